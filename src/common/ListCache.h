@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+// An in-memory, read-only copy of a list (all level-3 accounts, all items),
+// looked up by code instead of asking the database. Reloaded only when a
+// window that edits the list closes (through the context's timers).
+class ListCache {
+public:
+    // Reads every row of the query; keyColumn holds the code. Text codes are
+    // found without regard to case. Throws DbError.
+    void load(const QSqlDatabase& db, const QString& query, const QString& keyColumn);
+    void close();
+    bool isOpen() const { return m_open; }
+    int loadCount() const { return m_loads; }
+
+    const QList<QSqlRecord>& rows() const { return m_rows; }
+    // The row with the code, or nullptr.
+    const QSqlRecord* find(const QVariant& code) const;
+    const QSqlRecord* find(const QString& code) const { return find(QVariant(code)); }
+    const QSqlRecord* find(qint64 code) const { return find(QVariant::fromValue<qlonglong>(code)); }
+
+private:
+    static QString key(const QVariant& code);
+
+    QList<QSqlRecord> m_rows;
+    QHash<QString, int> m_index;
+    bool m_open = false;
+    int m_loads = 0;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+// An exact amount or quantity: a signed 64-bit count of ten-thousandths.
+// Money is never held as a floating-point number anywhere in the program;
+// the database stores the same count in INTEGER columns.
+class Amount {
+public:
+    static constexpr std::int64_t Scale = 10000;
+
+    constexpr Amount() = default;
+
+    static constexpr Amount fromRaw(std::int64_t tenThousandths) { return Amount(tenThousandths); }
+    static constexpr Amount fromUnits(std::int64_t units) { return Amount(units * Scale); }
+    // Whole units and hundredths, e.g. fromCents(123450) is 1,234.50.
+    static constexpr Amount fromCents(std::int64_t cents) { return Amount(cents * 100); }
+
+    constexpr std::int64_t raw() const { return m_raw; }
+    constexpr bool isZero() const { return m_raw == 0; }
+    constexpr bool isNegative() const { return m_raw < 0; }
+
+    // The numeric reading of typed or shown text: "1,234.5", "-12", " 7 ",
+    // "(12.00)" (a negative amount as the system shows it). Empty text is 0.
+    // Anything else (letters, two points, a lone sign) is not a number.
+    // More than four decimals are rounded half away from zero.
+    static std::optional<Amount> parse(QStringView text);
+
+    // The leading-number reading: the number that the text starts with,
+    // ignoring blanks, and 0 when it starts with no number. So "12abc" is 12,
+    // "abc" and "(12.00)" are 0. Thousands separators between digits are
+    // read as part of the number, so a shown "1,234.50" reads as 1234.5.
+    static Amount parseLeading(QStringView text);
+
+    // Reads a column value: NULL and empty are 0.
+    static Amount fromVariant(const QVariant& v);
+    // The value to bind to an INTEGER amount column.
+    QVariant toVariant() const { return QVariant::fromValue<qlonglong>(m_raw); }
+
+    // Quantity × rate and the like: the exact product rounded half away from
+    // zero to ten-thousandths.
+    Amount operator*(Amount other) const;
+    Amount operator*(std::int64_t factor) const { return Amount(m_raw * factor); }
+    // this ÷ divisor, rounded half away from zero; 0 when the divisor is 0.
+    Amount dividedBy(Amount divisor) const;
+    // percent% of this amount (percent as an Amount, e.g. 17.5).
+    Amount percent(Amount percent) const;
+
+    // Rounds half away from zero to the given number of decimals (0 to 4).
+    Amount rounded(int decimals) const;
+    Amount roundedToCents() const { return rounded(2); }
+    // Whole units toward zero (the integer part) and half-away rounding.
+    std::int64_t truncatedUnits() const { return m_raw / Scale; }
+
+    // Formats with a pattern in the system's style: up to three sections
+    // separated by ';' (positive; negative; zero). A section is literal text
+    // around a number pattern made of '#', '0', ',' (thousands grouping) and
+    // '.'; e.g. "0.00", "#,##0.00", "0.00; (0.00)". The negative section
+    // shows the magnitude: any sign comes from its literals. Without a
+    // negative section a minus sign leads.
+    QString format(QStringView pattern) const;
+    // "0.00"
+    QString toString2() const { return format(u"0.00"); }
+    // "#,##0.00"
+    QString toGrouped2() const { return format(u"#,##0.00"); }
+    // Plain text with as many decimals as needed (up to four): "12", "12.5".
+    QString toPlain() const;
+
+    constexpr Amount operator-() const { return Amount(-m_raw); }
+    constexpr Amount operator+(Amount o) const { return Amount(m_raw + o.m_raw); }
+    constexpr Amount operator-(Amount o) const { return Amount(m_raw - o.m_raw); }
+    constexpr Amount& operator+=(Amount o) { m_raw += o.m_raw; return *this; }
+    constexpr Amount& operator-=(Amount o) { m_raw -= o.m_raw; return *this; }
+    constexpr Amount abs() const { return Amount(m_raw < 0 ? -m_raw : m_raw); }
+    constexpr auto operator<=>(const Amount&) const = default;
+
+private:
+    constexpr explicit Amount(std::int64_t raw) : m_raw(raw) {}
+    std::int64_t m_raw = 0;
+};
+
+Q_DECLARE_METATYPE(Amount)
+
+// Divides a by b rounding half away from zero (b != 0).
+std::int64_t divideRoundHalfAway(__int128 a, __int128 b);

@@ -1,0 +1,62 @@
+#include "data/Database.h"
+
+#include "data/DbError.h"
+#include "data/Sql.h"
+
+#include <QDir>
+#include <QSqlError>
+
+#include <atomic>
+
+namespace CompanyPaths {
+QString databaseFolder(const QString& workingFolder) { return QDir(workingFolder).filePath(QStringLiteral("Uninstall")); }
+QString databaseFile(const QString& workingFolder) { return QDir(databaseFolder(workingFolder)).filePath(QStringLiteral("Uninstall.MDB")); }
+QString logoFile(const QString& workingFolder) { return QDir(workingFolder).filePath(QStringLiteral("mylogo.jpg")); }
+QString reportsFolder(const QString& workingFolder) { return QDir(workingFolder).filePath(QStringLiteral("Reports")); }
+} // namespace CompanyPaths
+
+namespace Database {
+
+QSqlDatabase open(const QString& filePath, const QString& connectionName)
+{
+    if (QSqlDatabase::contains(connectionName)) {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (db.isOpen() && db.databaseName() == filePath) return db;
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(filePath);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!db.open()) {
+        const QString text = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw DbError(DbError::Kind::Open, QStringLiteral("The company database %1 cannot be opened: %2").arg(filePath, text));
+    }
+    Sql::run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+    Sql::run(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(BusyTimeoutMs));
+    // journal_mode returns a row; run it through a query of its own.
+    Sql(db, QStringLiteral("PRAGMA journal_mode = WAL")).exec();
+    Sql::run(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    return db;
+}
+
+void close(const QString& connectionName)
+{
+    if (!QSqlDatabase::contains(connectionName)) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+QString uniqueConnectionName(const QString& prefix)
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("%1_%2").arg(prefix).arg(++counter);
+}
+
+} // namespace Database

@@ -1,0 +1,85 @@
+#include "data/DocumentRules.h"
+
+#include "data/Codes.h"
+#include "data/Sql.h"
+
+namespace DocumentRules {
+
+qint64 nextDocNo(const QSqlDatabase& db, int tranType, int fyid)
+{
+    const bool allYears = numberedOverAllYears(tranType);
+    Sql q(db, allYears ? QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE TranType = :t")
+                       : QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE TranType = :t AND FYID = :fyid"));
+    q.bind(QStringLiteral(":t"), tranType);
+    if (!allYears) q.bind(QStringLiteral(":fyid"), fyid);
+    const QVariant v = q.scalar();
+    return (v.isNull() ? 0 : v.toLongLong()) + 1;
+}
+
+bool docNoTaken(const QSqlDatabase& db, int tranType, int fyid, qint64 docNo, qint64 exceptTranNo)
+{
+    const bool allYears = numberedOverAllYears(tranType);
+    Sql q(db, allYears ? QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = :t AND DocNo = :n "
+                                        "AND TranNo <> :except")
+                       : QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = :t AND DocNo = :n "
+                                        "AND FYID = :fyid AND TranNo <> :except"));
+    q.bind(QStringLiteral(":t"), tranType).bind(QStringLiteral(":n"), docNo).bind(QStringLiteral(":except"), exceptTranNo);
+    if (!allYears) q.bind(QStringLiteral(":fyid"), fyid);
+    return q.scalar().toInt() > 0;
+}
+
+Amount openInvoiceBalance(const QSqlDatabase& db, qint64 docNo, const QDate& invoiceDate, qint64 partyCode, int fyid)
+{
+    Sql q(db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(a.TrAmount,0)),0) - COALESCE(SUM(COALESCE(a.TotPayment,0)),0) "
+                             "FROM AgingDr a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
+                             "WHERE t.Cancel = 0 AND a.DocNo = :doc AND a.TranDate = :date AND a.PartyCode = :party "
+                             "AND a.FYID = :fyid"));
+    q.bind(QStringLiteral(":doc"), docNo)
+        .bind(QStringLiteral(":date"), invoiceDate)
+        .bind(QStringLiteral(":party"), partyCode)
+        .bind(QStringLiteral(":fyid"), fyid);
+    return Amount::fromVariant(q.scalar());
+}
+
+Amount openBillBalance(const QSqlDatabase& db, const QString& vendorInvNo, const QDate& billDate, qint64 partyCode,
+                       int fyid)
+{
+    Sql q(db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(a.TrAmount,0)),0) - COALESCE(SUM(COALESCE(a.TotPayment,0)),0) "
+                             "FROM AgingCr a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
+                             "WHERE t.Cancel = 0 AND a.VendorInvNo = :inv AND a.TranDate = :date "
+                             "AND a.PartyCode = :party AND a.FYID = :fyid"));
+    q.bind(QStringLiteral(":inv"), vendorInvNo)
+        .bind(QStringLiteral(":date"), billDate)
+        .bind(QStringLiteral(":party"), partyCode)
+        .bind(QStringLiteral(":fyid"), fyid);
+    return Amount::fromVariant(q.scalar());
+}
+
+Amount itemBalance(const QSqlDatabase& db, const QString& itemCode, int fyid, int location, const QDate& upTo)
+{
+    QString text = QStringLiteral(
+        "SELECT COALESCE(SUM(COALESCE(f.StockIn,0)),0) - COALESCE(SUM(COALESCE(f.StockOut,0)),0) "
+        "FROM StockFlow f INNER JOIN Transactions t ON t.TranNo = f.TranNo "
+        "INNER JOIN StockLevel3 s ON s.ItemCode = f.ItemCode "
+        "WHERE f.ItemCode = :item AND t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 AND ")
+        + Filter::notService(QStringLiteral("s"));
+    if (location != 0) text += QStringLiteral(" AND f.LocationID = :loc");
+    if (upTo.isValid()) text += QStringLiteral(" AND t.TranDate <= :upto");
+    Sql q(db, text);
+    q.bind(QStringLiteral(":item"), itemCode).bind(QStringLiteral(":fyid"), fyid);
+    if (location != 0) q.bind(QStringLiteral(":loc"), location);
+    if (upTo.isValid()) q.bind(QStringLiteral(":upto"), upTo);
+    return Amount::fromVariant(q.scalar());
+}
+
+namespace Filter {
+QString currentYear(const QString& alias) { return alias + QStringLiteral(".FYID = :fyid"); }
+QString notCancelled(const QString& alias) { return alias + QStringLiteral(".Cancel = 0"); }
+QString movesStock(const QString& alias) { return alias + QStringLiteral(".InvLedger = 0"); }
+QString notService(const QString& itemAlias)
+{
+    return QStringLiteral("COALESCE(%1.CatID,'') <> 'Service' COLLATE NOCASE").arg(itemAlias);
+}
+} // namespace Filter
+
+} // namespace DocumentRules

@@ -1,0 +1,416 @@
+#include "data/Schema.h"
+
+#include "data/CompanySeed.h"
+#include "data/Sql.h"
+#include "data/WriteTransaction.h"
+
+#include <QStringList>
+
+namespace {
+
+// Version 1: the whole company database.
+const char* const version1[] = {
+    // --- Documents -------------------------------------------------------
+    R"(CREATE TABLE Transactions (
+        TranNo INTEGER PRIMARY KEY AUTOINCREMENT,
+        DocNo INTEGER NOT NULL DEFAULT 0,
+        DocNo2 INTEGER DEFAULT 0,
+        TranDate TEXT,
+        Nature TEXT DEFAULT '',
+        EmpID INTEGER DEFAULT 0,
+        JobIDFrom INTEGER DEFAULT 0,
+        JobIDTo INTEGER DEFAULT 0,
+        "Desc" TEXT DEFAULT '',
+        TranType INTEGER NOT NULL,
+        D1 TEXT DEFAULT '',
+        D1Date TEXT DEFAULT '',
+        D2 TEXT DEFAULT '',
+        D2Date TEXT DEFAULT '',
+        PartyCode INTEGER DEFAULT 0,
+        PartyCode2 INTEGER DEFAULT 0,
+        Text1 TEXT DEFAULT '', Text2 TEXT DEFAULT '', Text3 TEXT DEFAULT '', Text4 TEXT DEFAULT '',
+        Text5 TEXT DEFAULT '', Text6 TEXT DEFAULT '', Text7 TEXT DEFAULT '', Text8 TEXT DEFAULT '',
+        Text9 TEXT DEFAULT '', Text10 TEXT DEFAULT '', Text11 TEXT DEFAULT '', Text12 TEXT DEFAULT '',
+        Numeric1 INTEGER DEFAULT 0,
+        Numeric2 INTEGER DEFAULT 0,
+        Discount INTEGER DEFAULT 0,
+        Tax1 INTEGER DEFAULT 0,
+        Tax2 INTEGER DEFAULT 0,
+        AdditionalTax INTEGER DEFAULT 0,
+        Carriage INTEGER DEFAULT 0,
+        TrAmount INTEGER DEFAULT 0,
+        Received INTEGER DEFAULT 0,
+        Balance INTEGER DEFAULT 0,
+        WordsAmt TEXT DEFAULT '',
+        LocationFrom INTEGER DEFAULT 0,
+        LocationTo INTEGER DEFAULT 0,
+        FYID INTEGER NOT NULL,
+        UserAdded INTEGER DEFAULT 0,
+        TimeAdded TEXT,
+        UserEdited INTEGER DEFAULT 0,
+        TimeEdited TEXT,
+        Cancel INTEGER NOT NULL DEFAULT 0,
+        InvLedger INTEGER NOT NULL DEFAULT 0
+    ))",
+    // No two documents of a kind share a number: per year, bills of
+    // materials over all years.
+    "CREATE UNIQUE INDEX TransactionsNumberPerYear ON Transactions (TranType, FYID, DocNo) WHERE TranType <> 95",
+    "CREATE UNIQUE INDEX TransactionsNumberAllYears ON Transactions (TranType, DocNo) WHERE TranType = 95",
+    "CREATE INDEX TransactionsDate ON Transactions (TranDate)",
+    "CREATE INDEX TransactionsYearType ON Transactions (FYID, TranType, TranDate)",
+    "CREATE INDEX TransactionsParty ON Transactions (PartyCode2)",
+
+    R"(CREATE TABLE SubTransactions (
+        Serial INTEGER PRIMARY KEY AUTOINCREMENT,
+        TranNo INTEGER NOT NULL REFERENCES Transactions (TranNo) ON DELETE CASCADE,
+        AccCode INTEGER,
+        AccName TEXT DEFAULT '',
+        "Desc" TEXT DEFAULT '',
+        Debit INTEGER,
+        Credit INTEGER,
+        Balance INTEGER,
+        Status TEXT DEFAULT ''
+    ))",
+    "CREATE INDEX SubTransactionsTranNo ON SubTransactions (TranNo)",
+    "CREATE INDEX SubTransactionsAccCode ON SubTransactions (AccCode, TranNo)",
+
+    R"(CREATE TABLE StockFlow (
+        FlowId INTEGER PRIMARY KEY AUTOINCREMENT,
+        TranNo INTEGER NOT NULL REFERENCES Transactions (TranNo) ON DELETE CASCADE,
+        Serial INTEGER DEFAULT 0,
+        ItemCode TEXT COLLATE NOCASE,
+        ItemName TEXT DEFAULT '',
+        ProductSerials TEXT DEFAULT '',
+        Packs INTEGER DEFAULT 1,
+        PackPcs INTEGER DEFAULT 1,
+        Packing TEXT DEFAULT '',
+        StockIn INTEGER,
+        StockOut INTEGER,
+        Unit TEXT DEFAULT '',
+        Rate INTEGER DEFAULT 0,
+        GrossAmt INTEGER DEFAULT 0,
+        DiscRate INTEGER DEFAULT 0,
+        DiscAmt INTEGER DEFAULT 0,
+        ItemValue INTEGER DEFAULT 0,
+        LocationID INTEGER DEFAULT 0,
+        JobID INTEGER DEFAULT 0,
+        Balance INTEGER
+    ))",
+    "CREATE INDEX StockFlowTranNo ON StockFlow (TranNo)",
+    "CREATE INDEX StockFlowItem ON StockFlow (ItemCode, TranNo)",
+
+    R"(CREATE TABLE AgingDr (
+        Serial INTEGER PRIMARY KEY AUTOINCREMENT,
+        TranNo INTEGER NOT NULL REFERENCES Transactions (TranNo) ON DELETE CASCADE,
+        DocNo INTEGER DEFAULT 0,
+        DocNo2 INTEGER DEFAULT 0,
+        TranDate TEXT,
+        TranDate2 TEXT,
+        PartyCode INTEGER DEFAULT 0,
+        TranType INTEGER DEFAULT 0,
+        TrAmount INTEGER DEFAULT 0,
+        "Return" INTEGER DEFAULT 0,
+        Payment INTEGER DEFAULT 0,
+        WHTaxRt INTEGER DEFAULT 0,
+        WHTax INTEGER DEFAULT 0,
+        Discount INTEGER DEFAULT 0,
+        AdvAdj INTEGER DEFAULT 0,
+        TotPayment INTEGER DEFAULT 0,
+        FYID INTEGER
+    ))",
+    "CREATE INDEX AgingDrTranNo ON AgingDr (TranNo)",
+    "CREATE INDEX AgingDrItem ON AgingDr (PartyCode, DocNo, FYID)",
+
+    R"(CREATE TABLE AgingCr (
+        Serial INTEGER PRIMARY KEY AUTOINCREMENT,
+        TranNo INTEGER NOT NULL REFERENCES Transactions (TranNo) ON DELETE CASCADE,
+        DocNo INTEGER DEFAULT 0,
+        DocNo2 INTEGER DEFAULT 0,
+        TranDate TEXT,
+        TranDate2 TEXT,
+        PartyCode INTEGER DEFAULT 0,
+        TranType INTEGER DEFAULT 0,
+        TrAmount INTEGER DEFAULT 0,
+        "Return" INTEGER DEFAULT 0,
+        Payment INTEGER DEFAULT 0,
+        WHTaxRt INTEGER DEFAULT 0,
+        WHTax INTEGER DEFAULT 0,
+        Discount INTEGER DEFAULT 0,
+        AdvAdj INTEGER DEFAULT 0,
+        TotPayment INTEGER DEFAULT 0,
+        FYID INTEGER,
+        VendorInvNo TEXT DEFAULT '' COLLATE NOCASE
+    ))",
+    "CREATE INDEX AgingCrTranNo ON AgingCr (TranNo)",
+    "CREATE INDEX AgingCrItem ON AgingCr (PartyCode, VendorInvNo, FYID)",
+
+    R"(CREATE TABLE TranType (
+        TranType INTEGER PRIMARY KEY,
+        Name TEXT DEFAULT '' COLLATE NOCASE,
+        short TEXT DEFAULT ''
+    ))",
+
+    // --- Chart of accounts ----------------------------------------------
+    R"(CREATE TABLE FS (
+        FSID INTEGER PRIMARY KEY,
+        FSType TEXT DEFAULT ''
+    ))",
+    R"(CREATE TABLE FSNature (
+        NatureID INTEGER PRIMARY KEY,
+        AccNatureTop TEXT DEFAULT '',
+        FSID INTEGER
+    ))",
+    R"(CREATE TABLE AccLevel1 (
+        TypeID INTEGER PRIMARY KEY,
+        Type TEXT DEFAULT '' COLLATE NOCASE,
+        NatureID INTEGER
+    ))",
+    R"(CREATE TABLE AccLevel2 (
+        Level2ID INTEGER PRIMARY KEY,
+        L2AccName TEXT DEFAULT '' COLLATE NOCASE,
+        TypeID INTEGER
+    ))",
+    "CREATE INDEX AccLevel2Type ON AccLevel2 (TypeID)",
+    R"(CREATE TABLE AccLevel3 (
+        AccCode INTEGER PRIMARY KEY,
+        AccName TEXT DEFAULT '' COLLATE NOCASE,
+        Level1ID INTEGER,
+        Level2ID INTEGER,
+        Contact TEXT DEFAULT '',
+        Address TEXT DEFAULT '',
+        Branch TEXT DEFAULT '',
+        AccountTitle TEXT DEFAULT '',
+        AccountNo TEXT DEFAULT '',
+        Phone TEXT DEFAULT '',
+        Mobile TEXT DEFAULT '',
+        Fax TEXT DEFAULT '',
+        EMail TEXT DEFAULT '',
+        Website TEXT DEFAULT '',
+        SalesTaxRegnNo TEXT DEFAULT '',
+        NTN TEXT DEFAULT '',
+        CreditLimit INTEGER DEFAULT 0,
+        CreditTerms TEXT DEFAULT '',
+        Remarks TEXT DEFAULT '',
+        "Default" INTEGER NOT NULL DEFAULT 0,
+        EmpID INTEGER DEFAULT 0,
+        SectorID INTEGER DEFAULT 1,
+        Region1ID INTEGER DEFAULT 1,
+        Region2ID INTEGER DEFAULT 1
+    ))",
+    "CREATE INDEX AccLevel3Level2 ON AccLevel3 (Level2ID)",
+    "CREATE INDEX AccLevel3Level1 ON AccLevel3 (Level1ID)",
+    R"(CREATE TABLE TempBS (
+        TypeID INTEGER,
+        NatureID INTEGER,
+        Type TEXT DEFAULT '',
+        Balance INTEGER DEFAULT 0
+    ))",
+
+    // --- Inventory catalogue --------------------------------------------
+    R"(CREATE TABLE StockLevel1 (
+        CatID TEXT PRIMARY KEY COLLATE NOCASE,
+        CatName TEXT DEFAULT '' COLLATE NOCASE
+    ))",
+    R"(CREATE TABLE StockLevel2 (
+        SubCatID TEXT PRIMARY KEY COLLATE NOCASE,
+        SubCatName TEXT DEFAULT '' COLLATE NOCASE,
+        CatID TEXT COLLATE NOCASE
+    ))",
+    "CREATE INDEX StockLevel2Cat ON StockLevel2 (CatID)",
+    R"(CREATE TABLE StockLevel3 (
+        ItemCode TEXT PRIMARY KEY COLLATE NOCASE,
+        ItemName TEXT DEFAULT '' COLLATE NOCASE,
+        Description TEXT DEFAULT '',
+        BrandID INTEGER DEFAULT 1,
+        Rack TEXT DEFAULT '',
+        purchaseprice INTEGER DEFAULT 0,
+        SellingPrice INTEGER DEFAULT 0,
+        sellingprice2 INTEGER DEFAULT 0,
+        sellingprice3 INTEGER DEFAULT 0,
+        PackPcs INTEGER DEFAULT 1,
+        Unit TEXT DEFAULT '',
+        ReorderLevel INTEGER DEFAULT 0,
+        valuationcost1 INTEGER DEFAULT 0,
+        ValuationCost2 INTEGER DEFAULT 0,
+        ValuationType INTEGER NOT NULL DEFAULT 0,
+        Status INTEGER NOT NULL DEFAULT 0,
+        CatID TEXT COLLATE NOCASE,
+        SubCatID TEXT COLLATE NOCASE
+    ))",
+    "CREATE INDEX StockLevel3SubCat ON StockLevel3 (SubCatID)",
+    "CREATE INDEX StockLevel3Cat ON StockLevel3 (CatID)",
+    R"(CREATE TABLE StockLocation (
+        LocationID INTEGER PRIMARY KEY,
+        LocationName TEXT DEFAULT '' COLLATE NOCASE,
+        Description TEXT DEFAULT ''
+    ))",
+    R"(CREATE TABLE Brands (
+        BrandID INTEGER PRIMARY KEY AUTOINCREMENT,
+        BrandName TEXT DEFAULT '' COLLATE NOCASE
+    ))",
+
+    // --- People and places ----------------------------------------------
+    R"(CREATE TABLE Employees (
+        EmpID INTEGER PRIMARY KEY AUTOINCREMENT,
+        EmpName TEXT DEFAULT '' COLLATE NOCASE,
+        FatherName TEXT DEFAULT '',
+        Address TEXT DEFAULT '',
+        Telephone TEXT DEFAULT '',
+        EMail TEXT DEFAULT '',
+        DateofBirth TEXT,
+        NICNo TEXT DEFAULT '',
+        Department TEXT DEFAULT '',
+        Designation TEXT DEFAULT '',
+        Salary TEXT DEFAULT '',
+        DateJoin TEXT,
+        DateLeft TEXT,
+        Remarks TEXT DEFAULT '',
+        Reference TEXT DEFAULT '',
+        Status INTEGER NOT NULL DEFAULT 0
+    ))",
+    R"(CREATE TABLE Jobs (
+        JobID INTEGER PRIMARY KEY AUTOINCREMENT,
+        JobNo INTEGER DEFAULT 0,
+        JobDate TEXT,
+        JobDesc TEXT DEFAULT '',
+        OrderRefDate TEXT DEFAULT '',
+        ExpDeliveryDate TEXT DEFAULT '',
+        CustomerCode INTEGER DEFAULT 0,
+        CustomerName TEXT DEFAULT '',
+        Address TEXT DEFAULT '',
+        Telephone TEXT DEFAULT '',
+        Contact TEXT DEFAULT '',
+        EstimatedCost INTEGER DEFAULT 0,
+        ValueofWork INTEGER DEFAULT 0,
+        InchargeID INTEGER DEFAULT 0,
+        CompletionDate TEXT DEFAULT '',
+        Status INTEGER NOT NULL DEFAULT 0,
+        DeliveryRefDate TEXT DEFAULT '',
+        Remarks TEXT DEFAULT ''
+    ))",
+    R"(CREATE TABLE Regions1 (
+        Region1ID INTEGER PRIMARY KEY AUTOINCREMENT,
+        Region1Name TEXT DEFAULT '' COLLATE NOCASE
+    ))",
+    R"(CREATE TABLE Regions2 (
+        Region2ID INTEGER PRIMARY KEY AUTOINCREMENT,
+        Region2Name TEXT DEFAULT '' COLLATE NOCASE,
+        Region1ID INTEGER
+    ))",
+    R"(CREATE TABLE bizsectors (
+        SectorID INTEGER PRIMARY KEY AUTOINCREMENT,
+        SectorName TEXT DEFAULT '' COLLATE NOCASE
+    ))",
+
+    // --- Settings -------------------------------------------------------
+    R"(CREATE TABLE businessinfo (
+        name TEXT DEFAULT '',
+        address TEXT DEFAULT '',
+        telephones TEXT DEFAULT '',
+        fax TEXT,
+        website TEXT DEFAULT '',
+        email TEXT DEFAULT '',
+        ntn TEXT DEFAULT '',
+        salestaxreg TEXT DEFAULT '',
+        description TEXT DEFAULT '',
+        custPrint INTEGER DEFAULT 0,
+        ODBC TEXT DEFAULT '',
+        StockMovement INTEGER,
+        stocklocationid INTEGER DEFAULT 1,
+        country TEXT DEFAULT '',
+        currencyname TEXT DEFAULT '',
+        ccode TEXT DEFAULT '',
+        CSerial INTEGER DEFAULT 0,
+        SIF INTEGER DEFAULT 1,
+        SITM INTEGER DEFAULT 1440,
+        QF INTEGER DEFAULT 1,
+        QTM INTEGER DEFAULT 1440,
+        POF INTEGER DEFAULT 1,
+        POTM INTEGER DEFAULT 1440,
+        DCF INTEGER DEFAULT 1,
+        DCTM INTEGER DEFAULT 1440,
+        termspo TEXT DEFAULT '',
+        termsquote TEXT DEFAULT '',
+        userid INTEGER DEFAULT 1,
+        FYID INTEGER DEFAULT 1
+    ))",
+    "CREATE TABLE Currencies (\n"
+    "    Serial INTEGER PRIMARY KEY,\n"
+    "    Country TEXT DEFAULT '' COLLATE NOCASE,\n"
+    "    \"Curency\u00A0\u00A0\" TEXT DEFAULT '',\n"
+    "    \"CCode\u00A0\u00A0\" TEXT DEFAULT ''\n"
+    ")",
+    R"(CREATE TABLE tblPrint (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        type TEXT DEFAULT '' COLLATE NOCASE,
+        templateName TEXT DEFAULT '',
+        template TEXT DEFAULT '',
+        active TEXT DEFAULT '1'
+    ))",
+    R"(CREATE TABLE helpindex (
+        ID INTEGER PRIMARY KEY,
+        Heading TEXT DEFAULT '',
+        Matter TEXT DEFAULT ''
+    ))",
+
+    // --- Security -------------------------------------------------------
+    R"(CREATE TABLE Users (
+        UserID INTEGER PRIMARY KEY,
+        UserName TEXT DEFAULT '' COLLATE NOCASE,
+        Password TEXT DEFAULT '',
+        Notes TEXT DEFAULT ''
+    ))",
+    R"(CREATE TABLE userrights (
+        rightid INTEGER PRIMARY KEY,
+        RightType TEXT DEFAULT '',
+        operator1 INTEGER DEFAULT 0, operator2 INTEGER DEFAULT 0, operator3 INTEGER DEFAULT 0,
+        operator4 INTEGER DEFAULT 0, operator5 INTEGER DEFAULT 0, operator6 INTEGER DEFAULT 0,
+        operator7 INTEGER DEFAULT 0, operator8 INTEGER DEFAULT 0, operator9 INTEGER DEFAULT 0
+    ))",
+
+    // --- Financial years ------------------------------------------------
+    R"(CREATE TABLE FinancialYear (
+        FYID INTEGER PRIMARY KEY,
+        FinancialYearStart TEXT,
+        FinancialYearEnd TEXT,
+        Abbreviation TEXT DEFAULT ''
+    ))",
+};
+
+bool hasTable(const QSqlDatabase& db, const QString& name)
+{
+    Sql q(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = :n"));
+    q.bind(QStringLiteral(":n"), name);
+    return q.scalar().toInt() > 0;
+}
+
+} // namespace
+
+namespace Schema {
+
+int version(const QSqlDatabase& db)
+{
+    return Sql(db, QStringLiteral("PRAGMA user_version")).scalar().toInt();
+}
+
+void createOrUpgrade(const QSqlDatabase& db)
+{
+    WriteTransaction tx(db);
+    int v = version(db);
+    if (v == 0 && !hasTable(db, QStringLiteral("Transactions"))) {
+        for (const char* stmt : version1) Sql::run(db, QString::fromUtf8(stmt));
+        CompanySeed::addFixedRows(db);
+        v = 1;
+    }
+    // Later versions move an older file forward here, one step at a time:
+    //   if (v == 1) { ...; v = 2; }
+    if (v > CurrentVersion) {
+        // A file written by a newer program: leave it as it is.
+        tx.commit();
+        return;
+    }
+    Sql::run(db, QStringLiteral("PRAGMA user_version = %1").arg(v));
+    tx.commit();
+}
+
+} // namespace Schema

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+// The company database's tables in one place, with a version number kept in
+// PRAGMA user_version. A new company file gets the whole schema and every
+// fixed row; an older file is moved forward one version at a time.
+namespace Schema {
+
+constexpr int CurrentVersion = 1;
+
+int version(const QSqlDatabase& db);
+// Creates the tables of an empty database, or moves an older one forward.
+// Fixed rows are added only when the tables are created. Runs in one
+// transaction. Throws DbError.
+void createOrUpgrade(const QSqlDatabase& db);
+
+} // namespace Schema

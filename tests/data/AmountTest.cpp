@@ -1,0 +1,134 @@
+#include "data/Amount.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Amount A(const char* s) { return *Amount::parse(QString::fromLatin1(s)); }
+
+struct ParseCase {
+    const char* text;
+    bool ok;
+    qint64 raw;
+};
+
+TEST(Amount, ParsesWhatUsersTypeAndShowsAndRefusesTheRest)
+{
+    const ParseCase cases[] = {
+        {"", true, 0},
+        {"   ", true, 0},
+        {"0", true, 0},
+        {"12", true, 120000},
+        {"-12", true, -120000},
+        {"+7", true, 70000},
+        {" 7 ", true, 70000},
+        {"1,234.5", true, 12345000},
+        {"1,234,567.89", true, 12345678900},
+        {"0.0001", true, 1},
+        {"0.00005", true, 1},  // rounded half away from zero
+        {"0.00004", true, 0},
+        {"-0.00005", true, -1},
+        {".5", true, 5000},
+        {"(12.00)", true, -120000},
+        {"( 3.5 )", true, -35000},
+        {"abc", false, 0},
+        {"12abc", false, 0},
+        {"1.2.3", false, 0},
+        {"-", false, 0},
+        {"(-3)", false, 0},
+        {"(12", false, 0},
+        {"1,,2", false, 0},
+        {"99999999999999999999", false, 0},
+    };
+    for (const auto& c : cases) {
+        const auto r = Amount::parse(QString::fromLatin1(c.text));
+        EXPECT_EQ(r.has_value(), c.ok) << c.text;
+        if (r && c.ok) {
+            EXPECT_EQ(r->raw(), c.raw) << c.text;
+        }
+    }
+}
+
+TEST(Amount, LeadingNumberReadingGivesZeroForBracketsAndText)
+{
+    const std::pair<const char*, qint64> cases[] = {
+        {"12abc", 120000}, {"abc", 0},    {"(12.00)", 0},       {"", 0},
+        {"  -3.25", -32500}, {"1,234.50", 12345000}, {"7 days", 70000}, {"- 4", -40000},
+    };
+    for (const auto& [text, raw] : cases) EXPECT_EQ(Amount::parseLeading(QString::fromLatin1(text)).raw(), raw) << text;
+}
+
+TEST(Amount, SumsAndComparesExactly)
+{
+    Amount total;
+    for (int i = 0; i < 10; ++i) total += A("0.1");
+    EXPECT_EQ(total, A("1"));
+    EXPECT_EQ(A("0.1") + A("0.2"), A("0.3"));
+    EXPECT_LT(A("-1"), A("0"));
+    EXPECT_EQ((A("5") - A("7.5")).raw(), -25000);
+}
+
+TEST(Amount, MultipliesQuantityByRateRoundingHalfAwayFromZero)
+{
+    const struct {
+        const char* qty;
+        const char* rate;
+        qint64 raw;
+    } cases[] = {
+        {"3", "1.3333", 39999},
+        {"0.5", "0.0001", 1},     // 0.00005 rounds up
+        {"-0.5", "0.0001", -1},   // and away from zero when negative
+        {"0.4", "0.0001", 0},
+        {"2.5", "4.02", 100500},
+        {"1000000", "999999.99", 9999999900000000LL},
+    };
+    for (const auto& c : cases) EXPECT_EQ((A(c.qty) * A(c.rate)).raw(), c.raw) << c.qty << " x " << c.rate;
+}
+
+TEST(Amount, DividesAndTakesPercentages)
+{
+    EXPECT_EQ(A("600").dividedBy(A("40")), A("15"));
+    EXPECT_EQ(A("10").dividedBy(A("3")).raw(), 33333);
+    EXPECT_EQ(A("20").dividedBy(A("3")).raw(), 66667);
+    EXPECT_EQ(A("5").dividedBy(A("0")), Amount());
+    EXPECT_EQ(A("200").percent(A("17.5")), A("35"));
+    EXPECT_EQ(A("1.005").roundedToCents(), A("1.01"));
+    EXPECT_EQ(A("-1.005").roundedToCents(), A("-1.01"));
+    EXPECT_EQ(A("1.0049").roundedToCents(), A("1"));
+}
+
+TEST(Amount, FormatsInTheSystemsPatterns)
+{
+    const struct {
+        const char* value;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {"1234.5", "0.00", "1234.50"},
+        {"-1234.5", "0.00", "-1234.50"},
+        {"0", "0.00", "0.00"},
+        {"1234.5", "0.00; (0.00)", "1234.50"},
+        {"-12", "0.00; (0.00)", " (12.00)"},
+        {"1234567.891", "#,##0.00", "1,234,567.89"},
+        {"-1234.5", "#,##0.00;(#,##0.00)", "(1,234.50)"},
+        {"0.005", "0.00", "0.01"},
+        {"-0.004", "0.00", "0.00"},
+        {"0", "#,##0.00;(#,##0.00);NIL", "NIL"},
+        {"12.3456", "0.0000", "12.3456"},
+        {"999.995", "#,##0.00", "1,000.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(A(c.value).format(QString::fromLatin1(c.pattern)).toStdString(), c.text) << c.value << " " << c.pattern;
+    EXPECT_EQ(A("12.5").toPlain().toStdString(), "12.5");
+    EXPECT_EQ(A("-3").toPlain().toStdString(), "-3");
+}
+
+TEST(Amount, ReadsNullAndNumbersFromTheDatabase)
+{
+    EXPECT_EQ(Amount::fromVariant(QVariant()), Amount());
+    EXPECT_EQ(Amount::fromVariant(QVariant(QMetaType(QMetaType::LongLong))), Amount());
+    EXPECT_EQ(Amount::fromVariant(QVariant(qlonglong(15000))), A("1.5"));
+    EXPECT_EQ(A("1.5").toVariant().toLongLong(), 15000);
+}
+
+} // namespace

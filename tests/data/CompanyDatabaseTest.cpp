@@ -1,0 +1,238 @@
+#include "data/Codes.h"
+#include "data/CompanyDatabase.h"
+#include "data/Database.h"
+#include "data/DbError.h"
+#include "data/Passwords.h"
+#include "data/RightIds.h"
+#include "data/Schema.h"
+#include "data/Sql.h"
+#include "data/StartupUpkeep.h"
+#include "support/TempCompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlRecord>
+
+namespace {
+
+int count(const QSqlDatabase& db, const QString& sql)
+{
+    return Sql(db, sql).scalar().toInt();
+}
+
+QStringList columns(const QSqlDatabase& db, const QString& table)
+{
+    QStringList out;
+    Sql q(db, QStringLiteral("SELECT name FROM pragma_table_info(:t)"));
+    q.bind(QStringLiteral(":t"), table).exec();
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+TEST(CompanyDatabase, NewCompanyHoldsEveryTableAndColumn)
+{
+    TempCompany c;
+    EXPECT_TRUE(QFile::exists(c.folder() + QStringLiteral("/Uninstall/Uninstall.MDB")));
+    const std::pair<const char*, const char*> expected[] = {
+        {"Transactions", "TranNo DocNo DocNo2 TranDate Nature EmpID JobIDFrom JobIDTo Desc TranType D1 D1Date D2 D2Date "
+                         "PartyCode PartyCode2 Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 "
+                         "Numeric1 Numeric2 Discount Tax1 Tax2 AdditionalTax Carriage TrAmount Received Balance WordsAmt "
+                         "LocationFrom LocationTo FYID UserAdded TimeAdded UserEdited TimeEdited Cancel InvLedger"},
+        {"SubTransactions", "Serial TranNo AccCode AccName Desc Debit Credit Balance Status"},
+        {"StockFlow", "FlowId TranNo Serial ItemCode ItemName ProductSerials Packs PackPcs Packing StockIn StockOut Unit "
+                      "Rate GrossAmt DiscRate DiscAmt ItemValue LocationID JobID Balance"},
+        {"AgingDr", "Serial TranNo DocNo DocNo2 TranDate TranDate2 PartyCode TranType TrAmount Return Payment WHTaxRt WHTax "
+                    "Discount AdvAdj TotPayment FYID"},
+        {"AgingCr", "Serial TranNo DocNo DocNo2 TranDate TranDate2 PartyCode TranType TrAmount Return Payment WHTaxRt WHTax "
+                    "Discount AdvAdj TotPayment FYID VendorInvNo"},
+        {"TranType", "TranType Name short"},
+        {"AccLevel1", "TypeID Type NatureID"},
+        {"AccLevel2", "Level2ID L2AccName TypeID"},
+        {"AccLevel3", "AccCode AccName Level1ID Level2ID Contact Address Branch AccountTitle AccountNo Phone Mobile Fax "
+                      "EMail Website SalesTaxRegnNo NTN CreditLimit CreditTerms Remarks Default EmpID SectorID Region1ID "
+                      "Region2ID"},
+        {"FS", "FSID FSType"},
+        {"FSNature", "NatureID AccNatureTop FSID"},
+        {"TempBS", "TypeID NatureID Type Balance"},
+        {"StockLevel1", "CatID CatName"},
+        {"StockLevel2", "SubCatID SubCatName CatID"},
+        {"StockLevel3", "ItemCode ItemName Description BrandID Rack purchaseprice SellingPrice sellingprice2 sellingprice3 "
+                        "PackPcs Unit ReorderLevel valuationcost1 ValuationCost2 ValuationType Status CatID SubCatID"},
+        {"StockLocation", "LocationID LocationName Description"},
+        {"Brands", "BrandID BrandName"},
+        {"Employees", "EmpID EmpName FatherName Address Telephone EMail DateofBirth NICNo Department Designation Salary "
+                      "DateJoin DateLeft Remarks Reference Status"},
+        {"Jobs", "JobID JobNo JobDate JobDesc OrderRefDate ExpDeliveryDate CustomerCode CustomerName Address Telephone "
+                 "Contact EstimatedCost ValueofWork InchargeID CompletionDate Status DeliveryRefDate Remarks"},
+        {"Regions1", "Region1ID Region1Name"},
+        {"Regions2", "Region2ID Region2Name Region1ID"},
+        {"bizsectors", "SectorID SectorName"},
+        {"businessinfo", "name address telephones fax website email ntn salestaxreg description custPrint ODBC StockMovement "
+                         "stocklocationid country currencyname ccode CSerial SIF SITM QF QTM POF POTM DCF DCTM termspo "
+                         "termsquote userid FYID"},
+        {"tblPrint", "id type templateName template active"},
+        {"helpindex", "ID Heading Matter"},
+        {"Users", "UserID UserName Password Notes"},
+        {"userrights", "rightid RightType operator1 operator2 operator3 operator4 operator5 operator6 operator7 operator8 "
+                       "operator9"},
+        {"FinancialYear", "FYID FinancialYearStart FinancialYearEnd Abbreviation"},
+    };
+    for (const auto& [table, cols] : expected)
+        EXPECT_EQ(columns(c.db(), QString::fromLatin1(table)).join(u' ').toStdString(), cols) << table;
+}
+
+TEST(CompanyDatabase, CurrencyColumnsEndInTwoNoBreakSpaces)
+{
+    TempCompany c;
+    Sql q(c.db(), QStringLiteral("SELECT * FROM Currencies"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    const QSqlRecord r = q.query().record();
+    EXPECT_GE(r.indexOf(QStringLiteral("Curency\u00A0\u00A0")), 0);
+    EXPECT_GE(r.indexOf(QStringLiteral("CCode\u00A0\u00A0")), 0);
+    EXPECT_LT(r.indexOf(QStringLiteral("Curency")), 0);
+}
+
+TEST(CompanyDatabase, NewCompanyHasTheFixedRows)
+{
+    TempCompany c;
+    const auto db = c.db();
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM businessinfo")), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Users WHERE UserID = 1")), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM userrights")), 83);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM userrights WHERE RightType = ''")), 0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM TranType")), 24);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE \"Default\" = 1")), 22);
+    for (const qint64 code : {AccCashInHand, AccWalkInCustomer, AccInputVAT, AccOutputVAT, AccDiscountGiven}) {
+        Sql q(db, QStringLiteral("SELECT COUNT(*) FROM AccLevel3 a JOIN AccLevel2 s ON s.Level2ID = a.Level2ID "
+                                 "JOIN AccLevel1 t ON t.TypeID = a.Level1ID AND t.TypeID = s.TypeID "
+                                 "WHERE a.AccCode = :c AND a.\"Default\" = 1"));
+        q.bind(QStringLiteral(":c"), code);
+        EXPECT_EQ(q.scalar().toInt(), 1) << code;
+    }
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AccLevel1")), 12);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Brands WHERE BrandID = 1")), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Regions1 WHERE Region1ID = 1")), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Regions2 WHERE Region2ID = 1 AND Region1ID = 1")), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM bizsectors WHERE SectorID = 1")), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Employees")), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockLevel1 WHERE CatID = 'Service'")), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM helpindex")), 6);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM businessinfo b JOIN StockLocation l "
+                                       "ON l.LocationID = b.stocklocationid WHERE b.StockMovement = 23")), 1);
+
+    // One year, the current calendar year, with its two headers and the
+    // closing header's pair of lines.
+    Sql y(db, QStringLiteral("SELECT FinancialYearStart, FinancialYearEnd, Abbreviation FROM FinancialYear"));
+    y.exec();
+    ASSERT_TRUE(y.next());
+    const int year = QDate::currentDate().year();
+    EXPECT_EQ(y.date(QStringLiteral("FinancialYearStart")), QDate(year, 1, 1));
+    EXPECT_EQ(y.date(QStringLiteral("FinancialYearEnd")), QDate(year, 12, 31));
+    EXPECT_EQ(y.text(QStringLiteral("Abbreviation")), QStringLiteral("%1-%2").arg(year).arg(year % 100, 2, 10, QChar(u'0')));
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 11 AND FYID = 1")), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+                                       "WHERE t.TranType = 51 AND ((s.AccCode = 13001001 AND s.Debit = 0 AND s.Credit IS NULL)"
+                                       " OR (s.AccCode = 50001006 AND s.Credit = 0 AND s.Debit IS NULL))")), 2);
+    Sql opening(db, QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = 11"));
+    opening.exec();
+    ASSERT_TRUE(opening.next());
+    EXPECT_EQ(opening.date(QStringLiteral("TranDate")), QDate(year - 1, 12, 31));
+
+    // The administrator starts with an empty password, stored hashed.
+    const QString stored = Sql(db, QStringLiteral("SELECT Password FROM Users WHERE UserID = 1")).scalar().toString();
+    EXPECT_TRUE(Passwords::isHash(stored));
+    EXPECT_TRUE(Passwords::verify(stored, QString()));
+    EXPECT_FALSE(Passwords::verify(stored, QStringLiteral(" ")));
+}
+
+TEST(CompanyDatabase, SecondStartChangesNothing)
+{
+    TempCompany c;
+    const auto snapshot = [&] {
+        QStringList out;
+        for (const char* t : {"Transactions", "SubTransactions", "userrights", "TranType", "AccLevel3", "Users", "Currencies"})
+            out << QString::number(count(c.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(t))));
+        out << Sql(c.db(), QStringLiteral("SELECT Password FROM Users WHERE UserID = 1")).scalar().toString();
+        return out;
+    };
+    const QStringList before = snapshot();
+    const QString name = Database::uniqueConnectionName(QStringLiteral("again"));
+    {
+        QSqlDatabase again = CompanyDatabase::open(c.folder(), name);
+        StartupUpkeep::run(again);
+        EXPECT_EQ(Schema::version(again), Schema::CurrentVersion);
+    }
+    Database::close(name);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST(CompanyDatabase, DeletingAHeaderRemovesAllItsLines)
+{
+    TempCompany c;
+    const auto db = c.db();
+    Sql::run(db, QStringLiteral("INSERT INTO Transactions (TranNo, DocNo, TranType, FYID, TranDate) VALUES (500, 1, 22, 1, '2026-01-05')"));
+    Sql::run(db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, Debit) VALUES (500, 50001002, 10)"));
+    Sql::run(db, QStringLiteral("INSERT INTO StockFlow (TranNo, ItemCode, StockIn) VALUES (500, 'X', 10)"));
+    Sql::run(db, QStringLiteral("INSERT INTO AgingDr (TranNo, DocNo) VALUES (500, 1)"));
+    Sql::run(db, QStringLiteral("INSERT INTO AgingCr (TranNo, DocNo) VALUES (500, 1)"));
+    Sql::run(db, QStringLiteral("DELETE FROM Transactions WHERE TranNo = 500"));
+    for (const char* t : {"SubTransactions", "StockFlow", "AgingDr", "AgingCr"})
+        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TranNo = 500").arg(QString::fromLatin1(t))), 0) << t;
+}
+
+TEST(CompanyDatabase, NoTwoDocumentsOfAKindShareANumber)
+{
+    TempCompany c;
+    const auto db = c.db();
+    Sql::run(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID) VALUES (7, 32, 1)"));
+    // Another year, another type: allowed.
+    Sql::run(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID) VALUES (7, 32, 2)"));
+    Sql::run(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID) VALUES (7, 22, 1)"));
+    try {
+        Sql::run(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID) VALUES (7, 32, 1)"));
+        ADD_FAILURE() << "a duplicate number was stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Constraint);
+    }
+    // Bills of materials are numbered over all years.
+    Sql::run(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID, Cancel) VALUES (1, 95, 1, 1)"));
+    EXPECT_THROW(Sql::run(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID, Cancel) VALUES (1, 95, 2, 1)")),
+                 DbError);
+}
+
+TEST(StartupUpkeep, RestoresRightAndTypeAndRemovesOrphans)
+{
+    TempCompany c;
+    const auto db = c.db();
+    Sql::run(db, QStringLiteral("DELETE FROM userrights WHERE rightid = 129"));
+    Sql::run(db, QStringLiteral("DELETE FROM TranType WHERE TranType = 95"));
+    Sql::run(db, QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (99999001, 'orphan', 999, NULL)"));
+    Sql::run(db, QStringLiteral("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (99998, 'orphan', NULL)"));
+    Sql::run(db, QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID) VALUES ('O1', 'orphan', NULL, 'X')"));
+    Sql::run(db, QStringLiteral("INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES ('Z01', 'orphan', NULL)"));
+    Sql::run(db, QStringLiteral("UPDATE Users SET Password = 'Secret' WHERE UserID = 1"));
+
+    StartupUpkeep::run(db);
+
+    EXPECT_EQ(Sql(db, QStringLiteral("SELECT RightType FROM userrights WHERE rightid = 129")).scalar().toString(),
+              QStringLiteral("Bill of Materials"));
+    EXPECT_EQ(count(db, QStringLiteral("SELECT operator1 + operator9 FROM userrights WHERE rightid = 129")), 0);
+    EXPECT_EQ(Sql(db, QStringLiteral("SELECT Name || '/' || short FROM TranType WHERE TranType = 95")).scalar().toString(),
+              QStringLiteral("Bill of Material/BM"));
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 99999001")), 0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AccLevel2 WHERE Level2ID = 99998")), 0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockLevel3 WHERE ItemCode = 'O1'")), 0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockLevel2 WHERE SubCatID = 'Z01'")), 0);
+    const QString stored = Sql(db, QStringLiteral("SELECT Password FROM Users WHERE UserID = 1")).scalar().toString();
+    EXPECT_TRUE(Passwords::verify(stored, QStringLiteral("Secret")));
+    EXPECT_FALSE(Passwords::verify(stored, QStringLiteral("secret")));
+
+    // A second run adds nothing.
+    StartupUpkeep::run(db);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM userrights WHERE rightid = 129")), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM TranType WHERE TranType = 95")), 1);
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "support/Builders.h"
+
+#include "data/Dates.h"
+#include "data/DocumentRules.h"
+#include "data/Sql.h"
+#include "data/WriteTransaction.h"
+
+namespace build {
+
+void account(const QSqlDatabase& db, qint64 code, const QString& name, Amount creditLimit)
+{
+    const qint64 level2 = code / 1000;
+    const qint64 level1 = level2 / 100;
+    Sql t(db, QStringLiteral("INSERT OR IGNORE INTO AccLevel1 (TypeID, Type, NatureID) VALUES (:t, :n, 10)"));
+    t.bind(QStringLiteral(":t"), level1).bind(QStringLiteral(":n"), QStringLiteral("Type %1").arg(level1)).exec();
+    Sql s(db, QStringLiteral("INSERT OR IGNORE INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (:s, :n, :t)"));
+    s.bind(QStringLiteral(":s"), level2).bind(QStringLiteral(":n"), QStringLiteral("Sub-type %1").arg(level2))
+        .bind(QStringLiteral(":t"), level1).exec();
+    Sql a(db, QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, CreditLimit, \"Default\", EmpID, "
+                             "SectorID, Region1ID, Region2ID) VALUES (:c, :n, :l1, :l2, :cl, 0, 1, 1, 1, 1)"));
+    a.bind(QStringLiteral(":c"), code).bind(QStringLiteral(":n"), name).bind(QStringLiteral(":l1"), level1)
+        .bind(QStringLiteral(":l2"), level2).bind(QStringLiteral(":cl"), creditLimit).exec();
+}
+
+void item(const QSqlDatabase& db, const QString& code, const QString& name, const QString& catId, const QString& subCatId,
+          bool weightedAverage, Amount cost)
+{
+    Sql c(db, QStringLiteral("INSERT OR IGNORE INTO StockLevel1 (CatID, CatName) VALUES (:c, :c2)"));
+    c.bind(QStringLiteral(":c"), catId).bind(QStringLiteral(":c2"), catId).exec();
+    Sql s(db, QStringLiteral("INSERT OR IGNORE INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES (:s, :s2, :c)"));
+    s.bind(QStringLiteral(":s"), subCatId).bind(QStringLiteral(":s2"), subCatId).bind(QStringLiteral(":c"), catId).exec();
+    Sql i(db, QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, BrandID, Unit, ValuationType, valuationcost1, "
+                             "ValuationCost2, Status, CatID, SubCatID) VALUES (:i, :n, 1, 'Pcs', :vt, :c1, :c2, 0, :cat, :sub)"));
+    i.bind(QStringLiteral(":i"), code).bind(QStringLiteral(":n"), name).bind(QStringLiteral(":vt"), weightedAverage)
+        .bind(QStringLiteral(":c1"), cost).bind(QStringLiteral(":c2"), cost).bind(QStringLiteral(":cat"), catId)
+        .bind(QStringLiteral(":sub"), subCatId).exec();
+}
+
+qint64 document(const QSqlDatabase& db, const Document& d)
+{
+    WriteTransaction tx(db);
+    const qint64 docNo = d.docNo ? d.docNo : DocumentRules::nextDocNo(db, d.type, d.fyid);
+    Sql h(db, QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, TrAmount, "
+                             "FYID, UserAdded, TimeAdded, UserEdited, TimeEdited, Cancel, InvLedger, LocationFrom, LocationTo) "
+                             "VALUES (:n, :n2, :d, :t, :p, :p2, :amt, :fy, 1, :now, 1, :now2, :c, :inv, 1, 1)"));
+    h.bind(QStringLiteral(":n"), docNo).bind(QStringLiteral(":n2"), docNo).bind(QStringLiteral(":d"), d.date)
+        .bind(QStringLiteral(":t"), d.type).bind(QStringLiteral(":p"), d.partyCode).bind(QStringLiteral(":p2"), d.partyCode2)
+        .bind(QStringLiteral(":amt"), d.total).bind(QStringLiteral(":fy"), d.fyid)
+        .bind(QStringLiteral(":now"), Dates::nowSql()).bind(QStringLiteral(":now2"), Dates::nowSql())
+        .bind(QStringLiteral(":c"), d.cancelled).bind(QStringLiteral(":inv"), d.invLedger).exec();
+    const qint64 tranNo = h.lastInsertId();
+    int serial = 1;
+    for (const StockLine& l : d.stock) {
+        Sql s(db, QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, StockOut, Rate, GrossAmt, "
+                                 "ItemValue, LocationID) VALUES (:t, :s, :i, :i2, :in, :out, 0, :v, :v2, :loc)"));
+        s.bind(QStringLiteral(":t"), tranNo).bind(QStringLiteral(":s"), serial++).bind(QStringLiteral(":i"), l.item)
+            .bind(QStringLiteral(":i2"), l.item).bind(QStringLiteral(":in"), l.in).bind(QStringLiteral(":out"), l.out)
+            .bind(QStringLiteral(":v"), l.value).bind(QStringLiteral(":v2"), l.value).bind(QStringLiteral(":loc"), l.location)
+            .exec();
+    }
+    for (const Posting& p : d.postings) {
+        Sql s(db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) "
+                                 "VALUES (:t, :a, '', '', :dr, :cr)"));
+        s.bind(QStringLiteral(":t"), tranNo).bind(QStringLiteral(":a"), p.account).bind(QStringLiteral(":dr"), p.debit)
+            .bind(QStringLiteral(":cr"), p.credit).exec();
+    }
+    tx.commit();
+    return tranNo;
+}
+
+QDate yearStart(const QSqlDatabase& db, int fyid)
+{
+    Sql q(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = :f"));
+    q.bind(QStringLiteral(":f"), fyid);
+    return Dates::fromSql(q.scalar());
+}
+
+} // namespace build

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/Amount.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// Named builders of the smallest rows a test needs. They write straight to
+// the tables, so tests of readers do not depend on the windows that write.
+namespace build {
+
+// A level-3 account (its type and sub-type rows are added when missing).
+void account(const QSqlDatabase& db, qint64 code, const QString& name, Amount creditLimit = Amount());
+// An item in a category and sub-category (added when missing).
+void item(const QSqlDatabase& db, const QString& code, const QString& name, const QString& catId = QStringLiteral("GEN"),
+          const QString& subCatId = QStringLiteral("GEN01"), bool weightedAverage = true, Amount cost = Amount());
+
+struct StockLine {
+    QString item;
+    std::optional<Amount> in;
+    std::optional<Amount> out;
+    Amount value; // ItemValue (and GrossAmt)
+    int location = 1;
+};
+
+struct Posting {
+    qint64 account = 0;
+    std::optional<Amount> debit;
+    std::optional<Amount> credit;
+};
+
+// A document header with its lines, written as a window would.
+struct Document {
+    int type = 32;
+    qint64 docNo = 0; // 0: the next number
+    QDate date = QDate::currentDate();
+    int fyid = 1;
+    bool cancelled = false;
+    bool invLedger = false;
+    qint64 partyCode = 0;
+    qint64 partyCode2 = 0;
+    Amount total;
+    QList<StockLine> stock;
+    QList<Posting> postings;
+};
+
+// Writes the document and returns its TranNo.
+qint64 document(const QSqlDatabase& db, const Document& d);
+
+// The year 1 dates of a fresh company.
+QDate yearStart(const QSqlDatabase& db, int fyid = 1);
+
+} // namespace build

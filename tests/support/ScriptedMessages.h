@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/Messages.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QVariant>
+
+// The message seam for tests: records every box and answers questions from a
+// queue. A question with no queued answer fails the test (and answers No).
+// Every box shown must be taken by the test (take(), expect...): a box left
+// over when the fixture ends fails the test, so no box goes unnoticed.
+class ScriptedMessages : public Messages {
+public:
+    enum class Kind { Information, Plain, Question, TypedWord };
+    struct Box {
+        Kind kind;
+        QString title;
+        QString text;
+    };
+
+    ~ScriptedMessages() override;
+
+    void information(const QString& text, const QString& title) override;
+    void plain(const QString& text) override;
+    bool question(const QString& text, const QString& title = QString()) override;
+    QString typedWord(const QString& prompt, const QString& title) override;
+
+    // Answers for the next questions, in order.
+    void answerYes() { m_answers.enqueue(true); }
+    void answerNo() { m_answers.enqueue(false); }
+    void answerText(const QString& text) { m_answers.enqueue(text); }
+
+    // Boxes shown and not yet taken.
+    const QList<Box>& pending() const { return m_pending; }
+    bool empty() const { return m_pending.isEmpty(); }
+    // Takes the oldest box (fails when there is none).
+    Box take();
+    // Takes the oldest box and checks its text (and title when given).
+    void expectInformation(const QString& text, const QString& title = QString());
+    void expectPlain(const QString& text);
+    void expectQuestion(const QString& text);
+    // Fails when any box is pending.
+    void expectNone();
+    // Drops every pending box without checking.
+    void clear() { m_pending.clear(); }
+    // Ends the check at teardown (called by the destructor).
+    void verifyAllTaken();
+
+    // Everything ever shown, for diagnostics.
+    const QList<Box>& history() const { return m_history; }
+
+private:
+    void record(Kind kind, const QString& title, const QString& text);
+
+    QList<Box> m_pending;
+    QList<Box> m_history;
+    QQueue<QVariant> m_answers;
+    bool m_verified = false;
+};
+
+const char* kindName(ScriptedMessages::Kind k);

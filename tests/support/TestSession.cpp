@@ -1,0 +1,70 @@
+#include "support/TestSession.h"
+
+#include "common/CompanySettings.h"
+#include "data/Passwords.h"
+#include "data/Sql.h"
+
+#include <QApplication>
+#include <QWidget>
+
+TestSession::TestSession(int user)
+{
+    ctx.workingFolder = company.folder();
+    ctx.ZELKconn = company.db();
+    ctx.setMessages(&messages);
+    host = std::make_unique<WindowHost>(ctx, nullptr, nullptr);
+    host->setModalRunner([this](QWidget* w) {
+        modalOpened.append(w->objectName());
+        w->show();
+    });
+    ctx.setWindows(host.get());
+
+    if (user > 1) {
+        Sql exists(db(), QStringLiteral("SELECT COUNT(*) FROM Users WHERE UserID = :u"));
+        exists.bind(QStringLiteral(":u"), user);
+        if (exists.scalar().toInt() == 0) {
+            Sql add(db(), QStringLiteral("INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (:u, :n, :p, '')"));
+            add.bind(QStringLiteral(":u"), user)
+                .bind(QStringLiteral(":n"), QStringLiteral("Operator %1").arg(user))
+                .bind(QStringLiteral(":p"), Passwords::hash(QString()))
+                .exec();
+        }
+    }
+    Sql name(db(), QStringLiteral("SELECT UserName FROM Users WHERE UserID = :u"));
+    name.bind(QStringLiteral(":u"), user);
+    ctx.UName = name.scalar().toString();
+    ctx.ZELKUser = user;
+    CompanySettings::loadYear(ctx, 1);
+    CompanySettings::loadCompany(ctx);
+    ctx.ZELKWelcome = true;
+    ctx.reloadAccList();
+    ctx.reloadInvList();
+}
+
+TestSession::~TestSession()
+{
+    closeAllWindows();
+    ctx.setWindows(nullptr);
+}
+
+void TestSession::closeAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) w->close();
+    }
+    QApplication::processEvents();
+}
+
+void TestSession::refuse(int rightId, int user)
+{
+    const int u = user < 0 ? ctx.ZELKUser : user;
+    Sql q(db(), QStringLiteral("UPDATE userrights SET operator%1 = 1 WHERE rightid = :id").arg(u - 1));
+    q.bind(QStringLiteral(":id"), rightId).exec();
+}
+
+void TestSession::allow(int rightId, int user)
+{
+    const int u = user < 0 ? ctx.ZELKUser : user;
+    Sql q(db(), QStringLiteral("UPDATE userrights SET operator%1 = 0 WHERE rightid = :id").arg(u - 1));
+    q.bind(QStringLiteral(":id"), rightId).exec();
+}

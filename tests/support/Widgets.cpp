@@ -1,0 +1,102 @@
+#include "support/Widgets.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QTest>
+
+namespace ui {
+
+void type(QWidget* root, const QString& name, const QString& text)
+{
+    QWidget* w = child(root, name);
+    if (!w) return;
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable()) combo->lineEdit()->selectAll();
+    QTest::keyClicks(w, text);
+    QApplication::processEvents();
+}
+
+void keys(QWidget* w, const QString& text)
+{
+    QTest::keyClicks(w, text);
+    QApplication::processEvents();
+}
+
+void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers mods)
+{
+    QTest::keyClick(w, k, mods);
+    QApplication::processEvents();
+}
+
+void leave(QWidget* w)
+{
+    if (!w) return;
+    w->clearFocus();
+    QApplication::processEvents();
+}
+
+void click(QWidget* root, const QString& name)
+{
+    auto* b = child<QAbstractButton>(root, name);
+    if (!b) return;
+    EXPECT_TRUE(b->isEnabled()) << name.toStdString() << " is disabled";
+    EXPECT_TRUE(b->isVisibleTo(root)) << name.toStdString() << " is hidden";
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+void pick(QWidget* root, const QString& name, const QString& text)
+{
+    auto* c = child<QComboBox>(root, name);
+    if (!c) return;
+    const int i = c->findText(text);
+    EXPECT_GE(i, 0) << "no entry " << text.toStdString() << " in " << name.toStdString();
+    if (i >= 0) {
+        c->setFocus(Qt::TabFocusReason);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    QApplication::processEvents();
+}
+
+void pickRow(QWidget* root, const QString& name, int row)
+{
+    auto* v = child<QAbstractItemView>(root, name);
+    if (!v || !v->model()) return;
+    const QModelIndex idx = v->model()->index(row, 0);
+    v->setCurrentIndex(idx);
+    v->selectionModel()->select(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    emit v->clicked(idx);
+    QApplication::processEvents();
+}
+
+void doubleClickCell(QTableView* view, int row, int column)
+{
+    const QModelIndex idx = view->model()->index(row, column);
+    view->setCurrentIndex(idx);
+    emit view->doubleClicked(idx);
+    QApplication::processEvents();
+}
+
+QString cell(QTableView* view, int row, int column)
+{
+    return view->model()->index(row, column).data(Qt::DisplayRole).toString();
+}
+
+int rowCount(QTableView* view) { return view->model() ? view->model()->rowCount() : 0; }
+
+void settle()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+bool waitFor(const std::function<bool()>& cond, int ms)
+{
+    return QTest::qWaitFor(cond, ms);
+}
+
+} // namespace ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+#include <QTableView>
+#include <QWidget>
+
+// Drives windows the way a user does, finding controls by objectName.
+namespace ui {
+
+// The child with the object name (fails the test when there is none).
+template <class T = QWidget>
+T* child(QWidget* root, const QString& name)
+{
+    T* w = root->findChild<T*>(name);
+    if (!w && root->objectName() == name) w = qobject_cast<T*>(root);
+    EXPECT_NE(w, nullptr) << "no control named " << name.toStdString();
+    return w;
+}
+
+// Focuses the box, selects its text and types over it, key by key.
+void type(QWidget* root, const QString& name, const QString& text);
+// Types into a widget (without clearing first).
+void keys(QWidget* w, const QString& text);
+// Presses a key on a widget.
+void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Moves the focus away from a widget (to its window), as Tab does.
+void leave(QWidget* w);
+// Clicks a button with the mouse (fails when it is disabled or hidden).
+void click(QWidget* root, const QString& name);
+// Picks the entry with the text in a combo box, as a user does.
+void pick(QWidget* root, const QString& name, const QString& text);
+// Selects a row of a list or table view (and makes it current).
+void pickRow(QWidget* root, const QString& name, int row);
+// Double-clicks a cell of a table view.
+void doubleClickCell(QTableView* view, int row, int column);
+// The text a table view shows in a cell.
+QString cell(QTableView* view, int row, int column);
+int rowCount(QTableView* view);
+// Lets queued events and zero-length timers run.
+void settle();
+// Waits up to ms milliseconds, processing events, until cond() holds.
+bool waitFor(const std::function<bool()>& cond, int ms = 3000);
+
+} // namespace ui
