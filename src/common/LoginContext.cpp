@@ -1,6 +1,7 @@
 #include "common/LoginContext.h"
 
 #include "common/Messages.h"
+#include "common/WeightedAverageCostUpdate.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
 
@@ -14,6 +15,8 @@ LoginContext::LoginContext()
     oneShot(InvTimer, 1000);
     oneShot(CostTimer, 100);
     oneShot(TodayTimer, 2000);
+    // The cost update is the cost timer's work unless a caller sets another.
+    onCostTimer = [this] { WeightedAverageCostUpdate(*this); };
     QObject::connect(&AccTimer, &QTimer::timeout, [this] { runSafely([this] { reloadAccList(); }); });
     QObject::connect(&InvTimer, &QTimer::timeout, [this] { runSafely([this] { reloadInvList(); }); });
     QObject::connect(&CostTimer, &QTimer::timeout, [this] {

@@ -105,7 +105,8 @@ public:
     // The work of the timers, callable directly (tests, the login).
     void reloadAccList();
     void reloadInvList();
-    // Set by whoever provides the work (the cost update, the dashboard).
+    // The cost timer runs the weighted-average cost update; the dashboard
+    // sets the work of TodayTimer.
     std::function<void()> onCostTimer;
     std::function<void()> onTodayTimer;
     // Called with the failure text when a timer's work fails.
