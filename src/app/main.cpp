@@ -1,25 +1,45 @@
+#include "app/Registrations.h"
+#include "common/FormTheme.h"
 #include "common/Messages.h"
-#include "data/CompanyDatabase.h"
 #include "data/DbError.h"
-#include "data/StartupUpkeep.h"
+#include "frame/LoginForm.h"
+#include "frame/Parent.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
+#include <QPointer>
 
+#include <exception>
+#include <memory>
+
+// Starts on the login window, with the current folder as the working folder
+// that holds the company database. A database that cannot be opened is
+// reported and ends the program.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisco"));
+    QApplication::setWindowIcon(applicationIcon());
+
     QtMessages messages;
+    std::unique_ptr<Parent> mainWindow;
+
+    QPointer<LoginForm> login;
     try {
-        QSqlDatabase db = CompanyDatabase::open(QDir::currentPath(), QStringLiteral("LoginConn"));
-        StartupUpkeep::run(db);
+        login = new LoginForm(messages, QDir::currentPath());
     } catch (const DbError& e) {
         messages.error(e);
         return 1;
+    } catch (const std::exception& e) {
+        messages.error(QString::fromLocal8Bit(e.what()));
+        return 1;
     }
-    QLabel label(QStringLiteral("Brisco"));
-    label.show();
-    return app.exec();
+    login->prepareMainWindow = [](Parent& p) { registerAllWindows(p.host()); };
+    login->keepMainWindow = [&mainWindow](std::unique_ptr<Parent> p) { mainWindow = std::move(p); };
+    login->show();
+
+    const int result = QApplication::exec();
+    mainWindow.reset();
+    delete login.data(); // still there when the program ended from the login window
+    return result;
 }

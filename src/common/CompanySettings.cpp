@@ -5,9 +5,11 @@
 
 namespace CompanySettings {
 
-bool loadYear(LoginContext& ctx, int fyid)
+bool loadYear(LoginContext& ctx, int fyid) { return loadYear(ctx, ctx.ZELKconn, fyid); }
+
+bool loadYear(LoginContext& ctx, const QSqlDatabase& db, int fyid)
 {
-    Sql q(ctx.ZELKconn, QStringLiteral("SELECT FYID, FinancialYearStart, FinancialYearEnd FROM FinancialYear WHERE FYID = :id"));
+    Sql q(db, QStringLiteral("SELECT FYID, FinancialYearStart, FinancialYearEnd FROM FinancialYear WHERE FYID = :id"));
     q.bind(QStringLiteral(":id"), fyid).exec();
     if (!q.next()) return false;
     ctx.FYID = int(q.integer(QStringLiteral("FYID")));
@@ -23,9 +25,11 @@ QString telephoneLine(const QString& telephones, const QString& fax)
     return line;
 }
 
-int loadCompany(LoginContext& ctx)
+int loadCompany(LoginContext& ctx) { return loadCompany(ctx, ctx.ZELKconn); }
+
+int loadCompany(LoginContext& ctx, const QSqlDatabase& db)
 {
-    Sql q(ctx.ZELKconn, QStringLiteral("SELECT * FROM businessinfo LIMIT 1"));
+    Sql q(db, QStringLiteral("SELECT * FROM businessinfo LIMIT 1"));
     q.exec();
     if (!q.next()) return 0;
     const auto s = [&q](const char* c) { return q.text(QString::fromLatin1(c)); };

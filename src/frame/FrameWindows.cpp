@@ -1,8 +1,9 @@
 #include "frame/FrameWindows.h"
 
 #include "common/WindowRegistry.h"
+#include "frame/About.h"
 
 void registerFrameWindows(WindowRegistry& registry)
 {
-    (void)registry;
+    registry.registerWindow(QStringLiteral("About"), [](LoginContext&, QWidget* parent) { return new About(parent); });
 }

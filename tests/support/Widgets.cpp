@@ -87,6 +87,14 @@ QString cell(QTableView* view, int row, int column)
 
 int rowCount(QTableView* view) { return view->model() ? view->model()->rowCount() : 0; }
 
+bool showActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window, 3000);
+}
+
 void settle()
 {
     QApplication::processEvents();

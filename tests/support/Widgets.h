@@ -41,6 +41,9 @@ void doubleClickCell(QTableView* view, int row, int column);
 // The text a table view shows in a cell.
 QString cell(QTableView* view, int row, int column);
 int rowCount(QTableView* view);
+// Shows a window and waits until it is the active window, so that focus
+// and key presses reach its controls.
+bool showActive(QWidget* window);
 // Lets queued events and zero-length timers run.
 void settle();
 // Waits up to ms milliseconds, processing events, until cond() holds.

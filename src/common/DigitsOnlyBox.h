@@ -1,0 +1,18 @@
+#pragma once
+
+class QLineEdit;
+
+// Makes a text box take only digits and Backspace from the keyboard, at
+// most maxLength characters (the box's own limit). Every other typed
+// character is dropped: letters, signs, the decimal point, space, and the
+// copy, cut and paste keys. While the box already holds more than bound
+// characters (text the program put there) it takes only Backspace. Keys that
+// type nothing (arrows, Delete, Tab, Enter, Esc) keep their usual meaning.
+// Text put into the box by the program or pasted from a menu is not
+// filtered, so a window still checks the value where it uses it.
+//
+//   DigitsOnlyBox(DocNo, 8);            // document numbers
+//   DigitsOnlyBox(TM, 4);               // top margins
+//   DigitsOnlyBox(SerialFrom, 8, 10);   // serial range
+void DigitsOnlyBox(QLineEdit* box, int maxLength, int bound);
+inline void DigitsOnlyBox(QLineEdit* box, int maxLength) { DigitsOnlyBox(box, maxLength, maxLength); }

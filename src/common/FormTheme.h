@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QIcon>
+
+class QWidget;
+
+// The program's icon, shown by every window.
+QIcon applicationIcon();
+
+// The common look every window gives itself while it loads, before it is
+// first shown (the template preview, the about box and print layouts keep
+// their designed look). It sets the window's icon and, on the window's own
+// controls (nested containers included, other windows inside it excluded):
+//   labels (QLabel)            italic off; 14 points or more: transparent
+//   shapes (a bare QFrame drawn as a box or line, holding nothing)
+//                              border width 1, transparent
+//   check boxes, option buttons (QCheckBox, QRadioButton)   italic off
+//   data grids (QTableView, not the editable QTableWidget)  bold text,
+//                              heading not italic, rows of 320 twips
+//   data lists (QListView)     "Arabic Transparent", bold
+//   text boxes (QLineEdit, QTextEdit, QPlainTextEdit)   "Arabic Transparent"
+// Every other control keeps its design (buttons, combo boxes, date boxes,
+// QTableWidget grids, group boxes, the status bar, menus). Font sizes are
+// never changed.
+void ApplyFormTheme(QWidget* window);
+
+// The family given to text boxes and data lists.
+inline constexpr const char* ThemeTextFont = "Arabic Transparent";

@@ -1,0 +1,213 @@
+#include "frame/Parent.h"
+
+#include "common/FormTheme.h"
+#include "common/Messages.h"
+#include "common/RightsCheck.h"
+#include "common/Twips.h"
+#include "data/Database.h"
+#include "data/RightIds.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+const QString Parent::ExitQuestion = QStringLiteral("Do you want to exit the System?.");
+const QString Parent::ResolutionNotice = QStringLiteral(
+    "It has been detected that your screen resolution has been set lesser than the minimum requirement for the "
+    "Software The minimum screen display settings requirement for this software is 1024 X 768 . Kindly reset your "
+    "display settings for proper visibility.");
+const QString Parent::ResolutionTitle = QStringLiteral("Screen Display Resolution");
+
+Parent::Parent(Messages& messages, const QString& workingFolder, QWidget* parent)
+    : QMainWindow(parent)
+    , endProgram([] { QCoreApplication::exit(0); })
+{
+    setObjectName(QStringLiteral("Parent"));
+    m_ctx.workingFolder = workingFolder;
+    m_ctx.setMessages(&messages);
+
+    m_area = new QMdiArea(this);
+    m_area->setObjectName(QStringLiteral("MdiArea"));
+
+    // A slim strip holding the window's cancel button: Esc closes the
+    // template-report preview.
+    Picture2 = new QWidget(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Command1 = new QPushButton(Picture2);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    Command1->setFocusPolicy(Qt::NoFocus);
+    Command1->setShortcut(QKeySequence(Qt::Key_Escape));
+    Command1->setFixedSize(Twips::toPixels(135, this), Twips::toPixels(195, this));
+    auto* strip = new QHBoxLayout(Picture2);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->addWidget(Command1);
+    strip->addStretch();
+    connect(Command1, &QPushButton::clicked, this, [this] { m_ctx.windows().close(QStringLiteral("frmReport")); });
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_area, 1);
+    layout->addWidget(Picture2);
+    setCentralWidget(central);
+
+    ZELKStatusBar = new QStatusBar(this);
+    ZELKStatusBar->setObjectName(QStringLiteral("ZELKStatusBar"));
+    Panel1 = new QLabel(QStringLiteral("Brisco Accounting and Inventory"), ZELKStatusBar);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel2 = new QLabel(QStringLiteral("Financial Year"), ZELKStatusBar);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    ZELKStatusBar->addWidget(Panel1, 1);
+    ZELKStatusBar->addPermanentWidget(Panel2);
+    setStatusBar(ZELKStatusBar);
+
+    m_host = std::make_unique<WindowHost>(m_ctx, m_area, this);
+    m_ctx.setWindows(m_host.get());
+
+    screenWidthTwips = [this] { return Twips::screenWidth(this); };
+
+    buildMenus();
+}
+
+Parent::~Parent()
+{
+    // Windows inside and owned by the main window go first: they hold
+    // references to the login context.
+    destroyOwnedWindows();
+    unload();
+    m_ctx.setWindows(nullptr);
+}
+
+void Parent::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    Help = bar->addMenu(QStringLiteral("A&bout"));
+    Help->setObjectName(QStringLiteral("Help"));
+    connect(addEntry(Help, QStringLiteral("Hlp"), 10, QStringLiteral("&About Corvella")), &QAction::triggered, this,
+            [this] { onHlp(10); });
+}
+
+QAction* Parent::addEntry(QMenu* menu, const QString& group, int index, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(group + QString::number(index));
+    action->setData(index);
+    return action;
+}
+
+void Parent::onHlp(int index)
+{
+    if (index == 10) m_ctx.windows().open(QStringLiteral("About"), OpenMode::Modal);
+}
+
+void Parent::load()
+{
+    ApplyFormTheme(this);
+
+    m_connectionName = Database::uniqueConnectionName(QStringLiteral("ZELKconn"));
+    m_ctx.ZELKconn = Database::open(CompanyPaths::databaseFile(m_ctx.workingFolder), m_connectionName);
+
+    loadRightsAndWelcome();
+
+    m_ctx.ExitOpt = false;
+    showResolutionNotice();
+
+    m_ctx.AccTimer.start();
+    m_ctx.InvTimer.start();
+    m_loaded = true;
+}
+
+void Parent::loadRightsAndWelcome()
+{
+    // The rights test reads the user's column of userrights at every call,
+    // so there is nothing to bind here. Whether the welcome window may be
+    // seen is fixed for the run: the administrator always, an operator
+    // unless right 2 is refused.
+    m_ctx.ZELKWelcome = RightsCheckSilent(m_ctx, RightWelcomeScreen);
+
+    // The welcome window is loaded at every start once an area registers
+    // it, and hidden when it may not be seen.
+    const QString welcome = QStringLiteral("Navigation");
+    if (m_host->isRegistered(welcome)) {
+        if (QWidget* w = m_host->open(welcome, OpenMode::Child)) {
+            if (!m_ctx.ZELKWelcome) {
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->hide();
+                else w->hide();
+            }
+        }
+    }
+}
+
+void Parent::showResolutionNotice()
+{
+    if (screenWidthTwips && screenWidthTwips() < MinimumScreenTwips)
+        m_ctx.messages().information(ResolutionNotice, ResolutionTitle);
+}
+
+void Parent::setYearText(const QString& text) { Panel2->setText(text); }
+
+void Parent::closeEvent(QCloseEvent* event)
+{
+    if (m_unloaded || !m_loaded) {
+        event->accept();
+        return;
+    }
+    if (m_ctx.ExitOpt) {
+        // Closing without the question: every window runs its own close
+        // handling; one that refuses keeps the program open.
+        if (!closeOwnedWindows()) {
+            event->ignore();
+            return;
+        }
+        unload();
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_ctx.messages().question(ExitQuestion)) endProgram();
+}
+
+bool Parent::closeOwnedWindows()
+{
+    m_area->closeAllSubWindows();
+    if (!m_area->subWindowList().isEmpty()) return false;
+    QList<QPointer<QWidget>> owned;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow() && w->isVisible()) owned.append(w);
+    for (const QPointer<QWidget>& w : owned)
+        if (w && !w->close()) return false;
+    return true;
+}
+
+void Parent::destroyOwnedWindows()
+{
+    QList<QPointer<QWidget>> owned;
+    if (m_area)
+        for (QMdiSubWindow* sub : m_area->subWindowList()) owned.append(sub);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow()) owned.append(w);
+    for (const QPointer<QWidget>& w : owned) delete w.data();
+}
+
+void Parent::unload()
+{
+    if (m_unloaded) return;
+    m_unloaded = true;
+    m_ctx.AccTimer.stop();
+    m_ctx.InvTimer.stop();
+    m_ctx.CostTimer.stop();
+    m_ctx.TodayTimer.stop();
+    m_ctx.InvListRst.close();
+    m_ctx.AccListRst.close();
+    m_ctx.ZELKconn = QSqlDatabase();
+    if (!m_connectionName.isEmpty()) Database::close(m_connectionName);
+}
