@@ -1,0 +1,61 @@
+#pragma once
+
+#include "report/ReportData.h"
+#include "report/ReportLayout.h"
+#include "report/ReportPage.h"
+
+#include <QString>
+
+class LoginContext;
+class WindowRegistry;
+
+// The one way every print of the system reaches the user.
+//
+// Window side: empty the hand-over member (ctx.CARst, ctx.VoucherRst,
+// ctx.DetailRepRst or a window's own rows), fill it with the layout's data
+// (a data failure is shown and stops the print), set what else the layout
+// reads (ctx.DocType, ctx.SaleOrPurchase), then call show().
+//
+// Layout side, in show(): Initialize fills the company name `CoName` and the
+// by-line `PrintByLbl` where the layout has them and turns the wide layouts
+// to landscape (after the layout's own initialisation, which the caller has
+// done on the layout it passes); the pages are composed from the member;
+// the preview is shown modally; Terminate then empties the member, so the
+// next print starts afresh.
+namespace ReportHandOver {
+
+// The line in `PrintByLbl`.
+enum class ByLine {
+    PrintedBy,  // reports: "Printed By: " and the user's name
+    PreparedBy, // documents: "Prepared By: " and the user's name
+    UserName,   // some vouchers: the user's name alone
+};
+
+// The registry name of the preview window.
+inline const QString ViewerWindow = QStringLiteral("ReportViewer");
+
+// Whether the layout is one of the wide ones printed in landscape.
+bool isLandscape(const QString& layoutName);
+QString byLine(const LoginContext& ctx, ByLine kind);
+// The company logo beside the program: "mylogo.jpg" in the working folder.
+QString logoFile(const LoginContext& ctx);
+
+// Initialize: the company name, the by-line and the orientation.
+void initialize(ReportLayout& layout, const LoginContext& ctx, ByLine kind);
+
+// Initialize and compose the pages (today as the date of printing).
+ReportDocument compose(ReportLayout layout, const LoginContext& ctx, const ReportData& data, ByLine kind);
+
+// Initialize, compose from the member, show the preview modally, and empty
+// the member when it closes (also when composing fails).
+void show(LoginContext& ctx, ReportLayout layout, ReportData& member, ByLine kind = ByLine::PrintedBy);
+
+// Shows composed pages in the preview window, modally, through the window
+// registry (whose modal runner tests replace). Its print and PDF failures
+// are shown through ctx.messages().
+void preview(LoginContext& ctx, ReportDocument doc);
+
+// Registers the preview window (done by preview() when missing).
+void registerViewer(WindowRegistry& registry);
+
+} // namespace ReportHandOver
