@@ -13,7 +13,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -103,7 +105,9 @@ ReportViewer::ReportViewer(QWidget* parent)
     m_choosePrinter = [this](QPrinter& printer, int pageCount) { return askPrinter(this, printer, pageCount); };
     m_choosePdf = [this](const QString& suggested) { return askPdf(this, suggested); };
 
-    resize(900, 1000);
+    QSize size(900, 1000);
+    if (QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size() * 0.9);
+    resize(size);
     refreshControls();
 }
 
@@ -142,7 +146,9 @@ void ReportViewer::applyZoom()
 {
     const QString z = ZoomCombo->currentText();
     const QSizeF paper = m_view->paperPixels();
-    const QSize room = m_area->viewport()->size() - QSize(30, 30);
+    QSize room = m_area->viewport()->size() - QSize(30, 30);
+    // Leave room for the vertical scroll bar that a tall page brings.
+    if (!m_area->verticalScrollBar()->isVisible()) room.rwidth() -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     double zoom = 1.0;
     if (paper.isEmpty()) {
         zoom = 1.0;
