@@ -50,18 +50,21 @@ Lookup lookUp(const LoginContext& ctx, int rightId)
 bool RightsCheck(LoginContext& ctx, int rightId)
 {
     const Lookup r = lookUp(ctx, rightId);
+    const QString title = QStringLiteral("Not Allowed");
+    // Without the right's row, or when it cannot be read, the refusal names
+    // the right by its id (and says why the lookup failed).
+    const QString byId = QStringLiteral("You do not have access to right %1").arg(rightId);
     switch (r.outcome) {
     case Outcome::Allowed:
         return true;
     case Outcome::Refused:
-        ctx.messages().information(QStringLiteral("You do not have access to ") + r.rightName, QStringLiteral("Not Allowed"));
+        ctx.messages().information(QStringLiteral("You do not have access to ") + r.rightName, title);
         return false;
     case Outcome::NoRow:
-        ctx.messages().information(QStringLiteral("You do not have access to right %1").arg(rightId),
-                                   QStringLiteral("Not Allowed"));
+        ctx.messages().information(byId, title);
         return false;
     case Outcome::Failed:
-        ctx.messages().plain(r.error);
+        ctx.messages().information(byId + QStringLiteral("\n\n") + r.error, title);
         return false;
     }
     return false;

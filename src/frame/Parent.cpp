@@ -4,19 +4,26 @@
 #include "common/Messages.h"
 #include "common/RightsCheck.h"
 #include "common/Twips.h"
+#include "common/WindowNames.h"
 #include "data/Database.h"
+#include "data/DbError.h"
 #include "data/RightIds.h"
+#include "frame/MainMenus.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <exception>
 
 const QString Parent::ExitQuestion = QStringLiteral("Do you want to exit the System?.");
 const QString Parent::ResolutionNotice = QStringLiteral(
@@ -74,6 +81,7 @@ Parent::Parent(Messages& messages, const QString& workingFolder, QWidget* parent
     m_ctx.setWindows(m_host.get());
 
     screenWidthTwips = [this] { return Twips::screenWidth(this); };
+    startProgram = &Parent::startInFolder;
 
     buildMenus();
 }
@@ -90,23 +98,107 @@ Parent::~Parent()
 void Parent::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    Help = bar->addMenu(QStringLiteral("A&bout"));
-    Help->setObjectName(QStringLiteral("Help"));
-    connect(addEntry(Help, QStringLiteral("Hlp"), 10, QStringLiteral("&About Corvella")), &QAction::triggered, this,
-            [this] { onHlp(10); });
+    for (const MainMenus::Group& g : MainMenus::groups()) {
+        if (g.caption.isEmpty()) continue; // a submenu: built under its head
+        QMenu* menu = bar->addMenu(g.caption);
+        menu->setObjectName(g.menuName);
+        fillMenu(menu, g.group);
+        if (g.menuName == QLatin1String("Help")) Help = menu;
+    }
 }
 
-QAction* Parent::addEntry(QMenu* menu, const QString& group, int index, const QString& caption)
+void Parent::fillMenu(QMenu* menu, const QString& group)
 {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(group + QString::number(index));
-    action->setData(index);
-    return action;
+    const MainMenus::Group* g = MainMenus::group(group);
+    if (!g) return;
+    for (const MainMenus::Entry& e : g->entries) {
+        QAction* action = nullptr;
+        if (e.action == MainMenus::Action::Separator) {
+            action = menu->addSeparator();
+        } else if (e.action == MainMenus::Action::Submenu) {
+            const MainMenus::Group* sub = MainMenus::group(e.submenu);
+            QMenu* submenu = menu->addMenu(e.caption);
+            submenu->setObjectName(sub ? sub->menuName : e.submenu);
+            fillMenu(submenu, e.submenu);
+            action = submenu->menuAction();
+        } else {
+            action = menu->addAction(e.caption);
+        }
+        action->setObjectName(group + QString::number(e.index));
+        action->setData(e.index);
+        connect(action, &QAction::triggered, this, [this, group, index = e.index] { onMenu(group, index); });
+    }
 }
 
-void Parent::onHlp(int index)
+void Parent::onMenu(const QString& group, int index)
 {
-    if (index == 10) m_ctx.windows().open(QStringLiteral("About"), OpenMode::Modal);
+    const MainMenus::Entry* e = MainMenus::entry(group, index);
+    if (!e) return;
+    try {
+        switch (e->action) {
+        case MainMenus::Action::Separator:
+        case MainMenus::Action::Submenu:
+            return;
+        case MainMenus::Action::Welcome:
+            showWelcome();
+            return;
+        case MainMenus::Action::BackUp:
+            backUp();
+            return;
+        case MainMenus::Action::Exit:
+            close();
+            return;
+        case MainMenus::Action::Open:
+            break;
+        }
+        if (e->test == MainMenus::Test::AdministratorOnly && !m_ctx.isAdministrator()) {
+            m_ctx.messages().information(e->refusal, MainMenus::NotAllowedTitle);
+            return;
+        }
+        // The registry runs the rights test first; a window that is not
+        // registered yet opens nothing after it.
+        m_ctx.windows().open(e->window, e->mode, e->test == MainMenus::Test::Right ? e->rightId : 0);
+    } catch (const DbError& err) {
+        m_ctx.messages().error(err);
+    } catch (const std::exception& err) {
+        m_ctx.messages().error(QString::fromLocal8Bit(err.what()));
+    }
+}
+
+void Parent::showWelcome()
+{
+    // Fixed at the load: a right changed later applies from the next login.
+    if (!m_ctx.ZELKWelcome) {
+        m_ctx.messages().information(MainMenus::WelcomeRefusal, MainMenus::NotAllowedTitle);
+        return;
+    }
+    if (QWidget* w = m_ctx.windows().open(WindowNames::Navigation, OpenMode::Child)) w->setFocus();
+}
+
+void Parent::backUp()
+{
+    // The main window closes without the exit question once the back-up
+    // program runs. When it cannot be started the reason is shown and the
+    // question stays in force.
+    m_ctx.ExitOpt = true;
+    QString error;
+    if (!startProgram || !startProgram(MainMenus::BackUpProgram, m_ctx.workingFolder, error)) {
+        m_ctx.ExitOpt = false;
+        m_ctx.messages().error(error);
+        return;
+    }
+    close();
+}
+
+bool Parent::startInFolder(const QString& program, const QString& folder, QString& error)
+{
+    QProcess process;
+    process.setProgram(folder + QLatin1Char('/') + program);
+    process.setWorkingDirectory(folder);
+    if (process.startDetached()) return true;
+    error = QStringLiteral("The program \"%1\" could not be started from the folder %2.\n%3")
+                .arg(program, QDir::toNativeSeparators(folder), process.errorString());
+    return false;
 }
 
 void Parent::load()
@@ -136,7 +228,7 @@ void Parent::loadRightsAndWelcome()
 
     // The welcome window is loaded at every start once an area registers
     // it, and hidden when it may not be seen.
-    const QString welcome = QStringLiteral("Navigation");
+    const QString& welcome = WindowNames::Navigation;
     if (m_host->isRegistered(welcome)) {
         if (QWidget* w = m_host->open(welcome, OpenMode::Child)) {
             if (!m_ctx.ZELKWelcome) {

@@ -47,6 +47,11 @@ public:
     std::function<void()> endProgram;
     // The screen's width in twips (tests replace it).
     std::function<int()> screenWidthTwips;
+    // Starts a program of the working folder without waiting for it, with
+    // that folder as its working directory; false with the reason when it
+    // cannot be started (tests replace it). The back-up entry uses it.
+    std::function<bool(const QString& program, const QString& folder, QString& error)> startProgram;
+    static bool startInFolder(const QString& program, const QString& folder, QString& error);
 
     // Screens narrower than this get the resolution notice (1000 pixels at
     // 96 dpi; 1024 pixels pass).
@@ -67,10 +72,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The menu bar, built in one place.
+    // The menu bar, built from the menu table (MainMenus). Each entry's
+    // object name is its group and index ("Gen120"); a click hands the
+    // index to the group's one handler, onMenu.
     void buildMenus();
-    QAction* addEntry(QMenu* menu, const QString& group, int index, const QString& caption);
-    void onHlp(int index);
+    void fillMenu(QMenu* menu, const QString& group);
+    void onMenu(const QString& group, int index);
+    void showWelcome();
+    void backUp();
 
     // Load steps of the rights lookup and the welcome window.
     void loadRightsAndWelcome();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// The user logins of the Users table, without widgets: the lists the user
+// windows show, adding and renaming users, resetting and changing
+// passwords. Users are numbered 1 (the administrator) to 10 in the order
+// they were added and are never deleted. Passwords are stored as hashes and
+// never read back. Every function throws DbError; every write runs in one
+// write transaction.
+namespace UserAccounts {
+
+inline constexpr int MaximumUsers = 10;
+inline constexpr int MaximumNameLength = 20;
+inline constexpr int MaximumPasswordLength = 20;
+
+struct User {
+    int id = 0;
+    QString name;
+};
+
+// Every user by number.
+QList<User> byNumber(const QSqlDatabase& db);
+// Every user by name.
+QList<User> byName(const QSqlDatabase& db);
+// The operators (users 2 to 10) by name.
+QList<User> operatorsByName(const QSqlDatabase& db);
+
+// Adds a user with the name, an empty password and empty notes, numbered
+// the count of users plus one. Returns the number, or 0 when there are
+// already MaximumUsers users (nothing is written).
+int add(const QSqlDatabase& db, const QString& name);
+
+// Writes the user's name, and nothing else: the password and notes stay as
+// they are stored.
+void rename(const QSqlDatabase& db, int userId, const QString& name);
+
+// Sets the user's password to the empty password.
+void resetPassword(const QSqlDatabase& db, int userId);
+
+enum class PasswordChange {
+    Changed,
+    WrongOldPassword, // the old password is not the stored one (nothing written)
+    Mismatch,         // the new password and its re-typing differ (nothing written)
+};
+
+// Changes a user's password: the old one must be the stored one (exact,
+// case-sensitive), then the re-typed new one must equal the new one.
+PasswordChange changePassword(const QSqlDatabase& db, int userId, const QString& oldPassword,
+                              const QString& newPassword, const QString& retyped);
+
+} // namespace UserAccounts
