@@ -1,0 +1,205 @@
+#include "common/WindowNames.h"
+#include "data/Passwords.h"
+#include "data/Sql.h"
+#include "frame/FrameWindows.h"
+#include "frame/LoginService.h"
+#include "frame/UserLogins.h"
+#include "support/TestSession.h"
+#include "support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+class UserLoginsTest : public ::testing::Test {
+protected:
+    TestSession s;
+
+    void addUser(int id, const QString& name, const QString& password = QString())
+    {
+        Sql q(s.db(), QStringLiteral("INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (:id, :n, :p, 'my notes')"));
+        q.bind(QStringLiteral(":id"), id).bind(QStringLiteral(":n"), name).bind(QStringLiteral(":p"), Passwords::hash(password)).exec();
+    }
+
+    UserLogins* open()
+    {
+        registerFrameWindows(*s.host);
+        auto* w = qobject_cast<UserLogins*>(s.ctx.windows().open(WindowNames::UserLogins, OpenMode::Modal));
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+
+    int userCount() { return Sql(s.db(), QStringLiteral("SELECT COUNT(*) FROM Users")).scalar().toInt(); }
+
+    QString column(int id, const char* name)
+    {
+        Sql q(s.db(), QStringLiteral("SELECT %1 FROM Users WHERE UserID = :id").arg(QLatin1String(name)));
+        q.bind(QStringLiteral(":id"), id);
+        return q.scalar().toString();
+    }
+
+    static QStringList listed(UserLogins* w)
+    {
+        QStringList names;
+        for (int i = 0; i < w->UserList->count(); ++i) names.append(w->UserList->item(i)->text());
+        return names;
+    }
+
+    // Browsing: the list and "Add" usable.
+    static void expectBrowsing(UserLogins* w, bool browsing)
+    {
+        EXPECT_EQ(w->UserList->isEnabled(), browsing);
+        EXPECT_EQ(w->AddBttn->isEnabled(), browsing);
+    }
+};
+
+} // namespace
+
+TEST_F(UserLoginsTest, BrowsingShowsTheNameAndTypeOfEachUserButNoPassword)
+{
+    addUser(2, QStringLiteral("Clerk"), QStringLiteral("secret"));
+    UserLogins* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("User Logins"));
+    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("Administrator"), QStringLiteral("Clerk")}));
+    EXPECT_EQ(w->LoginTxt->text(), QStringLiteral("Administrator"));
+    EXPECT_EQ(w->UserType->text(), QStringLiteral("Administrator"));
+    expectBrowsing(w, true);
+
+    ui::pickRow(w, QStringLiteral("UserList"), 1);
+    EXPECT_EQ(w->LoginTxt->text(), QStringLiteral("Clerk"));
+    EXPECT_EQ(w->UserType->text(), QStringLiteral("Operator"));
+    for (const QLineEdit* box : w->findChildren<QLineEdit*>())
+        EXPECT_FALSE(box->text().contains(QStringLiteral("argon2"))) << box->objectName().toStdString();
+}
+
+TEST_F(UserLoginsTest, TheTenthUserIsNumberTenAndAnEleventhIsRefused)
+{
+    for (int id = 2; id <= 9; ++id) addUser(id, QStringLiteral("User %1").arg(id));
+    UserLogins* w = open();
+    ASSERT_NE(w, nullptr);
+
+    ui::click(w, QStringLiteral("AddBttn"));
+    EXPECT_EQ(w->UserID->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->UserType->text(), QStringLiteral("Operator"));
+    EXPECT_TRUE(w->LoginTxt->text().isEmpty());
+    expectBrowsing(w, false);
+    EXPECT_FALSE(w->SetPwd->isEnabled());
+
+    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral("Tenth"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(column(10, "UserName"), QStringLiteral("Tenth"));
+    EXPECT_EQ(column(10, "Notes"), QString());
+    EXPECT_TRUE(LoginService::passwordMatches(s.db(), 10, QString()));
+    expectBrowsing(w, true);
+    EXPECT_TRUE(w->SetPwd->isEnabled());
+    EXPECT_EQ(w->UserList->currentItem()->text(), QStringLiteral("Tenth"));
+
+    ui::click(w, QStringLiteral("AddBttn"));
+    s.messages.expectInformation(QStringLiteral("You have already created maximum number of user logins allowed."),
+                                 QStringLiteral("Cannot Add"));
+    expectBrowsing(w, true);
+    EXPECT_EQ(userCount(), 10);
+}
+
+TEST_F(UserLoginsTest, AnEmptyNameIsRefusedAndCancelDropsThePendingUser)
+{
+    UserLogins* w = open();
+    ASSERT_NE(w, nullptr);
+    ui::click(w, QStringLiteral("AddBttn"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectInformation(QStringLiteral("Give login name to save record."), QStringLiteral("Cannot Save"));
+    EXPECT_EQ(w->UserID->text(), QStringLiteral("2"));
+    expectBrowsing(w, false);
+
+    ui::click(w, QStringLiteral("CancelBttn"));
+    EXPECT_EQ(userCount(), 1);
+    expectBrowsing(w, true);
+    EXPECT_EQ(w->LoginTxt->text(), QStringLiteral("Administrator"));
+    EXPECT_EQ(w->UserID->text(), QStringLiteral("1"));
+}
+
+TEST_F(UserLoginsTest, TypingANameLocksTheListUntilCancelRestoresTheStoredName)
+{
+    addUser(2, QStringLiteral("Clerk"));
+    UserLogins* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ui::showActive(w));
+    ui::pickRow(w, QStringLiteral("UserList"), 1);
+    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral("Cashier"));
+    EXPECT_EQ(w->LoginTxt->text(), QStringLiteral("Cashier")); // the old name was selected and typed over
+    expectBrowsing(w, false);
+    EXPECT_TRUE(w->SetPwd->isEnabled());
+
+    ui::click(w, QStringLiteral("CancelBttn"));
+    expectBrowsing(w, true);
+    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("Administrator"), QStringLiteral("Clerk")}));
+    EXPECT_EQ(column(2, "UserName"), QStringLiteral("Clerk"));
+}
+
+TEST_F(UserLoginsTest, RenamingWritesOnlyTheName)
+{
+    addUser(2, QStringLiteral("Clerk"), QStringLiteral("first"));
+    UserLogins* w = open();
+    ASSERT_NE(w, nullptr);
+    // Another program changes the password and the notes meanwhile.
+    const QString changed = Passwords::hash(QStringLiteral("second"));
+    Sql other(s.company.openSecondConnection(), QStringLiteral("UPDATE Users SET Password = :p, Notes = 'new notes' WHERE UserID = 2"));
+    other.bind(QStringLiteral(":p"), changed).exec();
+
+    ui::pickRow(w, QStringLiteral("UserList"), 1);
+    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral("Cashier"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(column(2, "UserName"), QStringLiteral("Cashier"));
+    EXPECT_EQ(column(2, "Password"), changed);
+    EXPECT_EQ(column(2, "Notes"), QStringLiteral("new notes"));
+    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("Administrator"), QStringLiteral("Cashier")}));
+    EXPECT_EQ(w->UserList->currentRow(), 1);
+    expectBrowsing(w, true);
+}
+
+TEST_F(UserLoginsTest, ResetPasswordEmptiesTheCurrentUsersPasswordWithoutAQuestion)
+{
+    addUser(2, QStringLiteral("Clerk"), QStringLiteral("clerk pw"));
+    Sql admin(s.db(), QStringLiteral("UPDATE Users SET Password = :p WHERE UserID = 1"));
+    admin.bind(QStringLiteral(":p"), Passwords::hash(QStringLiteral("admin pw"))).exec();
+    UserLogins* w = open();
+    ASSERT_NE(w, nullptr);
+
+    for (const int row : {1, 0}) {
+        const int user = row + 1;
+        ui::pickRow(w, QStringLiteral("UserList"), row);
+        ui::click(w, QStringLiteral("SetPwd"));
+        s.messages.expectNone();
+        EXPECT_TRUE(LoginService::passwordMatches(s.db(), user, QString())) << user;
+    }
+    EXPECT_FALSE(LoginService::passwordMatches(s.db(), 2, QStringLiteral("clerk pw")));
+    EXPECT_FALSE(LoginService::passwordMatches(s.db(), 1, QStringLiteral("admin pw")));
+}
+
+TEST_F(UserLoginsTest, AFailedSaveIsShownAndKeepsTheTypedName)
+{
+    addUser(2, QStringLiteral("Clerk"));
+    UserLogins* w = open();
+    ASSERT_NE(w, nullptr);
+    Sql::run(s.db(), QStringLiteral("CREATE TRIGGER hold BEFORE UPDATE ON Users BEGIN SELECT RAISE(ABORT, 'users are held'); END"));
+    ui::pickRow(w, QStringLiteral("UserList"), 1);
+    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral("Cashier"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    const auto box = s.messages.take();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("users are held"))) << box.text.toStdString();
+    EXPECT_EQ(w->LoginTxt->text(), QStringLiteral("Cashier"));
+    expectBrowsing(w, false);
+
+    Sql::run(s.db(), QStringLiteral("DROP TRIGGER hold"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(column(2, "UserName"), QStringLiteral("Cashier"));
+}
