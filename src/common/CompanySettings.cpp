@@ -3,6 +3,8 @@
 #include "common/LoginContext.h"
 #include "data/Sql.h"
 
+#include <QSettings>
+
 namespace CompanySettings {
 
 bool loadYear(LoginContext& ctx, int fyid) { return loadYear(ctx, ctx.ZELKconn, fyid); }
@@ -60,3 +62,43 @@ int loadCompany(LoginContext& ctx, const QSqlDatabase& db)
 }
 
 } // namespace CompanySettings
+
+namespace UserSettings {
+
+namespace {
+QString path(const QString& section, const QString& key) { return section + QLatin1Char('/') + key; }
+
+// A stored check-box value read as a number: anything but 0 is ticked.
+bool flag(const QString& section, const QString& key, bool fallback)
+{
+    return read(MainApp, section, key, fallback ? QStringLiteral("1") : QStringLiteral("0")).trimmed().toInt() != 0;
+}
+QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+} // namespace
+
+QString read(const QString& app, const QString& section, const QString& key, const QString& fallback)
+{
+    const QSettings store(app, QString());
+    return store.value(path(section, key), fallback).toString();
+}
+
+bool write(const QString& app, const QString& section, const QString& key, const QString& value)
+{
+    QSettings store(app, QString());
+    store.setValue(path(section, key), value);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+QString posPrinter() { return read(MainApp, QStringLiteral("Printer"), QStringLiteral("Pos")); }
+bool setPosPrinter(const QString& name) { return write(MainApp, QStringLiteral("Printer"), QStringLiteral("Pos"), name); }
+QString barcodePrinter() { return read(MainApp, QStringLiteral("Printer"), QStringLiteral("Barcode")); }
+bool setBarcodePrinter(const QString& name) { return write(MainApp, QStringLiteral("Printer"), QStringLiteral("Barcode"), name); }
+bool useBarcodeScanner() { return flag(QStringLiteral("Barcod"), QStringLiteral("scanner"), false); }
+bool setUseBarcodeScanner(bool on) { return write(MainApp, QStringLiteral("Barcod"), QStringLiteral("scanner"), flagText(on)); }
+bool priceIncludesVat() { return flag(QStringLiteral("VAT"), QStringLiteral("Include"), true); }
+bool setPriceIncludesVat(bool on) { return write(MainApp, QStringLiteral("VAT"), QStringLiteral("Include"), flagText(on)); }
+QString cardPaymentAccount() { return read(CardApp, QStringLiteral("CC"), QStringLiteral("Default")); }
+bool setCardPaymentAccount(const QString& code) { return write(CardApp, QStringLiteral("CC"), QStringLiteral("Default"), code); }
+
+} // namespace UserSettings

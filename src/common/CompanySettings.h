@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QString>
 
 class LoginContext;
 
@@ -24,3 +25,35 @@ int loadCompany(LoginContext& ctx, const QSqlDatabase& db);
 QString telephoneLine(const QString& telephones, const QString& fax);
 
 } // namespace CompanySettings
+
+// Settings of the person using this machine, not of the company or of the
+// login user: kept per system user in QSettings, under the program's
+// application names as organisation and "section/key" as the key path.
+// Values are stored as text; check boxes as "0" or "1".
+namespace UserSettings {
+
+inline const QString MainApp = QStringLiteral("Corvella"); // printers, scanner, VAT
+inline const QString CardApp = QStringLiteral("Marnock");  // the card-payment account
+
+QString read(const QString& app, const QString& section, const QString& key, const QString& fallback = QString());
+// False when the store could not be written.
+bool write(const QString& app, const QString& section, const QString& key, const QString& value);
+
+// The point-of-sale receipt printer (Printer/Pos); empty when never set.
+QString posPrinter();
+bool setPosPrinter(const QString& name);
+// The barcode label printer (Printer/Barcode); empty when never set.
+QString barcodePrinter();
+bool setBarcodePrinter(const QString& name);
+// Items are entered with a barcode scanner (Barcod/scanner); off by default.
+bool useBarcodeScanner();
+bool setUseBarcodeScanner(bool on);
+// Prices include VAT (VAT/Include); on by default.
+bool priceIncludesVat();
+bool setPriceIncludesVat(bool on);
+// The cash or bank account a card payment is received into (CC/Default of
+// the card application): the code as typed, empty when never saved.
+QString cardPaymentAccount();
+bool setCardPaymentAccount(const QString& code);
+
+} // namespace UserSettings

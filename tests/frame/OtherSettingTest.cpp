@@ -1,0 +1,199 @@
+#include "common/CompanySettings.h"
+#include "frame/CardAccounts.h"
+#include "frame/FrameWindows.h"
+#include "frame/frmOtherSetting.h"
+#include "support/Builders.h"
+#include "support/TestSession.h"
+#include "support/UserSettingsSandbox.h"
+#include "support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QStandardItemModel>
+
+namespace {
+
+class OtherSettingTest : public ::testing::Test {
+protected:
+    UserSettingsSandbox settings;
+    TestSession s;
+
+    OtherSettingTest()
+    {
+        registerFrameWindows(*s.host);
+        build::account(s.db(), 10001002, QStringLiteral("Petty Cash"));
+        build::account(s.db(), 10001003, QStringLiteral("100% Reserve"));
+        build::account(s.db(), 11001001, QStringLiteral("City Bank"));
+        build::account(s.db(), 12001005, QStringLiteral("City Traders")); // a customer
+        s.ctx.reloadAccList();
+    }
+
+    frmOtherSetting* open()
+    {
+        auto* w = qobject_cast<frmOtherSetting*>(s.ctx.windows().open(QStringLiteral("frmOtherSetting"), OpenMode::Modeless));
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            ui::showActive(w);
+            w->ACodeTxt->setFocus();
+            ui::settle();
+        }
+        return w;
+    }
+
+    static QStringList entries(frmOtherSetting* w)
+    {
+        QStringList texts;
+        for (int i = 0; i < w->AccCodes->rowCount(); ++i) texts << w->AccCodes->item(i)->text();
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(OtherSettingTest, OpensOnTheStoredCodeWithItsNameAndCaption)
+{
+    frmOtherSetting* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ACodeTxt->text(), QString());
+    EXPECT_EQ(w->Acc->text(), QString());
+    EXPECT_EQ(w->windowTitle(), QString());
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("Default Credit Card Acc."));
+    EXPECT_FALSE(w->AccCodeList->isVisible());
+    w->close();
+    ui::settle();
+
+    UserSettings::setCardPaymentAccount(QStringLiteral("10001001"));
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ACodeTxt->text(), QStringLiteral("10001001"));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("Cash in Hand"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("10001001"));
+}
+
+TEST(CardAccounts, OfferOnlyCashAndBankAccountsContainingTheTypedText)
+{
+    TestSession s;
+    build::account(s.db(), 10001003, QStringLiteral("100% Reserve"));
+    build::account(s.db(), 10001004, QStringLiteral("Till_2"));
+    build::account(s.db(), 11001001, QStringLiteral("City Bank"));
+    build::account(s.db(), 12001005, QStringLiteral("City Traders"));
+    struct Case {
+        QString typed;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {QString(), {"10001001", "10001003", "10001004", "11001001"}},
+        {QStringLiteral("city"), {"11001001"}},   // the customer is no cash or bank account
+        {QStringLiteral("1001  c"), {"10001001", "11001001"}}, // code and name together
+        {QStringLiteral("%"), {"10001003"}},      // typed wildcards are plain characters
+        {QStringLiteral("l_"), {"10001004"}},
+        {QStringLiteral("Traders"), {}},
+    };
+    for (const Case& c : cases) {
+        QStringList codes;
+        for (const auto& e : CardAccounts::matching(s.db(), c.typed)) codes << QString::number(e.code);
+        EXPECT_EQ(codes, c.codes) << c.typed.toStdString();
+    }
+    EXPECT_EQ(CardAccounts::matching(s.db(), QStringLiteral("City")).value(0).account, QStringLiteral("11001001  City Bank"));
+}
+
+TEST_F(OtherSettingTest, TypingShowsTheMatchingAccountsAndEnterInTheListTakesTheCode)
+{
+    frmOtherSetting* w = open();
+    ASSERT_NE(w, nullptr);
+    ui::keys(w->ACodeTxt, QStringLiteral("city"));
+    EXPECT_TRUE(w->AccCodeList->isVisible());
+    EXPECT_EQ(entries(w), QStringList{QStringLiteral("11001001  City Bank")});
+    EXPECT_EQ(w->Acc->text(), QString()); // not a code
+
+    ui::key(w->ACodeTxt, Qt::Key_Down);
+    EXPECT_TRUE(w->AccCodeList->hasFocus());
+    ui::key(w->AccCodeList, Qt::Key_Return);
+
+    EXPECT_EQ(w->ACodeTxt->text(), QStringLiteral("11001001"));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("City Bank"));
+    EXPECT_TRUE(w->Acc->hasFocus());
+    EXPECT_FALSE(w->AccCodeList->isVisible());
+}
+
+TEST_F(OtherSettingTest, TheListAnswersTabEscapeAndADoubleClick)
+{
+    frmOtherSetting* w = open();
+    ASSERT_NE(w, nullptr);
+    ui::keys(w->ACodeTxt, QStringLiteral("1000"));
+    EXPECT_EQ(entries(w).size(), 3);
+
+    // Tab takes the selected account.
+    ui::key(w->ACodeTxt, Qt::Key_Down);
+    ui::key(w->AccCodeList, Qt::Key_Down);
+    ui::key(w->AccCodeList, Qt::Key_Tab);
+    EXPECT_EQ(w->ACodeTxt->text(), QStringLiteral("10001002"));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("Petty Cash"));
+    EXPECT_TRUE(w->Acc->hasFocus());
+
+    // Escape in the list empties the code box and goes back to it.
+    w->ACodeTxt->setFocus();
+    ui::keys(w->ACodeTxt, QStringLiteral("1"));
+    ui::key(w->ACodeTxt, Qt::Key_Down);
+    ui::key(w->AccCodeList, Qt::Key_Escape);
+    EXPECT_EQ(w->ACodeTxt->text(), QString());
+    EXPECT_TRUE(w->ACodeTxt->hasFocus());
+    EXPECT_FALSE(w->AccCodeList->isVisible());
+
+    // A double-click takes the current row.
+    ui::keys(w->ACodeTxt, QStringLiteral("Bank"));
+    const QModelIndex first = w->AccCodes->index(0, 0);
+    w->AccCodeList->setCurrentIndex(first);
+    emit w->AccCodeList->doubleClicked(first);
+    ui::settle();
+    EXPECT_EQ(w->ACodeTxt->text(), QStringLiteral("11001001"));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("City Bank"));
+    EXPECT_TRUE(w->ACodeTxt->hasFocus());
+}
+
+TEST_F(OtherSettingTest, EscapeInTheCodeBoxEmptiesItAndTheNameAndHidesTheList)
+{
+    frmOtherSetting* w = open();
+    ASSERT_NE(w, nullptr);
+    ui::keys(w->ACodeTxt, QStringLiteral("11001001"));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("City Bank"));
+    EXPECT_TRUE(w->AccCodeList->isVisible());
+
+    ui::key(w->ACodeTxt, Qt::Key_Escape);
+    EXPECT_EQ(w->ACodeTxt->text(), QString());
+    EXPECT_EQ(w->Acc->text(), QString());
+    EXPECT_FALSE(w->AccCodeList->isVisible());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(OtherSettingTest, SaveStoresTheCodeAsTypedAndKeepsTheWindowOpen)
+{
+    UserSettings::setCardPaymentAccount(QStringLiteral("10001001"));
+    frmOtherSetting* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const QString& typed : {QStringLiteral("99999999"), QStringLiteral("abc"), QString()}) {
+        w->ACodeTxt->selectAll();
+        ui::key(w->ACodeTxt, Qt::Key_Delete);
+        ui::keys(w->ACodeTxt, typed);
+        EXPECT_EQ(w->Acc->text(), QString()); // no such cash or bank account
+        ui::click(w, QStringLiteral("Command1"));
+        EXPECT_EQ(UserSettings::cardPaymentAccount(), typed);
+        EXPECT_TRUE(s.host->find(QStringLiteral("frmOtherSetting")));
+    }
+    // The caption keeps the code stored at opening.
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("10001001"));
+}
+
+TEST_F(OtherSettingTest, WithAnEmptyAccountCacheTheNameBoxKeepsItsText)
+{
+    frmOtherSetting* w = open();
+    ASSERT_NE(w, nullptr);
+    ui::keys(w->ACodeTxt, QStringLiteral("10001001"));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("Cash in Hand"));
+    s.ctx.AccListRst.close();
+    ui::key(w->ACodeTxt, Qt::Key_Backspace);
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("Cash in Hand"));
+}

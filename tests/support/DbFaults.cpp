@@ -1,0 +1,29 @@
+#include "support/DbFaults.h"
+
+#include "data/Sql.h"
+
+namespace faults {
+
+namespace {
+// Table names come from the test's own text, never from input.
+QString triggerName(const QString& table) { return QStringLiteral("refuse_updates_") + table; }
+QString quoted(const QString& text)
+{
+    QString q = text;
+    q.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+} // namespace
+
+void refuseUpdates(const QSqlDatabase& db, const QString& table, const QString& message)
+{
+    Sql::run(db, QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2 BEGIN SELECT RAISE(ABORT, %3); END")
+                     .arg(triggerName(table), table, quoted(message)));
+}
+
+void restoreUpdates(const QSqlDatabase& db, const QString& table)
+{
+    Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(triggerName(table)));
+}
+
+} // namespace faults

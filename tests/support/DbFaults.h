@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Makes the database refuse writes, to drive a window's failure path.
+namespace faults {
+
+// Every UPDATE of the table fails with the message until the returned
+// trigger is dropped (restoreUpdates).
+void refuseUpdates(const QSqlDatabase& db, const QString& table, const QString& message = QStringLiteral("disk I/O error"));
+void restoreUpdates(const QSqlDatabase& db, const QString& table);
+
+} // namespace faults
