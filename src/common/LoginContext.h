@@ -93,6 +93,10 @@ public:
     int DocType = 0;              // TranType being printed or picked for
     int SaleOrPurchase = 0;       // wording of the shared report layouts
     ReportData DetailRepRst;      // report data for its layout
+    // The text typed in the welcome window's item search box, set just
+    // before it opens the item search window, which lists the items that
+    // match it when it loads.
+    QString ItemSearchText;
 
     // --- one-shot timers -------------------------------------------------
     // Arming a timer (start()) runs its work once, its interval later; a

@@ -5,8 +5,10 @@
 #include "frame/About.h"
 #include "frame/CompanyInfo.h"
 #include "frame/CurrencySettings.h"
+#include "frame/HelpForm.h"
 #include "frame/InventorySettings.h"
 #include "frame/LogoSetting.h"
+#include "frame/Navigation.h"
 #include "frame/Password.h"
 #include "frame/UserLogins.h"
 #include "frame/UserRights.h"
@@ -15,6 +17,10 @@
 void registerFrameWindows(WindowRegistry& registry)
 {
     registry.registerWindow(WindowNames::About, [](LoginContext&, QWidget* parent) { return new About(parent); });
+    registry.registerWindow(WindowNames::Navigation,
+                            [](LoginContext& ctx, QWidget* parent) { return new Navigation(ctx, parent); });
+    registry.registerWindow(QStringLiteral("HelpForm"),
+                            [](LoginContext& ctx, QWidget* parent) { return new HelpForm(ctx, parent); });
     registry.registerWindow(WindowNames::UserLogins,
                             [](LoginContext& ctx, QWidget* parent) { return new UserLogins(ctx, parent); });
     registry.registerWindow(WindowNames::UserRights,

@@ -151,7 +151,8 @@ TEST_F(ParentTest, Command1ClosesTheTemplatePreview)
     main->host().open(QStringLiteral("frmReport"), OpenMode::Child);
     ASSERT_NE(main->host().find(QStringLiteral("frmReport")), nullptr);
 
-    ui::click(main.get(), QStringLiteral("Command1"));
+    // The welcome window inside the main window has a Command1 of its own.
+    ui::click(main->Picture2, QStringLiteral("Command1"));
     ui::settle();
     EXPECT_EQ(main->host().find(QStringLiteral("frmReport")), nullptr);
 }

@@ -47,6 +47,15 @@ void click(QWidget* root, const QString& name)
     QApplication::processEvents();
 }
 
+void clickOn(QWidget* root, const QString& name)
+{
+    QWidget* w = child(root, name);
+    if (!w) return;
+    EXPECT_TRUE(w->isVisibleTo(root)) << name.toStdString() << " is hidden";
+    QTest::mouseClick(w, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
 void pick(QWidget* root, const QString& name, const QString& text)
 {
     auto* c = child<QComboBox>(root, name);

@@ -32,6 +32,9 @@ void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void leave(QWidget* w);
 // Clicks a button with the mouse (fails when it is disabled or hidden).
 void click(QWidget* root, const QString& name);
+// Clicks any control with the mouse, such as a label that acts on a click
+// (fails when it is hidden).
+void clickOn(QWidget* root, const QString& name);
 // Picks the entry with the text in a combo box, as a user does.
 void pick(QWidget* root, const QString& name, const QString& text);
 // Selects a row of a list or table view (and makes it current).

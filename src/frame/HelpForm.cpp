@@ -1,0 +1,76 @@
+#include "frame/HelpForm.h"
+
+#include "common/FormTheme.h"
+#include "common/LoginContext.h"
+#include "common/Messages.h"
+#include "data/DbError.h"
+#include "data/Sql.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+HelpForm::HelpForm(LoginContext& ctx, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("HelpForm"));
+    setWindowTitle(QStringLiteral("Troubleshooting"));
+
+    HeadingLbl = new QLabel(this);
+    HeadingLbl->setObjectName(QStringLiteral("HeadingLbl"));
+    HeadingLbl->setWordWrap(true);
+    QFont bold = HeadingLbl->font();
+    bold.setBold(true);
+    HeadingLbl->setFont(bold);
+    RichTextBox1 = new QTextBrowser(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setOpenLinks(false);
+    IDTxt = new QLineEdit(this);
+    IDTxt->setObjectName(QStringLiteral("IDTxt"));
+    IDTxt->setReadOnly(true);
+    IDTxt->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(HeadingLbl);
+    layout->addWidget(RichTextBox1, 1);
+    resize(560, 380);
+
+    ApplyFormTheme(this);
+
+    Entry entry;
+    try {
+        entry = readEntry(ctx.ZELKconn, ctx.HelpID);
+    } catch (const DbError& e) {
+        ctx.messages().error(e);
+    }
+    HeadingLbl->setText(entry.heading);
+    if (Qt::mightBeRichText(entry.matter)) RichTextBox1->setHtml(entry.matter);
+    else RichTextBox1->setPlainText(entry.matter);
+    IDTxt->setText(entry.id ? QString::number(entry.id) : QString());
+}
+
+HelpForm::Entry HelpForm::readEntry(const QSqlDatabase& db, int id)
+{
+    Sql q(db, QStringLiteral("SELECT ID, Heading, Matter FROM helpindex WHERE ID = :id"));
+    q.bind(QStringLiteral(":id"), id).exec();
+    Entry e;
+    if (q.next()) {
+        e.id = q.value(0).toInt();
+        e.heading = q.value(1).toString();
+        e.matter = q.value(2).toString();
+    }
+    return e;
+}
+
+void HelpForm::keyPressEvent(QKeyEvent* event)
+{
+    // The window closes only through its frame.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
