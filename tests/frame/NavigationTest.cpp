@@ -442,4 +442,18 @@ TEST_F(NavigationInMainWindowTest, LoadedForEveryUserButShownOnlyWithTheWelcomeR
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->pos(), QPoint(0, 0));
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("Welcome User"));
+
+    // Closed through its frame and asked for again, it comes back in the
+    // main window's area, at its top-left corner.
+    sub->move(40, 30);
+    sub->close();
+    ui::settle();
+    EXPECT_FALSE(main->context().TodayTimer.isActive());
+    ASSERT_EQ(main->host().find(Navigation::Name), nullptr);
+    main->context().onTodayTimer();
+    auto* again = qobject_cast<Navigation*>(main->host().find(Navigation::Name));
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(qobject_cast<QMdiSubWindow*>(again->parentWidget()), nullptr);
+    EXPECT_EQ(again->parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_TRUE(again->isVisible());
 }
