@@ -2,6 +2,7 @@
 
 #include "data/CompanySeed.h"
 #include "data/Sql.h"
+#include "data/YearTotals.h"
 #include "data/WriteTransaction.h"
 
 #include <QStringList>
@@ -402,8 +403,11 @@ void createOrUpgrade(const QSqlDatabase& db)
         CompanySeed::addFixedRows(db);
         v = 1;
     }
-    // Later versions move an older file forward here, one step at a time:
-    //   if (v == 1) { ...; v = 2; }
+    // Later versions move an older file forward here, one step at a time.
+    if (v == 1) {
+        YearTotals::install(db);
+        v = 2;
+    }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.
         tx.commit();

@@ -48,35 +48,46 @@ void bindBlockTypes(Sql& q, const QString& tag)
 
 // The cash, customer and vendor blocks. The balance at the end of the day
 // covers every line of the year's documents dated up to the day (the year's
-// opening balances included); the day's debits and credits come from the
-// documents of the day alone, and the balance at the start of the day is the
-// one at its end less the day's movement. Accounts without lines count 0.
-//
-// The year's lines are read in their stored order, each looking up its
-// document and account by key, and summed per block in one row: on a large
-// year this is several times quicker than grouping them.
+// opening balances included): the year's kept totals less the lines of the
+// documents dated after the day, which are found by their date. The day's
+// debits and credits come from the documents of the day alone, and the
+// balance at the start of the day is the one at its end less the day's
+// movement. Accounts without lines count 0.
 void balancesOfDay(const QSqlDatabase& db, int fyid, const QDate& day, DashboardFigures& f)
 {
-    const QString net = QStringLiteral("COALESCE(s.Debit,0) - COALESCE(s.Credit,0)");
-    Sql closing(db, QStringLiteral("SELECT %1 FROM SubTransactions s "
-                                   "CROSS JOIN Transactions t CROSS JOIN AccLevel3 a "
-                                   "WHERE t.TranNo = s.TranNo AND a.AccCode = s.AccCode AND %2 "
-                                   "AND t.FYID = :fyid AND t.Cancel = 0 AND t.TranDate <= :day")
-                        .arg(blockSums(net, QStringLiteral("A")), BlockAccounts));
-    bindBlockTypes(closing, QStringLiteral("A"));
-    bindBlockTypes(closing, QString());
-    closing.bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":day"), day).exec();
-    if (closing.next()) {
-        f.cash.closing = Amount::fromVariant(closing.value(0));
-        f.customers.closing = Amount::fromVariant(closing.value(1));
-        f.vendors.closing = Amount::fromVariant(closing.value(2));
+    Sql year(db, QStringLiteral("SELECT %1 FROM AccountYearTotals y INNER JOIN AccLevel3 a ON a.AccCode = y.AccCode "
+                                "WHERE y.FYID = :fyid AND %2")
+                     .arg(blockSums(QStringLiteral("(y.Debit - y.Credit)"), QStringLiteral("A")), BlockAccounts));
+    bindBlockTypes(year, QStringLiteral("A"));
+    bindBlockTypes(year, QString());
+    year.bind(QStringLiteral(":fyid"), fyid).exec();
+    if (year.next()) {
+        f.cash.closing = Amount::fromVariant(year.value(0));
+        f.customers.closing = Amount::fromVariant(year.value(1));
+        f.vendors.closing = Amount::fromVariant(year.value(2));
+    }
+    // The join order is fixed (documents by date first), so the lines of
+    // the year's earlier documents are never read.
+    Sql later(db, QStringLiteral("SELECT %1 FROM Transactions t "
+                                 "CROSS JOIN SubTransactions s CROSS JOIN AccLevel3 a "
+                                 "WHERE s.TranNo = t.TranNo AND a.AccCode = s.AccCode "
+                                 "AND t.TranDate > :day AND +t.FYID = :fyid AND t.Cancel = 0 AND %2")
+                      .arg(blockSums(QStringLiteral("(COALESCE(s.Debit,0) - COALESCE(s.Credit,0))"), QStringLiteral("L")),
+                           BlockAccounts));
+    bindBlockTypes(later, QStringLiteral("L"));
+    bindBlockTypes(later, QString());
+    later.bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":day"), day).exec();
+    if (later.next()) {
+        f.cash.closing -= Amount::fromVariant(later.value(0));
+        f.customers.closing -= Amount::fromVariant(later.value(1));
+        f.vendors.closing -= Amount::fromVariant(later.value(2));
     }
 
     // The documents of the day are found by their date.
     Sql moves(db, QStringLiteral("SELECT %1 FROM Transactions t "
-                                 "INNER JOIN SubTransactions s ON s.TranNo = t.TranNo "
-                                 "INNER JOIN AccLevel3 a ON a.AccCode = s.AccCode "
-                                 "WHERE t.TranDate = :day AND +t.FYID = :fyid AND t.Cancel = 0 AND %2")
+                                 "CROSS JOIN SubTransactions s CROSS JOIN AccLevel3 a "
+                                 "WHERE s.TranNo = t.TranNo AND a.AccCode = s.AccCode "
+                                 "AND t.TranDate = :day AND +t.FYID = :fyid AND t.Cancel = 0 AND %2")
                       .arg(blockSums(QStringLiteral("COALESCE(s.Debit,0)"), QStringLiteral("D")) + QStringLiteral(", ")
                                + blockSums(QStringLiteral("COALESCE(s.Credit,0)"), QStringLiteral("C")),
                            BlockAccounts));
@@ -96,22 +107,15 @@ void balancesOfDay(const QSqlDatabase& db, int fyid, const QDate& day, Dashboard
         b->opening = b->closing - b->debits + b->credits;
 }
 
-// Items at or below their re-order level. The year's stock lines are read
-// in their stored order and grouped on the exact text of their item code
-// (which the database sorts once, instead of reading every line through the
-// code index); the groups are then merged without regard to case, as codes
-// are compared, and matched with their items.
+// Items at or below their re-order level, among the active goods that have
+// a stock line in the year: the year's kept stock of each item against its
+// level (item codes are compared without regard to case).
 int itemsAtOrBelowReorder(const QSqlDatabase& db, int fyid)
 {
-    Sql q(db, QStringLiteral("SELECT COUNT(*) FROM StockLevel3 i INNER JOIN ("
-                             "SELECT b.ItemCode AS ItemCode, SUM(b.Bal) AS Bal FROM ("
-                             "SELECT f.ItemCode || '' AS ItemCode, "
-                             "SUM(COALESCE(f.StockIn,0) - COALESCE(f.StockOut,0)) AS Bal "
-                             "FROM StockFlow f CROSS JOIN Transactions t "
-                             "WHERE t.TranNo = f.TranNo AND t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 "
-                             "GROUP BY f.ItemCode || '') b "
-                             "GROUP BY b.ItemCode COLLATE NOCASE) q ON i.ItemCode = q.ItemCode COLLATE NOCASE "
-                             "WHERE i.Status = 0 AND %1 AND q.Bal <= COALESCE(i.ReorderLevel,0)")
+    Sql q(db, QStringLiteral("SELECT COUNT(*) FROM StockLevel3 i INNER JOIN ItemYearStock y "
+                             "ON y.ItemCode = i.ItemCode AND y.FYID = :fyid "
+                             "WHERE y.Lines > 0 AND i.Status = 0 AND %1 "
+                             "AND y.StockIn - y.StockOut <= COALESCE(i.ReorderLevel,0)")
                   .arg(DocumentRules::Filter::notService(QStringLiteral("i"))));
     q.bind(QStringLiteral(":fyid"), fyid);
     return q.scalar().toInt();

@@ -299,7 +299,7 @@ TEST_F(NavigationTest, AFailingRefreshShowsTheFailureAndMarksTheFiguresUnavailab
     nav->RefreshDashboard();
     EXPECT_EQ(text(nav, QStringLiteral("SLbl")), s->ctx.CurrencySymbol + QStringLiteral(" 250"));
 
-    Sql::run(s->db(), QStringLiteral("ALTER TABLE StockFlow RENAME TO StockFlowAway"));
+    Sql::run(s->db(), QStringLiteral("ALTER TABLE ItemYearStock RENAME TO ItemYearStockAway"));
     nav->RefreshDashboard();
     const auto box = s->messages.take();
     EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
@@ -307,7 +307,7 @@ TEST_F(NavigationTest, AFailingRefreshShowsTheFailureAndMarksTheFiguresUnavailab
         EXPECT_EQ(text(nav, QString::fromLatin1(label)), QStringLiteral("N.A.")) << label;
 
     // The next refresh starts afresh.
-    Sql::run(s->db(), QStringLiteral("ALTER TABLE StockFlowAway RENAME TO StockFlow"));
+    Sql::run(s->db(), QStringLiteral("ALTER TABLE ItemYearStockAway RENAME TO ItemYearStock"));
     nav->RefreshDashboard();
     EXPECT_EQ(text(nav, QStringLiteral("SLbl")), s->ctx.CurrencySymbol + QStringLiteral(" 250"));
     EXPECT_EQ(text(nav, QStringLiteral("BelowLbl")), QStringLiteral("0 Items"));
