@@ -352,6 +352,9 @@ bool MasterDataFrame::moveToKey(const QVariant& key)
 void MasterDataFrame::add()
 {
     if (!newRow || isAdding()) return;
+    // The pending row takes the current row's place: its edits, and those
+    // of the frames below, are stored first.
+    if (!leaveRow()) return;
     MasterRow row;
     try {
         row = newRow();

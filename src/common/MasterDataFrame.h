@@ -22,6 +22,7 @@ class QWidget;
 //
 // - Add starts a pending row (newRow gives its values, a computed code
 //   among them) and locks the list, Add and Delete until Save or Cancel.
+//   Like a move, it first stores the edits of the row it leaves.
 // - Save runs checkSave (the window's checks, in their order, on the row
 //   with the values in the boxes); when it passes, storeRow writes the row
 //   inside one write transaction (it may still refuse, all or nothing), the

@@ -399,6 +399,13 @@ TEST_F(ModifyAccountsTest, MovingAwayStoresEditsThatPassTheChecksAndStaysPutOthe
     EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT AccName FROM AccLevel3 WHERE AccCode = 10001003")).toString(), QStringLiteral("Till"));
     ui::click(w, QStringLiteral("CancelBttn3"));
 
+    // Add leaves the row as well: its edits are stored first.
+    ui::type(w, QStringLiteral("AccCodeTxt"), QStringLiteral("Till Float"));
+    ui::click(w, QStringLiteral("AddBttn3"));
+    EXPECT_TRUE(w->AddingAccount());
+    EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT AccName FROM AccLevel3 WHERE AccCode = 10001003")).toString(), QStringLiteral("Till Float"));
+    ui::click(w, QStringLiteral("CancelBttn3"));
+
     // A default account's edits are refused also when another main type is chosen.
     ui::pickText(w, QStringLiteral("L3List"), QStringLiteral("Cash in Hand"));
     ui::type(w, QStringLiteral("AccCodeTxt"), QStringLiteral("Cash"));
