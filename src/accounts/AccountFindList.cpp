@@ -1,5 +1,6 @@
 #include "accounts/AccountFindList.h"
 
+#include "common/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 
@@ -31,13 +32,13 @@ QString callerWindow(int caType)
 {
     switch (caType) {
     case 1:
-        return QStringLiteral("ModifyAccounts");
+        return WindowNames::ModifyAccounts;
     case AccTypeBanks:
-        return QStringLiteral("ModifyBanks");
+        return WindowNames::ModifyBanks;
     case AccTypeCustomers:
-        return QStringLiteral("ModifyCustomers");
+        return WindowNames::ModifyCustomers;
     case AccTypeSuppliers:
-        return QStringLiteral("ModifySuppliers");
+        return WindowNames::ModifySuppliers;
     default:
         return {};
     }

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 const QString ChartofAccounts::Caption = QStringLiteral("Chart of Accounts");
+const QString ChartofAccounts::WindowName = QStringLiteral("ChartofAccounts");
 
 namespace detail {
 
@@ -56,7 +57,7 @@ ChartofAccounts::ChartofAccounts(LoginContext& ctx, QWidget* parent)
     , m_ctx(ctx)
     , m_caType(ctx.CAType)
 {
-    setObjectName(QStringLiteral("ChartofAccounts"));
+    setObjectName(WindowName);
     setWindowTitle(Caption);
 
     auto* title = new QLabel(QStringLiteral("Chart of Accounts"), this);

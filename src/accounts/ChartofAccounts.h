@@ -29,6 +29,8 @@ public:
     ~ChartofAccounts() override;
 
     static const QString Caption;
+    // The name it is registered under.
+    static const QString WindowName;
 
     QTableView* InvGrid = nullptr;
     QLineEdit* ACode = nullptr; // hidden: the code of the grid's current row

@@ -4,12 +4,14 @@
 #include "accounts/AccountChartStore.h"
 #include "accounts/AccountCodes.h"
 #include "accounts/ChartRefusals.h"
+#include "accounts/ChartofAccounts.h"
 #include "common/FormTheme.h"
 #include "common/KeyPreview.h"
 #include "common/LoginContext.h"
 #include "common/MasterDataFrame.h"
 #include "common/Messages.h"
 #include "common/SelectAllOnFocus.h"
+#include "common/WindowNames.h"
 #include "common/WindowRegistry.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
@@ -103,7 +105,7 @@ ModifyAccounts::ModifyAccounts(LoginContext& ctx, QWidget* parent)
     : QDialog(parent)
     , m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("ModifyAccounts"));
+    setObjectName(WindowNames::ModifyAccounts);
     setWindowTitle(Caption);
     buildControls();
     setUpMainTypes();
@@ -460,13 +462,13 @@ void ModifyAccounts::showDetails()
     QString window;
     switch (MainCode->text().trimmed().toInt()) {
     case AccTypeBanks:
-        window = QStringLiteral("ModifyBanks");
+        window = WindowNames::ModifyBanks;
         break;
     case AccTypeCustomers:
-        window = QStringLiteral("ModifyCustomers");
+        window = WindowNames::ModifyCustomers;
         break;
     case AccTypeSuppliers:
-        window = QStringLiteral("ModifySuppliers");
+        window = WindowNames::ModifySuppliers;
         break;
     default:
         return;
@@ -483,7 +485,7 @@ void ModifyAccounts::showDetails()
 void ModifyAccounts::find()
 {
     m_ctx.CAType = 1;
-    if (m_ctx.hasWindows()) m_ctx.windows().open(QStringLiteral("ChartofAccounts"), OpenMode::Modal);
+    if (m_ctx.hasWindows()) m_ctx.windows().open(ChartofAccounts::WindowName, OpenMode::Modal);
 }
 
 void ModifyAccounts::print(int index)
