@@ -7,6 +7,18 @@
 
 namespace build {
 
+void mainType(const QSqlDatabase& db, qint64 typeId, const QString& name, int natureId)
+{
+    Sql t(db, QStringLiteral("INSERT INTO AccLevel1 (TypeID, Type, NatureID) VALUES (:t, :n, :nat)"));
+    t.bind(QStringLiteral(":t"), typeId).bind(QStringLiteral(":n"), name).bind(QStringLiteral(":nat"), natureId).exec();
+}
+
+void subType(const QSqlDatabase& db, qint64 level2Id, const QString& name)
+{
+    Sql s(db, QStringLiteral("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (:s, :n, :t)"));
+    s.bind(QStringLiteral(":s"), level2Id).bind(QStringLiteral(":n"), name).bind(QStringLiteral(":t"), level2Id / 100).exec();
+}
+
 void account(const QSqlDatabase& db, qint64 code, const QString& name, Amount creditLimit)
 {
     const qint64 level2 = code / 1000;

@@ -13,6 +13,10 @@
 // the tables, so tests of readers do not depend on the windows that write.
 namespace build {
 
+// A main account type of a nature, and a sub-type (its main type must exist).
+void mainType(const QSqlDatabase& db, qint64 typeId, const QString& name, int natureId = 10);
+void subType(const QSqlDatabase& db, qint64 level2Id, const QString& name);
+
 // A level-3 account (its type and sub-type rows are added when missing).
 void account(const QSqlDatabase& db, qint64 code, const QString& name, Amount creditLimit = Amount());
 // An item in a category and sub-category (added when missing).

@@ -81,6 +81,37 @@ void pickRow(QWidget* root, const QString& name, int row)
     QApplication::processEvents();
 }
 
+void pickText(QWidget* root, const QString& name, const QString& text)
+{
+    auto* v = child<QAbstractItemView>(root, name);
+    if (!v || !v->model()) return;
+    EXPECT_TRUE(v->isEnabled()) << name.toStdString() << " is disabled";
+    for (int row = 0; row < v->model()->rowCount(); ++row) {
+        if (v->model()->index(row, 0).data().toString() == text) {
+            pickRow(root, name, row);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no row " << text.toStdString() << " in " << name.toStdString();
+}
+
+QStringList texts(QWidget* root, const QString& name)
+{
+    QStringList out;
+    auto* v = child<QAbstractItemView>(root, name);
+    if (!v || !v->model()) return out;
+    for (int row = 0; row < v->model()->rowCount(); ++row) out.append(v->model()->index(row, 0).data().toString());
+    return out;
+}
+
+void clickWidget(QWidget* w)
+{
+    if (!w) return;
+    EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString() << " is hidden";
+    QTest::mouseClick(w, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
 void doubleClickCell(QTableView* view, int row, int column)
 {
     const QModelIndex idx = view->model()->index(row, column);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 #include <QTableView>
 #include <QWidget>
 
@@ -39,6 +40,12 @@ void clickOn(QWidget* root, const QString& name);
 void pick(QWidget* root, const QString& name, const QString& text);
 // Selects a row of a list or table view (and makes it current).
 void pickRow(QWidget* root, const QString& name, int row);
+// Selects the row of a list or table view whose first column shows text.
+void pickText(QWidget* root, const QString& name, const QString& text);
+// What a list or table view shows in its first column, row by row.
+QStringList texts(QWidget* root, const QString& name);
+// Clicks any widget (a label that acts as a link) with the mouse.
+void clickWidget(QWidget* w);
 // Double-clicks a cell of a table view.
 void doubleClickCell(QTableView* view, int row, int column);
 // The text a table view shows in a cell.

@@ -1,0 +1,559 @@
+#include "accounts/ModifyAccounts.h"
+
+#include "accounts/AccList.h"
+#include "accounts/AccountChartStore.h"
+#include "accounts/AccountCodes.h"
+#include "accounts/ChartRefusals.h"
+#include "accounts/ChartofAccounts.h"
+#include "common/FormTheme.h"
+#include "common/KeyPreview.h"
+#include "common/LoginContext.h"
+#include "common/MasterDataFrame.h"
+#include "common/Messages.h"
+#include "common/SelectAllOnFocus.h"
+#include "common/WindowNames.h"
+#include "common/WindowRegistry.h"
+#include "data/Codes.h"
+#include "data/DbError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+const QString ModifyAccounts::Caption = QStringLiteral("Chart of Accounts");
+
+namespace {
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* box(const QString& name, QWidget* parent, bool locked = false)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (locked) {
+        // Codes are given by the window: read only and passed over by Tab.
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignCenter);
+    } else {
+        e->setMaxLength(255);
+    }
+    return e;
+}
+
+QListView* list(const QString& name, QWidget* parent)
+{
+    auto* l = new QListView(parent);
+    l->setObjectName(name);
+    l->setMinimumWidth(260);
+    return l;
+}
+
+QGroupBox* frame(const QString& name, const QString& title, QWidget* parent)
+{
+    auto* g = new QGroupBox(title, parent);
+    g->setObjectName(name);
+    return g;
+}
+
+// Lays out a frame: its list on the left; beside it the labelled boxes and
+// below them one row of buttons.
+void layOut(QGroupBox* g, QListView* l, const QList<QPair<QString, QWidget*>>& boxes, const QList<QWidget*>& buttons,
+            const QList<QWidget*>& extra = {})
+{
+    auto* fields = new QGridLayout;
+    int row = 0;
+    for (const auto& [caption, w] : boxes) {
+        fields->addWidget(new QLabel(caption, g), row, 0);
+        fields->addWidget(w, row, 1);
+        ++row;
+    }
+    auto* buttonRow = new QHBoxLayout;
+    for (QWidget* b : buttons) buttonRow->addWidget(b);
+    buttonRow->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addLayout(fields);
+    right->addLayout(buttonRow);
+    for (QWidget* w : extra) right->addWidget(w);
+    right->addStretch();
+    auto* outer = new QHBoxLayout(g);
+    outer->addWidget(l, 2);
+    outer->addLayout(right, 3);
+}
+
+qint64 codeIn(const QLineEdit* box) { return MasterData::number(box->text()).value_or(0); }
+
+} // namespace
+
+ModifyAccounts::ModifyAccounts(LoginContext& ctx, QWidget* parent)
+    : QDialog(parent)
+    , m_ctx(ctx)
+{
+    setObjectName(WindowNames::ModifyAccounts);
+    setWindowTitle(Caption);
+    buildControls();
+    setUpMainTypes();
+    setUpSubTypes();
+    setUpAccounts();
+    // Moving to another main type or sub-type first settles the edits below.
+    m_mainTypes->addDependent(m_subTypes);
+    m_subTypes->addDependent(m_accounts);
+
+    new KeyPreview(this, [this](QKeyEvent* e) { return shortcut(e); });
+    SelectAllOnFocus({CatCodeTxt, SubCatCodeTxt, AccCodeTxt});
+    ApplyFormTheme(this);
+    load();
+}
+
+ModifyAccounts::~ModifyAccounts() = default;
+
+bool ModifyAccounts::AddingType() const { return m_mainTypes->isAdding(); }
+bool ModifyAccounts::AddingSubType() const { return m_subTypes->isAdding(); }
+bool ModifyAccounts::AddingAccount() const { return m_accounts->isAdding(); }
+
+void ModifyAccounts::buildControls()
+{
+    auto* heading = new QLabel(QStringLiteral("CHART OF ACCOUNTS"), this);
+    heading->setObjectName(QStringLiteral("TitleLbl"));
+    QFont big = heading->font();
+    big.setPointSize(16);
+    big.setBold(true);
+    heading->setFont(big);
+    heading->setAlignment(Qt::AlignCenter);
+
+    L1Frame = frame(QStringLiteral("L1Frame"), QStringLiteral("Main Account Types"), this);
+    L1List = list(QStringLiteral("L1List"), L1Frame);
+    MainCode = box(QStringLiteral("MainCode"), L1Frame, true);
+    FSList = new QComboBox(L1Frame);
+    FSList->setObjectName(QStringLiteral("FSList"));
+    CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame);
+    AddBttn = button(QStringLiteral("AddBttn"), QStringLiteral("Add"), L1Frame);
+    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), L1Frame);
+    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), L1Frame);
+    DelBttn = button(QStringLiteral("DelBttn"), QStringLiteral("Delete"), L1Frame);
+    PrintBttn[0] = button(QStringLiteral("PrintBttn0"), QStringLiteral("Chart"), L1Frame);
+    layOut(L1Frame, L1List,
+           {{QStringLiteral("Main Type Code"), MainCode},
+            {QStringLiteral("Financial Statements Component"), FSList},
+            {QStringLiteral("Main Account Type"), CatCodeTxt}},
+           {AddBttn, SaveBttn, CancelBttn, DelBttn, PrintBttn[0]});
+
+    L2Frame = frame(QStringLiteral("L2Frame"), QStringLiteral("Sub Account Types"), this);
+    L2List = list(QStringLiteral("L2List"), L2Frame);
+    SubCode = box(QStringLiteral("SubCode"), L2Frame, true);
+    SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame);
+    AddBttn2 = button(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
+    SaveBttn2 = button(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
+    CancelBttn2 = button(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
+    DelBttn2 = button(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
+    PrintBttn[1] = button(QStringLiteral("PrintBttn1"), QStringLiteral("Chart"), L2Frame);
+    layOut(L2Frame, L2List, {{QStringLiteral("Sub Account Code"), SubCode}, {QStringLiteral("Sub Account Type"), SubCatCodeTxt}},
+           {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[1]});
+
+    L3Frame = frame(QStringLiteral("L3Frame"), QStringLiteral("List of Accounts"), this);
+    L3List = list(QStringLiteral("L3List"), L3Frame);
+    AccCode = box(QStringLiteral("AccCode"), L3Frame, true);
+    AccCodeTxt = box(QStringLiteral("AccCodeTxt"), L3Frame);
+    AccDefault = new QCheckBox(L3Frame);
+    AccDefault->setObjectName(QStringLiteral("AccDefault"));
+    AccDefault->hide();
+    AddBttn3 = button(QStringLiteral("AddBttn3"), QStringLiteral("Add"), L3Frame);
+    SaveBttn3 = button(QStringLiteral("SaveBttn3"), QStringLiteral("Save"), L3Frame);
+    CancelBttn3 = button(QStringLiteral("CancelBttn3"), QStringLiteral("Cancel"), L3Frame);
+    DelBttn3 = button(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
+    FindBttn = button(QStringLiteral("FindBttn"), QStringLiteral("Find"), L3Frame);
+    PrintBttn[2] = button(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L3Frame);
+    SCFrame = new QLabel(QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
+    SCFrame->setObjectName(QStringLiteral("SCFrame"));
+    SCFrame->setWordWrap(true);
+    layOut(L3Frame, L3List, {{QStringLiteral("Account Code"), AccCode}, {QStringLiteral("Account Name"), AccCodeTxt}},
+           {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn, PrintBttn[2]}, {SCFrame});
+
+    // The link to the party windows stands below the frames, so that it can
+    // be followed while the main type has no sub-type yet.
+    DetailLbl = new QLabel(this);
+    DetailLbl->setObjectName(QStringLiteral("DetailLbl"));
+    DetailLbl->setStyleSheet(QStringLiteral("color: blue;"));
+    DetailLbl->setCursor(Qt::PointingHandCursor);
+    DetailLbl->installEventFilter(this);
+    DetailLbl->hide();
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(heading);
+    outer->addWidget(L1Frame);
+    outer->addWidget(L2Frame);
+    outer->addWidget(L3Frame);
+    outer->addWidget(DetailLbl);
+
+    for (int i = 0; i < 3; ++i) connect(PrintBttn[i], &QPushButton::clicked, this, [this, i] { print(i); });
+    connect(FindBttn, &QPushButton::clicked, this, &ModifyAccounts::find);
+}
+
+void ModifyAccounts::setUpMainTypes()
+{
+    m_mainTypes = new MasterDataFrame(m_ctx, L1List, QStringLiteral("Type"), QStringLiteral("TypeID"), this);
+    m_mainTypes->bind(MainCode, QStringLiteral("TypeID"));
+    m_mainTypes->bind(FSList, QStringLiteral("NatureID"));
+    m_mainTypes->bind(CatCodeTxt, QStringLiteral("Type"));
+    m_mainTypes->setButtons(AddBttn, SaveBttn, CancelBttn, DelBttn);
+    MasterDataFrame* f = m_mainTypes;
+
+    f->readRows = [this] { return AccountChartStore::mainTypes(m_ctx.ZELKconn); };
+    f->newRow = [] {
+        return MasterRow{{QStringLiteral("TypeID"), QVariant()}, {QStringLiteral("Type"), QString()}, {QStringLiteral("NatureID"), QVariant()}};
+    };
+    f->checkSave = [f](const MasterRow& row) {
+        return ChartRefusals::mainTypeSave({f->hasRows(), f->isAdding(), MasterData::text(row.value(QStringLiteral("TypeID"))),
+                                            MasterData::text(row.value(QStringLiteral("Type"))), false});
+    };
+    f->storeRow = [this, f](MasterRow& row) -> std::optional<Refusal> {
+        const QString name = MasterData::text(row.value(QStringLiteral("Type")));
+        if (!f->isAdding()) {
+            AccountChartStore::renameMainType(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("TypeID"))).value_or(0), name);
+            return std::nullopt;
+        }
+        const auto nature = MasterData::number(row.value(QStringLiteral("NatureID")));
+        const auto code = nature ? AccountChartStore::addMainType(m_ctx.ZELKconn, int(*nature), name) : std::nullopt;
+        if (!code) return ChartRefusals::mainTypeFull();
+        row.insert(QStringLiteral("TypeID"), *code);
+        return std::nullopt;
+    };
+    f->checkDelete = [this, f](const MasterRow& row) {
+        const qint64 code = MasterData::number(row.value(QStringLiteral("TypeID"))).value_or(0);
+        const auto block = f->hasRows() ? AccountCodes::mainTypeDeleteBlock(m_ctx.ZELKconn, code) : AccountCodes::DeleteBlock::None;
+        return ChartRefusals::mainTypeDelete(f->hasRows(), block);
+    };
+    f->deleteQuestion = [](const MasterRow&) { return ChartRefusals::mainTypeQuestion(); };
+    f->removeRow = [this](const MasterRow& row) {
+        const auto block = AccountChartStore::deleteMainType(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("TypeID"))).value_or(0));
+        return ChartRefusals::mainTypeDelete(true, block);
+    };
+
+    connect(f, &MasterDataFrame::currentChanged, this, &ModifyAccounts::mainCodeChanged);
+    // Only the user's choice numbers the new main type.
+    connect(FSList, &QComboBox::activated, this, &ModifyAccounts::numberMainType);
+    connect(AddBttn, &QPushButton::clicked, this, [this] {
+        if (AddingType()) FSList->setFocus();
+    });
+    connect(f, &MasterDataFrame::saved, this, [this] { L1List->setFocus(); });
+    connect(CancelBttn, &QPushButton::clicked, this, [this] { L1List->setFocus(); });
+}
+
+void ModifyAccounts::setUpSubTypes()
+{
+    m_subTypes = new MasterDataFrame(m_ctx, L2List, QStringLiteral("L2AccName"), QStringLiteral("Level2ID"), this);
+    m_subTypes->bind(SubCode, QStringLiteral("Level2ID"));
+    m_subTypes->bind(SubCatCodeTxt, QStringLiteral("L2AccName"));
+    m_subTypes->setButtons(AddBttn2, SaveBttn2, CancelBttn2, DelBttn2);
+    MasterDataFrame* f = m_subTypes;
+
+    f->readRows = [this] {
+        const auto type = MasterData::number(MainCode->text());
+        return type ? AccountChartStore::subTypes(m_ctx.ZELKconn, *type) : QList<MasterRow>();
+    };
+    f->newRow = [this] {
+        const qint64 type = codeIn(MainCode);
+        const auto code = AccountCodes::nextSubType(m_ctx.ZELKconn, type);
+        return MasterRow{{QStringLiteral("Level2ID"), code ? QVariant(*code) : QVariant()},
+                         {QStringLiteral("L2AccName"), QString()},
+                         {QStringLiteral("TypeID"), type}};
+    };
+    f->checkSave = [f](const MasterRow& row) {
+        return ChartRefusals::subTypeSave({f->hasRows(), f->isAdding(), MasterData::text(row.value(QStringLiteral("Level2ID"))),
+                                           MasterData::text(row.value(QStringLiteral("L2AccName"))), false});
+    };
+    f->storeRow = [this, f](MasterRow& row) -> std::optional<Refusal> {
+        const QString name = MasterData::text(row.value(QStringLiteral("L2AccName")));
+        if (!f->isAdding()) {
+            AccountChartStore::renameSubType(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("Level2ID"))).value_or(0), name);
+            return std::nullopt;
+        }
+        const auto code = AccountChartStore::addSubType(m_ctx.ZELKconn, codeIn(MainCode), name);
+        if (!code) return ChartRefusals::subTypeFull();
+        row.insert(QStringLiteral("Level2ID"), *code);
+        return std::nullopt;
+    };
+    f->checkDelete = [this, f](const MasterRow& row) {
+        const qint64 code = MasterData::number(row.value(QStringLiteral("Level2ID"))).value_or(0);
+        const auto block = f->hasRows() ? AccountCodes::subTypeDeleteBlock(m_ctx.ZELKconn, code) : AccountCodes::DeleteBlock::None;
+        return ChartRefusals::subTypeDelete(f->hasRows(), block);
+    };
+    f->deleteQuestion = [](const MasterRow&) { return ChartRefusals::subTypeQuestion(); };
+    f->removeRow = [this](const MasterRow& row) {
+        const auto block = AccountChartStore::deleteSubType(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("Level2ID"))).value_or(0));
+        return ChartRefusals::subTypeDelete(true, block);
+    };
+
+    // A new current sub-type shows its accounts.
+    connect(f, &MasterDataFrame::currentChanged, this, [this] { m_accounts->reload(); });
+    connect(AddBttn2, &QPushButton::clicked, this, [this] {
+        if (AddingSubType()) SubCatCodeTxt->setFocus();
+    });
+    connect(f, &MasterDataFrame::saved, this, [this] { L2List->setFocus(); });
+    connect(CancelBttn2, &QPushButton::clicked, this, [this] { L2List->setFocus(); });
+}
+
+void ModifyAccounts::setUpAccounts()
+{
+    m_accounts = new MasterDataFrame(m_ctx, L3List, QStringLiteral("AccName"), QStringLiteral("AccCode"), this);
+    m_accounts->bind(AccCode, QStringLiteral("AccCode"));
+    m_accounts->bind(AccCodeTxt, QStringLiteral("AccName"));
+    m_accounts->bind(AccDefault, QStringLiteral("Default"));
+    m_accounts->setButtons(AddBttn3, SaveBttn3, CancelBttn3, DelBttn3);
+    MasterDataFrame* f = m_accounts;
+
+    f->readRows = [this] {
+        const auto sub = MasterData::number(SubCode->text());
+        return sub ? AccountChartStore::accounts(m_ctx.ZELKconn, *sub) : QList<MasterRow>();
+    };
+    f->newRow = [this] {
+        const qint64 sub = codeIn(SubCode);
+        const auto code = AccountCodes::nextAccount(m_ctx.ZELKconn, sub);
+        MasterRow row{{QStringLiteral("AccCode"), code ? QVariant(*code) : QVariant()},
+                      {QStringLiteral("AccName"), QString()},
+                      {QStringLiteral("Level1ID"), codeIn(MainCode)},
+                      {QStringLiteral("Level2ID"), sub},
+                      {QStringLiteral("Default"), 0}};
+        return row;
+    };
+    f->checkSave = [f](const MasterRow& row) {
+        return ChartRefusals::accountSave({f->hasRows(), f->isAdding(), MasterData::text(row.value(QStringLiteral("AccCode"))),
+                                           MasterData::text(row.value(QStringLiteral("AccName"))),
+                                           MasterData::number(row.value(QStringLiteral("Default"))).value_or(0) != 0});
+    };
+    f->storeRow = [this, f](MasterRow& row) -> std::optional<Refusal> {
+        // The party columns the row was read with go back unchanged.
+        const AccountChartStore::AccountEntry entry{MasterData::text(row.value(QStringLiteral("AccName"))), codeIn(MainCode),
+                                                    codeIn(SubCode), row};
+        if (!f->isAdding()) {
+            const qint64 code = MasterData::number(row.value(QStringLiteral("AccCode"))).value_or(0);
+            if (!AccountChartStore::updateAccount(m_ctx.ZELKconn, code, entry)) return ChartRefusals::defaultAccountEdit();
+            return std::nullopt;
+        }
+        const auto code = AccountChartStore::addAccount(m_ctx.ZELKconn, entry);
+        if (!code) return ChartRefusals::accountFull();
+        row.insert(QStringLiteral("AccCode"), *code);
+        return std::nullopt;
+    };
+    f->checkDelete = [this, f](const MasterRow& row) {
+        const qint64 code = MasterData::number(row.value(QStringLiteral("AccCode"))).value_or(0);
+        const auto block = f->hasRows() ? AccountCodes::accountDeleteBlock(m_ctx.ZELKconn, code) : AccountCodes::DeleteBlock::None;
+        return ChartRefusals::accountDelete(f->hasRows(), block, MasterData::text(row.value(QStringLiteral("AccName"))));
+    };
+    f->deleteQuestion = [](const MasterRow& row) { return ChartRefusals::accountQuestion(MasterData::text(row.value(QStringLiteral("AccName")))); };
+    f->removeRow = [this](const MasterRow& row) {
+        const auto block = AccountChartStore::deleteAccount(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("AccCode"))).value_or(0));
+        return ChartRefusals::accountDelete(true, block, MasterData::text(row.value(QStringLiteral("AccName"))));
+    };
+
+    connect(AddBttn3, &QPushButton::clicked, this, [this] {
+        if (AddingAccount()) AccCodeTxt->setFocus();
+    });
+    connect(f, &MasterDataFrame::saved, this, [this] { AddBttn3->setFocus(); });
+    connect(CancelBttn3, &QPushButton::clicked, this, [this] { L3List->setFocus(); });
+
+    for (MasterDataFrame* frame : {m_mainTypes, m_subTypes, m_accounts}) {
+        connect(frame, &MasterDataFrame::stateChanged, this, &ModifyAccounts::updateFrames);
+        connect(frame, &MasterDataFrame::rowsChanged, this, &ModifyAccounts::updateFrames);
+    }
+}
+
+void ModifyAccounts::load()
+{
+    try {
+        for (const MasterRow& nature : AccountChartStore::natures(m_ctx.ZELKconn)) {
+            FSList->addItem(MasterData::text(nature.value(QStringLiteral("AccNatureTop"))), nature.value(QStringLiteral("NatureID")));
+        }
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+    }
+    FSList->setCurrentIndex(-1);
+    // The lowest main type becomes current; its first sub-type and that
+    // sub-type's accounts follow.
+    m_mainTypes->reload();
+    updateFrames();
+}
+
+void ModifyAccounts::numberMainType()
+{
+    if (!AddingType()) return;
+    QVariant code;
+    if (FSList->currentIndex() >= 0) {
+        try {
+            if (const auto next = AccountCodes::nextMainType(m_ctx.ZELKconn, FSList->currentData().toInt())) code = *next;
+        } catch (const DbError& e) {
+            m_ctx.messages().error(e);
+        }
+    }
+    m_mainTypes->show(QStringLiteral("TypeID"), code);
+    mainCodeChanged();
+}
+
+void ModifyAccounts::mainCodeChanged()
+{
+    m_subTypes->reload();
+    const QString code = MainCode->text().trimmed();
+    if (!code.isEmpty()) {
+        switch (code.toInt()) {
+        case AccTypeBanks:
+            DetailLbl->setText(QStringLiteral("Click Here to Record Details of Bank Accounts ...."));
+            DetailLbl->show();
+            break;
+        case AccTypeCustomers:
+            DetailLbl->setText(QStringLiteral("Click Here to Record Details of Customers ...."));
+            DetailLbl->show();
+            break;
+        case AccTypeSuppliers:
+            DetailLbl->setText(QStringLiteral("Click Here to Record Details of Suppliers / Vendors ...."));
+            DetailLbl->show();
+            break;
+        default:
+            DetailLbl->hide();
+            break;
+        }
+    }
+    updateFrames();
+}
+
+void ModifyAccounts::updateFrames()
+{
+    if (!m_accounts) return;
+    const bool type = AddingType();
+    const bool sub = AddingSubType();
+    const bool acc = AddingAccount();
+    L1Frame->setEnabled(!sub && !acc);
+    L2Frame->setEnabled(m_mainTypes->hasRows() && !type && !acc);
+    L3Frame->setEnabled(m_subTypes->hasRows() && !type && !sub);
+    SCFrame->setVisible(m_subTypes->hasRows() || sub);
+    FSList->setEnabled(type);
+    FindBttn->setEnabled(!acc);
+    DetailLbl->setEnabled(!type && !sub && !acc);
+}
+
+void ModifyAccounts::showAccount(qint64 typeId, qint64 level2Id, qint64 accCode)
+{
+    if (AddingType() || AddingSubType() || AddingAccount()) return;
+    // Edits of the rows shown are stored (or the move refused) first.
+    if (!m_mainTypes->leaveRow()) return;
+    m_mainTypes->reload(typeId);
+    m_subTypes->reload(level2Id);
+    m_accounts->reload(accCode);
+    L3List->setFocus();
+}
+
+void ModifyAccounts::showDetails()
+{
+    QString window;
+    switch (MainCode->text().trimmed().toInt()) {
+    case AccTypeBanks:
+        window = WindowNames::ModifyBanks;
+        break;
+    case AccTypeCustomers:
+        window = WindowNames::ModifyCustomers;
+        break;
+    case AccTypeSuppliers:
+        window = WindowNames::ModifySuppliers;
+        break;
+    default:
+        return;
+    }
+    if (!m_ctx.hasWindows() || !m_ctx.windows().isRegistered(window)) return;
+    // The party window takes this window's place: this one closes (storing
+    // nothing unsaved) and the party window opens once it has gone. The
+    // timer lives as long as the login context.
+    LoginContext& ctx = m_ctx;
+    close();
+    QTimer::singleShot(0, &ctx.AccTimer, [&ctx, window] { ctx.windows().open(window, OpenMode::Modal); });
+}
+
+void ModifyAccounts::find()
+{
+    m_ctx.CAType = 1;
+    if (m_ctx.hasWindows()) m_ctx.windows().open(ChartofAccounts::WindowName, OpenMode::Modal);
+}
+
+void ModifyAccounts::print(int index)
+{
+    switch (index) {
+    case 0:
+        AccList::printChart(m_ctx, AccList::Scope::All);
+        break;
+    case 1:
+        AccList::printChart(m_ctx, AccList::Scope::Type, codeIn(MainCode));
+        break;
+    default:
+        AccList::printChart(m_ctx, AccList::Scope::SubType, codeIn(MainCode), codeIn(SubCode));
+        break;
+    }
+}
+
+bool ModifyAccounts::shortcut(QKeyEvent* event)
+{
+    // The account frame's keys, wherever the focus is, while that frame is
+    // open for work.
+    if (!L3Frame->isEnabled()) return false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_Escape) {
+        m_accounts->cancel();
+        L3List->setFocus();
+        return true;
+    }
+    if (mods != Qt::ControlModifier) return false;
+    if (event->key() == Qt::Key_N) {
+        if (!AddingAccount()) {
+            m_accounts->add();
+            if (AddingAccount()) AccCodeTxt->setFocus();
+        }
+        return true;
+    }
+    if (event->key() == Qt::Key_S) {
+        m_accounts->save();
+        return true;
+    }
+    return false;
+}
+
+bool ModifyAccounts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DetailLbl && event->type() == QEvent::MouseButtonRelease && DetailLbl->isEnabled()) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            showDetails();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ModifyAccounts::keyPressEvent(QKeyEvent* event)
+{
+    // Esc does not close the window, and no button is pressed by Enter.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ModifyAccounts::done(int result)
+{
+    // Nothing unsaved is stored; the account list is read again a second
+    // later so that new and renamed accounts reach every lookup.
+    m_ctx.AccTimer.start();
+    QDialog::done(result);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "accounts/AccountPositioning.h"
+
+#include <QDialog>
+
+#include <array>
+
+class LoginContext;
+class MasterDataFrame;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+// The chart of accounts window: main account types, their sub-types and the
+// sub-types' accounts, one frame each, top to bottom; every lower frame shows
+// the children of the row chosen above it. Codes are given by the window
+// (AccountCodes) and stand in locked boxes. Closing the window arms the
+// account-list reload (ctx.AccTimer), so new accounts reach every account
+// lookup a second later.
+//
+// Opened modally (menu, "New Account" buttons) through the window registry
+// under the name "ModifyAccounts".
+class ModifyAccounts : public QDialog, public AccountPositioning {
+    Q_OBJECT
+public:
+    explicit ModifyAccounts(LoginContext& ctx, QWidget* parent = nullptr);
+    ~ModifyAccounts() override;
+
+    static const QString Caption;
+
+    // Main account types.
+    QGroupBox* L1Frame = nullptr;
+    QListView* L1List = nullptr;
+    QLineEdit* MainCode = nullptr;
+    QComboBox* FSList = nullptr;
+    QLineEdit* CatCodeTxt = nullptr;
+    QPushButton* AddBttn = nullptr;
+    QPushButton* SaveBttn = nullptr;
+    QPushButton* CancelBttn = nullptr;
+    QPushButton* DelBttn = nullptr;
+    // Sub account types.
+    QGroupBox* L2Frame = nullptr;
+    QListView* L2List = nullptr;
+    QLineEdit* SubCode = nullptr;
+    QLineEdit* SubCatCodeTxt = nullptr;
+    QPushButton* AddBttn2 = nullptr;
+    QPushButton* SaveBttn2 = nullptr;
+    QPushButton* CancelBttn2 = nullptr;
+    QPushButton* DelBttn2 = nullptr;
+    // Accounts.
+    QGroupBox* L3Frame = nullptr;
+    QListView* L3List = nullptr;
+    QLineEdit* AccCode = nullptr;
+    QLineEdit* AccCodeTxt = nullptr;
+    QCheckBox* AccDefault = nullptr; // hidden: the account's Default mark
+    QPushButton* AddBttn3 = nullptr;
+    QPushButton* SaveBttn3 = nullptr;
+    QPushButton* CancelBttn3 = nullptr;
+    QPushButton* DelBttn3 = nullptr;
+    QPushButton* FindBttn = nullptr;
+    QLabel* DetailLbl = nullptr;
+    QLabel* SCFrame = nullptr;
+    // "Chart" of each frame: the whole chart, the current main type, the
+    // current sub-type.
+    std::array<QPushButton*, 3> PrintBttn{};
+
+    MasterDataFrame* mainTypes() const { return m_mainTypes; }
+    MasterDataFrame* subTypes() const { return m_subTypes; }
+    MasterDataFrame* accounts() const { return m_accounts; }
+    bool AddingType() const;
+    bool AddingSubType() const;
+    bool AddingAccount() const;
+
+    void showAccount(qint64 typeId, qint64 level2Id, qint64 accCode) override;
+
+protected:
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void setUpMainTypes();
+    void setUpSubTypes();
+    void setUpAccounts();
+    void load();
+
+    void numberMainType();
+    void mainCodeChanged();
+    void updateFrames();
+    void showDetails();
+    void find();
+    void print(int index);
+    bool shortcut(QKeyEvent* event);
+
+    LoginContext& m_ctx;
+    MasterDataFrame* m_mainTypes = nullptr;
+    MasterDataFrame* m_subTypes = nullptr;
+    MasterDataFrame* m_accounts = nullptr;
+};
