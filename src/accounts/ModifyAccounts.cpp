@@ -5,6 +5,7 @@
 #include "accounts/AccountCodes.h"
 #include "accounts/ChartRefusals.h"
 #include "accounts/ChartofAccounts.h"
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/KeyPreview.h"
 #include "common/LoginContext.h"
@@ -33,14 +34,6 @@
 const QString ModifyAccounts::Caption = QStringLiteral("Chart of Accounts");
 
 namespace {
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* box(const QString& name, QWidget* parent, bool locked = false)
 {
@@ -143,11 +136,11 @@ void ModifyAccounts::buildControls()
     FSList = new QComboBox(L1Frame);
     FSList->setObjectName(QStringLiteral("FSList"));
     CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame);
-    AddBttn = button(QStringLiteral("AddBttn"), QStringLiteral("Add"), L1Frame);
-    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), L1Frame);
-    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), L1Frame);
-    DelBttn = button(QStringLiteral("DelBttn"), QStringLiteral("Delete"), L1Frame);
-    PrintBttn[0] = button(QStringLiteral("PrintBttn0"), QStringLiteral("Chart"), L1Frame);
+    AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), L1Frame);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), L1Frame);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), L1Frame);
+    DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), L1Frame);
+    PrintBttn[0] = makeButton(QStringLiteral("PrintBttn0"), QStringLiteral("Chart"), L1Frame);
     layOut(L1Frame, L1List,
            {{QStringLiteral("Main Type Code"), MainCode},
             {QStringLiteral("Financial Statements Component"), FSList},
@@ -158,11 +151,11 @@ void ModifyAccounts::buildControls()
     L2List = list(QStringLiteral("L2List"), L2Frame);
     SubCode = box(QStringLiteral("SubCode"), L2Frame, true);
     SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame);
-    AddBttn2 = button(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
-    SaveBttn2 = button(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
-    CancelBttn2 = button(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
-    DelBttn2 = button(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
-    PrintBttn[1] = button(QStringLiteral("PrintBttn1"), QStringLiteral("Chart"), L2Frame);
+    AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
+    SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
+    CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
+    DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
+    PrintBttn[1] = makeButton(QStringLiteral("PrintBttn1"), QStringLiteral("Chart"), L2Frame);
     layOut(L2Frame, L2List, {{QStringLiteral("Sub Account Code"), SubCode}, {QStringLiteral("Sub Account Type"), SubCatCodeTxt}},
            {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[1]});
 
@@ -173,12 +166,12 @@ void ModifyAccounts::buildControls()
     AccDefault = new QCheckBox(L3Frame);
     AccDefault->setObjectName(QStringLiteral("AccDefault"));
     AccDefault->hide();
-    AddBttn3 = button(QStringLiteral("AddBttn3"), QStringLiteral("Add"), L3Frame);
-    SaveBttn3 = button(QStringLiteral("SaveBttn3"), QStringLiteral("Save"), L3Frame);
-    CancelBttn3 = button(QStringLiteral("CancelBttn3"), QStringLiteral("Cancel"), L3Frame);
-    DelBttn3 = button(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
-    FindBttn = button(QStringLiteral("FindBttn"), QStringLiteral("Find"), L3Frame);
-    PrintBttn[2] = button(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L3Frame);
+    AddBttn3 = makeButton(QStringLiteral("AddBttn3"), QStringLiteral("Add"), L3Frame);
+    SaveBttn3 = makeButton(QStringLiteral("SaveBttn3"), QStringLiteral("Save"), L3Frame);
+    CancelBttn3 = makeButton(QStringLiteral("CancelBttn3"), QStringLiteral("Cancel"), L3Frame);
+    DelBttn3 = makeButton(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
+    FindBttn = makeButton(QStringLiteral("FindBttn"), QStringLiteral("Find"), L3Frame);
+    PrintBttn[2] = makeButton(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L3Frame);
     SCFrame = new QLabel(QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
     SCFrame->setWordWrap(true);

@@ -1,6 +1,7 @@
 #include "frame/CompanyInfo.h"
 
 #include "common/CompanySettings.h"
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -25,14 +26,6 @@ const QString CompanyInfo::Caption = QStringLiteral("Company Setup");
 namespace {
 const char* const InfoLabels[] = {"Business Name", "Address", "Phone(s)", "Fax", "Website",
                                   "E-Mail", "N.T.N.", "TRN ", "Deals In"};
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QComboBox* printerList(const QString& name, QWidget* parent)
 {
@@ -105,9 +98,9 @@ void CompanyInfo::buildControls()
     machineGrid->addWidget(chkVAT, 3, 1, Qt::AlignLeft);
     machineGrid->setColumnStretch(1, 1);
 
-    OtherBttn = button(QStringLiteral("OtherBttn"), QStringLiteral("Other Setting"), this);
-    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
-    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
+    OtherBttn = makeButton(QStringLiteral("OtherBttn"), QStringLiteral("Other Setting"), this);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OtherBttn);
     buttons->addStretch();

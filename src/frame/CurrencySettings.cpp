@@ -1,5 +1,6 @@
 #include "frame/CurrencySettings.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -20,13 +21,6 @@ const QString CurrencySettings::Caption = QStringLiteral("Currency Settings");
 namespace {
 enum Role { SerialRole = Qt::UserRole, NameRole, SymbolRole };
 
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 CurrencySettings::CurrencySettings(LoginContext& ctx, QWidget* parent)
@@ -78,8 +72,8 @@ void CurrencySettings::buildControls()
     grid->addLayout(symbolRow, 3, 1);
     grid->setColumnStretch(1, 1);
 
-    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
-    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(SaveBttn);

@@ -1,5 +1,6 @@
 #include "frame/InventorySettings.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -20,14 +21,6 @@
 const QString InventorySettings::Caption = QStringLiteral("Inventory Movement Settings");
 
 namespace {
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QRadioButton* option(const QString& name, const QString& caption, QButtonGroup* group, int id, QWidget* parent)
 {
     auto* r = new QRadioButton(caption, parent);
@@ -89,8 +82,8 @@ void InventorySettings::buildControls()
     auto* outLayout = new QVBoxLayout(outBox);
     for (int i = 1; i <= 3; ++i) outLayout->addWidget(InvOut[i], 0, Qt::AlignLeft);
 
-    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
-    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(SaveBttn);

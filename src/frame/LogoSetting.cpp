@@ -1,5 +1,6 @@
 #include "frame/LogoSetting.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -24,13 +25,6 @@ namespace {
 constexpr int LogoWidthTwips = 3060;
 constexpr int LogoHeightTwips = 1500;
 
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 LogoSetting::LogoSetting(LoginContext& ctx, QWidget* parent)
@@ -61,8 +55,8 @@ void LogoSetting::buildControls()
     Lbl->setObjectName(QStringLiteral("Lbl"));
     Lbl->setAlignment(Qt::AlignCenter);
 
-    NewBttn = button(QStringLiteral("NewBttn"), QStringLiteral("Set New Logo"), this);
-    NoLogoBttn = button(QStringLiteral("NoLogoBttn"), QStringLiteral("Do Not Show Logo"), this);
+    NewBttn = makeButton(QStringLiteral("NewBttn"), QStringLiteral("Set New Logo"), this);
+    NoLogoBttn = makeButton(QStringLiteral("NoLogoBttn"), QStringLiteral("Do Not Show Logo"), this);
 
     CD = new QFileDialog(this, QStringLiteral("Select Logo (.jpg Pictures Only)"), QDir::rootPath(),
                          QStringLiteral("Pictures (*.jpg *.gif)"));

@@ -1,5 +1,6 @@
 #include "frame/Navigation.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -85,14 +86,6 @@ QLabel* heading(const QString& text, QWidget* parent)
     f.setBold(true);
     label->setFont(f);
     return label;
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 // Hides a window of the registry, with its frame when it has one.
@@ -193,8 +186,8 @@ void Navigation::buildControls()
     top->addWidget(image2);
 
     // --- daily report ----------------------------------------------------
-    PrevBttn = button(QStringLiteral("PrevBttn"), QStringLiteral("<<"), this);
-    NextBttn = button(QStringLiteral("NextBttn"), QStringLiteral(">>"), this);
+    PrevBttn = makeButton(QStringLiteral("PrevBttn"), QStringLiteral("<<"), this);
+    NextBttn = makeButton(QStringLiteral("NextBttn"), QStringLiteral(">>"), this);
     PositionDt = new QDateEdit(this);
     PositionDt->setObjectName(QStringLiteral("PositionDt"));
     PositionDt->setCalendarPopup(true);
@@ -256,7 +249,7 @@ void Navigation::buildControls()
 
     BelowLbl = new QLabel(QStringLiteral("0"), this);
     BelowLbl->setObjectName(QStringLiteral("BelowLbl"));
-    ReorderBttn = button(QStringLiteral("ReorderBttn"), QStringLiteral("Click Here to View"), this);
+    ReorderBttn = makeButton(QStringLiteral("ReorderBttn"), QStringLiteral("Click Here to View"), this);
     connect(ReorderBttn, &QPushButton::clicked, this, &Navigation::openBelowReorder);
     auto* belowRow = new QHBoxLayout;
     belowRow->addWidget(new QLabel(QStringLiteral(" No. of Items Below Re-Order Level"), this));
@@ -307,8 +300,8 @@ void Navigation::buildControls()
     NotesTxt = new QPlainTextEdit(this);
     NotesTxt->setObjectName(QStringLiteral("NotesTxt"));
     NotesTxt->setTabChangesFocus(true);
-    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
-    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
     connect(SaveBttn, &QPushButton::clicked, this, &Navigation::saveNotes);
     connect(CancelBttn, &QPushButton::clicked, this, &Navigation::cancelNotes);
     auto* noteButtons = new QHBoxLayout;
@@ -334,7 +327,7 @@ void Navigation::buildControls()
         right->addWidget(link);
     }
 
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("Command1"), this);
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("Command1"), this);
     Command1->setFixedSize(Twips::toPixels(135, this), Twips::toPixels(210, this));
     connect(Command1, &QPushButton::clicked, this, &Navigation::openAllAccountLedgers);
     auto* corner = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "frame/Password.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -35,14 +36,6 @@ QLineEdit* maskedBox(const QString& name, QWidget* parent)
     return box;
 }
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 Password::Password(LoginContext& ctx, QWidget* parent)
@@ -64,8 +57,8 @@ Password::Password(LoginContext& ctx, QWidget* parent)
     OldPwd = maskedBox(QStringLiteral("OldPwd"), this);
     NewPwd = maskedBox(QStringLiteral("NewPwd"), this);
     NewPwd2 = maskedBox(QStringLiteral("NewPwd2"), this);
-    ChangePwd = button(QStringLiteral("Save"), QStringLiteral("ChangePwd"), this);
-    CancelBttn = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
+    ChangePwd = makeButton(QStringLiteral("ChangePwd"), QStringLiteral("Save"), this);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Software User "), this), 0, 0);

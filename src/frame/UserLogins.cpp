@@ -1,5 +1,6 @@
 #include "frame/UserLogins.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -25,14 +26,6 @@ const QString UserLogins::NoNameText = QStringLiteral("Give login name to save r
 const QString UserLogins::NoNameTitle = QStringLiteral("Cannot Save");
 
 namespace {
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -61,10 +54,10 @@ UserLogins::UserLogins(LoginContext& ctx, QWidget* parent)
     UserID->setObjectName(QStringLiteral("UserID"));
     UserID->setVisible(false);
 
-    AddBttn = button(QStringLiteral("Add"), QStringLiteral("AddBttn"), this);
-    SaveBttn = button(QStringLiteral("Save"), QStringLiteral("SaveBttn"), this);
-    CancelBttn = button(QStringLiteral("Cancel"), QStringLiteral("CancelBttn"), this);
-    SetPwd = button(QStringLiteral("Reset Password"), QStringLiteral("SetPwd"), this);
+    AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
+    SetPwd = makeButton(QStringLiteral("SetPwd"), QStringLiteral("Reset Password"), this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Login Name"), this), 0, 0);
