@@ -1,18 +1,27 @@
 #include "frame/FrameWindows.h"
 
+#include "common/LoginContext.h"
+#include "common/Messages.h"
 #include "common/WindowNames.h"
 #include "common/WindowRegistry.h"
 #include "frame/About.h"
 #include "frame/CompanyInfo.h"
 #include "frame/CurrencySettings.h"
+#include "frame/DCSettings.h"
 #include "frame/HelpForm.h"
 #include "frame/InventorySettings.h"
+#include "frame/InvoiceSettings.h"
 #include "frame/LogoSetting.h"
 #include "frame/Navigation.h"
+#include "frame/POSettings.h"
 #include "frame/Password.h"
+#include "frame/QuoteSettings.h"
 #include "frame/UserLogins.h"
 #include "frame/UserRights.h"
 #include "frame/frmOtherSetting.h"
+#include "frame/frmPrint.h"
+#include "frame/frmReport.h"
+#include "frame/frmTemplate.h"
 
 void registerFrameWindows(WindowRegistry& registry)
 {
@@ -37,4 +46,20 @@ void registerFrameWindows(WindowRegistry& registry)
                             [](LoginContext& ctx, QWidget* parent) { return new CurrencySettings(ctx, parent); });
     registry.registerWindow(QStringLiteral("frmOtherSetting"),
                             [](LoginContext& ctx, QWidget* parent) { return new frmOtherSetting(ctx, parent); });
+
+    // Print templates: the list, its editor and the template preview.
+    registry.registerWindow(WindowNames::frmTemplate,
+                            [](LoginContext& ctx, QWidget* parent) { return new frmTemplate(ctx, parent); });
+    registry.registerWindow(QStringLiteral("frmPrint"), [](LoginContext& ctx, QWidget* parent) { return new frmPrint(ctx, parent); });
+    registry.registerWindow(WindowNames::frmReport, [](LoginContext& ctx, QWidget* parent) {
+        return new frmReport([&ctx](const QString& text) { ctx.messages().plain(text); }, parent);
+    });
+
+    // Print-layout settings of the documents (their "Print Settings" buttons).
+    registry.registerWindow(QStringLiteral("InvoiceSettings"),
+                            [](LoginContext& ctx, QWidget* parent) { return new InvoiceSettings(ctx, parent); });
+    registry.registerWindow(QStringLiteral("QuoteSettings"),
+                            [](LoginContext& ctx, QWidget* parent) { return new QuoteSettings(ctx, parent); });
+    registry.registerWindow(QStringLiteral("POSettings"), [](LoginContext& ctx, QWidget* parent) { return new POSettings(ctx, parent); });
+    registry.registerWindow(QStringLiteral("DCSettings"), [](LoginContext& ctx, QWidget* parent) { return new DCSettings(ctx, parent); });
 }

@@ -1,0 +1,14 @@
+#include "frame/QuoteSettings.h"
+
+#include "common/FormTheme.h"
+
+QuoteSettings::QuoteSettings(LoginContext& ctx, QWidget* parent)
+    : LayoutSettingsForm(ctx, PrintLayoutSettings::Document::Quote, parent)
+{
+    setObjectName(QStringLiteral("QuoteSettings"));
+    build();
+    ApplyFormTheme(this);
+    loadLetterheadChoice();
+}
+
+void QuoteSettings::onSave() { saveLetterheadChoice(); }

@@ -1,0 +1,29 @@
+#include "frame/frmReport.h"
+
+#include "common/TemplateReports.h"
+#include "report/ReportViewer.h"
+
+#include <QResizeEvent>
+
+frmReport::frmReport(ErrorSink errors, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(TemplateReports::PreviewWindow);
+    setWindowTitle(QStringLiteral("Print Preview"));
+
+    // The viewer is a control of this window, not a window of its own.
+    CViewer = new ReportViewer(this);
+    CViewer->setWindowFlags(Qt::Widget);
+    CViewer->setObjectName(TemplateReports::PreviewViewer);
+    CViewer->setErrorSink(std::move(errors));
+    CViewer->move(0, 0);
+    connect(CViewer, &QDialog::finished, this, &QWidget::close);
+
+    resize(CViewer->size());
+}
+
+void frmReport::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    CViewer->setGeometry(0, 0, width(), height());
+}
