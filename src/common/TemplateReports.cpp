@@ -112,7 +112,7 @@ void showPreview(LoginContext& ctx, ReportDocument doc)
 {
     if (!ctx.hasWindows() || !ctx.windows().isRegistered(PreviewWindow)) fail(QStringLiteral("There is no print preview window to show the report in."));
     bool shown = false;
-    ctx.windows().open(PreviewWindow, OpenMode::Modeless, 0, [&](QWidget* w) {
+    ctx.windows().open(PreviewWindow, OpenMode::Child, 0, [&](QWidget* w) {
         if (auto* viewer = w->findChild<ReportViewer*>(PreviewViewer)) {
             viewer->setDocument(std::move(doc));
             shown = true;

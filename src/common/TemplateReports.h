@@ -81,8 +81,8 @@ void offerTemplates(const LoginContext& ctx, QComboBox* cmbPrint, const QString&
 // id), or 0 when none is chosen.
 int chosenTemplate(const QComboBox* cmbPrint);
 
-// Shows pages in the preview window frmReport (one instance, not modal,
-// brought forward when open). Throws DbError when there is no preview
+// Shows pages in the preview window frmReport (one instance, a child window
+// of the main window, not modal, brought forward when open). Throws DbError when there is no preview
 // window to show them in.
 void showPreview(LoginContext& ctx, ReportDocument doc);
 

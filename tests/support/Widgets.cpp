@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QStyle>
 #include <QTest>
 
 namespace ui {
@@ -53,6 +54,17 @@ void clickOn(QWidget* root, const QString& name)
     if (!w) return;
     EXPECT_TRUE(w->isVisibleTo(root)) << name.toStdString() << " is hidden";
     QTest::mouseClick(w, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+void tick(QWidget* root, const QString& name)
+{
+    auto* b = child<QAbstractButton>(root, name);
+    if (!b) return;
+    EXPECT_TRUE(b->isEnabled()) << name.toStdString() << " is disabled";
+    EXPECT_TRUE(b->isVisibleTo(root)) << name.toStdString() << " is hidden";
+    const QPoint onBox = QStyle::visualPos(b->layoutDirection(), b->rect(), QPoint(b->height() / 2, b->height() / 2));
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, onBox);
     QApplication::processEvents();
 }
 

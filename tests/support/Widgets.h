@@ -36,6 +36,9 @@ void click(QWidget* root, const QString& name);
 // Clicks any control with the mouse, such as a label that acts on a click
 // (fails when it is hidden).
 void clickOn(QWidget* root, const QString& name);
+// Clicks a check box or option button on its box, as a user does (its
+// middle may lie beyond its caption, where a click does nothing).
+void tick(QWidget* root, const QString& name);
 // Picks the entry with the text in a combo box, as a user does.
 void pick(QWidget* root, const QString& name, const QString& text);
 // Selects a row of a list or table view (and makes it current).
