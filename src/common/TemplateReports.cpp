@@ -1,5 +1,6 @@
 #include "common/TemplateReports.h"
 
+#include "common/CompanySettings.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
 #include "common/WindowRegistry.h"
@@ -18,7 +19,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QSettings>
 #include <QSqlError>
 
 static void initTemplateResources() { Q_INIT_RESOURCE(templates); }
@@ -177,15 +177,13 @@ void ensureFixedInvoice(const LoginContext& ctx)
 
 int customInvoiceSetting()
 {
-    QSettings settings(QStringLiteral("Corvella"));
-    return settings.value(QStringLiteral("inv/custom"), QStringLiteral("0")).toString().trimmed().toInt();
+    return UserSettings::read(UserSettings::MainApp, QStringLiteral("inv"), QStringLiteral("custom"), QStringLiteral("0")).trimmed().toInt();
 }
 
-void setCustomInvoiceSetting(bool on)
+bool setCustomInvoiceSetting(bool on)
 {
-    QSettings settings(QStringLiteral("Corvella"));
-    settings.setValue(QStringLiteral("inv/custom"), on ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.sync();
+    return UserSettings::write(UserSettings::MainApp, QStringLiteral("inv"), QStringLiteral("custom"),
+                               on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace TemplateReports

@@ -110,10 +110,11 @@ void ensureFixedInvoice(const LoginContext& ctx);
 // The fixed invoice template as the program carries it.
 QByteArray fixedInvoiceTemplate();
 
-// The per-user setting "Custom Invoiice" (Corvella, inv/custom): 1 ticked,
-// 0 not; 0 when absent.
+// The per-user setting "Custom Invoiice" (UserSettings: Corvella,
+// inv/custom) read as a number: 1 ticked, 0 not; 0 when absent. Writing
+// returns false when the store could not be written.
 int customInvoiceSetting();
-void setCustomInvoiceSetting(bool on);
+bool setCustomInvoiceSetting(bool on);
 
 } // namespace TemplateReports
 

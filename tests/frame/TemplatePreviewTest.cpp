@@ -17,7 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -154,9 +157,10 @@ TEST(TemplatePreview, TheMainWindowsCancelButtonClosesThePreview)
               TemplateReports::PrintResult::Done);
     QWidget* preview = main.host().find(QStringLiteral("frmReport"));
     ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(main.mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(main.mdiArea()->subWindowList().contains(qobject_cast<QMdiSubWindow*>(preview->parentWidget())));
 
-    ui::click(&main, QStringLiteral("Command1"));
+    // The main window's own Command1 (the welcome window has one too).
+    QTest::mouseClick(main.Command1, Qt::LeftButton);
     ui::settle();
     EXPECT_EQ(main.host().find(QStringLiteral("frmReport")), nullptr);
     main.context().ExitOpt = true;
