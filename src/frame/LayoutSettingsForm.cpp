@@ -1,5 +1,6 @@
 #include "frame/LayoutSettingsForm.h"
 
+#include "common/Controls.h"
 #include "common/DigitsOnlyBox.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -49,12 +50,8 @@ void LayoutSettingsForm::build(QWidget* ownControls)
     SelectAllOnFocus(TM);
     TM->setMaximumWidth(90);
 
-    SaveBttn = new QPushButton(QStringLiteral("Save"), this);
-    SaveBttn->setObjectName(QStringLiteral("SaveBttn"));
-    SaveBttn->setAutoDefault(false);
-    CancelBttn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBttn->setObjectName(QStringLiteral("CancelBttn"));
-    CancelBttn->setAutoDefault(false);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
 
     auto* margin = new QHBoxLayout;
     margin->addWidget(MarginLbl);

@@ -1,5 +1,6 @@
 #include "frame/frmPrint.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -42,9 +43,7 @@ frmPrint::frmPrint(LoginContext& ctx, QWidget* parent)
     lblRef = new QLabel(this);
     lblRef->setObjectName(QStringLiteral("lblRef"));
     lblRef->hide();
-    Command1 = new QPushButton(QStringLiteral("Save Settings"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("Save Settings"), this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Document Type"), this), 0, 0);

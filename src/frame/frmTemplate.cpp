@@ -1,5 +1,6 @@
 #include "frame/frmTemplate.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -19,14 +20,6 @@
 namespace {
 
 const QString EditorWindow = QStringLiteral("frmPrint");
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -49,9 +42,9 @@ frmTemplate::frmTemplate(LoginContext& ctx, QWidget* parent)
     FG->setColumnWidth(ColSN, Twips::toPixels(600, this));
     for (int c : {ColType, ColName, ColFile}) FG->setColumnWidth(c, Twips::toPixels(2000, this));
 
-    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("Close"));
-    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("Add New"));
-    Command3 = button(this, QStringLiteral("Command3"), QStringLiteral("Delete"));
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("Close"), this);
+    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("Add New"), this);
+    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Delete"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command2);
     buttons->addWidget(Command3);
