@@ -35,16 +35,10 @@ public:
         : m_name(Database::uniqueConnectionName(QStringLiteral("TemplateRead")))
     {
         if (!company.isOpen()) fail(QStringLiteral("The company database is not open."));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(company.driverName(), m_name);
-            db.setDatabaseName(company.databaseName());
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(Database::BusyTimeoutMs));
-            if (!db.open()) {
-                const QString text = db.lastError().text();
-                db = QSqlDatabase();
-                Database::close(m_name);
-                fail(QStringLiteral("The company database cannot be opened for the report: %1").arg(text));
-            }
+        try {
+            Database::openReadOnly(company.databaseName(), m_name);
+        } catch (const DbError& e) {
+            fail(QStringLiteral("The company database cannot be opened for the report: %1").arg(e.message()));
         }
     }
     ~ReadOnlyConnection() { Database::close(m_name); }

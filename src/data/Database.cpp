@@ -43,6 +43,21 @@ QSqlDatabase open(const QString& filePath, const QString& connectionName)
     return db;
 }
 
+QSqlDatabase openReadOnly(const QString& filePath, const QString& connectionName)
+{
+    close(connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(filePath);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!db.open()) {
+        const QString text = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw DbError(DbError::Kind::Open, QStringLiteral("The company database %1 cannot be opened: %2").arg(filePath, text));
+    }
+    return db;
+}
+
 void close(const QString& connectionName)
 {
     if (!QSqlDatabase::contains(connectionName)) return;

@@ -20,6 +20,9 @@ constexpr int BusyTimeoutMs = 5000;
 // Opens (or returns the already open) named connection on the file, with
 // foreign keys on, the WAL journal and the busy timeout. Throws DbError.
 QSqlDatabase open(const QString& filePath, const QString& connectionName);
+// Opens a named connection on the file that can only read (queries that
+// come from files users may edit). Throws DbError.
+QSqlDatabase openReadOnly(const QString& filePath, const QString& connectionName);
 // Closes and removes the named connection.
 void close(const QString& connectionName);
 // A connection name not used before in this process.
