@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 About::About(QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
 {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("Corvella"));
@@ -50,14 +50,4 @@ About::About(QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(picture);
     setFixedSize(sizeHint().expandedTo(QSize(380, 170)));
-}
-
-void About::keyPressEvent(QKeyEvent* event)
-{
-    // The box closes only through its window frame.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

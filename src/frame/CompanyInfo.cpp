@@ -40,7 +40,7 @@ QComboBox* printerList(const QString& name, QWidget* parent)
 } // namespace
 
 CompanyInfo::CompanyInfo(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(QStringLiteral("CompanyInfo"));
@@ -184,13 +184,3 @@ void CompanyInfo::onSave()
 }
 
 void CompanyInfo::onOther() { m_ctx.windows().open(QStringLiteral("frmOtherSetting"), OpenMode::Modeless); }
-
-void CompanyInfo::keyPressEvent(QKeyEvent* event)
-{
-    // The window closes only through its buttons or its frame.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ class QPushButton;
 // person using this machine (receipt and barcode printers, barcode scanner,
 // prices including VAT). Save stores both and brings the login context's
 // company header up to date at once; Cancel drops every edit.
-class CompanyInfo : public QDialog {
+class CompanyInfo : public SystemDialog {
     Q_OBJECT
 public:
     explicit CompanyInfo(LoginContext& ctx, QWidget* parent = nullptr);
@@ -40,7 +40,6 @@ public:
     QPushButton* CancelBttn = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

@@ -24,7 +24,7 @@ enum Role { SerialRole = Qt::UserRole, NameRole, SymbolRole };
 } // namespace
 
 CurrencySettings::CurrencySettings(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(QStringLiteral("CurrencySettings"));
@@ -132,14 +132,4 @@ void CurrencySettings::onSave()
     m_ctx.CurrencyName = company.name;
     m_ctx.CurrencySymbol = company.symbol;
     close();
-}
-
-void CurrencySettings::keyPressEvent(QKeyEvent* event)
-{
-    // The window closes only through its buttons or its frame.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 class LoginContext;
 class QComboBox;
@@ -12,7 +12,7 @@ class QPushButton;
 // settings row and in the chosen country's row of the currency list, and
 // sets the login context's currency so that every window opened afterwards
 // uses it; Cancel and the close box store nothing.
-class CurrencySettings : public QDialog {
+class CurrencySettings : public SystemDialog {
     Q_OBJECT
 public:
     explicit CurrencySettings(LoginContext& ctx, QWidget* parent = nullptr);
@@ -29,7 +29,6 @@ public:
     QPushButton* CancelBttn = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

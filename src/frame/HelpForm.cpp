@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 HelpForm::HelpForm(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
 {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("Troubleshooting"));
@@ -63,14 +63,4 @@ HelpForm::Entry HelpForm::readEntry(const QSqlDatabase& db, int id)
         e.matter = q.value(2).toString();
     }
     return e;
-}
-
-void HelpForm::keyPressEvent(QKeyEvent* event)
-{
-    // The window closes only through its frame.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 #include <QSqlDatabase>
 #include <QString>
 
@@ -13,7 +13,7 @@ class QTextBrowser;
 // the welcome window chose (the context's HelpID), read afresh at every
 // opening from helpindex. It only shows the entry; an entry that does not
 // exist shows an empty heading and answer.
-class HelpForm : public QDialog {
+class HelpForm : public SystemDialog {
     Q_OBJECT
 public:
     explicit HelpForm(LoginContext& ctx, QWidget* parent = nullptr);
@@ -33,5 +33,4 @@ public:
     QLineEdit* IDTxt = nullptr; // hidden: the entry's number
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -31,7 +31,7 @@ QRadioButton* option(const QString& name, const QString& caption, QButtonGroup* 
 } // namespace
 
 InventorySettings::InventorySettings(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(QStringLiteral("InventorySettings"));
@@ -115,14 +115,4 @@ void InventorySettings::onSave()
         m_ctx.setStockMovement(code);
     }
     close();
-}
-
-void InventorySettings::keyPressEvent(QKeyEvent* event)
-{
-    // The window closes only through its buttons or its frame.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ class QRadioButton;
 // delivery challans or sale invoices) move the stock. Save stores the code
 // of the pair and sets the five stock-movement flags of the login context;
 // Cancel and the close box store nothing.
-class InventorySettings : public QDialog {
+class InventorySettings : public SystemDialog {
     Q_OBJECT
 public:
     explicit InventorySettings(LoginContext& ctx, QWidget* parent = nullptr);
@@ -29,7 +29,6 @@ public:
     QPushButton* CancelBttn = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

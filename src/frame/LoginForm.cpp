@@ -28,7 +28,7 @@ constexpr int PasswordMaxLength = 20;
 }
 
 LoginForm::LoginForm(Messages& messages, const QString& workingFolder, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_messages(messages)
     , m_folder(workingFolder)
 {
@@ -138,16 +138,6 @@ void LoginForm::fillLists()
     };
     fill(UserCombo, lists.users, lists.defaultUser);
     fill(FYear, lists.years, lists.defaultYear);
-}
-
-void LoginForm::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the login window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void LoginForm::onContinue()

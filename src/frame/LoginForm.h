@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 #include <QSqlDatabase>
 
 #include <functional>
@@ -21,7 +21,7 @@ class WebLink;
 // closing the window ends the program.
 //
 // Made with new: it deletes itself when it closes.
-class LoginForm : public QDialog {
+class LoginForm : public SystemDialog {
     Q_OBJECT
 public:
     // Throws DbError when the database cannot be opened or the upkeep fails.
@@ -49,7 +49,6 @@ public:
     WebLink* weblink = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

@@ -28,7 +28,7 @@ constexpr int LogoHeightTwips = 1500;
 } // namespace
 
 LogoSetting::LogoSetting(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(QStringLiteral("LogoSetting"));
@@ -125,14 +125,4 @@ void LogoSetting::onNoLogo()
     const QString failure = LogoFile::remove(m_ctx.workingFolder);
     if (!failure.isEmpty()) m_ctx.messages().error(QStringLiteral("The logo could not be removed: %1").arg(failure));
     showLogo();
-}
-
-void LogoSetting::keyPressEvent(QKeyEvent* event)
-{
-    // The window closes only through its frame.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@ class QPushButton;
 // Chooses the picture printed at the head of invoices and the other
 // documents, or removes it. The logo is the file mylogo.jpg in the working
 // folder; the window keeps no state of its own.
-class LogoSetting : public QDialog {
+class LogoSetting : public SystemDialog {
     Q_OBJECT
 public:
     explicit LogoSetting(LoginContext& ctx, QWidget* parent = nullptr);
@@ -33,7 +33,6 @@ public:
     QFileDialog* CD = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

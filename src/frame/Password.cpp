@@ -39,7 +39,7 @@ QLineEdit* maskedBox(const QString& name, QWidget* parent)
 } // namespace
 
 Password::Password(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(QStringLiteral("Password"));
@@ -118,14 +118,4 @@ void Password::onSave()
     } catch (const std::exception& e) {
         m_ctx.messages().error(QString::fromLocal8Bit(e.what()));
     }
-}
-
-void Password::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

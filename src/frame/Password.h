@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 class LoginContext;
 class QComboBox;
@@ -11,7 +11,7 @@ class QPushButton;
 // the new one twice. It opens on the logged-in user; only the administrator
 // may pick another user, and must then give that user's old password too.
 // A successful "Save" stores the new password and closes the window.
-class Password : public QDialog {
+class Password : public SystemDialog {
     Q_OBJECT
 public:
     // Throws DbError when the users cannot be read.
@@ -32,7 +32,6 @@ public:
     QPushButton* CancelBttn = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void onSave();

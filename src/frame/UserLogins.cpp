@@ -30,7 +30,7 @@ namespace {
 } // namespace
 
 UserLogins::UserLogins(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(QStringLiteral("UserLogins"));
@@ -207,14 +207,4 @@ void UserLogins::onCancel()
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
     }
-}
-
-void UserLogins::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -2,7 +2,7 @@
 
 #include "frame/UserAccounts.h"
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 class LoginContext;
 class QLabel;
@@ -15,7 +15,7 @@ class QPushButton;
 // password to empty. Typing a name or adding a user locks the list and
 // "Add" until "Save" or "Cancel"; closing the window drops what is pending.
 // No password is ever shown or carried by the window.
-class UserLogins : public QDialog {
+class UserLogins : public SystemDialog {
     Q_OBJECT
 public:
     // Throws DbError when the users cannot be read.
@@ -38,7 +38,6 @@ public:
     QPushButton* SetPwd = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Re-reads the users and makes the user with the number current (the

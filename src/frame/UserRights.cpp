@@ -72,7 +72,7 @@ private:
 };
 
 UserRights::UserRights(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(QStringLiteral("UserRights"));
@@ -169,14 +169,4 @@ void UserRights::onCancel()
         m_ctx.messages().error(e);
     }
     m_model->reset();
-}
-
-void UserRights::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

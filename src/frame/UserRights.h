@@ -2,7 +2,7 @@
 
 #include "frame/RightsMatrix.h"
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 class LoginContext;
 class QComboBox;
@@ -15,7 +15,7 @@ class RightsGridModel;
 // shows only that operator's status column. Changes stay pending, for any
 // number of operators, until "Save" writes them all at once; "Cancel"
 // re-reads the stored matrix; closing the window drops what is pending.
-class UserRights : public QDialog {
+class UserRights : public SystemDialog {
     Q_OBJECT
 public:
     // Throws DbError when the users or the matrix cannot be read.
@@ -36,7 +36,6 @@ public:
     static constexpr int FirstStatusColumn = 2;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void onUserChanged();

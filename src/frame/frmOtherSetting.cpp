@@ -22,7 +22,7 @@ constexpr int CodeRole = Qt::UserRole;
 } // namespace
 
 frmOtherSetting::frmOtherSetting(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmOtherSetting"));
@@ -185,14 +185,4 @@ void frmOtherSetting::onSave()
 {
     if (!UserSettings::setCardPaymentAccount(ACodeTxt->text()))
         m_ctx.messages().error(QStringLiteral("The card-payment account could not be stored on this machine."));
-}
-
-void frmOtherSetting::keyPressEvent(QKeyEvent* event)
-{
-    // The window closes only through its frame.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

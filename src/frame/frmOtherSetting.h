@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 class LoginContext;
 class QLabel;
@@ -15,7 +15,7 @@ class QStandardItemModel;
 // bank accounts whose code or name contains the typed text, and the name box
 // shows the name of the typed code. Save stores the code as typed and keeps
 // the window open.
-class frmOtherSetting : public QDialog {
+class frmOtherSetting : public SystemDialog {
     Q_OBJECT
 public:
     explicit frmOtherSetting(LoginContext& ctx, QWidget* parent = nullptr);
@@ -32,7 +32,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
