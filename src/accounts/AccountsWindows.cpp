@@ -1,7 +1,10 @@
 #include "accounts/AccountsWindows.h"
 
 #include "accounts/ChartofAccounts.h"
+#include "accounts/Employees.h"
 #include "accounts/ModifyAccounts.h"
+#include "accounts/Regions.h"
+#include "accounts/Sectors.h"
 #include "common/WindowNames.h"
 #include "common/WindowRegistry.h"
 
@@ -9,4 +12,7 @@ void registerAccountsWindows(WindowRegistry& registry)
 {
     registry.registerWindow(WindowNames::ModifyAccounts, [](LoginContext& ctx, QWidget* parent) { return new ModifyAccounts(ctx, parent); });
     registry.registerWindow(ChartofAccounts::WindowName, [](LoginContext& ctx, QWidget* parent) { return new ChartofAccounts(ctx, parent); });
+    registry.registerWindow(WindowNames::Regions, [](LoginContext& ctx, QWidget* parent) { return new Regions(ctx, parent); });
+    registry.registerWindow(WindowNames::Sectors, [](LoginContext& ctx, QWidget* parent) { return new Sectors(ctx, parent); });
+    registry.registerWindow(WindowNames::Employees, [](LoginContext& ctx, QWidget* parent) { return new Employees(ctx, parent); });
 }

@@ -2,6 +2,7 @@
 
 class WindowRegistry;
 
-// Registers the windows of the chart of accounts: "ModifyAccounts" and the
-// account find window "ChartofAccounts".
+// Registers the windows of the chart of accounts: "ModifyAccounts", the
+// account find window "ChartofAccounts", and the lists customers draw on:
+// "Regions", "Sectors" and "Employees".
 void registerAccountsWindows(WindowRegistry& registry);

@@ -1,0 +1,136 @@
+#include "accounts/Sectors.h"
+
+#include "accounts/SectorRules.h"
+#include "accounts/SectorStore.h"
+#include "common/FormTheme.h"
+#include "common/LoginContext.h"
+#include "common/MasterDataFrame.h"
+#include "common/SelectAllOnFocus.h"
+#include "common/WindowNames.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const QString Sectors::Caption = QStringLiteral("Business Sectors");
+
+namespace {
+
+const QString SectorID = QStringLiteral("SectorID");
+const QString SectorName = QStringLiteral("SectorName");
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+Sectors::Sectors(LoginContext& ctx, QWidget* parent)
+    : QDialog(parent)
+    , m_ctx(ctx)
+{
+    setObjectName(WindowNames::Sectors);
+    setWindowTitle(Caption);
+    buildControls();
+    setUpFrame();
+    SelectAllOnFocus(LocName);
+    ApplyFormTheme(this);
+    // The first sector by name becomes current.
+    m_frame->reload();
+}
+
+Sectors::~Sectors() = default;
+
+void Sectors::buildControls()
+{
+    auto* heading = new QLabel(QStringLiteral("BUSINESS SECTORS"), this);
+    heading->setObjectName(QStringLiteral("TitleLbl"));
+    QFont big = heading->font();
+    big.setPointSize(16);
+    big.setBold(true);
+    heading->setFont(big);
+    heading->setAlignment(Qt::AlignCenter);
+
+    LocList = new QListView(this);
+    LocList->setObjectName(QStringLiteral("LocList"));
+    LocName = new QLineEdit(this);
+    LocName->setObjectName(QStringLiteral("LocName"));
+    LocName->setMaxLength(200);
+    LID = new QLineEdit(this);
+    LID->setObjectName(QStringLiteral("LID"));
+    LID->setReadOnly(true);
+    LID->setFocusPolicy(Qt::NoFocus);
+    LID->hide();
+    AddBttn = button(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
+    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
+    DelBttn = button(QStringLiteral("DelBttn"), QStringLiteral("Delete"), this);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("Sector"), this), 0, 0);
+    fields->addWidget(LocName, 0, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn}) buttons->addWidget(b);
+    buttons->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addLayout(fields);
+    right->addLayout(buttons);
+    right->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addWidget(LocList, 2);
+    body->addLayout(right, 3);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(heading);
+    outer->addLayout(body);
+}
+
+void Sectors::setUpFrame()
+{
+    m_frame = new MasterDataFrame(m_ctx, LocList, SectorName, SectorID, this);
+    m_frame->setLockOnEdit(true);
+    m_frame->bind(LID, SectorID);
+    m_frame->bind(LocName, SectorName);
+    m_frame->setButtons(AddBttn, SaveBttn, CancelBttn, DelBttn);
+    MasterDataFrame* f = m_frame;
+
+    f->readRows = [this] { return SectorStore::sectors(m_ctx.ZELKconn); };
+    f->newRow = [] { return MasterRow{{SectorID, QVariant()}, {SectorName, QString()}}; };
+    f->checkSave = [](const MasterRow& row) {
+        return SectorRules::save(MasterData::text(row.value(SectorName)), MasterData::number(row.value(SectorID)));
+    };
+    f->storeRow = [this, f](MasterRow& row) -> std::optional<Refusal> {
+        const QString name = MasterData::text(row.value(SectorName));
+        if (f->isAdding()) row.insert(SectorID, SectorStore::addSector(m_ctx.ZELKconn, name));
+        else SectorStore::renameSector(m_ctx.ZELKconn, MasterData::number(row.value(SectorID)).value_or(0), name);
+        return std::nullopt;
+    };
+    f->checkDelete = [this](const MasterRow& row) -> std::optional<Refusal> {
+        const auto id = MasterData::number(row.value(SectorID));
+        if (!id) return std::nullopt; // no sector shown: nothing to delete
+        return SectorRules::remove(SectorStore::deleteBlock(m_ctx.ZELKconn, *id));
+    };
+    f->deleteQuestion = [](const MasterRow&) { return SectorRules::question(); };
+    f->removeRow = [this](const MasterRow& row) {
+        return SectorRules::remove(SectorStore::deleteSector(m_ctx.ZELKconn, MasterData::number(row.value(SectorID)).value_or(0)));
+    };
+}
+
+void Sectors::keyPressEvent(QKeyEvent* event)
+{
+    // Esc does not close the window, and no button is pressed by Enter.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
