@@ -48,18 +48,58 @@ void item(const QSqlDatabase& db, const QString& code, const QString& name, cons
         .bind(QStringLiteral(":sub"), subCatId).exec();
 }
 
+qint64 mainRegion(const QSqlDatabase& db, const QString& name)
+{
+    Sql q(db, QStringLiteral("INSERT INTO Regions1 (Region1Name) VALUES (:n)"));
+    q.bind(QStringLiteral(":n"), name).exec();
+    return q.lastInsertId();
+}
+
+qint64 subRegion(const QSqlDatabase& db, qint64 region1Id, const QString& name)
+{
+    Sql q(db, QStringLiteral("INSERT INTO Regions2 (Region2Name, Region1ID) VALUES (:n, :r)"));
+    q.bind(QStringLiteral(":n"), name).bind(QStringLiteral(":r"), region1Id).exec();
+    return q.lastInsertId();
+}
+
+qint64 sector(const QSqlDatabase& db, const QString& name)
+{
+    Sql q(db, QStringLiteral("INSERT INTO bizsectors (SectorName) VALUES (:n)"));
+    q.bind(QStringLiteral(":n"), name).exec();
+    return q.lastInsertId();
+}
+
+qint64 employee(const QSqlDatabase& db, const QString& name, const QString& department)
+{
+    Sql q(db, QStringLiteral("INSERT INTO Employees (EmpName, Department, DateofBirth, DateJoin, DateLeft, Status) "
+                             "VALUES (:n, :d, :dob, :j, :l, 0)"));
+    const QDate today = QDate::currentDate();
+    q.bind(QStringLiteral(":n"), name).bind(QStringLiteral(":d"), department).bind(QStringLiteral(":dob"), today)
+        .bind(QStringLiteral(":j"), today).bind(QStringLiteral(":l"), today).exec();
+    return q.lastInsertId();
+}
+
+void customer(const QSqlDatabase& db, qint64 code, const QString& name, const PartyLinks& links)
+{
+    account(db, code, name);
+    Sql q(db, QStringLiteral("UPDATE AccLevel3 SET EmpID = :e, SectorID = :s, Region1ID = :r1, Region2ID = :r2 WHERE AccCode = :c"));
+    q.bind(QStringLiteral(":e"), links.empId).bind(QStringLiteral(":s"), links.sectorId).bind(QStringLiteral(":r1"), links.region1Id)
+        .bind(QStringLiteral(":r2"), links.region2Id).bind(QStringLiteral(":c"), code).exec();
+}
+
 qint64 document(const QSqlDatabase& db, const Document& d)
 {
     WriteTransaction tx(db);
     const qint64 docNo = d.docNo ? d.docNo : DocumentRules::nextDocNo(db, d.type, d.fyid);
     Sql h(db, QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, TrAmount, "
-                             "FYID, UserAdded, TimeAdded, UserEdited, TimeEdited, Cancel, InvLedger, LocationFrom, LocationTo) "
-                             "VALUES (:n, :n2, :d, :t, :p, :p2, :amt, :fy, 1, :now, 1, :now2, :c, :inv, 1, 1)"));
+                             "FYID, UserAdded, TimeAdded, UserEdited, TimeEdited, Cancel, InvLedger, LocationFrom, LocationTo, EmpID) "
+                             "VALUES (:n, :n2, :d, :t, :p, :p2, :amt, :fy, 1, :now, 1, :now2, :c, :inv, 1, 1, :emp)"));
     h.bind(QStringLiteral(":n"), docNo).bind(QStringLiteral(":n2"), docNo).bind(QStringLiteral(":d"), d.date)
         .bind(QStringLiteral(":t"), d.type).bind(QStringLiteral(":p"), d.partyCode).bind(QStringLiteral(":p2"), d.partyCode2)
         .bind(QStringLiteral(":amt"), d.total).bind(QStringLiteral(":fy"), d.fyid)
         .bind(QStringLiteral(":now"), Dates::nowSql()).bind(QStringLiteral(":now2"), Dates::nowSql())
-        .bind(QStringLiteral(":c"), d.cancelled).bind(QStringLiteral(":inv"), d.invLedger).exec();
+        .bind(QStringLiteral(":c"), d.cancelled).bind(QStringLiteral(":inv"), d.invLedger)
+        .bind(QStringLiteral(":emp"), d.empId).exec();
     const qint64 tranNo = h.lastInsertId();
     int serial = 1;
     for (const StockLine& l : d.stock) {

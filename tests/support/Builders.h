@@ -47,10 +47,28 @@ struct Document {
     bool invLedger = false;
     qint64 partyCode = 0;
     qint64 partyCode2 = 0;
+    qint64 empId = 0; // the employee named on the document
     Amount total;
     QList<StockLine> stock;
     QList<Posting> postings;
 };
+
+// The lists customers draw on; each returns the new row's id.
+qint64 mainRegion(const QSqlDatabase& db, const QString& name);
+qint64 subRegion(const QSqlDatabase& db, qint64 region1Id, const QString& name);
+qint64 sector(const QSqlDatabase& db, const QString& name);
+qint64 employee(const QSqlDatabase& db, const QString& name, const QString& department = QString());
+
+// What a customer is linked with (1: the rows that stand for none; no
+// account manager).
+struct PartyLinks {
+    qint64 empId = 0;
+    qint64 sectorId = 1;
+    qint64 region1Id = 1;
+    qint64 region2Id = 1;
+};
+// A customer account (type 120) with its links.
+void customer(const QSqlDatabase& db, qint64 code, const QString& name, const PartyLinks& links = {});
 
 // Writes the document and returns its TranNo.
 qint64 document(const QSqlDatabase& db, const Document& d);

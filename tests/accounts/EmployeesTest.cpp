@@ -1,0 +1,361 @@
+#include "accounts/AccountsWindows.h"
+#include "accounts/Employees.h"
+#include "common/MasterData.h"
+#include "data/Codes.h"
+#include "data/Sql.h"
+#include "support/Builders.h"
+#include "support/TestSession.h"
+#include "support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Every employee with every column, to show that a refused action wrote nothing.
+QString employeeRows(const QSqlDatabase& db)
+{
+    QStringList out;
+    Sql q(db, QStringLiteral("SELECT * FROM Employees ORDER BY EmpID"));
+    q.exec();
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.query().record().count(); ++i) cells.append(q.value(i).toString());
+        out.append(cells.join(u'|'));
+    }
+    return out.join(u'\n');
+}
+
+// One employee's columns by name.
+QVariantMap employee(const QSqlDatabase& db, const QString& name)
+{
+    Sql q(db, QStringLiteral("SELECT * FROM Employees WHERE EmpName = :n"));
+    q.bind(QStringLiteral(":n"), name).exec();
+    QVariantMap row;
+    if (q.next()) {
+        const QSqlRecord r = q.query().record();
+        for (int i = 0; i < r.count(); ++i) row.insert(r.fieldName(i), q.value(i));
+    }
+    return row;
+}
+
+QString currentText(QListView* list) { return list->currentIndex().data().toString(); }
+
+QStringList comboEntries(QComboBox* c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i) out.append(c->itemText(i));
+    return out;
+}
+
+Employees* openEmployees(TestSession& s)
+{
+    auto* w = qobject_cast<Employees*>(s.host->open(QStringLiteral("Employees"), OpenMode::Modal));
+    EXPECT_NE(w, nullptr);
+    if (w) {
+        EXPECT_TRUE(ui::showActive(w));
+    }
+    return w;
+}
+
+// Clicks a check box on its tick mark, as a user does.
+void tick(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    QApplication::processEvents();
+}
+
+bool browsing(Employees* w) { return w->EmpList->isEnabled() && w->AddBttn->isEnabled() && w->DelBttn->isEnabled(); }
+bool editing(Employees* w) { return !w->EmpList->isEnabled() && !w->AddBttn->isEnabled() && !w->DelBttn->isEnabled(); }
+
+class EmployeesTest : public ::testing::Test {
+protected:
+    void SetUp() override { registerAccountsWindows(*s.host); }
+    TestSession s;
+};
+
+} // namespace
+
+TEST(EmployeesRefusals, EachRefusedSaveOrDeleteShowsItsMessageAndWritesNothing)
+{
+    using Db = std::function<void(const QSqlDatabase&, qint64 ali)>;
+    using Act = std::function<void(Employees*)>;
+    struct Case {
+        const char* what;
+        bool onlyGeneral; // the company's one employee and no other
+        Db setUp;
+        Act act;
+        QString title;
+        QString text;
+        QString focus;
+        bool staysEditing = false;
+        bool question = false; // a "Delete Confirmation" answered No
+    };
+    const Db none = [](const QSqlDatabase&, qint64) {};
+    const auto deleteAli = [](Employees* w) {
+        ui::pickText(w, QStringLiteral("EmpList"), QStringLiteral("Ali"));
+        ui::click(w, QStringLiteral("DelBttn"));
+    };
+    const QString cannotDelete = QStringLiteral("Cannot Delete");
+
+    const Case cases[] = {
+        {"the last employee, used nowhere", true, none, [](Employees* w) { ui::click(w, QStringLiteral("DelBttn")); }, cannotDelete,
+         QStringLiteral("You cannot delete the last employee in record."), QStringLiteral("EmpTxt0")},
+        {"named on a cancelled document of another year (before the customer test)", false,
+         [](const QSqlDatabase& db, qint64 ali) {
+             build::Document d;
+             d.type = TranCashReceipt;
+             d.fyid = 7;
+             d.cancelled = true;
+             d.empId = ali;
+             build::document(db, d);
+             build::customer(db, 12001002, QStringLiteral("Harbour Stores"), {.empId = ali});
+         },
+         deleteAli, cannotDelete, QStringLiteral("There have been transactions recorded for the selected employee.")},
+        {"a customer's account manager", false,
+         [](const QSqlDatabase& db, qint64 ali) { build::customer(db, 12001002, QStringLiteral("Harbour Stores"), {.empId = ali}); },
+         deleteAli, cannotDelete, QStringLiteral("There have been customers linked with the selected employee.")},
+        {"in charge of a job", false,
+         [](const QSqlDatabase& db, qint64 ali) {
+             Sql q(db, QStringLiteral("INSERT INTO Jobs (JobNo, JobDesc, InchargeID, Status) VALUES (1, 'Refit', :e, 0)"));
+             q.bind(QStringLiteral(":e"), ali).exec();
+         },
+         deleteAli, cannotDelete, QStringLiteral("There have been jobs linked with the selected employee.")},
+        {"a new employee without a name", false, none,
+         [](Employees* w) {
+             ui::click(w, QStringLiteral("AddBttn"));
+             ui::type(w, QStringLiteral("EmpTxt1"), QStringLiteral("Karim"));
+             ui::click(w, QStringLiteral("SaveBttn"));
+         },
+         QStringLiteral("Cannot Save"), QStringLiteral("Give employee name to save record."), QString(), true},
+        {"a stored employee's name emptied", false, none,
+         [](Employees* w) {
+             ui::pickText(w, QStringLiteral("EmpList"), QStringLiteral("Ali"));
+             ui::type(w, QStringLiteral("EmpTxt0"), QStringLiteral(" "));
+             ui::click(w, QStringLiteral("SaveBttn"));
+         },
+         QStringLiteral("Cannot Save"), QStringLiteral("Give employee name to save record."), QString(), true},
+        {"question", false, none, deleteAli, MasterData::DeleteConfirmation, QStringLiteral("Are you sure, you want to delete this employee?"),
+         QString(), false, true},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSession s;
+        registerAccountsWindows(*s.host);
+        const qint64 ali = c.onlyGeneral ? 0 : build::employee(s.db(), QStringLiteral("Ali"));
+        c.setUp(s.db(), ali);
+        const QString before = employeeRows(s.db());
+        Employees* w = openEmployees(s);
+        ASSERT_NE(w, nullptr);
+        if (c.question) s.messages.answerNo();
+        c.act(w);
+        const auto box = s.messages.take();
+        EXPECT_EQ(box.kind, c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information);
+        EXPECT_EQ(box.title, c.title);
+        EXPECT_EQ(box.text, c.text);
+        s.messages.expectNone();
+        EXPECT_EQ(employeeRows(s.db()), before);
+        EXPECT_EQ(editing(w), c.staysEditing);
+        if (!c.focus.isEmpty()) {
+            EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), c.focus);
+        }
+    }
+}
+
+TEST_F(EmployeesTest, AddStartsOnTodayAndSaveWritesEveryDetailAsTyped)
+{
+    Employees* w = openEmployees(s);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Employees"));
+    // The company's own employee has no birth or leaving date: the pickers
+    // show today, and that is no change of the user's.
+    EXPECT_EQ(ui::texts(w, QStringLiteral("EmpList")), QStringList{"General"});
+    EXPECT_EQ(w->DoB->date(), QDate::currentDate());
+    EXPECT_TRUE(browsing(w));
+    EXPECT_FALSE(w->LDt->isEnabled());
+
+    ui::click(w, QStringLiteral("AddBttn"));
+    EXPECT_TRUE(editing(w));
+    EXPECT_TRUE(w->EmpTxt[0]->hasFocus());
+    EXPECT_EQ(w->EmpTxt[0]->text(), QString());
+    for (QDateEdit* d : {w->DoB, w->JDt, w->LDt}) EXPECT_EQ(d->date(), QDate::currentDate()) << d->objectName().toStdString();
+    EXPECT_FALSE(w->StatusOpt->isChecked());
+    EXPECT_FALSE(w->LDt->isEnabled());
+
+    const struct {
+        int box;
+        const char* text;
+    } typed[] = {{0, "Bilal Khan"}, {1, "Tariq Khan"}, {2, "12 Mall Road"}, {3, "555-0101"}, {4, "bilal@example.com"},
+                 {5, "35202-1234567-1"}, {6, "about 40k"}, {7, "Sales Officer"}, {9, "on probation"}, {10, "Mr. Aslam"}};
+    for (const auto& t : typed) ui::type(w, QStringLiteral("EmpTxt%1").arg(t.box), QString::fromLatin1(t.text));
+    ui::type(w, QStringLiteral("EmpDeptt"), QStringLiteral("Sales"));
+    w->DoB->setFocus();
+    ui::keys(w->DoB, QStringLiteral("15031990"));
+    EXPECT_EQ(w->DoB->date(), QDate(1990, 3, 15));
+    w->JDt->setDate(QDate(2020, 1, 6));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_TRUE(browsing(w));
+    EXPECT_EQ(currentText(w->EmpList), QStringLiteral("Bilal Khan"));
+
+    const QVariantMap row = employee(s.db(), QStringLiteral("Bilal Khan"));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QVariantMap expected{
+        {"EmpID", w->EmpID->text().toLongLong()},
+        {"EmpName", "Bilal Khan"},
+        {"FatherName", "Tariq Khan"},
+        {"Address", "12 Mall Road"},
+        {"Telephone", "555-0101"},
+        {"EMail", "bilal@example.com"},
+        {"DateofBirth", "1990-03-15"},
+        {"NICNo", "35202-1234567-1"},
+        {"Department", "Sales"},
+        {"Designation", "Sales Officer"},
+        {"Salary", "about 40k"},
+        {"DateJoin", "2020-01-06"},
+        {"DateLeft", today},
+        {"Remarks", "on probation"},
+        {"Reference", "Mr. Aslam"},
+        {"Status", 0},
+    };
+    ASSERT_EQ(row.keys(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        EXPECT_EQ(row.value(it.key()).toString(), it.value().toString()) << it.key().toStdString();
+    }
+}
+
+TEST_F(EmployeesTest, JobLeftOpensTheLeavingDateAndIsStoredWithIt)
+{
+    build::employee(s.db(), QStringLiteral("Ali"));
+    build::employee(s.db(), QStringLiteral("Zara"));
+    Employees* w = openEmployees(s);
+    ASSERT_NE(w, nullptr);
+
+    ui::pickText(w, QStringLiteral("EmpList"), QStringLiteral("Ali"));
+    EXPECT_FALSE(w->LDt->isEnabled());
+    tick(w->StatusOpt);
+    EXPECT_TRUE(w->StatusOpt->isChecked());
+    EXPECT_TRUE(w->LDt->isEnabled());
+    EXPECT_TRUE(editing(w));
+    w->LDt->setDate(QDate(2024, 5, 31));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_TRUE(browsing(w));
+    const QVariantMap ali = employee(s.db(), QStringLiteral("Ali"));
+    EXPECT_EQ(ali.value(QStringLiteral("Status")).toInt(), 1);
+    EXPECT_EQ(ali.value(QStringLiteral("DateLeft")).toString(), QStringLiteral("2024-05-31"));
+
+    // Each employee shows his own state; those who have left stay listed.
+    ui::pickText(w, QStringLiteral("EmpList"), QStringLiteral("Zara"));
+    EXPECT_FALSE(w->StatusOpt->isChecked());
+    EXPECT_FALSE(w->LDt->isEnabled());
+    ui::pickText(w, QStringLiteral("EmpList"), QStringLiteral("Ali"));
+    EXPECT_TRUE(w->StatusOpt->isChecked());
+    EXPECT_TRUE(w->LDt->isEnabled());
+    EXPECT_EQ(w->LDt->date(), QDate(2024, 5, 31));
+    EXPECT_TRUE(browsing(w));
+
+    // Unticking locks the date again.
+    tick(w->StatusOpt);
+    EXPECT_FALSE(w->LDt->isEnabled());
+    EXPECT_TRUE(editing(w));
+}
+
+TEST_F(EmployeesTest, TheDepartmentListOffersWhatIsStoredAndADepartmentAloneLocksNothing)
+{
+    build::employee(s.db(), QStringLiteral("Ali"), QStringLiteral("Stores"));
+    build::employee(s.db(), QStringLiteral("Zara"), QStringLiteral("accounts"));
+    build::employee(s.db(), QStringLiteral("Omar"), QStringLiteral("Accounts"));
+    Employees* w = openEmployees(s);
+    ASSERT_NE(w, nullptr);
+    // Each department once, by name; none for the blank ones.
+    EXPECT_EQ(comboEntries(w->EmpDeptt).size(), 2);
+    EXPECT_EQ(comboEntries(w->EmpDeptt).at(0).toLower(), QStringLiteral("accounts"));
+    EXPECT_EQ(comboEntries(w->EmpDeptt).at(1), QStringLiteral("Stores"));
+
+    ui::pickText(w, QStringLiteral("EmpList"), QStringLiteral("Ali"));
+    EXPECT_EQ(w->EmpDeptt->currentText(), QStringLiteral("Stores"));
+    ui::type(w, QStringLiteral("EmpDeptt"), QStringLiteral("Dispatch"));
+    EXPECT_TRUE(browsing(w));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(employee(s.db(), QStringLiteral("Ali")).value(QStringLiteral("Department")).toString(), QStringLiteral("Dispatch"));
+
+    // Stored by another program meanwhile: offered once the box is entered.
+    build::employee(s.db(), QStringLiteral("Bina"), QStringLiteral("Workshop"));
+    ui::leave(w->EmpDeptt);
+    w->EmpList->setFocus();
+    EXPECT_FALSE(comboEntries(w->EmpDeptt).contains(QStringLiteral("Workshop")));
+    w->EmpDeptt->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(comboEntries(w->EmpDeptt).contains(QStringLiteral("Dispatch")));
+    EXPECT_TRUE(comboEntries(w->EmpDeptt).contains(QStringLiteral("Workshop")));
+    EXPECT_FALSE(comboEntries(w->EmpDeptt).contains(QStringLiteral("Stores")));
+    EXPECT_EQ(w->EmpDeptt->currentText(), QStringLiteral("Dispatch")); // what the box shows stays
+    EXPECT_TRUE(browsing(w));
+
+    // A department changed without Save is stored when another employee is chosen.
+    ui::type(w, QStringLiteral("EmpDeptt"), QStringLiteral("Transport"));
+    ui::pickText(w, QStringLiteral("EmpList"), QStringLiteral("Zara"));
+    s.messages.expectNone();
+    EXPECT_EQ(employee(s.db(), QStringLiteral("Ali")).value(QStringLiteral("Department")).toString(), QStringLiteral("Transport"));
+    EXPECT_EQ(w->EmpDeptt->currentText(), QStringLiteral("accounts"));
+}
+
+TEST_F(EmployeesTest, CancelDropsTheChangesAndStartsFromTheFirstEmployee)
+{
+    build::employee(s.db(), QStringLiteral("Ali"));
+    build::employee(s.db(), QStringLiteral("Zara"));
+    const QString before = employeeRows(s.db());
+    Employees* w = openEmployees(s);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(currentText(w->EmpList), QStringLiteral("Ali"));
+
+    ui::pickText(w, QStringLiteral("EmpList"), QStringLiteral("Zara"));
+    ui::type(w, QStringLiteral("EmpTxt6"), QStringLiteral("50000"));
+    EXPECT_TRUE(editing(w));
+    ui::click(w, QStringLiteral("CancelBttn"));
+    EXPECT_TRUE(browsing(w));
+    EXPECT_EQ(currentText(w->EmpList), QStringLiteral("Ali"));
+    EXPECT_EQ(w->EmpTxt[0]->text(), QStringLiteral("Ali"));
+    ui::pickText(w, QStringLiteral("EmpList"), QStringLiteral("Zara"));
+    EXPECT_EQ(w->EmpTxt[6]->text(), QString());
+
+    ui::click(w, QStringLiteral("AddBttn"));
+    ui::type(w, QStringLiteral("EmpTxt0"), QStringLiteral("Bilal"));
+    ui::click(w, QStringLiteral("CancelBttn"));
+    EXPECT_TRUE(browsing(w));
+    EXPECT_EQ(ui::texts(w, QStringLiteral("EmpList")), (QStringList{"Ali", "General", "Zara"}));
+    EXPECT_EQ(employeeRows(s.db()), before);
+}
+
+TEST_F(EmployeesTest, AConfirmedDeleteRemovesTheEmployeeUntilOneIsLeft)
+{
+    const qint64 ali = build::employee(s.db(), QStringLiteral("Ali"));
+    Employees* w = openEmployees(s);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(currentText(w->EmpList), QStringLiteral("Ali"));
+
+    s.messages.answerYes();
+    ui::click(w, QStringLiteral("DelBttn"));
+    s.messages.expectQuestion(QStringLiteral("Are you sure, you want to delete this employee?"));
+    EXPECT_EQ(ui::texts(w, QStringLiteral("EmpList")), QStringList{"General"});
+    EXPECT_FALSE(Sql(s.db(), QStringLiteral("SELECT 1 FROM Employees WHERE EmpID = ") + QString::number(ali)).scalar().isValid());
+
+    ui::click(w, QStringLiteral("DelBttn"));
+    s.messages.expectInformation(QStringLiteral("You cannot delete the last employee in record."), QStringLiteral("Cannot Delete"));
+    EXPECT_TRUE(w->EmpTxt[0]->hasFocus());
+}
