@@ -2,6 +2,7 @@
 
 #include "accounts/EmployeeRules.h"
 #include "accounts/EmployeeStore.h"
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/MasterDataFrame.h"
@@ -18,7 +19,6 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -42,14 +42,6 @@ const QString Status = QStringLiteral("Status");
 const std::array<const char*, 11> TextColumns = {"EmpName",   "FatherName", "Address",     "Telephone", "EMail",    "NICNo",
                                                  "Salary",    "Designation", nullptr,      "Remarks",   "Reference"};
 
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QDateEdit* datePicker(const QString& name, QWidget* parent)
 {
     auto* d = new QDateEdit(parent);
@@ -63,7 +55,7 @@ QDateEdit* datePicker(const QString& name, QWidget* parent)
 } // namespace
 
 Employees::Employees(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(WindowNames::Employees);
@@ -118,10 +110,10 @@ void Employees::buildControls()
     EmpDeptt->setInsertPolicy(QComboBox::NoInsert);
     StatusOpt = new QCheckBox(QStringLiteral("Job Left"), this);
     StatusOpt->setObjectName(QStringLiteral("StatusOpt"));
-    AddBttn = button(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
-    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
-    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
-    DelBttn = button(QStringLiteral("DelBttn"), QStringLiteral("Delete"), this);
+    AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
+    DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), this);
 
     auto* fields = new QGridLayout;
     const QList<QPair<QString, QWidget*>> rows = {
@@ -246,15 +238,5 @@ void Employees::showMissingDates()
 bool Employees::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == EmpDeptt && event->type() == QEvent::FocusIn) fillDepartments();
-    return QDialog::eventFilter(watched, event);
-}
-
-void Employees::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the window, and no button is pressed by Enter.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return SystemDialog::eventFilter(watched, event);
 }

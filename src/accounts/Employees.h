@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 #include <array>
 
@@ -20,7 +20,7 @@ class QPushButton;
 //
 // Opened modally (Maintain menu, the customers window's ".." button) through
 // the window registry under the name "Employees".
-class Employees : public QDialog {
+class Employees : public SystemDialog {
     Q_OBJECT
 public:
     explicit Employees(LoginContext& ctx, QWidget* parent = nullptr);
@@ -47,7 +47,6 @@ public:
     MasterDataFrame* employees() const { return m_frame; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

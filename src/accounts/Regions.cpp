@@ -2,6 +2,7 @@
 
 #include "accounts/RegionRules.h"
 #include "accounts/RegionStore.h"
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/MasterDataFrame.h"
@@ -12,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -27,14 +27,6 @@ const QString Region1ID = QStringLiteral("Region1ID");
 const QString Region1Name = QStringLiteral("Region1Name");
 const QString Region2ID = QStringLiteral("Region2ID");
 const QString Region2Name = QStringLiteral("Region2Name");
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* box(const QString& name, QWidget* parent, int maxLength)
 {
@@ -85,7 +77,7 @@ qint64 idOf(const MasterRow& row, const QString& column) { return MasterData::nu
 } // namespace
 
 Regions::Regions(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(WindowNames::Regions);
@@ -128,10 +120,10 @@ void Regions::buildControls()
     L1List->setObjectName(QStringLiteral("L1List"));
     CatCode = hiddenBox(QStringLiteral("CatCode"), L1Frame);
     CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame, 255);
-    AddBttn = button(QStringLiteral("AddBttn"), QStringLiteral("Add"), L1Frame);
-    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), L1Frame);
-    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), L1Frame);
-    DelBttn = button(QStringLiteral("DelBttn"), QStringLiteral("Delete"), L1Frame);
+    AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), L1Frame);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), L1Frame);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), L1Frame);
+    DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), L1Frame);
     layOut(L1Frame, L1List, QStringLiteral("Main Region"), CatCodeTxt, {AddBttn, SaveBttn, CancelBttn, DelBttn});
 
     L2Frame = frame(QStringLiteral("L2Frame"), QStringLiteral("Sub Region"), this);
@@ -139,10 +131,10 @@ void Regions::buildControls()
     L2List->setObjectName(QStringLiteral("L2List"));
     SubCatCode = hiddenBox(QStringLiteral("SubCatCode"), L2Frame);
     SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
-    AddBttn2 = button(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
-    SaveBttn2 = button(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
-    CancelBttn2 = button(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
-    DelBttn2 = button(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
+    AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
+    SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
+    CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
+    DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
     layOut(L2Frame, L2List, QStringLiteral("Sub Region"), SubCatCodeTxt, {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2});
 
     auto* outer = new QVBoxLayout(this);
@@ -243,14 +235,4 @@ void Regions::EnableSubRegionFrame()
     if (!m_main || !m_sub) return;
     L1Frame->setEnabled(!AddingSubRegion());
     L2Frame->setEnabled(m_main->hasRows() && !AddingRegion());
-}
-
-void Regions::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the window, and no button is pressed by Enter.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 class LoginContext;
 class MasterDataFrame;
@@ -16,7 +16,7 @@ class QPushButton;
 //
 // Opened modally (Maintain menu, the customers window's ".." button) through
 // the window registry under the name "Regions".
-class Regions : public QDialog {
+class Regions : public SystemDialog {
     Q_OBJECT
 public:
     explicit Regions(LoginContext& ctx, QWidget* parent = nullptr);
@@ -47,9 +47,6 @@ public:
     MasterDataFrame* subRegions() const { return m_sub; }
     bool AddingRegion() const;
     bool AddingSubRegion() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

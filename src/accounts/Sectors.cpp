@@ -2,6 +2,7 @@
 
 #include "accounts/SectorRules.h"
 #include "accounts/SectorStore.h"
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/MasterDataFrame.h"
@@ -11,7 +12,6 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -25,18 +25,10 @@ namespace {
 const QString SectorID = QStringLiteral("SectorID");
 const QString SectorName = QStringLiteral("SectorName");
 
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 Sectors::Sectors(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(WindowNames::Sectors);
@@ -71,10 +63,10 @@ void Sectors::buildControls()
     LID->setReadOnly(true);
     LID->setFocusPolicy(Qt::NoFocus);
     LID->hide();
-    AddBttn = button(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
-    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
-    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
-    DelBttn = button(QStringLiteral("DelBttn"), QStringLiteral("Delete"), this);
+    AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
+    DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Sector"), this), 0, 0);
@@ -123,14 +115,4 @@ void Sectors::setUpFrame()
     f->removeRow = [this](const MasterRow& row) {
         return SectorRules::remove(SectorStore::deleteSector(m_ctx.ZELKconn, MasterData::number(row.value(SectorID)).value_or(0)));
     };
-}
-
-void Sectors::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the window, and no button is pressed by Enter.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

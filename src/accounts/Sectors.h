@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 class LoginContext;
 class MasterDataFrame;
@@ -14,7 +14,7 @@ class QPushButton;
 //
 // Opened modally (Maintain menu, the customers window's ".." button) through
 // the window registry under the name "Sectors".
-class Sectors : public QDialog {
+class Sectors : public SystemDialog {
     Q_OBJECT
 public:
     explicit Sectors(LoginContext& ctx, QWidget* parent = nullptr);
@@ -31,9 +31,6 @@ public:
     QPushButton* DelBttn = nullptr;
 
     MasterDataFrame* sectors() const { return m_frame; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
