@@ -2,9 +2,11 @@
 
 #include "accounts/AccountsWindows.h"
 #include "frame/FrameWindows.h"
+#include "inventory/InventoryWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
 {
     registerFrameWindows(registry);
     registerAccountsWindows(registry);
+    registerInventoryWindows(registry);
 }

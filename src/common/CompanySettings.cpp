@@ -98,6 +98,8 @@ bool useBarcodeScanner() { return flag(QStringLiteral("Barcod"), QStringLiteral(
 bool setUseBarcodeScanner(bool on) { return write(MainApp, QStringLiteral("Barcod"), QStringLiteral("scanner"), flagText(on)); }
 bool priceIncludesVat() { return flag(QStringLiteral("VAT"), QStringLiteral("Include"), true); }
 bool setPriceIncludesVat(bool on) { return write(MainApp, QStringLiteral("VAT"), QStringLiteral("Include"), flagText(on)); }
+bool itemPriceIncludesVat() { return flag(QStringLiteral("VAT"), QStringLiteral("INC"), false); }
+bool setItemPriceIncludesVat(bool on) { return write(MainApp, QStringLiteral("VAT"), QStringLiteral("INC"), flagText(on)); }
 QString cardPaymentAccount() { return read(CardApp, QStringLiteral("CC"), QStringLiteral("Default")); }
 bool setCardPaymentAccount(const QString& code) { return write(CardApp, QStringLiteral("CC"), QStringLiteral("Default"), code); }
 

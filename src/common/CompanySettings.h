@@ -51,6 +51,10 @@ bool setUseBarcodeScanner(bool on);
 // Prices include VAT (VAT/Include); on by default.
 bool priceIncludesVat();
 bool setPriceIncludesVat(bool on);
+// The items window deducts the included VAT from a typed selling price
+// (VAT/INC, a setting of that window alone); off by default.
+bool itemPriceIncludesVat();
+bool setItemPriceIncludesVat(bool on);
 // The cash or bank account a card payment is received into (CC/Default of
 // the card application): the code as typed, empty when never saved.
 QString cardPaymentAccount();

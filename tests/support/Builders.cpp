@@ -87,6 +87,25 @@ void customer(const QSqlDatabase& db, qint64 code, const QString& name, const Pa
         .bind(QStringLiteral(":r2"), links.region2Id).bind(QStringLiteral(":c"), code).exec();
 }
 
+void category(const QSqlDatabase& db, const QString& catId, const QString& name)
+{
+    Sql c(db, QStringLiteral("INSERT INTO StockLevel1 (CatID, CatName) VALUES (:c, :n)"));
+    c.bind(QStringLiteral(":c"), catId).bind(QStringLiteral(":n"), name).exec();
+}
+
+void subCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name, const QString& catId)
+{
+    Sql s(db, QStringLiteral("INSERT INTO StockLevel2 (SubCatID, SubCatName, CatID) VALUES (:s, :n, :c)"));
+    s.bind(QStringLiteral(":s"), subCatId).bind(QStringLiteral(":n"), name).bind(QStringLiteral(":c"), catId).exec();
+}
+
+qint64 brand(const QSqlDatabase& db, const QString& name)
+{
+    Sql b(db, QStringLiteral("INSERT INTO Brands (BrandName) VALUES (:n)"));
+    b.bind(QStringLiteral(":n"), name).exec();
+    return b.lastInsertId();
+}
+
 qint64 document(const QSqlDatabase& db, const Document& d)
 {
     WriteTransaction tx(db);

@@ -23,6 +23,13 @@ void account(const QSqlDatabase& db, qint64 code, const QString& name, Amount cr
 void item(const QSqlDatabase& db, const QString& code, const QString& name, const QString& catId = QStringLiteral("GEN"),
           const QString& subCatId = QStringLiteral("GEN01"), bool weightedAverage = true, Amount cost = Amount());
 
+// A category and a sub-category of the chart of inventory with their names
+// (build::item adds missing ones named after their codes).
+void category(const QSqlDatabase& db, const QString& catId, const QString& name);
+void subCategory(const QSqlDatabase& db, const QString& subCatId, const QString& name, const QString& catId);
+// A brand; returns its BrandID.
+qint64 brand(const QSqlDatabase& db, const QString& name);
+
 struct StockLine {
     QString item;
     std::optional<Amount> in;

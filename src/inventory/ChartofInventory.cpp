@@ -1,0 +1,214 @@
+#include "inventory/ChartofInventory.h"
+
+#include "common/FormTheme.h"
+#include "common/LoginContext.h"
+#include "common/Messages.h"
+#include "common/Twips.h"
+#include "common/WindowNames.h"
+#include "common/WindowRegistry.h"
+#include "data/DbError.h"
+#include "inventory/ModifyInventory.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+const QString ChartofInventory::Caption = QStringLiteral("Chart of Inventory");
+const QString ChartofInventory::WindowName = QStringLiteral("ChartofInventory");
+
+namespace {
+
+enum Column { CodeCol, NameCol, CatIdCol, CatNameCol, SubCatIdCol, SubCatNameCol, BrandCol, ColumnCount };
+
+QLabel* title(const QString& text, int points, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setPointSize(points);
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+ChartofInventory::ChartofInventory(LoginContext& ctx, QWidget* parent)
+    : QDialog(parent)
+    , m_ctx(ctx)
+{
+    setObjectName(WindowName);
+    setWindowTitle(Caption);
+
+    auto* heading = title(QStringLiteral("Chart of Inventory"), 16, this);
+    heading->setObjectName(QStringLiteral("TitleLbl"));
+    auto* searchLabel = title(QStringLiteral("Search Item"), 10, this);
+    SearchBox = new QLineEdit(this);
+    SearchBox->setObjectName(QStringLiteral("SearchBox"));
+    SearchBox->setMaxLength(250);
+    RefBttn = new QPushButton(QStringLiteral("Refresh"), this);
+    RefBttn->setObjectName(QStringLiteral("RefBttn"));
+    RefBttn->setAutoDefault(false);
+    InvCode = new QLineEdit(this);
+    InvCode->setObjectName(QStringLiteral("InvCode"));
+    InvCode->hide();
+
+    m_model = new QStandardItemModel(0, ColumnCount, this);
+    m_model->setHorizontalHeaderLabels({QStringLiteral("       Item Code"), QStringLiteral("Item Name"), QStringLiteral("CatID"),
+                                        QStringLiteral("Category Name"), QStringLiteral("SubCatID"), QStringLiteral("Sub Category Name"),
+                                        QStringLiteral("Brand Name")});
+    InvGrid = new QTableView(this);
+    InvGrid->setObjectName(QStringLiteral("InvGrid"));
+    InvGrid->setModel(m_model);
+    InvGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    InvGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    InvGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    InvGrid->setSortingEnabled(false);
+    InvGrid->verticalHeader()->hide();
+    InvGrid->horizontalHeader()->setSectionsClickable(true);
+    InvGrid->setColumnHidden(CatIdCol, true);
+    InvGrid->setColumnHidden(SubCatIdCol, true);
+    InvGrid->setColumnWidth(CodeCol, Twips::toPixels(1800, this));
+    InvGrid->setColumnWidth(NameCol, Twips::toPixels(4200, this));
+    InvGrid->setColumnWidth(CatNameCol, Twips::toPixels(2400, this));
+    InvGrid->setColumnWidth(SubCatNameCol, Twips::toPixels(2400, this));
+    InvGrid->setColumnWidth(BrandCol, Twips::toPixels(2000, this));
+    InvGrid->installEventFilter(this);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(SearchBox, 1);
+    searchRow->addWidget(RefBttn);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(heading);
+    outer->addLayout(searchRow);
+    outer->addWidget(InvGrid, 1);
+    resize(Twips::toPixels(13800, this), Twips::toPixels(7200, this));
+
+    connect(SearchBox, &QLineEdit::textEdited, this, &ChartofInventory::search);
+    connect(RefBttn, &QPushButton::clicked, this, &ChartofInventory::refresh);
+    connect(InvGrid, &QTableView::doubleClicked, this, &ChartofInventory::choose);
+    connect(InvGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &ChartofInventory::sortBy);
+    connect(InvGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &ChartofInventory::currentRowChanged);
+
+    ApplyFormTheme(this);
+    reload();
+}
+
+ChartofInventory::~ChartofInventory() = default;
+
+void ChartofInventory::reload()
+{
+    QList<InventoryFindList::Row> fresh;
+    try {
+        fresh = InventoryFindList::goods(m_ctx.ZELKconn);
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+        return;
+    }
+    m_all = fresh;
+    m_search.clear();
+    m_sort.reset();
+    showRows();
+}
+
+void ChartofInventory::search(const QString& text)
+{
+    // An emptied box shows every item again, read afresh in code order.
+    if (text.isEmpty()) {
+        reload();
+        return;
+    }
+    // Each text filters the whole list, so a text that matched nothing
+    // does not stop the next one.
+    m_search = text;
+    showRows();
+}
+
+void ChartofInventory::refresh()
+{
+    SearchBox->clear();
+    reload();
+}
+
+void ChartofInventory::sortBy(int column)
+{
+    switch (column) {
+    case CodeCol:
+        m_sort = InventoryFindList::SortBy::ItemCode;
+        break;
+    case NameCol:
+        m_sort = InventoryFindList::SortBy::ItemName;
+        break;
+    case CatNameCol:
+        m_sort = InventoryFindList::SortBy::CategoryThenCode;
+        break;
+    default:
+        return;
+    }
+    showRows();
+}
+
+void ChartofInventory::showRows()
+{
+    m_shown.clear();
+    for (const InventoryFindList::Row& r : std::as_const(m_all)) {
+        if (InventoryFindList::matches(r, m_search)) m_shown.append(r);
+    }
+    if (m_sort) InventoryFindList::sort(m_shown, *m_sort);
+    m_model->removeRows(0, m_model->rowCount());
+    for (const InventoryFindList::Row& r : std::as_const(m_shown)) {
+        QList<QStandardItem*> cells;
+        for (const QString& text : {r.ItemCode, r.ItemName, r.CatID, r.CatName, r.SubCatID, r.SubCatName, r.BrandName}) {
+            cells << new QStandardItem(text);
+        }
+        m_model->appendRow(cells);
+    }
+    if (m_model->rowCount() > 0) InvGrid->setCurrentIndex(m_model->index(0, CodeCol));
+    currentRowChanged();
+}
+
+void ChartofInventory::currentRowChanged()
+{
+    const QModelIndex index = InvGrid->currentIndex();
+    const bool valid = index.isValid() && index.row() < m_shown.size();
+    InvCode->setText(valid ? m_shown.at(index.row()).ItemCode : QString());
+}
+
+void ChartofInventory::choose()
+{
+    const QModelIndex index = InvGrid->currentIndex();
+    if (InvCode->text().isEmpty() || !index.isValid() || index.row() >= m_shown.size()) return;
+    const InventoryFindList::Row row = m_shown.at(index.row());
+    ModifyInventory* target = m_target;
+    if (!target && m_ctx.hasWindows()) target = qobject_cast<ModifyInventory*>(m_ctx.windows().find(WindowNames::ModifyInventory));
+    if (target) target->showItem(row.CatID, row.SubCatID, row.ItemCode);
+    close();
+}
+
+bool ChartofInventory::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == InvGrid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            choose();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ChartofInventory::keyPressEvent(QKeyEvent* event)
+{
+    // Esc does not close the window, and Enter presses no button.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

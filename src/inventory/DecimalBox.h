@@ -1,0 +1,14 @@
+#pragma once
+
+class QLineEdit;
+
+// Makes a text box take only what a price or quantity is typed with: digits,
+// one decimal point and Backspace, up to bound characters. Every other
+// typed character (a second point, '/', letters, signs) is dropped. While
+// the box already holds more than bound characters (a longer value put
+// there by the program) it takes only Backspace. Keys that type nothing
+// (arrows, Delete, Tab, Enter, Esc) and the program's own text are left
+// alone, so the window still checks the value where it uses it.
+//
+//   DecimalBox(InvTxt[2], 14);
+void DecimalBox(QLineEdit* box, int bound);

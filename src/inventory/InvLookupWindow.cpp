@@ -1,0 +1,130 @@
+#include "inventory/InvLookupWindow.h"
+
+#include "common/FormTheme.h"
+#include "common/LoginContext.h"
+#include "common/MasterDataFrame.h"
+#include "common/SelectAllOnFocus.h"
+#include "inventory/FormParts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+using namespace FormParts;
+
+namespace {
+
+constexpr int TextLimit = 200;
+
+// Keeps a several-line box within its limit, as a one-line box's maximum
+// length does.
+void limitText(QPlainTextEdit* box, int limit)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit] {
+        const QString text = box->toPlainText();
+        if (text.size() <= limit) return;
+        const int position = std::min(box->textCursor().position(), limit);
+        box->setPlainText(text.left(limit));
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(position);
+        box->setTextCursor(cursor);
+    });
+}
+
+} // namespace
+
+InvLookupWindow::InvLookupWindow(LoginContext& ctx, const Design& design, QWidget* parent)
+    : QDialog(parent)
+    , m_ctx(ctx)
+{
+    setObjectName(design.windowName);
+    setWindowTitle(design.caption);
+
+    auto* title = heading(design.heading, this);
+    LocList = list(QStringLiteral("LocList"), this);
+    LocName = box(QStringLiteral("LocName"), this, TextLimit);
+    LID = box(QStringLiteral("LID"), this);
+    LID->setReadOnly(true);
+    LID->hide();
+    AddBttn = button(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
+    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(design.nameCaption, this), 0, 0);
+    fields->addWidget(LocName, 0, 1);
+    if (!design.descriptionColumn.isEmpty()) {
+        LocDesc = new QPlainTextEdit(this);
+        LocDesc->setObjectName(QStringLiteral("LocDesc"));
+        LocDesc->setTabChangesFocus(true);
+        LocDesc->setMaximumHeight(90);
+        limitText(LocDesc, TextLimit);
+        fields->addWidget(new QLabel(QStringLiteral("Description"), this), 1, 0, Qt::AlignTop);
+        fields->addWidget(LocDesc, 1, 1);
+    }
+    m_buttons = new QHBoxLayout;
+    m_buttons->addWidget(AddBttn);
+    m_buttons->addWidget(SaveBttn);
+    m_buttons->addWidget(CancelBttn);
+    m_buttons->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addLayout(fields);
+    right->addLayout(m_buttons);
+    right->addWidget(LID);
+    right->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addWidget(LocList, 2);
+    body->addLayout(right, 3);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(title);
+    outer->addLayout(body, 1);
+
+    m_frame = new MasterDataFrame(m_ctx, LocList, design.nameColumn, design.keyColumn, this);
+    m_frame->bind(LocName, design.nameColumn);
+    if (LocDesc) m_frame->bind(LocDesc, design.descriptionColumn);
+    // The key is shown, never edited.
+    m_frame->bind(LID, design.keyColumn, MasterDataFrame::EditLock::Free);
+    m_frame->setButtons(AddBttn, SaveBttn, nullptr, nullptr);
+    // Cancel reads the rows again and shows the first.
+    connect(CancelBttn, &QPushButton::clicked, m_frame, [this] { m_frame->reload(); });
+    connect(AddBttn, &QPushButton::clicked, this, [this] {
+        if (m_frame->isAdding()) LocName->setFocus();
+    });
+    connect(m_frame, &MasterDataFrame::rowsChanged, this, &InvLookupWindow::updateControls);
+    connect(m_frame, &MasterDataFrame::currentChanged, this, &InvLookupWindow::updateControls);
+    connect(m_frame, &MasterDataFrame::stateChanged, this, &InvLookupWindow::updateControls);
+
+    if (LocDesc) SelectAllOnFocus({LocName, LocDesc});
+    else SelectAllOnFocus(LocName);
+    resize(620, 360);
+}
+
+InvLookupWindow::~InvLookupWindow() = default;
+
+const QSqlDatabase& InvLookupWindow::db() const { return m_ctx.ZELKconn; }
+
+void InvLookupWindow::load()
+{
+    ApplyFormTheme(this);
+    m_frame->reload();
+    updateControls();
+}
+
+void InvLookupWindow::updateControls() { lockEditsOfShownRow(m_frame); }
+
+void InvLookupWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Esc does not close the window, and no button is pressed by Enter.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,20 @@
+#include "inventory/InventoryWindows.h"
+
+#include "common/WindowNames.h"
+#include "common/WindowRegistry.h"
+#include "inventory/ChartofInventory.h"
+#include "inventory/InvBrands.h"
+#include "inventory/InvLocations.h"
+#include "inventory/ModifyInventory.h"
+#include "inventory/ModifyServices.h"
+#include "inventory/SearchItem.h"
+
+void registerInventoryWindows(WindowRegistry& registry)
+{
+    registry.registerWindow(WindowNames::ModifyInventory, [](LoginContext& ctx, QWidget* parent) { return new ModifyInventory(ctx, parent); });
+    registry.registerWindow(WindowNames::ModifyServices, [](LoginContext& ctx, QWidget* parent) { return new ModifyServices(ctx, parent); });
+    registry.registerWindow(WindowNames::InvBrands, [](LoginContext& ctx, QWidget* parent) { return new InvBrands(ctx, parent); });
+    registry.registerWindow(WindowNames::InvLocations, [](LoginContext& ctx, QWidget* parent) { return new InvLocations(ctx, parent); });
+    registry.registerWindow(ChartofInventory::WindowName, [](LoginContext& ctx, QWidget* parent) { return new ChartofInventory(ctx, parent); });
+    registry.registerWindow(SearchItem::WindowName, [](LoginContext& ctx, QWidget* parent) { return new SearchItem(ctx, parent); });
+}

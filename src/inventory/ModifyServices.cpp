@@ -1,0 +1,300 @@
+#include "inventory/ModifyServices.h"
+
+#include "common/FormTheme.h"
+#include "common/KeyPreview.h"
+#include "common/LoginContext.h"
+#include "common/MasterDataFrame.h"
+#include "common/Messages.h"
+#include "common/SelectAllOnFocus.h"
+#include "common/WindowNames.h"
+#include "data/DbError.h"
+#include "inventory/DecimalBox.h"
+#include "inventory/FormParts.h"
+#include "inventory/InventoryCodes.h"
+#include "inventory/InventoryRefusals.h"
+#include "inventory/InventoryStore.h"
+#include "inventory/ItemPrices.h"
+#include "inventory/StockList4.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace FormParts;
+
+const QString ModifyServices::Caption = QStringLiteral("Chart of Services");
+
+namespace {
+
+const QString SubCatID = QStringLiteral("SubCatID");
+const QString SubCatName = QStringLiteral("SubCatName");
+const QString ItemCode = QStringLiteral("ItemCode");
+const QString ItemName = QStringLiteral("ItemName");
+const QString Description = QStringLiteral("Description");
+const QString SellingPrice = QStringLiteral("SellingPrice");
+const QString Unit = QStringLiteral("Unit");
+const QString Status = QStringLiteral("Status");
+
+QString textOf(const MasterRow& row, const QString& column) { return MasterData::text(row.value(column)); }
+
+} // namespace
+
+ModifyServices::ModifyServices(LoginContext& ctx, QWidget* parent)
+    : QDialog(parent)
+    , m_ctx(ctx)
+{
+    setObjectName(WindowNames::ModifyServices);
+    setWindowTitle(Caption);
+    buildControls();
+    setUpCategories();
+    setUpServices();
+    m_cats->addDependent(m_services);
+
+    new KeyPreview(this, [this](QKeyEvent* e) { return shortcut(e); });
+    SelectAllOnFocus({SubCatCode, SubCatCodeTxt, InvTxt[0], InvTxt[1], InvTxt[3], InvTxt[4], InvTxt7});
+    ApplyFormTheme(this);
+
+    // The first service category becomes current with its services.
+    m_cats->reload();
+    updateFrames();
+}
+
+ModifyServices::~ModifyServices() = default;
+
+const QSqlDatabase& ModifyServices::db() const { return m_ctx.ZELKconn; }
+
+int ModifyServices::SubCategoryMode() const { return m_cats->isAdding() ? -1 : 0; }
+int ModifyServices::ServiceMode() const { return m_services->isAdding() ? -1 : 0; }
+
+void ModifyServices::buildControls()
+{
+    auto* title = heading(QStringLiteral("CHART OF SERVICES"), this);
+
+    L2Frame = frame(QStringLiteral("L2Frame"), QStringLiteral("Service Categories"), this);
+    L2List = list(QStringLiteral("L2List"), L2Frame);
+    SubCatCode = box(QStringLiteral("SubCatCode"), L2Frame, 100);
+    SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
+    AddBttn2 = button(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
+    SaveBttn2 = button(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
+    CancelBttn2 = button(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
+    DelBttn2 = button(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
+    PrintBttn[3] = button(QStringLiteral("PrintBttn3"), QStringLiteral("Rate List"), L2Frame);
+    layOut(L2Frame, L2List, {{QStringLiteral("Category Code"), SubCatCode}, {QStringLiteral("Category Name"), SubCatCodeTxt}},
+           {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[3]});
+
+    L3Frame = frame(QStringLiteral("L3Frame"), QStringLiteral("List of Services"), this);
+    L3List = list(QStringLiteral("L3List"), L3Frame);
+    InvTxt[0] = box(QStringLiteral("InvTxt0"), L3Frame, 255);
+    InvTxt[1] = box(QStringLiteral("InvTxt1"), L3Frame, 255);
+    InvTxt[3] = box(QStringLiteral("InvTxt3"), L3Frame);
+    InvTxt[3]->setAlignment(Qt::AlignRight);
+    DecimalBox(InvTxt[3], 14);
+    InvTxt[4] = box(QStringLiteral("InvTxt4"), L3Frame, 5);
+    InvTxt7 = new QPlainTextEdit(L3Frame);
+    InvTxt7->setObjectName(QStringLiteral("InvTxt7"));
+    InvTxt7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    InvTxt7->setTabChangesFocus(true);
+    InvTxt7->setMaximumHeight(80);
+    StatusOpt = new QCheckBox(QStringLiteral("Inactive Service"), L3Frame);
+    StatusOpt->setObjectName(QStringLiteral("StatusOpt"));
+    StatusOpt->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    AddBttn3 = button(QStringLiteral("AddBttn3"), QStringLiteral("Add"), L3Frame);
+    SaveBttn3 = button(QStringLiteral("SaveBttn3"), QStringLiteral("Save"), L3Frame);
+    CancelBttn3 = button(QStringLiteral("CancelBttn3"), QStringLiteral("Cancel"), L3Frame);
+    DelBttn3 = button(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
+    PrintBttn[5] = button(QStringLiteral("PrintBttn5"), QStringLiteral("Rate List"), L3Frame);
+    SCFrame = new QLabel(QStringLiteral("Press:  Ctrl+N to add new service, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
+    SCFrame->setObjectName(QStringLiteral("SCFrame"));
+    SCFrame->setWordWrap(true);
+    layOut(L3Frame, L3List,
+           {{QStringLiteral("Service Code"), InvTxt[0]},
+            {QStringLiteral("Service Name"), InvTxt[1]},
+            {QStringLiteral("Service Description"), InvTxt7},
+            {QStringLiteral("Selling Price"), InvTxt[3]},
+            {QStringLiteral("Measurement Unit"), InvTxt[4]},
+            {QString(), StatusOpt}},
+           {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, PrintBttn[5]}, {SCFrame});
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(title);
+    outer->addWidget(L2Frame);
+    outer->addWidget(L3Frame, 1);
+
+    connect(PrintBttn[3], &QPushButton::clicked, this, [this] { printRateList(true); });
+    connect(PrintBttn[5], &QPushButton::clicked, this, [this] { printRateList(false); });
+}
+
+void ModifyServices::setUpCategories()
+{
+    m_cats = new MasterDataFrame(m_ctx, L2List, SubCatName, SubCatID, this);
+    m_cats->bind(SubCatCode, SubCatID);
+    m_cats->bind(SubCatCodeTxt, SubCatName);
+    m_cats->setButtons(AddBttn2, SaveBttn2, CancelBttn2, DelBttn2);
+    MasterDataFrame* f = m_cats;
+
+    f->readRows = [this] { return InventoryStore::serviceCategories(db()); };
+    f->newRow = [] { return MasterRow{{SubCatID, QString()}, {SubCatName, QString()}, {QStringLiteral("CatID"), InventoryCodes::ServiceCategory}}; };
+    f->checkSave = [this, f](const MasterRow& row) {
+        return InventoryRefusals::serviceCategorySave(db(), stateOf(f, SubCatID), textOf(row, SubCatID), textOf(row, SubCatName));
+    };
+    f->storeRow = [this, f](MasterRow& row) -> std::optional<Refusal> {
+        const InventoryRefusals::FrameState state = stateOf(f, SubCatID);
+        if (auto r = InventoryRefusals::serviceCategorySave(db(), state, textOf(row, SubCatID), textOf(row, SubCatName))) return r;
+        InventoryStore::saveServiceCategory(db(), state.storedCode, textOf(row, SubCatID), textOf(row, SubCatName));
+        return std::nullopt;
+    };
+    f->checkDelete = [this, f](const MasterRow& row) {
+        return InventoryRefusals::serviceCategoryDelete(db(), f->rowCount(), textOf(row, SubCatID));
+    };
+    f->deleteQuestion = [](const MasterRow&) { return InventoryRefusals::categoryQuestion(); };
+    f->removeRow = [this](const MasterRow& row) -> std::optional<Refusal> {
+        const QString code = textOf(row, SubCatID);
+        if (auto r = InventoryRefusals::serviceCategoryDelete(db(), InventoryCodes::serviceCategoryCount(db()), code)) return r;
+        InventoryStore::deleteSubCategory(db(), code);
+        return std::nullopt;
+    };
+
+    // A new current service category shows its services.
+    connect(f, &MasterDataFrame::currentChanged, this, [this] { m_services->reload(); });
+    connect(AddBttn2, &QPushButton::clicked, this, [this] {
+        if (m_cats->isAdding()) SubCatCode->setFocus();
+    });
+    connect(f, &MasterDataFrame::saved, this, [this] { L2List->setFocus(); });
+    connect(CancelBttn2, &QPushButton::clicked, this, [this] { L2List->setFocus(); });
+}
+
+void ModifyServices::setUpServices()
+{
+    m_services = new MasterDataFrame(m_ctx, L3List, ItemName, ItemCode, this);
+    m_services->bind(InvTxt[0], ItemCode);
+    m_services->bind(InvTxt[1], ItemName);
+    m_services->bind(InvTxt7, Description);
+    m_services->bind(InvTxt[3], SellingPrice);
+    m_services->bind(InvTxt[4], Unit);
+    m_services->bind(StatusOpt, Status);
+    m_services->setButtons(AddBttn3, SaveBttn3, CancelBttn3, DelBttn3);
+    MasterDataFrame* f = m_services;
+
+    f->readRows = [this] { return InventoryStore::items(db(), SubCatCode->text()); };
+    f->newRow = [] {
+        return MasterRow{{ItemCode, QString()}, {ItemName, QString()},  {Description, QString()},
+                         {SellingPrice, ItemPrices::shown(Amount())}, {Unit, QString()}, {Status, 0}};
+    };
+    f->checkSave = [this, f](const MasterRow& row) {
+        return InventoryRefusals::serviceSave(db(), stateOf(f, ItemCode), textOf(row, ItemCode), textOf(row, ItemName),
+                                              textOf(row, SellingPrice));
+    };
+    f->storeRow = [this, f](MasterRow& row) -> std::optional<Refusal> {
+        const InventoryRefusals::FrameState state = stateOf(f, ItemCode);
+        if (auto r = InventoryRefusals::serviceCodeTaken(db(), state, textOf(row, ItemCode))) return r;
+        const auto entry = InventoryStore::serviceEntry(textOf(row, ItemCode), textOf(row, ItemName), textOf(row, Description),
+                                                        ItemPrices::read(textOf(row, SellingPrice)).value_or(Amount()), textOf(row, Unit),
+                                                        MasterData::number(row.value(Status)).value_or(0) != 0, SubCatCode->text());
+        InventoryStore::saveItem(db(), state.storedCode, entry);
+        return std::nullopt;
+    };
+    f->checkDelete = [this, f](const MasterRow& row) {
+        return InventoryRefusals::serviceDelete(db(), f->rowCount(), textOf(row, ItemCode), textOf(row, ItemName));
+    };
+    f->deleteQuestion = [](const MasterRow& row) { return InventoryRefusals::serviceQuestion(textOf(row, ItemName)); };
+    f->removeRow = [this](const MasterRow& row) -> std::optional<Refusal> {
+        const QString code = textOf(row, ItemCode);
+        const int count = InventoryCodes::itemCount(db(), SubCatCode->text());
+        if (auto r = InventoryRefusals::serviceDelete(db(), count, code, textOf(row, ItemName))) return r;
+        InventoryStore::deleteItem(db(), code);
+        return std::nullopt;
+    };
+
+    connect(AddBttn3, &QPushButton::clicked, this, [this] {
+        if (m_services->isAdding()) InvTxt[0]->setFocus();
+    });
+    connect(f, &MasterDataFrame::saved, this, [this] { AddBttn3->setFocus(); });
+    connect(CancelBttn3, &QPushButton::clicked, this, [this] { L3List->setFocus(); });
+
+    for (MasterDataFrame* frame : {m_cats, m_services}) {
+        connect(frame, &MasterDataFrame::stateChanged, this, &ModifyServices::updateFrames);
+        connect(frame, &MasterDataFrame::rowsChanged, this, &ModifyServices::updateFrames);
+        connect(frame, &MasterDataFrame::currentChanged, this, &ModifyServices::updateFrames);
+    }
+}
+
+void ModifyServices::updateFrames()
+{
+    if (!m_services) return;
+    const bool cat = busy(m_cats);
+    const bool service = busy(m_services);
+    // While one frame holds a new row or edits, the other waits for its
+    // Save or Cancel.
+    L2Frame->setEnabled(!service);
+    const bool servicesOpen = m_cats->hasRows() && !cat;
+    L3Frame->setEnabled(servicesOpen);
+    SCFrame->setVisible(servicesOpen);
+    for (MasterDataFrame* frame : {m_cats, m_services}) lockEditsOfShownRow(frame);
+}
+
+void ModifyServices::printRateList(bool allCategories)
+{
+    const QString code = allCategories ? QString() : SubCatCode->text();
+    // Nothing to print for a category that is not stored yet.
+    if (!allCategories && (code.isEmpty() || m_cats->isAdding())) return;
+    CSRst.clear();
+    try {
+        CSRst = StockList4::rateListData(db(), code);
+    } catch (const DbError& e) {
+        CSRst.clear();
+        m_ctx.messages().error(e);
+        return;
+    }
+    StockList4::show(m_ctx, CSRst);
+}
+
+bool ModifyServices::shortcut(QKeyEvent* event)
+{
+    // The services frame's keys, wherever the focus is, while that frame is
+    // open for work.
+    if (!L3Frame->isEnabled()) return false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+        m_services->cancel();
+        L3List->setFocus();
+        return true;
+    }
+    if (mods != Qt::ControlModifier) return false;
+    if (event->key() == Qt::Key_N) {
+        // A new service already being entered stays as it is.
+        if (!busy(m_services)) {
+            m_services->add();
+            if (m_services->isAdding()) InvTxt[0]->setFocus();
+        }
+        return true;
+    }
+    if (event->key() == Qt::Key_S) {
+        m_services->save();
+        return true;
+    }
+    return false;
+}
+
+void ModifyServices::keyPressEvent(QKeyEvent* event)
+{
+    // Esc does not close the window, and no button is pressed by Enter.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ModifyServices::done(int result)
+{
+    // Nothing unsaved is stored; new and changed services reach the
+    // document windows' look-ups a second later.
+    m_ctx.InvTimer.start();
+    QDialog::done(result);
+}

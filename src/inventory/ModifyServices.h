@@ -1,0 +1,89 @@
+#pragma once
+
+#include "report/ReportData.h"
+
+#include <QDialog>
+
+#include <array>
+
+class LoginContext;
+class MasterDataFrame;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPlainTextEdit;
+class QPushButton;
+class QSqlDatabase;
+
+// The services window: the service categories (sub-categories of the
+// category "Service", codes typed) and the services of the current one.
+// A service row carries code, name, description, unit, selling price and the
+// inactive mark; every other item column is fixed. The last service category
+// and the only service of a category are never deleted.
+//
+// Edits are stored only by Save: typing into a frame's boxes locks its list
+// and the other frame until Save or Cancel, and closing the window stores
+// nothing. Closing arms the item-list reload (ctx.InvTimer).
+//
+// Registered as "ModifyServices"; opened modally from the menu.
+class ModifyServices : public QDialog {
+    Q_OBJECT
+public:
+    explicit ModifyServices(LoginContext& ctx, QWidget* parent = nullptr);
+    ~ModifyServices() override;
+
+    static const QString Caption;
+
+    // Service categories.
+    QGroupBox* L2Frame = nullptr;
+    QListView* L2List = nullptr;
+    QLineEdit* SubCatCode = nullptr;
+    QLineEdit* SubCatCodeTxt = nullptr;
+    QPushButton* AddBttn2 = nullptr;
+    QPushButton* SaveBttn2 = nullptr;
+    QPushButton* CancelBttn2 = nullptr;
+    QPushButton* DelBttn2 = nullptr;
+    // Services. InvTxt: 0 code, 1 name, 3 selling price, 4 unit (2 is not
+    // used); the description is InvTxt7.
+    QGroupBox* L3Frame = nullptr;
+    QListView* L3List = nullptr;
+    std::array<QLineEdit*, 5> InvTxt{};
+    QPlainTextEdit* InvTxt7 = nullptr;
+    QCheckBox* StatusOpt = nullptr;
+    QPushButton* AddBttn3 = nullptr;
+    QPushButton* SaveBttn3 = nullptr;
+    QPushButton* CancelBttn3 = nullptr;
+    QPushButton* DelBttn3 = nullptr;
+    QLabel* SCFrame = nullptr;
+    // "Rate List": 3 every service category, 5 the current one (the other
+    // entries are not used).
+    std::array<QPushButton*, 6> PrintBttn{};
+
+    // The rate-list data handed to the layout StockList4, which empties it.
+    ReportData CSRst;
+
+    MasterDataFrame* serviceCategories() const { return m_cats; }
+    MasterDataFrame* services() const { return m_services; }
+    // -1 while a new row is entered in the frame, else 0.
+    int SubCategoryMode() const;
+    int ServiceMode() const;
+
+protected:
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    void setUpCategories();
+    void setUpServices();
+    void updateFrames();
+    void printRateList(bool allCategories);
+    bool shortcut(QKeyEvent* event);
+    const QSqlDatabase& db() const;
+
+    LoginContext& m_ctx;
+    MasterDataFrame* m_cats = nullptr;
+    MasterDataFrame* m_services = nullptr;
+};
