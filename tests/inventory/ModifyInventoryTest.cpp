@@ -3,6 +3,7 @@
 #include "inventory/InvBrands.h"
 #include "inventory/InventoryWindows.h"
 #include "inventory/ModifyInventory.h"
+#include "support/DbFaults.h"
 #include "support/UserSettingsSandbox.h"
 #include "InventoryTestData.h"
 
@@ -740,4 +741,23 @@ TEST_F(ModifyInventoryTest, CodesWithQuotesAndPatternCharactersAreStoredAndCompa
     s.messages.expectQuestion(QStringLiteral("Are you sure, you want to delete this selected inventory item, Part O'Ring?"));
     EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT COUNT(*) FROM StockLevel3 WHERE ItemCode IN ('AB1', 'B%', 'A_1')")).toInt(), 3);
     EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT COUNT(*) FROM StockLevel3 WHERE ItemCode = 'O''Ring'")).toInt(), 0);
+}
+
+TEST_F(ModifyInventoryTest, AFailedWriteIsShownAndTheTypedItemStaysForAnotherSave)
+{
+    ModifyInventory* w = openGoods(s);
+    ASSERT_NE(w, nullptr);
+    faults::refuseUpdates(s.db(), QStringLiteral("StockLevel3"));
+    ui::type(w, QStringLiteral("InvTxt1"), QStringLiteral("Bolt 10mm Zinc"));
+    ui::click(w, QStringLiteral("SaveBttn3"));
+    const auto box = s.messages.take();
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_TRUE(box.text.contains(QStringLiteral("disk I/O error"))) << box.text.toStdString();
+    EXPECT_EQ(w->InvTxt[1]->text(), QStringLiteral("Bolt 10mm Zinc"));
+    EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT ItemName FROM StockLevel3 WHERE ItemCode = 'B-10'")).toString(), QStringLiteral("Bolt 10mm"));
+
+    faults::restoreUpdates(s.db(), QStringLiteral("StockLevel3"));
+    ui::click(w, QStringLiteral("SaveBttn3"));
+    s.messages.expectNone();
+    EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT ItemName FROM StockLevel3 WHERE ItemCode = 'B-10'")).toString(), QStringLiteral("Bolt 10mm Zinc"));
 }
