@@ -39,7 +39,7 @@ QLabel* title(const QString& text, int points, QWidget* parent)
 } // namespace
 
 ChartofInventory::ChartofInventory(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(WindowName);
@@ -200,15 +200,5 @@ bool ChartofInventory::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void ChartofInventory::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the window, and Enter presses no button.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return SystemDialog::eventFilter(watched, event);
 }

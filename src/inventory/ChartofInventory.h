@@ -2,7 +2,7 @@
 
 #include "inventory/InventoryFindList.h"
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 #include <QPointer>
 
 #include <optional>
@@ -22,7 +22,7 @@ class QTableView;
 //
 // Registered as "ChartofInventory"; the goods window's Find button opens it
 // modally and hands itself over with setTarget().
-class ChartofInventory : public QDialog {
+class ChartofInventory : public SystemDialog {
     Q_OBJECT
 public:
     explicit ChartofInventory(LoginContext& ctx, QWidget* parent = nullptr);
@@ -41,7 +41,6 @@ public:
     void setTarget(ModifyInventory* window) { m_target = window; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -11,15 +11,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QPushButton;
 class QWidget;
 
 // The controls the catalogue windows are built from, named as the windows
 // name them (object names are the member names).
 namespace FormParts {
 
-// A push button that Enter never presses.
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent);
 // A text box taking at most maxLength characters (0: no limit of its own).
 QLineEdit* box(const QString& name, QWidget* parent, int maxLength = 0);
 QListView* list(const QString& name, QWidget* parent);

@@ -1,5 +1,6 @@
 #include "inventory/InvBrands.h"
 
+#include "common/Controls.h"
 #include "common/LoginContext.h"
 #include "common/MasterDataFrame.h"
 #include "common/Messages.h"
@@ -24,7 +25,7 @@ InvBrands::InvBrands(LoginContext& ctx, QWidget* parent)
     : InvLookupWindow(ctx, {WindowNames::InvBrands, Caption, QStringLiteral("Inventory Brands"), QStringLiteral("Brand Name"), BrandID, BrandName, {}},
                       parent)
 {
-    PrintBttn[1] = FormParts::button(QStringLiteral("PrintBttn1"), QStringLiteral("Price Lists"), this);
+    PrintBttn[1] = makeButton(QStringLiteral("PrintBttn1"), QStringLiteral("Price Lists"), this);
     buttonRow()->insertWidget(3, PrintBttn[1]);
     connect(PrintBttn[1], &QPushButton::clicked, this, &InvBrands::printPriceList);
 

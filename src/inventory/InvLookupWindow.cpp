@@ -1,5 +1,6 @@
 #include "inventory/InvLookupWindow.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/MasterDataFrame.h"
@@ -41,7 +42,7 @@ void limitText(QPlainTextEdit* box, int limit)
 } // namespace
 
 InvLookupWindow::InvLookupWindow(LoginContext& ctx, const Design& design, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(design.windowName);
@@ -53,9 +54,9 @@ InvLookupWindow::InvLookupWindow(LoginContext& ctx, const Design& design, QWidge
     LID = box(QStringLiteral("LID"), this);
     LID->setReadOnly(true);
     LID->hide();
-    AddBttn = button(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
-    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
-    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
+    AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(design.nameCaption, this), 0, 0);
@@ -118,13 +119,3 @@ void InvLookupWindow::load()
 }
 
 void InvLookupWindow::updateControls() { lockEditsOfShownRow(m_frame); }
-
-void InvLookupWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the window, and no button is pressed by Enter.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 class LoginContext;
 class MasterDataFrame;
@@ -17,7 +17,7 @@ class QSqlDatabase;
 // are not tested for duplicates. Typing into a box locks the list and Add
 // until Save or Cancel; Cancel reads the rows again and shows the first;
 // closing stores nothing.
-class InvLookupWindow : public QDialog {
+class InvLookupWindow : public SystemDialog {
     Q_OBJECT
 public:
     ~InvLookupWindow() override;
@@ -50,7 +50,6 @@ protected:
     QHBoxLayout* buttonRow() const { return m_buttons; }
     const QSqlDatabase& db() const;
 
-    void keyPressEvent(QKeyEvent* event) override;
 
     LoginContext& m_ctx;
     MasterDataFrame* m_frame = nullptr;

@@ -1,6 +1,7 @@
 #include "inventory/ModifyInventory.h"
 
 #include "common/CompanySettings.h"
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/KeyPreview.h"
 #include "common/LoginContext.h"
@@ -50,7 +51,7 @@ QString textOf(const MasterRow& row, const QString& column) { return MasterData:
 } // namespace
 
 ModifyInventory::ModifyInventory(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(WindowNames::ModifyInventory);
@@ -94,12 +95,12 @@ void ModifyInventory::buildControls()
     L1List = list(QStringLiteral("L1List"), L1Frame);
     CatCode = box(QStringLiteral("CatCode"), L1Frame, InventoryCodes::CategoryCodeLength);
     CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame, 255);
-    AddBttn = button(QStringLiteral("AddBttn"), QStringLiteral("Add"), L1Frame);
-    SaveBttn = button(QStringLiteral("SaveBttn"), QStringLiteral("Save"), L1Frame);
-    CancelBttn = button(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), L1Frame);
-    DelBttn = button(QStringLiteral("DelBttn"), QStringLiteral("Delete"), L1Frame);
-    PrintBttn[0] = button(QStringLiteral("PrintBttn0"), QStringLiteral("Chart"), L1Frame);
-    PrintBttn[1] = button(QStringLiteral("PrintBttn1"), QStringLiteral("Price List"), L1Frame);
+    AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), L1Frame);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), L1Frame);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), L1Frame);
+    DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), L1Frame);
+    PrintBttn[0] = makeButton(QStringLiteral("PrintBttn0"), QStringLiteral("Chart"), L1Frame);
+    PrintBttn[1] = makeButton(QStringLiteral("PrintBttn1"), QStringLiteral("Price List"), L1Frame);
     layOut(L1Frame, L1List, {{QStringLiteral("Main Category Code"), CatCode}, {QStringLiteral("Main Category Name"), CatCodeTxt}},
            {AddBttn, SaveBttn, CancelBttn, DelBttn, PrintBttn[0], PrintBttn[1]});
 
@@ -109,12 +110,12 @@ void ModifyInventory::buildControls()
     // Sub-category codes are given by Add: never typed.
     SubCatCode->setReadOnly(true);
     SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
-    AddBttn2 = button(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
-    SaveBttn2 = button(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
-    CancelBttn2 = button(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
-    DelBttn2 = button(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
-    PrintBttn[2] = button(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L2Frame);
-    PrintBttn[3] = button(QStringLiteral("PrintBttn3"), QStringLiteral("Price List"), L2Frame);
+    AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
+    SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
+    CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
+    DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
+    PrintBttn[2] = makeButton(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L2Frame);
+    PrintBttn[3] = makeButton(QStringLiteral("PrintBttn3"), QStringLiteral("Price List"), L2Frame);
     layOut(L2Frame, L2List, {{QStringLiteral("Sub Category Code"), SubCatCode}, {QStringLiteral("Sub Category Name"), SubCatCodeTxt}},
            {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[2], PrintBttn[3]});
 
@@ -140,7 +141,7 @@ void ModifyInventory::buildControls()
     BrandList->setInsertPolicy(QComboBox::NoInsert);
     BrandList->installEventFilter(this);
     BrandList->lineEdit()->installEventFilter(this);
-    BrandBttn = button(QStringLiteral("BrandBttn"), QStringLiteral(".."), L3Frame);
+    BrandBttn = makeButton(QStringLiteral("BrandBttn"), QStringLiteral(".."), L3Frame);
     BrandBttn->setMaximumWidth(32);
     auto* brandRow = new QWidget(L3Frame);
     auto* brandLayout = new QHBoxLayout(brandRow);
@@ -158,7 +159,6 @@ void ModifyInventory::buildControls()
     costLayout->addWidget(CostOpt[1]);
     StatusOpt = new QCheckBox(QStringLiteral("Inactive Item"), L3Frame);
     StatusOpt->setObjectName(QStringLiteral("StatusOpt"));
-    StatusOpt->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     VM = new QCheckBox(L3Frame);
     VM->setObjectName(QStringLiteral("VM"));
     VM->hide();
@@ -166,15 +166,15 @@ void ModifyInventory::buildControls()
     chkVAT->setObjectName(QStringLiteral("chkVAT"));
     chkVAT->hide();
 
-    AddBttn3 = button(QStringLiteral("AddBttn3"), QStringLiteral("Add"), L3Frame);
-    SaveBttn3 = button(QStringLiteral("SaveBttn3"), QStringLiteral("Save"), L3Frame);
-    CancelBttn3 = button(QStringLiteral("CancelBttn3"), QStringLiteral("Cancel"), L3Frame);
-    DelBttn3 = button(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
-    FindBttn = button(QStringLiteral("FindBttn"), QStringLiteral("Find"), L3Frame);
-    PrintBttn[4] = button(QStringLiteral("PrintBttn4"), QStringLiteral("Chart"), L3Frame);
-    PrintBttn[5] = button(QStringLiteral("PrintBttn5"), QStringLiteral("Price List"), L3Frame);
-    PrintBttn[6] = button(QStringLiteral("PrintBttn6"), QStringLiteral("Small Label"), L3Frame);
-    PrintBttn[7] = button(QStringLiteral("PrintBttn7"), QStringLiteral("A4 Label"), L3Frame);
+    AddBttn3 = makeButton(QStringLiteral("AddBttn3"), QStringLiteral("Add"), L3Frame);
+    SaveBttn3 = makeButton(QStringLiteral("SaveBttn3"), QStringLiteral("Save"), L3Frame);
+    CancelBttn3 = makeButton(QStringLiteral("CancelBttn3"), QStringLiteral("Cancel"), L3Frame);
+    DelBttn3 = makeButton(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
+    FindBttn = makeButton(QStringLiteral("FindBttn"), QStringLiteral("Find"), L3Frame);
+    PrintBttn[4] = makeButton(QStringLiteral("PrintBttn4"), QStringLiteral("Chart"), L3Frame);
+    PrintBttn[5] = makeButton(QStringLiteral("PrintBttn5"), QStringLiteral("Price List"), L3Frame);
+    PrintBttn[6] = makeButton(QStringLiteral("PrintBttn6"), QStringLiteral("Small Label"), L3Frame);
+    PrintBttn[7] = makeButton(QStringLiteral("PrintBttn7"), QStringLiteral("A4 Label"), L3Frame);
     SCFrame = new QLabel(QStringLiteral("Press:  Ctrl+N to add new item, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
     SCFrame->setWordWrap(true);
@@ -541,17 +541,7 @@ bool ModifyInventory::eventFilter(QObject* watched, QEvent* event)
         auto* focus = static_cast<QFocusEvent*>(event);
         if (focus->reason() != Qt::PopupFocusReason) refreshBrands();
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void ModifyInventory::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the window, and no button is pressed by Enter.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return SystemDialog::eventFilter(watched, event);
 }
 
 void ModifyInventory::done(int result)
@@ -560,5 +550,5 @@ void ModifyInventory::done(int result)
     // windows' look-ups a second later, and the welcome window recounts.
     m_ctx.InvTimer.start();
     m_ctx.TodayTimer.start();
-    QDialog::done(result);
+    SystemDialog::done(result);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 #include <array>
 
@@ -31,7 +31,7 @@ class QRadioButton;
 // document windows' "New Item" buttons, modeless by the welcome window's
 // item search; the find window and the item search position it on an item
 // through showItem().
-class ModifyInventory : public QDialog {
+class ModifyInventory : public SystemDialog {
     Q_OBJECT
 public:
     explicit ModifyInventory(LoginContext& ctx, QWidget* parent = nullptr);
@@ -97,7 +97,6 @@ public:
 
 protected:
     void done(int result) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

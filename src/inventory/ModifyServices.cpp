@@ -1,5 +1,6 @@
 #include "inventory/ModifyServices.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/KeyPreview.h"
 #include "common/LoginContext.h"
@@ -46,7 +47,7 @@ QString textOf(const MasterRow& row, const QString& column) { return MasterData:
 } // namespace
 
 ModifyServices::ModifyServices(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(WindowNames::ModifyServices);
@@ -80,11 +81,11 @@ void ModifyServices::buildControls()
     L2List = list(QStringLiteral("L2List"), L2Frame);
     SubCatCode = box(QStringLiteral("SubCatCode"), L2Frame, 100);
     SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
-    AddBttn2 = button(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
-    SaveBttn2 = button(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
-    CancelBttn2 = button(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
-    DelBttn2 = button(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
-    PrintBttn[3] = button(QStringLiteral("PrintBttn3"), QStringLiteral("Rate List"), L2Frame);
+    AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
+    SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
+    CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
+    DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
+    PrintBttn[3] = makeButton(QStringLiteral("PrintBttn3"), QStringLiteral("Rate List"), L2Frame);
     layOut(L2Frame, L2List, {{QStringLiteral("Category Code"), SubCatCode}, {QStringLiteral("Category Name"), SubCatCodeTxt}},
            {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[3]});
 
@@ -103,12 +104,11 @@ void ModifyServices::buildControls()
     InvTxt7->setMaximumHeight(80);
     StatusOpt = new QCheckBox(QStringLiteral("Inactive Service"), L3Frame);
     StatusOpt->setObjectName(QStringLiteral("StatusOpt"));
-    StatusOpt->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    AddBttn3 = button(QStringLiteral("AddBttn3"), QStringLiteral("Add"), L3Frame);
-    SaveBttn3 = button(QStringLiteral("SaveBttn3"), QStringLiteral("Save"), L3Frame);
-    CancelBttn3 = button(QStringLiteral("CancelBttn3"), QStringLiteral("Cancel"), L3Frame);
-    DelBttn3 = button(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
-    PrintBttn[5] = button(QStringLiteral("PrintBttn5"), QStringLiteral("Rate List"), L3Frame);
+    AddBttn3 = makeButton(QStringLiteral("AddBttn3"), QStringLiteral("Add"), L3Frame);
+    SaveBttn3 = makeButton(QStringLiteral("SaveBttn3"), QStringLiteral("Save"), L3Frame);
+    CancelBttn3 = makeButton(QStringLiteral("CancelBttn3"), QStringLiteral("Cancel"), L3Frame);
+    DelBttn3 = makeButton(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
+    PrintBttn[5] = makeButton(QStringLiteral("PrintBttn5"), QStringLiteral("Rate List"), L3Frame);
     SCFrame = new QLabel(QStringLiteral("Press:  Ctrl+N to add new service, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
     SCFrame->setWordWrap(true);
@@ -281,20 +281,10 @@ bool ModifyServices::shortcut(QKeyEvent* event)
     return false;
 }
 
-void ModifyServices::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the window, and no button is pressed by Enter.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void ModifyServices::done(int result)
 {
     // Nothing unsaved is stored; new and changed services reach the
     // document windows' look-ups a second later.
     m_ctx.InvTimer.start();
-    QDialog::done(result);
+    SystemDialog::done(result);
 }

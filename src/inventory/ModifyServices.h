@@ -2,7 +2,7 @@
 
 #include "report/ReportData.h"
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 #include <array>
 
@@ -28,7 +28,7 @@ class QSqlDatabase;
 // nothing. Closing arms the item-list reload (ctx.InvTimer).
 //
 // Registered as "ModifyServices"; opened modally from the menu.
-class ModifyServices : public QDialog {
+class ModifyServices : public SystemDialog {
     Q_OBJECT
 public:
     explicit ModifyServices(LoginContext& ctx, QWidget* parent = nullptr);
@@ -72,7 +72,6 @@ public:
 
 protected:
     void done(int result) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

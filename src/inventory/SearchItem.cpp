@@ -33,7 +33,7 @@ QStandardItem* cell(const QString& text, bool right = false)
 } // namespace
 
 SearchItem::SearchItem(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : SystemDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(WindowName);
@@ -106,15 +106,5 @@ bool SearchItem::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void SearchItem::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the window, and Enter presses no button.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return SystemDialog::eventFilter(watched, event);
 }

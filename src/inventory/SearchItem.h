@@ -2,7 +2,7 @@
 
 #include "inventory/InventoryFindList.h"
 
-#include <QDialog>
+#include "common/SystemDialog.h"
 
 class LoginContext;
 class QStandardItemModel;
@@ -17,7 +17,7 @@ class QTableView;
 // no row changes nothing.
 //
 // Registered as "SearchItem"; the welcome window opens it modally.
-class SearchItem : public QDialog {
+class SearchItem : public SystemDialog {
     Q_OBJECT
 public:
     explicit SearchItem(LoginContext& ctx, QWidget* parent = nullptr);
@@ -31,7 +31,6 @@ public:
     const QList<InventoryFindList::Row>& rows() const { return m_rows; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -200,7 +200,7 @@ TEST(ModifyInventoryRefusals, EachRefusedSaveOrDeleteShowsItsMessageInOrderAndWr
          addItem([](ModifyInventory* w) {
              ui::type(w, QStringLiteral("InvTxt0"), QStringLiteral("B-14"));
              ui::type(w, QStringLiteral("InvTxt1"), QStringLiteral("Bolt 14mm"));
-             ui::click(w, QStringLiteral("CostOpt1"));
+             ui::tick(w, QStringLiteral("CostOpt1"));
              erase(w, QStringLiteral("InvTxt9"));
          }),
          cannotSave, QStringLiteral("Enter a numeric valuation cost."), "InvTxt9"},
@@ -448,7 +448,7 @@ TEST_F(ModifyInventoryTest, EditsAreStoredBySaveAndACodeChangeTakesTheStockLines
     ui::type(w, QStringLiteral("InvTxt1"), QStringLiteral("Hex Bolt 10mm"));
     ui::type(w, QStringLiteral("InvTxt10"), QStringLiteral("R-4"));
     ui::type(w, QStringLiteral("InvTxt7"), QStringLiteral("Zinc plated"));
-    ui::click(w, QStringLiteral("StatusOpt"));
+    ui::tick(w, QStringLiteral("StatusOpt"));
     ui::click(w, QStringLiteral("SaveBttn3"));
     s.messages.expectNone();
     EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT ItemName || '/' || Rack || '/' || Description || '/' || Status FROM StockLevel3 "
@@ -473,7 +473,7 @@ TEST_F(ModifyInventoryTest, ManualCostIsStoredInBothCostColumnsAndWeightedAverag
     EXPECT_TRUE(w->CostOpt[0]->isChecked());
     EXPECT_TRUE(w->InvTxt[9]->isReadOnly());
 
-    ui::click(w, QStringLiteral("CostOpt1"));
+    ui::tick(w, QStringLiteral("CostOpt1"));
     EXPECT_FALSE(w->InvTxt[9]->isReadOnly());
     EXPECT_FALSE(w->L3List->isEnabled()); // choosing a method is an edit
     ui::type(w, QStringLiteral("InvTxt9"), QStringLiteral("12.5"));
@@ -493,7 +493,7 @@ TEST_F(ModifyInventoryTest, ManualCostIsStoredInBothCostColumnsAndWeightedAverag
     ui::pickText(w, QStringLiteral("L3List"), QStringLiteral("Bolt 10mm"));
     EXPECT_TRUE(w->CostOpt[1]->isChecked());
 
-    ui::click(w, QStringLiteral("CostOpt0"));
+    ui::tick(w, QStringLiteral("CostOpt0"));
     EXPECT_TRUE(w->InvTxt[9]->isReadOnly());
     ui::click(w, QStringLiteral("SaveBttn3"));
     EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT ValuationType FROM StockLevel3 WHERE ItemCode = 'B-10'")).toInt(), 1);
