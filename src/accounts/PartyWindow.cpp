@@ -1,0 +1,745 @@
+#include "accounts/PartyWindow.h"
+
+#include "accounts/AccList.h"
+#include "accounts/AccountChartStore.h"
+#include "accounts/AccountCodes.h"
+#include "accounts/ChartofAccounts.h"
+#include "accounts/PartyRefusals.h"
+#include "accounts/PartyRules.h"
+#include "common/Controls.h"
+#include "common/FormTheme.h"
+#include "common/KeyPreview.h"
+#include "common/LoginContext.h"
+#include "common/MasterDataFrame.h"
+#include "common/Messages.h"
+#include "common/SelectAllOnFocus.h"
+#include "common/WindowNames.h"
+#include "common/WindowRegistry.h"
+#include "data/DbError.h"
+#include "data/RightIds.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace {
+
+// The boxes the user types into hold at most this many characters.
+constexpr int BoxLength = 255;
+
+// The columns of AccBox, by index.
+const QString& column(int box) { return AccountChartStore::PartyColumns.at(box); }
+
+constexpr int AddressBox = 1;
+constexpr int AccountNoBox = 4;
+constexpr int CreditLimitBox = 12;
+constexpr int BankNameBox = 13;
+constexpr int RemarksBox = 14;
+
+QLineEdit* lineBox(const QString& name, QWidget* parent, bool locked = false)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (locked) {
+        // Codes (and a bank account's built name) are given by the window:
+        // read only and passed over by Tab.
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignCenter);
+    }
+    return e;
+}
+
+// A box of several lines that takes at most BoxLength characters typed.
+QPlainTextEdit* linesBox(const QString& name, QWidget* parent)
+{
+    auto* p = new QPlainTextEdit(parent);
+    p->setObjectName(name);
+    p->setTabChangesFocus(true);
+    p->setMaximumHeight(60);
+    QObject::connect(p, &QPlainTextEdit::textChanged, p, [p] {
+        if (!p->hasFocus() || p->toPlainText().size() <= BoxLength) return;
+        const QSignalBlocker block(p);
+        p->setPlainText(p->toPlainText().left(BoxLength));
+        p->moveCursor(QTextCursor::End);
+    });
+    return p;
+}
+
+QComboBox* choiceBox(const QString& name, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMinimumWidth(160);
+    return c;
+}
+
+QListView* list(const QString& name, QWidget* parent)
+{
+    auto* l = new QListView(parent);
+    l->setObjectName(name);
+    l->setMinimumWidth(240);
+    return l;
+}
+
+qint64 codeIn(const QLineEdit* box) { return MasterData::number(box->text()).value_or(0); }
+
+QString textOf(const MasterRow& row, const QString& column) { return MasterData::text(row.value(column)); }
+
+} // namespace
+
+PartyWindow::PartyWindow(const PartyKind& kind, LoginContext& ctx, QWidget* parent)
+    : SystemDialog(parent)
+    , m_kind(kind)
+    , m_ctx(ctx)
+{
+    setObjectName(kind.windowName);
+    setWindowTitle(kind.caption);
+    // The chart of accounts window edits the same rows: it closes first.
+    if (m_ctx.hasWindows()) m_ctx.windows().close(WindowNames::ModifyAccounts);
+
+    buildControls();
+    setUpSubTypes();
+    setUpAccounts();
+    setUpChoiceLists();
+    // Moving to another sub-type first settles the edits of the account.
+    m_subTypes->addDependent(m_accounts);
+
+    new KeyPreview(this, [this](QKeyEvent* e) { return shortcut(e); });
+    SelectAllOnFocus(AccCodeTxt);
+    SelectAllOnFocus(SubCatCodeTxt);
+    for (QWidget* box : AccBox) SelectAllOnFocus(box);
+    ApplyFormTheme(this);
+    load();
+}
+
+PartyWindow::~PartyWindow() = default;
+
+bool PartyWindow::AddingSubType() const { return m_subTypes->isAdding(); }
+bool PartyWindow::AddingAccount() const { return m_accounts->isAdding(); }
+
+void PartyWindow::buildControls()
+{
+    Label2 = new QLabel(m_kind.heading, this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont big = Label2->font();
+    big.setPointSize(16);
+    big.setBold(true);
+    Label2->setFont(big);
+    Label2->setAlignment(Qt::AlignCenter);
+
+    // --- sub-types ---------------------------------------------------------
+    L2Frame = new QGroupBox(m_kind.subTypeFrame, this);
+    L2Frame->setObjectName(QStringLiteral("L2Frame"));
+    L2List = list(QStringLiteral("L2List"), L2Frame);
+    L2List->setMaximumHeight(120);
+    SubCatCodeTxt = lineBox(QStringLiteral("SubCatCodeTxt"), L2Frame);
+    SubCatCodeTxt->setMaxLength(BoxLength);
+    SubCatCodeTxt->setAlignment(Qt::AlignCenter);
+    SubCode = lineBox(QStringLiteral("SubCode"), L2Frame, true);
+    AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
+    SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
+    CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
+    DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
+    PrintBttn[1] = makeButton(QStringLiteral("PrintBttn1"), QStringLiteral("Chart"), L2Frame);
+    {
+        auto* fields = new QGridLayout;
+        auto* label9 = new QLabel(m_kind.subTypeLabel, L2Frame);
+        label9->setObjectName(QStringLiteral("Label9"));
+        auto* label3 = new QLabel(QStringLiteral("Sub Type Code"), L2Frame);
+        label3->setObjectName(QStringLiteral("Label3"));
+        fields->addWidget(label9, 0, 0);
+        fields->addWidget(SubCatCodeTxt, 0, 1);
+        fields->addWidget(label3, 1, 0);
+        fields->addWidget(SubCode, 1, 1);
+        auto* buttons = new QHBoxLayout;
+        for (QWidget* b : {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[1]}) buttons->addWidget(b);
+        buttons->addStretch();
+        auto* right = new QVBoxLayout;
+        right->addLayout(fields);
+        right->addLayout(buttons);
+        right->addStretch();
+        auto* outer = new QHBoxLayout(L2Frame);
+        outer->addWidget(L2List, 2);
+        outer->addLayout(right, 3);
+    }
+
+    // --- accounts ----------------------------------------------------------
+    L3Frame = new QGroupBox(m_kind.accountFrame, this);
+    L3Frame->setObjectName(QStringLiteral("L3Frame"));
+    L3List = list(QStringLiteral("L3List"), L3Frame);
+    AccCode = lineBox(QStringLiteral("AccCode"), L3Frame, true);
+    AccCode->setMaxLength(100);
+    AccCodeTxt = lineBox(QStringLiteral("AccCodeTxt"), L3Frame, m_kind.bankDetails);
+    AccCodeTxt->setMaxLength(BoxLength);
+    AccCodeTxt->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < int(AccBox.size()); ++i) {
+        const QString name = QStringLiteral("AccBox%1").arg(i);
+        if (i == AddressBox || i == RemarksBox) {
+            AccBox[i] = linesBox(name, L3Frame);
+        } else {
+            auto* e = lineBox(name, L3Frame);
+            // A bank's branch, account title and account number set no
+            // limit of their own.
+            if (i < 2 || i > AccountNoBox) e->setMaxLength(BoxLength);
+            AccBox[i] = e;
+        }
+    }
+    auto* creditLimit = static_cast<QLineEdit*>(AccBox[CreditLimitBox]);
+    creditLimit->setMaxLength(PartyRules::CreditLimitLength);
+    creditLimit->setAlignment(Qt::AlignRight);
+    creditLimit->installEventFilter(this);
+    if (m_kind.bankDetails) {
+        AccBox[AccountNoBox]->installEventFilter(this);
+        AccBox[BankNameBox]->installEventFilter(this);
+    }
+
+    RegionList1 = choiceBox(QStringLiteral("RegionList1"), L3Frame);
+    RegionList2 = choiceBox(QStringLiteral("RegionList2"), L3Frame);
+    SectorList = choiceBox(QStringLiteral("SectorList"), L3Frame);
+    EmpList = choiceBox(QStringLiteral("EmpList"), L3Frame);
+    RegionBttn = makeButton(QStringLiteral("RegionBttn"), QStringLiteral(".."), L3Frame);
+    SectorBttn = makeButton(QStringLiteral("SectorBttn"), QStringLiteral(".."), L3Frame);
+    EmpBttn = makeButton(QStringLiteral("EmpBttn"), QStringLiteral(".."), L3Frame);
+    for (QPushButton* b : {RegionBttn, SectorBttn, EmpBttn}) b->setFixedWidth(28);
+    AccDefault = new QCheckBox(L3Frame);
+    AccDefault->setObjectName(QStringLiteral("AccDefault"));
+    AccDefault->hide();
+
+    AddBttn3 = makeButton(QStringLiteral("AddBttn3"), QStringLiteral("Add"), L3Frame);
+    SaveBttn3 = makeButton(QStringLiteral("SaveBttn3"), QStringLiteral("Save"), L3Frame);
+    CancelBttn3 = makeButton(QStringLiteral("CancelBttn3"), QStringLiteral("Cancel"), L3Frame);
+    DelBttn3 = makeButton(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
+    FindBttn = makeButton(QStringLiteral("FindBttn"), QStringLiteral("Find"), L3Frame);
+    PrintBttn[2] = makeButton(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L3Frame);
+    SCFrame = new QLabel(m_kind.shortcutHint, L3Frame);
+    SCFrame->setObjectName(QStringLiteral("SCFrame"));
+    SCFrame->setWordWrap(true);
+
+    buildAccountFields();
+
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* b : {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn, PrintBttn[2]}) buttons->addWidget(b);
+    buttons->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_fieldsArea);
+    right->addLayout(buttons);
+    right->addWidget(SCFrame);
+    right->addStretch();
+    auto* outer = new QHBoxLayout(L3Frame);
+    outer->addWidget(L3List, 2);
+    outer->addLayout(right, 5);
+
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(Label2);
+    window->addWidget(L2Frame);
+    window->addWidget(L3Frame, 1);
+
+    // Tab order: the list, Add, the boxes as the kind shows them, the
+    // remaining buttons.
+    QList<QWidget*> order{L3List, AddBttn3};
+    order += m_tabOrder;
+    order += {SaveBttn3, CancelBttn3, DelBttn3, FindBttn, PrintBttn[2]};
+    for (int i = 1; i < order.size(); ++i) setTabOrder(order.at(i - 1), order.at(i));
+
+    connect(PrintBttn[1], &QPushButton::clicked, this, [this] { print(1); });
+    connect(PrintBttn[2], &QPushButton::clicked, this, [this] { print(2); });
+    connect(FindBttn, &QPushButton::clicked, this, &PartyWindow::find);
+    connect(RegionBttn, &QPushButton::clicked, this, [this] { openListWindow(WindowNames::Regions, RightRegions); });
+    connect(SectorBttn, &QPushButton::clicked, this, [this] { openListWindow(WindowNames::Sectors, RightBusinessSectors); });
+    connect(EmpBttn, &QPushButton::clicked, this, [this] { openListWindow(WindowNames::Employees, RightEmployees); });
+}
+
+void PartyWindow::buildAccountFields()
+{
+    // A field of the account frame: its label and its control (with the
+    // ".." button beside a choice list); wide fields take a whole row.
+    struct Field {
+        QString label;
+        QWidget* control;
+        QPushButton* more = nullptr;
+        bool wide = false;
+    };
+    const auto box = [this](int i, const QString& label) { return Field{label, AccBox[i], nullptr, i == AddressBox || i == RemarksBox}; };
+    const Field code{QStringLiteral("Account Code"), AccCode};
+    const Field name{QStringLiteral("Account Name"), AccCodeTxt};
+
+    QList<Field> fields;
+    switch (m_kind.type) {
+    case PartyKind::Type::Customers:
+        fields = {code,
+                  name,
+                  box(0, QStringLiteral("Contact Person")),
+                  box(1, QStringLiteral("Address")),
+                  {QStringLiteral("Region"), RegionList1, RegionBttn},
+                  {QStringLiteral("Sub-Region"), RegionList2},
+                  box(5, QStringLiteral("Telephone")),
+                  box(6, QStringLiteral("Mobile")),
+                  box(7, QStringLiteral("Fax ")),
+                  box(8, QStringLiteral("E-Mail")),
+                  box(9, QStringLiteral("Website")),
+                  box(10, m_kind.taxLabel),
+                  box(11, QStringLiteral("N.T.N. ")),
+                  {QStringLiteral("Business Sector"), SectorList, SectorBttn},
+                  {QStringLiteral("Acc. Manager"), EmpList, EmpBttn},
+                  box(12, QStringLiteral("Credit Limit")),
+                  box(13, QStringLiteral("Credit Terms ")),
+                  box(14, QStringLiteral("Remarks"))};
+        break;
+    case PartyKind::Type::Suppliers:
+        fields = {code,
+                  name,
+                  box(0, QStringLiteral("Contact Person")),
+                  box(1, QStringLiteral("Address")),
+                  box(5, QStringLiteral("Telephone")),
+                  box(6, QStringLiteral("Mobile")),
+                  box(7, QStringLiteral("Fax ")),
+                  box(8, QStringLiteral("E-Mail")),
+                  box(9, QStringLiteral("Website")),
+                  box(10, m_kind.taxLabel),
+                  box(11, QStringLiteral("N.T.N. ")),
+                  box(13, QStringLiteral("Credit Terms ")),
+                  box(14, QStringLiteral("Remarks"))};
+        break;
+    case PartyKind::Type::Banks:
+        fields = {code,
+                  name,
+                  box(13, QStringLiteral("Bank Name")),
+                  box(2, QStringLiteral("Branch")),
+                  box(3, QStringLiteral("Account Title")),
+                  box(4, QStringLiteral("Account No.")),
+                  box(0, QStringLiteral("Contact Person")),
+                  box(1, QStringLiteral("Address")),
+                  box(5, QStringLiteral("Telephone")),
+                  box(6, QStringLiteral("Mobile")),
+                  box(7, QStringLiteral("Fax ")),
+                  box(8, QStringLiteral("E-Mail")),
+                  box(9, QStringLiteral("Website ")),
+                  box(14, QStringLiteral("Remarks"))};
+        break;
+    }
+
+    m_fieldsArea = new QWidget(L3Frame);
+    m_fieldsArea->setObjectName(QStringLiteral("CodeLbl"));
+    auto* grid = new QGridLayout(m_fieldsArea);
+    grid->setContentsMargins(0, 0, 0, 0);
+    QSet<QWidget*> shown;
+    int row = 0;
+    int col = 0;
+    for (const Field& f : std::as_const(fields)) {
+        if (f.wide && col == 1) {
+            ++row;
+            col = 0;
+        }
+        auto* label = new QLabel(f.label, m_fieldsArea);
+        QWidget* control = f.control;
+        if (f.more) {
+            auto* pair = new QWidget(m_fieldsArea);
+            auto* h = new QHBoxLayout(pair);
+            h->setContentsMargins(0, 0, 0, 0);
+            f.control->setParent(pair);
+            f.more->setParent(pair);
+            h->addWidget(f.control, 1);
+            h->addWidget(f.more);
+            control = pair;
+        } else {
+            f.control->setParent(m_fieldsArea);
+        }
+        grid->addWidget(label, row, col * 2);
+        grid->addWidget(control, row, col * 2 + 1, 1, f.wide ? 3 : 1);
+        shown.insert(f.control);
+        if (f.control->focusPolicy() != Qt::NoFocus) m_tabOrder.append(f.control);
+        if (f.more) m_tabOrder.append(f.more);
+        if (f.wide || col == 1) {
+            ++row;
+            col = 0;
+        } else {
+            col = 1;
+        }
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    // What the kind does not show stays hidden, holding the row's values.
+    QList<QWidget*> all{RegionList1, RegionList2, SectorList, EmpList, RegionBttn, SectorBttn, EmpBttn};
+    for (QWidget* b : AccBox) all.append(b);
+    for (QWidget* w : std::as_const(all)) {
+        if (shown.contains(w) || w == RegionBttn || w == SectorBttn || w == EmpBttn) continue;
+        w->setParent(L3Frame);
+        w->hide();
+    }
+    if (!m_kind.choiceLists) {
+        for (QWidget* b : {RegionBttn, SectorBttn, EmpBttn}) {
+            b->setParent(L3Frame);
+            b->hide();
+        }
+    }
+}
+
+void PartyWindow::setUpSubTypes()
+{
+    m_subTypes = new MasterDataFrame(m_ctx, L2List, QStringLiteral("L2AccName"), QStringLiteral("Level2ID"), this);
+    m_subTypes->bind(SubCode, QStringLiteral("Level2ID"));
+    m_subTypes->bind(SubCatCodeTxt, QStringLiteral("L2AccName"));
+    m_subTypes->setButtons(AddBttn2, SaveBttn2, CancelBttn2, DelBttn2);
+    MasterDataFrame* f = m_subTypes;
+    const qint64 type = m_kind.typeId;
+
+    f->readRows = [this, type] { return AccountChartStore::subTypes(m_ctx.ZELKconn, type); };
+    f->newRow = [this, type] {
+        const auto code = AccountCodes::nextSubType(m_ctx.ZELKconn, type);
+        return MasterRow{{QStringLiteral("Level2ID"), code ? QVariant(*code) : QVariant()},
+                         {QStringLiteral("L2AccName"), QString()},
+                         {QStringLiteral("TypeID"), type}};
+    };
+    f->checkSave = [this, f](const MasterRow& row) {
+        return PartyRefusals::subTypeSave(m_kind, {f->hasRows(), f->isAdding(), textOf(row, QStringLiteral("Level2ID")),
+                                                   textOf(row, QStringLiteral("L2AccName")), false});
+    };
+    f->storeRow = [this, f, type](MasterRow& row) -> std::optional<Refusal> {
+        const QString name = textOf(row, QStringLiteral("L2AccName"));
+        if (!f->isAdding()) {
+            AccountChartStore::renameSubType(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("Level2ID"))).value_or(0), name);
+            return std::nullopt;
+        }
+        // The code is worked out again inside the write: another program may
+        // have taken the one shown.
+        const auto code = AccountChartStore::addSubType(m_ctx.ZELKconn, type, name);
+        if (!code) return PartyRefusals::subTypeFull(m_kind);
+        row.insert(QStringLiteral("Level2ID"), *code);
+        return std::nullopt;
+    };
+    f->checkDelete = [this, f](const MasterRow& row) {
+        const qint64 code = MasterData::number(row.value(QStringLiteral("Level2ID"))).value_or(0);
+        const auto block = f->hasRows() ? AccountCodes::subTypeDeleteBlock(m_ctx.ZELKconn, code) : AccountCodes::DeleteBlock::None;
+        return PartyRefusals::subTypeDelete(m_kind, f->hasRows(), block);
+    };
+    f->deleteQuestion = [](const MasterRow&) { return PartyRefusals::subTypeQuestion(); };
+    f->removeRow = [this](const MasterRow& row) {
+        const auto block = AccountChartStore::deleteSubType(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("Level2ID"))).value_or(0));
+        return PartyRefusals::subTypeDelete(m_kind, true, block);
+    };
+
+    // A new current sub-type shows its accounts.
+    connect(f, &MasterDataFrame::currentChanged, this, [this] { m_accounts->reload(); });
+    connect(AddBttn2, &QPushButton::clicked, this, [this] {
+        if (AddingSubType()) SubCatCodeTxt->setFocus();
+    });
+    connect(f, &MasterDataFrame::saved, this, [this] { L2List->setFocus(); });
+    connect(CancelBttn2, &QPushButton::clicked, this, [this] { L2List->setFocus(); });
+}
+
+void PartyWindow::setUpAccounts()
+{
+    m_accounts = new MasterDataFrame(m_ctx, L3List, QStringLiteral("AccName"), QStringLiteral("AccCode"), this);
+    m_accounts->bind(AccCode, QStringLiteral("AccCode"));
+    m_accounts->bind(AccCodeTxt, QStringLiteral("AccName"));
+    for (int i = 0; i < int(AccBox.size()); ++i) m_accounts->bind(AccBox[i], column(i));
+    m_accounts->bind(AccDefault, QStringLiteral("Default"));
+    m_accounts->setButtons(AddBttn3, SaveBttn3, CancelBttn3, DelBttn3);
+    MasterDataFrame* f = m_accounts;
+
+    f->readRows = [this] {
+        const auto sub = MasterData::number(SubCode->text());
+        return sub ? PartyStore::accounts(m_ctx.ZELKconn, *sub) : QList<MasterRow>();
+    };
+    f->newRow = [this] {
+        const qint64 sub = codeIn(SubCode);
+        const auto code = AccountCodes::nextAccount(m_ctx.ZELKconn, sub);
+        // Empty boxes, no entry in the choice lists, a credit limit of 0.
+        MasterRow row{{QStringLiteral("AccCode"), code ? QVariant(*code) : QVariant()},
+                      {QStringLiteral("AccName"), QString()},
+                      {QStringLiteral("Level1ID"), m_kind.typeId},
+                      {QStringLiteral("Level2ID"), sub},
+                      {QStringLiteral("Default"), 0}};
+        for (const QString& c : AccountChartStore::PartyColumns) row.insert(c, QString());
+        row.insert(QStringLiteral("CreditLimit"), QStringLiteral("0"));
+        return row;
+    };
+    f->checkSave = [this, f](const MasterRow& row) -> std::optional<Refusal> {
+        PartyRefusals::AccountInput in;
+        in.hasRows = f->hasRows();
+        in.adding = f->isAdding();
+        in.code = textOf(row, QStringLiteral("AccCode"));
+        in.name = textOf(row, QStringLiteral("AccName"));
+        in.isDefault = MasterData::number(row.value(QStringLiteral("Default"))).value_or(0) != 0;
+        in.regionChosen = isChosen(Region);
+        in.subRegionChosen = isChosen(SubRegion);
+        in.sectorChosen = isChosen(Sector);
+        in.managerChosen = isChosen(Manager);
+        in.creditLimit = textOf(row, QStringLiteral("CreditLimit"));
+        const auto refusal = PartyRefusals::accountSave(m_kind, in);
+        // A hidden credit limit that holds no number (a row written
+        // elsewhere) is refused once and set to 0, so that the next Save
+        // passes.
+        if (refusal && !m_kind.creditLimitShown && *refusal == PartyRefusals::creditLimitNotNumeric(m_kind)) {
+            f->show(QStringLiteral("CreditLimit"), QStringLiteral("0"));
+        }
+        return refusal;
+    };
+    f->storeRow = [this, f](MasterRow& row) -> std::optional<Refusal> {
+        const auto entry = PartyStore::entry(m_kind, row, codeIn(SubCode));
+        if (!f->isAdding()) {
+            const qint64 code = MasterData::number(row.value(QStringLiteral("AccCode"))).value_or(0);
+            if (!AccountChartStore::updateAccount(m_ctx.ZELKconn, code, entry)) return ChartRefusals::defaultAccountEdit();
+            return std::nullopt;
+        }
+        const auto code = AccountChartStore::addAccount(m_ctx.ZELKconn, entry);
+        if (!code) return PartyRefusals::accountFull(m_kind);
+        row.insert(QStringLiteral("AccCode"), *code);
+        return std::nullopt;
+    };
+    f->checkDelete = [this, f](const MasterRow& row) {
+        const qint64 code = MasterData::number(row.value(QStringLiteral("AccCode"))).value_or(0);
+        const auto block = f->hasRows() ? AccountCodes::accountDeleteBlock(m_ctx.ZELKconn, code) : AccountCodes::DeleteBlock::None;
+        return PartyRefusals::accountDelete(m_kind, f->hasRows(), block, textOf(row, QStringLiteral("AccName")));
+    };
+    f->deleteQuestion = [this](const MasterRow& row) { return PartyRefusals::accountQuestion(m_kind, textOf(row, QStringLiteral("AccName"))); };
+    f->removeRow = [this](const MasterRow& row) {
+        const auto block = AccountChartStore::deleteAccount(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("AccCode"))).value_or(0));
+        return PartyRefusals::accountDelete(m_kind, true, block, textOf(row, QStringLiteral("AccName")));
+    };
+
+    connect(AddBttn3, &QPushButton::clicked, this, [this] {
+        if (AddingAccount()) focusFirstBox();
+    });
+    connect(f, &MasterDataFrame::saved, this, [this] { AddBttn3->setFocus(); });
+    connect(CancelBttn3, &QPushButton::clicked, this, [this] { L3List->setFocus(); });
+
+    for (MasterDataFrame* frame : {m_subTypes, m_accounts}) {
+        connect(frame, &MasterDataFrame::stateChanged, this, &PartyWindow::updateFrames);
+        connect(frame, &MasterDataFrame::rowsChanged, this, &PartyWindow::updateFrames);
+    }
+}
+
+void PartyWindow::setUpChoiceLists()
+{
+    const QStringList columns{QStringLiteral("Region1ID"), QStringLiteral("Region2ID"), QStringLiteral("SectorID"), QStringLiteral("EmpID")};
+    const std::array<QComboBox*, 4> combos{RegionList1, RegionList2, SectorList, EmpList};
+    for (int i = 0; i < 4; ++i) {
+        ChoiceList& c = m_choices[i];
+        c.combo = combos[i];
+        c.id = new QLineEdit(L3Frame);
+        c.id->setObjectName(columns.at(i));
+        c.id->hide();
+        if (!m_kind.choiceLists) continue;
+        m_accounts->bind(c.id, columns.at(i));
+        connect(c.combo, &QComboBox::currentIndexChanged, this, [this, i] { choiceEdited(m_choices[i]); });
+        connect(c.combo, &QComboBox::editTextChanged, this, [this, i] { choiceEdited(m_choices[i]); });
+    }
+    if (!m_kind.choiceLists) return;
+
+    const QSqlDatabase& db = m_ctx.ZELKconn;
+    m_choices[Region].read = [db] { return PartyStore::regions(db); };
+    m_choices[SubRegion].read = [this, db] {
+        const auto region = MasterData::number(m_choices[Region].id->text());
+        return region ? PartyStore::subRegions(db, *region) : QList<PartyStore::Choice>();
+    };
+    m_choices[Sector].read = [db] { return PartyStore::sectors(db); };
+    m_choices[Manager].read = [db] { return PartyStore::managers(db); };
+
+    // The lists show the entries of each row the frame shows.
+    connect(m_accounts, &MasterDataFrame::currentChanged, this, &PartyWindow::showRowChoices);
+    connect(m_accounts, &MasterDataFrame::rowsChanged, this, &PartyWindow::showRowChoices);
+
+    // A list is read again each time the user enters it, so that entries
+    // added meanwhile (through the ".." buttons) can be chosen.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        for (ChoiceList& c : m_choices) {
+            const auto inside = [&c](QWidget* w) { return w && (w == c.combo || c.combo->isAncestorOf(w)); };
+            if (inside(now) && !inside(old)) fillChoices(c, true);
+        }
+    });
+}
+
+void PartyWindow::load()
+{
+    if (m_kind.choiceLists) {
+        fillChoices(m_choices[Region], false);
+        fillChoices(m_choices[Sector], false);
+        fillChoices(m_choices[Manager], false);
+    }
+    // The lowest sub-type becomes current, and its accounts are listed.
+    m_subTypes->reload();
+    updateFrames();
+}
+
+int PartyWindow::matchIndex(const ChoiceList& c)
+{
+    const QString text = c.combo->currentText();
+    if (text.isEmpty()) return -1;
+    return c.combo->findText(text, Qt::MatchFixedString);
+}
+
+void PartyWindow::fillChoices(ChoiceList& c, bool keepTyped)
+{
+    if (!c.read) return;
+    QList<PartyStore::Choice> rows;
+    try {
+        rows = c.read();
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+        return;
+    }
+    ++m_choosing;
+    const QString typed = c.combo->currentText();
+    const bool matched = matchIndex(c) >= 0;
+    c.combo->clear();
+    for (const PartyStore::Choice& r : std::as_const(rows)) c.combo->addItem(r.name, QVariant::fromValue<qlonglong>(r.id));
+    --m_choosing;
+    if (keepTyped && !matched) {
+        ++m_choosing;
+        c.combo->setCurrentIndex(-1);
+        c.combo->setEditText(typed);
+        --m_choosing;
+    } else {
+        showChoice(c);
+    }
+}
+
+void PartyWindow::showChoice(ChoiceList& c)
+{
+    ++m_choosing;
+    const auto id = MasterData::number(c.id->text());
+    const int index = id ? c.combo->findData(QVariant::fromValue<qlonglong>(*id)) : -1;
+    c.combo->setCurrentIndex(index);
+    if (index < 0) c.combo->setEditText(QString());
+    --m_choosing;
+}
+
+void PartyWindow::choiceEdited(ChoiceList& c)
+{
+    if (m_choosing > 0) return;
+    const int index = matchIndex(c);
+    const QString id = index >= 0 ? QString::number(c.combo->itemData(index).toLongLong()) : QString();
+    if (c.id->text() == id) return;
+    c.id->setText(id);
+    if (&c == &m_choices[Region]) regionChanged();
+}
+
+void PartyWindow::regionChanged() { fillChoices(m_choices[SubRegion], false); }
+
+void PartyWindow::showRowChoices()
+{
+    if (!m_kind.choiceLists) return;
+    showChoice(m_choices[Region]);
+    regionChanged();
+    showChoice(m_choices[Sector]);
+    showChoice(m_choices[Manager]);
+}
+
+void PartyWindow::updateFrames()
+{
+    if (!m_accounts) return;
+    const bool sub = AddingSubType();
+    const bool acc = AddingAccount();
+    L2Frame->setEnabled(!acc);
+    L3Frame->setEnabled(m_subTypes->hasRows() && !sub);
+    SCFrame->setVisible(m_subTypes->hasRows() || sub);
+}
+
+void PartyWindow::focusFirstBox()
+{
+    if (m_kind.bankDetails) AccBox[BankNameBox]->setFocus();
+    else AccCodeTxt->setFocus();
+}
+
+void PartyWindow::showAccount(qint64, qint64 level2Id, qint64 accCode)
+{
+    if (AddingSubType()) return;
+    // Edits of the account shown (a new one too) are stored, or the move
+    // refused, first.
+    if (!m_subTypes->leaveRow()) return;
+    m_subTypes->reload(level2Id);
+    m_accounts->reload(accCode);
+    L3List->setFocus();
+}
+
+void PartyWindow::find()
+{
+    m_ctx.CAType = m_kind.typeId;
+    if (m_ctx.hasWindows()) m_ctx.windows().open(ChartofAccounts::WindowName, OpenMode::Modal);
+}
+
+void PartyWindow::print(int index)
+{
+    if (index == 1) AccList::printChart(m_ctx, AccList::Scope::Type, m_kind.typeId);
+    else AccList::printChart(m_ctx, AccList::Scope::SubType, m_kind.typeId, codeIn(SubCode));
+}
+
+void PartyWindow::openListWindow(const QString& window, int rightId)
+{
+    if (m_ctx.hasWindows()) m_ctx.windows().open(window, OpenMode::Modal, rightId);
+}
+
+bool PartyWindow::shortcut(QKeyEvent* event)
+{
+    // The account frame's keys, wherever the focus is, while that frame is
+    // open for work.
+    if (!L3Frame->isEnabled()) return false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_Escape) {
+        m_accounts->cancel();
+        L3List->setFocus();
+        return true;
+    }
+    if (mods != Qt::ControlModifier) return false;
+    if (event->key() == Qt::Key_N) {
+        if (!AddingAccount()) {
+            m_accounts->add();
+            if (AddingAccount()) focusFirstBox();
+        }
+        return true;
+    }
+    if (event->key() == Qt::Key_S) {
+        m_accounts->save();
+        return true;
+    }
+    return false;
+}
+
+bool PartyWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == AccBox[CreditLimitBox] && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+        const QString text = static_cast<QLineEdit*>(AccBox[CreditLimitBox])->text();
+        // Backspace types "\b"; Delete and the keys that type nothing are
+        // not filtered.
+        QString typed = key->text();
+        if (key->key() == Qt::Key_Backspace) typed = QStringLiteral("\b");
+        else if (key->key() == Qt::Key_Delete) typed.clear();
+        return !PartyRules::creditLimitKeyPasses(text, typed);
+    }
+    if (m_kind.bankDetails && event->type() == QEvent::KeyRelease
+        && (watched == AccBox[AccountNoBox] || watched == AccBox[BankNameBox])) {
+        // Any key released in the bank name or the account number rebuilds
+        // the account name from the two.
+        const auto text = [this](int i) { return static_cast<QLineEdit*>(AccBox[i])->text(); };
+        AccCodeTxt->setText(PartyRules::bankAccountName(text(BankNameBox), text(AccountNoBox)));
+        AccCodeTxt->setCursorPosition(0);
+    }
+    return SystemDialog::eventFilter(watched, event);
+}
+
+void PartyWindow::done(int result)
+{
+    // Nothing unsaved is stored; the account list is read again a second
+    // later so that new and renamed parties reach every lookup.
+    m_ctx.AccTimer.start();
+    SystemDialog::done(result);
+}
