@@ -3,10 +3,12 @@
 #include "accounts/AccountsWindows.h"
 #include "frame/FrameWindows.h"
 #include "inventory/InventoryWindows.h"
+#include "sales/SalesWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
 {
     registerFrameWindows(registry);
     registerAccountsWindows(registry);
     registerInventoryWindows(registry);
+    registerSalesWindows(registry);
 }

@@ -106,6 +106,28 @@ qint64 brand(const QSqlDatabase& db, const QString& name)
     return b.lastInsertId();
 }
 
+void customer(const QSqlDatabase& db, const Customer& c)
+{
+    account(db, c.code, c.name, c.creditLimit);
+    Sql q(db, QStringLiteral("UPDATE AccLevel3 SET Address = :a, Phone = :p, CreditTerms = :t, SalesTaxRegnNo = :trn, "
+                             "EmpID = :e WHERE AccCode = :c"));
+    q.bind(QStringLiteral(":a"), c.address).bind(QStringLiteral(":p"), c.phone).bind(QStringLiteral(":t"), c.terms)
+        .bind(QStringLiteral(":trn"), c.trn).bind(QStringLiteral(":e"), c.employee).bind(QStringLiteral(":c"), c.code).exec();
+}
+
+void sellingPrice(const QSqlDatabase& db, const QString& item, Amount price)
+{
+    Sql q(db, QStringLiteral("UPDATE StockLevel3 SET SellingPrice = :p WHERE ItemCode = :i"));
+    q.bind(QStringLiteral(":p"), price).bind(QStringLiteral(":i"), item).exec();
+}
+
+qint64 job(const QSqlDatabase& db, qint64 jobNo, const QString& description)
+{
+    Sql q(db, QStringLiteral("INSERT INTO Jobs (JobNo, JobDesc, Status) VALUES (:n, :d, 0)"));
+    q.bind(QStringLiteral(":n"), jobNo).bind(QStringLiteral(":d"), description).exec();
+    return q.lastInsertId();
+}
+
 qint64 document(const QSqlDatabase& db, const Document& d)
 {
     WriteTransaction tx(db);

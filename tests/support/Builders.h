@@ -30,6 +30,26 @@ void subCategory(const QSqlDatabase& db, const QString& subCatId, const QString&
 // A brand; returns its BrandID.
 qint64 brand(const QSqlDatabase& db, const QString& name);
 
+// A customer (a level-3 account of type 120) with the details a sale
+// invoice shows.
+struct Customer {
+    qint64 code = 0;
+    QString name;
+    Amount creditLimit;
+    QString address;
+    QString phone;
+    QString terms;
+    QString trn;
+    qint64 employee = 0;
+};
+void customer(const QSqlDatabase& db, const Customer& c);
+
+// Sets an item's selling price.
+void sellingPrice(const QSqlDatabase& db, const QString& item, Amount price);
+
+// An active job; returns its JobID.
+qint64 job(const QSqlDatabase& db, qint64 jobNo, const QString& description);
+
 struct StockLine {
     QString item;
     std::optional<Amount> in;

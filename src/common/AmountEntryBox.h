@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+class Messages;
+
+// An amount box the user types into: below 9,999,999 it takes digits, one
+// decimal point, Backspace (and the minus sign where allowed); above it only
+// Backspace. It selects its text on entry, shows its value in a fixed form
+// on leaving, and reports every change of its text (typed or set) so the
+// window recomputes its totals.
+class AmountEntryBox : public QLineEdit {
+    Q_OBJECT
+public:
+    struct Config {
+        bool allowMinus = false;
+        // The form a numeric text takes on leaving.
+        QString leaveFormat = QStringLiteral("0.00; (0.00)");
+        // The form a numeric text takes on entry (empty: unchanged).
+        QString enterFormat;
+        // When set, leaving with a text that is not a number resets the box
+        // to "0.00" and shows this message.
+        QString invalidMessage;
+        QString invalidTitle;
+        int maxLength = 14;
+    };
+    // Values above this take no more keys but Backspace.
+    static constexpr qint64 Limit = 9999999;
+
+    AmountEntryBox(Messages& messages, Config config, QWidget* parent = nullptr);
+
+    // Runs on every change of the text.
+    std::function<void()> onChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool takesKey(const QKeyEvent* event) const;
+
+    Messages& m_messages;
+    Config m_config;
+};

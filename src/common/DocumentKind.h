@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// Where a document kind keeps its open item, if it has one.
+enum class OpenItemTable {
+    None,
+    Receivable, // AgingDr
+    Payable,    // AgingCr
+};
+
+// What one kind of document sets for itself in the document engine; every
+// other rule of numbering, opening, browsing, saving and deleting is shared.
+struct DocumentKind {
+    int tranType = 0;
+    // The right tested before "<<" and ">>" open a stored document (the
+    // kind's view right).
+    int viewRight = 0;
+    // Line slots the line grid is padded to.
+    int lineSlots = 200;
+    // Refusal of a number another document of the kind already holds.
+    QString duplicateMessage = QStringLiteral("This Serial No. already exists. Saving this would create duplicate values.");
+    // Kinds whose documents span all years have no date checks.
+    bool checksDates = true;
+    OpenItemTable openItems = OpenItemTable::None;
+    // Kinds whose entries may be saved unbalanced (opening balances).
+    bool mayPostUnbalanced = false;
+    // A fixed condition on Transactions that narrows the documents the window
+    // browses and opens, where two windows share one document type; empty for
+    // all documents of the type.
+    QString browseCondition;
+    // The registry name of the kind's find window.
+    QString findWindow;
+    // Closing the window refreshes the welcome window's dashboard.
+    bool refreshesDashboard = true;
+};

@@ -1,0 +1,22 @@
+#include "common/OpenDocumentWindow.h"
+
+#include "common/LoginContext.h"
+#include "common/RightsCheck.h"
+#include "common/WindowRegistry.h"
+
+#include <QMetaObject>
+#include <QWidget>
+
+QWidget* OpenDocumentWindow(LoginContext& ctx, const QString& windowName, int viewRight, qint64 tranNo)
+{
+    if (!ctx.hasWindows() || !ctx.windows().isRegistered(windowName)) return nullptr;
+    if (viewRight != 0 && !RightsCheck(ctx, viewRight)) return nullptr;
+    const bool wasOpen = ctx.windows().find(windowName) != nullptr;
+    ctx.LedgerRef = tranNo;
+    ctx.LOpen = true;
+    QWidget* w = ctx.windows().open(windowName, OpenMode::Child);
+    // A window that starts now has loaded the document already; asking an
+    // open one a second time would only repeat a "not found" message.
+    if (w && wasOpen) QMetaObject::invokeMethod(w, "EditingRecord", Qt::DirectConnection);
+    return w;
+}

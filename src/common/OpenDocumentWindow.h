@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class LoginContext;
+class QWidget;
+
+// The open-a-document protocol every find window, ledger, report and
+// conversion uses: the document kind's view right is tested, ctx.LedgerRef
+// and ctx.LOpen ask for the document, and the document window comes up as a
+// child window and loads it through its EditingRecord (a window that was
+// closed loads it while it starts). Returns the window, or nullptr when the
+// right is refused or no window of that name is registered.
+//
+//   OpenDocumentWindow(ctx, QStringLiteral("SaleInvoicesSimple"), RightViewSaleInvoices, tranNo);
+QWidget* OpenDocumentWindow(LoginContext& ctx, const QString& windowName, int viewRight, qint64 tranNo);

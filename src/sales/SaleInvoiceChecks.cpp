@@ -1,0 +1,55 @@
+#include "sales/SaleInvoiceChecks.h"
+
+#include "data/Codes.h"
+
+namespace SaleInvoiceChecks {
+
+namespace {
+
+bool listed(const QString& text, const QStringList& entries)
+{
+    for (const QString& e : entries) {
+        if (e.compare(text, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+Amount numeric(const QString& text) { return Amount::parse(text).value_or(Amount()); }
+
+Refusal cannotSave(const char* text) { return Refusal{QString::fromUtf8(text)}; }
+
+} // namespace
+
+std::optional<Refusal> validate(const Input& in)
+{
+    const bool walkIn = in.partyCode == QString::number(AccWalkInCustomer);
+    const bool balanceLeft = in.balance != u"0.00";
+    if (in.incomeName.isEmpty()) return cannotSave("Select a correct income account.");
+    if (in.partyName.isEmpty())
+        return cannotSave("Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer.");
+    if (walkIn && balanceLeft)
+        return cannotSave("Select a correct customer to give debit for balance amount. Debit cannot be given to a Walk-in "
+                          "(Cash) Customer.");
+    // A walk-in invoice below zero has nothing to post against its income.
+    if (walkIn && numeric(in.netTotal) < Amount())
+        return cannotSave("Net total of a Walk-in (Cash) Customer's invoice cannot be less than zero.");
+    if (in.kind == 0 && balanceLeft)
+        return cannotSave("You are saving a Point of Sale Invoice. You must receive full amount of invoice.");
+    if (!listed(in.location, in.locations)) return cannotSave("Select a correct location of inventory.");
+    if (!in.job.isEmpty() && !listed(in.job, in.jobs))
+        return cannotSave("Select a correct job or leave it blank if you do not want to save a job reference.");
+    if (!in.employee.isEmpty() && !listed(in.employee, in.employees))
+        return cannotSave("Select a correct employee or leave it blank if you do not want to save an employee reference.");
+    if (numeric(in.netTotal) < numeric(in.received))
+        return cannotSave("Amount received cannot be greater then the total receivable.");
+    return std::nullopt;
+}
+
+bool exceedsCreditLimit(const QString& balance, Amount creditLimit, Amount partyBalance, std::optional<Amount> storedBalance)
+{
+    if (balance == u"0.00" || creditLimit <= Amount()) return false;
+    const Amount after = partyBalance - storedBalance.value_or(Amount()) + numeric(balance);
+    return after > creditLimit;
+}
+
+} // namespace SaleInvoiceChecks

@@ -1,0 +1,10 @@
+#include "sales/SalesWindows.h"
+
+#include "common/WindowRegistry.h"
+#include "sales/SaleInvoicesSimple.h"
+
+void registerSalesWindows(WindowRegistry& registry)
+{
+    registry.registerWindow(SaleInvoicesSimple::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesSimple(ctx, parent); });
+}

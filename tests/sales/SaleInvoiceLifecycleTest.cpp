@@ -1,0 +1,351 @@
+#include "InvoiceFixture.h"
+
+#include "common/OpenDocumentWindow.h"
+
+namespace {
+
+class SaleInvoiceLifecycle : public InvoiceFixture {};
+
+class SaleInvoiceOperator : public InvoiceFixture {
+protected:
+    SaleInvoiceOperator()
+        : InvoiceFixture(3)
+    {
+    }
+};
+
+} // namespace
+
+TEST_F(SaleInvoiceLifecycle, ANewInvoiceIsNumberedOneAboveTheYearsHighestCountingCancelledOnes)
+{
+    SaleInvoicesSimple* w = open();
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->RecordMode, -1);
+    invoice(1);
+    invoice(4, true);
+    build::Document other;
+    other.type = 32;
+    other.docNo = 9;
+    other.fyid = 2;
+    build::document(db(), other);
+    ui::click(w, QStringLiteral("CancelBttn"));
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("5"));
+}
+
+TEST_F(SaleInvoiceLifecycle, ANewInvoiceStartsWithTheWalkInCustomerAndTheDefaults)
+{
+    SaleInvoicesSimple* w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Sale Invoices"));
+    EXPECT_EQ(w->TrDate->date(), QDate::currentDate());
+    EXPECT_EQ(w->InvTypeList->currentText(), QStringLiteral("Sale Invoice"));
+    EXPECT_EQ(w->IncomeCode->text(), QStringLiteral("40001001"));
+    EXPECT_EQ(w->IncomeAcc->text(), QStringLiteral("Sales"));
+    EXPECT_EQ(w->PartyCodeTxt->text(), QStringLiteral("12001001"));
+    EXPECT_EQ(w->PartyNameTxt->text(), QStringLiteral("Walk-in Customer"));
+    EXPECT_FALSE(w->PartyNameTxt->isReadOnly());
+    EXPECT_EQ(w->PartyBal->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(w->LocationList->currentText(), QStringLiteral("Main Store"));
+    EXPECT_EQ(w->EmpList->currentText(), QString());
+    EXPECT_FALSE(w->CancelOption->isChecked());
+    EXPECT_FALSE(w->ConvLbl->isVisible());
+    for (const char* box : {"Discount", "Carriage", "Received", "GTotal", "NetTotal", "Balance", "Qtotal", "TExc"})
+        EXPECT_EQ(text(w, box), QStringLiteral("0.00")) << box;
+    for (const char* b : {"CA", "CI", "AddBttn", "SaveBttn", "CancelBttn", "DelBttn", "ConvertBttn2", "ConvertBttn3", "EditBttn",
+                          "RetBttn", "SetBttn", "PrintBill0", "PrintBill1"})
+        EXPECT_TRUE(get<QPushButton>(w, b)->isEnabled()) << b;
+    EXPECT_EQ(w->Grid->lines()->rowCount(), 200);
+}
+
+TEST_F(SaleInvoiceLifecycle, PreviousAndNextWalkTheYearsInvoices)
+{
+    const qint64 first = invoice(1);
+    const qint64 second = invoice(2);
+    const qint64 third = invoice(3);
+    SaleInvoicesSimple* w = open();
+
+    ui::click(w, QStringLiteral("NextBttn"));
+    s.messages.expectInformation(QStringLiteral("You have aleady been on the last record."), QStringLiteral("Last Record"));
+    EXPECT_EQ(w->RecordMode, -1);
+
+    const auto step = [&](const char* button, qint64 expected, const char* docNo) {
+        ui::click(w, QString::fromLatin1(button));
+        EXPECT_EQ(w->RecordMode, 0) << button;
+        EXPECT_EQ(w->openDocument()->tranNo(), expected) << button;
+        EXPECT_EQ(w->DocNo->text(), QString::fromLatin1(docNo)) << button;
+        EXPECT_EQ(s.ctx.LedgerRef, expected);
+        EXPECT_FALSE(s.ctx.LOpen);
+    };
+    step("PrevBttn", third, "3"); // from a new invoice: the highest number
+    step("PrevBttn", second, "2");
+    step("PrevBttn", first, "1");
+    step("PrevBttn", first, "1"); // the first reloads itself
+    step("NextBttn", second, "2");
+    step("NextBttn", third, "3");
+    step("NextBttn", third, "3"); // the last reloads itself
+}
+
+TEST_F(SaleInvoiceOperator, BrowsingNeedsTheViewRight)
+{
+    invoice(1);
+    s.refuse(RightViewSaleInvoices);
+    SaleInvoicesSimple* w = open();
+    ui::click(w, QStringLiteral("PrevBttn"));
+    s.messages.expectInformation(QStringLiteral("You do not have access to ") + defaultRightName(RightViewSaleInvoices),
+                                 QStringLiteral("Not Allowed"));
+    EXPECT_EQ(w->RecordMode, -1);
+}
+
+TEST_F(SaleInvoiceLifecycle, AYearWithoutInvoicesBrowsesAndOpensNothingSilently)
+{
+    SaleInvoicesSimple* w = open();
+    for (const char* b : {"PrevBttn", "NextBttn", "RetBttn"}) ui::click(w, QString::fromLatin1(b));
+    SaleInvoicesSimple::open(s.ctx, 12345);
+    EXPECT_EQ(w->RecordMode, -1);
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("1"));
+    s.messages.expectNone();
+}
+
+TEST_F(SaleInvoiceLifecycle, AnUnknownDocumentIsNotFoundAndChangesNothing)
+{
+    invoice(1);
+    build::Document journal;
+    journal.type = 41;
+    const qint64 notAnInvoice = build::document(db(), journal);
+    SaleInvoicesSimple* w = open();
+    ui::type(w, QStringLiteral("D1"), QStringLiteral("PO-5"));
+    const QString notFound =
+        QStringLiteral("Last saved record not found. You may have deleted it or you may not have saved any record yet.");
+    for (const qint64 tran : {qint64(99999), notAnInvoice}) {
+        EXPECT_EQ(SaleInvoicesSimple::open(s.ctx, tran), w);
+        s.messages.expectInformation(notFound, QStringLiteral("Record Not Found"));
+        EXPECT_EQ(w->RecordMode, -1);
+        EXPECT_EQ(w->DocNo->text(), QStringLiteral("2"));
+        EXPECT_EQ(w->D1->text(), QStringLiteral("PO-5"));
+        EXPECT_TRUE(s.ctx.LOpen);
+    }
+    // "Retrieve Last Saved" in a window that saved nothing.
+    ui::click(w, QStringLiteral("RetBttn"));
+    s.messages.expectInformation(notFound, QStringLiteral("Record Not Found"));
+}
+
+TEST_F(SaleInvoiceLifecycle, AnOpenRequestLoadsTheInvoiceOnceWhenTheWindowStarts)
+{
+    const qint64 tran = invoice(7);
+    auto* w = qobject_cast<SaleInvoicesSimple*>(SaleInvoicesSimple::open(s.ctx, tran));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->RecordMode, 0);
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("7"));
+    EXPECT_EQ(w->LastSavedTranNo, tran);
+    EXPECT_FALSE(s.ctx.LOpen);
+    // "Retrieve Last Saved" reopens the document the window was opened on.
+    ui::showActive(w);
+    ui::click(w, QStringLiteral("AddBttn"));
+    ui::click(w, QStringLiteral("RetBttn"));
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("7"));
+}
+
+TEST_F(SaleInvoiceOperator, AnOpenRequestNeedsTheViewRight)
+{
+    const qint64 tran = invoice(7);
+    s.refuse(RightViewSaleInvoices);
+    EXPECT_EQ(SaleInvoicesSimple::open(s.ctx, tran), nullptr);
+    s.messages.expectInformation(QStringLiteral("You do not have access to ") + defaultRightName(RightViewSaleInvoices),
+                                 QStringLiteral("Not Allowed"));
+    EXPECT_FALSE(s.ctx.LOpen);
+    EXPECT_EQ(s.host->find(SaleInvoicesSimple::Name), nullptr);
+}
+
+TEST_F(SaleInvoiceLifecycle, AStoredInvoiceShowsItsFieldsOverWhatTheLookupsFill)
+{
+    const qint64 tran = invoice(3);
+    build::job(db(), 15, QStringLiteral("Refit"));
+    Sql(db(), QStringLiteral("UPDATE Transactions SET Text1 = 'Harbour Stores Ltd', Text2 = 'Dock 4', Text3 = '555-0199', "
+                             "Nature = 'Cash on delivery', D1 = 'PO-11', D1Date = '02/03/2024', D2 = 'DC-3', D2Date = '03/03/2024', "
+                             "Text10 = 'O.G.P. 12', \"Desc\" = 'Rush order', Text12 = '2', EmpID = 0, LocationTo = 1, "
+                             "JobIDFrom = (SELECT JobID FROM Jobs), Discount = 50000, Received = 0 WHERE TranNo = %1")
+                  .arg(tran))
+        .exec();
+    SaleInvoicesSimple* w = qobject_cast<SaleInvoicesSimple*>(SaleInvoicesSimple::open(s.ctx, tran));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->PartyCodeTxt->text(), QStringLiteral("12001005"));
+    EXPECT_EQ(w->PartyNameTxt->text(), QStringLiteral("Harbour Stores Ltd"));
+    EXPECT_TRUE(w->PartyNameTxt->isReadOnly());
+    EXPECT_EQ(w->PartyAddress->toPlainText(), QStringLiteral("Dock 4"));
+    EXPECT_EQ(w->PartyTel->text(), QStringLiteral("555-0199"));
+    EXPECT_EQ(w->Terms->text(), QStringLiteral("Cash on delivery"));
+    EXPECT_EQ(w->lblTRN->text(), QStringLiteral("TRN-77"));
+    EXPECT_EQ(w->EmpList->currentText(), QString()); // the stored employee, none
+    EXPECT_EQ(w->JobList->currentText(), QStringLiteral("15 (Refit)"));
+    EXPECT_EQ(w->D1Dt->text(), QStringLiteral("02/03/2024"));
+    EXPECT_EQ(w->D2->text(), QStringLiteral("DC-3"));
+    EXPECT_EQ(w->InvTypeList->currentText(), QStringLiteral("Service Invoice"));
+    EXPECT_TRUE(w->ConvLbl->isVisibleTo(w));
+    EXPECT_EQ(w->ConvLbl2->text(), QStringLiteral("O.G.P. 12"));
+    EXPECT_EQ(w->Desc->toPlainText(), QStringLiteral("Rush order"));
+    EXPECT_EQ(w->Discount->text(), QStringLiteral("5.00"));
+    EXPECT_EQ(w->PartyBal->text(), QStringLiteral("100.00 Dr"));
+    EXPECT_EQ(w->PartyBalanceValue, Amount::fromUnits(100));
+    EXPECT_EQ(w->Grid->lines()->line(0).itemCode, QStringLiteral("PEN01"));
+    EXPECT_TRUE(w->Grid->lines()->line(1).isBlank());
+    EXPECT_EQ(w->Grid->lines()->rowCount(), 200);
+
+    for (const auto& [stored, shown] : {std::pair{"0", "P.O.S. Invoice"}, {"1", "Sale Invoice"}, {"7", "Sale Invoice"}}) {
+        Sql(db(), QStringLiteral("UPDATE Transactions SET Text12 = '%1' WHERE TranNo = %2").arg(QString::fromLatin1(stored)).arg(tran))
+            .exec();
+        ui::click(w, QStringLiteral("CancelBttn"));
+        EXPECT_EQ(w->InvTypeList->currentText(), QString::fromLatin1(shown)) << stored;
+    }
+}
+
+TEST_F(SaleInvoiceLifecycle, AnInvoiceOfMoreLinesThanSlotsShowsThemAllWithoutBlanks)
+{
+    build::Document d;
+    d.type = 32;
+    for (int i = 0; i < 205; ++i) d.stock.append({QStringLiteral("PEN01"), std::nullopt, Amount::fromUnits(1), Amount::fromUnits(1)});
+    const qint64 tran = build::document(db(), d);
+    auto* w = qobject_cast<SaleInvoicesSimple*>(SaleInvoicesSimple::open(s.ctx, tran));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Grid->lines()->rowCount(), 205);
+    EXPECT_FALSE(w->Grid->lines()->line(204).isBlank());
+}
+
+TEST_F(SaleInvoiceLifecycle, DeleteAsksAndRemovesTheInvoiceWithAllItsRows)
+{
+    const qint64 tran = invoice(6);
+    SaleInvoicesSimple* w = open();
+    ui::click(w, QStringLiteral("DelBttn"));
+    s.messages.expectInformation(QStringLiteral("Select a record to be deleted."), QStringLiteral("No Record Found"));
+
+    SaleInvoicesSimple::open(s.ctx, tran);
+    const QString question = QStringLiteral("Are you sure, you want to delete this transaction, Serial No. 6? Deleting this "
+                                            "transaction will remove all the ledger entries in accounts relating to this "
+                                            "transaction.");
+    s.messages.answerNo();
+    ui::click(w, QStringLiteral("DelBttn"));
+    EXPECT_EQ(s.messages.take().text, question);
+    EXPECT_EQ(rows(QStringLiteral("Transactions"), tran), 1);
+    EXPECT_EQ(w->RecordMode, 0);
+
+    s.messages.answerYes();
+    ui::click(w, QStringLiteral("DelBttn"));
+    const auto box = s.messages.take();
+    EXPECT_EQ(box.text, question);
+    EXPECT_EQ(box.title, QStringLiteral("Delete Confirmation"));
+    for (const char* table : {"Transactions", "StockFlow", "SubTransactions", "AgingDr"})
+        EXPECT_EQ(rows(QString::fromLatin1(table), tran), 0) << table;
+    EXPECT_EQ(w->RecordMode, -1);
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("1"));
+}
+
+TEST_F(SaleInvoiceLifecycle, AddIsRefusedWhileANewInvoiceIsEntered)
+{
+    const qint64 tran = invoice(2);
+    SaleInvoicesSimple* w = open();
+    ui::click(w, QStringLiteral("AddBttn"));
+    s.messages.expectInformation(
+        QStringLiteral("You have already been adding a new record. To clear the changes, click on CANCEL button."),
+        QStringLiteral("Cannot Add"));
+    SaleInvoicesSimple::open(s.ctx, tran);
+    ui::click(w, QStringLiteral("AddBttn"));
+    EXPECT_EQ(w->RecordMode, -1);
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("3"));
+}
+
+TEST_F(SaleInvoiceLifecycle, CancelReloadsTheWindowsOwnInvoice)
+{
+    const qint64 mine = invoice(1);
+    const qint64 other = invoice(2);
+    Sql(db(), QStringLiteral("UPDATE Transactions SET D1 = 'PO-1' WHERE TranNo = %1").arg(mine)).exec();
+    SaleInvoicesSimple* w = qobject_cast<SaleInvoicesSimple*>(SaleInvoicesSimple::open(s.ctx, mine));
+    ui::showActive(w);
+    ui::type(w, QStringLiteral("D1"), QStringLiteral("changed"));
+    s.ctx.LedgerRef = other; // another window asked for another document since
+    ui::click(w, QStringLiteral("CancelBttn"));
+    EXPECT_EQ(w->openDocument()->tranNo(), mine);
+    EXPECT_EQ(w->D1->text(), QStringLiteral("PO-1"));
+
+    // On a new invoice Cancel starts afresh with a fresh number.
+    ui::click(w, QStringLiteral("AddBttn"));
+    ui::type(w, QStringLiteral("D1"), QStringLiteral("typed"));
+    invoice(3);
+    ui::click(w, QStringLiteral("CancelBttn"));
+    EXPECT_EQ(w->D1->text(), QString());
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("4"));
+}
+
+TEST_F(SaleInvoiceLifecycle, TheCancelTickShowsRedWhenTickedAndDarkGreyWhenNot)
+{
+    const qint64 cancelled = invoice(1, true);
+    SaleInvoicesSimple* w = open();
+    const auto colour = [w] { return w->CancelOption->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(colour(), QColor(64, 64, 64));
+    EXPECT_FALSE(w->CancelOption->font().bold());
+    SaleInvoicesSimple::open(s.ctx, cancelled);
+    EXPECT_TRUE(w->CancelOption->isChecked());
+    EXPECT_EQ(colour(), QColor(255, 0, 0));
+    EXPECT_TRUE(w->CancelOption->font().bold());
+    ui::click(w, QStringLiteral("CancelOption"));
+    EXPECT_FALSE(w->CancelOption->isChecked());
+    EXPECT_EQ(colour(), QColor(64, 64, 64));
+    EXPECT_FALSE(w->CancelOption->font().bold());
+}
+
+TEST_F(SaleInvoiceLifecycle, ALoadThatFailsLeavesTheWindowAsItWasAndSaysSo)
+{
+    const qint64 first = invoice(1);
+    invoice(2);
+    SaleInvoicesSimple* w = qobject_cast<SaleInvoicesSimple*>(SaleInvoicesSimple::open(s.ctx, first));
+    ui::showActive(w);
+    Sql::run(db(), QStringLiteral("ALTER TABLE SubTransactions RENAME TO SubTransactionsAway"));
+    ui::click(w, QStringLiteral("NextBttn"));
+    Sql::run(db(), QStringLiteral("ALTER TABLE SubTransactionsAway RENAME TO SubTransactions"));
+    const auto box = s.messages.take();
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(w->openDocument()->tranNo(), first);
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("1"));
+}
+
+TEST_F(SaleInvoiceLifecycle, ClosingTheWindowClearsTheRequestAndRefreshesTheDashboard)
+{
+    const qint64 tran = invoice(1);
+    SaleInvoicesSimple::open(s.ctx, tran);
+    QPointer<QWidget> w = s.host->find(SaleInvoicesSimple::Name);
+    ASSERT_TRUE(w);
+    w->close();
+    EXPECT_EQ(s.ctx.LedgerRef, 0);
+    EXPECT_TRUE(s.ctx.TodayTimer.isActive());
+}
+
+TEST_F(SaleInvoiceLifecycle, LeavingTheOrderNumberTakesTheDateOfTheYearsSaleOrder)
+{
+    build::Document order;
+    order.type = 93;
+    order.date = QDate(QDate::currentDate().year(), 2, 14);
+    const qint64 so = build::document(db(), order);
+    Sql(db(), QStringLiteral("UPDATE Transactions SET D1 = 'PO-88' WHERE TranNo = %1").arg(so)).exec();
+    SaleInvoicesSimple* w = open();
+    ui::type(w, QStringLiteral("D1Dt"), QStringLiteral("kept"));
+    ui::type(w, QStringLiteral("D1"), QStringLiteral("PO-99"));
+    ui::leave(w->D1);
+    EXPECT_EQ(w->D1Dt->text(), QStringLiteral("kept"));
+    ui::type(w, QStringLiteral("D1"), QStringLiteral("po-88"));
+    ui::leave(w->D1);
+    EXPECT_EQ(w->D1Dt->text(), order.date.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+TEST_F(SaleInvoiceOperator, NewCustomerAndNewItemOpenTheirWindowsAfterTheirRights)
+{
+    for (const char* name : {"ModifyCustomers", "ModifyInventory"})
+        s.host->registerWindow(QString::fromLatin1(name), [name](LoginContext&, QWidget*) {
+            auto* w = new QWidget;
+            w->setObjectName(QString::fromLatin1(name));
+            return w;
+        });
+    SaleInvoicesSimple* w = open();
+    s.refuse(RightChartOfInventory);
+    ui::click(w, QStringLiteral("CA"));
+    ui::click(w, QStringLiteral("CI"));
+    s.messages.expectInformation(QStringLiteral("You do not have access to ") + defaultRightName(RightChartOfInventory),
+                                 QStringLiteral("Not Allowed"));
+    EXPECT_EQ(s.modalOpened, QStringList{QStringLiteral("ModifyCustomers")});
+}
