@@ -117,14 +117,6 @@ void DocumentEntryForm::setCommandsEnabled(bool enabled)
     for (QAbstractButton* b : std::as_const(m_commands)) b->setEnabled(enabled);
 }
 
-bool DocumentEntryForm::commandsEnabled() const
-{
-    for (QAbstractButton* b : m_commands) {
-        if (!b->isEnabled()) return false;
-    }
-    return true;
-}
-
 void DocumentEntryForm::startWindow()
 {
     LastSavedTranNo = 0;

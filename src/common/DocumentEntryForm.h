@@ -91,7 +91,6 @@ protected:
     // engine's own buttons are in the list already).
     void addCommandButton(QAbstractButton* button);
     void setCommandsEnabled(bool enabled);
-    bool commandsEnabled() const;
 
     // --- what each kind sets for itself ----------------------------------
     // A new document: the kind's fields and their defaults (the engine has

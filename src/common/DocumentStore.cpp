@@ -93,8 +93,10 @@ DocumentStore::DocumentStore(QSqlDatabase db, DocumentKind kind, int fyid)
 
 QString DocumentStore::yearCondition() const
 {
+    // The literal type condition lets SQLite use the numbering index.
     QString c = QStringLiteral("TranType = :type");
-    if (!numberedOverAllYears(m_kind.tranType)) c += QStringLiteral(" AND FYID = :fyid");
+    if (numberedOverAllYears(m_kind.tranType)) c += QStringLiteral(" AND TranType = 95");
+    else c += QStringLiteral(" AND FYID = :fyid AND TranType <> 95");
     if (!m_kind.browseCondition.isEmpty()) c += QStringLiteral(" AND (") + m_kind.browseCondition + u')';
     return c;
 }

@@ -8,8 +8,11 @@ namespace DocumentRules {
 qint64 nextDocNo(const QSqlDatabase& db, int tranType, int fyid)
 {
     const bool allYears = numberedOverAllYears(tranType);
-    Sql q(db, allYears ? QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE TranType = :t")
-                       : QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE TranType = :t AND FYID = :fyid"));
+    // The literal type conditions let SQLite use the partial numbering
+    // indexes, which a bound type alone cannot select.
+    Sql q(db, allYears ? QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE TranType = :t AND TranType = 95")
+                       : QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE TranType = :t AND FYID = :fyid "
+                                        "AND TranType <> 95"));
     q.bind(QStringLiteral(":t"), tranType);
     if (!allYears) q.bind(QStringLiteral(":fyid"), fyid);
     const QVariant v = q.scalar();
@@ -20,9 +23,9 @@ bool docNoTaken(const QSqlDatabase& db, int tranType, int fyid, qint64 docNo, qi
 {
     const bool allYears = numberedOverAllYears(tranType);
     Sql q(db, allYears ? QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = :t AND DocNo = :n "
-                                        "AND TranNo <> :except")
+                                        "AND TranNo <> :except AND TranType = 95")
                        : QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = :t AND DocNo = :n "
-                                        "AND FYID = :fyid AND TranNo <> :except"));
+                                        "AND FYID = :fyid AND TranNo <> :except AND TranType <> 95"));
     q.bind(QStringLiteral(":t"), tranType).bind(QStringLiteral(":n"), docNo).bind(QStringLiteral(":except"), exceptTranNo);
     if (!allYears) q.bind(QStringLiteral(":fyid"), fyid);
     return q.scalar().toInt() > 0;

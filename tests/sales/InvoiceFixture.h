@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QApplication>
+#include <QTest>
 
 // A logged-in session with the sale invoice window registered, a customer
 // and two items, and helpers that store invoices the way the window would.
@@ -45,6 +47,12 @@ protected:
         build::sellingPrice(db(), QStringLiteral("PEN01"), Amount::fromUnits(105));
         build::item(db(), QStringLiteral("INK02"), QStringLiteral("Black Ink"));
         build::sellingPrice(db(), QStringLiteral("INK02"), Amount::fromUnits(21));
+        // 100 of each item in stock.
+        build::Document bill;
+        bill.type = 22;
+        bill.stock = {{QStringLiteral("PEN01"), Amount::fromUnits(100), std::nullopt, Amount()},
+                      {QStringLiteral("INK02"), Amount::fromUnits(100), std::nullopt, Amount()}};
+        build::document(db(), bill);
         s.ctx.reloadAccList();
         s.ctx.reloadInvList();
     }
@@ -71,6 +79,9 @@ protected:
         d.stock = {{QStringLiteral("PEN01"), std::nullopt, Amount::fromUnits(1), Amount::fromUnits(100)}};
         d.postings = {{party, Amount::fromUnits(100), std::nullopt}, {40001001, std::nullopt, Amount::fromUnits(100)}};
         const qint64 tran = build::document(db(), d);
+        Sql(db(), QStringLiteral("UPDATE Transactions SET Text1 = (SELECT AccName FROM AccLevel3 WHERE AccCode = %1), "
+                                 "Text12 = '1' WHERE TranNo = %2").arg(party).arg(tran))
+            .exec();
         Sql(db(), QStringLiteral("INSERT INTO AgingDr (TranNo, DocNo, PartyCode, TrAmount, FYID) VALUES (%1, %2, %3, 1000000, 1)")
                       .arg(tran).arg(docNo).arg(party))
             .exec();
@@ -93,6 +104,38 @@ protected:
         return ui::child<T>(w, QString::fromLatin1(name));
     }
     QString text(QWidget* w, const char* name) { return get<QLineEdit>(w, name)->text(); }
+
+    // Types into a cell of the line grid as a user does: the first key opens
+    // the cell, the others go to its editor, Enter takes the value.
+    static void cell(SaleInvoicesSimple* w, int row, int column, const QString& typed, bool enter = true)
+    {
+        w->Grid->setFocus();
+        w->Grid->setCurrentIndex(w->Grid->lines()->index(row, column));
+        QApplication::processEvents();
+        // The first key opens the cell's editor; its release, like every
+        // later key, reaches the editor that has the focus.
+        for (const QChar c : typed) {
+            QTest::keyPress(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
+        }
+        if (enter) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // An item line: its code, then its quantity.
+    static void addLine(SaleInvoicesSimple* w, int row, const QString& item, const QString& quantity)
+    {
+        cell(w, row, ItemLineModel::ColItemCode, item);
+        cell(w, row, ItemLineModel::ColQuantity, quantity);
+    }
+    static void chooseCustomer(SaleInvoicesSimple* w, qint64 code)
+    {
+        ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(code));
+        ui::leave(w->PartyCodeTxt);
+    }
+    qint64 invoiceCount() const
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 32")).toLongLong();
+    }
 
     TestSession s;
 };

@@ -1,0 +1,130 @@
+#include "InvoiceFixture.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+
+namespace {
+
+class SaleInvoiceGrid : public InvoiceFixture {};
+
+} // namespace
+
+TEST_F(SaleInvoiceGrid, CellsOfALineWithoutAnItemRefuseWithTheirMessage)
+{
+    SaleInvoicesSimple* w = open();
+    cell(w, 0, ItemLineModel::ColQuantity, QStringLiteral("5"));
+    s.messages.expectInformation(QStringLiteral("Select inventory item before entering quantity. If you want to enter a "
+                                                "service, then give 'Service' in Item Code Column."),
+                                 QStringLiteral("Select Inventory Item"));
+    EXPECT_FALSE(w->Grid->lines()->line(0).quantity.has_value());
+    cell(w, 0, ItemLineModel::ColGross, QStringLiteral("5")); // computed cells refuse silently
+    s.messages.expectNone();
+}
+
+TEST_F(SaleInvoiceGrid, AQuantityAboveTheStockWarnsAndIsKept)
+{
+    SaleInvoicesSimple* w = open();
+    addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("150"));
+    s.messages.expectInformation(QStringLiteral("You do not have required balance of this item in hand."),
+                                 QStringLiteral("Short Item Balance"));
+    EXPECT_EQ(w->Grid->lines()->line(0).quantity, Amount::fromUnits(150));
+    EXPECT_EQ(w->Grid->rowAvailable(), Amount::fromUnits(100));
+
+    // A stored line is not warned about the quantity it already took.
+    const qint64 tran = invoice(1); // takes 1 of the 100
+    SaleInvoicesSimple::open(s.ctx, tran);
+    cell(w, 0, ItemLineModel::ColQuantity, QStringLiteral("100"));
+    EXPECT_EQ(w->Grid->rowAvailable(), Amount::fromUnits(100));
+    s.messages.expectNone();
+}
+
+TEST_F(SaleInvoiceGrid, EnterWalksTheShownCellsAndOnToTheNextRow)
+{
+    SaleInvoicesSimple* w = open();
+    w->Grid->setFocus();
+    w->Grid->setCurrentIndex(w->Grid->lines()->index(0, 0));
+    QList<int> columns;
+    for (int i = 0; i < 9; ++i) {
+        ui::key(w->Grid, Qt::Key_Return);
+        columns << w->Grid->currentIndex().column();
+    }
+    EXPECT_EQ(columns, (QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 0}));
+    EXPECT_EQ(w->Grid->currentIndex().row(), 1);
+    s.messages.expectNone();
+}
+
+TEST_F(SaleInvoiceGrid, TheItemListNarrowsShowsTheStockPanelAndFillsTheLine)
+{
+    invoice(1); // one pen sold to the customer
+    SaleInvoicesSimple* w = open();
+    cell(w, 0, ItemLineModel::ColItemCode, QStringLiteral("pen"), false);
+    FloatingCodeList* list = w->Grid->itemList();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(w->Grid->stockPanel()->isVisible());
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(get<QLabel>(w, "StockBalance")->text(), QStringLiteral("99 Pcs"));
+    EXPECT_EQ(get<QLabel>(w, "SellingPrice")->text(), QStringLiteral("105.00"));
+    EXPECT_EQ(get<QLabel>(w, "ItemCategory")->text(), QStringLiteral("GEN (GEN01)"));
+    EXPECT_EQ(get<QLabel>(w, "HisParty")->text(), QStringLiteral("Walk-in Customer"));
+    EXPECT_EQ(ui::rowCount(get<QTableView>(w, "DetailGrid")), 0); // the walk-in customer bought none
+
+    // A typed text that is no code keeps the cell open; the list takes the pick.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("GridEditor"));
+    EXPECT_TRUE(w->Grid->lines()->line(0).isBlank());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(list->hasFocus());
+    ui::key(list, Qt::Key_Return);
+    EXPECT_TRUE(w->Grid->hasFocus());
+    EXPECT_FALSE(list->isVisible());
+    const ItemLine& l = w->Grid->lines()->line(0);
+    EXPECT_EQ(l.itemCode, QStringLiteral("PEN01"));
+    EXPECT_EQ(l.rate, Amount::fromUnits(105));
+
+    // With no customer the history is everyone's.
+    w->PartyCodeTxt->clear();
+    cell(w, 1, ItemLineModel::ColItemCode, QStringLiteral("p"), false);
+    EXPECT_EQ(get<QLabel>(w, "HisParty")->text(), QStringLiteral("All Parties"));
+    const auto* history = get<QTableView>(w, "DetailGrid");
+    ASSERT_EQ(ui::rowCount(const_cast<QTableView*>(history)), 1);
+    EXPECT_EQ(ui::cell(const_cast<QTableView*>(history), 0, 2), QStringLiteral("Harbour Stores"));
+    EXPECT_EQ(ui::cell(const_cast<QTableView*>(history), 0, 3), QStringLiteral("1.00"));
+}
+
+TEST_F(SaleInvoiceGrid, TheDescriptionButtonOpensTheLinesSerialBox)
+{
+    SaleInvoicesSimple* w = open();
+    addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("2"));
+    w->Grid->setCurrentIndex(w->Grid->lines()->index(0, ItemLineModel::ColItemName));
+    QTest::mouseClick(w->Grid->viewport(), Qt::LeftButton, {}, w->Grid->serialButtonRect(0).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(w->Grid->serialPanel()->isVisible());
+    EXPECT_EQ(w->Grid->serialPanel()->title(), QStringLiteral("Product Serials"));
+    EXPECT_TRUE(w->Grid->serialBox()->hasFocus());
+    ui::keys(w->Grid->serialBox(), QStringLiteral("SN-1 SN-2"));
+    ui::leave(w->Grid->serialBox());
+    EXPECT_FALSE(w->Grid->serialPanel()->isVisible());
+    ui::click(w, QStringLiteral("SaveBttn"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ProductSerials FROM StockFlow WHERE ItemCode = 'PEN01' AND StockOut IS NOT NULL"))
+                  .toString(),
+              QStringLiteral("SN-1 SN-2"));
+
+    // A blank line has no serials to show.
+    w->Grid->setCurrentIndex(w->Grid->lines()->index(0, ItemLineModel::ColItemName));
+    w->Grid->toggleSerials();
+    EXPECT_FALSE(w->Grid->serialPanel()->isVisible());
+}
+
+TEST_F(SaleInvoiceGrid, DeletingARowTakesItOutOfTheTotals)
+{
+    SaleInvoicesSimple* w = open();
+    addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("2"));
+    addLine(w, 1, QStringLiteral("INK02"), QStringLiteral("1"));
+    EXPECT_EQ(w->TExc->text(), QStringLiteral("220.00"));
+    w->Grid->setFocus();
+    w->Grid->selectRow(0);
+    ui::key(w->Grid, Qt::Key_Delete);
+    EXPECT_EQ(w->Grid->lines()->line(0).itemCode, QStringLiteral("INK02"));
+    EXPECT_EQ(w->TExc->text(), QStringLiteral("20.00"));
+}
