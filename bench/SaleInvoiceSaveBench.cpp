@@ -20,7 +20,7 @@ constexpr int Customers = 200;
 
 QString itemCode(int i) { return QStringLiteral("ITEM%1").arg(i % Items, 4, 10, QChar(u'0')); }
 
-// A credit invoice of the given lines at 10.50 a piece, part paid.
+// A credit invoice of the given lines at 10.50 each, part paid.
 SaleInvoice invoice(qint64 docNo, const QDate& date, int lines, int seed)
 {
     SaleInvoice inv;

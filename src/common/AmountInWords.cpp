@@ -46,22 +46,22 @@ QString words(const QString& whole, int cents)
             const qsizetype group = p / 3;
             if (group >= ScaleCount) return Error;
             bool present = true;
-            QString piece;
+            QString groupWords;
             if (i == 1) {
-                piece = QString::fromLatin1(Ones[d]) + u' ';
+                groupWords = QString::fromLatin1(Ones[d]) + u' ';
             } else if (whole.at(i - 2) == u'1') {
-                piece = QString::fromLatin1(Teens[d]) + u' ';
+                groupWords = QString::fromLatin1(Teens[d]) + u' ';
                 --i; // the tens place is read with it
             } else if (d > 0) {
-                piece = QString::fromLatin1(Ones[d]) + u' ';
+                groupWords = QString::fromLatin1(Ones[d]) + u' ';
             } else {
                 present = whole.at(i - 2) != u'0' || (i >= 3 && whole.at(i - 3) != u'0');
             }
             if (present) {
                 if (group >= 1)
-                    piece += QString::fromLatin1(Scales[group]) + (lowerGroup ? QStringLiteral(", ") : QStringLiteral(" "));
+                    groupWords += QString::fromLatin1(Scales[group]) + (lowerGroup ? QStringLiteral(", ") : QStringLiteral(" "));
                 lowerGroup = true;
-                result.prepend(piece);
+                result.prepend(groupWords);
             }
             break;
         }

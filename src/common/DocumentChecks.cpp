@@ -20,15 +20,15 @@ std::optional<Refusal> common(const QSqlDatabase& db, const DocumentKind& kind, 
     const bool numeric = isSerialNumber(header.docNo);
     if (numeric && DocumentRules::docNoTaken(db, kind.tranType, fyid, header.docNo.trimmed().toLongLong(),
                                              header.stored ? header.tranNo : 0)) {
-        return Refusal{kind.duplicateMessage, QStringLiteral("Cannot Save"), true};
+        return cannotSave(kind.duplicateMessage, QStringLiteral("DocNo"));
     }
     if (kind.checksDates) {
         if (header.date < fyStart)
-            return Refusal{QStringLiteral("Transaction date cannot be before starting date of financial year.")};
+            return cannotSave(QStringLiteral("Transaction date cannot be before starting date of financial year."));
         if (header.date > fyEnd)
-            return Refusal{QStringLiteral("Transaction date cannot be after ending date of financial year.")};
+            return cannotSave(QStringLiteral("Transaction date cannot be after ending date of financial year."));
     }
-    if (!numeric) return Refusal{QStringLiteral("Serial number must be a numeric figure.")};
+    if (!numeric) return cannotSave(QStringLiteral("Serial number must be a numeric figure."));
     return std::nullopt;
 }
 

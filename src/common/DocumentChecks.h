@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/DocumentKind.h"
+#include "common/MasterData.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -8,18 +9,13 @@
 
 #include <optional>
 
-// A check before saving that failed: its message and title, and whether the
-// focus goes to the serial number box.
-struct Refusal {
-    QString text;
-    QString title = QStringLiteral("Cannot Save");
-    bool focusDocNo = false;
-
-    bool operator==(const Refusal&) const = default;
-};
-
-// The checks every document window runs first when it saves.
+// The checks every document window runs first when it saves. A failed check
+// is a Refusal (its title, message and the control that takes the focus).
 namespace DocumentChecks {
+
+inline const QString CannotSave = QStringLiteral("Cannot Save");
+// A refusal titled "Cannot Save".
+inline Refusal cannotSave(const QString& text, const QString& focus = QString()) { return Refusal{CannotSave, text, focus}; }
 
 // A serial number as the checks accept it: a plain whole number of digits
 // (blanks around it allowed), nothing else.

@@ -1,5 +1,6 @@
 #include "common/DocumentEntryForm.h"
 
+#include "common/Controls.h"
 #include "common/DigitsOnlyBox.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -22,11 +23,7 @@ const QString NotFound = QStringLiteral(
 
 QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
+    return makeButton(QString::fromLatin1(name), caption, parent);
 }
 
 } // namespace
@@ -274,7 +271,8 @@ void DocumentEntryForm::onFind()
 void DocumentEntryForm::refuse(const Refusal& refusal)
 {
     m_ctx.messages().information(refusal.text, refusal.title);
-    if (refusal.focusDocNo) DocNo->setFocus(Qt::OtherFocusReason);
+    if (refusal.focus.isEmpty()) return;
+    if (auto* w = findChild<QWidget*>(refusal.focus)) w->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentEntryForm::onSave(int action)
@@ -323,7 +321,7 @@ bool DocumentEntryForm::saveDocument()
         const DocumentStore::SaveResult r = m_store.save(RecordMode == 0 && m_open ? m_open->tranNo() : 0, posting);
         if (r.duplicateNumber) {
             setCommandsEnabled(true);
-            refuse(Refusal{kind().duplicateMessage, QStringLiteral("Cannot Save"), true});
+            refuse(DocumentChecks::cannotSave(kind().duplicateMessage, DocNo->objectName()));
             return false;
         }
         TranNo->setText(QString::number(r.tranNo));

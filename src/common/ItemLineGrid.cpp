@@ -1,5 +1,6 @@
 #include "common/ItemLineGrid.h"
 
+#include "common/CompanySettings.h"
 #include "common/LineAmounts.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -190,7 +191,7 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     m_stockBox->setAutoFillBackground(true);
     auto* panel = new QGridLayout(m_stockBox);
     m_priceCaption = panelLabel(m_stockBox,
-                                QStringLiteral("Selling Price ") + ctx.CurrencySymbol + u':', QStringLiteral("PriceCaption"));
+                                m_model->config().priceCaption + u' ' + ctx.CurrencySymbol + u':', QStringLiteral("PriceCaption"));
     m_price = panelLabel(m_stockBox, QString(), QStringLiteral("SellingPrice"));
     m_stockBalance = panelLabel(m_stockBox, QString(), QStringLiteral("StockBalance"));
     m_category = panelLabel(m_stockBox, QString(), QStringLiteral("ItemCategory"));
@@ -375,7 +376,7 @@ void ItemLineGrid::commitCell(const QModelIndex& index, const QString& text)
                                      QStringLiteral("Short Item Balance"));
     }
     const QString before = m_model->line(row).itemCode;
-    m_model->apply(row, index.column(), text, m_ctx.InvListRst, pricesIncludeVat());
+    m_model->apply(row, index.column(), text, m_ctx.InvListRst, UserSettings::priceIncludesVat());
     if (row == currentIndex().row() && m_model->line(row).itemCode != before) rowStockBalance();
     m_committing = false;
 }
@@ -463,7 +464,7 @@ void ItemLineGrid::takeListItem()
         f.setValue(it.value());
         item.append(f);
     }
-    m_model->fillFromItem(row, item, pricesIncludeVat());
+    m_model->fillFromItem(row, item, UserSettings::priceIncludesVat());
     if (row == currentIndex().row()) rowStockBalance();
 }
 
@@ -497,7 +498,7 @@ void ItemLineGrid::itemStockBalance()
         if (!party.isEmpty()) sql += QStringLiteral(" AND t.PartyCode2 = :party");
         sql += QStringLiteral(" ORDER BY t.TranDate DESC, t.DocNo LIMIT 4");
         Sql q(m_ctx.ZELKconn, sql);
-        q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":type"), 32).bind(QStringLiteral(":fyid"), m_ctx.FYID);
+        q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":type"), m_model->config().historyType).bind(QStringLiteral(":fyid"), m_ctx.FYID);
         if (!party.isEmpty()) q.bind(QStringLiteral(":party"), party.trimmed());
         q.exec();
         while (q.next()) {

@@ -100,20 +100,21 @@ ItemLineModel::EditDecision ItemLineModel::beforeEdit(int row, int column) const
                                : column == ColDiscRate ? "discount rate"
                                                        : "packing details";
             d.allowed = false;
-            d.messages.append(Refusal{selectItemText(what), SelectItemTitle});
+            d.messages.append(Refusal{SelectItemTitle, selectItemText(what), {}});
         }
         break;
     case ColDiscount:
         if (l.isBlank()) {
             d.allowed = false;
-            d.messages.append(Refusal{selectItemText("discount amount"), SelectItemTitle});
+            d.messages.append(Refusal{SelectItemTitle, selectItemText("discount amount"), {}});
         }
         if (l.discountRate) {
             d.allowed = false;
-            d.messages.append(Refusal{QStringLiteral("You cannot enter discount amount, if you have already given discount "
+            d.messages.append(Refusal{QStringLiteral("Discount Error"),
+                                      QStringLiteral("You cannot enter discount amount, if you have already given discount "
                                                      "rate in percent. If you want to give discount amount manually then "
                                                      "clear discount rate."),
-                                      QStringLiteral("Discount Error")});
+                                      {}});
         }
         break;
     default: d.allowed = false; break; // unit and the computed amounts

@@ -54,7 +54,9 @@ struct ItemLineConfig {
     };
     QList<int> hiddenColumns = {1, 10};
     int lineSlots = 200;
-    bool stockPanel = true;        // the item's balance and recent sales beside the list
+    bool stockPanel = true;        // the item's balance and recent documents beside the list
+    QString priceCaption = QStringLiteral("Selling Price"); // the panel's price label, before the currency
+    int historyType = 32;          // the document type the panel's history lists
     bool shortStockWarning = true; // warn when a quantity exceeds the stock in hand
     bool vatInclusive = true;      // honour the prices-include-VAT setting
 };

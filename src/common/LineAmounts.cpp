@@ -1,7 +1,5 @@
 #include "common/LineAmounts.h"
 
-#include <QSettings>
-
 LineAmounts LineAmounts::compute(std::optional<Amount> quantity, std::optional<Amount> rate,
                                  std::optional<Amount> discountRate, std::optional<Amount> typedDiscount,
                                  bool pricesIncludeVat)
@@ -12,10 +10,4 @@ LineAmounts LineAmounts::compute(std::optional<Amount> quantity, std::optional<A
     const Amount x = l.gross - l.discount;
     l.net = pricesIncludeVat ? x - Amount::fromRaw(divideRoundHalfAway((__int128)x.raw() * 5, 105)) : x;
     return l;
-}
-
-bool pricesIncludeVat()
-{
-    const QSettings settings(QStringLiteral("Corvella"), QString());
-    return settings.value(QStringLiteral("VAT/Include"), QStringLiteral("1")).toString().trimmed() == u"1";
 }

@@ -19,7 +19,3 @@ struct LineAmounts {
                                std::optional<Amount> discountRate, std::optional<Amount> typedDiscount,
                                bool pricesIncludeVat);
 };
-
-// The per-user setting that selling prices include VAT (VAT/Include of the
-// Corvella settings): "1" or missing means they do.
-bool pricesIncludeVat();

@@ -16,7 +16,7 @@ bool listed(const QString& text, const QStringList& entries)
 
 Amount numeric(const QString& text) { return Amount::parse(text).value_or(Amount()); }
 
-Refusal cannotSave(const char* text) { return Refusal{QString::fromUtf8(text)}; }
+Refusal cannotSave(const char* text) { return DocumentChecks::cannotSave(QString::fromUtf8(text)); }
 
 } // namespace
 

@@ -3,12 +3,15 @@
 #include "common/AccountBalanceText.h"
 #include "common/AmountEntryBox.h"
 #include "common/CodeLookupBox.h"
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/ItemLineGrid.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
 #include "common/OpenDocumentWindow.h"
 #include "common/SelectAllOnFocus.h"
+#include "common/TemplateReports.h"
+#include "common/WindowNames.h"
 #include "common/WindowRegistry.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
@@ -236,28 +239,20 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
         b->onChange = [this] { DocumentTotals(); };
     }
 
-    CA = new QPushButton(QStringLiteral("New Customer"), this);
-    CA->setObjectName(QStringLiteral("CA"));
-    CI = new QPushButton(QStringLiteral("New Item"), this);
-    CI->setObjectName(QStringLiteral("CI"));
-    SetBttn = new QPushButton(QStringLiteral("Print Settings"), this);
-    SetBttn->setObjectName(QStringLiteral("SetBttn"));
-    ConvertBttn2 = new QPushButton(QStringLiteral("Convert D.C."), this);
-    ConvertBttn2->setObjectName(QStringLiteral("ConvertBttn2"));
-    ConvertBttn3 = new QPushButton(QStringLiteral("Convert O.G.P."), this);
-    ConvertBttn3->setObjectName(QStringLiteral("ConvertBttn3"));
-    for (QPushButton* b : {CA, CI, SetBttn, ConvertBttn2, ConvertBttn3}) {
-        b->setAutoDefault(false);
-        addCommandButton(b);
-    }
+    CA = makeButton(QStringLiteral("CA"), QStringLiteral("New Customer"), this);
+    CI = makeButton(QStringLiteral("CI"), QStringLiteral("New Item"), this);
+    SetBttn = makeButton(QStringLiteral("SetBttn"), QStringLiteral("Print Settings"), this);
+    ConvertBttn2 = makeButton(QStringLiteral("ConvertBttn2"), QStringLiteral("Convert D.C."), this);
+    ConvertBttn3 = makeButton(QStringLiteral("ConvertBttn3"), QStringLiteral("Convert O.G.P."), this);
+    for (QPushButton* b : {CA, CI, SetBttn, ConvertBttn2, ConvertBttn3}) addCommandButton(b);
     // The customers and goods windows reload the list caches when they close.
     connect(CA, &QPushButton::clicked, this, [this] {
         if (this->ctx().hasWindows())
-            this->ctx().windows().open(QStringLiteral("ModifyCustomers"), OpenMode::Modal, RightChartOfAccounts);
+            this->ctx().windows().open(WindowNames::ModifyCustomers, OpenMode::Modal, RightChartOfAccounts);
     });
     connect(CI, &QPushButton::clicked, this, [this] {
         if (this->ctx().hasWindows())
-            this->ctx().windows().open(QStringLiteral("ModifyInventory"), OpenMode::Modal, RightChartOfInventory);
+            this->ctx().windows().open(WindowNames::ModifyInventory, OpenMode::Modal, RightChartOfInventory);
     });
     connect(SetBttn, &QPushButton::clicked, this, [this] {
         if (this->ctx().hasWindows()) this->ctx().windows().open(QStringLiteral("InvoiceSettings"), OpenMode::Modal);
@@ -267,7 +262,9 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
 
     buildLayout();
     ApplyFormTheme(this);
-    fillTemplateList();
+    // The print templates of sale invoices, when custom printing is on; the
+    // first is the one every print uses.
+    TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::SalesInvoice);
     fillLists();
     PartyCreditLimit = Amount();
     startWindow();
@@ -386,22 +383,6 @@ void SaleInvoicesSimple::buildLayout()
                            SetBttn, PrintBill[0], PrintBill[1], PrevBttn, NextBttn})
         buttons->addWidget(b);
     root->addLayout(buttons);
-}
-
-void SaleInvoicesSimple::fillTemplateList()
-{
-    // The print templates of sale invoices, when custom printing is on; the
-    // first is the one every print uses.
-    cmbPrint->clear();
-    if (!ctx().CustomPrint) return;
-    try {
-        Sql q(ctx().ZELKconn, QStringLiteral("SELECT templateName FROM tblPrint WHERE type = :type AND active = '1' ORDER BY id"));
-        q.bind(QStringLiteral(":type"), QStringLiteral("Sales Invoice")).exec();
-        while (q.next()) cmbPrint->addItem(q.value(0).toString());
-        if (cmbPrint->count() > 0) cmbPrint->setCurrentIndex(0);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
 }
 
 void SaleInvoicesSimple::fillLists()

@@ -2,6 +2,7 @@
 
 #include "common/DocumentEntryForm.h"
 #include "common/DocumentTotals.h"
+#include "common/WindowNames.h"
 #include "data/Amount.h"
 #include "data/RightIds.h"
 
@@ -25,7 +26,7 @@ class SaleInvoicesSimple : public DocumentEntryForm {
 public:
     // The registry name of the window; the menu opens it after its menu
     // right, find windows and drill-downs after its view right.
-    static inline const QString Name = QStringLiteral("SaleInvoicesSimple");
+    static inline const QString Name = WindowNames::SaleInvoicesSimple;
     static constexpr int MenuRight = RightSaleInvoices;
     static constexpr int ViewRight = RightViewSaleInvoices;
     // The document kind of the engine.
@@ -108,7 +109,6 @@ protected:
 private:
     void buildLayout();
     void fillLists();
-    void fillTemplateList();
     void partyRecognised(const QSqlRecord& row);
     void partyCleared();
     void refreshBalance();

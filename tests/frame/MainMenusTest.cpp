@@ -388,14 +388,14 @@ TEST_F(MainMenusTest, AnOpenChildWindowIsBroughtToTheFrontWithItsEntries)
     click(QStringLiteral("SalMod55"));
     QWidget* invoice = main->host().find(WindowNames::SaleInvoicesSimple);
     ASSERT_NE(invoice, nullptr);
-    ui::child<QLineEdit>(invoice, QStringLiteral("Box"))->setText(QStringLiteral("unsaved line"));
+    ui::child<QLineEdit>(invoice, QStringLiteral("D1"))->setText(QStringLiteral("unsaved line"));
     click(QStringLiteral("PurchMod10"));
     EXPECT_NE(main->mdiArea()->activeSubWindow(), invoice->parentWidget());
 
     click(QStringLiteral("SalMod55"));
     EXPECT_EQ(main->host().find(WindowNames::SaleInvoicesSimple), invoice);
     EXPECT_EQ(main->mdiArea()->activeSubWindow(), invoice->parentWidget());
-    EXPECT_EQ(ui::child<QLineEdit>(invoice, QStringLiteral("Box"))->text(), QStringLiteral("unsaved line"));
+    EXPECT_EQ(ui::child<QLineEdit>(invoice, QStringLiteral("D1"))->text(), QStringLiteral("unsaved line"));
     EXPECT_EQ(main->host().openedNames().count(WindowNames::SaleInvoicesSimple), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "sales/SalesWindows.h"
 #include "support/Builders.h"
 #include "support/TestSession.h"
+#include "support/UserSettingsSandbox.h"
 #include "support/Widgets.h"
 
 #include <gtest/gtest.h>
@@ -137,5 +138,6 @@ protected:
         return scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 32")).toLongLong();
     }
 
+    UserSettingsSandbox settings; // prices include VAT unless a test says otherwise
     TestSession s;
 };

@@ -63,6 +63,7 @@ TEST_F(SaleInvoiceGrid, TheItemListNarrowsShowsTheStockPanelAndFillsTheLine)
     EXPECT_TRUE(w->Grid->stockPanel()->isVisible());
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(get<QLabel>(w, "StockBalance")->text(), QStringLiteral("99 Pcs"));
+    EXPECT_EQ(get<QLabel>(w, "PriceCaption")->text(), QStringLiteral("Selling Price USD:"));
     EXPECT_EQ(get<QLabel>(w, "SellingPrice")->text(), QStringLiteral("105.00"));
     EXPECT_EQ(get<QLabel>(w, "ItemCategory")->text(), QStringLiteral("GEN (GEN01)"));
     EXPECT_EQ(get<QLabel>(w, "HisParty")->text(), QStringLiteral("Walk-in Customer"));

@@ -1,9 +1,9 @@
 #include "InvoiceFixture.h"
 
+#include "common/CompanySettings.h"
 #include "data/DbError.h"
 #include "sales/SaleInvoiceChecks.h"
 
-#include <QSettings>
 
 namespace {
 
@@ -78,11 +78,10 @@ TEST_F(SaleInvoiceSave, TypedLinesMakeTheLineAmountsAndTheTotals)
     EXPECT_EQ(w->Carriage->text(), QStringLiteral("10.00")); // computed again at every key
 
     // Prices without VAT: the net is the gross.
-    QSettings(QStringLiteral("Corvella"), QString()).setValue(QStringLiteral("VAT/Include"), QStringLiteral("0"));
+    ASSERT_TRUE(UserSettings::setPriceIncludesVat(false));
     cell(w, 2, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
     cell(w, 2, ItemLineModel::ColQuantity, QStringLiteral("1"));
     EXPECT_EQ(lines->line(2).net, Amount::fromUnits(105));
-    QSettings(QStringLiteral("Corvella"), QString()).remove(QStringLiteral("VAT/Include"));
 }
 
 TEST_F(SaleInvoiceSave, SaveWritesTheInvoiceAndStartsTheNextOne)
