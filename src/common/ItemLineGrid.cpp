@@ -404,7 +404,7 @@ void ItemLineGrid::openItemList()
     m_list->showAt(at, width, height);
     if (m_model->config().stockPanel) {
         m_stockBox->adjustSize();
-        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(qMax(m_stockBox->sizeHint().width(), 300), height)));
+        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(qMax(m_stockBox->sizeHint().width(), Twips::toPixels(6000, m_window)), height)));
         m_stockBox->show();
         m_stockBox->raise();
     }
