@@ -221,8 +221,9 @@ void ItemSettingsGrid::moveToNextCell()
 bool ItemSettingsGrid::eventFilter(QObject* watched, QEvent* event)
 {
     // Keys reach the grid itself only while no cell is being edited (an
-    // editor takes its own keys).
-    if (watched == Grid && isEnter(event)) {
+    // editor takes its own keys). A grid where nothing is typed keeps Enter
+    // as it is.
+    if (watched == Grid && isEnter(event) && m_model->kind() != ItemSettingsStore::Kind::Valuation) {
         moveToNextCell();
         return true;
     }

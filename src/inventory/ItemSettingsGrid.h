@@ -21,9 +21,9 @@ class QVBoxLayout;
 // and Cancel. Cancel, another choice, and closing drop unsaved changes
 // without asking.
 //
-// In the grid, Enter moves on to the next cell the way Tab moves between
-// fields (from a row's last cell to the next row's first); Tab leaves the
-// grid.
+// In a grid that takes typed values, Enter moves on to the next cell the
+// way Tab moves between fields (from a row's last cell to the next row's
+// first); Tab leaves the grid.
 class ItemSettingsGrid : public SystemDialog {
     Q_OBJECT
 public:
