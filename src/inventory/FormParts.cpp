@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 namespace FormParts {
@@ -46,6 +48,19 @@ QLabel* heading(const QString& text, QWidget* parent)
     l->setFont(big);
     l->setAlignment(Qt::AlignCenter);
     return l;
+}
+
+void placeTopLeft(QWidget* window)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        sub->move(0, 0);
+        return;
+    }
+    QWidget* owner = window->parentWidget();
+    if (!owner || !window->isWindow()) return;
+    QWidget* area = owner;
+    if (auto* main = qobject_cast<QMainWindow*>(owner); main && main->centralWidget()) area = main->centralWidget();
+    window->move(area->mapToGlobal(QPoint(0, 0)));
 }
 
 void layOut(QGroupBox* g, QListView* l, const QList<QPair<QString, QWidget*>>& boxes, const QList<QWidget*>& buttons,

@@ -24,6 +24,12 @@ QGroupBox* frame(const QString& name, const QString& title, QWidget* parent);
 // The heading label of a window.
 QLabel* heading(const QString& text, QWidget* parent);
 
+// Places a window at the top-left corner of the main window's work area: a
+// child window at the corner of its area, a separate window over the
+// corner of its owner's central area. Called when the window is first
+// shown.
+void placeTopLeft(QWidget* window);
+
 // Lays out a frame: its list on the left; beside it the labelled boxes, one
 // row of buttons below them, then any further widgets.
 void layOut(QGroupBox* frame, QListView* list, const QList<QPair<QString, QWidget*>>& boxes, const QList<QWidget*>& buttons,

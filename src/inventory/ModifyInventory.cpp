@@ -17,7 +17,12 @@
 #include "inventory/InventoryCodes.h"
 #include "inventory/InventoryRefusals.h"
 #include "inventory/InventoryStore.h"
+#include "inventory/BarCodesPrint.h"
+#include "inventory/BarCodesPrint2.h"
+#include "inventory/ItemListData.h"
 #include "inventory/ItemPrices.h"
+#include "inventory/StockList1.h"
+#include "inventory/StockList2.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -207,6 +212,7 @@ void ModifyInventory::buildControls()
     outer->addWidget(L3Frame, 1);
 
     connect(FindBttn, &QPushButton::clicked, this, &ModifyInventory::find);
+    for (int i = 0; i < int(PrintBttn.size()); ++i) connect(PrintBttn[i], &QPushButton::clicked, this, [this, i] { print(i); });
     connect(BrandBttn, &QPushButton::clicked, this, &ModifyInventory::openBrands);
     connect(CostOpt[0], &QRadioButton::clicked, this, [this] { chooseCosting(true); });
     connect(CostOpt[1], &QRadioButton::clicked, this, [this] { chooseCosting(false); });
@@ -491,6 +497,55 @@ void ModifyInventory::find()
 void ModifyInventory::openBrands()
 {
     if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::InvBrands, OpenMode::Modal);
+}
+
+void ModifyInventory::print(int button)
+{
+    // A print still holding its data lets it go first.
+    CIRst.clear();
+    using ItemListData::Scope;
+    try {
+        switch (button) {
+        case 0:
+        case 1:
+            CIRst = ItemListData::chart(db(), Scope::AllCategories);
+            break;
+        case 2:
+        case 3:
+            CIRst = ItemListData::chart(db(), Scope::Category, CatCode->text());
+            break;
+        case 4:
+        case 5:
+            CIRst = ItemListData::chart(db(), Scope::SubCategory, CatCode->text(), SubCatCode->text());
+            break;
+        default:
+            CIRst = ItemListData::labels(db(), InvTxt[0]->text(), m_ctx.CurrencySymbol);
+            break;
+        }
+    } catch (const DbError& e) {
+        CIRst.clear();
+        m_ctx.messages().error(e);
+        return;
+    }
+    switch (button) {
+    case 0:
+    case 2:
+    case 4:
+        StockList1::show(m_ctx, CIRst);
+        break;
+    case 1:
+    case 3:
+    case 5:
+        StockList2::show(m_ctx, CIRst);
+        break;
+    default:
+        // Labels of an item that is not stored (a new one not yet saved)
+        // would be blank: nothing is printed.
+        if (CIRst.isEmpty()) return;
+        if (button == 6) BarCodesPrint::show(m_ctx, CIRst);
+        else BarCodesPrint2::show(m_ctx, CIRst);
+        break;
+    }
 }
 
 bool ModifyInventory::showItem(const QString& catId, const QString& subCatId, const QString& itemCode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/SystemDialog.h"
+#include "report/ReportData.h"
 
 #include <array>
 
@@ -81,6 +82,10 @@ public:
     // "A4 Label").
     std::array<QPushButton*, 8> PrintBttn{};
 
+    // The data of the print being shown (chart, price list or labels);
+    // empty otherwise.
+    ReportData CIRst;
+
     MasterDataFrame* categories() const { return m_cats; }
     MasterDataFrame* subCategories() const { return m_subs; }
     MasterDataFrame* items() const { return m_items; }
@@ -114,6 +119,7 @@ private:
     void addItem();
     void find();
     void openBrands();
+    void print(int button);
     bool shortcut(QKeyEvent* event);
     const QSqlDatabase& db() const;
 

@@ -56,6 +56,7 @@ struct StockLine {
     std::optional<Amount> out;
     Amount value; // ItemValue (and GrossAmt)
     int location = 1;
+    QString serials; // ProductSerials
 };
 
 struct Posting {
@@ -78,6 +79,10 @@ struct Document {
     Amount total;
     QList<StockLine> stock;
     QList<Posting> postings;
+    // The party's name, address and telephone as the document keeps them.
+    QString text1;
+    QString text2;
+    QString text3;
 };
 
 // The lists customers draw on; each returns the new row's id.

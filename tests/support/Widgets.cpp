@@ -132,6 +132,26 @@ void doubleClickCell(QTableView* view, int row, int column)
     QApplication::processEvents();
 }
 
+void typeCell(QTableView* view, int row, int column, const QString& text, Qt::Key finish)
+{
+    view->setFocus(Qt::TabFocusReason);
+    view->setCurrentIndex(view->model()->index(row, column));
+    QTest::keyClick(view, Qt::Key_F2);
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor == view) {
+        QTest::keyClicks(view, text);
+        QTest::keyClick(view, finish);
+        QApplication::processEvents();
+        return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, finish);
+    QApplication::processEvents();
+}
+
 QString cell(QTableView* view, int row, int column)
 {
     return view->model()->index(row, column).data(Qt::DisplayRole).toString();

@@ -51,6 +51,10 @@ QStringList texts(QWidget* root, const QString& name);
 void clickWidget(QWidget* w);
 // Double-clicks a cell of a table view.
 void doubleClickCell(QTableView* view, int row, int column);
+// Types into a cell of a table view as a user does: makes the cell current,
+// presses F2, replaces the editor's text and presses the finishing key.
+// Where no editor opens (a locked cell), the keys go to the grid.
+void typeCell(QTableView* view, int row, int column, const QString& text, Qt::Key finish = Qt::Key_Return);
 // The text a table view shows in a cell.
 QString cell(QTableView* view, int row, int column);
 int rowCount(QTableView* view);

@@ -1,0 +1,123 @@
+#include "inventory/InvBelowReorder.h"
+
+#include "common/Controls.h"
+#include "common/FormTheme.h"
+#include "common/LoginContext.h"
+#include "common/Messages.h"
+#include "common/Twips.h"
+#include "common/WindowNames.h"
+#include "data/DbError.h"
+#include "inventory/FormParts.h"
+#include "inventory/InvBelowReorderRep.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+const QString InvBelowReorder::Caption = QStringLiteral("Inventory Below Re-Order Level");
+
+namespace {
+
+QStandardItem* cell(const QString& text, Qt::Alignment align)
+{
+    auto* item = new QStandardItem(text);
+    item->setTextAlignment(align);
+    item->setEditable(false);
+    return item;
+}
+
+} // namespace
+
+InvBelowReorder::InvBelowReorder(LoginContext& ctx, QWidget* parent)
+    : QWidget(parent)
+    , m_ctx(ctx)
+{
+    setObjectName(WindowNames::InvBelowReorder);
+    setWindowTitle(Caption);
+
+    TitleLbl = FormParts::heading(QStringLiteral("Inventory Below Re-Order Quantity"), this);
+    m_model = new QStandardItemModel(0, 5, this);
+    m_model->setHorizontalHeaderLabels({QStringLiteral("Item Code"), QStringLiteral("Item Name"), QStringLiteral("Unit"),
+                                        QStringLiteral("Re-Order Level Quantity"), QStringLiteral("Balance in Hand")});
+    DetailGrid = new QTableView(this);
+    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
+    DetailGrid->setModel(m_model);
+    DetailGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DetailGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DetailGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    DetailGrid->verticalHeader()->hide();
+    DetailGrid->setColumnWidth(0, Twips::toPixels(1800, this));
+    DetailGrid->setColumnWidth(1, Twips::toPixels(4500, this));
+    DetailGrid->setColumnWidth(2, Twips::toPixels(900, this));
+    DetailGrid->setColumnWidth(3, Twips::toPixels(2200, this));
+    DetailGrid->setColumnWidth(4, Twips::toPixels(2000, this));
+
+    AllBttn = makeButton(QStringLiteral("AllBttn"), QStringLiteral("Show All Items"), this);
+    NonZeroBttn = makeButton(QStringLiteral("NonZeroBttn"), QStringLiteral("Do Not Show Items With Zero (0) Re-Order Level Quantity"), this);
+    PrintBttn = makeButton(QStringLiteral("PrintBttn"), QStringLiteral("Print"), this);
+    connect(AllBttn, &QPushButton::clicked, this, [this] { list(true); });
+    connect(NonZeroBttn, &QPushButton::clicked, this, [this] { list(false); });
+    connect(PrintBttn, &QPushButton::clicked, this, &InvBelowReorder::print);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AllBttn);
+    buttons->addWidget(NonZeroBttn);
+    buttons->addStretch();
+    buttons->addWidget(PrintBttn);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(TitleLbl);
+    outer->addWidget(DetailGrid, 1);
+    outer->addLayout(buttons);
+    resize(Twips::toPixels(12300, this), Twips::toPixels(7200, this));
+
+    ApplyFormTheme(this);
+    list(true);
+}
+
+InvBelowReorder::~InvBelowReorder() = default;
+
+void InvBelowReorder::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_placed) return;
+    m_placed = true;
+    FormParts::placeTopLeft(this);
+}
+
+void InvBelowReorder::list(bool showAll)
+{
+    m_showAll = showAll;
+    QList<BelowReorderList::Row> rows;
+    try {
+        rows = BelowReorderList::rows(m_ctx.ZELKconn, m_ctx.FYID, !showAll);
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+        return;
+    }
+    const Qt::Alignment centre = Qt::AlignCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    m_model->removeRows(0, m_model->rowCount());
+    for (const BelowReorderList::Row& r : rows) {
+        m_model->appendRow({cell(r.ItemCode, centre), cell(r.ItemName, left), cell(r.Unit, centre),
+                            cell(r.ReorderLevel.format(u"0.00;(0.00)"), right), cell(r.TBal.format(u"0.00;(0.00)"), right)});
+    }
+}
+
+void InvBelowReorder::print()
+{
+    // The print lists what the screen lists.
+    m_ctx.DetailRepRst.clear();
+    try {
+        m_ctx.DetailRepRst = BelowReorderList::printData(m_ctx.ZELKconn, m_ctx.FYID, !m_showAll);
+    } catch (const DbError& e) {
+        m_ctx.DetailRepRst.clear();
+        m_ctx.messages().error(e);
+        return;
+    }
+    InvBelowReorderRep::show(m_ctx, m_ctx.DetailRepRst);
+}

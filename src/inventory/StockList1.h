@@ -1,0 +1,22 @@
+#pragma once
+
+#include "report/ReportData.h"
+#include "report/ReportLayout.h"
+
+class LoginContext;
+
+// The chart of inventory as a list of codes and names: each category on a
+// grey heading with its sub-categories and their items, and the number of
+// items of the category below it. The goods window's "Chart" buttons print
+// it over ItemListData::chart through the window's CIRst.
+namespace StockList1 {
+
+// The layout as designed, before its initialisation.
+ReportLayout layout();
+
+// Initialises the layout (company name, "Printed By: " line), previews it
+// modally over the data in the hand-over member and empties the member
+// after.
+void show(LoginContext& ctx, ReportData& member);
+
+} // namespace StockList1
