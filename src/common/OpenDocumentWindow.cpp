@@ -15,8 +15,13 @@ QWidget* OpenDocumentWindow(LoginContext& ctx, const QString& windowName, int vi
     ctx.LedgerRef = tranNo;
     ctx.LOpen = true;
     QWidget* w = ctx.windows().open(windowName, OpenMode::Child);
+    if (!w) {
+        // Nobody took the request: no window may pick it up later on its own.
+        ctx.LOpen = false;
+        return nullptr;
+    }
     // A window that starts now has loaded the document already; asking an
     // open one a second time would only repeat a "not found" message.
-    if (w && wasOpen) QMetaObject::invokeMethod(w, "EditingRecord", Qt::DirectConnection);
+    if (wasOpen) QMetaObject::invokeMethod(w, "EditingRecord", Qt::DirectConnection);
     return w;
 }

@@ -4,7 +4,7 @@
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
-#include "common/OpenDocument.h"
+#include "common/OpenDocumentWindow.h"
 #include "common/RightsCheck.h"
 #include "common/Twips.h"
 #include "common/WindowNames.h"

@@ -21,6 +21,8 @@ public:
         , m_ctx(ctx)
     {
         setObjectName(name);
+        // A document window that starts on a request loads the document.
+        if (m_ctx.LOpen) EditingRecord();
     }
 
     QList<Request> requests;
