@@ -5,6 +5,9 @@
 #include "common/WindowNames.h"
 #include "data/Amount.h"
 #include "data/RightIds.h"
+#include "sales/SaleInvoiceConversion.h"
+
+#include <optional>
 
 class AmountEntryBox;
 class CodeLookupBox;
@@ -93,6 +96,9 @@ public:
     QPushButton* SetBttn;
     QPushButton* ConvertBttn2;
     QPushButton* ConvertBttn3;
+    // 1000 ms one-shot: the conversion a second after the save.
+    QTimer ConvertTimerDC;
+    QTimer ConvertTimerOGP;
 
 protected:
     void clearDocument() override;
@@ -103,6 +109,7 @@ protected:
     std::optional<Refusal> checkDocument() override;
     bool confirmDocument() override;
     DocumentPosting postDocument() override;
+    void afterSave(int action) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -113,10 +120,14 @@ private:
     void partyCleared();
     void refreshBalance();
     void orderDate();
+    void startConversion(SaleInvoiceConversion::Route route);
+    void convert(SaleInvoiceConversion::Route route);
 
     ::DocumentTotals::Rule m_totals;
     bool m_inTotals = false;
     bool m_loading = false;
     QString m_preparedBalanceText;
     std::optional<Amount> m_preparedBalance;
+    // The invoice as its last save wrote it, for the conversion that follows.
+    std::optional<SaleInvoiceConversion::Source> m_converting;
 };

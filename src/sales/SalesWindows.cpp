@@ -1,10 +1,13 @@
 #include "sales/SalesWindows.h"
 
 #include "common/WindowRegistry.h"
+#include "sales/FindSalesSimple.h"
 #include "sales/SaleInvoicesSimple.h"
 
 void registerSalesWindows(WindowRegistry& registry)
 {
     registry.registerWindow(SaleInvoicesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesSimple(ctx, parent); });
+    registry.registerWindow(FindSalesSimple::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new FindSalesSimple(ctx, parent); });
 }

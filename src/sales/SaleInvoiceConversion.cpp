@@ -1,0 +1,133 @@
+#include "sales/SaleInvoiceConversion.h"
+
+#include "common/AmountInWords.h"
+#include "common/WindowNames.h"
+#include "data/Codes.h"
+#include "data/Dates.h"
+#include "data/RightIds.h"
+
+namespace SaleInvoiceConversion {
+
+namespace {
+
+// The numeric reading of a box ("(12.00)" is -12); anything else counts 0.
+Amount numeric(const QString& text) { return Amount::parse(text).value_or(Amount()); }
+
+void setAmount(RowValues& row, const QString& column, const std::optional<Amount>& a)
+{
+    if (a) row.set(column, *a);
+    else row.setNull(column);
+}
+
+} // namespace
+
+int targetRight(Route route) { return route == Route::DeliveryChallan ? RightDeliveryChallans : RightOutwardGatePasses; }
+
+int targetType(Route route) { return route == Route::DeliveryChallan ? TranDeliveryChallan : TranOutwardGatePass; }
+
+QString targetWindow(Route route)
+{
+    return route == Route::DeliveryChallan ? WindowNames::DeliveryChallans : WindowNames::GatePassesOut;
+}
+
+DocumentKind targetKind(Route route)
+{
+    DocumentKind k;
+    k.tranType = targetType(route);
+    k.openItems = OpenItemTable::None;
+    return k;
+}
+
+DocumentPosting target(Route route, const Source& source, qint64 number, const Context& ctx)
+{
+    const SaleInvoice& inv = source.invoice;
+    const bool challan = route == Route::DeliveryChallan;
+    // The challan carries the invoice's net total, the gate pass the total
+    // of its lines; both keep the line total as their balance.
+    const QString amountBox = challan ? inv.netTotal : source.lineTotal;
+    const QString now = Dates::timestampToSql(ctx.now);
+
+    DocumentPosting p;
+    RowValues& h = p.header;
+    h.set(QStringLiteral("DocNo"), number)
+        .set(QStringLiteral("DocNo2"), number)
+        .set(QStringLiteral("TranDate"), ctx.date)
+        .set(QStringLiteral("Nature"), inv.terms)
+        .set(QStringLiteral("EmpID"), 0)
+        .set(QStringLiteral("JobIDFrom"), source.job)
+        .set(QStringLiteral("JobIDTo"), source.job)
+        .set(QStringLiteral("Desc"), inv.remarks)
+        .set(QStringLiteral("TranType"), targetType(route))
+        .set(QStringLiteral("D1"), inv.d1)
+        .set(QStringLiteral("D1Date"), inv.d1Date)
+        .set(QStringLiteral("D2"), challan ? QString() : inv.d2)
+        .set(QStringLiteral("D2Date"), challan ? QString() : inv.d2Date)
+        .set(QStringLiteral("PartyCode"), inv.partyCode.trimmed().toLongLong())
+        .set(QStringLiteral("PartyCode2"), inv.partyCode.trimmed().toLongLong())
+        .set(QStringLiteral("Text1"), inv.partyName)
+        .set(QStringLiteral("Text2"), inv.partyAddress)
+        .set(QStringLiteral("Text3"), inv.partyTel)
+        .set(QStringLiteral("Text4"), QString())
+        .set(QStringLiteral("Text5"), QString())
+        .set(QStringLiteral("Text6"), ctx.now.time().toString(QStringLiteral("HH:mm:ss")));
+    for (int i = 7; i <= 12; ++i) h.set(QStringLiteral("Text%1").arg(i), QString());
+    for (const char* zero : {"Numeric1", "Numeric2", "Discount", "Tax1", "Tax2", "AdditionalTax", "Carriage"})
+        h.set(QString::fromLatin1(zero), 0);
+    h.set(QStringLiteral("TrAmount"), numeric(amountBox))
+        .set(QStringLiteral("Received"), 0)
+        .set(QStringLiteral("Balance"), numeric(source.lineTotal))
+        .set(QStringLiteral("WordsAmt"), AmountInWords(Amount::parseLeading(amountBox)) + QStringLiteral(" only."))
+        .set(QStringLiteral("LocationFrom"), inv.location)
+        .set(QStringLiteral("LocationTo"), inv.location)
+        .set(QStringLiteral("FYID"), ctx.fyid)
+        .set(QStringLiteral("UserAdded"), ctx.user)
+        .set(QStringLiteral("TimeAdded"), now)
+        .set(QStringLiteral("UserEdited"), ctx.user)
+        .set(QStringLiteral("TimeEdited"), now)
+        .set(QStringLiteral("Cancel"), source.cancelState != 0)
+        .set(QStringLiteral("InvLedger"), ctx.invLedger != 0);
+
+    int serial = 0;
+    for (const ItemLine& l : inv.lines) {
+        if (l.isBlank()) continue;
+        RowValues r;
+        r.set(QStringLiteral("Serial"), ++serial)
+            .set(QStringLiteral("ItemCode"), l.itemCode)
+            .set(QStringLiteral("ItemName"), l.itemName)
+            .set(QStringLiteral("ProductSerials"), l.serials)
+            .set(QStringLiteral("Packs"), 1)
+            .set(QStringLiteral("PackPcs"), 1);
+        setAmount(r, QStringLiteral("StockOut"), l.quantity);
+        r.set(QStringLiteral("Unit"), l.unit);
+        setAmount(r, QStringLiteral("Rate"), l.rate);
+        setAmount(r, QStringLiteral("GrossAmt"), l.gross);
+        setAmount(r, QStringLiteral("DiscRate"), l.discountRate);
+        setAmount(r, QStringLiteral("DiscAmt"), l.discount);
+        setAmount(r, QStringLiteral("ItemValue"), l.net);
+        r.set(QStringLiteral("LocationID"), ctx.defaultLocation).set(QStringLiteral("JobID"), source.job);
+        p.lines.append(r);
+    }
+    return p;
+}
+
+RowValues mark(Route route, qint64 number, const QDate& date)
+{
+    RowValues m;
+    if (route == Route::DeliveryChallan) {
+        m.set(QStringLiteral("D2"), QString::number(number))
+            .set(QStringLiteral("D2Date"), Dates::format(date, QStringLiteral("dd/MM/yyyy")));
+    } else {
+        m.set(QStringLiteral("Text10"), QStringLiteral("O.G.P. No. ") + QString::number(number));
+    }
+    return m;
+}
+
+DocumentConversion::Result convert(const QSqlDatabase& db, Route route, const Source& source, const Context& context)
+{
+    return DocumentConversion::write(
+        db, context.fyid, targetKind(route), source.tranNo, TranSaleInvoice,
+        [&](qint64 number) { return target(route, source, number, context); },
+        [&](qint64 number) { return mark(route, number, context.date); });
+}
+
+} // namespace SaleInvoiceConversion
