@@ -5,6 +5,7 @@
 #include "common/WindowNames.h"
 #include "data/Amount.h"
 #include "data/RightIds.h"
+#include "report/ReportViewer.h"
 
 class AmountEntryBox;
 class CodeLookupBox;
@@ -45,6 +46,9 @@ public:
     Amount PartyBalanceValue;  // the customer's balance when chosen or opened
     qint64 JobRef = 0;         // job and employee as the last save found them
     qint64 EmployeeRef = 0;
+    // Sets up the printer of the prints that go to it at once (the fixed
+    // invoice template); empty: the print dialog. Tests put in a choice.
+    ReportViewer::PrinterChooser choosePrinter;
 
     // Header controls.
     QLineEdit* D1;
@@ -103,6 +107,8 @@ protected:
     std::optional<Refusal> checkDocument() override;
     bool confirmDocument() override;
     DocumentPosting postDocument() override;
+    void printDocument() override;
+    void printVoucher() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
