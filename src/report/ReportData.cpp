@@ -15,7 +15,7 @@ ReportRow ReportRow::withoutChildren() const
 
 namespace ReportRows {
 
-ReportData read(Sql& query, const QStringList& amountColumns)
+ReportData read(Sql& query, const QStringList& amountColumns, NullAmounts nulls)
 {
     ReportData rows;
     QSqlQuery& q = query.query();
@@ -26,7 +26,8 @@ ReportData read(Sql& query, const QStringList& amountColumns)
         ReportRow row;
         for (int c = 0; c < rec.count(); ++c) {
             const QVariant v = q.value(c);
-            row.set(rec.fieldName(c), isAmount[c] ? QVariant::fromValue(Amount::fromVariant(v)) : v);
+            if (isAmount[c] && !(v.isNull() && nulls == NullAmounts::Empty)) row.set(rec.fieldName(c), QVariant::fromValue(Amount::fromVariant(v)));
+            else row.set(rec.fieldName(c), v);
         }
         rows.append(std::move(row));
     }

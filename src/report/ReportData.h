@@ -45,10 +45,16 @@ using ReportData = QList<ReportRow>;
 
 namespace ReportRows {
 
+// How a NULL in an amount column reads.
+enum class NullAmounts {
+    Zero,  // as 0 (sums and lists that show every amount)
+    Empty, // as NULL, so the field prints empty (a voucher's empty credit)
+};
+
 // Reads every remaining row of an executed statement, one value per column
 // under the column's name. The listed columns hold amounts (ten-thousandths)
-// and are read as Amount; NULL amounts read as 0. Throws DbError.
-ReportData read(Sql& query, const QStringList& amountColumns = {});
+// and are read as Amount. Throws DbError.
+ReportData read(Sql& query, const QStringList& amountColumns = {}, NullAmounts nulls = NullAmounts::Zero);
 
 // An in-memory copy of a window's rows (a grid's model): one row per model
 // row, each column under its header text (or, when set, the header's

@@ -12,15 +12,18 @@
 #include "common/OpenDocumentWindow.h"
 #include "common/SelectAllOnFocus.h"
 #include "common/TemplateReports.h"
+#include "common/VoucherPrint.h"
 #include "common/WindowNames.h"
 #include "common/WindowRegistry.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
+#include "sales/InvoiceSnapshot.h"
 #include "sales/SaleInvoice.h"
 #include "sales/SaleInvoiceChecks.h"
 #include "sales/SaleInvoicePosting.h"
+#include "sales/SaleInvoicePrint.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -706,3 +709,19 @@ void SaleInvoicesSimple::convert(SaleInvoiceConversion::Route route)
     NewDocument();
     DocumentConversion::openTarget(ctx(), SaleInvoiceConversion::targetWindow(route), result.tranNo);
 }
+void SaleInvoicesSimple::printDocument()
+{
+    // The layouts read the saved invoice and what only the window shows of
+    // it. However the print ends (a failure has been shown), the window goes
+    // on with a new invoice.
+    try {
+        const InvoiceSnapshot saved = InvoiceSnapshot::read(
+            ctx().ZELKconn, VoucherTranNo, {GrTot->text(), Disc->text(), GTotal->text(), AmtWords->text(), lblTRN->text()});
+        SaleInvoicePrint::print(ctx(), saved, cmbPrint, choosePrinter);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+    NewDocument();
+}
+
+void SaleInvoicesSimple::printVoucher() { VoucherPrint::print(ctx(), VoucherTranNo, TranSaleInvoice); }

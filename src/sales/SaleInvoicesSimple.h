@@ -8,6 +8,7 @@
 #include "sales/SaleInvoiceConversion.h"
 
 #include <optional>
+#include "report/ReportViewer.h"
 
 class AmountEntryBox;
 class CodeLookupBox;
@@ -48,6 +49,9 @@ public:
     Amount PartyBalanceValue;  // the customer's balance when chosen or opened
     qint64 JobRef = 0;         // job and employee as the last save found them
     qint64 EmployeeRef = 0;
+    // Sets up the printer of the prints that go to it at once (the fixed
+    // invoice template); empty: the print dialog. Tests put in a choice.
+    ReportViewer::PrinterChooser choosePrinter;
 
     // Header controls.
     QLineEdit* D1;
@@ -110,6 +114,8 @@ protected:
     bool confirmDocument() override;
     DocumentPosting postDocument() override;
     void afterSave(int action) override;
+    void printDocument() override;
+    void printVoucher() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

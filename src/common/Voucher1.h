@@ -1,0 +1,14 @@
+#pragma once
+
+#include "report/ReportLayout.h"
+
+// The voucher layout of the cash and bank payments and receipts and of the
+// general journal: each line prints its own remark under its account name.
+namespace Voucher1 {
+
+inline const QString Name = QStringLiteral("Voucher1");
+
+// The layout as designed, before its initialisation.
+ReportLayout layout();
+
+} // namespace Voucher1

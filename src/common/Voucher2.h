@@ -1,0 +1,15 @@
+#pragma once
+
+#include "report/ReportLayout.h"
+
+// The voucher layout of the documents posted through their own windows
+// (purchase bills and returns, sale invoices and returns, production and the
+// inventory adjustments): lines without their own remarks.
+namespace Voucher2 {
+
+inline const QString Name = QStringLiteral("Voucher2");
+
+// The layout as designed, before its initialisation.
+ReportLayout layout();
+
+} // namespace Voucher2

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "report/ReportData.h"
+#include "report/ReportLayout.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+class LoginContext;
+
+// The voucher print of the document windows: a document's posting lines
+// printed on the voucher layout of its type (Voucher1 for the cash and bank
+// vouchers and the general journal, Voucher2 for the others). A window's
+// "Voucher" button saves the document and, a second later, its print timer
+// calls print() with the saved document.
+namespace VoucherPrint {
+
+// The voucher data of one document, cancelled or not: one row (tranno,
+// docno, trandate, desc, WordsAmt = the currency name, a blank and the stored
+// words, trantype, CStatus = "" or "CANCELLED") whose child rows are its
+// posting lines with a debit or credit other than zero (Serial, AccCode,
+// AccName, TranNo, Desc, Debit, Credit; an empty amount stays empty), debits
+// first, largest first, then credits, largest first. No row when there is no
+// such document. Throws DbError.
+ReportData voucherData(const QSqlDatabase& db, qint64 tranNo, const QString& currencyName);
+
+// The voucher layout of a document type.
+QString layoutFor(int docType);
+// That layout initialised for the type (company lines, amount headings,
+// title).
+ReportLayout prepared(const LoginContext& ctx, int docType);
+
+// Sets ctx.DocType, fills ctx.VoucherRst with the document's voucher and
+// shows the voucher layout modally; ctx.VoucherRst is emptied when the
+// preview closes. A failure while reading is shown and nothing is printed;
+// returns false then.
+bool print(LoginContext& ctx, qint64 tranNo, int docType);
+
+} // namespace VoucherPrint

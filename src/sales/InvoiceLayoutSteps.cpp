@@ -1,0 +1,74 @@
+#include "sales/InvoiceLayoutSteps.h"
+
+#include "common/LoginContext.h"
+#include "data/Dates.h"
+#include "report/ReportFormat.h"
+#include "report/ReportLayout.h"
+#include "sales/InvoiceSnapshot.h"
+
+namespace InvoiceLayoutSteps {
+
+QString amountText(const QString& shown, const QString& pattern)
+{
+    return ReportFormat::format(QVariant(shown), {ValueFormat::Kind::Number, pattern});
+}
+
+QString amountText(Amount value, const QString& pattern) { return value.format(pattern); }
+
+void serviceColumns(ReportLayout& layout, const InvoiceSnapshot& invoice)
+{
+    if (!invoice.isService()) return;
+    layout.item(QStringLiteral("VLabel")).text = QStringLiteral("SERVICE INVOICE");
+    for (const char* name : {"Label3", "Lbl5", "Text29", "Text37", "Text30"}) layout.item(QString::fromLatin1(name)).hide();
+}
+
+void documentValues(ReportLayout& layout, const InvoiceSnapshot& invoice)
+{
+    layout.item(QStringLiteral("DocNo")).text = invoice.docNo;
+    layout.item(QStringLiteral("TranDate")).text = Dates::documentFormat(invoice.date);
+    layout.item(QStringLiteral("PartyName")).text = invoice.partyName;
+}
+
+void amountCaptions(ReportLayout& layout, const LoginContext& ctx, const QList<Caption>& captions)
+{
+    for (const Caption& c : captions)
+        layout.item(QString::fromLatin1(c.item)).text = QString::fromLatin1(c.words) + QStringLiteral("  ") + ctx.CurrencySymbol;
+}
+
+namespace {
+
+// Hides a total row: its caption and its amount take no height.
+void hideRow(ReportItem& caption, ReportItem& amount)
+{
+    for (ReportItem* it : {&caption, &amount}) {
+        it->visible = false;
+        it->height = 0;
+    }
+}
+
+// Puts a row right under the row above it.
+void stackUnder(ReportItem& caption, ReportItem& amount, const ReportItem& captionAbove, const ReportItem& amountAbove)
+{
+    amount.top = amountAbove.top + amountAbove.height;
+    caption.top = captionAbove.top + captionAbove.height;
+}
+
+} // namespace
+
+void collapseTotalRows(ReportLayout& layout, const InvoiceSnapshot& invoice)
+{
+    ReportItem& tl1 = layout.item(QStringLiteral("TLbl1"));
+    ReportItem& t1 = layout.item(QStringLiteral("T1"));
+    ReportItem& tl3 = layout.item(QStringLiteral("TLbl3"));
+    ReportItem& t3 = layout.item(QStringLiteral("T3"));
+    ReportItem& tl4 = layout.item(QStringLiteral("TLbl4"));
+    ReportItem& t4 = layout.item(QStringLiteral("T4"));
+
+    if (invoice.allDiscounts().isZero()) hideRow(tl1, t1);
+    stackUnder(tl3, t3, tl1, t1);
+    if (Amount::parseLeading(invoice.Carriage).isZero()) hideRow(tl3, t3);
+    stackUnder(tl4, t4, tl3, t3);
+    if (Amount::parseLeading(invoice.NetTotal) == Amount::parseLeading(invoice.GrTot)) hideRow(tl4, t4);
+}
+
+} // namespace InvoiceLayoutSteps

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/Amount.h"
+
+#include <QList>
+#include <QString>
+
+class LoginContext;
+class ReportLayout;
+struct InvoiceSnapshot;
+
+// Initialisation steps shared by the sale invoice layouts.
+namespace InvoiceLayoutSteps {
+
+// The amount formats of the layouts.
+inline const QString Grouped = QStringLiteral("#,##0.00; (#,##0.00)");         // a negative after a blank, in parentheses
+inline const QString GroupedDeduction = QStringLiteral("(#,##0.00); #,##0.00"); // a discount printed as a deduction
+inline const QString Plain = QStringLiteral("0.00; (0.00)");
+inline const QString PlainDeduction = QStringLiteral("(0.00); 0.00");
+inline const QString LineAmount = QStringLiteral("#,##0.00;(#,##0.00)");
+inline const QString LinePlain = QStringLiteral("0.00;(0.00)");   // no thousands separators
+inline const QString WholeQuantity = QStringLiteral("0;(0)");     // rounded to a whole number
+
+// A shown amount in a format; a text that is not a number prints unchanged.
+QString amountText(const QString& shown, const QString& pattern);
+QString amountText(Amount value, const QString& pattern);
+
+// Service invoice: the title reads "SERVICE INVOICE" and the quantity, unit
+// and rate headings and fields are hidden; other kinds keep "TAX INVOICE"
+// and every column.
+void serviceColumns(ReportLayout& layout, const InvoiceSnapshot& invoice);
+
+// The document values of the heading: number, date ("dd-mm-yyyy") and
+// customer name in `DocNo`, `TranDate` and `PartyName`.
+void documentValues(ReportLayout& layout, const InvoiceSnapshot& invoice);
+
+// Each amount heading: its words, two blanks and the currency symbol.
+struct Caption {
+    const char* item;
+    const char* words;
+};
+void amountCaptions(ReportLayout& layout, const LoginContext& ctx, const QList<Caption>& captions);
+
+// The total rows of the half-sheet and receipt layouts close their gaps:
+// the discount row (T1) is hidden when every discount together is 0, the
+// VAT row (T3) stands under it and is hidden when the VAT is 0, the net-total
+// row (T4) stands under that and is hidden when the net total equals the
+// lines' gross total; a hidden row takes no height.
+void collapseTotalRows(ReportLayout& layout, const InvoiceSnapshot& invoice);
+
+} // namespace InvoiceLayoutSteps

@@ -1,0 +1,52 @@
+#include "sales/InvoiceSnapshot.h"
+
+#include "common/DocumentTotals.h"
+#include "common/RowValues.h"
+#include "data/Codes.h"
+#include "data/DbError.h"
+#include "data/Sql.h"
+
+Amount InvoiceSnapshot::allDiscounts() const { return Amount::parseLeading(Disc) + Amount::parseLeading(Discount); }
+
+InvoiceSnapshot InvoiceSnapshot::read(const QSqlDatabase& db, qint64 tranNo, const WindowValues& window)
+{
+    Sql head(db, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = :t AND TranType = :type"));
+    head.bind(QStringLiteral(":t"), tranNo).bind(QStringLiteral(":type"), int(TranSaleInvoice)).exec();
+    if (!head.next()) throw DbError(DbError::Kind::Other, QStringLiteral("The saved invoice was not found; nothing was printed."));
+    const RowValues h = RowValues::fromRecord(head.query().record());
+
+    InvoiceSnapshot s;
+    s.tranNo = tranNo;
+    s.docNo = h.text(QStringLiteral("DocNo"));
+    s.date = h.date(QStringLiteral("TranDate"));
+    const QString kindText = h.text(QStringLiteral("Text12"));
+    s.kind = kindText == u"0" ? SaleInvoice::PointOfSale : kindText == u"2" ? SaleInvoice::Service : SaleInvoice::Sale;
+    s.cancelled = h.yes(QStringLiteral("Cancel"));
+    s.partyName = h.text(QStringLiteral("Text1"));
+    s.partyAddress = h.text(QStringLiteral("Text2"));
+    s.partyTel = h.text(QStringLiteral("Text3"));
+    s.partyTrn = window.lblTRN;
+    s.terms = h.text(QStringLiteral("Nature"));
+    s.d1 = h.text(QStringLiteral("D1"));
+    s.d1Date = h.text(QStringLiteral("D1Date"));
+    s.d2 = h.text(QStringLiteral("D2"));
+    s.d2Date = h.text(QStringLiteral("D2Date"));
+
+    s.GrTot = window.GrTot;
+    s.Disc = window.Disc;
+    s.GTotal = window.GTotal;
+    s.AmtWords = window.AmtWords;
+    s.Discount = DocumentTotals::shown(h.amount(QStringLiteral("Discount")));
+    s.Carriage = DocumentTotals::shown(h.amount(QStringLiteral("Carriage")));
+    s.NetTotal = DocumentTotals::shown(h.amount(QStringLiteral("TrAmount")));
+    s.Received = DocumentTotals::shown(h.amount(QStringLiteral("Received")));
+    s.Balance = DocumentTotals::shown(h.amount(QStringLiteral("Balance")));
+
+    Sql lines(db, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = :t ORDER BY Serial, FlowId"));
+    lines.bind(QStringLiteral(":t"), tranNo).exec();
+    s.lines = ReportRows::read(lines,
+                               {QStringLiteral("StockIn"), QStringLiteral("StockOut"), QStringLiteral("Rate"), QStringLiteral("GrossAmt"),
+                                QStringLiteral("DiscRate"), QStringLiteral("DiscAmt"), QStringLiteral("ItemValue"), QStringLiteral("Balance")},
+                               ReportRows::NullAmounts::Empty);
+    return s;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/Amount.h"
+#include "report/ReportData.h"
+#include "sales/SaleInvoice.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+// A saved sale invoice as its print layouts read it: the stored header and
+// lines, with the few values only the window holds (the line sums, the
+// total before VAT, the amount in words with the currency name and the
+// customer's TRN). The layouts read this, never the window's controls, so
+// what prints is what was saved.
+struct InvoiceSnapshot {
+    // What the window alone shows of the saved invoice.
+    struct WindowValues {
+        QString GrTot;    // sum of the lines' gross amounts
+        QString Disc;     // sum of the lines' discounts
+        QString GTotal;   // the total after all discounts, before VAT
+        QString AmtWords; // the currency name, the words and " only."
+        QString lblTRN;   // the customer's tax registration number
+    };
+
+    qint64 tranNo = 0;
+    QString docNo;
+    QDate date;
+    int kind = SaleInvoice::Sale;
+    bool cancelled = false;
+    QString partyName;
+    QString partyAddress;
+    QString partyTel;
+    QString partyTrn;
+    QString terms;
+    QString d1;
+    QString d1Date;
+    QString d2;
+    QString d2Date;
+
+    // The totals boxes as shown ("0.00; (0.00)").
+    QString GrTot;
+    QString Disc;
+    QString Discount; // the additional discount
+    QString GTotal;
+    QString Carriage; // the VAT
+    QString NetTotal;
+    QString Received;
+    QString Balance;
+    QString AmtWords;
+
+    // The stored lines (StockFlow rows) in Serial order; an empty amount
+    // stays empty.
+    ReportData lines;
+
+    bool isService() const { return kind == SaleInvoice::Service; }
+    // Every discount of the invoice: the lines' and the additional one, each
+    // read from the start of its text (a parenthesised amount counts 0).
+    Amount allDiscounts() const;
+
+    // The saved invoice with the TranNo and what the window shows of it.
+    // Throws DbError, also when there is no such invoice.
+    static InvoiceSnapshot read(const QSqlDatabase& db, qint64 tranNo, const WindowValues& window);
+};

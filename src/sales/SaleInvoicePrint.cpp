@@ -1,0 +1,45 @@
+#include "sales/SaleInvoicePrint.h"
+
+#include "common/LoginContext.h"
+#include "common/ReportHandOver.h"
+#include "data/Codes.h"
+#include "sales/Invoice.h"
+#include "sales/Invoice0.h"
+#include "sales/Invoice01.h"
+#include "sales/Invoice02.h"
+#include "sales/Invoice6.h"
+#include "sales/InvoiceSnapshot.h"
+
+namespace SaleInvoicePrint {
+
+using DocumentPrintDispatch::InvoicePrint;
+
+ReportLayout prepared(InvoicePrint layout, const LoginContext& ctx, const InvoiceSnapshot& invoice)
+{
+    switch (layout) {
+    case InvoicePrint::Invoice0: return Invoice0::prepared(ctx, invoice);
+    case InvoicePrint::Invoice01: return Invoice01::prepared(ctx, invoice);
+    case InvoicePrint::Invoice02: return Invoice02::prepared(ctx, invoice);
+    case InvoicePrint::Invoice6: return Invoice6::prepared(ctx, invoice);
+    default: break;
+    }
+    return Invoice::prepared(ctx, invoice);
+}
+
+void show(LoginContext& ctx, InvoicePrint layout, const InvoiceSnapshot& invoice)
+{
+    ctx.DocType = TranSaleInvoice;
+    ctx.VoucherRst = invoice.lines;
+    ReportHandOver::show(ctx, prepared(layout, ctx, invoice), ctx.VoucherRst, ReportHandOver::ByLine::PreparedBy);
+}
+
+TemplateReports::PrintResult print(LoginContext& ctx, const InvoiceSnapshot& invoice, const QComboBox* templates,
+                                   const ReportViewer::PrinterChooser& choosePrinter)
+{
+    ctx.DocType = TranSaleInvoice;
+    const DocumentPrintDispatch::Request request{invoice.tranNo, TranSaleInvoice, TemplateReports::SalesInvoice, templates};
+    return DocumentPrintDispatch::printInvoice(
+        ctx, request, invoice.partyTrn, [&](InvoicePrint layout) { show(ctx, layout, invoice); }, choosePrinter);
+}
+
+} // namespace SaleInvoicePrint

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/DocumentPrintDispatch.h"
+#include "report/ReportLayout.h"
+#include "report/ReportViewer.h"
+
+class LoginContext;
+class QComboBox;
+struct InvoiceSnapshot;
+
+// The "Print" of the sale invoice window, after the save: the saved invoice
+// printed by the company's invoice layout code, or by the chosen template.
+namespace SaleInvoicePrint {
+
+// The layout of a choice, initialised for the invoice.
+ReportLayout prepared(DocumentPrintDispatch::InvoicePrint layout, const LoginContext& ctx, const InvoiceSnapshot& invoice);
+
+// Hands the invoice's lines over (ctx.DocType 32, ctx.VoucherRst) and shows
+// the layout modally; ctx.VoucherRst is emptied when the preview closes.
+void show(LoginContext& ctx, DocumentPrintDispatch::InvoicePrint layout, const InvoiceSnapshot& invoice);
+
+// The print step: DocumentPrintDispatch::printInvoice with the sale
+// invoice's template type and layouts. choosePrinter stands in for the print
+// dialog of the fixed invoice template (tests).
+TemplateReports::PrintResult print(LoginContext& ctx, const InvoiceSnapshot& invoice, const QComboBox* templates,
+                                   const ReportViewer::PrinterChooser& choosePrinter = {});
+
+} // namespace SaleInvoicePrint
