@@ -53,6 +53,18 @@ void WindowHost::runModalBlocking(QWidget* w)
     loop.exec();
 }
 
+void WindowHost::bringToFront(QMdiSubWindow* sub)
+{
+    m_area->setActiveSubWindow(sub);
+    // The area makes active whichever child window holds the focus. A menu
+    // gives the focus back to the control it was taken from when it closes,
+    // which would bring the previous window forward again: the window
+    // brought up takes the focus itself.
+    QWidget* first = sub->widget();
+    if (QWidget* next = first->nextInFocusChain(); next && first->isAncestorOf(next)) first = next;
+    first->setFocus(Qt::OtherFocusReason);
+}
+
 QWidget* WindowHost::open(const QString& name, OpenMode mode, int rightId, const Prepare& prepare)
 {
     if (rightId != 0 && !RightsCheck(m_ctx, rightId)) return nullptr;
@@ -68,7 +80,7 @@ QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& 
             if (m_area) {
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(existing->parentWidget())) {
                     sub->showNormal();
-                    m_area->setActiveSubWindow(sub);
+                    bringToFront(sub);
                 }
             } else {
                 existing->show();
@@ -93,7 +105,7 @@ QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& 
             QMdiSubWindow* sub = m_area->addSubWindow(w);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->show();
-            m_area->setActiveSubWindow(sub);
+            bringToFront(sub);
         } else {
             w->show();
         }

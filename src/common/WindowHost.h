@@ -34,6 +34,7 @@ public:
 
 private:
     QWidget* bringUp(const QString& name, OpenMode mode, const Prepare& prepare);
+    void bringToFront(class QMdiSubWindow* sub);
 
     LoginContext& m_ctx;
     QMdiArea* m_area;

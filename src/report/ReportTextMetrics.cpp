@@ -1,10 +1,39 @@
 #include "report/ReportTextMetrics.h"
 
+#include <QFontDatabase>
+#include <QHash>
+
 #include <cmath>
+
+namespace {
+
+// The layouts name the usual office fonts. Where one is not installed, its
+// metric-compatible twin is used by name, so a report breaks its lines and
+// pages the same on every machine, whatever the font configuration would
+// pick in its place.
+QString installedFamily(const QString& family)
+{
+    static QHash<QString, QString> resolved;
+    const auto it = resolved.constFind(family);
+    if (it != resolved.constEnd()) return it.value();
+    static const QHash<QString, QString> twins{
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+    };
+    QString use = family;
+    const QString twin = twins.value(family.toLower());
+    if (!twin.isEmpty() && !QFontDatabase::hasFamily(family) && QFontDatabase::hasFamily(twin)) use = twin;
+    resolved.insert(family, use);
+    return use;
+}
+
+} // namespace
 
 QFont ReportTextMetrics::font(const ReportFont& f)
 {
-    QFont q(f.family);
+    QFont q(installedFamily(f.family));
     q.setPixelSize(std::max(1, int(std::lround(f.size * 20))));
     q.setBold(f.bold);
     q.setItalic(f.italic);
