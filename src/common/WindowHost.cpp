@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 WindowHost::WindowHost(LoginContext& ctx, QMdiArea* area, QWidget* owner)
     : m_ctx(ctx)
@@ -56,13 +57,25 @@ void WindowHost::runModalBlocking(QWidget* w)
 void WindowHost::bringToFront(QMdiSubWindow* sub)
 {
     m_area->setActiveSubWindow(sub);
-    // The area makes active whichever child window holds the focus. A menu
-    // gives the focus back to the control it was taken from when it closes,
-    // which would bring the previous window forward again: the window
-    // brought up takes the focus itself.
-    QWidget* first = sub->widget();
-    if (QWidget* next = first->nextInFocusChain(); next && first->isAncestorOf(next)) first = next;
-    first->setFocus(Qt::OtherFocusReason);
+    // The area makes active whichever child window holds the focus, and a
+    // menu hands the focus back to where it was once it has closed, which
+    // would bring the previous window forward again. So the window brought
+    // up also takes the focus, and is made active again once the events of
+    // the moment (the closing menu's among them) have run.
+    const auto focus = [sub] {
+        QWidget* w = sub->widget();
+        if (!w) return;
+        if (QWidget* inner = w->focusWidget()) inner->setFocus(Qt::OtherFocusReason);
+        else w->setFocus(Qt::OtherFocusReason);
+    };
+    focus();
+    QPointer<QMdiSubWindow> guard(sub);
+    QPointer<QMdiArea> area(m_area);
+    QTimer::singleShot(0, sub, [guard, area, focus] {
+        if (!guard || !area) return;
+        area->setActiveSubWindow(guard);
+        focus();
+    });
 }
 
 QWidget* WindowHost::open(const QString& name, OpenMode mode, int rightId, const Prepare& prepare)

@@ -326,6 +326,14 @@ void Navigation::buildControls()
         Trouble.append(link);
         right->addWidget(link);
     }
+    // The questions wrap over several lines: the column keeps a fixed width
+    // and each question the height its lines take at that width, so none is
+    // cut short when the window takes its first size.
+    constexpr int QuestionsWidth = 250;
+    for (QLabel* link : std::as_const(Trouble)) {
+        link->setFixedWidth(QuestionsWidth);
+        link->setMinimumHeight(link->heightForWidth(QuestionsWidth));
+    }
 
     Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("Command1"), this);
     Command1->setFixedSize(Twips::toPixels(135, this), Twips::toPixels(210, this));

@@ -392,10 +392,14 @@ void SaleInvoicesSimple::buildLayout()
     bottom->addWidget(TtlFrame, 1);
     root->addLayout(bottom);
 
-    auto* buttons = new QHBoxLayout;
+    // Two rows of commands, so the window fits a 1024-pixel screen.
+    auto* buttons = new QGridLayout;
+    int column = 0;
     for (QPushButton* b : {CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn, ConvertBttn2, ConvertBttn3, EditBttn, RetBttn,
-                           SetBttn, PrintBill[0], PrintBill[1], PrevBttn, NextBttn})
-        buttons->addWidget(b);
+                           SetBttn, PrintBill[0], PrintBill[1], PrevBttn, NextBttn}) {
+        buttons->addWidget(b, column / 8, column % 8);
+        ++column;
+    }
     root->addLayout(buttons);
 }
 
