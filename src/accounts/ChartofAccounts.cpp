@@ -1,6 +1,7 @@
 #include "accounts/ChartofAccounts.h"
 
 #include "accounts/AccountPositioning.h"
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -9,7 +10,6 @@
 #include "data/DbError.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,22 +60,12 @@ ChartofAccounts::ChartofAccounts(LoginContext& ctx, QWidget* parent)
     setObjectName(WindowName);
     setWindowTitle(Caption);
 
-    auto* title = new QLabel(QStringLiteral("Chart of Accounts"), this);
-    title->setObjectName(QStringLiteral("TitleLbl"));
-    QFont big = title->font();
-    big.setPointSize(16);
-    big.setBold(true);
-    title->setFont(big);
+    auto* title = makeHeading(QStringLiteral("TitleLbl"), QStringLiteral("Chart of Accounts"), this, 16);
 
     auto* searchLabel = new QLabel(QStringLiteral("Search Account"), this);
-    SearchBox = new QLineEdit(this);
-    SearchBox->setObjectName(QStringLiteral("SearchBox"));
-    SearchBox->setMaxLength(250);
-    RefBttn = new QPushButton(QStringLiteral("Refresh"), this);
-    RefBttn->setObjectName(QStringLiteral("RefBttn"));
-    RefBttn->setAutoDefault(false);
-    ACode = new QLineEdit(this);
-    ACode->setObjectName(QStringLiteral("ACode"));
+    SearchBox = makeBox(QStringLiteral("SearchBox"), this, 250);
+    RefBttn = makeButton(QStringLiteral("RefBttn"), QStringLiteral("Refresh"), this);
+    ACode = makeBox(QStringLiteral("ACode"), this);
     ACode->hide();
 
     m_model = new QStandardItemModel(0, 6, this);
@@ -84,13 +74,7 @@ ChartofAccounts::ChartofAccounts(LoginContext& ctx, QWidget* parent)
     m_filter = new detail::AccountFindFilter(m_rows, this);
     m_filter->setSourceModel(m_model);
 
-    InvGrid = new QTableView(this);
-    InvGrid->setObjectName(QStringLiteral("InvGrid"));
-    InvGrid->setModel(m_filter);
-    InvGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    InvGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    InvGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    InvGrid->verticalHeader()->hide();
+    InvGrid = makeGrid(QStringLiteral("InvGrid"), m_filter, this);
     for (const int hidden : {0, 2, 4}) InvGrid->setColumnHidden(hidden, true);
     InvGrid->setColumnWidth(1, Twips::toPixels(5115, this));
     InvGrid->setColumnWidth(3, Twips::toPixels(4005, this));

@@ -16,9 +16,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QFont>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -76,38 +73,19 @@ Employees::~Employees() = default;
 
 void Employees::buildControls()
 {
-    auto* heading = new QLabel(QStringLiteral("EMPLOYEES"), this);
-    heading->setObjectName(QStringLiteral("TitleLbl"));
-    QFont big = heading->font();
-    big.setPointSize(16);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = makeTitle(QStringLiteral("EMPLOYEES"), this);
 
-    EmpList = new QListView(this);
-    EmpList->setObjectName(QStringLiteral("EmpList"));
-    EmpList->setMinimumWidth(220);
-    EmpID = new QLineEdit(this);
-    EmpID->setObjectName(QStringLiteral("EmpID"));
-    EmpID->setReadOnly(true);
-    EmpID->setFocusPolicy(Qt::NoFocus);
-    EmpID->hide();
+    EmpList = makeList(QStringLiteral("EmpList"), this, 220);
+    EmpID = makeHiddenBox(QStringLiteral("EmpID"), this);
     for (int i = 0; i < int(EmpTxt.size()); ++i) {
-        if (!TextColumns.at(i)) continue;
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QStringLiteral("EmpTxt%1").arg(i));
-        e->setMaxLength(200);
-        EmpTxt[i] = e;
+        if (TextColumns.at(i)) EmpTxt[i] = makeBox(QStringLiteral("EmpTxt%1").arg(i), this, 200);
     }
     DoB = datePicker(QStringLiteral("DoB"), this);
     JDt = datePicker(QStringLiteral("JDt"), this);
     LDt = datePicker(QStringLiteral("LDt"), this);
-    EmpDeptt = new QComboBox(this);
-    EmpDeptt->setObjectName(QStringLiteral("EmpDeptt"));
-    EmpDeptt->setEditable(true);
     // A department typed in is offered once it is stored with an employee,
     // not when Enter is pressed in the box.
-    EmpDeptt->setInsertPolicy(QComboBox::NoInsert);
+    EmpDeptt = makeChoiceList(QStringLiteral("EmpDeptt"), this);
     StatusOpt = new QCheckBox(QStringLiteral("Job Left"), this);
     StatusOpt->setObjectName(QStringLiteral("StatusOpt"));
     AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
@@ -115,33 +93,25 @@ void Employees::buildControls()
     CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
     DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), this);
 
-    auto* fields = new QGridLayout;
-    const QList<QPair<QString, QWidget*>> rows = {
-        {QStringLiteral("Name"), EmpTxt[0]},          {QStringLiteral("Father Name"), EmpTxt[1]},
-        {QStringLiteral("Address"), EmpTxt[2]},       {QStringLiteral("Telephone"), EmpTxt[3]},
-        {QStringLiteral("E-Mail"), EmpTxt[4]},        {QStringLiteral("Date of Birth"), DoB},
-        {QStringLiteral("N.I.C. No."), EmpTxt[5]},    {QStringLiteral("Department"), EmpDeptt},
-        {QStringLiteral("Designation"), EmpTxt[7]},   {QStringLiteral("Salary"), EmpTxt[6]},
-        {QStringLiteral("Joining Date"), JDt},        {QString(), StatusOpt},
-        {QStringLiteral("Leaving Date"), LDt},        {QStringLiteral("Remarks"), EmpTxt[9]},
-        {QStringLiteral("Reference"), EmpTxt[10]},
-    };
-    int row = 0;
-    for (const auto& [caption, w] : rows) {
-        if (!caption.isEmpty()) fields->addWidget(new QLabel(caption, this), row, 0);
-        fields->addWidget(w, row, 1);
-        ++row;
-    }
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn}) buttons->addWidget(b);
-    buttons->addStretch();
-    auto* right = new QVBoxLayout;
-    right->addLayout(fields);
-    right->addLayout(buttons);
-    right->addStretch();
-    auto* body = new QHBoxLayout;
-    body->addWidget(EmpList, 2);
-    body->addLayout(right, 3);
+    auto* body = listBesideFields(this, EmpList,
+                                  {
+                                      {QStringLiteral("Name"), EmpTxt[0]},
+                                      {QStringLiteral("Father Name"), EmpTxt[1]},
+                                      {QStringLiteral("Address"), EmpTxt[2]},
+                                      {QStringLiteral("Telephone"), EmpTxt[3]},
+                                      {QStringLiteral("E-Mail"), EmpTxt[4]},
+                                      {QStringLiteral("Date of Birth"), DoB},
+                                      {QStringLiteral("N.I.C. No."), EmpTxt[5]},
+                                      {QStringLiteral("Department"), EmpDeptt},
+                                      {QStringLiteral("Designation"), EmpTxt[7]},
+                                      {QStringLiteral("Salary"), EmpTxt[6]},
+                                      {QStringLiteral("Joining Date"), JDt},
+                                      {QString(), StatusOpt},
+                                      {QStringLiteral("Leaving Date"), LDt},
+                                      {QStringLiteral("Remarks"), EmpTxt[9]},
+                                      {QStringLiteral("Reference"), EmpTxt[10]},
+                                  },
+                                  {AddBttn, SaveBttn, CancelBttn, DelBttn});
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(heading);
     outer->addLayout(body);

@@ -19,9 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,61 +32,6 @@
 const QString ModifyAccounts::Caption = QStringLiteral("Chart of Accounts");
 
 namespace {
-
-QLineEdit* box(const QString& name, QWidget* parent, bool locked = false)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (locked) {
-        // Codes are given by the window: read only and passed over by Tab.
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setAlignment(Qt::AlignCenter);
-    } else {
-        e->setMaxLength(255);
-    }
-    return e;
-}
-
-QListView* list(const QString& name, QWidget* parent)
-{
-    auto* l = new QListView(parent);
-    l->setObjectName(name);
-    l->setMinimumWidth(260);
-    return l;
-}
-
-QGroupBox* frame(const QString& name, const QString& title, QWidget* parent)
-{
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(name);
-    return g;
-}
-
-// Lays out a frame: its list on the left; beside it the labelled boxes and
-// below them one row of buttons.
-void layOut(QGroupBox* g, QListView* l, const QList<QPair<QString, QWidget*>>& boxes, const QList<QWidget*>& buttons,
-            const QList<QWidget*>& extra = {})
-{
-    auto* fields = new QGridLayout;
-    int row = 0;
-    for (const auto& [caption, w] : boxes) {
-        fields->addWidget(new QLabel(caption, g), row, 0);
-        fields->addWidget(w, row, 1);
-        ++row;
-    }
-    auto* buttonRow = new QHBoxLayout;
-    for (QWidget* b : buttons) buttonRow->addWidget(b);
-    buttonRow->addStretch();
-    auto* right = new QVBoxLayout;
-    right->addLayout(fields);
-    right->addLayout(buttonRow);
-    for (QWidget* w : extra) right->addWidget(w);
-    right->addStretch();
-    auto* outer = new QHBoxLayout(g);
-    outer->addWidget(l, 2);
-    outer->addLayout(right, 3);
-}
 
 qint64 codeIn(const QLineEdit* box) { return MasterData::number(box->text()).value_or(0); }
 
@@ -122,47 +65,41 @@ bool ModifyAccounts::AddingAccount() const { return m_accounts->isAdding(); }
 
 void ModifyAccounts::buildControls()
 {
-    auto* heading = new QLabel(QStringLiteral("CHART OF ACCOUNTS"), this);
-    heading->setObjectName(QStringLiteral("TitleLbl"));
-    QFont big = heading->font();
-    big.setPointSize(16);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = makeTitle(QStringLiteral("CHART OF ACCOUNTS"), this);
 
-    L1Frame = frame(QStringLiteral("L1Frame"), QStringLiteral("Main Account Types"), this);
-    L1List = list(QStringLiteral("L1List"), L1Frame);
-    MainCode = box(QStringLiteral("MainCode"), L1Frame, true);
+    L1Frame = makeFrame(QStringLiteral("L1Frame"), QStringLiteral("Main Account Types"), this);
+    L1List = makeList(QStringLiteral("L1List"), L1Frame, 260);
+    MainCode = makeLockedBox(QStringLiteral("MainCode"), L1Frame);
     FSList = new QComboBox(L1Frame);
     FSList->setObjectName(QStringLiteral("FSList"));
-    CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame);
+    CatCodeTxt = makeBox(QStringLiteral("CatCodeTxt"), L1Frame, 255);
     AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), L1Frame);
     SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), L1Frame);
     CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), L1Frame);
     DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), L1Frame);
     PrintBttn[0] = makeButton(QStringLiteral("PrintBttn0"), QStringLiteral("Chart"), L1Frame);
-    layOut(L1Frame, L1List,
+    layOutFrame(L1Frame, L1List,
            {{QStringLiteral("Main Type Code"), MainCode},
             {QStringLiteral("Financial Statements Component"), FSList},
             {QStringLiteral("Main Account Type"), CatCodeTxt}},
            {AddBttn, SaveBttn, CancelBttn, DelBttn, PrintBttn[0]});
 
-    L2Frame = frame(QStringLiteral("L2Frame"), QStringLiteral("Sub Account Types"), this);
-    L2List = list(QStringLiteral("L2List"), L2Frame);
-    SubCode = box(QStringLiteral("SubCode"), L2Frame, true);
-    SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame);
+    L2Frame = makeFrame(QStringLiteral("L2Frame"), QStringLiteral("Sub Account Types"), this);
+    L2List = makeList(QStringLiteral("L2List"), L2Frame, 260);
+    SubCode = makeLockedBox(QStringLiteral("SubCode"), L2Frame);
+    SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), L2Frame, 255);
     AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
     SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
     CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
     DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
     PrintBttn[1] = makeButton(QStringLiteral("PrintBttn1"), QStringLiteral("Chart"), L2Frame);
-    layOut(L2Frame, L2List, {{QStringLiteral("Sub Account Code"), SubCode}, {QStringLiteral("Sub Account Type"), SubCatCodeTxt}},
+    layOutFrame(L2Frame, L2List, {{QStringLiteral("Sub Account Code"), SubCode}, {QStringLiteral("Sub Account Type"), SubCatCodeTxt}},
            {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[1]});
 
-    L3Frame = frame(QStringLiteral("L3Frame"), QStringLiteral("List of Accounts"), this);
-    L3List = list(QStringLiteral("L3List"), L3Frame);
-    AccCode = box(QStringLiteral("AccCode"), L3Frame, true);
-    AccCodeTxt = box(QStringLiteral("AccCodeTxt"), L3Frame);
+    L3Frame = makeFrame(QStringLiteral("L3Frame"), QStringLiteral("List of Accounts"), this);
+    L3List = makeList(QStringLiteral("L3List"), L3Frame, 260);
+    AccCode = makeLockedBox(QStringLiteral("AccCode"), L3Frame);
+    AccCodeTxt = makeBox(QStringLiteral("AccCodeTxt"), L3Frame, 255);
     AccDefault = new QCheckBox(L3Frame);
     AccDefault->setObjectName(QStringLiteral("AccDefault"));
     AccDefault->hide();
@@ -175,7 +112,7 @@ void ModifyAccounts::buildControls()
     SCFrame = new QLabel(QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
     SCFrame->setWordWrap(true);
-    layOut(L3Frame, L3List, {{QStringLiteral("Account Code"), AccCode}, {QStringLiteral("Account Name"), AccCodeTxt}},
+    layOutFrame(L3Frame, L3List, {{QStringLiteral("Account Code"), AccCode}, {QStringLiteral("Account Name"), AccCodeTxt}},
            {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn, PrintBttn[2]}, {SCFrame});
 
     // The link to the party windows stands below the frames, so that it can

@@ -48,20 +48,6 @@ constexpr int CreditLimitBox = 12;
 constexpr int BankNameBox = 13;
 constexpr int RemarksBox = 14;
 
-QLineEdit* lineBox(const QString& name, QWidget* parent, bool locked = false)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (locked) {
-        // Codes (and a bank account's built name) are given by the window:
-        // read only and passed over by Tab.
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setAlignment(Qt::AlignCenter);
-    }
-    return e;
-}
-
 // A box of several lines that takes at most BoxLength characters typed.
 QPlainTextEdit* linesBox(const QString& name, QWidget* parent)
 {
@@ -76,24 +62,6 @@ QPlainTextEdit* linesBox(const QString& name, QWidget* parent)
         p->moveCursor(QTextCursor::End);
     });
     return p;
-}
-
-QComboBox* choiceBox(const QString& name, QWidget* parent)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(160);
-    return c;
-}
-
-QListView* list(const QString& name, QWidget* parent)
-{
-    auto* l = new QListView(parent);
-    l->setObjectName(name);
-    l->setMinimumWidth(240);
-    return l;
 }
 
 qint64 codeIn(const QLineEdit* box) { return MasterData::number(box->text()).value_or(0); }
@@ -134,57 +102,34 @@ bool PartyWindow::AddingAccount() const { return m_accounts->isAdding(); }
 
 void PartyWindow::buildControls()
 {
-    Label2 = new QLabel(m_kind.heading, this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    QFont big = Label2->font();
-    big.setPointSize(16);
-    big.setBold(true);
-    Label2->setFont(big);
-    Label2->setAlignment(Qt::AlignCenter);
+    Label2 = makeTitle(m_kind.heading, this, QStringLiteral("Label2"));
 
     // --- sub-types ---------------------------------------------------------
-    L2Frame = new QGroupBox(m_kind.subTypeFrame, this);
-    L2Frame->setObjectName(QStringLiteral("L2Frame"));
-    L2List = list(QStringLiteral("L2List"), L2Frame);
+    L2Frame = makeFrame(QStringLiteral("L2Frame"), m_kind.subTypeFrame, this);
+    L2List = makeList(QStringLiteral("L2List"), L2Frame, 240);
     L2List->setMaximumHeight(120);
-    SubCatCodeTxt = lineBox(QStringLiteral("SubCatCodeTxt"), L2Frame);
-    SubCatCodeTxt->setMaxLength(BoxLength);
+    SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), L2Frame, BoxLength);
     SubCatCodeTxt->setAlignment(Qt::AlignCenter);
-    SubCode = lineBox(QStringLiteral("SubCode"), L2Frame, true);
+    SubCode = makeLockedBox(QStringLiteral("SubCode"), L2Frame);
     AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
     SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
     CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
     DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
     PrintBttn[1] = makeButton(QStringLiteral("PrintBttn1"), QStringLiteral("Chart"), L2Frame);
-    {
-        auto* fields = new QGridLayout;
-        auto* label9 = new QLabel(m_kind.subTypeLabel, L2Frame);
-        label9->setObjectName(QStringLiteral("Label9"));
-        auto* label3 = new QLabel(QStringLiteral("Sub Type Code"), L2Frame);
-        label3->setObjectName(QStringLiteral("Label3"));
-        fields->addWidget(label9, 0, 0);
-        fields->addWidget(SubCatCodeTxt, 0, 1);
-        fields->addWidget(label3, 1, 0);
-        fields->addWidget(SubCode, 1, 1);
-        auto* buttons = new QHBoxLayout;
-        for (QWidget* b : {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[1]}) buttons->addWidget(b);
-        buttons->addStretch();
-        auto* right = new QVBoxLayout;
-        right->addLayout(fields);
-        right->addLayout(buttons);
-        right->addStretch();
-        auto* outer = new QHBoxLayout(L2Frame);
-        outer->addWidget(L2List, 2);
-        outer->addLayout(right, 3);
-    }
+    auto* label9 = new QLabel(m_kind.subTypeLabel, L2Frame);
+    label9->setObjectName(QStringLiteral("Label9"));
+    auto* label3 = new QLabel(QStringLiteral("Sub Type Code"), L2Frame);
+    label3->setObjectName(QStringLiteral("Label3"));
+    layOutFrame(L2Frame, L2List, {{label9, SubCatCodeTxt}, {label3, SubCode}}, {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[1]});
 
     // --- accounts ----------------------------------------------------------
-    L3Frame = new QGroupBox(m_kind.accountFrame, this);
-    L3Frame->setObjectName(QStringLiteral("L3Frame"));
-    L3List = list(QStringLiteral("L3List"), L3Frame);
-    AccCode = lineBox(QStringLiteral("AccCode"), L3Frame, true);
+    L3Frame = makeFrame(QStringLiteral("L3Frame"), m_kind.accountFrame, this);
+    L3List = makeList(QStringLiteral("L3List"), L3Frame, 240);
+    AccCode = makeLockedBox(QStringLiteral("AccCode"), L3Frame);
     AccCode->setMaxLength(100);
-    AccCodeTxt = lineBox(QStringLiteral("AccCodeTxt"), L3Frame, m_kind.bankDetails);
+    // A bank account's name is built by the window from its bank name and
+    // account number.
+    AccCodeTxt = m_kind.bankDetails ? makeLockedBox(QStringLiteral("AccCodeTxt"), L3Frame) : makeBox(QStringLiteral("AccCodeTxt"), L3Frame);
     AccCodeTxt->setMaxLength(BoxLength);
     AccCodeTxt->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < int(AccBox.size()); ++i) {
@@ -192,11 +137,9 @@ void PartyWindow::buildControls()
         if (i == AddressBox || i == RemarksBox) {
             AccBox[i] = linesBox(name, L3Frame);
         } else {
-            auto* e = lineBox(name, L3Frame);
             // A bank's branch, account title and account number set no
             // limit of their own.
-            if (i < 2 || i > AccountNoBox) e->setMaxLength(BoxLength);
-            AccBox[i] = e;
+            AccBox[i] = makeBox(name, L3Frame, i < 2 || i > AccountNoBox ? BoxLength : 0);
         }
     }
     auto* creditLimit = static_cast<QLineEdit*>(AccBox[CreditLimitBox]);
@@ -208,10 +151,11 @@ void PartyWindow::buildControls()
         AccBox[BankNameBox]->installEventFilter(this);
     }
 
-    RegionList1 = choiceBox(QStringLiteral("RegionList1"), L3Frame);
-    RegionList2 = choiceBox(QStringLiteral("RegionList2"), L3Frame);
-    SectorList = choiceBox(QStringLiteral("SectorList"), L3Frame);
-    EmpList = choiceBox(QStringLiteral("EmpList"), L3Frame);
+    RegionList1 = makeChoiceList(QStringLiteral("RegionList1"), L3Frame);
+    RegionList2 = makeChoiceList(QStringLiteral("RegionList2"), L3Frame);
+    SectorList = makeChoiceList(QStringLiteral("SectorList"), L3Frame);
+    EmpList = makeChoiceList(QStringLiteral("EmpList"), L3Frame);
+    for (QComboBox* c : {RegionList1, RegionList2, SectorList, EmpList}) c->setMinimumWidth(160);
     RegionBttn = makeButton(QStringLiteral("RegionBttn"), QStringLiteral(".."), L3Frame);
     SectorBttn = makeButton(QStringLiteral("SectorBttn"), QStringLiteral(".."), L3Frame);
     EmpBttn = makeButton(QStringLiteral("EmpBttn"), QStringLiteral(".."), L3Frame);

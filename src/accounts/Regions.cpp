@@ -9,10 +9,7 @@
 #include "common/SelectAllOnFocus.h"
 #include "common/WindowNames.h"
 
-#include <QFont>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -27,50 +24,6 @@ const QString Region1ID = QStringLiteral("Region1ID");
 const QString Region1Name = QStringLiteral("Region1Name");
 const QString Region2ID = QStringLiteral("Region2ID");
 const QString Region2Name = QStringLiteral("Region2Name");
-
-QLineEdit* box(const QString& name, QWidget* parent, int maxLength)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(maxLength);
-    return e;
-}
-
-QLineEdit* hiddenBox(const QString& name, QWidget* parent)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->hide();
-    return e;
-}
-
-QGroupBox* frame(const QString& name, const QString& title, QWidget* parent)
-{
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(name);
-    return g;
-}
-
-// A frame: its list on the left; beside it the labelled name box and one
-// row of buttons.
-void layOut(QGroupBox* g, QListView* list, const QString& label, QLineEdit* nameBox, const QList<QPushButton*>& buttons)
-{
-    auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(label, g), 0, 0);
-    fields->addWidget(nameBox, 0, 1);
-    auto* buttonRow = new QHBoxLayout;
-    for (QPushButton* b : buttons) buttonRow->addWidget(b);
-    buttonRow->addStretch();
-    auto* right = new QVBoxLayout;
-    right->addLayout(fields);
-    right->addLayout(buttonRow);
-    right->addStretch();
-    auto* outer = new QHBoxLayout(g);
-    outer->addWidget(list, 2);
-    outer->addLayout(right, 3);
-}
 
 qint64 idOf(const MasterRow& row, const QString& column) { return MasterData::number(row.value(column)).value_or(0); }
 
@@ -107,35 +60,27 @@ bool Regions::AddingSubRegion() const { return m_sub->isAdding(); }
 
 void Regions::buildControls()
 {
-    auto* heading = new QLabel(QStringLiteral("REGIONS"), this);
-    heading->setObjectName(QStringLiteral("TitleLbl"));
-    QFont big = heading->font();
-    big.setPointSize(16);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = makeTitle(QStringLiteral("REGIONS"), this);
 
-    L1Frame = frame(QStringLiteral("L1Frame"), QStringLiteral("Main Region"), this);
-    L1List = new QListView(L1Frame);
-    L1List->setObjectName(QStringLiteral("L1List"));
-    CatCode = hiddenBox(QStringLiteral("CatCode"), L1Frame);
-    CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame, 255);
+    L1Frame = makeFrame(QStringLiteral("L1Frame"), QStringLiteral("Main Region"), this);
+    L1List = makeList(QStringLiteral("L1List"), L1Frame);
+    CatCode = makeHiddenBox(QStringLiteral("CatCode"), L1Frame);
+    CatCodeTxt = makeBox(QStringLiteral("CatCodeTxt"), L1Frame, 255);
     AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), L1Frame);
     SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), L1Frame);
     CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), L1Frame);
     DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), L1Frame);
-    layOut(L1Frame, L1List, QStringLiteral("Main Region"), CatCodeTxt, {AddBttn, SaveBttn, CancelBttn, DelBttn});
+    layOutFrame(L1Frame, L1List, {{QStringLiteral("Main Region"), CatCodeTxt}}, {AddBttn, SaveBttn, CancelBttn, DelBttn});
 
-    L2Frame = frame(QStringLiteral("L2Frame"), QStringLiteral("Sub Region"), this);
-    L2List = new QListView(L2Frame);
-    L2List->setObjectName(QStringLiteral("L2List"));
-    SubCatCode = hiddenBox(QStringLiteral("SubCatCode"), L2Frame);
-    SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
+    L2Frame = makeFrame(QStringLiteral("L2Frame"), QStringLiteral("Sub Region"), this);
+    L2List = makeList(QStringLiteral("L2List"), L2Frame);
+    SubCatCode = makeHiddenBox(QStringLiteral("SubCatCode"), L2Frame);
+    SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
     AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
     SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
     CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
     DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
-    layOut(L2Frame, L2List, QStringLiteral("Sub Region"), SubCatCodeTxt, {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2});
+    layOutFrame(L2Frame, L2List, {{QStringLiteral("Sub Region"), SubCatCodeTxt}}, {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2});
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(heading);

@@ -9,9 +9,6 @@
 #include "common/SelectAllOnFocus.h"
 #include "common/WindowNames.h"
 
-#include <QFont>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -45,42 +42,17 @@ Sectors::~Sectors() = default;
 
 void Sectors::buildControls()
 {
-    auto* heading = new QLabel(QStringLiteral("BUSINESS SECTORS"), this);
-    heading->setObjectName(QStringLiteral("TitleLbl"));
-    QFont big = heading->font();
-    big.setPointSize(16);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = makeTitle(QStringLiteral("BUSINESS SECTORS"), this);
 
-    LocList = new QListView(this);
-    LocList->setObjectName(QStringLiteral("LocList"));
-    LocName = new QLineEdit(this);
-    LocName->setObjectName(QStringLiteral("LocName"));
-    LocName->setMaxLength(200);
-    LID = new QLineEdit(this);
-    LID->setObjectName(QStringLiteral("LID"));
-    LID->setReadOnly(true);
-    LID->setFocusPolicy(Qt::NoFocus);
-    LID->hide();
+    LocList = makeList(QStringLiteral("LocList"), this);
+    LocName = makeBox(QStringLiteral("LocName"), this, 200);
+    LID = makeHiddenBox(QStringLiteral("LID"), this);
     AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
     SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
     CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
     DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), this);
 
-    auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Sector"), this), 0, 0);
-    fields->addWidget(LocName, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {AddBttn, SaveBttn, CancelBttn, DelBttn}) buttons->addWidget(b);
-    buttons->addStretch();
-    auto* right = new QVBoxLayout;
-    right->addLayout(fields);
-    right->addLayout(buttons);
-    right->addStretch();
-    auto* body = new QHBoxLayout;
-    body->addWidget(LocList, 2);
-    body->addLayout(right, 3);
+    auto* body = listBesideFields(this, LocList, {{QStringLiteral("Sector"), LocName}}, {AddBttn, SaveBttn, CancelBttn, DelBttn});
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(heading);
     outer->addLayout(body);

@@ -1,6 +1,7 @@
 #include "common/CodeLookupBox.h"
 
 #include "common/AccountBalanceText.h"
+#include "common/Controls.h"
 #include "common/LoginContext.h"
 #include "common/SelectAllOnFocus.h"
 #include "common/Twips.h"
@@ -17,14 +18,11 @@ CodeLookupBox::CodeLookupBox(LoginContext& ctx, Config config, QWidget* window)
     , m_config(std::move(config))
     , m_window(window)
 {
-    m_code = new QLineEdit(window);
-    m_code->setObjectName(m_config.codeName);
-    m_code->setMaxLength(m_config.maxLength);
+    m_code = makeBox(m_config.codeName, window, m_config.maxLength);
     m_code->setAlignment(Qt::AlignCenter);
     SelectAllOnFocus(m_code);
 
-    m_name = new QLineEdit(window);
-    m_name->setObjectName(m_config.nameName);
+    m_name = makeBox(m_config.nameName, window);
     m_name->setReadOnly(true);
 
     m_list = new FloatingCodeList(window);

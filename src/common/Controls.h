@@ -1,17 +1,82 @@
 #pragma once
 
-#include <QPushButton>
+#include <QList>
 #include <QString>
 
+class QAbstractItemModel;
+class QAbstractItemView;
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class QWidget;
+
 // Small builders for the controls every window makes, named as the window
-// names them.
+// names them (the object name is the member name). Sizes and limits that
+// differ from window to window are arguments.
 
 // A command button that never presses itself on Enter: the windows give
 // Enter only the meaning they define.
-inline QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
+QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent);
+
+// A text box taking at most maxLength characters (0: no limit of its own).
+QLineEdit* makeBox(const QString& name, QWidget* parent, int maxLength = 0);
+// A box the window fills (a code it gives): read only, passed over by Tab,
+// its text centred.
+QLineEdit* makeLockedBox(const QString& name, QWidget* parent);
+// A hidden box holding the current row's key: read only, never focused.
+QLineEdit* makeHiddenBox(const QString& name, QWidget* parent);
+// Keeps a box of several lines within maxLength characters, as a one-line
+// box's maximum length does; the cursor stays where it was (or at the end
+// of what is kept).
+void limitLength(QPlainTextEdit* box, int maxLength);
+// A list whose text may be typed: typed text that matches no entry is not
+// added to the list.
+QComboBox* makeChoiceList(const QString& name, QWidget* parent);
+
+// The list of a master-data frame (0: no minimum width of its own).
+QListView* makeList(const QString& name, QWidget* parent, int minimumWidth = 0);
+// A titled frame that groups a level's list, boxes and buttons.
+QGroupBox* makeFrame(const QString& name, const QString& title, QWidget* parent);
+// A grid of rows the user reads and chooses from: no editing, whole rows
+// selected one at a time, no row headers.
+QTableView* makeGrid(const QString& name, QAbstractItemModel* model, QWidget* parent);
+
+// A bold heading. points > 0 gives its size; 0 makes it four points larger
+// than the window's own font.
+QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent, int points = 0);
+// The centred title across the top of a master-data window (16 points).
+QLabel* makeTitle(const QString& text, QWidget* parent, const QString& name = QStringLiteral("TitleLbl"));
+
+// A row of a frame's boxes: a caption (no label when empty) or a label of
+// the window's own, and the control beside it.
+struct FieldRow {
+    FieldRow(const QString& caption, QWidget* control)
+        : caption(caption)
+        , control(control)
+    {
+    }
+    FieldRow(QLabel* label, QWidget* control)
+        : label(label)
+        , control(control)
+    {
+    }
+
+    QString caption;
+    QLabel* label = nullptr;
+    QWidget* control = nullptr;
+};
+
+// The layout of a master-data level: its list on the left (none when null);
+// beside it the labelled boxes, one row of buttons below them, then any
+// further widgets. The labels made for captions are children of owner.
+QHBoxLayout* listBesideFields(QWidget* owner, QAbstractItemView* list, const QList<FieldRow>& fields, const QList<QWidget*>& buttons,
+                              const QList<QWidget*>& extra = {});
+// Lays out a frame the same way.
+void layOutFrame(QGroupBox* frame, QAbstractItemView* list, const QList<FieldRow>& fields, const QList<QWidget*>& buttons,
+                 const QList<QWidget*>& extra = {});

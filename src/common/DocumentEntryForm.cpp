@@ -33,13 +33,11 @@ DocumentEntryForm::DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidg
     , m_ctx(ctx)
     , m_store(ctx.ZELKconn, std::move(kind), ctx.FYID)
 {
-    TranNo = new QLineEdit(this);
-    TranNo->setObjectName(QStringLiteral("TranNo"));
+    TranNo = makeBox(QStringLiteral("TranNo"), this);
     TranNo->setReadOnly(true);
     TranNo->hide();
 
-    DocNo = new QLineEdit(this);
-    DocNo->setObjectName(QStringLiteral("DocNo"));
+    DocNo = makeBox(QStringLiteral("DocNo"), this);
     DigitsOnlyBox(DocNo, 8);
     SelectAllOnFocus(DocNo);
 

@@ -27,8 +27,7 @@ namespace {
 
 QLineEdit* panelBox(QWidget* parent, const char* name)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
+    auto* e = makeBox(QString::fromLatin1(name), parent);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     return e;
@@ -61,18 +60,12 @@ FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config,
     setObjectName(m_config.name);
     setWindowTitle(m_config.caption);
 
-    auto* heading = new QLabel(m_config.heading, this);
-    heading->setObjectName(QStringLiteral("Heading"));
-    QFont hf = heading->font();
-    hf.setPointSize(14);
-    hf.setBold(true);
-    heading->setFont(hf);
+    auto* heading = makeHeading(QStringLiteral("Heading"), m_config.heading, this, 14);
 
     ColList = new QComboBox(this);
     ColList->setObjectName(QStringLiteral("ColList"));
     for (const FindSearch& s : std::as_const(m_config.searches)) ColList->addItem(s.entry);
-    ValueBox = new QLineEdit(this);
-    ValueBox->setObjectName(QStringLiteral("ValueBox"));
+    ValueBox = makeBox(QStringLiteral("ValueBox"), this);
     TrDate = new QDateEdit(this);
     TrDate->setObjectName(QStringLiteral("TrDate"));
     TrDate->setCalendarPopup(true);

@@ -1,6 +1,7 @@
 #include "common/ItemLineGrid.h"
 
 #include "common/CompanySettings.h"
+#include "common/Controls.h"
 #include "common/LineAmounts.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -222,8 +223,7 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     m_stockBox->hide();
 
     // The product-serial box of a line.
-    m_serialTxt = new QGroupBox(QStringLiteral("Product Serials"), window);
-    m_serialTxt->setObjectName(QStringLiteral("SerialTxt"));
+    m_serialTxt = makeFrame(QStringLiteral("SerialTxt"), QStringLiteral("Product Serials"), window);
     m_serialTxt->setAutoFillBackground(true);
     auto* serialLayout = new QVBoxLayout(m_serialTxt);
     m_serialBox = new QPlainTextEdit(m_serialTxt);

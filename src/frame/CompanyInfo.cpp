@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -55,17 +54,11 @@ CompanyInfo::CompanyInfo(LoginContext& ctx, QWidget* parent)
 
 void CompanyInfo::buildControls()
 {
-    auto* heading = new QLabel(QStringLiteral("My Company"), this);
-    heading->setObjectName(QStringLiteral("Heading"));
-    QFont big = heading->font();
-    big.setPointSize(14);
-    big.setBold(true);
-    heading->setFont(big);
+    auto* heading = makeHeading(QStringLiteral("Heading"), QStringLiteral("My Company"), this, 14);
 
     auto* company = new QGridLayout;
     for (int i = 0; i < int(Info.size()); ++i) {
-        Info[i] = new QLineEdit(this);
-        Info[i]->setObjectName(QStringLiteral("Info%1").arg(i));
+        Info[i] = makeBox(QStringLiteral("Info%1").arg(i), this);
         company->addWidget(new QLabel(QString::fromLatin1(InfoLabels[i]), this), i, 0);
         company->addWidget(Info[i], i, 1);
     }
@@ -73,8 +66,7 @@ void CompanyInfo::buildControls()
 
     chkCust = new QCheckBox(QStringLiteral("Custom Voucher"), this);
     chkCust->setObjectName(QStringLiteral("chkCust"));
-    txtODBC = new QLineEdit(this);
-    txtODBC->setObjectName(QStringLiteral("txtODBC"));
+    txtODBC = makeBox(QStringLiteral("txtODBC"), this);
     int row = int(Info.size());
     company->addWidget(chkCust, row++, 1, Qt::AlignLeft);
     company->addWidget(new QLabel(QStringLiteral("ODBC Name"), this), row, 0);

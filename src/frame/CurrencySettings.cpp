@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,24 +35,15 @@ CurrencySettings::CurrencySettings(LoginContext& ctx, QWidget* parent)
 
 void CurrencySettings::buildControls()
 {
-    auto* heading = new QLabel(Caption, this);
-    heading->setObjectName(QStringLiteral("Heading"));
-    QFont big = heading->font();
-    big.setPointSize(14);
-    big.setBold(true);
-    heading->setFont(big);
+    auto* heading = makeHeading(QStringLiteral("Heading"), Caption, this, 14);
 
     CountryList = new QComboBox(this);
     CountryList->setObjectName(QStringLiteral("CountryList"));
     // Shows the stored country also when the list does not hold it.
     CountryList->setEditable(true);
     CountryList->setInsertPolicy(QComboBox::NoInsert);
-    CName = new QLineEdit(this);
-    CName->setObjectName(QStringLiteral("CName"));
-    CName->setMaxLength(NameMaxLength);
-    CSymbol = new QLineEdit(this);
-    CSymbol->setObjectName(QStringLiteral("CSymbol"));
-    CSymbol->setMaxLength(SymbolMaxLength);
+    CName = makeBox(QStringLiteral("CName"), this, NameMaxLength);
+    CSymbol = makeBox(QStringLiteral("CSymbol"), this, SymbolMaxLength);
     SelectAllOnFocus({CName, CSymbol});
 
     auto* grid = new QGridLayout;

@@ -1,16 +1,15 @@
 #include "frame/HelpForm.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 HelpForm::HelpForm(LoginContext& ctx, QWidget* parent)
@@ -28,8 +27,7 @@ HelpForm::HelpForm(LoginContext& ctx, QWidget* parent)
     RichTextBox1 = new QTextBrowser(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setOpenLinks(false);
-    IDTxt = new QLineEdit(this);
-    IDTxt->setObjectName(QStringLiteral("IDTxt"));
+    IDTxt = makeBox(QStringLiteral("IDTxt"), this);
     IDTxt->setReadOnly(true);
     IDTxt->hide();
 

@@ -10,7 +10,6 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,12 +53,7 @@ InventorySettings::InventorySettings(LoginContext& ctx, QWidget* parent)
 
 void InventorySettings::buildControls()
 {
-    auto* heading = new QLabel(Caption, this);
-    heading->setObjectName(QStringLiteral("Heading"));
-    QFont big = heading->font();
-    big.setPointSize(14);
-    big.setBold(true);
-    heading->setFont(big);
+    auto* heading = makeHeading(QStringLiteral("Heading"), Caption, this, 14);
 
     auto* inBox = new QGroupBox(QStringLiteral("Inwards Inventory Movement Through"), this);
     m_inGroup = new QButtonGroup(this);

@@ -1,5 +1,6 @@
 #include "frame/InvoiceSettings.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/TemplateReports.h"
 
@@ -18,8 +19,7 @@ InvoiceSettings::InvoiceSettings(LoginContext& ctx, QWidget* parent)
     setObjectName(QStringLiteral("InvoiceSettings"));
 
     auto* own = new QWidget(this);
-    auto* paper = new QGroupBox(own);
-    paper->setObjectName(QStringLiteral("SizeFrame"));
+    auto* paper = makeFrame(QStringLiteral("SizeFrame"), QString(), own);
     auto* paperLayout = new QVBoxLayout(paper);
     m_sizes = new QButtonGroup(this);
     // In the order they are shown: A4, A5 landscape, A5 portrait, 80 mm.
@@ -33,8 +33,7 @@ InvoiceSettings::InvoiceSettings(LoginContext& ctx, QWidget* parent)
         m_sizes->addButton(InvSize[index], index);
         paperLayout->addWidget(InvSize[index]);
     }
-    auto* discount = new QGroupBox(own);
-    discount->setObjectName(QStringLiteral("TypeFrame"));
+    auto* discount = makeFrame(QStringLiteral("TypeFrame"), QString(), own);
     auto* discountLayout = new QVBoxLayout(discount);
     m_types = new QButtonGroup(this);
     const std::pair<int, const char*> types[] = {{1, "Print Discount Column"}, {2, "Do Not Print DIscount Column"}};
@@ -46,11 +45,9 @@ InvoiceSettings::InvoiceSettings(LoginContext& ctx, QWidget* parent)
     }
     chkCustom = new QCheckBox(QStringLiteral("Custom Invoiice"), own);
     chkCustom->setObjectName(QStringLiteral("chkCustom"));
-    SIT = new QLineEdit(own);
-    SIT->setObjectName(QStringLiteral("SIT"));
+    SIT = makeBox(QStringLiteral("SIT"), own);
     SIT->hide();
-    ComName = new QLineEdit(own);
-    ComName->setObjectName(QStringLiteral("ComName"));
+    ComName = makeBox(QStringLiteral("ComName"), own);
     ComName->hide();
 
     auto* ownLayout = new QVBoxLayout(own);

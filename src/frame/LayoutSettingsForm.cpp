@@ -44,8 +44,7 @@ void LayoutSettingsForm::build(QWidget* ownControls)
     HeadCheck->setObjectName(QStringLiteral("HeadCheck"));
     MarginLbl = new QLabel(k.marginLabel, this);
     MarginLbl->setObjectName(QStringLiteral("MarginLbl"));
-    TM = new QLineEdit(this);
-    TM->setObjectName(QStringLiteral("TM"));
+    TM = makeBox(QStringLiteral("TM"), this);
     DigitsOnlyBox(TM, MarginDigits);
     SelectAllOnFocus(TM);
     TM->setMaximumWidth(90);

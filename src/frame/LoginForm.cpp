@@ -1,5 +1,6 @@
 #include "frame/LoginForm.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/Messages.h"
 #include "data/CompanyDatabase.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,25 +54,18 @@ void LoginForm::buildControls()
 {
     UserCombo = new QComboBox(this);
     UserCombo->setObjectName(QStringLiteral("UserCombo"));
-    PWD = new QLineEdit(this);
-    PWD->setObjectName(QStringLiteral("PWD"));
+    PWD = makeBox(QStringLiteral("PWD"), this);
     PWD->setEchoMode(QLineEdit::Password);
     PWD->setStyleSheet(QStringLiteral("lineedit-password-character: 120;")); // each character shows as x
     PWD->setMaxLength(PasswordMaxLength);
     FYear = new QComboBox(this);
     FYear->setObjectName(QStringLiteral("FYear"));
 
-    OkBttn = new QPushButton(QStringLiteral("Continue"), this);
-    OkBttn->setObjectName(QStringLiteral("OkBttn"));
-    OkBttn->setAutoDefault(false);
+    OkBttn = makeButton(QStringLiteral("OkBttn"), QStringLiteral("Continue"), this);
     OkBttn->setDefault(true);
-    SetDefault = new QPushButton(QStringLiteral("Set as Default"), this);
-    SetDefault->setObjectName(QStringLiteral("SetDefault"));
-    SetDefault->setAutoDefault(false);
+    SetDefault = makeButton(QStringLiteral("SetDefault"), QStringLiteral("Set as Default"), this);
     SetDefault->setToolTip(QStringLiteral("Set as Defualt Financial Year"));
-    ExitBttn = new QPushButton(QStringLiteral("Exit"), this);
-    ExitBttn->setObjectName(QStringLiteral("ExitBttn"));
-    ExitBttn->setAutoDefault(false);
+    ExitBttn = makeButton(QStringLiteral("ExitBttn"), QStringLiteral("Exit"), this);
 
     auto* maker = new QLabel(Maker::Name, this);
     maker->setObjectName(QStringLiteral("MakerName"));

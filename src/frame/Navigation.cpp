@@ -159,12 +159,7 @@ void Navigation::buildControls()
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setPixmap(applicationIcon().pixmap(48, 48));
-    TitleLbl = new QLabel(QStringLiteral("BRISCO"), this);
-    TitleLbl->setObjectName(QStringLiteral("TitleLbl"));
-    QFont titleFont = TitleLbl->font();
-    titleFont.setPointSize(20);
-    titleFont.setBold(true);
-    TitleLbl->setFont(titleFont);
+    TitleLbl = makeHeading(QStringLiteral("TitleLbl"), QStringLiteral("BRISCO"), this, 20);
     cotxt = new QLabel(this);
     cotxt->setObjectName(QStringLiteral("cotxt"));
     QFont companyFont = cotxt->font();
@@ -293,8 +288,7 @@ void Navigation::buildControls()
     shortcuts->addStretch();
 
     // --- search, notes and troubleshooting ----------------------------------
-    SearchBox = new QLineEdit(this);
-    SearchBox->setObjectName(QStringLiteral("SearchBox"));
+    SearchBox = makeBox(QStringLiteral("SearchBox"), this);
     connect(SearchBox, &QLineEdit::returnPressed, this, &Navigation::searchItem);
 
     NotesTxt = new QPlainTextEdit(this);

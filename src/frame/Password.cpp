@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,8 +27,7 @@ namespace {
 
 QLineEdit* maskedBox(const QString& name, QWidget* parent)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto* box = makeBox(name, parent);
     box->setEchoMode(QLineEdit::Password);
     box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // each character shows as *
     box->setMaxLength(UserAccounts::MaximumPasswordLength);
@@ -45,12 +43,7 @@ Password::Password(LoginContext& ctx, QWidget* parent)
     setObjectName(QStringLiteral("Password"));
     setWindowTitle(Caption);
 
-    auto* heading = new QLabel(Caption, this);
-    heading->setObjectName(QStringLiteral("HeadingLbl"));
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
-    heading->setFont(big);
+    auto* heading = makeHeading(QStringLiteral("HeadingLbl"), Caption, this);
 
     UserCombo = new QComboBox(this);
     UserCombo->setObjectName(QStringLiteral("UserCombo"));

@@ -9,7 +9,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,22 +35,14 @@ UserLogins::UserLogins(LoginContext& ctx, QWidget* parent)
     setObjectName(QStringLiteral("UserLogins"));
     setWindowTitle(Caption);
 
-    auto* heading = new QLabel(Caption, this);
-    heading->setObjectName(QStringLiteral("HeadingLbl"));
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
-    heading->setFont(big);
+    auto* heading = makeHeading(QStringLiteral("HeadingLbl"), Caption, this);
 
     UserList = new QListWidget(this);
     UserList->setObjectName(QStringLiteral("UserList"));
-    LoginTxt = new QLineEdit(this);
-    LoginTxt->setObjectName(QStringLiteral("LoginTxt"));
-    LoginTxt->setMaxLength(UserAccounts::MaximumNameLength);
+    LoginTxt = makeBox(QStringLiteral("LoginTxt"), this, UserAccounts::MaximumNameLength);
     UserType = new QLabel(this);
     UserType->setObjectName(QStringLiteral("UserType"));
-    UserID = new QLineEdit(this);
-    UserID->setObjectName(QStringLiteral("UserID"));
+    UserID = makeBox(QStringLiteral("UserID"), this);
     UserID->setVisible(false);
 
     AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);

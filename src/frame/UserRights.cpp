@@ -1,5 +1,6 @@
 #include "frame/UserRights.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -78,12 +78,7 @@ UserRights::UserRights(LoginContext& ctx, QWidget* parent)
     setObjectName(QStringLiteral("UserRights"));
     setWindowTitle(Caption);
 
-    auto* heading = new QLabel(Caption, this);
-    heading->setObjectName(QStringLiteral("HeadingLbl"));
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
-    heading->setFont(big);
+    auto* heading = makeHeading(QStringLiteral("HeadingLbl"), Caption, this);
 
     LoginList = new QComboBox(this);
     LoginList->setObjectName(QStringLiteral("LoginList"));
@@ -99,12 +94,8 @@ UserRights::UserRights(LoginContext& ctx, QWidget* parent)
     RightsGrid->setColumnHidden(0, true);
     RightsGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
-    SaveBttn = new QPushButton(QStringLiteral("Save"), this);
-    SaveBttn->setObjectName(QStringLiteral("SaveBttn"));
-    SaveBttn->setAutoDefault(false);
-    CancelBttn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBttn->setObjectName(QStringLiteral("CancelBttn"));
-    CancelBttn->setAutoDefault(false);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
 
     auto* user = new QHBoxLayout;
     user->addWidget(new QLabel(QStringLiteral("Select User"), this));

@@ -1,6 +1,7 @@
 #include "frame/frmOtherSetting.h"
 
 #include "common/CompanySettings.h"
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -39,26 +40,20 @@ void frmOtherSetting::buildControls()
 {
     Label1 = new QLabel(QStringLiteral("Default Credit Card Acc."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    ACodeTxt = new QLineEdit(this);
-    ACodeTxt->setObjectName(QStringLiteral("ACodeTxt"));
-    ACodeTxt->setMaxLength(CodeMaxLength);
+    ACodeTxt = makeBox(QStringLiteral("ACodeTxt"), this, CodeMaxLength);
     SelectAllOnFocus(ACodeTxt);
-    Acc = new QLineEdit(this);
-    Acc->setObjectName(QStringLiteral("Acc"));
+    Acc = makeBox(QStringLiteral("Acc"), this);
     Acc->setReadOnly(true);
 
     AccCodes = new QStandardItemModel(this);
     AccCodes->setObjectName(QStringLiteral("AccCodes"));
-    AccCodeList = new QListView(this);
-    AccCodeList->setObjectName(QStringLiteral("AccCodeList"));
+    AccCodeList = makeList(QStringLiteral("AccCodeList"), this);
     AccCodeList->setModel(AccCodes);
     AccCodeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AccCodeList->setSelectionMode(QAbstractItemView::SingleSelection);
     AccCodeList->hide();
 
-    Command1 = new QPushButton(QStringLiteral("Save"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("Save"), this);
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);

@@ -33,8 +33,7 @@ frmPrint::frmPrint(LoginContext& ctx, QWidget* parent)
     cmbType->setEditable(true);
     cmbType->setInsertPolicy(QComboBox::NoInsert);
     cmbType->addItems(TemplateReports::documentTypes());
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName = makeBox(QStringLiteral("txtName"), this);
     rptName = new QListWidget(this);
     rptName->setObjectName(QStringLiteral("rptName"));
     rptName->setSelectionMode(QAbstractItemView::SingleSelection);

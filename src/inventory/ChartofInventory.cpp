@@ -1,5 +1,6 @@
 #include "inventory/ChartofInventory.h"
 
+#include "common/Controls.h"
 #include "common/FormTheme.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
@@ -26,16 +27,6 @@ namespace {
 
 enum Column { CodeCol, NameCol, CatIdCol, CatNameCol, SubCatIdCol, SubCatNameCol, BrandCol, ColumnCount };
 
-QLabel* title(const QString& text, int points, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setPointSize(points);
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 } // namespace
 
 ChartofInventory::ChartofInventory(LoginContext& ctx, QWidget* parent)
@@ -45,31 +36,19 @@ ChartofInventory::ChartofInventory(LoginContext& ctx, QWidget* parent)
     setObjectName(WindowName);
     setWindowTitle(Caption);
 
-    auto* heading = title(QStringLiteral("Chart of Inventory"), 16, this);
-    heading->setObjectName(QStringLiteral("TitleLbl"));
-    auto* searchLabel = title(QStringLiteral("Search Item"), 10, this);
-    SearchBox = new QLineEdit(this);
-    SearchBox->setObjectName(QStringLiteral("SearchBox"));
-    SearchBox->setMaxLength(250);
-    RefBttn = new QPushButton(QStringLiteral("Refresh"), this);
-    RefBttn->setObjectName(QStringLiteral("RefBttn"));
-    RefBttn->setAutoDefault(false);
-    InvCode = new QLineEdit(this);
-    InvCode->setObjectName(QStringLiteral("InvCode"));
+    auto* heading = makeHeading(QStringLiteral("TitleLbl"), QStringLiteral("Chart of Inventory"), this, 16);
+    auto* searchLabel = makeHeading(QString(), QStringLiteral("Search Item"), this, 10);
+    SearchBox = makeBox(QStringLiteral("SearchBox"), this, 250);
+    RefBttn = makeButton(QStringLiteral("RefBttn"), QStringLiteral("Refresh"), this);
+    InvCode = makeBox(QStringLiteral("InvCode"), this);
     InvCode->hide();
 
     m_model = new QStandardItemModel(0, ColumnCount, this);
     m_model->setHorizontalHeaderLabels({QStringLiteral("       Item Code"), QStringLiteral("Item Name"), QStringLiteral("CatID"),
                                         QStringLiteral("Category Name"), QStringLiteral("SubCatID"), QStringLiteral("Sub Category Name"),
                                         QStringLiteral("Brand Name")});
-    InvGrid = new QTableView(this);
-    InvGrid->setObjectName(QStringLiteral("InvGrid"));
-    InvGrid->setModel(m_model);
-    InvGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    InvGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    InvGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    InvGrid = makeGrid(QStringLiteral("InvGrid"), m_model, this);
     InvGrid->setSortingEnabled(false);
-    InvGrid->verticalHeader()->hide();
     InvGrid->horizontalHeader()->setSectionsClickable(true);
     InvGrid->setColumnHidden(CatIdCol, true);
     InvGrid->setColumnHidden(SubCatIdCol, true);

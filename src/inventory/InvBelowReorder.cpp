@@ -11,7 +11,6 @@
 #include "inventory/InvBelowReorderRep.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -39,17 +38,11 @@ InvBelowReorder::InvBelowReorder(LoginContext& ctx, QWidget* parent)
     setObjectName(WindowNames::InvBelowReorder);
     setWindowTitle(Caption);
 
-    TitleLbl = FormParts::heading(QStringLiteral("Inventory Below Re-Order Quantity"), this);
+    TitleLbl = makeTitle(QStringLiteral("Inventory Below Re-Order Quantity"), this);
     m_model = new QStandardItemModel(0, 5, this);
     m_model->setHorizontalHeaderLabels({QStringLiteral("Item Code"), QStringLiteral("Item Name"), QStringLiteral("Unit"),
                                         QStringLiteral("Re-Order Level Quantity"), QStringLiteral("Balance in Hand")});
-    DetailGrid = new QTableView(this);
-    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    DetailGrid->setModel(m_model);
-    DetailGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DetailGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DetailGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    DetailGrid->verticalHeader()->hide();
+    DetailGrid = makeGrid(QStringLiteral("DetailGrid"), m_model, this);
     DetailGrid->setColumnWidth(0, Twips::toPixels(1800, this));
     DetailGrid->setColumnWidth(1, Twips::toPixels(4500, this));
     DetailGrid->setColumnWidth(2, Twips::toPixels(900, this));

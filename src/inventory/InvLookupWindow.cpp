@@ -9,13 +9,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace FormParts;
@@ -23,21 +21,6 @@ using namespace FormParts;
 namespace {
 
 constexpr int TextLimit = 200;
-
-// Keeps a several-line box within its limit, as a one-line box's maximum
-// length does.
-void limitText(QPlainTextEdit* box, int limit)
-{
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit] {
-        const QString text = box->toPlainText();
-        if (text.size() <= limit) return;
-        const int position = std::min(box->textCursor().position(), limit);
-        box->setPlainText(text.left(limit));
-        QTextCursor cursor = box->textCursor();
-        cursor.setPosition(position);
-        box->setTextCursor(cursor);
-    });
-}
 
 } // namespace
 
@@ -48,12 +31,10 @@ InvLookupWindow::InvLookupWindow(LoginContext& ctx, const Design& design, QWidge
     setObjectName(design.windowName);
     setWindowTitle(design.caption);
 
-    auto* title = heading(design.heading, this);
-    LocList = list(QStringLiteral("LocList"), this);
-    LocName = box(QStringLiteral("LocName"), this, TextLimit);
-    LID = box(QStringLiteral("LID"), this);
-    LID->setReadOnly(true);
-    LID->hide();
+    auto* title = makeTitle(design.heading, this);
+    LocList = makeList(QStringLiteral("LocList"), this, 240);
+    LocName = makeBox(QStringLiteral("LocName"), this, TextLimit);
+    LID = makeHiddenBox(QStringLiteral("LID"), this);
     AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
     SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
     CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
@@ -66,7 +47,7 @@ InvLookupWindow::InvLookupWindow(LoginContext& ctx, const Design& design, QWidge
         LocDesc->setObjectName(QStringLiteral("LocDesc"));
         LocDesc->setTabChangesFocus(true);
         LocDesc->setMaximumHeight(90);
-        limitText(LocDesc, TextLimit);
+        limitLength(LocDesc, TextLimit);
         fields->addWidget(new QLabel(QStringLiteral("Description"), this), 1, 0, Qt::AlignTop);
         fields->addWidget(LocDesc, 1, 1);
     }

@@ -25,12 +25,10 @@ InvPrices::InvPrices(LoginContext& ctx, QWidget* parent)
                        parent)
 {
     // The margin box sits in the blank after "Set" of its caption.
-    auto* panel = new QGroupBox(this);
-    panel->setObjectName(QStringLiteral("ProfitFrame"));
+    auto* panel = makeFrame(QStringLiteral("ProfitFrame"), QString(), this);
     ProfitLbl = new QLabel(MarginText, panel);
     ProfitLbl->setObjectName(QStringLiteral("ProfitLbl"));
-    ProfitTxt = new QLineEdit(panel);
-    ProfitTxt->setObjectName(QStringLiteral("ProfitTxt"));
+    ProfitTxt = makeBox(QStringLiteral("ProfitTxt"), panel);
     ProfitTxt->setAlignment(Qt::AlignRight);
     UpdateBttn = makeButton(QStringLiteral("UpdateBttn"), QStringLiteral("Update"), panel);
 

@@ -6,7 +6,6 @@
 #include "common/Messages.h"
 #include "common/Twips.h"
 #include "data/DbError.h"
-#include "inventory/FormParts.h"
 #include "inventory/ItemSettingsModel.h"
 
 #include <QComboBox>
@@ -58,9 +57,9 @@ ItemSettingsGrid::ItemSettingsGrid(LoginContext& ctx, ItemSettingsStore::Kind ki
     setObjectName(design.windowName);
     setWindowTitle(design.caption);
 
-    TitleLbl = FormParts::heading(design.heading, this);
+    TitleLbl = makeTitle(design.heading, this);
 
-    OptFrame = FormParts::frame(QStringLiteral("OptFrame"), QString(), this);
+    OptFrame = makeFrame(QStringLiteral("OptFrame"), QString(), this);
     const char* const captions[] = {"All Inventory Items", "Category", "Brand"};
     for (int i = 0; i < 3; ++i) {
         ItemOpt[i] = new QRadioButton(QString::fromLatin1(captions[i]), OptFrame);

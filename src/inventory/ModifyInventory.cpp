@@ -26,7 +26,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -94,40 +93,40 @@ int ModifyInventory::ItemMode() const { return m_items->isAdding() ? -1 : 0; }
 
 void ModifyInventory::buildControls()
 {
-    auto* title = heading(QStringLiteral("CHART OF INVENTORY"), this);
+    auto* title = makeTitle(QStringLiteral("CHART OF INVENTORY"), this);
 
-    L1Frame = frame(QStringLiteral("L1Frame"), QStringLiteral("Inventory Categories"), this);
-    L1List = list(QStringLiteral("L1List"), L1Frame);
-    CatCode = box(QStringLiteral("CatCode"), L1Frame, InventoryCodes::CategoryCodeLength);
-    CatCodeTxt = box(QStringLiteral("CatCodeTxt"), L1Frame, 255);
+    L1Frame = makeFrame(QStringLiteral("L1Frame"), QStringLiteral("Inventory Categories"), this);
+    L1List = makeList(QStringLiteral("L1List"), L1Frame, 240);
+    CatCode = makeBox(QStringLiteral("CatCode"), L1Frame, InventoryCodes::CategoryCodeLength);
+    CatCodeTxt = makeBox(QStringLiteral("CatCodeTxt"), L1Frame, 255);
     AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), L1Frame);
     SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), L1Frame);
     CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), L1Frame);
     DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), L1Frame);
     PrintBttn[0] = makeButton(QStringLiteral("PrintBttn0"), QStringLiteral("Chart"), L1Frame);
     PrintBttn[1] = makeButton(QStringLiteral("PrintBttn1"), QStringLiteral("Price List"), L1Frame);
-    layOut(L1Frame, L1List, {{QStringLiteral("Main Category Code"), CatCode}, {QStringLiteral("Main Category Name"), CatCodeTxt}},
+    layOutFrame(L1Frame, L1List, {{QStringLiteral("Main Category Code"), CatCode}, {QStringLiteral("Main Category Name"), CatCodeTxt}},
            {AddBttn, SaveBttn, CancelBttn, DelBttn, PrintBttn[0], PrintBttn[1]});
 
-    L2Frame = frame(QStringLiteral("L2Frame"), QStringLiteral("Sub Inventory Categories"), this);
-    L2List = list(QStringLiteral("L2List"), L2Frame);
-    SubCatCode = box(QStringLiteral("SubCatCode"), L2Frame);
+    L2Frame = makeFrame(QStringLiteral("L2Frame"), QStringLiteral("Sub Inventory Categories"), this);
+    L2List = makeList(QStringLiteral("L2List"), L2Frame, 240);
+    SubCatCode = makeBox(QStringLiteral("SubCatCode"), L2Frame);
     // Sub-category codes are given by Add: never typed.
     SubCatCode->setReadOnly(true);
-    SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
+    SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
     AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
     SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
     CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
     DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
     PrintBttn[2] = makeButton(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L2Frame);
     PrintBttn[3] = makeButton(QStringLiteral("PrintBttn3"), QStringLiteral("Price List"), L2Frame);
-    layOut(L2Frame, L2List, {{QStringLiteral("Sub Category Code"), SubCatCode}, {QStringLiteral("Sub Category Name"), SubCatCodeTxt}},
+    layOutFrame(L2Frame, L2List, {{QStringLiteral("Sub Category Code"), SubCatCode}, {QStringLiteral("Sub Category Name"), SubCatCodeTxt}},
            {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[2], PrintBttn[3]});
 
-    L3Frame = frame(QStringLiteral("L3Frame"), QStringLiteral("List of Inventory Items"), this);
-    L3List = list(QStringLiteral("L3List"), L3Frame);
+    L3Frame = makeFrame(QStringLiteral("L3Frame"), QStringLiteral("List of Inventory Items"), this);
+    L3List = makeList(QStringLiteral("L3List"), L3Frame, 240);
     const auto invTxt = [this](int i, int maxLength) {
-        InvTxt[i] = box(QStringLiteral("InvTxt%1").arg(i), L3Frame, maxLength);
+        InvTxt[i] = makeBox(QStringLiteral("InvTxt%1").arg(i), L3Frame, maxLength);
         return InvTxt[i];
     };
     invTxt(0, 255);
@@ -140,10 +139,7 @@ void ModifyInventory::buildControls()
         DecimalBox(InvTxt[i], 14);
     }
     invTxt(4, 5);
-    BrandList = new QComboBox(L3Frame);
-    BrandList->setObjectName(QStringLiteral("BrandList"));
-    BrandList->setEditable(true);
-    BrandList->setInsertPolicy(QComboBox::NoInsert);
+    BrandList = makeChoiceList(QStringLiteral("BrandList"), L3Frame);
     BrandList->installEventFilter(this);
     BrandList->lineEdit()->installEventFilter(this);
     BrandBttn = makeButton(QStringLiteral("BrandBttn"), QStringLiteral(".."), L3Frame);
@@ -154,7 +150,7 @@ void ModifyInventory::buildControls()
     brandLayout->addWidget(BrandList, 1);
     brandLayout->addWidget(BrandBttn);
 
-    CostFrame = frame(QStringLiteral("CostFrame"), QStringLiteral("Cost Valuation Method"), L3Frame);
+    CostFrame = makeFrame(QStringLiteral("CostFrame"), QStringLiteral("Cost Valuation Method"), L3Frame);
     CostOpt[0] = new QRadioButton(QStringLiteral(" Weighted Average Price"), CostFrame);
     CostOpt[0]->setObjectName(QStringLiteral("CostOpt0"));
     CostOpt[1] = new QRadioButton(QStringLiteral("Manual Valuation Cost"), CostFrame);
@@ -190,7 +186,7 @@ void ModifyInventory::buildControls()
     for (int i = 4; i < 8; ++i) printLayout->addWidget(PrintBttn[i]);
     printLayout->addStretch();
 
-    layOut(L3Frame, L3List,
+    layOutFrame(L3Frame, L3List,
            {{QStringLiteral("Item Code"), InvTxt[0]},
             {QStringLiteral("Item Name"), InvTxt[1]},
             {QStringLiteral("Item Description"), InvTxt[7]},

@@ -75,28 +75,28 @@ int ModifyServices::ServiceMode() const { return m_services->isAdding() ? -1 : 0
 
 void ModifyServices::buildControls()
 {
-    auto* title = heading(QStringLiteral("CHART OF SERVICES"), this);
+    auto* title = makeTitle(QStringLiteral("CHART OF SERVICES"), this);
 
-    L2Frame = frame(QStringLiteral("L2Frame"), QStringLiteral("Service Categories"), this);
-    L2List = list(QStringLiteral("L2List"), L2Frame);
-    SubCatCode = box(QStringLiteral("SubCatCode"), L2Frame, 100);
-    SubCatCodeTxt = box(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
+    L2Frame = makeFrame(QStringLiteral("L2Frame"), QStringLiteral("Service Categories"), this);
+    L2List = makeList(QStringLiteral("L2List"), L2Frame, 240);
+    SubCatCode = makeBox(QStringLiteral("SubCatCode"), L2Frame, 100);
+    SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
     AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
     SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
     CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
     DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
     PrintBttn[3] = makeButton(QStringLiteral("PrintBttn3"), QStringLiteral("Rate List"), L2Frame);
-    layOut(L2Frame, L2List, {{QStringLiteral("Category Code"), SubCatCode}, {QStringLiteral("Category Name"), SubCatCodeTxt}},
+    layOutFrame(L2Frame, L2List, {{QStringLiteral("Category Code"), SubCatCode}, {QStringLiteral("Category Name"), SubCatCodeTxt}},
            {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[3]});
 
-    L3Frame = frame(QStringLiteral("L3Frame"), QStringLiteral("List of Services"), this);
-    L3List = list(QStringLiteral("L3List"), L3Frame);
-    InvTxt[0] = box(QStringLiteral("InvTxt0"), L3Frame, 255);
-    InvTxt[1] = box(QStringLiteral("InvTxt1"), L3Frame, 255);
-    InvTxt[3] = box(QStringLiteral("InvTxt3"), L3Frame);
+    L3Frame = makeFrame(QStringLiteral("L3Frame"), QStringLiteral("List of Services"), this);
+    L3List = makeList(QStringLiteral("L3List"), L3Frame, 240);
+    InvTxt[0] = makeBox(QStringLiteral("InvTxt0"), L3Frame, 255);
+    InvTxt[1] = makeBox(QStringLiteral("InvTxt1"), L3Frame, 255);
+    InvTxt[3] = makeBox(QStringLiteral("InvTxt3"), L3Frame);
     InvTxt[3]->setAlignment(Qt::AlignRight);
     DecimalBox(InvTxt[3], 14);
-    InvTxt[4] = box(QStringLiteral("InvTxt4"), L3Frame, 5);
+    InvTxt[4] = makeBox(QStringLiteral("InvTxt4"), L3Frame, 5);
     InvTxt7 = new QPlainTextEdit(L3Frame);
     InvTxt7->setObjectName(QStringLiteral("InvTxt7"));
     InvTxt7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -112,7 +112,7 @@ void ModifyServices::buildControls()
     SCFrame = new QLabel(QStringLiteral("Press:  Ctrl+N to add new service, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
     SCFrame->setWordWrap(true);
-    layOut(L3Frame, L3List,
+    layOutFrame(L3Frame, L3List,
            {{QStringLiteral("Service Code"), InvTxt[0]},
             {QStringLiteral("Service Name"), InvTxt[1]},
             {QStringLiteral("Service Description"), InvTxt7},

@@ -14,7 +14,6 @@
 #include "inventory/FormParts.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,16 +42,13 @@ ProductSerial::ProductSerial(LoginContext& ctx, QWidget* parent)
     setObjectName(WindowNames::ProductSerial);
     setWindowTitle(Caption);
 
-    auto* title = FormParts::heading(Caption, this);
+    auto* title = makeTitle(Caption, this);
     auto* serialLabel = new QLabel(QStringLiteral("Serial No."), this);
-    SerialTxt = new QLineEdit(this);
-    SerialTxt->setObjectName(QStringLiteral("SerialTxt"));
+    SerialTxt = makeBox(QStringLiteral("SerialTxt"), this);
     TrackBttn = makeButton(QStringLiteral("TrackBttn"), QStringLiteral("Search"), this);
-    TranNo = new QLineEdit(this);
-    TranNo->setObjectName(QStringLiteral("TranNo"));
+    TranNo = makeBox(QStringLiteral("TranNo"), this);
     TranNo->hide();
-    TranType = new QLineEdit(this);
-    TranType->setObjectName(QStringLiteral("TranType"));
+    TranType = makeBox(QStringLiteral("TranType"), this);
     TranType->hide();
     for (const int i : {5, 6}) {
         TranLbl[i] = new QLabel(this);
@@ -63,13 +59,7 @@ ProductSerial::ProductSerial(LoginContext& ctx, QWidget* parent)
     m_model->setHorizontalHeaderLabels({QStringLiteral("Tran. No."), QStringLiteral("Date"), QStringLiteral("Item Code"),
                                         QStringLiteral("Item Name"), QStringLiteral("Party Name"), QStringLiteral("Address"),
                                         QStringLiteral("Telephone")});
-    DetailGrid = new QTableView(this);
-    DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    DetailGrid->setModel(m_model);
-    DetailGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DetailGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DetailGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    DetailGrid->verticalHeader()->hide();
+    DetailGrid = makeGrid(QStringLiteral("DetailGrid"), m_model, this);
     const int widths[] = {1300, 1000, 1500, 3000, 2500, 3000, 1600};
     for (int c = 0; c < 7; ++c) DetailGrid->setColumnWidth(c, Twips::toPixels(widths[c], this));
 

@@ -41,17 +41,9 @@
 
 namespace {
 
-QLineEdit* textBox(QWidget* parent, const char* name, int maxLength = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0) e->setMaxLength(maxLength);
-    return e;
-}
-
 QLineEdit* shownBox(QWidget* parent, const char* name)
 {
-    auto* e = textBox(parent, name);
+    auto* e = makeBox(QString::fromLatin1(name), parent);
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight);
     e->setFocusPolicy(Qt::NoFocus);
@@ -67,15 +59,7 @@ QPlainTextEdit* notesBox(QWidget* parent, const char* name, int maxLength)
     auto* e = new QPlainTextEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setTabChangesFocus(true);
-    QObject::connect(e, &QPlainTextEdit::textChanged, e, [e, maxLength] {
-        const QString t = e->toPlainText();
-        if (t.size() <= maxLength) return;
-        const int cursor = qMin(e->textCursor().position(), maxLength);
-        e->setPlainText(t.left(maxLength));
-        QTextCursor c = e->textCursor();
-        c.setPosition(cursor);
-        e->setTextCursor(c);
-    });
+    limitLength(e, maxLength);
     return e;
 }
 
@@ -146,11 +130,11 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     setWindowTitle(QStringLiteral("Sale Invoices"));
     m_totals.walkInCode = AccWalkInCustomer;
 
-    D1 = textBox(this, "D1", 100);
-    D1Dt = textBox(this, "D1Dt", 100);
-    D2 = textBox(this, "D2", 100);
-    D2Dt = textBox(this, "D2Dt", 100);
-    Terms = textBox(this, "Terms", 250);
+    D1 = makeBox(QStringLiteral("D1"), this, 100);
+    D1Dt = makeBox(QStringLiteral("D1Dt"), this, 100);
+    D2 = makeBox(QStringLiteral("D2"), this, 100);
+    D2Dt = makeBox(QStringLiteral("D2Dt"), this, 100);
+    Terms = makeBox(QStringLiteral("Terms"), this, 250);
     InvTypeList = listBox(this, "InvTypeList", false);
     InvTypeList->addItems({QStringLiteral("P.O.S. Invoice"), QStringLiteral("Sale Invoice"), QStringLiteral("Service Invoice")});
     D1->installEventFilter(this);
@@ -181,12 +165,12 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(PartyBox, &CodeLookupBox::cleared, this, &SaleInvoicesSimple::partyCleared);
     connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleInvoicesSimple::refreshBalance);
     PartyAddress = notesBox(this, "PartyAddress", 250);
-    PartyTel = textBox(this, "PartyTel", 100);
+    PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
     PartyBal = shownBox(this, "PartyBal");
     lblTRN = new QLabel(this);
     lblTRN->setObjectName(QStringLiteral("lblTRN"));
 
-    ACodeTxt = textBox(this, "ACodeTxt", 8);
+    ACodeTxt = makeBox(QStringLiteral("ACodeTxt"), this, 8);
     ACodeTxt->hide();
     PayMode = listBox(this, "PayMode", false);
     PayMode->addItems({QStringLiteral("Cash"), QStringLiteral("Cheque"), QStringLiteral("Credit Card"),
@@ -214,15 +198,13 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     Grid->partyName = [this] { return PartyNameTxt->text(); };
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
-    Frame1 = new QGroupBox(QStringLiteral("Totals "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
     Qtotal = shownBox(Frame1, "Qtotal");
     GrTot = shownBox(Frame1, "GrTot");
     Disc = shownBox(Frame1, "Disc");
     TExc = shownBox(Frame1, "TExc");
 
-    TtlFrame = new QGroupBox(this);
-    TtlFrame->setObjectName(QStringLiteral("TtlFrame"));
+    TtlFrame = makeFrame(QStringLiteral("TtlFrame"), QString(), this);
     GTotal = shownBox(TtlFrame, "GTotal");
     NetTotal = shownBox(TtlFrame, "NetTotal");
     Balance = shownBox(TtlFrame, "Balance");
@@ -287,12 +269,7 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
 void SaleInvoicesSimple::buildLayout()
 {
     auto* root = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("SALE INVOICES"), this);
-    heading->setObjectName(QStringLiteral("Heading"));
-    QFont hf = heading->font();
-    hf.setPointSize(14);
-    hf.setBold(true);
-    heading->setFont(hf);
+    auto* heading = makeHeading(QStringLiteral("Heading"), QStringLiteral("SALE INVOICES"), this, 14);
     root->addWidget(heading);
 
     auto* top = new QHBoxLayout;
@@ -331,8 +308,7 @@ void SaleInvoicesSimple::buildLayout()
     header->addWidget(JobList, r, 1, 1, 3);
     top->addLayout(header, 3);
 
-    auto* customer = new QGroupBox(QStringLiteral("Customer"), this);
-    customer->setObjectName(QStringLiteral("CustomerFrame"));
+    auto* customer = makeFrame(QStringLiteral("CustomerFrame"), QStringLiteral("Customer"), this);
     auto* cl = new QGridLayout(customer);
     PartyCodeTxt->setParent(customer);
     PartyNameTxt->setParent(customer);
