@@ -170,9 +170,7 @@ void Employees::setUpFrame()
         return EmployeeRules::remove(EmployeeStore::deleteEmployee(m_ctx.ZELKconn, MasterData::number(row.value(EmpIDColumn)).value_or(0)));
     };
 
-    connect(AddBttn, &QPushButton::clicked, this, [this] {
-        if (m_frame->isAdding()) EmpTxt[0]->setFocus();
-    });
+    m_frame->setFocusAfter(EmpTxt[0], nullptr, nullptr);
     connect(f, &MasterDataFrame::currentChanged, this, &Employees::showMissingDates);
     connect(f, &MasterDataFrame::rowsChanged, this, &Employees::showMissingDates);
 }

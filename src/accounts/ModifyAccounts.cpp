@@ -7,7 +7,6 @@
 #include "accounts/ChartofAccounts.h"
 #include "common/Controls.h"
 #include "common/FormTheme.h"
-#include "common/KeyPreview.h"
 #include "common/LoginContext.h"
 #include "common/MasterDataFrame.h"
 #include "common/Messages.h"
@@ -51,7 +50,7 @@ ModifyAccounts::ModifyAccounts(LoginContext& ctx, QWidget* parent)
     m_mainTypes->addDependent(m_subTypes);
     m_subTypes->addDependent(m_accounts);
 
-    new KeyPreview(this, [this](QKeyEvent* e) { return shortcut(e); });
+    m_accounts->takeKeys(this, {.area = L3Frame, .firstBox = AccCodeTxt, .escapeWithModifiers = true});
     SelectAllOnFocus({CatCodeTxt, SubCatCodeTxt, AccCodeTxt});
     ApplyFormTheme(this);
     load();
@@ -178,11 +177,7 @@ void ModifyAccounts::setUpMainTypes()
     connect(f, &MasterDataFrame::currentChanged, this, &ModifyAccounts::mainCodeChanged);
     // Only the user's choice numbers the new main type.
     connect(FSList, &QComboBox::activated, this, &ModifyAccounts::numberMainType);
-    connect(AddBttn, &QPushButton::clicked, this, [this] {
-        if (AddingType()) FSList->setFocus();
-    });
-    connect(f, &MasterDataFrame::saved, this, [this] { L1List->setFocus(); });
-    connect(CancelBttn, &QPushButton::clicked, this, [this] { L1List->setFocus(); });
+    f->setFocusAfter(FSList, L1List, L1List);
 }
 
 void ModifyAccounts::setUpSubTypes()
@@ -232,11 +227,7 @@ void ModifyAccounts::setUpSubTypes()
 
     // A new current sub-type shows its accounts.
     connect(f, &MasterDataFrame::currentChanged, this, [this] { m_accounts->reload(); });
-    connect(AddBttn2, &QPushButton::clicked, this, [this] {
-        if (AddingSubType()) SubCatCodeTxt->setFocus();
-    });
-    connect(f, &MasterDataFrame::saved, this, [this] { L2List->setFocus(); });
-    connect(CancelBttn2, &QPushButton::clicked, this, [this] { L2List->setFocus(); });
+    f->setFocusAfter(SubCatCodeTxt, L2List, L2List);
 }
 
 void ModifyAccounts::setUpAccounts()
@@ -292,11 +283,7 @@ void ModifyAccounts::setUpAccounts()
         return ChartRefusals::accountDelete(true, block, MasterData::text(row.value(QStringLiteral("AccName"))));
     };
 
-    connect(AddBttn3, &QPushButton::clicked, this, [this] {
-        if (AddingAccount()) AccCodeTxt->setFocus();
-    });
-    connect(f, &MasterDataFrame::saved, this, [this] { AddBttn3->setFocus(); });
-    connect(CancelBttn3, &QPushButton::clicked, this, [this] { L3List->setFocus(); });
+    f->setFocusAfter(AccCodeTxt, AddBttn3, L3List);
 
     for (MasterDataFrame* frame : {m_mainTypes, m_subTypes, m_accounts}) {
         connect(frame, &MasterDataFrame::stateChanged, this, &ModifyAccounts::updateFrames);
@@ -431,32 +418,6 @@ void ModifyAccounts::print(int index)
         AccList::printChart(m_ctx, AccList::Scope::SubType, codeIn(MainCode), codeIn(SubCode));
         break;
     }
-}
-
-bool ModifyAccounts::shortcut(QKeyEvent* event)
-{
-    // The account frame's keys, wherever the focus is, while that frame is
-    // open for work.
-    if (!L3Frame->isEnabled()) return false;
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (event->key() == Qt::Key_Escape) {
-        m_accounts->cancel();
-        L3List->setFocus();
-        return true;
-    }
-    if (mods != Qt::ControlModifier) return false;
-    if (event->key() == Qt::Key_N) {
-        if (!AddingAccount()) {
-            m_accounts->add();
-            if (AddingAccount()) AccCodeTxt->setFocus();
-        }
-        return true;
-    }
-    if (event->key() == Qt::Key_S) {
-        m_accounts->save();
-        return true;
-    }
-    return false;
 }
 
 bool ModifyAccounts::eventFilter(QObject* watched, QEvent* event)

@@ -96,7 +96,6 @@ private:
     void showDetails();
     void find();
     void print(int index);
-    bool shortcut(QKeyEvent* event);
 
     LoginContext& m_ctx;
     MasterDataFrame* m_mainTypes = nullptr;

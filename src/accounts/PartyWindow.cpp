@@ -8,7 +8,6 @@
 #include "accounts/PartyRules.h"
 #include "common/Controls.h"
 #include "common/FormTheme.h"
-#include "common/KeyPreview.h"
 #include "common/LoginContext.h"
 #include "common/MasterDataFrame.h"
 #include "common/Messages.h"
@@ -87,7 +86,7 @@ PartyWindow::PartyWindow(const PartyKind& kind, LoginContext& ctx, QWidget* pare
     // Moving to another sub-type first settles the edits of the account.
     m_subTypes->addDependent(m_accounts);
 
-    new KeyPreview(this, [this](QKeyEvent* e) { return shortcut(e); });
+    m_accounts->takeKeys(this, {.area = L3Frame, .firstBox = firstBox(), .escapeWithModifiers = true});
     SelectAllOnFocus(AccCodeTxt);
     SelectAllOnFocus(SubCatCodeTxt);
     for (QWidget* box : AccBox) SelectAllOnFocus(box);
@@ -380,11 +379,7 @@ void PartyWindow::setUpSubTypes()
 
     // A new current sub-type shows its accounts.
     connect(f, &MasterDataFrame::currentChanged, this, [this] { m_accounts->reload(); });
-    connect(AddBttn2, &QPushButton::clicked, this, [this] {
-        if (AddingSubType()) SubCatCodeTxt->setFocus();
-    });
-    connect(f, &MasterDataFrame::saved, this, [this] { L2List->setFocus(); });
-    connect(CancelBttn2, &QPushButton::clicked, this, [this] { L2List->setFocus(); });
+    f->setFocusAfter(SubCatCodeTxt, L2List, L2List);
 }
 
 void PartyWindow::setUpAccounts()
@@ -458,11 +453,7 @@ void PartyWindow::setUpAccounts()
         return PartyRefusals::accountDelete(m_kind, true, block, textOf(row, QStringLiteral("AccName")));
     };
 
-    connect(AddBttn3, &QPushButton::clicked, this, [this] {
-        if (AddingAccount()) focusFirstBox();
-    });
-    connect(f, &MasterDataFrame::saved, this, [this] { AddBttn3->setFocus(); });
-    connect(CancelBttn3, &QPushButton::clicked, this, [this] { L3List->setFocus(); });
+    f->setFocusAfter(firstBox(), AddBttn3, L3List);
 
     for (MasterDataFrame* frame : {m_subTypes, m_accounts}) {
         connect(frame, &MasterDataFrame::stateChanged, this, &PartyWindow::updateFrames);
@@ -596,11 +587,7 @@ void PartyWindow::updateFrames()
     SCFrame->setVisible(m_subTypes->hasRows() || sub);
 }
 
-void PartyWindow::focusFirstBox()
-{
-    if (m_kind.bankDetails) AccBox[BankNameBox]->setFocus();
-    else AccCodeTxt->setFocus();
-}
+QWidget* PartyWindow::firstBox() const { return m_kind.bankDetails ? AccBox[BankNameBox] : AccCodeTxt; }
 
 void PartyWindow::showAccount(qint64, qint64 level2Id, qint64 accCode)
 {
@@ -628,32 +615,6 @@ void PartyWindow::print(int index)
 void PartyWindow::openListWindow(const QString& window, int rightId)
 {
     if (m_ctx.hasWindows()) m_ctx.windows().open(window, OpenMode::Modal, rightId);
-}
-
-bool PartyWindow::shortcut(QKeyEvent* event)
-{
-    // The account frame's keys, wherever the focus is, while that frame is
-    // open for work.
-    if (!L3Frame->isEnabled()) return false;
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (event->key() == Qt::Key_Escape) {
-        m_accounts->cancel();
-        L3List->setFocus();
-        return true;
-    }
-    if (mods != Qt::ControlModifier) return false;
-    if (event->key() == Qt::Key_N) {
-        if (!AddingAccount()) {
-            m_accounts->add();
-            if (AddingAccount()) focusFirstBox();
-        }
-        return true;
-    }
-    if (event->key() == Qt::Key_S) {
-        m_accounts->save();
-        return true;
-    }
-    return false;
 }
 
 bool PartyWindow::eventFilter(QObject* watched, QEvent* event)

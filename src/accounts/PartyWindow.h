@@ -116,11 +116,11 @@ private:
     void load();
 
     void updateFrames();
-    void focusFirstBox();
+    // The box a new account is typed into first.
+    QWidget* firstBox() const;
     void find();
     void print(int index);
     void openListWindow(const QString& window, int rightId);
-    bool shortcut(QKeyEvent* event);
 
     // Reads the list's rows again; an entry that matched stays chosen, typed
     // text that matched nothing stays as typed (keepTyped) or gives way to

@@ -119,10 +119,7 @@ void Regions::setUpMainRegions()
 
     // Another main region (or a new one, or none) shows its sub-regions.
     connect(f, &MasterDataFrame::currentChanged, this, [this] { m_sub->reload(); });
-    connect(AddBttn, &QPushButton::clicked, this, [this] {
-        if (AddingRegion()) CatCodeTxt->setFocus();
-    });
-    connect(f, &MasterDataFrame::saved, this, [this] { L1List->setFocus(); });
+    f->setFocusAfter(CatCodeTxt, L1List, nullptr);
     connect(CancelBttn, &QPushButton::clicked, this, [this] {
         if (m_main->hasRows()) L1List->setFocus();
     });
@@ -166,10 +163,7 @@ void Regions::setUpSubRegions()
         return RegionRules::subRegionDelete(true, block, MasterData::text(row.value(Region2Name)));
     };
 
-    connect(AddBttn2, &QPushButton::clicked, this, [this] {
-        if (AddingSubRegion()) SubCatCodeTxt->setFocus();
-    });
-    connect(f, &MasterDataFrame::saved, this, [this] { L2List->setFocus(); });
+    f->setFocusAfter(SubCatCodeTxt, L2List, nullptr);
     connect(CancelBttn2, &QPushButton::clicked, this, [this] {
         if (m_sub->hasRows()) L2List->setFocus();
     });

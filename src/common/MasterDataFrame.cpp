@@ -1,5 +1,6 @@
 #include "common/MasterDataFrame.h"
 
+#include "common/KeyPreview.h"
 #include "common/LoginContext.h"
 #include "common/Messages.h"
 #include "data/DbError.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
@@ -92,12 +94,54 @@ MasterDataFrame::MasterDataFrame(LoginContext& ctx, QAbstractItemView* list, QSt
 void MasterDataFrame::setButtons(QAbstractButton* add, QAbstractButton* save, QAbstractButton* cancel, QAbstractButton* del)
 {
     m_add = add;
+    m_cancel = cancel;
     m_del = del;
     if (add) connect(add, &QAbstractButton::clicked, this, [this] { this->add(); });
     if (save) connect(save, &QAbstractButton::clicked, this, [this] { this->save(); });
     if (cancel) connect(cancel, &QAbstractButton::clicked, this, [this] { this->cancel(); });
     if (del) connect(del, &QAbstractButton::clicked, this, [this] { remove(); });
     updateControls();
+}
+
+void MasterDataFrame::setFocusAfter(QWidget* added, QWidget* saved, QWidget* cancelled)
+{
+    if (added && m_add) {
+        connect(m_add, &QAbstractButton::clicked, added, [this, added] {
+            if (isAdding()) added->setFocus();
+        });
+    }
+    if (saved) connect(this, &MasterDataFrame::saved, saved, [saved] { saved->setFocus(); });
+    if (cancelled && m_cancel) connect(m_cancel, &QAbstractButton::clicked, cancelled, [cancelled] { cancelled->setFocus(); });
+}
+
+void MasterDataFrame::takeKeys(QWidget* window, Keys keys)
+{
+    new KeyPreview(window, [this, keys = std::move(keys)](QKeyEvent* e) { return frameKey(e, keys); });
+}
+
+bool MasterDataFrame::frameKey(QKeyEvent* event, const Keys& keys)
+{
+    if (!keys.area->isEnabled()) return false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_Escape && (keys.escapeWithModifiers || mods == Qt::NoModifier)) {
+        cancel();
+        if (m_list) m_list->setFocus();
+        return true;
+    }
+    if (mods != Qt::ControlModifier) return false;
+    if (event->key() == Qt::Key_N) {
+        if (m_state == State::Browsing) {
+            add();
+            if (isAdding() && keys.firstBox) keys.firstBox->setFocus();
+        }
+        return true;
+    }
+    if (event->key() == Qt::Key_S) {
+        if (keys.save) keys.save();
+        else save();
+        return true;
+    }
+    return false;
 }
 
 void MasterDataFrame::bind(QWidget* control, const QString& column, EditLock lock)

@@ -12,6 +12,7 @@
 #include <optional>
 
 class LoginContext;
+class QKeyEvent;
 class QStandardItemModel;
 class QWidget;
 
@@ -69,6 +70,24 @@ public:
     // A frame whose rows follow this frame's current row: its edits are
     // stored (or the move refused) before this frame moves.
     void addDependent(MasterDataFrame* frame) { m_dependents.append(frame); }
+    // Where the focus goes after the user's Add (when it started a new
+    // row), after a stored row (however Save was reached) and after the
+    // user's Cancel; a null target leaves the focus where it is.
+    void setFocusAfter(QWidget* added, QWidget* saved, QWidget* cancelled);
+
+    // The frame's keys, which act wherever the focus is in the window while
+    // the frame's area is enabled: Esc cancels and puts the focus on the
+    // list; Ctrl+N adds a row (a row already being entered or edited stays
+    // as it is) and puts the focus on firstBox; Ctrl+S saves.
+    struct Keys {
+        QWidget* area = nullptr;
+        QWidget* firstBox = nullptr;
+        // Ctrl+S; save() when empty.
+        std::function<void()> save;
+        // Esc with Shift, Ctrl, Alt or Meta held cancels too.
+        bool escapeWithModifiers = false;
+    };
+    void takeKeys(QWidget* window, Keys keys);
 
     // --- what the window supplies -----------------------------------------
     // The rows, in list order (may throw DbError).
@@ -150,6 +169,7 @@ private:
     void updateControls();
     void userEdited(EditLock lock);
     void refuse(const Refusal& r);
+    bool frameKey(QKeyEvent* event, const Keys& keys);
     int indexOf(const QVariant& key) const;
     static bool sameKey(const QVariant& a, const QVariant& b);
 
@@ -159,6 +179,7 @@ private:
     QString m_shownColumn;
     QString m_keyColumn;
     QPointer<QAbstractButton> m_add;
+    QPointer<QAbstractButton> m_cancel;
     QPointer<QAbstractButton> m_del;
     QList<Binding> m_bindings;
     QList<MasterDataFrame*> m_dependents;

@@ -76,9 +76,7 @@ InvLookupWindow::InvLookupWindow(LoginContext& ctx, const Design& design, QWidge
     m_frame->setButtons(AddBttn, SaveBttn, nullptr, nullptr);
     // Cancel reads the rows again and shows the first.
     connect(CancelBttn, &QPushButton::clicked, m_frame, [this] { m_frame->reload(); });
-    connect(AddBttn, &QPushButton::clicked, this, [this] {
-        if (m_frame->isAdding()) LocName->setFocus();
-    });
+    m_frame->setFocusAfter(LocName, nullptr, nullptr);
     connect(m_frame, &MasterDataFrame::rowsChanged, this, &InvLookupWindow::updateControls);
     connect(m_frame, &MasterDataFrame::currentChanged, this, &InvLookupWindow::updateControls);
     connect(m_frame, &MasterDataFrame::stateChanged, this, &InvLookupWindow::updateControls);

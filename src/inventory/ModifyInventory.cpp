@@ -3,7 +3,6 @@
 #include "common/CompanySettings.h"
 #include "common/Controls.h"
 #include "common/FormTheme.h"
-#include "common/KeyPreview.h"
 #include "common/LoginContext.h"
 #include "common/MasterDataFrame.h"
 #include "common/Messages.h"
@@ -71,7 +70,7 @@ ModifyInventory::ModifyInventory(LoginContext& ctx, QWidget* parent)
     chkVAT->setChecked(UserSettings::itemPriceIncludesVat());
     connect(chkVAT, &QCheckBox::toggled, this, [](bool on) { UserSettings::setItemPriceIncludesVat(on); });
 
-    new KeyPreview(this, [this](QKeyEvent* e) { return shortcut(e); });
+    m_items->takeKeys(this, {.area = L3Frame, .firstBox = InvTxt[0], .save = [this] { saveItem(); }});
     SelectAllOnFocus({CatCode, CatCodeTxt, SubCatCode, SubCatCodeTxt, InvTxt[0], InvTxt[1], InvTxt[2], InvTxt[3], InvTxt[4], InvTxt[5],
                       InvTxt[7], InvTxt[9], InvTxt[10]});
     ApplyFormTheme(this);
@@ -248,11 +247,7 @@ void ModifyInventory::setUpCategories()
 
     // A new current category shows its sub-categories.
     connect(f, &MasterDataFrame::currentChanged, this, [this] { m_subs->reload(); });
-    connect(AddBttn, &QPushButton::clicked, this, [this] {
-        if (m_cats->isAdding()) CatCode->setFocus();
-    });
-    connect(f, &MasterDataFrame::saved, this, [this] { L1List->setFocus(); });
-    connect(CancelBttn, &QPushButton::clicked, this, [this] { L1List->setFocus(); });
+    f->setFocusAfter(CatCode, L1List, L1List);
 }
 
 void ModifyInventory::setUpSubCategories()
@@ -286,11 +281,7 @@ void ModifyInventory::setUpSubCategories()
 
     // A new current sub-category shows its items.
     connect(f, &MasterDataFrame::currentChanged, this, [this] { m_items->reload(); });
-    connect(AddBttn2, &QPushButton::clicked, this, [this] {
-        if (m_subs->isAdding()) SubCatCodeTxt->setFocus();
-    });
-    connect(f, &MasterDataFrame::saved, this, [this] { L2List->setFocus(); });
-    connect(CancelBttn2, &QPushButton::clicked, this, [this] { L2List->setFocus(); });
+    f->setFocusAfter(SubCatCodeTxt, L2List, L2List);
 }
 
 void ModifyInventory::setUpItems()
@@ -392,11 +383,7 @@ void ModifyInventory::setUpItems()
         showCosting();
     });
     connect(SaveBttn3, &QPushButton::clicked, this, &ModifyInventory::saveItem);
-    connect(AddBttn3, &QPushButton::clicked, this, [this] {
-        if (m_items->isAdding()) InvTxt[0]->setFocus();
-    });
-    connect(f, &MasterDataFrame::saved, this, [this] { AddBttn3->setFocus(); });
-    connect(CancelBttn3, &QPushButton::clicked, this, [this] { L3List->setFocus(); });
+    f->setFocusAfter(InvTxt[0], AddBttn3, L3List);
 
     for (MasterDataFrame* frame : {m_cats, m_subs, m_items}) {
         connect(frame, &MasterDataFrame::stateChanged, this, &ModifyInventory::updateFrames);
@@ -475,13 +462,6 @@ void ModifyInventory::saveItem()
     m_items->save();
 }
 
-void ModifyInventory::addItem()
-{
-    if (busy(m_items)) return;
-    m_items->add();
-    if (m_items->isAdding()) InvTxt[0]->setFocus();
-}
-
 void ModifyInventory::find()
 {
     if (!m_ctx.hasWindows()) return;
@@ -554,30 +534,6 @@ bool ModifyInventory::showItem(const QString& catId, const QString& subCatId, co
     L3List->setFocus();
     return InventoryCodes::sameCode(CatCode->text(), catId) && InventoryCodes::sameCode(SubCatCode->text(), subCatId)
         && InventoryCodes::sameCode(InvTxt[0]->text(), itemCode) && m_items->hasCurrent();
-}
-
-bool ModifyInventory::shortcut(QKeyEvent* event)
-{
-    // The item frame's keys, wherever the focus is, while that frame is
-    // open for work.
-    if (!L3Frame->isEnabled()) return false;
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
-        m_items->cancel();
-        L3List->setFocus();
-        return true;
-    }
-    if (mods != Qt::ControlModifier) return false;
-    if (event->key() == Qt::Key_N) {
-        // A new item already being entered stays as it is.
-        addItem();
-        return true;
-    }
-    if (event->key() == Qt::Key_S) {
-        saveItem();
-        return true;
-    }
-    return false;
 }
 
 bool ModifyInventory::eventFilter(QObject* watched, QEvent* event)

@@ -116,11 +116,9 @@ private:
     void chooseCosting(bool weightedAverage);
     void settlePrice();
     void saveItem();
-    void addItem();
     void find();
     void openBrands();
     void print(int button);
-    bool shortcut(QKeyEvent* event);
     const QSqlDatabase& db() const;
 
     LoginContext& m_ctx;

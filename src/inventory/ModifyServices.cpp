@@ -2,7 +2,6 @@
 
 #include "common/Controls.h"
 #include "common/FormTheme.h"
-#include "common/KeyPreview.h"
 #include "common/LoginContext.h"
 #include "common/MasterDataFrame.h"
 #include "common/Messages.h"
@@ -19,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -57,7 +55,7 @@ ModifyServices::ModifyServices(LoginContext& ctx, QWidget* parent)
     setUpServices();
     m_cats->addDependent(m_services);
 
-    new KeyPreview(this, [this](QKeyEvent* e) { return shortcut(e); });
+    m_services->takeKeys(this, {.area = L3Frame, .firstBox = InvTxt[0]});
     SelectAllOnFocus({SubCatCode, SubCatCodeTxt, InvTxt[0], InvTxt[1], InvTxt[3], InvTxt[4], InvTxt7});
     ApplyFormTheme(this);
 
@@ -162,11 +160,7 @@ void ModifyServices::setUpCategories()
 
     // A new current service category shows its services.
     connect(f, &MasterDataFrame::currentChanged, this, [this] { m_services->reload(); });
-    connect(AddBttn2, &QPushButton::clicked, this, [this] {
-        if (m_cats->isAdding()) SubCatCode->setFocus();
-    });
-    connect(f, &MasterDataFrame::saved, this, [this] { L2List->setFocus(); });
-    connect(CancelBttn2, &QPushButton::clicked, this, [this] { L2List->setFocus(); });
+    f->setFocusAfter(SubCatCode, L2List, L2List);
 }
 
 void ModifyServices::setUpServices()
@@ -211,11 +205,7 @@ void ModifyServices::setUpServices()
         return std::nullopt;
     };
 
-    connect(AddBttn3, &QPushButton::clicked, this, [this] {
-        if (m_services->isAdding()) InvTxt[0]->setFocus();
-    });
-    connect(f, &MasterDataFrame::saved, this, [this] { AddBttn3->setFocus(); });
-    connect(CancelBttn3, &QPushButton::clicked, this, [this] { L3List->setFocus(); });
+    f->setFocusAfter(InvTxt[0], AddBttn3, L3List);
 
     for (MasterDataFrame* frame : {m_cats, m_services}) {
         connect(frame, &MasterDataFrame::stateChanged, this, &ModifyServices::updateFrames);
@@ -252,33 +242,6 @@ void ModifyServices::printRateList(bool allCategories)
         return;
     }
     StockList4::show(m_ctx, CSRst);
-}
-
-bool ModifyServices::shortcut(QKeyEvent* event)
-{
-    // The services frame's keys, wherever the focus is, while that frame is
-    // open for work.
-    if (!L3Frame->isEnabled()) return false;
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
-        m_services->cancel();
-        L3List->setFocus();
-        return true;
-    }
-    if (mods != Qt::ControlModifier) return false;
-    if (event->key() == Qt::Key_N) {
-        // A new service already being entered stays as it is.
-        if (!busy(m_services)) {
-            m_services->add();
-            if (m_services->isAdding()) InvTxt[0]->setFocus();
-        }
-        return true;
-    }
-    if (event->key() == Qt::Key_S) {
-        m_services->save();
-        return true;
-    }
-    return false;
 }
 
 void ModifyServices::done(int result)

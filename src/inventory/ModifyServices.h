@@ -79,7 +79,6 @@ private:
     void setUpServices();
     void updateFrames();
     void printRateList(bool allCategories);
-    bool shortcut(QKeyEvent* event);
     const QSqlDatabase& db() const;
 
     LoginContext& m_ctx;
