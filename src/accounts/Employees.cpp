@@ -88,10 +88,7 @@ void Employees::buildControls()
     EmpDeptt = makeChoiceList(QStringLiteral("EmpDeptt"), this);
     StatusOpt = new QCheckBox(QStringLiteral("Job Left"), this);
     StatusOpt->setObjectName(QStringLiteral("StatusOpt"));
-    AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
-    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
-    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
-    DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), this);
+    std::tie(AddBttn, SaveBttn, CancelBttn, DelBttn) = makeLevelButtons(QString(), this);
 
     auto* body = listBesideFields(this, EmpList,
                                   {

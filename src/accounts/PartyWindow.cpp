@@ -110,10 +110,7 @@ void PartyWindow::buildControls()
     SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), L2Frame, BoxLength);
     SubCatCodeTxt->setAlignment(Qt::AlignCenter);
     SubCode = makeLockedBox(QStringLiteral("SubCode"), L2Frame);
-    AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
-    SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
-    CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
-    DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
+    std::tie(AddBttn2, SaveBttn2, CancelBttn2, DelBttn2) = makeLevelButtons(QStringLiteral("2"), L2Frame);
     PrintBttn[1] = makeButton(QStringLiteral("PrintBttn1"), QStringLiteral("Chart"), L2Frame);
     auto* label9 = new QLabel(m_kind.subTypeLabel, L2Frame);
     label9->setObjectName(QStringLiteral("Label9"));
@@ -163,10 +160,7 @@ void PartyWindow::buildControls()
     AccDefault->setObjectName(QStringLiteral("AccDefault"));
     AccDefault->hide();
 
-    AddBttn3 = makeButton(QStringLiteral("AddBttn3"), QStringLiteral("Add"), L3Frame);
-    SaveBttn3 = makeButton(QStringLiteral("SaveBttn3"), QStringLiteral("Save"), L3Frame);
-    CancelBttn3 = makeButton(QStringLiteral("CancelBttn3"), QStringLiteral("Cancel"), L3Frame);
-    DelBttn3 = makeButton(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
+    std::tie(AddBttn3, SaveBttn3, CancelBttn3, DelBttn3) = makeLevelButtons(QStringLiteral("3"), L3Frame);
     FindBttn = makeButton(QStringLiteral("FindBttn"), QStringLiteral("Find"), L3Frame);
     PrintBttn[2] = makeButton(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L3Frame);
     SCFrame = new QLabel(m_kind.shortcutHint, L3Frame);

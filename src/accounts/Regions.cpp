@@ -66,20 +66,14 @@ void Regions::buildControls()
     L1List = makeList(QStringLiteral("L1List"), L1Frame);
     CatCode = makeHiddenBox(QStringLiteral("CatCode"), L1Frame);
     CatCodeTxt = makeBox(QStringLiteral("CatCodeTxt"), L1Frame, 255);
-    AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), L1Frame);
-    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), L1Frame);
-    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), L1Frame);
-    DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), L1Frame);
+    std::tie(AddBttn, SaveBttn, CancelBttn, DelBttn) = makeLevelButtons(QString(), L1Frame);
     layOutFrame(L1Frame, L1List, {{QStringLiteral("Main Region"), CatCodeTxt}}, {AddBttn, SaveBttn, CancelBttn, DelBttn});
 
     L2Frame = makeFrame(QStringLiteral("L2Frame"), QStringLiteral("Sub Region"), this);
     L2List = makeList(QStringLiteral("L2List"), L2Frame);
     SubCatCode = makeHiddenBox(QStringLiteral("SubCatCode"), L2Frame);
     SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
-    AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
-    SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
-    CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
-    DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
+    std::tie(AddBttn2, SaveBttn2, CancelBttn2, DelBttn2) = makeLevelButtons(QStringLiteral("2"), L2Frame);
     layOutFrame(L2Frame, L2List, {{QStringLiteral("Sub Region"), SubCatCodeTxt}}, {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2});
 
     auto* outer = new QVBoxLayout(this);

@@ -47,10 +47,7 @@ void Sectors::buildControls()
     LocList = makeList(QStringLiteral("LocList"), this);
     LocName = makeBox(QStringLiteral("LocName"), this, 200);
     LID = makeHiddenBox(QStringLiteral("LID"), this);
-    AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
-    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
-    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
-    DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), this);
+    std::tie(AddBttn, SaveBttn, CancelBttn, DelBttn) = makeLevelButtons(QString(), this);
 
     auto* body = listBesideFields(this, LocList, {{QStringLiteral("Sector"), LocName}}, {AddBttn, SaveBttn, CancelBttn, DelBttn});
     auto* outer = new QVBoxLayout(this);

@@ -25,6 +25,16 @@ QPushButton* makeButton(const QString& name, const QString& caption, QWidget* pa
     return b;
 }
 
+std::tuple<QPushButton*, QPushButton*, QPushButton*, QPushButton*> makeLevelButtons(const QString& suffix, QWidget* parent)
+{
+    // A braced list is evaluated in order: the buttons are made (and so
+    // tabbed through) as they stand.
+    return {makeButton(QStringLiteral("AddBttn") + suffix, QStringLiteral("Add"), parent),
+            makeButton(QStringLiteral("SaveBttn") + suffix, QStringLiteral("Save"), parent),
+            makeButton(QStringLiteral("CancelBttn") + suffix, QStringLiteral("Cancel"), parent),
+            makeButton(QStringLiteral("DelBttn") + suffix, QStringLiteral("Delete"), parent)};
+}
+
 QLineEdit* makeBox(const QString& name, QWidget* parent, int maxLength)
 {
     auto* e = new QLineEdit(parent);

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <tuple>
+
 class QAbstractItemModel;
 class QAbstractItemView;
 class QComboBox;
@@ -23,6 +25,11 @@ class QWidget;
 // A command button that never presses itself on Enter: the windows give
 // Enter only the meaning they define.
 QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent);
+
+// The Add, Save, Cancel and Delete buttons of a master-data level, named
+// AddBttn, SaveBttn, CancelBttn and DelBttn followed by the level's suffix
+// (none, "2" or "3"), made in that order.
+std::tuple<QPushButton*, QPushButton*, QPushButton*, QPushButton*> makeLevelButtons(const QString& suffix, QWidget* parent);
 
 // A text box taking at most maxLength characters (0: no limit of its own).
 QLineEdit* makeBox(const QString& name, QWidget* parent, int maxLength = 0);

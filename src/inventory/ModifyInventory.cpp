@@ -98,10 +98,7 @@ void ModifyInventory::buildControls()
     L1List = makeList(QStringLiteral("L1List"), L1Frame, 240);
     CatCode = makeBox(QStringLiteral("CatCode"), L1Frame, InventoryCodes::CategoryCodeLength);
     CatCodeTxt = makeBox(QStringLiteral("CatCodeTxt"), L1Frame, 255);
-    AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), L1Frame);
-    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), L1Frame);
-    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), L1Frame);
-    DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), L1Frame);
+    std::tie(AddBttn, SaveBttn, CancelBttn, DelBttn) = makeLevelButtons(QString(), L1Frame);
     PrintBttn[0] = makeButton(QStringLiteral("PrintBttn0"), QStringLiteral("Chart"), L1Frame);
     PrintBttn[1] = makeButton(QStringLiteral("PrintBttn1"), QStringLiteral("Price List"), L1Frame);
     layOutFrame(L1Frame, L1List, {{QStringLiteral("Main Category Code"), CatCode}, {QStringLiteral("Main Category Name"), CatCodeTxt}},
@@ -113,10 +110,7 @@ void ModifyInventory::buildControls()
     // Sub-category codes are given by Add: never typed.
     SubCatCode->setReadOnly(true);
     SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
-    AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
-    SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
-    CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
-    DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
+    std::tie(AddBttn2, SaveBttn2, CancelBttn2, DelBttn2) = makeLevelButtons(QStringLiteral("2"), L2Frame);
     PrintBttn[2] = makeButton(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L2Frame);
     PrintBttn[3] = makeButton(QStringLiteral("PrintBttn3"), QStringLiteral("Price List"), L2Frame);
     layOutFrame(L2Frame, L2List, {{QStringLiteral("Sub Category Code"), SubCatCode}, {QStringLiteral("Sub Category Name"), SubCatCodeTxt}},
@@ -166,10 +160,7 @@ void ModifyInventory::buildControls()
     chkVAT->setObjectName(QStringLiteral("chkVAT"));
     chkVAT->hide();
 
-    AddBttn3 = makeButton(QStringLiteral("AddBttn3"), QStringLiteral("Add"), L3Frame);
-    SaveBttn3 = makeButton(QStringLiteral("SaveBttn3"), QStringLiteral("Save"), L3Frame);
-    CancelBttn3 = makeButton(QStringLiteral("CancelBttn3"), QStringLiteral("Cancel"), L3Frame);
-    DelBttn3 = makeButton(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
+    std::tie(AddBttn3, SaveBttn3, CancelBttn3, DelBttn3) = makeLevelButtons(QStringLiteral("3"), L3Frame);
     FindBttn = makeButton(QStringLiteral("FindBttn"), QStringLiteral("Find"), L3Frame);
     PrintBttn[4] = makeButton(QStringLiteral("PrintBttn4"), QStringLiteral("Chart"), L3Frame);
     PrintBttn[5] = makeButton(QStringLiteral("PrintBttn5"), QStringLiteral("Price List"), L3Frame);

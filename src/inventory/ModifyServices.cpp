@@ -79,10 +79,7 @@ void ModifyServices::buildControls()
     L2List = makeList(QStringLiteral("L2List"), L2Frame, 240);
     SubCatCode = makeBox(QStringLiteral("SubCatCode"), L2Frame, 100);
     SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), L2Frame, 100);
-    AddBttn2 = makeButton(QStringLiteral("AddBttn2"), QStringLiteral("Add"), L2Frame);
-    SaveBttn2 = makeButton(QStringLiteral("SaveBttn2"), QStringLiteral("Save"), L2Frame);
-    CancelBttn2 = makeButton(QStringLiteral("CancelBttn2"), QStringLiteral("Cancel"), L2Frame);
-    DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
+    std::tie(AddBttn2, SaveBttn2, CancelBttn2, DelBttn2) = makeLevelButtons(QStringLiteral("2"), L2Frame);
     PrintBttn[3] = makeButton(QStringLiteral("PrintBttn3"), QStringLiteral("Rate List"), L2Frame);
     layOutFrame(L2Frame, L2List, {{QStringLiteral("Category Code"), SubCatCode}, {QStringLiteral("Category Name"), SubCatCodeTxt}},
            {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[3]});
@@ -102,10 +99,7 @@ void ModifyServices::buildControls()
     InvTxt7->setMaximumHeight(80);
     StatusOpt = new QCheckBox(QStringLiteral("Inactive Service"), L3Frame);
     StatusOpt->setObjectName(QStringLiteral("StatusOpt"));
-    AddBttn3 = makeButton(QStringLiteral("AddBttn3"), QStringLiteral("Add"), L3Frame);
-    SaveBttn3 = makeButton(QStringLiteral("SaveBttn3"), QStringLiteral("Save"), L3Frame);
-    CancelBttn3 = makeButton(QStringLiteral("CancelBttn3"), QStringLiteral("Cancel"), L3Frame);
-    DelBttn3 = makeButton(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
+    std::tie(AddBttn3, SaveBttn3, CancelBttn3, DelBttn3) = makeLevelButtons(QStringLiteral("3"), L3Frame);
     PrintBttn[5] = makeButton(QStringLiteral("PrintBttn5"), QStringLiteral("Rate List"), L3Frame);
     SCFrame = new QLabel(QStringLiteral("Press:  Ctrl+N to add new service, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
