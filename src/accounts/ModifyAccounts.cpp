@@ -3,6 +3,7 @@
 #include "accounts/AccList.h"
 #include "accounts/AccountChartStore.h"
 #include "accounts/AccountCodes.h"
+#include "accounts/AccountFrames.h"
 #include "accounts/ChartRefusals.h"
 #include "accounts/ChartofAccounts.h"
 #include "common/Controls.h"
@@ -179,42 +180,9 @@ void ModifyAccounts::setUpSubTypes()
     m_subTypes->setButtons(AddBttn2, SaveBttn2, CancelBttn2, DelBttn2);
     MasterDataFrame* f = m_subTypes;
 
-    f->readRows = [this] {
-        const auto type = MasterData::number(MainCode->text());
-        return type ? AccountChartStore::subTypes(m_ctx.ZELKconn, *type) : QList<MasterRow>();
-    };
-    f->newRow = [this] {
-        const qint64 type = codeIn(MainCode);
-        const auto code = AccountCodes::nextSubType(m_ctx.ZELKconn, type);
-        return MasterRow{{QStringLiteral("Level2ID"), code ? QVariant(*code) : QVariant()},
-                         {QStringLiteral("L2AccName"), QString()},
-                         {QStringLiteral("TypeID"), type}};
-    };
-    f->checkSave = [f](const MasterRow& row) {
-        return ChartRefusals::subTypeSave({f->hasRows(), f->isAdding(), MasterData::text(row.value(QStringLiteral("Level2ID"))),
-                                           MasterData::text(row.value(QStringLiteral("L2AccName"))), false});
-    };
-    f->storeRow = [this, f](MasterRow& row) -> std::optional<Refusal> {
-        const QString name = MasterData::text(row.value(QStringLiteral("L2AccName")));
-        if (!f->isAdding()) {
-            AccountChartStore::renameSubType(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("Level2ID"))).value_or(0), name);
-            return std::nullopt;
-        }
-        const auto code = AccountChartStore::addSubType(m_ctx.ZELKconn, codeIn(MainCode), name);
-        if (!code) return ChartRefusals::subTypeFull();
-        row.insert(QStringLiteral("Level2ID"), *code);
-        return std::nullopt;
-    };
-    f->checkDelete = [this, f](const MasterRow& row) {
-        const qint64 code = MasterData::number(row.value(QStringLiteral("Level2ID"))).value_or(0);
-        const auto block = f->hasRows() ? AccountCodes::subTypeDeleteBlock(m_ctx.ZELKconn, code) : AccountCodes::DeleteBlock::None;
-        return ChartRefusals::subTypeDelete(f->hasRows(), block);
-    };
-    f->deleteQuestion = [](const MasterRow&) { return ChartRefusals::subTypeQuestion(); };
-    f->removeRow = [this](const MasterRow& row) {
-        const auto block = AccountChartStore::deleteSubType(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("Level2ID"))).value_or(0));
-        return ChartRefusals::subTypeDelete(true, block);
-    };
+    AccountFrames::setUpSubTypes(f, m_ctx, [this] { return MasterData::number(MainCode->text()); },
+                                 {&ChartRefusals::subTypeSave, &ChartRefusals::subTypeFull, &ChartRefusals::subTypeDelete,
+                                  &ChartRefusals::subTypeQuestion});
 
     // A new current sub-type shows its accounts.
     connect(f, &MasterDataFrame::currentChanged, this, [this] { m_accounts->reload(); });
@@ -234,45 +202,18 @@ void ModifyAccounts::setUpAccounts()
         const auto sub = MasterData::number(SubCode->text());
         return sub ? AccountChartStore::accounts(m_ctx.ZELKconn, *sub) : QList<MasterRow>();
     };
-    f->newRow = [this] {
-        const qint64 sub = codeIn(SubCode);
-        const auto code = AccountCodes::nextAccount(m_ctx.ZELKconn, sub);
-        MasterRow row{{QStringLiteral("AccCode"), code ? QVariant(*code) : QVariant()},
-                      {QStringLiteral("AccName"), QString()},
-                      {QStringLiteral("Level1ID"), codeIn(MainCode)},
-                      {QStringLiteral("Level2ID"), sub},
-                      {QStringLiteral("Default"), 0}};
-        return row;
-    };
     f->checkSave = [f](const MasterRow& row) {
         return ChartRefusals::accountSave({f->hasRows(), f->isAdding(), MasterData::text(row.value(QStringLiteral("AccCode"))),
                                            MasterData::text(row.value(QStringLiteral("AccName"))),
                                            MasterData::number(row.value(QStringLiteral("Default"))).value_or(0) != 0});
     };
-    f->storeRow = [this, f](MasterRow& row) -> std::optional<Refusal> {
+    AccountFrames::setUpAccounts(
+        f, m_ctx, [this] { return codeIn(MainCode); }, [this] { return codeIn(SubCode); },
         // The party columns the row was read with go back unchanged.
-        const AccountChartStore::AccountEntry entry{MasterData::text(row.value(QStringLiteral("AccName"))), codeIn(MainCode),
-                                                    codeIn(SubCode), row};
-        if (!f->isAdding()) {
-            const qint64 code = MasterData::number(row.value(QStringLiteral("AccCode"))).value_or(0);
-            if (!AccountChartStore::updateAccount(m_ctx.ZELKconn, code, entry)) return ChartRefusals::defaultAccountEdit();
-            return std::nullopt;
-        }
-        const auto code = AccountChartStore::addAccount(m_ctx.ZELKconn, entry);
-        if (!code) return ChartRefusals::accountFull();
-        row.insert(QStringLiteral("AccCode"), *code);
-        return std::nullopt;
-    };
-    f->checkDelete = [this, f](const MasterRow& row) {
-        const qint64 code = MasterData::number(row.value(QStringLiteral("AccCode"))).value_or(0);
-        const auto block = f->hasRows() ? AccountCodes::accountDeleteBlock(m_ctx.ZELKconn, code) : AccountCodes::DeleteBlock::None;
-        return ChartRefusals::accountDelete(f->hasRows(), block, MasterData::text(row.value(QStringLiteral("AccName"))));
-    };
-    f->deleteQuestion = [](const MasterRow& row) { return ChartRefusals::accountQuestion(MasterData::text(row.value(QStringLiteral("AccName")))); };
-    f->removeRow = [this](const MasterRow& row) {
-        const auto block = AccountChartStore::deleteAccount(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("AccCode"))).value_or(0));
-        return ChartRefusals::accountDelete(true, block, MasterData::text(row.value(QStringLiteral("AccName"))));
-    };
+        [this](const MasterRow& row) {
+            return AccountChartStore::AccountEntry{MasterData::text(row.value(QStringLiteral("AccName"))), codeIn(MainCode), codeIn(SubCode), row};
+        },
+        {&ChartRefusals::accountFull, &ChartRefusals::accountDelete, &ChartRefusals::accountQuestion});
 
     f->setFocusAfter(AccCodeTxt, AddBttn3, L3List);
 

@@ -3,6 +3,7 @@
 #include "accounts/AccList.h"
 #include "accounts/AccountChartStore.h"
 #include "accounts/AccountCodes.h"
+#include "accounts/AccountFrames.h"
 #include "accounts/ChartofAccounts.h"
 #include "accounts/PartyRefusals.h"
 #include "accounts/PartyRules.h"
@@ -334,42 +335,12 @@ void PartyWindow::setUpSubTypes()
     m_subTypes->bind(SubCatCodeTxt, QStringLiteral("L2AccName"));
     m_subTypes->setButtons(AddBttn2, SaveBttn2, CancelBttn2, DelBttn2);
     MasterDataFrame* f = m_subTypes;
-    const qint64 type = m_kind.typeId;
 
-    f->readRows = [this, type] { return AccountChartStore::subTypes(m_ctx.ZELKconn, type); };
-    f->newRow = [this, type] {
-        const auto code = AccountCodes::nextSubType(m_ctx.ZELKconn, type);
-        return MasterRow{{QStringLiteral("Level2ID"), code ? QVariant(*code) : QVariant()},
-                         {QStringLiteral("L2AccName"), QString()},
-                         {QStringLiteral("TypeID"), type}};
-    };
-    f->checkSave = [this, f](const MasterRow& row) {
-        return PartyRefusals::subTypeSave(m_kind, {f->hasRows(), f->isAdding(), textOf(row, QStringLiteral("Level2ID")),
-                                                   textOf(row, QStringLiteral("L2AccName")), false});
-    };
-    f->storeRow = [this, f, type](MasterRow& row) -> std::optional<Refusal> {
-        const QString name = textOf(row, QStringLiteral("L2AccName"));
-        if (!f->isAdding()) {
-            AccountChartStore::renameSubType(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("Level2ID"))).value_or(0), name);
-            return std::nullopt;
-        }
-        // The code is worked out again inside the write: another program may
-        // have taken the one shown.
-        const auto code = AccountChartStore::addSubType(m_ctx.ZELKconn, type, name);
-        if (!code) return PartyRefusals::subTypeFull(m_kind);
-        row.insert(QStringLiteral("Level2ID"), *code);
-        return std::nullopt;
-    };
-    f->checkDelete = [this, f](const MasterRow& row) {
-        const qint64 code = MasterData::number(row.value(QStringLiteral("Level2ID"))).value_or(0);
-        const auto block = f->hasRows() ? AccountCodes::subTypeDeleteBlock(m_ctx.ZELKconn, code) : AccountCodes::DeleteBlock::None;
-        return PartyRefusals::subTypeDelete(m_kind, f->hasRows(), block);
-    };
-    f->deleteQuestion = [](const MasterRow&) { return PartyRefusals::subTypeQuestion(); };
-    f->removeRow = [this](const MasterRow& row) {
-        const auto block = AccountChartStore::deleteSubType(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("Level2ID"))).value_or(0));
-        return PartyRefusals::subTypeDelete(m_kind, true, block);
-    };
+    AccountFrames::setUpSubTypes(f, m_ctx, [type = m_kind.typeId] { return std::optional<qint64>(type); },
+                                 {[this](const ChartRefusals::SaveInput& in) { return PartyRefusals::subTypeSave(m_kind, in); },
+                                  [this] { return PartyRefusals::subTypeFull(m_kind); },
+                                  [this](bool hasRows, AccountCodes::DeleteBlock block) { return PartyRefusals::subTypeDelete(m_kind, hasRows, block); },
+                                  &PartyRefusals::subTypeQuestion});
 
     // A new current sub-type shows its accounts.
     connect(f, &MasterDataFrame::currentChanged, this, [this] { m_accounts->reload(); });
@@ -389,19 +360,6 @@ void PartyWindow::setUpAccounts()
     f->readRows = [this] {
         const auto sub = MasterData::number(SubCode->text());
         return sub ? PartyStore::accounts(m_ctx.ZELKconn, *sub) : QList<MasterRow>();
-    };
-    f->newRow = [this] {
-        const qint64 sub = codeIn(SubCode);
-        const auto code = AccountCodes::nextAccount(m_ctx.ZELKconn, sub);
-        // Empty boxes, no entry in the choice lists, a credit limit of 0.
-        MasterRow row{{QStringLiteral("AccCode"), code ? QVariant(*code) : QVariant()},
-                      {QStringLiteral("AccName"), QString()},
-                      {QStringLiteral("Level1ID"), m_kind.typeId},
-                      {QStringLiteral("Level2ID"), sub},
-                      {QStringLiteral("Default"), 0}};
-        for (const QString& c : AccountChartStore::PartyColumns) row.insert(c, QString());
-        row.insert(QStringLiteral("CreditLimit"), QStringLiteral("0"));
-        return row;
     };
     f->checkSave = [this, f](const MasterRow& row) -> std::optional<Refusal> {
         PartyRefusals::AccountInput in;
@@ -424,27 +382,19 @@ void PartyWindow::setUpAccounts()
         }
         return refusal;
     };
-    f->storeRow = [this, f](MasterRow& row) -> std::optional<Refusal> {
-        const auto entry = PartyStore::entry(m_kind, row, codeIn(SubCode));
-        if (!f->isAdding()) {
-            const qint64 code = MasterData::number(row.value(QStringLiteral("AccCode"))).value_or(0);
-            if (!AccountChartStore::updateAccount(m_ctx.ZELKconn, code, entry)) return ChartRefusals::defaultAccountEdit();
-            return std::nullopt;
-        }
-        const auto code = AccountChartStore::addAccount(m_ctx.ZELKconn, entry);
-        if (!code) return PartyRefusals::accountFull(m_kind);
-        row.insert(QStringLiteral("AccCode"), *code);
-        return std::nullopt;
-    };
-    f->checkDelete = [this, f](const MasterRow& row) {
-        const qint64 code = MasterData::number(row.value(QStringLiteral("AccCode"))).value_or(0);
-        const auto block = f->hasRows() ? AccountCodes::accountDeleteBlock(m_ctx.ZELKconn, code) : AccountCodes::DeleteBlock::None;
-        return PartyRefusals::accountDelete(m_kind, f->hasRows(), block, textOf(row, QStringLiteral("AccName")));
-    };
-    f->deleteQuestion = [this](const MasterRow& row) { return PartyRefusals::accountQuestion(m_kind, textOf(row, QStringLiteral("AccName"))); };
-    f->removeRow = [this](const MasterRow& row) {
-        const auto block = AccountChartStore::deleteAccount(m_ctx.ZELKconn, MasterData::number(row.value(QStringLiteral("AccCode"))).value_or(0));
-        return PartyRefusals::accountDelete(m_kind, true, block, textOf(row, QStringLiteral("AccName")));
+    AccountFrames::setUpAccounts(
+        f, m_ctx, [type = m_kind.typeId] { return type; }, [this] { return codeIn(SubCode); },
+        [this](const MasterRow& row) { return PartyStore::entry(m_kind, row, codeIn(SubCode)); },
+        {[this] { return PartyRefusals::accountFull(m_kind); },
+         [this](bool hasRows, AccountCodes::DeleteBlock block, const QString& name) { return PartyRefusals::accountDelete(m_kind, hasRows, block, name); },
+         [this](const QString& name) { return PartyRefusals::accountQuestion(m_kind, name); }});
+    // A new account starts with empty boxes, no entry in the choice lists
+    // and a credit limit of 0.
+    f->newRow = [numbered = f->newRow] {
+        MasterRow row = numbered();
+        for (const QString& c : AccountChartStore::PartyColumns) row.insert(c, QString());
+        row.insert(QStringLiteral("CreditLimit"), QStringLiteral("0"));
+        return row;
     };
 
     f->setFocusAfter(firstBox(), AddBttn3, L3List);
