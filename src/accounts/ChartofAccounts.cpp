@@ -9,7 +9,6 @@
 #include "common/WindowRegistry.h"
 #include "data/DbError.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +16,6 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QVBoxLayout>
 
 const QString ChartofAccounts::Caption = QStringLiteral("Chart of Accounts");
 const QString ChartofAccounts::WindowName = QStringLiteral("ChartofAccounts");
@@ -80,14 +78,7 @@ ChartofAccounts::ChartofAccounts(LoginContext& ctx, QWidget* parent)
     InvGrid->setColumnWidth(3, Twips::toPixels(4005, this));
     InvGrid->setColumnWidth(5, Twips::toPixels(4005, this));
 
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchLabel);
-    searchRow->addWidget(SearchBox, 1);
-    searchRow->addWidget(RefBttn);
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(title);
-    outer->addLayout(searchRow);
-    outer->addWidget(InvGrid, 1);
+    layOutSearchWindow(this, title, searchLabel, SearchBox, RefBttn, InvGrid);
     resize(Twips::toPixels(13800, this), Twips::toPixels(7200, this));
 
     connect(SearchBox, &QLineEdit::textEdited, this, &ChartofAccounts::search);

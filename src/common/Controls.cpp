@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardItem>
 #include <QTableView>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -110,6 +111,14 @@ QTableView* makeGrid(const QString& name, QAbstractItemModel* model, QWidget* pa
     return grid;
 }
 
+QStandardItem* makeCell(const QString& text, Qt::Alignment align)
+{
+    auto* item = new QStandardItem(text);
+    item->setTextAlignment(align);
+    item->setEditable(false);
+    return item;
+}
+
 QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent, int points)
 {
     auto* l = new QLabel(text, parent);
@@ -157,4 +166,18 @@ void layOutFrame(QGroupBox* frame, QAbstractItemView* list, const QList<FieldRow
                  const QList<QWidget*>& extra)
 {
     frame->setLayout(listBesideFields(frame, list, fields, buttons, extra));
+}
+
+QVBoxLayout* layOutSearchWindow(QWidget* window, QWidget* heading, QWidget* searchLabel, QWidget* searchBox, QWidget* searchButton,
+                                QWidget* grid)
+{
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(searchBox, 1);
+    searchRow->addWidget(searchButton);
+    auto* outer = new QVBoxLayout(window);
+    outer->addWidget(heading);
+    outer->addLayout(searchRow);
+    outer->addWidget(grid, 1);
+    return outer;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <Qt>
 
 #include <tuple>
 
@@ -15,7 +16,9 @@ class QLineEdit;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
+class QStandardItem;
 class QTableView;
+class QVBoxLayout;
 class QWidget;
 
 // Small builders for the controls every window makes, named as the window
@@ -54,6 +57,9 @@ QGroupBox* makeFrame(const QString& name, const QString& title, QWidget* parent)
 // selected one at a time, no row headers.
 QTableView* makeGrid(const QString& name, QAbstractItemModel* model, QWidget* parent);
 
+// A cell of such a grid: its text, aligned, not editable.
+QStandardItem* makeCell(const QString& text, Qt::Alignment align);
+
 // A bold heading. points > 0 gives its size; 0 makes it four points larger
 // than the window's own font.
 QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent, int points = 0);
@@ -87,3 +93,9 @@ QHBoxLayout* listBesideFields(QWidget* owner, QAbstractItemView* list, const QLi
 // Lays out a frame the same way.
 void layOutFrame(QGroupBox* frame, QAbstractItemView* list, const QList<FieldRow>& fields, const QList<QWidget*>& buttons,
                  const QList<QWidget*>& extra = {});
+
+// The layout of a window that searches and lists: the heading, a row of the
+// search label, the search box (taking the width left) and the search
+// button, then the grid taking the height left. Further rows go below.
+QVBoxLayout* layOutSearchWindow(QWidget* window, QWidget* heading, QWidget* searchLabel, QWidget* searchBox, QWidget* searchButton,
+                                QWidget* grid);

@@ -10,7 +10,6 @@
 #include "data/DbError.h"
 #include "inventory/ModifyInventory.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QVBoxLayout>
 
 const QString ChartofInventory::Caption = QStringLiteral("Chart of Inventory");
 const QString ChartofInventory::WindowName = QStringLiteral("ChartofInventory");
@@ -59,14 +57,7 @@ ChartofInventory::ChartofInventory(LoginContext& ctx, QWidget* parent)
     InvGrid->setColumnWidth(BrandCol, Twips::toPixels(2000, this));
     InvGrid->installEventFilter(this);
 
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchLabel);
-    searchRow->addWidget(SearchBox, 1);
-    searchRow->addWidget(RefBttn);
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(heading);
-    outer->addLayout(searchRow);
-    outer->addWidget(InvGrid, 1);
+    layOutSearchWindow(this, heading, searchLabel, SearchBox, RefBttn, InvGrid);
     resize(Twips::toPixels(13800, this), Twips::toPixels(7200, this));
 
     connect(SearchBox, &QLineEdit::textEdited, this, &ChartofInventory::search);

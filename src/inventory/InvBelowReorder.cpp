@@ -19,18 +19,6 @@
 
 const QString InvBelowReorder::Caption = QStringLiteral("Inventory Below Re-Order Level");
 
-namespace {
-
-QStandardItem* cell(const QString& text, Qt::Alignment align)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(align);
-    item->setEditable(false);
-    return item;
-}
-
-} // namespace
-
 InvBelowReorder::InvBelowReorder(LoginContext& ctx, QWidget* parent)
     : QWidget(parent)
     , m_ctx(ctx)
@@ -96,8 +84,8 @@ void InvBelowReorder::list(bool showAll)
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     m_model->removeRows(0, m_model->rowCount());
     for (const BelowReorderList::Row& r : rows) {
-        m_model->appendRow({cell(r.ItemCode, centre), cell(r.ItemName, left), cell(r.Unit, centre),
-                            cell(r.ReorderLevel.format(u"0.00;(0.00)"), right), cell(r.TBal.format(u"0.00;(0.00)"), right)});
+        m_model->appendRow({makeCell(r.ItemCode, centre), makeCell(r.ItemName, left), makeCell(r.Unit, centre),
+                            makeCell(r.ReorderLevel.format(u"0.00;(0.00)"), right), makeCell(r.TBal.format(u"0.00;(0.00)"), right)});
     }
 }
 

@@ -23,18 +23,6 @@
 
 const QString ProductSerial::Caption = QStringLiteral("Product Serial Tracking");
 
-namespace {
-
-QStandardItem* cell(const QString& text, Qt::Alignment align)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(align);
-    item->setEditable(false);
-    return item;
-}
-
-} // namespace
-
 ProductSerial::ProductSerial(LoginContext& ctx, QWidget* parent)
     : SystemDialog(parent)
     , m_ctx(ctx)
@@ -63,18 +51,11 @@ ProductSerial::ProductSerial(LoginContext& ctx, QWidget* parent)
     const int widths[] = {1300, 1000, 1500, 3000, 2500, 3000, 1600};
     for (int c = 0; c < 7; ++c) DetailGrid->setColumnWidth(c, Twips::toPixels(widths[c], this));
 
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(serialLabel);
-    searchRow->addWidget(SerialTxt, 1);
-    searchRow->addWidget(TrackBttn);
     auto* lines = new QHBoxLayout;
     lines->addWidget(TranLbl[5]);
     lines->addStretch();
     lines->addWidget(TranLbl[6]);
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(title);
-    outer->addLayout(searchRow);
-    outer->addWidget(DetailGrid, 1);
+    QVBoxLayout* outer = layOutSearchWindow(this, title, serialLabel, SerialTxt, TrackBttn, DetailGrid);
     outer->addLayout(lines);
     outer->addWidget(TranNo);
     outer->addWidget(TranType);
@@ -113,9 +94,9 @@ void ProductSerial::search()
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     m_model->removeRows(0, m_model->rowCount());
     for (const ProductSerialSearch::Row& r : std::as_const(m_rows)) {
-        m_model->appendRow({cell(r.TranRefShort, centre), cell(Dates::format(r.TranDate, QStringLiteral("dd-MM-yy")), centre),
-                            cell(r.ItemCode, centre), cell(r.ItemName, left), cell(r.Text1, left), cell(r.Text2, left),
-                            cell(r.Text3, left)});
+        m_model->appendRow({makeCell(r.TranRefShort, centre), makeCell(Dates::format(r.TranDate, QStringLiteral("dd-MM-yy")), centre),
+                            makeCell(r.ItemCode, centre), makeCell(r.ItemName, left), makeCell(r.Text1, left), makeCell(r.Text2, left),
+                            makeCell(r.Text3, left)});
     }
     TranLbl[5]->setText(ProductSerialSearch::countText(int(m_rows.size())));
     if (!m_rows.isEmpty()) DetailGrid->setCurrentIndex(m_model->index(0, 0));
