@@ -83,24 +83,10 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
     serviceColumns(l, invoice);
     documentValues(l, invoice);
     l.item(QStringLiteral("T")).text = amountText(invoice.GTotal, Grouped);
-    l.item(QStringLiteral("T1")).text = amountText(invoice.allDiscounts(), GroupedDeduction);
-    l.item(QStringLiteral("T3")).text = amountText(invoice.Carriage, Grouped);
-    l.item(QStringLiteral("T4")).text = amountText(invoice.NetTotal, Grouped);
     l.item(QStringLiteral("WrdsLbl")).text = invoice.AmtWords;
     DocumentLayoutHeader::cancelledStamp(l, invoice.cancelled);
-    amountCaptions(l, ctx, {{"TLbl", "Totals"}, {"TLbl1", "Discount"}, {"TLbl3", "Sales VAT 5%"}, {"TLbl4", "Net Total"}});
-
-    DocumentLayoutHeader heading;
-    heading.logo = false;
-    heading.letterheadCodes = {13};
-    heading.letterheadTopMargin = ctx.InvoiceTM;
-    heading.printedCodes = {3};
-    heading.companyLines = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel")};
-    heading.letterheadItems = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"), QStringLiteral("HeadLine")};
-    heading.trnItem = QStringLiteral("lblTRN");
-    heading.heading(l, ctx, ctx.InvoiceType);
-
-    collapseTotalRows(l, invoice);
+    halfSheetHeading(l, ctx, 13, 3);
+    totalRows(l, ctx, invoice, GroupedDeduction, Grouped);
 }
 
 ReportLayout prepared(const LoginContext& ctx, const InvoiceSnapshot& invoice)

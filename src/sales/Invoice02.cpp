@@ -79,30 +79,15 @@ ReportLayout layout()
 void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot& invoice)
 {
     using namespace InvoiceLayoutSteps;
-    for (const char* name : {"CoName", "CoAdd", "CoTel"})
-        l.item(QString::fromLatin1(name)).text = DocumentLayoutHeader::companyText(ctx, QString::fromLatin1(name));
+    companyLines(l, ctx);
     l.item(QStringLiteral("lblEmail")).text = QStringLiteral("Email : ") + ctx.eMail;
     documentValues(l, invoice);
     DocumentLayoutHeader::cancelledStamp(l, invoice.cancelled);
     l.item(QStringLiteral("T")).text = amountText(invoice.GTotal, Grouped);
-    l.item(QStringLiteral("T1")).text = amountText(invoice.allDiscounts(), PlainDeduction);
-    l.item(QStringLiteral("T3")).text = amountText(invoice.Carriage, Plain);
-    l.item(QStringLiteral("T4")).text = amountText(invoice.NetTotal, Plain);
     l.item(QStringLiteral("WrdsLbl")).text = invoice.AmtWords;
-    amountCaptions(l, ctx, {{"TLbl", "Totals"}, {"TLbl1", "Discount"}, {"TLbl3", "Sales VAT 5%"}, {"TLbl4", "Net Total"}});
     l.item(QStringLiteral("lblThanks")).text = ctx.thanks;
-
-    DocumentLayoutHeader heading;
-    heading.logo = false;
-    heading.letterheadCodes = {14};
-    heading.letterheadTopMargin = ctx.InvoiceTM;
-    heading.printedCodes = {4};
-    heading.companyLines = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel")};
-    heading.letterheadItems = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"), QStringLiteral("HeadLine")};
-    heading.trnItem = QStringLiteral("lblTRN");
-    heading.heading(l, ctx, ctx.InvoiceType);
-
-    collapseTotalRows(l, invoice);
+    halfSheetHeading(l, ctx, 14, 4);
+    totalRows(l, ctx, invoice, PlainDeduction, Plain);
 }
 
 ReportLayout prepared(const LoginContext& ctx, const InvoiceSnapshot& invoice)

@@ -74,15 +74,10 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
 {
     using namespace InvoiceLayoutSteps;
     // A receipt has no letterhead: the company lines print under every code.
-    for (const char* name : {"CoName", "CoAdd", "CoTel"})
-        l.item(QString::fromLatin1(name)).text = DocumentLayoutHeader::companyText(ctx, QString::fromLatin1(name));
+    companyLines(l, ctx);
     documentValues(l, invoice);
     DocumentLayoutHeader::cancelledStamp(l, invoice.cancelled);
-    l.item(QStringLiteral("T1")).text = amountText(invoice.allDiscounts(), PlainDeduction);
-    l.item(QStringLiteral("T3")).text = amountText(invoice.Carriage, Plain);
-    l.item(QStringLiteral("T4")).text = amountText(invoice.NetTotal, Plain);
-    amountCaptions(l, ctx, {{"TLbl", "Totals"}, {"TLbl1", "Discount"}, {"TLbl3", "Sales VAT 5%"}, {"TLbl4", "Net Total"}});
-    collapseTotalRows(l, invoice);
+    totalRows(l, ctx, invoice, PlainDeduction, Plain);
 
     const ReportItem& t4 = l.item(QStringLiteral("T4"));
     l.item(QStringLiteral("PrintByLbl")).top = t4.top + t4.height + ByLineGap;

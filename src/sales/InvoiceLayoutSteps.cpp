@@ -1,5 +1,6 @@
 #include "sales/InvoiceLayoutSteps.h"
 
+#include "common/DocumentLayoutHeader.h"
 #include "common/LoginContext.h"
 #include "data/Dates.h"
 #include "report/ReportFormat.h"
@@ -33,6 +34,35 @@ void amountCaptions(ReportLayout& layout, const LoginContext& ctx, const QList<C
 {
     for (const Caption& c : captions)
         layout.item(QString::fromLatin1(c.item)).text = QString::fromLatin1(c.words) + QStringLiteral("  ") + ctx.CurrencySymbol;
+}
+
+void companyLines(ReportLayout& layout, const LoginContext& ctx)
+{
+    for (const char* name : {"CoName", "CoAdd", "CoTel"})
+        layout.item(QString::fromLatin1(name)).text = DocumentLayoutHeader::companyText(ctx, QString::fromLatin1(name));
+}
+
+void halfSheetHeading(ReportLayout& layout, const LoginContext& ctx, int letterheadCode, int printedCode)
+{
+    DocumentLayoutHeader heading;
+    heading.logo = false;
+    heading.letterheadCodes = {letterheadCode};
+    heading.letterheadTopMargin = ctx.InvoiceTM;
+    heading.printedCodes = {printedCode};
+    heading.companyLines = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel")};
+    heading.letterheadItems = {QStringLiteral("CoName"), QStringLiteral("CoAdd"), QStringLiteral("CoTel"), QStringLiteral("HeadLine")};
+    heading.trnItem = QStringLiteral("lblTRN");
+    heading.heading(layout, ctx, ctx.InvoiceType);
+}
+
+void totalRows(ReportLayout& layout, const LoginContext& ctx, const InvoiceSnapshot& invoice, const QString& deductionFormat,
+               const QString& amountFormat)
+{
+    layout.item(QStringLiteral("T1")).text = amountText(invoice.allDiscounts(), deductionFormat);
+    layout.item(QStringLiteral("T3")).text = amountText(invoice.Carriage, amountFormat);
+    layout.item(QStringLiteral("T4")).text = amountText(invoice.NetTotal, amountFormat);
+    amountCaptions(layout, ctx, {{"TLbl", "Totals"}, {"TLbl1", "Discount"}, {"TLbl3", "Sales VAT 5%"}, {"TLbl4", "Net Total"}});
+    collapseTotalRows(layout, invoice);
 }
 
 namespace {

@@ -41,6 +41,22 @@ struct Caption {
 };
 void amountCaptions(ReportLayout& layout, const LoginContext& ctx, const QList<Caption>& captions);
 
+// The company lines `CoName`, `CoAdd` and `CoTel` filled under every layout
+// code (layouts whose heading is not switched by the code).
+void companyLines(ReportLayout& layout, const LoginContext& ctx);
+
+// The heading of the half-sheet layouts: no logo, the three company lines
+// and the heading line hidden on the letterhead (letterheadCode), the
+// company lines and the TRN line `lblTRN` printed under printedCode.
+void halfSheetHeading(ReportLayout& layout, const LoginContext& ctx, int letterheadCode, int printedCode);
+
+// The total rows of the half-sheet and receipt layouts: the discounts
+// together (T1, in the deduction format), the VAT (T3) and the net total
+// (T4) in the amount format, the captions of those rows and of the totals
+// row, and the rows closed up as collapseTotalRows does.
+void totalRows(ReportLayout& layout, const LoginContext& ctx, const InvoiceSnapshot& invoice, const QString& deductionFormat,
+               const QString& amountFormat);
+
 // The total rows of the half-sheet and receipt layouts close their gaps:
 // the discount row (T1) is hidden when every discount together is 0, the
 // VAT row (T3) stands under it and is hidden when the VAT is 0, the net-total
