@@ -4,6 +4,7 @@
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "support/Builders.h"
+#include "support/MasterWindows.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
 
@@ -25,18 +26,7 @@
 namespace {
 
 // Every employee with every column, to show that a refused action wrote nothing.
-QString employeeRows(const QSqlDatabase& db)
-{
-    QStringList out;
-    Sql q(db, QStringLiteral("SELECT * FROM Employees ORDER BY EmpID"));
-    q.exec();
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.query().record().count(); ++i) cells.append(q.value(i).toString());
-        out.append(cells.join(u'|'));
-    }
-    return out.join(u'\n');
-}
+QString employeeRows(const QSqlDatabase& db) { return master::tableRows(db, {QStringLiteral("Employees ORDER BY EmpID")}); }
 
 // One employee's columns by name.
 QVariantMap employee(const QSqlDatabase& db, const QString& name)
@@ -51,23 +41,11 @@ QVariantMap employee(const QSqlDatabase& db, const QString& name)
     return row;
 }
 
-QString currentText(QListView* list) { return list->currentIndex().data().toString(); }
-
-QStringList comboEntries(QComboBox* c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i) out.append(c->itemText(i));
-    return out;
-}
+using ui::currentText;
 
 Employees* openEmployees(TestSession& s)
 {
-    auto* w = qobject_cast<Employees*>(s.host->open(QStringLiteral("Employees"), OpenMode::Modal));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-        EXPECT_TRUE(ui::showActive(w));
-    }
-    return w;
+    return master::open<Employees>(s, QStringLiteral("Employees"));
 }
 
 // Clicks a check box on its tick mark, as a user does.
@@ -162,15 +140,11 @@ TEST(EmployeesRefusals, EachRefusedSaveOrDeleteShowsItsMessageAndWritesNothing)
         ASSERT_NE(w, nullptr);
         if (c.question) s.messages.answerNo();
         c.act(w);
-        const auto box = s.messages.take();
-        EXPECT_EQ(box.kind, c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information);
-        EXPECT_EQ(box.title, c.title);
-        EXPECT_EQ(box.text, c.text);
-        s.messages.expectNone();
+        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
         EXPECT_EQ(employeeRows(s.db()), before);
         EXPECT_EQ(editing(w), c.staysEditing);
         if (!c.focus.isEmpty()) {
-            EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), c.focus);
+            EXPECT_EQ(ui::focusedName(), c.focus);
         }
     }
 }
@@ -282,9 +256,9 @@ TEST_F(EmployeesTest, TheDepartmentListOffersWhatIsStoredAndADepartmentAloneLock
     Employees* w = openEmployees(s);
     ASSERT_NE(w, nullptr);
     // Each department once, by name; none for the blank ones.
-    EXPECT_EQ(comboEntries(w->EmpDeptt).size(), 2);
-    EXPECT_EQ(comboEntries(w->EmpDeptt).at(0).toLower(), QStringLiteral("accounts"));
-    EXPECT_EQ(comboEntries(w->EmpDeptt).at(1), QStringLiteral("Stores"));
+    EXPECT_EQ(ui::entries(w->EmpDeptt).size(), 2);
+    EXPECT_EQ(ui::entries(w->EmpDeptt).at(0).toLower(), QStringLiteral("accounts"));
+    EXPECT_EQ(ui::entries(w->EmpDeptt).at(1), QStringLiteral("Stores"));
 
     ui::pickText(w, QStringLiteral("EmpList"), QStringLiteral("Ali"));
     EXPECT_EQ(w->EmpDeptt->currentText(), QStringLiteral("Stores"));
@@ -298,12 +272,12 @@ TEST_F(EmployeesTest, TheDepartmentListOffersWhatIsStoredAndADepartmentAloneLock
     build::employee(s.db(), QStringLiteral("Bina"), QStringLiteral("Workshop"));
     ui::leave(w->EmpDeptt);
     w->EmpList->setFocus();
-    EXPECT_FALSE(comboEntries(w->EmpDeptt).contains(QStringLiteral("Workshop")));
+    EXPECT_FALSE(ui::entries(w->EmpDeptt).contains(QStringLiteral("Workshop")));
     w->EmpDeptt->setFocus();
     QApplication::processEvents();
-    EXPECT_TRUE(comboEntries(w->EmpDeptt).contains(QStringLiteral("Dispatch")));
-    EXPECT_TRUE(comboEntries(w->EmpDeptt).contains(QStringLiteral("Workshop")));
-    EXPECT_FALSE(comboEntries(w->EmpDeptt).contains(QStringLiteral("Stores")));
+    EXPECT_TRUE(ui::entries(w->EmpDeptt).contains(QStringLiteral("Dispatch")));
+    EXPECT_TRUE(ui::entries(w->EmpDeptt).contains(QStringLiteral("Workshop")));
+    EXPECT_FALSE(ui::entries(w->EmpDeptt).contains(QStringLiteral("Stores")));
     EXPECT_EQ(w->EmpDeptt->currentText(), QStringLiteral("Dispatch")); // what the box shows stays
     EXPECT_TRUE(browsing(w));
 

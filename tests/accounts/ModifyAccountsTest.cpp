@@ -5,6 +5,7 @@
 #include "data/Sql.h"
 #include "report/ReportViewer.h"
 #include "support/Builders.h"
+#include "support/MasterWindows.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
 
@@ -19,7 +20,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
-#include <QSqlRecord>
 
 #include <functional>
 
@@ -28,31 +28,17 @@ namespace {
 // Every row of the three levels, to show that a refused action wrote nothing.
 QString chart(const QSqlDatabase& db)
 {
-    QStringList out;
-    for (const char* table : {"AccLevel1 ORDER BY TypeID", "AccLevel2 ORDER BY Level2ID", "AccLevel3 ORDER BY AccCode"}) {
-        Sql q(db, QStringLiteral("SELECT * FROM ") + QString::fromLatin1(table));
-        q.exec();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.query().record().count(); ++i) cells.append(q.value(i).toString());
-            out.append(cells.join(u'|'));
-        }
-    }
-    return out.join(u'\n');
+    return master::tableRows(db, {QStringLiteral("AccLevel1 ORDER BY TypeID"), QStringLiteral("AccLevel2 ORDER BY Level2ID"),
+                                  QStringLiteral("AccLevel3 ORDER BY AccCode")});
 }
 
-QVariant scalar(const QSqlDatabase& db, const QString& text) { return Sql(db, text).scalar(); }
+using master::scalar;
 
-QString currentText(QListView* list) { return list->currentIndex().data().toString(); }
+using ui::currentText;
 
 ModifyAccounts* openChart(TestSession& s)
 {
-    auto* w = qobject_cast<ModifyAccounts*>(s.host->open(QStringLiteral("ModifyAccounts"), OpenMode::Modal));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-        EXPECT_TRUE(ui::showActive(w));
-    }
-    return w;
+    return master::open<ModifyAccounts>(s, QStringLiteral("ModifyAccounts"));
 }
 
 class ModifyAccountsTest : public ::testing::Test {
@@ -227,11 +213,7 @@ TEST(ModifyAccountsRefusals, EachRefusedSaveOrDeleteShowsItsMessageAndWritesNoth
         ASSERT_NE(w, nullptr);
         if (c.question) s.messages.answerNo();
         c.act(w);
-        const auto box = s.messages.take();
-        EXPECT_EQ(box.kind, c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information);
-        EXPECT_EQ(box.title, c.title);
-        EXPECT_EQ(box.text, c.text);
-        s.messages.expectNone();
+        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
         EXPECT_EQ(chart(s.db()), before);
         EXPECT_TRUE(w->isVisible());
     }

@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 #include "report/ReportViewer.h"
 #include "support/Builders.h"
+#include "support/MasterWindows.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
 
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSqlRecord>
 
 #include <functional>
 
@@ -38,20 +38,10 @@ const QString CannotDelete = QStringLiteral("Cannot Delete");
 // nothing.
 QString chart(const QSqlDatabase& db)
 {
-    QStringList out;
-    for (const char* table : {"AccLevel2 ORDER BY Level2ID", "AccLevel3 ORDER BY AccCode"}) {
-        Sql q(db, QStringLiteral("SELECT * FROM ") + QString::fromLatin1(table));
-        q.exec();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.query().record().count(); ++i) cells.append(q.value(i).toString());
-            out.append(cells.join(u'|'));
-        }
-    }
-    return out.join(u'\n');
+    return master::tableRows(db, {QStringLiteral("AccLevel2 ORDER BY Level2ID"), QStringLiteral("AccLevel3 ORDER BY AccCode")});
 }
 
-QVariant scalar(const QSqlDatabase& db, const QString& text) { return Sql(db, text).scalar(); }
+using master::scalar;
 
 // An account's columns as "Column=value", for the columns asked.
 QString columns(const QSqlDatabase& db, qint64 code, const QStringList& names)
@@ -64,26 +54,15 @@ QString columns(const QSqlDatabase& db, qint64 code, const QStringList& names)
     return out.join(u' ');
 }
 
-QString currentText(QListView* list) { return list->currentIndex().data().toString(); }
+using ui::currentText;
 
-QStringList entries(QComboBox* c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i) out.append(c->itemText(i));
-    return out;
-}
+using ui::entries;
 
 PartyWindow* openParty(TestSession& s, const QString& name)
 {
-    auto* w = qobject_cast<PartyWindow*>(s.host->open(name, OpenMode::Modal, RightChartOfAccounts));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-        EXPECT_TRUE(ui::showActive(w));
-    }
-    return w;
+    return master::open<PartyWindow>(s, name, RightChartOfAccounts);
 }
 
-QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
 // Regions North (sub-regions Dock and Harbour) and South (Hills), the sector
 // Retail and the account manager Bilal.
@@ -194,7 +173,7 @@ TEST(PartyWindowCustomerSave, EachCheckFiresInItsOrderWithItsTextAndWritesNothin
         ui::click(w, QStringLiteral("SaveBttn3"));
         s.messages.expectInformation(c.text, CannotSave);
         s.messages.expectNone();
-        EXPECT_EQ(focused().toStdString(), c.focus.toStdString());
+        EXPECT_EQ(ui::focusedName().toStdString(), c.focus.toStdString());
         EXPECT_EQ(chart(s.db()), before);
         // A refusal leaves the window as it was: still adding, when it was.
         EXPECT_TRUE(w->isVisible());
@@ -297,11 +276,7 @@ TEST(PartyWindowRefusals, EachKindSpeaksOfItsOwnPartiesAndWritesNothing)
         ASSERT_NE(w, nullptr);
         if (c.question) s.messages.answerNo();
         c.act(w);
-        const auto box = s.messages.take();
-        EXPECT_EQ(box.kind, c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information);
-        EXPECT_EQ(box.title, c.title);
-        EXPECT_EQ(box.text, c.text);
-        s.messages.expectNone();
+        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
         EXPECT_EQ(chart(s.db()), before);
     }
 }

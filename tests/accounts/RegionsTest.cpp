@@ -3,17 +3,16 @@
 #include "common/MasterData.h"
 #include "data/Sql.h"
 #include "support/Builders.h"
+#include "support/MasterWindows.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSqlRecord>
 
 #include <functional>
 
@@ -22,31 +21,16 @@ namespace {
 // Every main and sub-region, to show that a refused action wrote nothing.
 QString regionRows(const QSqlDatabase& db)
 {
-    QStringList out;
-    for (const char* table : {"Regions1 ORDER BY Region1ID", "Regions2 ORDER BY Region2ID"}) {
-        Sql q(db, QStringLiteral("SELECT * FROM ") + QString::fromLatin1(table));
-        q.exec();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.query().record().count(); ++i) cells.append(q.value(i).toString());
-            out.append(cells.join(u'|'));
-        }
-    }
-    return out.join(u'\n');
+    return master::tableRows(db, {QStringLiteral("Regions1 ORDER BY Region1ID"), QStringLiteral("Regions2 ORDER BY Region2ID")});
 }
 
-QVariant scalar(const QSqlDatabase& db, const QString& text) { return Sql(db, text).scalar(); }
+using master::scalar;
 
-QString currentText(QListView* list) { return list->currentIndex().data().toString(); }
+using ui::currentText;
 
 Regions* openRegions(TestSession& s)
 {
-    auto* w = qobject_cast<Regions*>(s.host->open(QStringLiteral("Regions"), OpenMode::Modal));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-        EXPECT_TRUE(ui::showActive(w));
-    }
-    return w;
+    return master::open<Regions>(s, QStringLiteral("Regions"));
 }
 
 class RegionsTest : public ::testing::Test {
@@ -150,14 +134,10 @@ TEST(RegionsRefusals, EachRefusedSaveOrDeleteShowsItsMessageAndWritesNothing)
         ASSERT_NE(w, nullptr);
         if (c.question) s.messages.answerNo();
         c.act(w);
-        const auto box = s.messages.take();
-        EXPECT_EQ(box.kind, c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information);
-        EXPECT_EQ(box.title, c.title);
-        EXPECT_EQ(box.text, c.text);
-        s.messages.expectNone();
+        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
         EXPECT_EQ(regionRows(s.db()), before);
         if (!c.focus.isEmpty()) {
-            EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), c.focus);
+            EXPECT_EQ(ui::focusedName(), c.focus);
         }
         EXPECT_TRUE(w->isVisible());
     }

@@ -3,12 +3,12 @@
 #include "common/MasterData.h"
 #include "data/Sql.h"
 #include "support/Builders.h"
+#include "support/MasterWindows.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -26,16 +26,11 @@ QString sectorRows(const QSqlDatabase& db)
     return out.join(u'\n');
 }
 
-QString currentText(QListView* list) { return list->currentIndex().data().toString(); }
+using ui::currentText;
 
 Sectors* openSectors(TestSession& s)
 {
-    auto* w = qobject_cast<Sectors*>(s.host->open(QStringLiteral("Sectors"), OpenMode::Modal));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-        EXPECT_TRUE(ui::showActive(w));
-    }
-    return w;
+    return master::open<Sectors>(s, QStringLiteral("Sectors"));
 }
 
 // Browsing: the list, Add and Delete are open.
@@ -111,11 +106,7 @@ TEST(SectorsRefusals, EachRefusedSaveOrDeleteShowsItsMessageAndWritesNothing)
         ASSERT_NE(w, nullptr);
         if (c.question) s.messages.answerNo();
         c.act(w);
-        const auto box = s.messages.take();
-        EXPECT_EQ(box.kind, c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information);
-        EXPECT_EQ(box.title, c.title);
-        EXPECT_EQ(box.text, c.text);
-        s.messages.expectNone();
+        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
         EXPECT_EQ(sectorRows(s.db()), before);
         EXPECT_EQ(editing(w), c.staysEditing);
     }

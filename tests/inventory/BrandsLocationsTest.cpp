@@ -19,12 +19,7 @@ namespace {
 template <class W>
 W* openWindow(TestSession& s, const char* name)
 {
-    auto* w = qobject_cast<W*>(s.host->open(QString::fromLatin1(name), OpenMode::Modal));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-        EXPECT_TRUE(ui::showActive(w));
-    }
-    return w;
+    return master::open<W>(s, QString::fromLatin1(name));
 }
 
 QString locations(const QSqlDatabase& db)

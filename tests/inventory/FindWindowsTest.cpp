@@ -27,7 +27,7 @@ QStringList column(QTableView* grid, int c)
     return out;
 }
 
-QString currentText(QListView* list) { return list->currentIndex().data().toString(); }
+using ui::currentText;
 
 // Where the goods window stands: category, sub-category and item codes.
 QString position(ModifyInventory* w) { return w->CatCode->text() + u'/' + w->SubCatCode->text() + u'/' + w->InvTxt[0]->text(); }

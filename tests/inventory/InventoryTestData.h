@@ -2,10 +2,10 @@
 
 #include "data/Sql.h"
 #include "support/Builders.h"
+#include "support/MasterWindows.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
 
-#include <QSqlRecord>
 #include <QStringList>
 
 // Shared fixtures of the catalogue tests.
@@ -42,21 +42,12 @@ inline void removeGoods(const QSqlDatabase& db)
 // nothing.
 inline QString tables(const QSqlDatabase& db)
 {
-    QStringList out;
-    for (const char* table : {"StockLevel1 ORDER BY CatID", "StockLevel2 ORDER BY SubCatID", "StockLevel3 ORDER BY ItemCode",
-                              "Brands ORDER BY BrandID", "StockLocation ORDER BY LocationID"}) {
-        Sql q(db, QStringLiteral("SELECT * FROM ") + QString::fromLatin1(table));
-        q.exec();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.query().record().count(); ++i) cells.append(q.value(i).toString());
-            out.append(cells.join(u'|'));
-        }
-    }
-    return out.join(u'\n');
+    return master::tableRows(db, {QStringLiteral("StockLevel1 ORDER BY CatID"), QStringLiteral("StockLevel2 ORDER BY SubCatID"),
+                                  QStringLiteral("StockLevel3 ORDER BY ItemCode"), QStringLiteral("Brands ORDER BY BrandID"),
+                                  QStringLiteral("StockLocation ORDER BY LocationID")});
 }
 
-inline QVariant scalar(const QSqlDatabase& db, const QString& text) { return Sql(db, text).scalar(); }
+using master::scalar;
 
 // Empties a box the way a user does: selects its text and deletes it.
 inline void erase(QWidget* root, const QString& name)

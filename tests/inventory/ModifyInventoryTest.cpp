@@ -28,15 +28,10 @@ namespace {
 
 ModifyInventory* openGoods(TestSession& s)
 {
-    auto* w = qobject_cast<ModifyInventory*>(s.host->open(QStringLiteral("ModifyInventory"), OpenMode::Modal));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-        EXPECT_TRUE(ui::showActive(w));
-    }
-    return w;
+    return master::open<ModifyInventory>(s, QStringLiteral("ModifyInventory"));
 }
 
-QString currentText(QListView* list) { return list->currentIndex().data().toString(); }
+using ui::currentText;
 
 class ModifyInventoryTest : public ::testing::Test {
 protected:
@@ -242,11 +237,7 @@ TEST(ModifyInventoryRefusals, EachRefusedSaveOrDeleteShowsItsMessageInOrderAndWr
         ASSERT_NE(w, nullptr);
         if (c.question) s.messages.answerNo();
         c.act(w);
-        const auto box = s.messages.take();
-        EXPECT_EQ(box.kind, c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information);
-        EXPECT_EQ(box.title, c.title);
-        EXPECT_EQ(box.text, c.text);
-        s.messages.expectNone();
+        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
         if (!c.focus.isEmpty()) {
             ASSERT_NE(QApplication::focusWidget(), nullptr);
             EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);

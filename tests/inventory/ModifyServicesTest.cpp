@@ -25,12 +25,7 @@ namespace {
 
 ModifyServices* openServices(TestSession& s)
 {
-    auto* w = qobject_cast<ModifyServices*>(s.host->open(QStringLiteral("ModifyServices"), OpenMode::Modal));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-        EXPECT_TRUE(ui::showActive(w));
-    }
-    return w;
+    return master::open<ModifyServices>(s, QStringLiteral("ModifyServices"));
 }
 
 // A second service category with one service.
@@ -145,11 +140,7 @@ TEST(ModifyServicesRefusals, EachRefusedSaveOrDeleteShowsItsMessageInOrderAndWri
         ASSERT_NE(w, nullptr);
         if (c.question) s.messages.answerNo();
         c.act(w);
-        const auto box = s.messages.take();
-        EXPECT_EQ(box.kind, c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information);
-        EXPECT_EQ(box.title, c.title);
-        EXPECT_EQ(box.text, c.text);
-        s.messages.expectNone();
+        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
         EXPECT_EQ(inv::tables(s.db()), before);
         EXPECT_TRUE(w->isVisible());
     }

@@ -83,6 +83,15 @@ void ScriptedMessages::expectQuestion(const QString& text)
     EXPECT_EQ(b.text.toStdString(), text.toStdString());
 }
 
+void ScriptedMessages::expectOnly(Kind kind, const QString& title, const QString& text)
+{
+    const Box box = take();
+    EXPECT_EQ(box.kind, kind);
+    EXPECT_EQ(box.title, title);
+    EXPECT_EQ(box.text, text);
+    expectNone();
+}
+
 void ScriptedMessages::expectNone()
 {
     for (const Box& b : m_pending)

@@ -41,6 +41,9 @@ public:
     void expectInformation(const QString& text, const QString& title = QString());
     void expectPlain(const QString& text);
     void expectQuestion(const QString& text);
+    // Takes the one box shown and checks its kind, title and text; fails
+    // when another box is left.
+    void expectOnly(Kind kind, const QString& title, const QString& text);
     // Fails when any box is pending.
     void expectNone();
     // Drops every pending box without checking.

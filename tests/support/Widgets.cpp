@@ -179,4 +179,15 @@ bool waitFor(const std::function<bool()>& cond, int ms)
     return QTest::qWaitFor(cond, ms);
 }
 
+QString currentText(const QAbstractItemView* view) { return view->currentIndex().data().toString(); }
+
+QStringList entries(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i) out.append(combo->itemText(i));
+    return out;
+}
+
+QString focusedName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
 } // namespace ui

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
@@ -47,6 +48,12 @@ void pickRow(QWidget* root, const QString& name, int row);
 void pickText(QWidget* root, const QString& name, const QString& text);
 // What a list or table view shows in its first column, row by row.
 QStringList texts(QWidget* root, const QString& name);
+// The text of a list or table view's current cell (empty when none).
+QString currentText(const QAbstractItemView* view);
+// The entries of a combo box, top to bottom.
+QStringList entries(const QComboBox* combo);
+// The object name of the control that has the focus (empty when none).
+QString focusedName();
 // Clicks any widget (a label that acts as a link) with the mouse.
 void clickWidget(QWidget* w);
 // Double-clicks a cell of a table view.
