@@ -413,30 +413,35 @@ void MasterDataFrame::add()
     emit currentChanged();
 }
 
-bool MasterDataFrame::save()
+bool MasterDataFrame::checkThenWrite(const std::function<std::optional<Refusal>()>& check, const std::function<bool()>& proceed,
+                                     const std::function<std::optional<Refusal>()>& write)
 {
-    MasterRow row = edited();
     try {
-        if (checkSave) {
-            if (const auto r = checkSave(row)) {
-                refuse(*r);
-                return false;
-            }
+        if (const auto r = check()) {
+            refuse(*r);
+            return false;
         }
-        if (!hasCurrent()) return false;
+        if (!proceed()) return false;
         WriteTransaction t(m_ctx.ZELKconn);
-        if (storeRow) {
-            if (const auto r = storeRow(row)) {
-                t.rollback();
-                refuse(*r);
-                return false;
-            }
+        if (const auto r = write()) {
+            t.rollback();
+            refuse(*r);
+            return false;
         }
         t.commit();
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
         return false;
     }
+    return true;
+}
+
+bool MasterDataFrame::save()
+{
+    MasterRow row = edited();
+    const bool stored = checkThenWrite([&] { return checkSave ? checkSave(row) : std::nullopt; }, [this] { return hasCurrent(); },
+                                       [&] { return storeRow ? storeRow(row) : std::nullopt; });
+    if (!stored) return false;
     // Stored: the rows are read again with the stored row current.
     reload(row.value(m_keyColumn));
     emit saved();
@@ -453,29 +458,11 @@ void MasterDataFrame::cancel()
 bool MasterDataFrame::remove()
 {
     const MasterRow row = isAdding() ? MasterRow() : current();
-    try {
-        if (checkDelete) {
-            if (const auto r = checkDelete(row)) {
-                refuse(*r);
-                return false;
-            }
-        }
-        if (row.isEmpty()) return false;
-        const QString question = deleteQuestion ? deleteQuestion(row) : QString();
-        if (!m_ctx.messages().question(question, MasterData::DeleteConfirmation)) return false;
-        WriteTransaction t(m_ctx.ZELKconn);
-        if (removeRow) {
-            if (const auto r = removeRow(row)) {
-                t.rollback();
-                refuse(*r);
-                return false;
-            }
-        }
-        t.commit();
-    } catch (const DbError& e) {
-        m_ctx.messages().error(e);
-        return false;
-    }
+    const bool removedRow = checkThenWrite(
+        [&] { return checkDelete ? checkDelete(row) : std::nullopt; },
+        [&] { return !row.isEmpty() && m_ctx.messages().question(deleteQuestion ? deleteQuestion(row) : QString(), MasterData::DeleteConfirmation); },
+        [&] { return removeRow ? removeRow(row) : std::nullopt; });
+    if (!removedRow) return false;
     reload();
     emit removed();
     return true;

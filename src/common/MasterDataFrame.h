@@ -170,6 +170,11 @@ private:
     void userEdited(EditLock lock);
     void refuse(const Refusal& r);
     bool frameKey(QKeyEvent* event, const Keys& keys);
+    // Runs check; when it passes and proceed() agrees, runs write inside one
+    // write transaction. A refusal of either is shown (a refused write is
+    // rolled back), as is a database error. True when the write was stored.
+    bool checkThenWrite(const std::function<std::optional<Refusal>()>& check, const std::function<bool()>& proceed,
+                        const std::function<std::optional<Refusal>()>& write);
     int indexOf(const QVariant& key) const;
     static bool sameKey(const QVariant& a, const QVariant& b);
 
