@@ -12,9 +12,8 @@ const QString L2AccName = QStringLiteral("L2AccName");
 const QString AccCode = QStringLiteral("AccCode");
 const QString AccName = QStringLiteral("AccName");
 
-qint64 codeOf(const MasterRow& row, const QString& column) { return MasterData::number(row.value(column)).value_or(0); }
-
-QString textOf(const MasterRow& row, const QString& column) { return MasterData::text(row.value(column)); }
+using MasterData::codeOf;
+using MasterData::textOf;
 
 } // namespace
 

@@ -66,7 +66,7 @@ QPlainTextEdit* linesBox(const QString& name, QWidget* parent)
 
 qint64 codeIn(const QLineEdit* box) { return MasterData::number(box->text()).value_or(0); }
 
-QString textOf(const MasterRow& row, const QString& column) { return MasterData::text(row.value(column)); }
+using MasterData::textOf;
 
 } // namespace
 

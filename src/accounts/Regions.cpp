@@ -25,7 +25,7 @@ const QString Region1Name = QStringLiteral("Region1Name");
 const QString Region2ID = QStringLiteral("Region2ID");
 const QString Region2Name = QStringLiteral("Region2Name");
 
-qint64 idOf(const MasterRow& row, const QString& column) { return MasterData::number(row.value(column)).value_or(0); }
+using MasterData::codeOf;
 
 } // namespace
 
@@ -98,16 +98,16 @@ void Regions::setUpMainRegions()
     f->storeRow = [this, f](MasterRow& row) -> std::optional<Refusal> {
         const QString name = MasterData::text(row.value(Region1Name));
         if (f->isAdding()) row.insert(Region1ID, RegionStore::addMainRegion(m_ctx.ZELKconn, name));
-        else RegionStore::renameMainRegion(m_ctx.ZELKconn, idOf(row, Region1ID), name);
+        else RegionStore::renameMainRegion(m_ctx.ZELKconn, codeOf(row, Region1ID), name);
         return std::nullopt;
     };
     f->checkDelete = [this, f](const MasterRow& row) {
-        const auto block = f->hasRows() ? RegionStore::mainRegionDeleteBlock(m_ctx.ZELKconn, idOf(row, Region1ID)) : RegionStore::DeleteBlock::None;
+        const auto block = f->hasRows() ? RegionStore::mainRegionDeleteBlock(m_ctx.ZELKconn, codeOf(row, Region1ID)) : RegionStore::DeleteBlock::None;
         return RegionRules::mainRegionDelete(f->hasRows(), block, MasterData::text(row.value(Region1Name)));
     };
     f->deleteQuestion = [](const MasterRow&) { return RegionRules::mainRegionQuestion(); };
     f->removeRow = [this](const MasterRow& row) {
-        const auto block = RegionStore::deleteMainRegion(m_ctx.ZELKconn, idOf(row, Region1ID));
+        const auto block = RegionStore::deleteMainRegion(m_ctx.ZELKconn, codeOf(row, Region1ID));
         return RegionRules::mainRegionDelete(true, block, MasterData::text(row.value(Region1Name)));
     };
 
@@ -144,16 +144,16 @@ void Regions::setUpSubRegions()
         const qint64 region = region1().value_or(0);
         const QString name = MasterData::text(row.value(Region2Name));
         if (f->isAdding()) row.insert(Region2ID, RegionStore::addSubRegion(m_ctx.ZELKconn, region, name));
-        else RegionStore::updateSubRegion(m_ctx.ZELKconn, idOf(row, Region2ID), region, name);
+        else RegionStore::updateSubRegion(m_ctx.ZELKconn, codeOf(row, Region2ID), region, name);
         return std::nullopt;
     };
     f->checkDelete = [this, f](const MasterRow& row) {
-        const auto block = f->hasRows() ? RegionStore::subRegionDeleteBlock(m_ctx.ZELKconn, idOf(row, Region2ID)) : RegionStore::DeleteBlock::None;
+        const auto block = f->hasRows() ? RegionStore::subRegionDeleteBlock(m_ctx.ZELKconn, codeOf(row, Region2ID)) : RegionStore::DeleteBlock::None;
         return RegionRules::subRegionDelete(f->hasRows(), block, MasterData::text(row.value(Region2Name)));
     };
     f->deleteQuestion = [](const MasterRow& row) { return RegionRules::subRegionQuestion(MasterData::text(row.value(Region2Name))); };
     f->removeRow = [this](const MasterRow& row) {
-        const auto block = RegionStore::deleteSubRegion(m_ctx.ZELKconn, idOf(row, Region2ID));
+        const auto block = RegionStore::deleteSubRegion(m_ctx.ZELKconn, codeOf(row, Region2ID));
         return RegionRules::subRegionDelete(true, block, MasterData::text(row.value(Region2Name)));
     };
 

@@ -41,4 +41,9 @@ QString text(const QVariant& value);
 // text, letters, a fraction).
 std::optional<qint64> number(const QVariant& value);
 
+// A column of a row as the boxes show it.
+inline QString textOf(const MasterRow& row, const QString& column) { return text(row.value(column)); }
+// A column of a row read as a whole number; 0 when it holds none.
+inline qint64 codeOf(const MasterRow& row, const QString& column) { return number(row.value(column)).value_or(0); }
+
 } // namespace MasterData

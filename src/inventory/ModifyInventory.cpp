@@ -49,7 +49,7 @@ const QString SubCatName = QStringLiteral("SubCatName");
 const QString ItemCode = QStringLiteral("ItemCode");
 const QString ItemName = QStringLiteral("ItemName");
 
-QString textOf(const MasterRow& row, const QString& column) { return MasterData::text(row.value(column)); }
+using MasterData::textOf;
 
 } // namespace
 

@@ -40,7 +40,7 @@ const QString SellingPrice = QStringLiteral("SellingPrice");
 const QString Unit = QStringLiteral("Unit");
 const QString Status = QStringLiteral("Status");
 
-QString textOf(const MasterRow& row, const QString& column) { return MasterData::text(row.value(column)); }
+using MasterData::textOf;
 
 } // namespace
 
