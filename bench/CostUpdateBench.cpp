@@ -1,7 +1,7 @@
 // The weighted-average cost update on a company of 5,000 items and 500,000
 // stock lines (purchases, openings, adjustments and sales), generated
 // through the schema.
-#include "common/WeightedAverageCostUpdate.h"
+#include "common/session/WeightedAverageCostUpdate.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"

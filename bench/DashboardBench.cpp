@@ -3,7 +3,7 @@
 // and journals, 1% cancelled) with about 260,000 double-entry lines and
 // 190,000 stock lines over 2,000 items, generated through the schema. The
 // day is the year's last, so every line of the year is read.
-#include "common/LoginContext.h"
+#include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"

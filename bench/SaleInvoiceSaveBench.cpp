@@ -1,7 +1,7 @@
 // Saving a 20-line sale invoice, through the invoice's posting function and
 // the document store, into a company that already holds 100,000 invoices
 // (each of 5 lines, posted and with its open item) generated the same way.
-#include "common/DocumentStore.h"
+#include "common/documents/DocumentStore.h"
 #include "data/WriteTransaction.h"
 #include "sales/SaleInvoicePosting.h"
 #include "sales/SaleInvoicesSimple.h"

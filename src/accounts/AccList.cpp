@@ -1,8 +1,8 @@
 #include "accounts/AccList.h"
 
-#include "common/LoginContext.h"
-#include "common/Messages.h"
-#include "common/ReportHandOver.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/printing/ReportHandOver.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 

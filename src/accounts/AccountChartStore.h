@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/AccountCodes.h"
-#include "common/MasterData.h"
+#include "common/session/MasterData.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "accounts/AccountFindList.h"
 
-#include "common/WindowNames.h"
+#include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 

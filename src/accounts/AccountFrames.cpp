@@ -1,7 +1,7 @@
 #include "accounts/AccountFrames.h"
 
-#include "common/LoginContext.h"
-#include "common/MasterDataFrame.h"
+#include "common/session/LoginContext.h"
+#include "common/controls/MasterDataFrame.h"
 
 namespace AccountFrames {
 

@@ -6,8 +6,8 @@
 #include "accounts/PartyWindow.h"
 #include "accounts/Regions.h"
 #include "accounts/Sectors.h"
-#include "common/WindowNames.h"
-#include "common/WindowRegistry.h"
+#include "common/session/WindowNames.h"
+#include "common/session/WindowRegistry.h"
 
 void registerAccountsWindows(WindowRegistry& registry)
 {

@@ -1,12 +1,12 @@
 #include "accounts/ChartofAccounts.h"
 
 #include "accounts/AccountPositioning.h"
-#include "common/Controls.h"
-#include "common/FormTheme.h"
-#include "common/LoginContext.h"
-#include "common/Messages.h"
-#include "common/Twips.h"
-#include "common/WindowRegistry.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/controls/Twips.h"
+#include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
 
 #include <QKeyEvent>

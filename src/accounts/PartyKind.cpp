@@ -1,6 +1,6 @@
 #include "accounts/PartyKind.h"
 
-#include "common/WindowNames.h"
+#include "common/session/WindowNames.h"
 #include "data/Codes.h"
 
 const PartyKind& PartyKind::customers()

@@ -1,6 +1,6 @@
 #include "accounts/PartyRules.h"
 
-#include "common/MasterData.h"
+#include "common/session/MasterData.h"
 #include "data/Amount.h"
 
 namespace PartyRules {

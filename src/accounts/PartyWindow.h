@@ -3,7 +3,7 @@
 #include "accounts/AccountPositioning.h"
 #include "accounts/PartyKind.h"
 #include "accounts/PartyStore.h"
-#include "common/SystemDialog.h"
+#include "common/controls/SystemDialog.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/RegionStore.h"
-#include "common/MasterData.h"
+#include "common/session/MasterData.h"
 
 #include <QString>
 

@@ -2,12 +2,12 @@
 
 #include "accounts/RegionRules.h"
 #include "accounts/RegionStore.h"
-#include "common/Controls.h"
-#include "common/FormTheme.h"
-#include "common/LoginContext.h"
-#include "common/MasterDataFrame.h"
-#include "common/SelectAllOnFocus.h"
-#include "common/WindowNames.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/session/LoginContext.h"
+#include "common/controls/MasterDataFrame.h"
+#include "common/controls/SelectAllOnFocus.h"
+#include "common/session/WindowNames.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/Registrations.h"
-#include "common/FormTheme.h"
-#include "common/Messages.h"
+#include "common/controls/FormTheme.h"
+#include "common/session/Messages.h"
 #include "data/DbError.h"
 #include "frame/LoginForm.h"
 #include "frame/Parent.h"

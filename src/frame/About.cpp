@@ -1,6 +1,6 @@
 #include "frame/About.h"
 
-#include "common/FormTheme.h"
+#include "common/controls/FormTheme.h"
 #include "frame/Maker.h"
 #include "frame/WebLink.h"
 

@@ -1,7 +1,7 @@
 #include "frame/BusinessInfo.h"
 
-#include "common/CompanySettings.h"
-#include "common/LoginContext.h"
+#include "common/session/CompanySettings.h"
+#include "common/session/LoginContext.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 

@@ -1,6 +1,6 @@
 #include "frame/DCSettings.h"
 
-#include "common/FormTheme.h"
+#include "common/controls/FormTheme.h"
 
 DCSettings::DCSettings(LoginContext& ctx, QWidget* parent)
     : LayoutSettingsForm(ctx, PrintLayoutSettings::Document::DeliveryChallan, parent)

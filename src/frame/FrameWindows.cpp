@@ -1,9 +1,9 @@
 #include "frame/FrameWindows.h"
 
-#include "common/LoginContext.h"
-#include "common/Messages.h"
-#include "common/WindowNames.h"
-#include "common/WindowRegistry.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/session/WindowNames.h"
+#include "common/session/WindowRegistry.h"
 #include "frame/About.h"
 #include "frame/CompanyInfo.h"
 #include "frame/CurrencySettings.h"

@@ -1,8 +1,8 @@
 #include "frame/InvoiceSettings.h"
 
-#include "common/Controls.h"
-#include "common/FormTheme.h"
-#include "common/TemplateReports.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/printing/TemplateReports.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

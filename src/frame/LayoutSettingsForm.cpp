@@ -1,10 +1,10 @@
 #include "frame/LayoutSettingsForm.h"
 
-#include "common/Controls.h"
-#include "common/DigitsOnlyBox.h"
-#include "common/LoginContext.h"
-#include "common/Messages.h"
-#include "common/SelectAllOnFocus.h"
+#include "common/controls/Controls.h"
+#include "common/controls/DigitsOnlyBox.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/controls/SelectAllOnFocus.h"
 #include "data/DbError.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "frame/LoginForm.h"
 
-#include "common/Controls.h"
-#include "common/FormTheme.h"
-#include "common/Messages.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/session/Messages.h"
 #include "data/CompanyDatabase.h"
 #include "data/Database.h"
 #include "data/DbError.h"

@@ -1,7 +1,7 @@
 #include "frame/LoginService.h"
 
-#include "common/CompanySettings.h"
-#include "common/LoginContext.h"
+#include "common/session/CompanySettings.h"
+#include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
 #include "data/Passwords.h"

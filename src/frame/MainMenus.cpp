@@ -1,6 +1,6 @@
 #include "frame/MainMenus.h"
 
-#include "common/WindowNames.h"
+#include "common/session/WindowNames.h"
 #include "data/RightIds.h"
 
 namespace MainMenus {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/WindowRegistry.h"
+#include "common/session/WindowRegistry.h"
 
 #include <QList>
 #include <QString>

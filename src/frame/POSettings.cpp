@@ -1,6 +1,6 @@
 #include "frame/POSettings.h"
 
-#include "common/FormTheme.h"
+#include "common/controls/FormTheme.h"
 
 POSettings::POSettings(LoginContext& ctx, QWidget* parent)
     : LayoutSettingsForm(ctx, PrintLayoutSettings::Document::PurchaseOrder, parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/LoginContext.h"
-#include "common/WindowHost.h"
+#include "common/session/LoginContext.h"
+#include "common/session/WindowHost.h"
 
 #include <QMainWindow>
 

@@ -1,9 +1,9 @@
 #include "frame/Password.h"
 
-#include "common/Controls.h"
-#include "common/FormTheme.h"
-#include "common/LoginContext.h"
-#include "common/Messages.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
 #include "data/DbError.h"
 #include "frame/UserAccounts.h"
 

@@ -1,6 +1,6 @@
 #include "frame/PrintLayoutSettings.h"
 
-#include "common/LoginContext.h"
+#include "common/session/LoginContext.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 

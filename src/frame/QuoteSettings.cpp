@@ -1,6 +1,6 @@
 #include "frame/QuoteSettings.h"
 
-#include "common/FormTheme.h"
+#include "common/controls/FormTheme.h"
 
 QuoteSettings::QuoteSettings(LoginContext& ctx, QWidget* parent)
     : LayoutSettingsForm(ctx, PrintLayoutSettings::Document::Quote, parent)

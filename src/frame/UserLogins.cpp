@@ -1,10 +1,10 @@
 #include "frame/UserLogins.h"
 
-#include "common/Controls.h"
-#include "common/FormTheme.h"
-#include "common/LoginContext.h"
-#include "common/Messages.h"
-#include "common/SelectAllOnFocus.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/controls/SelectAllOnFocus.h"
 #include "data/DbError.h"
 
 #include <QGridLayout>

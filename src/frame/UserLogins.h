@@ -2,7 +2,7 @@
 
 #include "frame/UserAccounts.h"
 
-#include "common/SystemDialog.h"
+#include "common/controls/SystemDialog.h"
 
 class LoginContext;
 class QLabel;

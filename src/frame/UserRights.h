@@ -2,7 +2,7 @@
 
 #include "frame/RightsMatrix.h"
 
-#include "common/SystemDialog.h"
+#include "common/controls/SystemDialog.h"
 
 class LoginContext;
 class QComboBox;

@@ -1,11 +1,11 @@
 #include "frame/frmOtherSetting.h"
 
-#include "common/CompanySettings.h"
-#include "common/Controls.h"
-#include "common/FormTheme.h"
-#include "common/LoginContext.h"
-#include "common/Messages.h"
-#include "common/SelectAllOnFocus.h"
+#include "common/session/CompanySettings.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/controls/SelectAllOnFocus.h"
 #include "data/DbError.h"
 #include "frame/CardAccounts.h"
 

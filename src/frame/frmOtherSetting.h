@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SystemDialog.h"
+#include "common/controls/SystemDialog.h"
 
 class LoginContext;
 class QLabel;

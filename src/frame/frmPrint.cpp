@@ -1,10 +1,10 @@
 #include "frame/frmPrint.h"
 
-#include "common/Controls.h"
-#include "common/FormTheme.h"
-#include "common/LoginContext.h"
-#include "common/Messages.h"
-#include "common/TemplateReports.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/printing/TemplateReports.h"
 #include "data/DbError.h"
 #include "frame/PrintTemplates.h"
 

@@ -1,6 +1,6 @@
 #include "frame/frmReport.h"
 
-#include "common/TemplateReports.h"
+#include "common/printing/TemplateReports.h"
 #include "report/ReportViewer.h"
 
 #include <QResizeEvent>

@@ -1,6 +1,6 @@
 #include "inventory/BarCodesPrint.h"
 
-#include "common/ReportHandOver.h"
+#include "common/printing/ReportHandOver.h"
 #include "inventory/Code39.h"
 
 #include <algorithm>

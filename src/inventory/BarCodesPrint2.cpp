@@ -1,6 +1,6 @@
 #include "inventory/BarCodesPrint2.h"
 
-#include "common/ReportHandOver.h"
+#include "common/printing/ReportHandOver.h"
 #include "inventory/BarCodesPrint.h"
 
 #include <array>

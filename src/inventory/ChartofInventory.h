@@ -2,7 +2,7 @@
 
 #include "inventory/InventoryFindList.h"
 
-#include "common/SystemDialog.h"
+#include "common/controls/SystemDialog.h"
 #include <QPointer>
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "inventory/FormParts.h"
 
-#include "common/MasterDataFrame.h"
+#include "common/controls/MasterDataFrame.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>

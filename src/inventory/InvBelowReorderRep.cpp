@@ -1,6 +1,6 @@
 #include "inventory/InvBelowReorderRep.h"
 
-#include "common/ReportHandOver.h"
+#include "common/printing/ReportHandOver.h"
 
 namespace InvBelowReorderRep {
 

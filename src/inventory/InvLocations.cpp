@@ -1,8 +1,8 @@
 #include "inventory/InvLocations.h"
 
-#include "common/LoginContext.h"
-#include "common/MasterDataFrame.h"
-#include "common/WindowNames.h"
+#include "common/session/LoginContext.h"
+#include "common/controls/MasterDataFrame.h"
+#include "common/session/WindowNames.h"
 #include "inventory/InventoryStore.h"
 
 const QString InvLocations::Caption = QStringLiteral("Inventory Locations");

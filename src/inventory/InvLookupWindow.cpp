@@ -1,10 +1,10 @@
 #include "inventory/InvLookupWindow.h"
 
-#include "common/Controls.h"
-#include "common/FormTheme.h"
-#include "common/LoginContext.h"
-#include "common/MasterDataFrame.h"
-#include "common/SelectAllOnFocus.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/session/LoginContext.h"
+#include "common/controls/MasterDataFrame.h"
+#include "common/controls/SelectAllOnFocus.h"
 #include "inventory/FormParts.h"
 
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "inventory/InvPrices.h"
 
-#include "common/Controls.h"
-#include "common/LoginContext.h"
-#include "common/Messages.h"
-#include "common/WindowNames.h"
+#include "common/controls/Controls.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/session/WindowNames.h"
 #include "inventory/ItemSettingsModel.h"
 
 #include <QFontMetrics>

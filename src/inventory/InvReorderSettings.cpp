@@ -1,6 +1,6 @@
 #include "inventory/InvReorderSettings.h"
 
-#include "common/WindowNames.h"
+#include "common/session/WindowNames.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "inventory/InvValuation.h"
 
-#include "common/Controls.h"
-#include "common/WindowNames.h"
+#include "common/controls/Controls.h"
+#include "common/session/WindowNames.h"
 #include "inventory/ItemSettingsModel.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/MasterData.h"
+#include "common/session/MasterData.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "inventory/InventoryWindows.h"
 
-#include "common/WindowNames.h"
-#include "common/WindowRegistry.h"
+#include "common/session/WindowNames.h"
+#include "common/session/WindowRegistry.h"
 #include "inventory/ChartofInventory.h"
 #include "inventory/InvBelowReorder.h"
 #include "inventory/InvBrands.h"

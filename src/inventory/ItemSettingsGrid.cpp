@@ -1,10 +1,10 @@
 #include "inventory/ItemSettingsGrid.h"
 
-#include "common/Controls.h"
-#include "common/FormTheme.h"
-#include "common/LoginContext.h"
-#include "common/Messages.h"
-#include "common/Twips.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/controls/Twips.h"
 #include "data/DbError.h"
 #include "inventory/ItemSettingsModel.h"
 

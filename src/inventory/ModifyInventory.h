@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SystemDialog.h"
+#include "common/controls/SystemDialog.h"
 #include "report/ReportData.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "report/ReportData.h"
 
-#include "common/SystemDialog.h"
+#include "common/controls/SystemDialog.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SystemDialog.h"
+#include "common/controls/SystemDialog.h"
 #include "inventory/ProductSerialSearch.h"
 
 #include <array>

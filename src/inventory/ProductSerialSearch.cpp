@@ -1,6 +1,6 @@
 #include "inventory/ProductSerialSearch.h"
 
-#include "common/WindowNames.h"
+#include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"

@@ -1,6 +1,6 @@
 #include "inventory/StockList1.h"
 
-#include "common/ReportHandOver.h"
+#include "common/printing/ReportHandOver.h"
 
 namespace StockList1 {
 

@@ -1,7 +1,7 @@
 #include "inventory/StockList2.h"
 
-#include "common/LoginContext.h"
-#include "common/ReportHandOver.h"
+#include "common/session/LoginContext.h"
+#include "common/printing/ReportHandOver.h"
 #include "inventory/StockList1.h"
 
 namespace StockList2 {

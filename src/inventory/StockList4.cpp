@@ -1,7 +1,7 @@
 #include "inventory/StockList4.h"
 
-#include "common/LoginContext.h"
-#include "common/ReportHandOver.h"
+#include "common/session/LoginContext.h"
+#include "common/printing/ReportHandOver.h"
 #include "data/Sql.h"
 #include "inventory/InventoryCodes.h"
 

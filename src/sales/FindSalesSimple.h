@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/FindDocumentForm.h"
-#include "common/WindowNames.h"
+#include "common/documents/FindDocumentForm.h"
+#include "common/session/WindowNames.h"
 
 // The find window of the sale invoice window: the year's sale invoices,
 // searched by number, date, terms, the customer's order and the delivery

@@ -1,7 +1,7 @@
 #include "sales/Invoice0.h"
 
-#include "common/DocumentLayoutHeader.h"
-#include "common/LoginContext.h"
+#include "common/printing/DocumentLayoutHeader.h"
+#include "common/session/LoginContext.h"
 #include "sales/Invoice.h"
 #include "sales/InvoiceLayoutSteps.h"
 #include "sales/InvoiceSnapshot.h"

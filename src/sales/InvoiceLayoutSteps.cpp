@@ -1,7 +1,7 @@
 #include "sales/InvoiceLayoutSteps.h"
 
-#include "common/DocumentLayoutHeader.h"
-#include "common/LoginContext.h"
+#include "common/printing/DocumentLayoutHeader.h"
+#include "common/session/LoginContext.h"
 #include "data/Dates.h"
 #include "report/ReportFormat.h"
 #include "report/ReportLayout.h"

@@ -1,7 +1,7 @@
 #include "sales/InvoiceSnapshot.h"
 
-#include "common/DocumentTotals.h"
-#include "common/RowValues.h"
+#include "common/documents/DocumentTotals.h"
+#include "common/documents/RowValues.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/Sql.h"

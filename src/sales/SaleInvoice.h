@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ItemLineModel.h"
+#include "common/documents/ItemLineModel.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/DocumentChecks.h"
+#include "common/documents/DocumentChecks.h"
 #include "data/Amount.h"
 
 #include <QString>

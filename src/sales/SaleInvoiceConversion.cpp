@@ -1,7 +1,7 @@
 #include "sales/SaleInvoiceConversion.h"
 
-#include "common/AmountInWords.h"
-#include "common/WindowNames.h"
+#include "common/documents/AmountInWords.h"
+#include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
 #include "data/RightIds.h"

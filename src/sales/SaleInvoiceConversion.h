@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/DocumentConversion.h"
+#include "common/documents/DocumentConversion.h"
 #include "sales/SaleInvoice.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "sales/SaleInvoicePosting.h"
 
-#include "common/AmountInWords.h"
+#include "common/documents/AmountInWords.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
 

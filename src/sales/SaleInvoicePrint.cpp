@@ -1,7 +1,7 @@
 #include "sales/SaleInvoicePrint.h"
 
-#include "common/LoginContext.h"
-#include "common/ReportHandOver.h"
+#include "common/session/LoginContext.h"
+#include "common/printing/ReportHandOver.h"
 #include "data/Codes.h"
 #include "sales/Invoice.h"
 #include "sales/Invoice0.h"

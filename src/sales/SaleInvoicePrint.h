@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/DocumentPrintDispatch.h"
+#include "common/printing/DocumentPrintDispatch.h"
 #include "report/ReportLayout.h"
 #include "report/ReportViewer.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/DocumentEntryForm.h"
-#include "common/DocumentTotals.h"
-#include "common/WindowNames.h"
+#include "common/documents/DocumentEntryForm.h"
+#include "common/documents/DocumentTotals.h"
+#include "common/session/WindowNames.h"
 #include "data/Amount.h"
 #include "data/RightIds.h"
 #include "sales/SaleInvoiceConversion.h"

@@ -1,6 +1,6 @@
 #include "sales/SalesWindows.h"
 
-#include "common/WindowRegistry.h"
+#include "common/session/WindowRegistry.h"
 #include "sales/FindSalesSimple.h"
 #include "sales/SaleInvoicesSimple.h"
 

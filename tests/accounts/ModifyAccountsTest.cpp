@@ -1,6 +1,6 @@
 #include "accounts/AccountsWindows.h"
 #include "accounts/ModifyAccounts.h"
-#include "common/MasterDataFrame.h"
+#include "common/controls/MasterDataFrame.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "report/ReportViewer.h"

@@ -1,7 +1,7 @@
 #include "accounts/AccountsWindows.h"
 #include "accounts/ModifyAccounts.h"
 #include "accounts/PartyWindow.h"
-#include "common/MasterDataFrame.h"
+#include "common/controls/MasterDataFrame.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"

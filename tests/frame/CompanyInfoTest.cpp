@@ -1,4 +1,4 @@
-#include "common/CompanySettings.h"
+#include "common/session/CompanySettings.h"
 #include "data/Sql.h"
 #include "frame/CompanyInfo.h"
 #include "frame/FrameWindows.h"

@@ -1,4 +1,4 @@
-#include "common/LoginContext.h"
+#include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "data/Passwords.h"
 #include "data/Sql.h"

@@ -1,5 +1,5 @@
 #include "app/Registrations.h"
-#include "common/WindowNames.h"
+#include "common/session/WindowNames.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "frame/LoginService.h"

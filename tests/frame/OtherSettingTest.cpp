@@ -1,4 +1,4 @@
-#include "common/CompanySettings.h"
+#include "common/session/CompanySettings.h"
 #include "frame/CardAccounts.h"
 #include "frame/FrameWindows.h"
 #include "frame/frmOtherSetting.h"

@@ -1,4 +1,4 @@
-#include "common/TemplateReports.h"
+#include "common/printing/TemplateReports.h"
 #include "data/Sql.h"
 #include "frame/FrameWindows.h"
 #include "frame/frmPrint.h"

@@ -1,5 +1,5 @@
 #include "app/Registrations.h"
-#include "common/TemplateReports.h"
+#include "common/printing/TemplateReports.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "frame/FrameWindows.h"

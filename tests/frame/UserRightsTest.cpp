@@ -1,4 +1,4 @@
-#include "common/WindowNames.h"
+#include "common/session/WindowNames.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "frame/FrameWindows.h"

@@ -1,4 +1,4 @@
-#include "common/MasterDataFrame.h"
+#include "common/controls/MasterDataFrame.h"
 #include "inventory/InvBrands.h"
 #include "inventory/InvLocations.h"
 #include "inventory/InventoryWindows.h"

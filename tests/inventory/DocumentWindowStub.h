@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/LoginContext.h"
+#include "common/session/LoginContext.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "common/ReportHandOver.h"
-#include "common/WindowNames.h"
+#include "common/printing/ReportHandOver.h"
+#include "common/session/WindowNames.h"
 #include "inventory/BarCodesPrint.h"
 #include "inventory/InventoryWindows.h"
 #include "inventory/ItemListData.h"

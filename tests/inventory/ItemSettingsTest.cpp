@@ -1,4 +1,4 @@
-#include "common/WindowNames.h"
+#include "common/session/WindowNames.h"
 #include "inventory/InvPrices.h"
 #include "inventory/InvReorderSettings.h"
 #include "inventory/InvValuation.h"

@@ -1,5 +1,5 @@
-#include "common/CompanySettings.h"
-#include "common/MasterDataFrame.h"
+#include "common/session/CompanySettings.h"
+#include "common/controls/MasterDataFrame.h"
 #include "inventory/InvBrands.h"
 #include "inventory/InventoryWindows.h"
 #include "inventory/ModifyInventory.h"

@@ -1,4 +1,4 @@
-#include "common/WindowNames.h"
+#include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
 #include "data/RightIds.h"

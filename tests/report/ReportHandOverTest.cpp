@@ -1,4 +1,4 @@
-#include "common/ReportHandOver.h"
+#include "common/printing/ReportHandOver.h"
 #include "report/ReportViewer.h"
 #include "support/TestSession.h"
 

@@ -1,6 +1,6 @@
 #include "InvoiceFixture.h"
 
-#include "common/FindDocumentForm.h"
+#include "common/documents/FindDocumentForm.h"
 #include "sales/FindSalesSimple.h"
 
 #include <QHeaderView>

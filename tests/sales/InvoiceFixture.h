@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/AmountEntryBox.h"
-#include "common/CodeLookupBox.h"
-#include "common/ItemLineGrid.h"
+#include "common/controls/AmountEntryBox.h"
+#include "common/controls/CodeLookupBox.h"
+#include "common/documents/ItemLineGrid.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "sales/SaleInvoicesSimple.h"

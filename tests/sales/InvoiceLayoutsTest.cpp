@@ -1,4 +1,4 @@
-#include "common/ReportHandOver.h"
+#include "common/printing/ReportHandOver.h"
 #include "report/ReportOutput.h"
 #include "sales/InvoiceSnapshot.h"
 #include "sales/SaleInvoicePrint.h"

@@ -1,7 +1,7 @@
 #include "InvoiceFixture.h"
 
-#include "common/AmountInWords.h"
-#include "common/WindowNames.h"
+#include "common/documents/AmountInWords.h"
+#include "common/session/WindowNames.h"
 #include "data/Dates.h"
 #include "support/DbFaults.h"
 

@@ -1,6 +1,6 @@
 #include "InvoiceFixture.h"
 
-#include "common/OpenDocumentWindow.h"
+#include "common/documents/OpenDocumentWindow.h"
 
 namespace {
 

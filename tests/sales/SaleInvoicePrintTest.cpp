@@ -1,7 +1,7 @@
 #include "InvoiceFixture.h"
 
-#include "common/ReportHandOver.h"
-#include "common/TemplateReports.h"
+#include "common/printing/ReportHandOver.h"
+#include "common/printing/TemplateReports.h"
 #include "frame/FrameWindows.h"
 #include "report/ReportViewer.h"
 #include "support/PdfText.h"

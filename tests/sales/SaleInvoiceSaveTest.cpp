@@ -1,6 +1,6 @@
 #include "InvoiceFixture.h"
 
-#include "common/CompanySettings.h"
+#include "common/session/CompanySettings.h"
 #include "data/DbError.h"
 #include "sales/SaleInvoiceChecks.h"
 

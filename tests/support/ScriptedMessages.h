@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Messages.h"
+#include "common/session/Messages.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,6 +1,6 @@
 #include "support/TestSession.h"
 
-#include "common/CompanySettings.h"
+#include "common/session/CompanySettings.h"
 #include "data/Passwords.h"
 #include "data/Sql.h"
 

@@ -1,6 +1,6 @@
 #include "support/UserSettingsSandbox.h"
 
-#include "common/CompanySettings.h"
+#include "common/session/CompanySettings.h"
 
 #include <QSettings>
 

@@ -1,0 +1,77 @@
+#include "common/controls/AmountEntryBox.h"
+
+#include "common/session/Messages.h"
+#include "common/controls/SelectAllOnFocus.h"
+#include "data/Amount.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+AmountEntryBox::AmountEntryBox(Messages& messages, Config config, QWidget* parent)
+    : QLineEdit(parent)
+    , m_messages(messages)
+    , m_config(std::move(config))
+{
+    setMaxLength(m_config.maxLength);
+    SelectAllOnFocus(this);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (onChange) onChange();
+    });
+}
+
+bool AmountEntryBox::takesKey(const QKeyEvent* event) const
+{
+    if (event->key() == Qt::Key_Backspace) return true;
+    const QString typed = event->text();
+    if (typed.isEmpty()) return true; // keys that type nothing keep their meaning
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return true;
+    default: break;
+    }
+    // The test looks at the text before the key: a value can still pass the
+    // limit by its last digit, and can then only be shortened.
+    if (Amount::parseLeading(text()) > Amount::fromUnits(Limit)) return false;
+    if (typed.size() != 1) return false;
+    const QChar c = typed.at(0);
+    if (c >= u'0' && c <= u'9') return true;
+    if (c == u'.') return !text().contains(u'.');
+    if (c == u'-') return m_config.allowMinus;
+    return false;
+}
+
+void AmountEntryBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!takesKey(event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void AmountEntryBox::focusInEvent(QFocusEvent* event)
+{
+    if (!m_config.enterFormat.isEmpty()) {
+        if (const auto v = Amount::parse(text()); v && !text().trimmed().isEmpty()) setText(v->format(m_config.enterFormat));
+    }
+    QLineEdit::focusInEvent(event);
+    selectAll();
+}
+
+void AmountEntryBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    const auto reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    const auto v = text().trimmed().isEmpty() ? std::nullopt : Amount::parse(text());
+    if (v) {
+        setText(v->format(m_config.leaveFormat));
+    } else if (!m_config.invalidMessage.isEmpty()) {
+        setText(QStringLiteral("0.00"));
+        m_messages.information(m_config.invalidMessage, m_config.invalidTitle);
+    }
+}

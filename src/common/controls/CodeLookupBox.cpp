@@ -1,0 +1,256 @@
+#include "common/controls/CodeLookupBox.h"
+
+#include "common/controls/AccountBalanceText.h"
+#include "common/controls/Controls.h"
+#include "common/session/LoginContext.h"
+#include "common/controls/SelectAllOnFocus.h"
+#include "common/controls/Twips.h"
+#include "data/DbError.h"
+#include "data/Sql.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+CodeLookupBox::CodeLookupBox(LoginContext& ctx, Config config, QWidget* window)
+    : QObject(window)
+    , m_ctx(ctx)
+    , m_config(std::move(config))
+    , m_window(window)
+{
+    m_code = makeBox(m_config.codeName, window, m_config.maxLength);
+    m_code->setAlignment(Qt::AlignCenter);
+    SelectAllOnFocus(m_code);
+
+    m_name = makeBox(m_config.nameName, window);
+    m_name->setReadOnly(true);
+
+    m_list = new FloatingCodeList(window);
+    m_list->setObjectName(m_config.listName);
+
+    m_hideTimer.setObjectName(m_config.timerName);
+    m_hideTimer.setInterval(m_config.hideIntervalMs);
+    connect(&m_hideTimer, &QTimer::timeout, this, [this] {
+        if (m_focus) return;
+        m_list->hide();
+        m_hideTimer.stop();
+    });
+
+    connect(m_code, &QLineEdit::textChanged, this, [this] { lookup(); });
+    connect(m_list, &QListView::doubleClicked, this, [this] {
+        if (m_list->count() > 0) setCode(m_list->currentCode());
+        else m_code->clear();
+        m_code->setFocus(Qt::OtherFocusReason);
+    });
+    m_code->installEventFilter(this);
+    m_list->installEventFilter(this);
+}
+
+QString CodeLookupBox::code() const { return m_code->text(); }
+
+QString CodeLookupBox::name() const { return m_name->text(); }
+
+void CodeLookupBox::setCode(const QString& code)
+{
+    if (m_code->text() == code) lookup();
+    else m_code->setText(code);
+}
+
+bool CodeLookupBox::cacheHasRows() const
+{
+    const ListCache& cache = m_config.kind == Kind::Item ? m_ctx.InvListRst : m_ctx.AccListRst;
+    return cache.isOpen() && !cache.rows().isEmpty();
+}
+
+bool CodeLookupBox::isAccountNumber(const QString& text) const { return isAccountCodeText(text); }
+
+const QSqlRecord* CodeLookupBox::find(const QString& text) const
+{
+    if (m_config.kind == Kind::Item) return m_ctx.InvListRst.find(text.trimmed());
+    // An account is recognised by its code exactly as it is written.
+    const QString t = text.trimmed();
+    const qint64 code = t.toLongLong();
+    if (QString::number(code) != t) return nullptr;
+    return m_ctx.AccListRst.find(code);
+}
+
+void CodeLookupBox::lookup()
+{
+    const QString text = m_code->text();
+    if (m_config.kind == Kind::Item) {
+        const QSqlRecord* row = text.isEmpty() ? nullptr : find(text);
+        if (row) {
+            m_name->setText(row->value(QStringLiteral("ItemName")).toString());
+            emit recognised(*row);
+        } else {
+            m_name->clear();
+            emit cleared();
+        }
+    } else if (!isAccountNumber(text)) {
+        m_name->clear();
+        m_name->setReadOnly(true);
+        emit cleared();
+    } else if (cacheHasRows()) {
+        if (const QSqlRecord* row = find(text)) {
+            m_name->setText(row->value(QStringLiteral("AccName")).toString());
+            const bool typedName =
+                m_config.typedNameCode != 0 && text.trimmed() == QString::number(m_config.typedNameCode);
+            m_name->setReadOnly(!typedName);
+            emit recognised(*row);
+        } else {
+            m_name->clear();
+            emit cleared();
+        }
+    }
+    emit codeChanged();
+}
+
+void CodeLookupBox::leaveCode()
+{
+    const QString text = m_code->text();
+    if (m_config.kind == Kind::Item) {
+        if (!text.isEmpty() && !find(text)) m_code->clear();
+        return;
+    }
+    if (!isAccountNumber(text)) {
+        if (!text.isEmpty()) m_code->clear();
+    } else if (cacheHasRows() && !find(text)) {
+        m_code->clear();
+    }
+}
+
+void CodeLookupBox::refreshList(const QString& text)
+{
+    QList<FloatingCodeList::Entry> entries;
+    try {
+        QStringList where;
+        QString select;
+        if (m_config.kind == Kind::Item) {
+            select = QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3");
+            where << QStringLiteral("Status = 0");
+            if (!text.isEmpty())
+                where << QStringLiteral("(ItemCode || '  (' || COALESCE(ItemName, '') || ')') LIKE :pattern ESCAPE '\\'");
+        } else {
+            select = QStringLiteral("SELECT AccCode, AccName FROM AccLevel3");
+            if (!m_config.accountTypes.isEmpty()) {
+                QStringList holders;
+                for (int i = 0; i < m_config.accountTypes.size(); ++i) holders << QStringLiteral(":t%1").arg(i);
+                where << QStringLiteral("Level1ID IN (%1)").arg(holders.join(u", "));
+            }
+            if (!text.isEmpty()) {
+                QString searched = QStringLiteral("CAST(AccCode AS TEXT) || '  ' || COALESCE(AccName, '')");
+                if (m_config.searchTaxNumber) searched += QStringLiteral(" || '  ' || COALESCE(SalesTaxRegnNo, '')");
+                where << QStringLiteral("(%1) LIKE :pattern ESCAPE '\\'").arg(searched);
+            }
+        }
+        QString sql = select;
+        if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+        sql += m_config.kind == Kind::Item ? QStringLiteral(" ORDER BY ItemCode") : QStringLiteral(" ORDER BY AccCode");
+        Sql q(m_ctx.ZELKconn, sql);
+        if (m_config.kind == Kind::Account) {
+            for (int i = 0; i < m_config.accountTypes.size(); ++i) q.bind(QStringLiteral(":t%1").arg(i), m_config.accountTypes[i]);
+        }
+        if (!text.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + SqlText::escapeLike(text) + u'%');
+        q.exec();
+        while (q.next()) {
+            const QString code = q.value(0).toString();
+            const QString name = q.value(1).toString();
+            entries.append({code, m_config.kind == Kind::Item ? code + QStringLiteral("  (") + name + u')'
+                                                               : code + QStringLiteral("  ") + name});
+        }
+    } catch (const DbError&) {
+        return; // the list keeps the rows it showed
+    }
+    m_list->setEntries(entries);
+}
+
+void CodeLookupBox::placeList()
+{
+    const QPoint at = m_code->mapTo(m_window, QPoint(0, m_code->height()));
+    m_list->showAt(at, Twips::toPixels(m_config.listWidthTwips, m_window), Twips::toPixels(m_config.listHeightTwips, m_window));
+}
+
+void CodeLookupBox::takeListCode(bool onlyHighlighted)
+{
+    if (onlyHighlighted && !m_list->currentIndex().isValid()) return;
+    const QString code = m_list->currentCode();
+    if (!code.isEmpty()) setCode(code);
+}
+
+bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_code) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            m_focus = true;
+            refreshList(QString());
+            break;
+        case QEvent::FocusOut: {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+            leaveCode();
+            m_focus = false;
+            m_hideTimer.start();
+            break;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                if (m_list->isVisible()) {
+                    m_list->setFocus(Qt::OtherFocusReason);
+                    return true;
+                }
+            } else if (key == Qt::Key_Escape) {
+                m_code->clear();
+                m_list->hide();
+                return true;
+            } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_name->setFocus(Qt::OtherFocusReason);
+                m_list->hide();
+                return true;
+            }
+            break;
+        }
+        case QEvent::KeyRelease:
+            // The release of every key typed in the box narrows the list.
+            if (m_code->hasFocus()) {
+                const QString text = m_code->text();
+                if (text.isEmpty()) {
+                    m_list->hide();
+                    refreshList(QString());
+                } else {
+                    placeList();
+                    refreshList(text);
+                }
+            }
+            break;
+        default: break;
+        }
+        return false;
+    }
+    if (watched == m_list) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+                takeListCode(true);
+                m_name->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                m_code->clear();
+                m_code->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn: m_focus = true; break;
+        case QEvent::FocusOut:
+            m_focus = false;
+            m_list->hide();
+            break;
+        default: break;
+        }
+    }
+    return false;
+}

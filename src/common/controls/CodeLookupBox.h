@@ -1,0 +1,97 @@
+#pragma once
+
+#include "common/controls/FloatingCodeList.h"
+
+#include <QList>
+#include <QObject>
+#include <QSqlRecord>
+#include <QString>
+#include <QTimer>
+
+class LoginContext;
+class QLineEdit;
+class QWidget;
+
+// A code box that takes an account or an item: the user types the code, or
+// any part of the code or name and picks from a floating list that narrows
+// with every key. A typed code is recognised in the login context's list
+// cache (accounts or items) without asking the database; a recognised code
+// shows its name in the name box beside it, and a box left with a code that
+// is not recognised is emptied.
+//
+// The box makes its code box, name box, floating list and hide timer; the
+// window lays the two boxes out where it wants them. Windows that show more
+// than the name (a customer's address, terms, ...) fill it from recognised()
+// and clear it on cleared(); codeChanged() follows every change (the balance
+// refresh).
+class CodeLookupBox : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { Account, Item };
+
+    struct Config {
+        Kind kind = Kind::Account;
+        // Account types (Level1ID) the list offers; empty for every level-3
+        // account. Any account in the cache is recognised when typed.
+        QList<int> accountTypes;
+        // The list also searches the tax registration number.
+        bool searchTaxNumber = false;
+        int hideIntervalMs = 200;
+        int listWidthTwips = 6480;
+        int listHeightTwips = 2760;
+        int maxLength = 8;
+        QString codeName;  // object names of the code box, name box, list and timer
+        QString nameName;
+        QString listName;
+        QString timerName;
+        // The one code whose name the user types in (the walk-in customer);
+        // the name box is read-only for every other code. 0: always read-only.
+        qint64 typedNameCode = 0;
+    };
+
+    CodeLookupBox(LoginContext& ctx, Config config, QWidget* window);
+
+    QLineEdit* codeBox() const { return m_code; }
+    QLineEdit* nameBox() const { return m_name; }
+    FloatingCodeList* list() const { return m_list; }
+    QTimer* hideTimer() { return &m_hideTimer; }
+    const Config& config() const { return m_config; }
+
+    QString code() const;
+    QString name() const;
+    // Writes a code as the program does (a new or opened document); the
+    // lookup runs even when the text does not change.
+    void setCode(const QString& code);
+    // True while the code box or its list has the focus.
+    bool hasFocusFlag() const { return m_focus; }
+
+signals:
+    // A code was recognised: the cache row of the account or item.
+    void recognised(const QSqlRecord& row);
+    // No code is recognised any more: details shown beside it are cleared.
+    void cleared();
+    // Every change of the code box, after the lookup.
+    void codeChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void lookup();
+    void leaveCode();
+    void refreshList(const QString& text);
+    void placeList();
+    void takeListCode(bool onlyHighlighted);
+    bool isAccountNumber(const QString& text) const;
+    const QSqlRecord* find(const QString& text) const;
+    bool cacheHasRows() const;
+
+    LoginContext& m_ctx;
+    Config m_config;
+    QWidget* m_window;
+    QLineEdit* m_code;
+    QLineEdit* m_name;
+    FloatingCodeList* m_list;
+    QTimer m_hideTimer;
+    bool m_focus = false;
+};

@@ -1,0 +1,183 @@
+#include "common/controls/Controls.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItem>
+#include <QTableView>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+std::tuple<QPushButton*, QPushButton*, QPushButton*, QPushButton*> makeLevelButtons(const QString& suffix, QWidget* parent)
+{
+    // A braced list is evaluated in order: the buttons are made (and so
+    // tabbed through) as they stand.
+    return {makeButton(QStringLiteral("AddBttn") + suffix, QStringLiteral("Add"), parent),
+            makeButton(QStringLiteral("SaveBttn") + suffix, QStringLiteral("Save"), parent),
+            makeButton(QStringLiteral("CancelBttn") + suffix, QStringLiteral("Cancel"), parent),
+            makeButton(QStringLiteral("DelBttn") + suffix, QStringLiteral("Delete"), parent)};
+}
+
+QLineEdit* makeBox(const QString& name, QWidget* parent, int maxLength)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (maxLength > 0) e->setMaxLength(maxLength);
+    return e;
+}
+
+QLineEdit* makeLockedBox(const QString& name, QWidget* parent)
+{
+    auto* e = makeBox(name, parent);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+QLineEdit* makeHiddenBox(const QString& name, QWidget* parent)
+{
+    auto* e = makeBox(name, parent);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->hide();
+    return e;
+}
+
+void limitLength(QPlainTextEdit* box, int maxLength)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxLength] {
+        const QString text = box->toPlainText();
+        if (text.size() <= maxLength) return;
+        const int position = std::min(box->textCursor().position(), maxLength);
+        box->setPlainText(text.left(maxLength));
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(position);
+        box->setTextCursor(cursor);
+    });
+}
+
+QComboBox* makeChoiceList(const QString& name, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QListView* makeList(const QString& name, QWidget* parent, int minimumWidth)
+{
+    auto* l = new QListView(parent);
+    l->setObjectName(name);
+    if (minimumWidth > 0) l->setMinimumWidth(minimumWidth);
+    return l;
+}
+
+QGroupBox* makeFrame(const QString& name, const QString& title, QWidget* parent)
+{
+    auto* g = new QGroupBox(title, parent);
+    g->setObjectName(name);
+    return g;
+}
+
+QTableView* makeGrid(const QString& name, QAbstractItemModel* model, QWidget* parent)
+{
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(name);
+    grid->setModel(model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
+QStandardItem* makeCell(const QString& text, Qt::Alignment align)
+{
+    auto* item = new QStandardItem(text);
+    item->setTextAlignment(align);
+    item->setEditable(false);
+    return item;
+}
+
+QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent, int points)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont big = l->font();
+    big.setPointSize(points > 0 ? points : big.pointSize() + 4);
+    big.setBold(true);
+    l->setFont(big);
+    return l;
+}
+
+QLabel* makeTitle(const QString& text, QWidget* parent, const QString& name)
+{
+    QLabel* l = makeHeading(name, text, parent, 16);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QHBoxLayout* listBesideFields(QWidget* owner, QAbstractItemView* list, const QList<FieldRow>& fields, const QList<QWidget*>& buttons,
+                              const QList<QWidget*>& extra)
+{
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (const FieldRow& f : fields) {
+        QLabel* label = f.label ? f.label : f.caption.isEmpty() ? nullptr : new QLabel(f.caption, owner);
+        if (label) grid->addWidget(label, row, 0);
+        grid->addWidget(f.control, row, 1);
+        ++row;
+    }
+    auto* buttonRow = new QHBoxLayout;
+    for (QWidget* b : buttons) buttonRow->addWidget(b);
+    buttonRow->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addLayout(grid);
+    right->addLayout(buttonRow);
+    for (QWidget* w : extra) right->addWidget(w);
+    right->addStretch();
+    auto* outer = new QHBoxLayout;
+    if (list) outer->addWidget(list, 2);
+    outer->addLayout(right, 3);
+    return outer;
+}
+
+void layOutFrame(QGroupBox* frame, QAbstractItemView* list, const QList<FieldRow>& fields, const QList<QWidget*>& buttons,
+                 const QList<QWidget*>& extra)
+{
+    frame->setLayout(listBesideFields(frame, list, fields, buttons, extra));
+}
+
+QVBoxLayout* layOutSearchWindow(QWidget* window, QWidget* heading, QWidget* searchLabel, QWidget* searchBox, QWidget* searchButton,
+                                QWidget* grid)
+{
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(searchBox, 1);
+    searchRow->addWidget(searchButton);
+    auto* outer = new QVBoxLayout(window);
+    outer->addWidget(heading);
+    outer->addLayout(searchRow);
+    outer->addWidget(grid, 1);
+    return outer;
+}

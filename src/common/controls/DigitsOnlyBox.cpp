@@ -1,0 +1,67 @@
+#include "common/controls/DigitsOnlyBox.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+class DigitsOnlyFilter : public QObject {
+public:
+    DigitsOnlyFilter(QLineEdit* box, int bound)
+        : QObject(box)
+        , m_box(box)
+        , m_bound(bound)
+    {
+        setObjectName(QStringLiteral("DigitsOnlyFilter"));
+    }
+
+    void setBound(int bound) { m_bound = bound; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_box || event->type() != QEvent::KeyPress) return false;
+        return !accepts(*static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    bool accepts(const QKeyEvent& key) const
+    {
+        if (key.key() == Qt::Key_Backspace) return true;
+        if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut))
+            return false;
+        switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true;
+        default:
+            break;
+        }
+        const QString typed = key.text();
+        if (typed.isEmpty()) return true; // a key that types nothing
+        // The whole text counts, whatever is selected.
+        if (m_box->text().size() > m_bound) return false;
+        for (const QChar c : typed)
+            if (c < u'0' || c > u'9') return false;
+        return true;
+    }
+
+    QLineEdit* m_box;
+    int m_bound;
+};
+
+} // namespace
+
+void DigitsOnlyBox(QLineEdit* box, int maxLength, int bound)
+{
+    if (!box) return;
+    box->setMaxLength(maxLength);
+    if (auto* existing = box->findChild<DigitsOnlyFilter*>(QStringLiteral("DigitsOnlyFilter"), Qt::FindDirectChildrenOnly)) {
+        existing->setBound(bound);
+        return;
+    }
+    box->installEventFilter(new DigitsOnlyFilter(box, bound));
+}

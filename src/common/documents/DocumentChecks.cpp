@@ -1,0 +1,35 @@
+#include "common/documents/DocumentChecks.h"
+
+#include "data/DocumentRules.h"
+
+namespace DocumentChecks {
+
+bool isSerialNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 18) return false;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9') return false;
+    }
+    return true;
+}
+
+std::optional<Refusal> common(const QSqlDatabase& db, const DocumentKind& kind, int fyid, const QDate& fyStart,
+                              const QDate& fyEnd, const Header& header)
+{
+    const bool numeric = isSerialNumber(header.docNo);
+    if (numeric && DocumentRules::docNoTaken(db, kind.tranType, fyid, header.docNo.trimmed().toLongLong(),
+                                             header.stored ? header.tranNo : 0)) {
+        return cannotSave(kind.duplicateMessage, QStringLiteral("DocNo"));
+    }
+    if (kind.checksDates) {
+        if (header.date < fyStart)
+            return cannotSave(QStringLiteral("Transaction date cannot be before starting date of financial year."));
+        if (header.date > fyEnd)
+            return cannotSave(QStringLiteral("Transaction date cannot be after ending date of financial year."));
+    }
+    if (!numeric) return cannotSave(QStringLiteral("Serial number must be a numeric figure."));
+    return std::nullopt;
+}
+
+} // namespace DocumentChecks

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/documents/DocumentKind.h"
+#include "common/session/MasterData.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// The checks every document window runs first when it saves. A failed check
+// is a Refusal (its title, message and the control that takes the focus).
+namespace DocumentChecks {
+
+inline const QString CannotSave = QStringLiteral("Cannot Save");
+// A refusal titled "Cannot Save".
+inline Refusal cannotSave(const QString& text, const QString& focus = QString()) { return Refusal{CannotSave, text, focus}; }
+
+// A serial number as the checks accept it: a plain whole number of digits
+// (blanks around it allowed), nothing else.
+bool isSerialNumber(const QString& text);
+
+struct Header {
+    bool stored = false;   // a stored document is open (else a new one)
+    qint64 tranNo = 0;     // the stored document's TranNo
+    QString docNo;         // the serial number box
+    QDate date;            // the document date
+};
+
+// In order: the number another document of the kind holds in the year, a
+// date before or after the year (kinds that span years skip both), a number
+// that is not numeric. A stored document keeps its own number. Throws DbError.
+std::optional<Refusal> common(const QSqlDatabase& db, const DocumentKind& kind, int fyid, const QDate& fyStart,
+                              const QDate& fyEnd, const Header& header);
+
+} // namespace DocumentChecks

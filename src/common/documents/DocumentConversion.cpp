@@ -1,0 +1,72 @@
+#include "common/documents/DocumentConversion.h"
+
+#include "common/documents/DocumentStore.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/documents/OpenDocumentWindow.h"
+#include "common/session/RightsCheck.h"
+#include "data/DbError.h"
+#include "data/DocumentRules.h"
+#include "data/Sql.h"
+#include "data/WriteTransaction.h"
+
+#include <QStringList>
+
+namespace DocumentConversion {
+
+bool mayConvert(LoginContext& ctx, int targetRight, bool sourceCancelled, const QString& cancelledMessage)
+{
+    if (!RightsCheck(ctx, targetRight)) return false;
+    if (sourceCancelled) {
+        ctx.messages().information(cancelledMessage, RefusalTitle);
+        return false;
+    }
+    return true;
+}
+
+QDate targetDate(const QDate& fyStart, const QDate& fyEnd, const QDate& today)
+{
+    if (today < fyStart) return fyStart;
+    if (today > fyEnd) return fyEnd;
+    return today;
+}
+
+Result write(const QSqlDatabase& db, int fyid, const DocumentKind& target, qint64 sourceTranNo, int sourceType,
+             const std::function<DocumentPosting(qint64 number)>& build,
+             const std::function<RowValues(qint64 number)>& mark)
+{
+    // The number is taken inside the write lock, so no other program can
+    // take it before the target is stored.
+    WriteTransaction tx(db);
+    const qint64 number = DocumentRules::nextDocNo(db, target.tranType, fyid);
+    DocumentStore store(db, target, fyid);
+    const DocumentStore::SaveResult saved = store.save(0, build(number));
+    if (saved.duplicateNumber) {
+        throw DbError(DbError::Kind::Constraint,
+                      QStringLiteral("Another document already holds the number %1. Nothing was saved.").arg(number));
+    }
+
+    const RowValues columns = mark(number);
+    if (!columns.isEmpty()) {
+        QStringList sets;
+        for (int i = 0; i < columns.size(); ++i)
+            sets << QStringLiteral("\"%1\" = :v%2").arg(columns.columns()[i]).arg(i);
+        Sql q(db, QStringLiteral("UPDATE Transactions SET %1 WHERE TranNo = :tran AND TranType = :type").arg(sets.join(u", ")));
+        for (int i = 0; i < columns.size(); ++i) q.bind(QStringLiteral(":v%1").arg(i), columns.values()[i]);
+        q.bind(QStringLiteral(":tran"), sourceTranNo).bind(QStringLiteral(":type"), sourceType).exec();
+        if (q.rowsAffected() == 0) {
+            throw DbError(DbError::Kind::Other,
+                          QStringLiteral("The converted document is no longer in the company database; another user may "
+                                         "have deleted it. Nothing was saved."));
+        }
+    }
+    tx.commit();
+    return {saved.tranNo, number};
+}
+
+QWidget* openTarget(LoginContext& ctx, const QString& windowName, qint64 tranNo)
+{
+    return OpenDocumentWindow(ctx, windowName, 0, tranNo);
+}
+
+} // namespace DocumentConversion

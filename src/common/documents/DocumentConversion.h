@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/documents/DocumentKind.h"
+#include "common/documents/DocumentPosting.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+class LoginContext;
+class QWidget;
+
+// A stored document turned into the next document of its chain: the source
+// is saved first by its window; then the whole target (header and lines,
+// and for targets that post, their entries and open item) is written with
+// the next number of its kind, a mark naming the target is written into the
+// source, and the target's window opens on the new document. Each window
+// supplies its route's rows; the rule and the single transaction are here.
+namespace DocumentConversion {
+
+inline const QString RefusalTitle = QStringLiteral("Cannot Save");
+
+// The conversion button's refusals, before anything is saved: the target's
+// menu right (operators only), then a cancelled source (cancelledMessage,
+// titled "Cannot Save"). True when the conversion may go on.
+bool mayConvert(LoginContext& ctx, int targetRight, bool sourceCancelled, const QString& cancelledMessage);
+
+// The date of a converted document and of the mark on its source: today
+// while today lies in the financial year, else the year's nearest day.
+QDate targetDate(const QDate& fyStart, const QDate& fyEnd, const QDate& today = QDate::currentDate());
+
+struct Result {
+    qint64 tranNo = 0; // the target's key
+    qint64 docNo = 0;  // its number
+};
+
+// Writes one conversion in one transaction: the target kind's next number
+// in the year, the target's rows as build(number) gives them, and the
+// columns mark(number) gives on the source's Transactions row (which must
+// still be a document of sourceType). Throws DbError with nothing stored.
+Result write(const QSqlDatabase& db, int fyid, const DocumentKind& target, qint64 sourceTranNo, int sourceType,
+             const std::function<DocumentPosting(qint64 number)>& build,
+             const std::function<RowValues(qint64 number)>& mark);
+
+// Opens the target's window on the new document (the open-a-document
+// protocol; the target's menu right was tested by the button). Returns the
+// window, or nullptr when no window of that name is registered.
+QWidget* openTarget(LoginContext& ctx, const QString& windowName, qint64 tranNo);
+
+} // namespace DocumentConversion

@@ -1,0 +1,349 @@
+#include "common/documents/DocumentEntryForm.h"
+
+#include "common/controls/Controls.h"
+#include "common/controls/DigitsOnlyBox.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/session/RightsCheck.h"
+#include "common/controls/SelectAllOnFocus.h"
+#include "common/session/WindowRegistry.h"
+#include "data/DbError.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+const QString NotFound = QStringLiteral(
+    "Last saved record not found. You may have deleted it or you may not have saved any record yet.");
+
+QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption)
+{
+    return makeButton(QString::fromLatin1(name), caption, parent);
+}
+
+} // namespace
+
+DocumentEntryForm::DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidget* parent)
+    : QWidget(parent)
+    , m_ctx(ctx)
+    , m_store(ctx.ZELKconn, std::move(kind), ctx.FYID)
+{
+    TranNo = makeBox(QStringLiteral("TranNo"), this);
+    TranNo->setReadOnly(true);
+    TranNo->hide();
+
+    DocNo = makeBox(QStringLiteral("DocNo"), this);
+    DigitsOnlyBox(DocNo, 8);
+    SelectAllOnFocus(DocNo);
+
+    TrDate = new QDateEdit(this);
+    TrDate->setObjectName(QStringLiteral("TrDate"));
+    TrDate->setCalendarPopup(true);
+    TrDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+
+    CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);
+    CancelOption->setObjectName(QStringLiteral("CancelOption"));
+    CancelOption->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    connect(CancelOption, &QCheckBox::toggled, this, [this] { showCancelLook(); });
+    showCancelLook();
+
+    AddBttn = commandButton(this, "AddBttn", QStringLiteral("Add"));
+    SaveBttn = commandButton(this, "SaveBttn", QStringLiteral("Save (Ctrl+S)"));
+    CancelBttn = commandButton(this, "CancelBttn", QStringLiteral("Cancel"));
+    DelBttn = commandButton(this, "DelBttn", QStringLiteral("Delete"));
+    EditBttn = commandButton(this, "EditBttn", QStringLiteral("Find"));
+    RetBttn = commandButton(this, "RetBttn", QStringLiteral("Retrieve Last Saved"));
+    PrevBttn = commandButton(this, "PrevBttn", QStringLiteral("<<"));
+    PrevBttn->setToolTip(QStringLiteral("Previous Record"));
+    NextBttn = commandButton(this, "NextBttn", QStringLiteral(">>"));
+    NextBttn->setToolTip(QStringLiteral("Next Record"));
+    PrintBill[0] = commandButton(this, "PrintBill0", QStringLiteral("Print"));
+    PrintBill[1] = commandButton(this, "PrintBill1", QStringLiteral("Voucher"));
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(AddBttn), static_cast<QAbstractButton*>(SaveBttn),
+                               static_cast<QAbstractButton*>(CancelBttn), static_cast<QAbstractButton*>(DelBttn),
+                               static_cast<QAbstractButton*>(EditBttn), static_cast<QAbstractButton*>(RetBttn),
+                               static_cast<QAbstractButton*>(PrintBill[0]), static_cast<QAbstractButton*>(PrintBill[1])})
+        m_commands.append(b);
+
+    connect(AddBttn, &QPushButton::clicked, this, [this] { runSafely([this] { onAdd(); }); });
+    connect(CancelBttn, &QPushButton::clicked, this, [this] { runSafely([this] { onCancel(); }); });
+    connect(DelBttn, &QPushButton::clicked, this, [this] { runSafely([this] { onDelete(); }); });
+    connect(PrevBttn, &QPushButton::clicked, this, [this] { runSafely([this] { onPrevious(); }); });
+    connect(NextBttn, &QPushButton::clicked, this, [this] { runSafely([this] { onNext(); }); });
+    connect(RetBttn, &QPushButton::clicked, this, [this] { runSafely([this] { onRetrieve(); }); });
+    connect(EditBttn, &QPushButton::clicked, this, [this] { onFind(); });
+    connect(SaveBttn, &QPushButton::clicked, this, [this] { onSave(AfterSaveNew); });
+    connect(PrintBill[0], &QPushButton::clicked, this, [this] { onSave(AfterSavePrint); });
+    connect(PrintBill[1], &QPushButton::clicked, this, [this] { onSave(AfterSaveVoucher); });
+
+    // Ctrl+S anywhere in the window (the line grid included) saves; Ctrl with
+    // Shift or Alt does not.
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    save->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(save, &QShortcut::activated, this, [this] {
+        if (SaveBttn->isEnabled()) onSave(AfterSaveNew);
+    });
+
+    PrintTimer.setSingleShot(true);
+    PrintTimer.setInterval(1000);
+    connect(&PrintTimer, &QTimer::timeout, this, [this] { onPrintTimer(); });
+}
+
+DocumentEntryForm::~DocumentEntryForm() = default;
+
+void DocumentEntryForm::runSafely(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+    }
+}
+
+void DocumentEntryForm::addCommandButton(QAbstractButton* button) { m_commands.append(button); }
+
+void DocumentEntryForm::setCommandsEnabled(bool enabled)
+{
+    for (QAbstractButton* b : std::as_const(m_commands)) b->setEnabled(enabled);
+}
+
+void DocumentEntryForm::startWindow()
+{
+    LastSavedTranNo = 0;
+    NewDocument();
+    if (m_ctx.LOpen) {
+        LastSavedTranNo = m_ctx.LedgerRef;
+        EditingRecord();
+    }
+}
+
+void DocumentEntryForm::showCancelLook()
+{
+    // Ticked: red with emphasis; unticked: dark grey.
+    const bool on = CancelOption->isChecked();
+    QPalette p = CancelOption->palette();
+    const QColor colour = on ? QColor(255, 0, 0) : QColor(64, 64, 64);
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    p.setColor(QPalette::Text, colour);
+    CancelOption->setPalette(p);
+    QFont f = CancelOption->font();
+    f.setBold(on);
+    CancelOption->setFont(f);
+}
+
+void DocumentEntryForm::NewDocument()
+{
+    RecordMode = -1;
+    m_open.reset();
+    TranNo->clear();
+    try {
+        DocNo->setText(QString::number(m_store.nextDocNo()));
+    } catch (const DbError& e) {
+        DocNo->clear();
+        m_ctx.messages().error(e);
+    }
+    TrDate->setDate(QDate::currentDate());
+    CancelOption->setChecked(false);
+    clearDocument();
+    DocumentTotals();
+    setCommandsEnabled(true);
+}
+
+void DocumentEntryForm::EditingRecord()
+{
+    runSafely([this] {
+        // A year without documents of the kind ends the request quietly.
+        if (m_store.count() == 0) return;
+        openStored(m_ctx.LedgerRef, true);
+    });
+}
+
+void DocumentEntryForm::openStored(qint64 tranNo, bool fromRequest)
+{
+    // The document is read, and what it needs prepared, before anything on
+    // screen changes: a failure leaves the window as it was.
+    std::optional<StoredDocument> doc = m_store.load(tranNo);
+    if (!doc) {
+        m_ctx.messages().information(NotFound, QStringLiteral("Record Not Found"));
+        return;
+    }
+    prepareDocument(*doc);
+
+    RecordMode = 0;
+    m_open = std::move(doc);
+    const StoredDocument& d = *m_open;
+    TranNo->setText(QString::number(d.tranNo()));
+    DocNo->setText(QString::number(d.docNo()));
+    TrDate->setDate(d.header.date(QStringLiteral("TranDate")));
+    CancelOption->setChecked(d.header.yes(QStringLiteral("Cancel")));
+    showDocument(d);
+    DocumentTotals();
+    if (fromRequest) m_ctx.LOpen = false;
+}
+
+void DocumentEntryForm::onAdd()
+{
+    if (RecordMode != 0) {
+        m_ctx.messages().information(
+            QStringLiteral("You have already been adding a new record. To clear the changes, click on CANCEL button."),
+            QStringLiteral("Cannot Add"));
+        return;
+    }
+    NewDocument();
+}
+
+void DocumentEntryForm::onCancel()
+{
+    // A new document starts afresh; a stored one is read again: the window's
+    // own document, whatever another window has asked for since.
+    if (RecordMode == 0 && m_open) openStored(m_open->tranNo(), true);
+    else NewDocument();
+}
+
+void DocumentEntryForm::onDelete()
+{
+    if (RecordMode != 0 || !m_open) {
+        m_ctx.messages().information(QStringLiteral("Select a record to be deleted."), QStringLiteral("No Record Found"));
+        return;
+    }
+    if (m_store.count() == 0) {
+        m_ctx.messages().information(QStringLiteral("There is no record to be deleted."),
+                                     QStringLiteral("No Record Found"));
+        return;
+    }
+    const QString question =
+        QStringLiteral("Are you sure, you want to delete this transaction, Serial No. ") + QString::number(m_open->docNo())
+        + QStringLiteral("? Deleting this transaction will remove all the ledger entries in accounts relating to this "
+                         "transaction.");
+    if (!m_ctx.messages().question(question, QStringLiteral("Delete Confirmation"))) return;
+    m_store.remove(m_open->tranNo());
+    NewDocument();
+}
+
+void DocumentEntryForm::onPrevious()
+{
+    if (m_store.count() == 0) return;
+    if (!RightsCheck(m_ctx, kind().viewRight)) return;
+    std::optional<qint64> target;
+    if (RecordMode == 0 && m_open) target = m_store.previous(m_open->docNo()).value_or(m_open->tranNo());
+    else target = m_store.last();
+    if (!target) return;
+    m_ctx.LedgerRef = *target;
+    m_ctx.LOpen = true;
+    openStored(*target, true);
+}
+
+void DocumentEntryForm::onNext()
+{
+    if (m_store.count() == 0) return;
+    if (!RightsCheck(m_ctx, kind().viewRight)) return;
+    if (RecordMode != 0 || !m_open) {
+        m_ctx.messages().information(QStringLiteral("You have aleady been on the last record."),
+                                     QStringLiteral("Last Record"));
+        return;
+    }
+    const qint64 target = m_store.next(m_open->docNo()).value_or(m_open->tranNo());
+    m_ctx.LedgerRef = target;
+    m_ctx.LOpen = true;
+    openStored(target, true);
+}
+
+void DocumentEntryForm::onRetrieve()
+{
+    if (m_store.count() == 0) return;
+    m_ctx.LedgerRef = LastSavedTranNo;
+    openStored(LastSavedTranNo, true);
+}
+
+void DocumentEntryForm::onFind()
+{
+    if (!kind().findWindow.isEmpty() && m_ctx.hasWindows()) m_ctx.windows().open(kind().findWindow, OpenMode::Modal);
+}
+
+void DocumentEntryForm::refuse(const Refusal& refusal)
+{
+    m_ctx.messages().information(refusal.text, refusal.title);
+    if (refusal.focus.isEmpty()) return;
+    if (auto* w = findChild<QWidget*>(refusal.focus)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void DocumentEntryForm::onSave(int action)
+{
+    AfterSaveAction = action;
+    ValidateDocument();
+}
+
+void DocumentEntryForm::ValidateDocument()
+{
+    finishEntry();
+    try {
+        const DocumentChecks::Header header{RecordMode == 0 && m_open.has_value(), m_open ? m_open->tranNo() : 0,
+                                            DocNo->text(), TrDate->date()};
+        if (auto r = DocumentChecks::common(m_ctx.ZELKconn, kind(), m_ctx.FYID, m_ctx.FYStart, m_ctx.FYEnd, header)) {
+            refuse(*r);
+            return;
+        }
+        if (auto r = checkDocument()) {
+            refuse(*r);
+            return;
+        }
+        if (!confirmDocument()) return;
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+        return;
+    }
+    if (!saveDocument()) return;
+
+    switch (AfterSaveAction) {
+    case AfterSaveNew: NewDocument(); break;
+    case AfterSavePrint: printDocument(); break;
+    case AfterSaveVoucher: PrintTimer.start(); break;
+    default: afterSave(AfterSaveAction); break;
+    }
+}
+
+bool DocumentEntryForm::saveDocument()
+{
+    // The commands stay off while the document is written and until what
+    // follows the save starts a new document.
+    setCommandsEnabled(false);
+    CancelState = CancelOption->isChecked() ? 1 : 0;
+    try {
+        const DocumentPosting posting = postDocument();
+        const DocumentStore::SaveResult r = m_store.save(RecordMode == 0 && m_open ? m_open->tranNo() : 0, posting);
+        if (r.duplicateNumber) {
+            setCommandsEnabled(true);
+            refuse(DocumentChecks::cannotSave(kind().duplicateMessage, DocNo->objectName()));
+            return false;
+        }
+        TranNo->setText(QString::number(r.tranNo));
+        LastSavedTranNo = r.tranNo;
+        VoucherTranNo = r.tranNo;
+        return true;
+    } catch (const DbError& e) {
+        // Nothing was stored: the document stays on screen with its input.
+        setCommandsEnabled(true);
+        m_ctx.messages().error(e);
+        return false;
+    }
+}
+
+void DocumentEntryForm::onPrintTimer()
+{
+    runSafely([this] { printVoucher(); });
+    NewDocument();
+}
+
+void DocumentEntryForm::closeEvent(QCloseEvent* event)
+{
+    m_ctx.LedgerRef = 0;
+    if (kind().refreshesDashboard) m_ctx.TodayTimer.start();
+    PrintTimer.stop();
+    QWidget::closeEvent(event);
+}

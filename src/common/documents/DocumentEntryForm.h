@@ -1,0 +1,145 @@
+#pragma once
+
+#include "common/documents/DocumentChecks.h"
+#include "common/documents/DocumentKind.h"
+#include "common/documents/DocumentPosting.h"
+#include "common/documents/DocumentStore.h"
+
+#include <QList>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+class LoginContext;
+class QAbstractButton;
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+
+// The engine every document window is built on: a new document numbered one
+// above the year's highest, opening a stored document (the open-a-document
+// protocol through ctx.LedgerRef and ctx.LOpen), "<<" and ">>", Add, Cancel,
+// Delete, "Retrieve Last Saved", Find, the Cancel tick and its look, the save
+// road (checks, save, what follows it) and the unload.
+//
+// A window of one kind derives from it, lays out the controls the engine
+// makes (serial number, date, Cancel tick, command buttons) among its own,
+// fills the hooks below, and calls startWindow() at the end of its
+// constructor. Everything the engine stores goes through a DocumentStore.
+class DocumentEntryForm : public QWidget {
+    Q_OBJECT
+public:
+    // What follows a successful save (AfterSaveAction).
+    enum AfterSave : int {
+        AfterSaveNew = 0,     // "Save": a new document
+        AfterSavePrint = 1,   // "Print": the print, then a new document
+        AfterSaveVoucher = 2, // "Voucher": the voucher print a second later, then a new document
+        AfterSaveConvertChallan = 4,
+        AfterSaveConvertGatePass = 5,
+    };
+
+    DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidget* parent = nullptr);
+    ~DocumentEntryForm() override;
+
+    // Opens the stored document whose TranNo is ctx.LedgerRef and clears
+    // ctx.LOpen; "Record Not Found" when the window's year holds no such
+    // document (and nothing at all when it holds no document of the kind).
+    Q_INVOKABLE void EditingRecord();
+    // Clears the window for a new document with the next number.
+    void NewDocument();
+    // The one road to a save: the checks in order (the first failure is
+    // shown and nothing is written), the save, then what AfterSaveAction asks.
+    void ValidateDocument();
+
+    // Window state.
+    int RecordMode = -1;           // -1 a new document, 0 a stored one
+    qint64 LastSavedTranNo = 0;    // reopened by "Retrieve Last Saved"
+    qint64 VoucherTranNo = 0;      // the document saved last, for the voucher print
+    int AfterSaveAction = AfterSaveNew;
+    int CancelState = 0;           // the Cancel tick as the last save found it
+
+    const DocumentKind& kind() const { return m_store.kind(); }
+    DocumentStore& store() { return m_store; }
+    // The stored document on screen (RecordMode 0) as it was read.
+    const std::optional<StoredDocument>& openDocument() const { return m_open; }
+
+    // Controls every document window has.
+    QLineEdit* TranNo;             // hidden: the key of the document on screen
+    QLineEdit* DocNo;              // "Serial No": digits only, at most 8
+    QDateEdit* TrDate;
+    QCheckBox* CancelOption;       // "Cancel "
+    QPushButton* AddBttn;
+    QPushButton* SaveBttn;
+    QPushButton* CancelBttn;
+    QPushButton* DelBttn;
+    QPushButton* EditBttn;         // "Find"
+    QPushButton* RetBttn;          // "Retrieve Last Saved"
+    QPushButton* PrevBttn;         // "<<"
+    QPushButton* NextBttn;         // ">>"
+    QPushButton* PrintBill[2];     // "Print", "Voucher"
+    QTimer PrintTimer;             // 1000 ms one-shot: the voucher print after a save
+
+protected:
+    LoginContext& ctx() const { return m_ctx; }
+
+    // The window's load, once its own controls exist: a new document, then
+    // the stored document asked for when ctx.LOpen is set.
+    void startWindow();
+    // Buttons disabled while a save works and enabled by a new document (the
+    // engine's own buttons are in the list already).
+    void addCommandButton(QAbstractButton* button);
+    void setCommandsEnabled(bool enabled);
+
+    // --- what each kind sets for itself ----------------------------------
+    // A new document: the kind's fields and their defaults (the engine has
+    // set the number, today's date and the Cancel tick).
+    virtual void clearDocument() = 0;
+    // Work that needs the database before a stored document is shown (it may
+    // throw; the window then keeps what it showed).
+    virtual void prepareDocument(const StoredDocument& doc) { Q_UNUSED(doc); }
+    // Shows a stored document's fields (the engine has shown the number,
+    // date and Cancel tick). Must not fail.
+    virtual void showDocument(const StoredDocument& doc) = 0;
+    // Recomputes the window's totals.
+    virtual void DocumentTotals() {}
+    // Ends an entry in progress (a grid cell being edited) before the checks.
+    virtual void finishEntry() {}
+    // The kind's own checks, after the engine's (number, dates).
+    virtual std::optional<Refusal> checkDocument() { return std::nullopt; }
+    // A last question before saving; false stops the save quietly.
+    virtual bool confirmDocument() { return true; }
+    // The document on screen as the rows it writes.
+    virtual DocumentPosting postDocument() = 0;
+    // The print after "Print"; ends with a new document.
+    virtual void printDocument() { NewDocument(); }
+    // The voucher print after "Voucher" (a new document follows it).
+    virtual void printVoucher() {}
+    // What follows a save for the kind's own actions (conversions).
+    virtual void afterSave(int action) { Q_UNUSED(action); }
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void openStored(qint64 tranNo, bool fromRequest);
+    bool saveDocument();
+    void refuse(const Refusal& refusal);
+    void showCancelLook();
+    void runSafely(const std::function<void()>& work);
+
+    void onAdd();
+    void onCancel();
+    void onDelete();
+    void onPrevious();
+    void onNext();
+    void onRetrieve();
+    void onFind();
+    void onSave(int action);
+    void onPrintTimer();
+
+    LoginContext& m_ctx;
+    DocumentStore m_store;
+    std::optional<StoredDocument> m_open;
+    QList<QAbstractButton*> m_commands;
+};

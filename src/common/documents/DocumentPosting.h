@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/documents/RowValues.h"
+#include "data/Amount.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One double-entry line of a document (a SubTransactions row). Exactly one
+// of debit and credit is set; the other stays empty.
+struct LedgerLine {
+    qint64 accCode = 0;
+    QString accName;
+    QString desc;
+    std::optional<Amount> debit;
+    std::optional<Amount> credit;
+
+    bool operator==(const LedgerLine&) const = default;
+};
+
+// Everything a document writes, as a plain value: built by the document
+// kind's posting function from the document's fields, written by the
+// DocumentStore. TranNo is filled in by the store on every row.
+struct DocumentPosting {
+    // The Transactions row: every column a new document writes.
+    RowValues header;
+    // Columns an edit leaves as they were stored (who and when added, marks
+    // written by other windows).
+    QStringList keptOnEdit;
+    // The StockFlow lines in order; a line that carries the FlowId of a
+    // stored line of the document updates that line, the others are added,
+    // and stored lines not listed are removed.
+    QList<RowValues> lines;
+    // The SubTransactions rows in the order they are written.
+    QList<LedgerLine> ledger;
+    // The open-item row (receivable or payable), when the document has one.
+    std::optional<RowValues> openItem;
+
+    Amount debits() const;
+    Amount credits() const;
+};
+
+// A stored document as read back: its header, its stock lines in Serial
+// order and its double-entry lines in the order written.
+struct StoredDocument {
+    RowValues header;
+    QList<RowValues> lines;
+    QList<RowValues> ledger;
+
+    qint64 tranNo() const { return header.integer(QStringLiteral("TranNo")); }
+    qint64 docNo() const { return header.integer(QStringLiteral("DocNo")); }
+};

@@ -1,0 +1,282 @@
+#include "common/documents/DocumentStore.h"
+
+#include "data/Codes.h"
+#include "data/DbError.h"
+#include "data/DocumentRules.h"
+#include "data/Sql.h"
+#include "data/WriteTransaction.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+QString quoted(const QString& column) { return u'"' + column + u'"'; }
+
+// Prepared INSERT and UPDATE statements for rows of one table, kept for the
+// length of one save so that the lines of a document reuse them.
+class RowWriter {
+public:
+    RowWriter(const QSqlDatabase& db, QString table)
+        : m_db(db)
+        , m_table(std::move(table))
+    {
+    }
+
+    qint64 insert(const RowValues& row)
+    {
+        Sql& q = statement(QStringLiteral("I"), row.columns(), [&] {
+            QStringList names;
+            QStringList holders;
+            for (int i = 0; i < row.size(); ++i) {
+                names << quoted(row.columns()[i]);
+                holders << QStringLiteral(":v%1").arg(i);
+            }
+            return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, names.join(u", "), holders.join(u", "));
+        });
+        bindRow(q, row);
+        q.exec();
+        return q.lastInsertId();
+    }
+
+    // Updates the row whose keyColumn holds key (and, when given, whose
+    // ownerColumn holds owner); returns the rows changed.
+    int update(const RowValues& row, const QString& keyColumn, qint64 key, const QString& ownerColumn = {},
+               qint64 owner = 0)
+    {
+        Sql& q = statement(QStringLiteral("U") + keyColumn + ownerColumn, row.columns(), [&] {
+            QStringList sets;
+            for (int i = 0; i < row.size(); ++i) sets << QStringLiteral("%1 = :v%2").arg(quoted(row.columns()[i])).arg(i);
+            QString text = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :key").arg(m_table, sets.join(u", "), quoted(keyColumn));
+            if (!ownerColumn.isEmpty()) text += QStringLiteral(" AND %1 = :owner").arg(quoted(ownerColumn));
+            return text;
+        });
+        bindRow(q, row);
+        q.bind(QStringLiteral(":key"), key);
+        if (!ownerColumn.isEmpty()) q.bind(QStringLiteral(":owner"), owner);
+        q.exec();
+        return q.rowsAffected();
+    }
+
+private:
+    static void bindRow(Sql& q, const RowValues& row)
+    {
+        for (int i = 0; i < row.size(); ++i) q.bind(QStringLiteral(":v%1").arg(i), row.values()[i]);
+    }
+
+    template <class MakeText>
+    Sql& statement(const QString& kind, const QStringList& columns, MakeText makeText)
+    {
+        const QString key = kind + u'|' + columns.join(u',');
+        auto it = m_statements.find(key);
+        if (it == m_statements.end()) it = m_statements.insert(key, std::make_shared<Sql>(m_db, makeText()));
+        return *it.value();
+    }
+
+    QSqlDatabase m_db;
+    QString m_table;
+    QHash<QString, std::shared_ptr<Sql>> m_statements;
+};
+
+QString amountText(Amount a) { return a.format(u"#,##0.00; (#,##0.00)").trimmed(); }
+
+} // namespace
+
+DocumentStore::DocumentStore(QSqlDatabase db, DocumentKind kind, int fyid)
+    : m_db(std::move(db))
+    , m_kind(std::move(kind))
+    , m_fyid(fyid)
+{
+}
+
+QString DocumentStore::yearCondition() const
+{
+    // The literal type condition lets SQLite use the numbering index.
+    QString c = QStringLiteral("TranType = :type");
+    if (numberedOverAllYears(m_kind.tranType)) c += QStringLiteral(" AND TranType = 95");
+    else c += QStringLiteral(" AND FYID = :fyid AND TranType <> 95");
+    if (!m_kind.browseCondition.isEmpty()) c += QStringLiteral(" AND (") + m_kind.browseCondition + u')';
+    return c;
+}
+
+void DocumentStore::bindYear(Sql& q) const
+{
+    q.bind(QStringLiteral(":type"), m_kind.tranType);
+    if (!numberedOverAllYears(m_kind.tranType)) q.bind(QStringLiteral(":fyid"), m_fyid);
+}
+
+QString DocumentStore::openItemTable() const
+{
+    switch (m_kind.openItems) {
+    case OpenItemTable::Receivable: return QStringLiteral("AgingDr");
+    case OpenItemTable::Payable: return QStringLiteral("AgingCr");
+    case OpenItemTable::None: break;
+    }
+    return {};
+}
+
+qint64 DocumentStore::nextDocNo() const { return DocumentRules::nextDocNo(m_db, m_kind.tranType, m_fyid); }
+
+int DocumentStore::count() const
+{
+    Sql q(m_db, QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE ") + yearCondition());
+    bindYear(q);
+    return q.scalar().toInt();
+}
+
+std::optional<qint64> DocumentStore::last() const
+{
+    Sql q(m_db, QStringLiteral("SELECT TranNo FROM Transactions WHERE ") + yearCondition()
+                    + QStringLiteral(" ORDER BY DocNo DESC, TranNo DESC LIMIT 1"));
+    bindYear(q);
+    const QVariant v = q.scalar();
+    if (!v.isValid()) return std::nullopt;
+    return v.toLongLong();
+}
+
+std::optional<qint64> DocumentStore::previous(qint64 docNo) const
+{
+    Sql q(m_db, QStringLiteral("SELECT TranNo FROM Transactions WHERE ") + yearCondition()
+                    + QStringLiteral(" AND DocNo < :doc ORDER BY DocNo DESC, TranNo DESC LIMIT 1"));
+    bindYear(q);
+    q.bind(QStringLiteral(":doc"), docNo);
+    const QVariant v = q.scalar();
+    if (!v.isValid()) return std::nullopt;
+    return v.toLongLong();
+}
+
+std::optional<qint64> DocumentStore::next(qint64 docNo) const
+{
+    Sql q(m_db, QStringLiteral("SELECT TranNo FROM Transactions WHERE ") + yearCondition()
+                    + QStringLiteral(" AND DocNo > :doc ORDER BY DocNo ASC, TranNo ASC LIMIT 1"));
+    bindYear(q);
+    q.bind(QStringLiteral(":doc"), docNo);
+    const QVariant v = q.scalar();
+    if (!v.isValid()) return std::nullopt;
+    return v.toLongLong();
+}
+
+std::optional<StoredDocument> DocumentStore::load(qint64 tranNo) const
+{
+    Sql h(m_db, QStringLiteral("SELECT * FROM Transactions WHERE TranNo = :tran AND ") + yearCondition());
+    h.bind(QStringLiteral(":tran"), tranNo);
+    bindYear(h);
+    h.exec();
+    if (!h.next()) return std::nullopt;
+    StoredDocument doc;
+    doc.header = RowValues::fromRecord(h.query().record());
+
+    Sql l(m_db, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = :tran ORDER BY Serial, FlowId"));
+    l.bind(QStringLiteral(":tran"), tranNo).exec();
+    while (l.next()) doc.lines.append(RowValues::fromRecord(l.query().record()));
+
+    Sql s(m_db, QStringLiteral("SELECT * FROM SubTransactions WHERE TranNo = :tran ORDER BY Serial"));
+    s.bind(QStringLiteral(":tran"), tranNo).exec();
+    while (s.next()) doc.ledger.append(RowValues::fromRecord(s.query().record()));
+    return doc;
+}
+
+DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosting& posting)
+{
+    if (!m_kind.mayPostUnbalanced && posting.debits() != posting.credits()) {
+        throw DbError(DbError::Kind::Other,
+                      QStringLiteral("The entries of this document do not balance: debits %1, credits %2. "
+                                     "Nothing was saved.")
+                          .arg(amountText(posting.debits()), amountText(posting.credits())));
+    }
+
+    WriteTransaction tx(m_db);
+    const qint64 docNo = posting.header.integer(QStringLiteral("DocNo"));
+    if (DocumentRules::docNoTaken(m_db, m_kind.tranType, m_fyid, docNo, tranNo)) return {true, 0};
+
+    RowWriter headers(m_db, QStringLiteral("Transactions"));
+    if (tranNo == 0) {
+        tranNo = headers.insert(posting.header);
+    } else {
+        RowValues changed = posting.header;
+        for (const QString& kept : posting.keptOnEdit) changed.remove(kept);
+        changed.remove(QStringLiteral("TranNo"));
+        if (headers.update(changed, QStringLiteral("TranNo"), tranNo, QStringLiteral("TranType"), m_kind.tranType) == 0) {
+            throw DbError(DbError::Kind::Other,
+                          QStringLiteral("This document is no longer in the company database; another user may have "
+                                         "deleted it. Nothing was saved."));
+        }
+    }
+
+    // Stock lines: changed lines keep their FlowId, new ones are added and
+    // lines no longer on the document are removed.
+    QSet<qint64> stored;
+    {
+        Sql q(m_db, QStringLiteral("SELECT FlowId FROM StockFlow WHERE TranNo = :tran"));
+        q.bind(QStringLiteral(":tran"), tranNo).exec();
+        while (q.next()) stored.insert(q.value(0).toLongLong());
+    }
+    RowWriter lines(m_db, QStringLiteral("StockFlow"));
+    for (RowValues line : posting.lines) {
+        const qint64 flowId = line.integer(QStringLiteral("FlowId"));
+        line.remove(QStringLiteral("FlowId"));
+        line.set(QStringLiteral("TranNo"), tranNo);
+        if (flowId > 0 && stored.remove(flowId)) lines.update(line, QStringLiteral("FlowId"), flowId);
+        else lines.insert(line);
+    }
+    if (!stored.isEmpty()) {
+        Sql del(m_db, QStringLiteral("DELETE FROM StockFlow WHERE FlowId = :id"));
+        for (const qint64 id : std::as_const(stored)) del.bind(QStringLiteral(":id"), id).exec();
+    }
+
+    // Double-entry lines are written afresh, in order.
+    Sql dropLedger(m_db, QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = :tran"));
+    dropLedger.bind(QStringLiteral(":tran"), tranNo).exec();
+    if (!posting.ledger.isEmpty()) {
+        Sql add(m_db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) "
+                                     "VALUES (:tran, :acc, :name, :desc, :dr, :cr)"));
+        for (const LedgerLine& l : posting.ledger) {
+            add.bind(QStringLiteral(":tran"), tranNo)
+                .bind(QStringLiteral(":acc"), l.accCode)
+                .bind(QStringLiteral(":name"), l.accName)
+                .bind(QStringLiteral(":desc"), l.desc)
+                .bind(QStringLiteral(":dr"), l.debit)
+                .bind(QStringLiteral(":cr"), l.credit)
+                .exec();
+        }
+    }
+
+    // The document's own open item is written afresh; settlement rows that
+    // other documents wrote against it carry their own TranNo and stay.
+    const QString openItems = openItemTable();
+    if (!openItems.isEmpty()) {
+        Sql drop(m_db, QStringLiteral("DELETE FROM %1 WHERE TranNo = :tran").arg(openItems));
+        drop.bind(QStringLiteral(":tran"), tranNo).exec();
+        if (posting.openItem) {
+            RowValues item = *posting.openItem;
+            item.set(QStringLiteral("TranNo"), tranNo);
+            RowWriter(m_db, openItems).insert(item);
+        }
+    }
+
+    tx.commit();
+    return {false, tranNo};
+}
+
+void DocumentStore::remove(qint64 tranNo)
+{
+    WriteTransaction tx(m_db);
+    Sql q(m_db, QStringLiteral("DELETE FROM Transactions WHERE TranNo = :tran AND TranType = :type"));
+    q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
+    tx.commit();
+}
+
+void DocumentStore::cancel(qint64 tranNo)
+{
+    WriteTransaction tx(m_db);
+    Sql q(m_db, QStringLiteral("UPDATE Transactions SET Cancel = 1 WHERE TranNo = :tran AND TranType = :type"));
+    q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
+    const QString openItems = openItemTable();
+    if (!openItems.isEmpty() && q.rowsAffected() > 0) {
+        Sql drop(m_db, QStringLiteral("DELETE FROM %1 WHERE TranNo = :tran").arg(openItems));
+        drop.bind(QStringLiteral(":tran"), tranNo).exec();
+    }
+    tx.commit();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/documents/DocumentKind.h"
+#include "common/documents/DocumentPosting.h"
+
+#include <QSqlDatabase>
+
+#include <optional>
+
+// Reads and writes the documents of one kind in one financial year (bills of
+// materials: in every year). No widgets: the document windows, conversions
+// and tests use it alike. Every write runs in one transaction, so a document
+// is stored completely or not at all. Failures throw DbError.
+class DocumentStore {
+public:
+    DocumentStore(QSqlDatabase db, DocumentKind kind, int fyid);
+
+    const DocumentKind& kind() const { return m_kind; }
+
+    // The number a new document takes: the highest of the year plus 1
+    // (cancelled documents count), 1 for the first.
+    qint64 nextDocNo() const;
+    // Documents of the kind in the year.
+    int count() const;
+    // TranNo of the document with the highest number; none when there is none.
+    std::optional<qint64> last() const;
+    // TranNo of the document numbered just below or above docNo; none at the
+    // beginning or the end.
+    std::optional<qint64> previous(qint64 docNo) const;
+    std::optional<qint64> next(qint64 docNo) const;
+
+    // The whole document (header, stock lines, double-entry lines) when the
+    // TranNo is a document of the kind in the year; read completely or not
+    // at all.
+    std::optional<StoredDocument> load(qint64 tranNo) const;
+
+    struct SaveResult {
+        bool duplicateNumber = false; // another document holds the number: nothing written
+        qint64 tranNo = 0;            // the document's TranNo when stored
+    };
+    // Adds the document (tranNo 0) or rewrites the stored one: header, stock
+    // lines, double-entry lines and open item. Refuses, writing nothing, a
+    // number another document of the kind holds in the year, and throws when
+    // the debits and credits of the posting differ or the stored document is
+    // gone.
+    SaveResult save(qint64 tranNo, const DocumentPosting& posting);
+
+    // Deletes the document's header; its lines and open items go with it.
+    void remove(qint64 tranNo);
+    // Marks the document cancelled, keeping every row but its open item.
+    void cancel(qint64 tranNo);
+
+private:
+    QString yearCondition() const;
+    void bindYear(class Sql& q) const;
+    QString openItemTable() const;
+
+    QSqlDatabase m_db;
+    DocumentKind m_kind;
+    int m_fyid;
+};

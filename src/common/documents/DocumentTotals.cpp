@@ -1,0 +1,67 @@
+#include "common/documents/DocumentTotals.h"
+
+#include "common/documents/AmountInWords.h"
+
+namespace DocumentTotals {
+
+namespace {
+
+// The numeric reading; empty text is no number.
+std::optional<Amount> numeric(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return Amount::parse(text);
+}
+
+Amount value(const QString& text) { return numeric(text).value_or(Amount()); }
+
+// To a whole amount, a half going to the even neighbour.
+Amount wholeHalfEven(Amount a)
+{
+    const std::int64_t raw = a.raw();
+    std::int64_t whole = raw / Amount::Scale;
+    std::int64_t rest = raw % Amount::Scale;
+    if (rest < 0) {
+        whole -= 1;
+        rest += Amount::Scale;
+    }
+    if (rest * 2 > Amount::Scale || (rest * 2 == Amount::Scale && whole % 2 != 0)) whole += 1;
+    return Amount::fromUnits(whole);
+}
+
+} // namespace
+
+QString shown(Amount a) { return a.format(u"0.00; (0.00)"); }
+
+QDate vatStart() { return QDate(2018, 1, 1); }
+
+Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& typed, const QDate& date,
+              const QString& partyCode, const QString& currencyName)
+{
+    Boxes b = typed;
+    Amount total = rule.summed == Rule::Summed::NetValue ? sums.net : sums.gross;
+    if (rule.rounding == Rule::Rounding::Sum) total = wholeHalfEven(total);
+    b.GrTot = shown(sums.gross);
+    b.Disc = shown(sums.discount);
+    b.TExc = shown(total);
+    b.Qtotal = shown(sums.quantity);
+
+    if (!numeric(b.Discount)) b.Discount = QStringLiteral("0.00");
+    Amount gross = value(b.TExc) - value(b.Discount);
+    if (rule.rounding == Rule::Rounding::GrossAfterDiscount) gross = wholeHalfEven(gross);
+    b.GTotal = shown(gross);
+
+    if (rule.vat && date >= vatStart()) b.Carriage = shown(value(b.GTotal).percent(Amount::fromUnits(5)));
+    if (!numeric(b.Carriage)) b.Carriage = QStringLiteral("0.00");
+
+    b.NetTotal = shown(value(b.GTotal) + value(b.Carriage));
+    if (rule.words)
+        b.AmtWords = currencyName + u' ' + AmountInWords(Amount::parseLeading(b.NetTotal)) + QStringLiteral(" only.");
+
+    if (rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode)) b.Received = b.NetTotal;
+    if (!numeric(b.Received)) b.Received = QStringLiteral("0.00");
+    b.Balance = shown(value(b.NetTotal) - value(b.Received));
+    return b;
+}
+
+} // namespace DocumentTotals

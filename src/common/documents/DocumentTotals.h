@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/documents/ItemLineModel.h"
+
+#include <QDate>
+#include <QString>
+
+// The totals of a document window, recomputed from its line sums and the
+// three amount boxes the user types into. Every amount is read back from the
+// text a box shows, so what a box shows (to the cent) is what the next step
+// uses; texts are in the form "0.00; (0.00)" (a negative in parentheses).
+namespace DocumentTotals {
+
+// What one kind of document sets for itself.
+struct Rule {
+    enum class Summed { NetValue, Gross };                 // the line column the document total sums
+    enum class Rounding { None, GrossAfterDiscount, Sum }; // to a whole amount, half to even
+    Summed summed = Summed::NetValue;
+    Rounding rounding = Rounding::None;
+    bool vat = true;          // 5 % VAT computed for documents dated from 2018-01-01
+    qint64 walkInCode = 0;    // the customer who always pays the whole document (0: none)
+    bool words = true;        // the net total in words
+};
+
+// The texts of the boxes: the three typed ones go in, all of them come out.
+struct Boxes {
+    QString Qtotal;   // sums of the line columns
+    QString GrTot;
+    QString Disc;
+    QString TExc;
+    QString GTotal;   // line total less the additional discount
+    QString Discount; // typed: additional discount
+    QString Carriage; // VAT: computed, or typed before 2018
+    QString NetTotal;
+    QString Received; // typed: amount received at once
+    QString Balance;
+    QString AmtWords; // currency name, the net total in words, " only."
+};
+
+// The display form "0.00; (0.00)".
+QString shown(Amount a);
+
+// The first day from which VAT is computed.
+QDate vatStart();
+
+Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& typed, const QDate& date,
+              const QString& partyCode, const QString& currencyName);
+
+} // namespace DocumentTotals

@@ -1,0 +1,245 @@
+#include "common/documents/FindDocumentForm.h"
+
+#include "common/controls/Controls.h"
+#include "common/documents/DefaultReportPeriod.h"
+#include "common/controls/FormTheme.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/documents/OpenDocumentWindow.h"
+#include "common/controls/Twips.h"
+#include "data/DbError.h"
+#include "data/Dates.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* panelBox(QWidget* parent, const char* name)
+{
+    auto* e = makeBox(QString::fromLatin1(name), parent);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QString shownTime(const QVariant& v)
+{
+    const QDateTime t = Dates::timestampFromSql(v);
+    return t.isValid() ? t.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) : QString();
+}
+
+QString cellText(const RowValues& row, const FindColumn& c)
+{
+    switch (c.format) {
+    case FindColumn::Format::Text: return row.text(c.field);
+    case FindColumn::Format::Date: return Dates::documentFormat(row.date(c.field));
+    case FindColumn::Format::Amount: return row.amount(c.field).format(u"0.00;(0.00)");
+    case FindColumn::Format::Cancelled: return row.yes(c.field) ? QStringLiteral("Cancelled") : QString();
+    }
+    return {};
+}
+
+} // namespace
+
+FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config, QWidget* parent)
+    : SystemDialog(parent)
+    , m_ctx(ctx)
+    , m_config(std::move(config))
+{
+    setObjectName(m_config.name);
+    setWindowTitle(m_config.caption);
+
+    auto* heading = makeHeading(QStringLiteral("Heading"), m_config.heading, this, 14);
+
+    ColList = new QComboBox(this);
+    ColList->setObjectName(QStringLiteral("ColList"));
+    for (const FindSearch& s : std::as_const(m_config.searches)) ColList->addItem(s.entry);
+    ValueBox = makeBox(QStringLiteral("ValueBox"), this);
+    TrDate = new QDateEdit(this);
+    TrDate->setObjectName(QStringLiteral("TrDate"));
+    TrDate->setCalendarPopup(true);
+    TrDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FindBttn = makeButton(QStringLiteral("FindBttn"), QStringLiteral("FInd"), this);
+    RefBttn = makeButton(QStringLiteral("RefBttn"), QStringLiteral("Refresh"), this);
+
+    m_model = new QStandardItemModel(0, int(m_config.columns.size()), this);
+    for (int i = 0; i < m_config.columns.size(); ++i) {
+        auto* header = new QStandardItem(m_config.columns[i].caption);
+        m_model->setHorizontalHeaderItem(i, header);
+    }
+    TranGrid = new QTableView(this);
+    TranGrid->setObjectName(QStringLiteral("TranGrid"));
+    TranGrid->setModel(m_model);
+    TranGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TranGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TranGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    TranGrid->setSortingEnabled(false);
+    TranGrid->horizontalHeader()->setSectionsClickable(true);
+    TranGrid->installEventFilter(this);
+    for (int i = 0; i < m_config.columns.size(); ++i)
+        TranGrid->setColumnWidth(i, Twips::toPixels(m_config.columns[i].widthTwips, this));
+
+    TranNo = panelBox(this, "TranNo");
+    TranNo->hide();
+    ChqBank = panelBox(this, "ChqBank");
+    Text2 = panelBox(this, "Text2");
+    Text1 = panelBox(this, "Text1");
+    Text3 = panelBox(this, "Text3");
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(new QLabel(QStringLiteral("Find"), this));
+    searchRow->addWidget(ColList);
+    searchRow->addWidget(new QLabel(QStringLiteral("Value"), this));
+    searchRow->addWidget(ValueBox, 1);
+    searchRow->addWidget(TrDate);
+    searchRow->addWidget(FindBttn);
+    searchRow->addWidget(RefBttn);
+
+    auto* panel = new QGridLayout;
+    panel->addWidget(new QLabel(QStringLiteral("Added By User"), this), 0, 0);
+    panel->addWidget(ChqBank, 0, 1);
+    panel->addWidget(new QLabel(QStringLiteral("On "), this), 0, 2);
+    panel->addWidget(Text2, 0, 3);
+    panel->addWidget(new QLabel(QStringLiteral("Edited By User"), this), 1, 0);
+    panel->addWidget(Text1, 1, 1);
+    panel->addWidget(new QLabel(QStringLiteral("On "), this), 1, 2);
+    panel->addWidget(Text3, 1, 3);
+    auto* hint = new QLabel(QStringLiteral("Click on column header to sort by serial or date."), this);
+    hint->setObjectName(QStringLiteral("SortHint"));
+
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(heading);
+    root->addLayout(searchRow);
+    root->addWidget(TranGrid, 1);
+    root->addWidget(hint);
+    root->addLayout(panel);
+
+    int width = 0;
+    for (const FindColumn& c : std::as_const(m_config.columns)) width += c.widthTwips;
+    resize(Twips::toPixels(width + 900, this), Twips::toPixels(7500, this));
+
+    connect(ColList, &QComboBox::activated, this, &FindDocumentForm::chooseColumn);
+    connect(FindBttn, &QPushButton::clicked, this, &FindDocumentForm::find);
+    connect(RefBttn, &QPushButton::clicked, this, &FindDocumentForm::refresh);
+    connect(TranGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &FindDocumentForm::sortBy);
+    connect(TranGrid, &QTableView::doubleClicked, this, [this] { openSelected(); });
+    connect(TranGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FindDocumentForm::currentRowChanged);
+
+    ApplyFormTheme(this);
+    refresh();
+    ColList->setCurrentIndex(0);
+    chooseColumn(0);
+    TrDate->setDate(DefaultReportPeriod::date(m_ctx));
+}
+
+FindDocumentForm::~FindDocumentForm() = default;
+
+void FindDocumentForm::chooseColumn(int position)
+{
+    if (position < 0 || position >= m_config.searches.size()) return;
+    const bool byDate = m_config.searches[position].kind == FindSearch::Kind::Date;
+    TrDate->setVisible(byDate);
+    ValueBox->setVisible(!byDate);
+}
+
+void FindDocumentForm::find()
+{
+    const int position = ColList->currentIndex();
+    if (position < 0 || position >= m_config.searches.size()) return;
+    const FindSearch& search = m_config.searches[position];
+    const QString value = ValueBox->text();
+    if (const std::optional<QString> refused = FindDocumentQuery::refusal(search, value)) {
+        m_ctx.messages().information(*refused, QStringLiteral("Cannot Find"));
+        if (ValueBox->isVisible()) ValueBox->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    try {
+        showRows(FindDocumentQuery::read(m_ctx.ZELKconn, m_config.tranType, m_ctx.FYID, search, value, TrDate->date()));
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+    }
+}
+
+void FindDocumentForm::refresh()
+{
+    try {
+        showRows(FindDocumentQuery::read(m_ctx.ZELKconn, m_config.tranType, m_ctx.FYID));
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+    }
+}
+
+void FindDocumentForm::sortBy(int column)
+{
+    if (column < 0 || column >= m_config.columns.size() || !m_config.columns[column].sorts) return;
+    QList<RowValues> sorted = m_rows;
+    FindDocumentQuery::sort(sorted, m_config.columns[column].field);
+    showRows(std::move(sorted), TranNo->text().toLongLong());
+}
+
+void FindDocumentForm::showRows(QList<RowValues> rows, qint64 keepTranNo)
+{
+    m_rows = std::move(rows);
+    m_model->removeRows(0, m_model->rowCount());
+    int current = m_rows.isEmpty() ? -1 : 0;
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const RowValues& row = m_rows[r];
+        QList<QStandardItem*> cells;
+        for (const FindColumn& c : std::as_const(m_config.columns)) {
+            auto* item = new QStandardItem(cellText(row, c));
+            item->setTextAlignment(c.alignment | Qt::AlignVCenter);
+            item->setEditable(false);
+            cells << item;
+        }
+        m_model->appendRow(cells);
+        if (keepTranNo != 0 && row.integer(QStringLiteral("TranNo")) == keepTranNo) current = r;
+    }
+    if (current >= 0) TranGrid->setCurrentIndex(m_model->index(current, 0));
+    currentRowChanged();
+}
+
+void FindDocumentForm::currentRowChanged()
+{
+    const QModelIndex index = TranGrid->currentIndex();
+    const bool has = index.isValid() && index.row() < m_rows.size();
+    const RowValues row = has ? m_rows[index.row()] : RowValues();
+    TranNo->setText(has ? row.text(QStringLiteral("TranNo")) : QString());
+    ChqBank->setText(row.text(QStringLiteral("AddedBy")));
+    Text2->setText(shownTime(row.value(QStringLiteral("TimeAdded"))));
+    Text1->setText(row.text(QStringLiteral("EditedBy")));
+    Text3->setText(shownTime(row.value(QStringLiteral("TimeEdited"))));
+}
+
+void FindDocumentForm::openSelected()
+{
+    const qint64 tranNo = TranNo->text().toLongLong();
+    if (tranNo == 0) return;
+    // The protocol tests the view right (an operator refused stays here on
+    // the same list) and asks the document window for the document.
+    if (!OpenDocumentWindow(m_ctx, m_config.documentWindow, m_config.viewRight, tranNo)) return;
+    close();
+}
+
+bool FindDocumentForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TranGrid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openSelected();
+            return true;
+        }
+    }
+    return SystemDialog::eventFilter(watched, event);
+}

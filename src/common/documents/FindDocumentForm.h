@@ -1,0 +1,93 @@
+#pragma once
+
+#include "common/documents/FindDocumentQuery.h"
+#include "common/controls/SystemDialog.h"
+
+#include <QList>
+#include <QString>
+
+class LoginContext;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+// One column of a find window's list.
+struct FindColumn {
+    enum class Format {
+        Text,
+        Date,      // "dd-MM-yyyy"
+        Amount,    // "0.00;(0.00)"
+        Cancelled, // "Cancelled" for a cancelled document, empty otherwise
+    };
+    QString caption;
+    QString field;
+    Format format = Format::Text;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int widthTwips = 1000;
+    bool sorts = false; // a click on its header orders the list by it
+};
+
+// What a find window of a document window sets for itself.
+struct FindDocumentConfig {
+    QString name;           // registry name and objectName
+    QString caption;        // window title
+    QString heading;
+    int tranType = 0;
+    int viewRight = 0;      // tested before a document is opened
+    QString documentWindow; // the registry name of the document window
+    QList<FindSearch> searches;
+    QList<FindColumn> columns;
+};
+
+// The find window every document window opens modally from its "Find"
+// button: the documents of its type in the current financial year, ordered
+// by number; one search column chosen from a list (the date column answered
+// by a date picker, the others by a value box, each refusal titled "Cannot
+// Find"); "Refresh"; ordering by the number and date headers; who added and
+// last edited the selected document. A double-click or Enter on a row opens
+// the document through the open-a-document protocol (after the document
+// kind's view right) and closes the window. It never writes.
+class FindDocumentForm : public SystemDialog {
+    Q_OBJECT
+public:
+    FindDocumentForm(LoginContext& ctx, FindDocumentConfig config, QWidget* parent = nullptr);
+    ~FindDocumentForm() override;
+
+    const FindDocumentConfig& config() const { return m_config; }
+
+    QComboBox* ColList;   // the search column ("Find")
+    QLineEdit* ValueBox;  // the search value ("Value")
+    QDateEdit* TrDate;    // the search value of a date column
+    QPushButton* FindBttn;
+    QPushButton* RefBttn;
+    QTableView* TranGrid;
+    QLineEdit* TranNo;    // hidden: the key of the selected row
+    QLineEdit* ChqBank;   // added by user
+    QLineEdit* Text2;     // on (time added)
+    QLineEdit* Text1;     // edited by user
+    QLineEdit* Text3;     // on (time edited)
+
+    // The rows the list shows, in their order.
+    const QList<RowValues>& rows() const { return m_rows; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void chooseColumn(int position);
+    void find();
+    void refresh();
+    void sortBy(int column);
+    void showRows(QList<RowValues> rows, qint64 keepTranNo = 0);
+    void currentRowChanged();
+    void openSelected();
+
+    LoginContext& m_ctx;
+    FindDocumentConfig m_config;
+    QList<RowValues> m_rows;
+    QStandardItemModel* m_model = nullptr;
+};

@@ -1,0 +1,122 @@
+#include "common/documents/FindDocumentQuery.h"
+
+#include "data/Amount.h"
+#include "data/Sql.h"
+
+#include <algorithm>
+
+namespace FindDocumentQuery {
+
+namespace {
+
+const QString ListQuery = QStringLiteral(
+    "SELECT Transactions.TranNo, Transactions.DocNo, Transactions.TranDate, Transactions.Nature, Transactions.\"Desc\", "
+    "Transactions.TranType, Transactions.D1, Transactions.D1Date, Transactions.D2, Transactions.D2Date, "
+    "Transactions.Text1, Transactions.Text2, Transactions.Text3, Transactions.TrAmount, Transactions.Received, "
+    "Transactions.Balance, Transactions.FYID, Employees.EmpName, StockLocation.LocationName, "
+    "Users.UserName AS AddedBy, Transactions.TimeAdded, Users_1.UserName AS EditedBy, Transactions.TimeEdited, "
+    "Transactions.Cancel "
+    "FROM Transactions LEFT JOIN Employees ON Transactions.EmpID = Employees.EmpID "
+    "INNER JOIN StockLocation ON Transactions.LocationFrom = StockLocation.LocationID "
+    "INNER JOIN Users ON Transactions.UserAdded = Users.UserID "
+    "INNER JOIN Users AS Users_1 ON Transactions.UserEdited = Users_1.UserID "
+    "WHERE Transactions.TranType = :type AND Transactions.FYID = :fyid");
+
+const QString Order = QStringLiteral(" ORDER BY Transactions.DocNo");
+
+std::optional<Amount> number(const QString& value)
+{
+    if (value.trimmed().isEmpty()) return std::nullopt;
+    return Amount::parse(value);
+}
+
+// The condition of a search on its column; the column name comes from the
+// window's own configuration, the value is bound as :value.
+QString condition(const FindSearch& search)
+{
+    const QString column = QStringLiteral("Transactions.\"%1\"").arg(search.column);
+    switch (search.kind) {
+    case FindSearch::Kind::WholeNumber: return QStringLiteral(" AND %1 * 10000 = :value").arg(column);
+    case FindSearch::Kind::Amount: return QStringLiteral(" AND %1 = :value").arg(column);
+    case FindSearch::Kind::Date: return QStringLiteral(" AND %1 = :value").arg(column);
+    case FindSearch::Kind::Matches: return QStringLiteral(" AND %1 LIKE :value").arg(column);
+    case FindSearch::Kind::Contains: return QStringLiteral(" AND %1 LIKE '%' || :value || '%'").arg(column);
+    }
+    return {};
+}
+
+QList<RowValues> fetch(Sql& q)
+{
+    QList<RowValues> rows;
+    q.exec();
+    while (q.next()) rows.append(RowValues::fromRecord(q.query().record()));
+    return rows;
+}
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: return true;
+    default: return false;
+    }
+}
+
+// Nulls first, numbers by value, everything else as text.
+bool less(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull()) return a.isNull() && !b.isNull();
+    if (isNumber(a) && isNumber(b)) return a.toDouble() < b.toDouble();
+    return a.toString() < b.toString();
+}
+
+} // namespace
+
+std::optional<QString> refusal(const FindSearch& search, const QString& value)
+{
+    switch (search.kind) {
+    case FindSearch::Kind::WholeNumber:
+    case FindSearch::Kind::Amount:
+        if (!number(value)) return search.message;
+        return std::nullopt;
+    case FindSearch::Kind::Date: return std::nullopt;
+    case FindSearch::Kind::Matches:
+    case FindSearch::Kind::Contains:
+        if (value.isEmpty()) return search.message;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid)
+{
+    Sql q(db, ListQuery + Order);
+    q.bind(QStringLiteral(":type"), tranType).bind(QStringLiteral(":fyid"), fyid);
+    return fetch(q);
+}
+
+QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid, const FindSearch& search, const QString& value,
+                      const QDate& date)
+{
+    Sql q(db, ListQuery + condition(search) + Order);
+    q.bind(QStringLiteral(":type"), tranType).bind(QStringLiteral(":fyid"), fyid);
+    switch (search.kind) {
+    case FindSearch::Kind::WholeNumber:
+    case FindSearch::Kind::Amount: q.bind(QStringLiteral(":value"), number(value).value_or(Amount())); break;
+    case FindSearch::Kind::Date: q.bind(QStringLiteral(":value"), date); break;
+    case FindSearch::Kind::Matches:
+    case FindSearch::Kind::Contains: q.bind(QStringLiteral(":value"), value); break;
+    }
+    return fetch(q);
+}
+
+void sort(QList<RowValues>& rows, const QString& column)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&column](const RowValues& a, const RowValues& b) { return less(a.value(column), b.value(column)); });
+}
+
+} // namespace FindDocumentQuery

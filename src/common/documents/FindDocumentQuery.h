@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/documents/RowValues.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// One search column of a find window: the entry of its list, the
+// Transactions column it searches, how it compares and the refusal shown
+// when the value does not fit.
+struct FindSearch {
+    enum class Kind {
+        WholeNumber, // a number equal to a whole-number column (DocNo)
+        Amount,      // a number equal to an amount column (TrAmount)
+        Date,        // the date picker's date equal to a date column
+        Matches,     // LIKE the typed text as a whole (% and _ act as wildcards)
+        Contains,    // LIKE the typed text anywhere in the column
+    };
+    QString entry;
+    QString column;
+    Kind kind = Kind::Matches;
+    QString message; // "Give ... to find." (no refusal for dates)
+};
+
+// The list of a find window: the documents of one type in one financial
+// year, narrowed by at most one search, ordered by number. Each row holds
+// the document's header columns, its employee's and location's names and
+// who added and last edited it (AddedBy, EditedBy). Documents whose location
+// or users are missing are not listed. No widgets; failures throw DbError.
+namespace FindDocumentQuery {
+
+// The refusal text when the value does not fit the search; none when it
+// does. Numbers are read as typed amounts ("1,500" is 1500).
+std::optional<QString> refusal(const FindSearch& search, const QString& value);
+
+// Every document of the type in the year.
+QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid);
+// The documents that match the search; the value has passed refusal().
+// Typed values are bound, never placed in the statement's text.
+QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid, const FindSearch& search, const QString& value,
+                      const QDate& date);
+
+// Orders rows already read by one column, ascending; rows that compare
+// equal keep their order.
+void sort(QList<RowValues>& rows, const QString& column);
+
+} // namespace FindDocumentQuery

@@ -1,0 +1,600 @@
+#include "common/documents/ItemLineGrid.h"
+
+#include "common/session/CompanySettings.h"
+#include "common/controls/Controls.h"
+#include "common/documents/LineAmounts.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/controls/Twips.h"
+#include "data/DbError.h"
+#include "data/Dates.h"
+#include "data/DocumentRules.h"
+#include "data/Sql.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSqlField>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+// The cell editor: a value the cell refuses keeps the editor open (Enter,
+// Tab) or is dropped (the focus leaves); Enter moves on to the next cell.
+class ItemLineDelegate : public QStyledItemDelegate {
+public:
+    explicit ItemLineDelegate(ItemLineGrid* grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        Q_UNUSED(option);
+        auto* e = new QLineEdit(parent);
+        e->setFrame(false);
+        e->setObjectName(QStringLiteral("GridEditor"));
+        m_index = index;
+        return e;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(editor)) e->setText(index.data(Qt::EditRole).toString());
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        Q_UNUSED(model);
+        if (auto* e = qobject_cast<QLineEdit*>(editor)) m_grid->commitCell(index, e->text());
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.column() == ItemLineModel::ColItemName && index == m_grid->currentIndex()) {
+            QStyleOptionButton b;
+            b.rect = m_grid->serialButtonRect(index.row());
+            b.text = QStringLiteral("...");
+            b.state = QStyle::State_Enabled | QStyle::State_Raised;
+            m_grid->style()->drawControl(QStyle::CE_PushButton, &b, painter, m_grid);
+        }
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && index.column() == ItemLineModel::ColItemName
+            && index == m_grid->currentIndex()) {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            if (m_grid->serialButtonRect(index.row()).contains(me->position().toPoint())) {
+                m_grid->toggleSerials();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (!editor) return QStyledItemDelegate::eventFilter(object, event);
+        const QModelIndex index = m_index;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            switch (ke->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (m_grid->cellAccepts(index, editor->text())) {
+                    emit commitData(editor);
+                    emit closeEditor(editor, EditNextItem);
+                }
+                return true;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                if (m_grid->cellAccepts(index, editor->text())) {
+                    emit commitData(editor);
+                    emit closeEditor(editor, NoHint);
+                    m_grid->leaveGrid(ke->key() == Qt::Key_Tab);
+                }
+                return true;
+            case Qt::Key_Escape:
+                emit closeEditor(editor, RevertModelCache);
+                emit m_grid->totalsChanged();
+                return true;
+            default:
+                if (m_grid->editorKey(ke)) return true;
+                return QStyledItemDelegate::eventFilter(object, event);
+            }
+        }
+        case QEvent::KeyRelease:
+            if (index.column() == ItemLineModel::ColItemCode && editor->hasFocus()) m_grid->editorKeyReleased(editor->text());
+            return false;
+        case QEvent::FocusOut: {
+            if (m_grid->m_committing) return false;
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+            // A value the cell takes is kept; anything else is dropped.
+            if (m_grid->cellAccepts(index, editor->text())) emit commitData(editor);
+            emit closeEditor(editor, NoHint);
+            return false;
+        }
+        default: return QStyledItemDelegate::eventFilter(object, event);
+        }
+    }
+
+private:
+    ItemLineGrid* m_grid;
+    mutable QPersistentModelIndex m_index;
+};
+
+namespace {
+
+QLabel* panelLabel(QWidget* parent, const QString& text, const QString& name = {})
+{
+    auto* l = new QLabel(text, parent);
+    if (!name.isEmpty()) l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* window)
+    : QTableView(window)
+    , m_ctx(ctx)
+    , m_window(window)
+    , m_model(new ItemLineModel(std::move(config), this))
+{
+    setObjectName(QStringLiteral("Grid"));
+    setModel(m_model);
+    setItemDelegate(new ItemLineDelegate(this));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setTabKeyNavigation(false);
+    for (const int c : m_model->config().hiddenColumns) setColumnHidden(c, true);
+    const int widths[] = {1395, 1515, 4215, 1200, 600, 1395, 1800, 705, 1005, 1995, 3795};
+    for (int c = 0; c < ItemLineModel::ColumnCount; ++c) setColumnWidth(c, Twips::toPixels(widths[c], window));
+    connect(m_model, &ItemLineModel::linesChanged, this, &ItemLineGrid::totalsChanged);
+
+    // The item list and its hide timer.
+    m_list = new FloatingCodeList(window);
+    m_list->setObjectName(QStringLiteral("ItemCodeList"));
+    m_list->installEventFilter(this);
+    connect(m_list, &QListView::doubleClicked, this, [this] {
+        if (m_list->count() > 0) takeListItem();
+        setFocus(Qt::OtherFocusReason);
+    });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { itemStockBalance(); });
+    m_listTimer.setObjectName(QStringLiteral("IListTimer"));
+    m_listTimer.setInterval(200);
+    connect(&m_listTimer, &QTimer::timeout, this, [this] {
+        if (focusInside() || m_list->hasFocus()) return;
+        hideItemList();
+        m_listTimer.stop();
+    });
+
+    // The stock panel beside the list.
+    m_stockBox = new QFrame(window);
+    m_stockBox->setObjectName(QStringLiteral("StockBox"));
+    m_stockBox->setFrameShape(QFrame::Box);
+    m_stockBox->setAutoFillBackground(true);
+    auto* panel = new QGridLayout(m_stockBox);
+    m_priceCaption = panelLabel(m_stockBox,
+                                m_model->config().priceCaption + u' ' + ctx.CurrencySymbol + u':', QStringLiteral("PriceCaption"));
+    m_price = panelLabel(m_stockBox, QString(), QStringLiteral("SellingPrice"));
+    m_stockBalance = panelLabel(m_stockBox, QString(), QStringLiteral("StockBalance"));
+    m_category = panelLabel(m_stockBox, QString(), QStringLiteral("ItemCategory"));
+    m_description = panelLabel(m_stockBox, QString(), QStringLiteral("ItemDescription"));
+    m_description->setWordWrap(true);
+    m_hisParty = panelLabel(m_stockBox, QString(), QStringLiteral("HisParty"));
+    panel->addWidget(m_priceCaption, 0, 0);
+    panel->addWidget(m_price, 0, 1);
+    panel->addWidget(panelLabel(m_stockBox, QStringLiteral("Balance:")), 1, 0);
+    panel->addWidget(m_stockBalance, 1, 1);
+    panel->addWidget(panelLabel(m_stockBox, QStringLiteral("Category:")), 2, 0);
+    panel->addWidget(m_category, 2, 1);
+    panel->addWidget(panelLabel(m_stockBox, QStringLiteral("Description:")), 3, 0);
+    panel->addWidget(m_description, 3, 1);
+    panel->addWidget(panelLabel(m_stockBox, QStringLiteral("History:")), 4, 0);
+    panel->addWidget(m_hisParty, 4, 1);
+    m_history = new QStandardItemModel(0, 6, m_stockBox);
+    m_history->setHorizontalHeaderLabels({QStringLiteral(" Inv. No."), QStringLiteral("     Date"), QStringLiteral("Customer"),
+                                          QStringLiteral(" Quantity"), QStringLiteral("     Rate"),
+                                          QStringLiteral("    Amount")});
+    m_detailGrid = new QTableView(m_stockBox);
+    m_detailGrid->setObjectName(QStringLiteral("DetailGrid"));
+    m_detailGrid->setModel(m_history);
+    m_detailGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_detailGrid->setFocusPolicy(Qt::NoFocus);
+    m_detailGrid->verticalHeader()->hide();
+    panel->addWidget(m_detailGrid, 5, 0, 1, 2);
+    m_stockBox->hide();
+
+    // The product-serial box of a line.
+    m_serialTxt = makeFrame(QStringLiteral("SerialTxt"), QStringLiteral("Product Serials"), window);
+    m_serialTxt->setAutoFillBackground(true);
+    auto* serialLayout = new QVBoxLayout(m_serialTxt);
+    m_serialBox = new QPlainTextEdit(m_serialTxt);
+    m_serialBox->setObjectName(QStringLiteral("SerialBox"));
+    serialLayout->addWidget(m_serialBox);
+    m_serialBox->installEventFilter(this);
+    connect(m_serialBox, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_serialTxt->isVisible()) m_model->setSerials(m_serialRow, m_serialBox->toPlainText());
+    });
+    m_serialTxt->hide();
+}
+
+void ItemLineGrid::clear()
+{
+    hideItemList();
+    m_serialTxt->hide();
+    m_model->clear();
+    setCurrentIndex(m_model->index(0, ItemLineModel::ColItemCode));
+}
+
+void ItemLineGrid::setStored(const QList<RowValues>& lines)
+{
+    hideItemList();
+    m_serialTxt->hide();
+    m_model->setStored(lines);
+    setCurrentIndex(m_model->index(0, ItemLineModel::ColItemCode));
+}
+
+bool ItemLineGrid::focusInside() const
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f && (f == this || isAncestorOf(f));
+}
+
+bool ItemLineGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool starting = index.isValid() && state() != EditingState && trigger != CurrentChanged
+                          && (trigger == AllEditTriggers || (editTriggers() & trigger)) && !isPersistentEditorOpen(index);
+    if (starting) {
+        const ItemLineModel::EditDecision d = m_model->beforeEdit(index.row(), index.column());
+        for (const Refusal& r : d.messages) m_ctx.messages().information(r.text, r.title);
+        if (!d.allowed) return false;
+        if (index.column() == ItemLineModel::ColItemCode) {
+            if (currentIndex() != index) setCurrentIndex(index);
+            openItemList();
+        }
+    }
+    return QTableView::edit(index, trigger, event);
+}
+
+void ItemLineGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Enter in a cell moves to the next cell without opening it.
+    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        moveToNextCell();
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
+}
+
+void ItemLineGrid::keyboardSearch(const QString& search)
+{
+    Q_UNUSED(search); // typing never jumps to another row
+}
+
+void ItemLineGrid::leaveGrid(bool forward) { focusNextPrevChild(forward); }
+
+void ItemLineGrid::moveToNextCell()
+{
+    const QModelIndex cur = currentIndex();
+    int row = cur.isValid() ? cur.row() : 0;
+    int col = cur.isValid() ? cur.column() : -1;
+    for (;;) {
+        ++col;
+        if (col >= ItemLineModel::ColumnCount) {
+            if (row + 1 >= m_model->rowCount()) return;
+            ++row;
+            col = 0;
+        }
+        if (!isColumnHidden(col)) break;
+    }
+    setCurrentIndex(m_model->index(row, col));
+}
+
+void ItemLineGrid::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape: emit totalsChanged(); return;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (m_list->isVisible()) {
+            m_list->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: moveToNextCell(); return;
+    case Qt::Key_Delete: {
+        QList<int> rows;
+        for (const QModelIndex& i : selectionModel()->selectedRows()) rows << i.row();
+        if (!rows.isEmpty()) {
+            m_model->removeLines(rows);
+            return;
+        }
+        break;
+    }
+    default: break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ItemLineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (previous.isValid() && previous.column() == ItemLineModel::ColItemCode) {
+        hideItemList();
+        if (m_itemListFocus) refreshItemList(QString());
+    }
+    if (current.isValid() && (!previous.isValid() || current.row() != previous.row())) rowStockBalance();
+    viewport()->update();
+}
+
+void ItemLineGrid::focusInEvent(QFocusEvent* event)
+{
+    m_itemListFocus = true;
+    QTableView::focusInEvent(event);
+}
+
+void ItemLineGrid::focusOutEvent(QFocusEvent* event)
+{
+    m_itemListFocus = false;
+    m_listTimer.start();
+    QTableView::focusOutEvent(event);
+}
+
+bool ItemLineGrid::cellAccepts(const QModelIndex& index, const QString& text) const
+{
+    return index.isValid() && m_model->accepts(index.row(), index.column(), text, m_ctx.InvListRst);
+}
+
+void ItemLineGrid::commitCell(const QModelIndex& index, const QString& text)
+{
+    if (!cellAccepts(index, text)) return;
+    m_committing = true;
+    const int row = index.row();
+    if (index.column() == ItemLineModel::ColQuantity && m_model->config().shortStockWarning
+        && m_model->exceedsStock(row, text, m_rowAvailable)) {
+        m_ctx.messages().information(QStringLiteral("You do not have required balance of this item in hand."),
+                                     QStringLiteral("Short Item Balance"));
+    }
+    const QString before = m_model->line(row).itemCode;
+    m_model->apply(row, index.column(), text, m_ctx.InvListRst, UserSettings::priceIncludesVat());
+    if (row == currentIndex().row() && m_model->line(row).itemCode != before) rowStockBalance();
+    m_committing = false;
+}
+
+bool ItemLineGrid::editorKey(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) && m_list->isVisible()) {
+        m_list->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void ItemLineGrid::editorKeyReleased(const QString& text) { refreshItemList(text); }
+
+void ItemLineGrid::openItemList()
+{
+    const int row = currentIndex().row();
+    const QPoint at = viewport()->mapTo(m_window, QPoint(columnViewportPosition(ItemLineModel::ColItemCode),
+                                                         rowViewportPosition(row) + rowHeight(row)));
+    if (m_list->count() == 0) refreshItemList(QString());
+    else m_list->setCurrentIndex(m_list->model()->index(0, 0));
+    const int width = Twips::toPixels(7800, m_window);
+    const int height = Twips::toPixels(2760, m_window);
+    m_list->showAt(at, width, height);
+    if (m_model->config().stockPanel) {
+        m_stockBox->adjustSize();
+        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(qMax(m_stockBox->sizeHint().width(), Twips::toPixels(6000, m_window)), height)));
+        m_stockBox->show();
+        m_stockBox->raise();
+    }
+    itemStockBalance();
+}
+
+void ItemLineGrid::hideItemList()
+{
+    m_list->hide();
+    m_stockBox->hide();
+}
+
+void ItemLineGrid::refreshItemList(const QString& text)
+{
+    QList<FloatingCodeList::Entry> entries;
+    try {
+        const QString price = m_model->config().priceColumn;
+        QString sql = QStringLiteral(
+                          "SELECT s.ItemCode, s.ItemName, s.%1 AS Price, s.Description, s.Unit, "
+                          "COALESCE(c.CatName, '') || ' (' || COALESCE(sc.SubCatName, '') || ')' AS ItemCategory "
+                          "FROM StockLevel1 c INNER JOIN StockLevel2 sc ON c.CatID = sc.CatID "
+                          "INNER JOIN StockLevel3 s ON sc.SubCatID = s.SubCatID WHERE s.Status = 0")
+                          .arg(price);
+        if (!text.isEmpty())
+            sql += QStringLiteral(" AND (s.ItemCode || '  (' || COALESCE(s.ItemName, '') || ')') LIKE :pattern ESCAPE '\\'");
+        sql += QStringLiteral(" ORDER BY s.ItemCode");
+        Sql q(m_ctx.ZELKconn, sql);
+        if (!text.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + SqlText::escapeLike(text) + u'%');
+        q.exec();
+        while (q.next()) {
+            const QString code = q.text(QStringLiteral("ItemCode"));
+            const QString name = q.text(QStringLiteral("ItemName"));
+            QVariantMap data;
+            data.insert(QStringLiteral("ItemCode"), code);
+            data.insert(QStringLiteral("ItemName"), name);
+            data.insert(price, q.value(QStringLiteral("Price")));
+            data.insert(QStringLiteral("Description"), q.text(QStringLiteral("Description")));
+            data.insert(QStringLiteral("Unit"), q.text(QStringLiteral("Unit")));
+            data.insert(QStringLiteral("ItemCategory"), q.text(QStringLiteral("ItemCategory")));
+            entries.append({code, code + QStringLiteral("  (") + name + u')', data});
+        }
+    } catch (const DbError&) {
+        return; // the list keeps what it showed
+    }
+    m_list->setEntries(entries);
+    itemStockBalance();
+}
+
+void ItemLineGrid::takeListItem()
+{
+    const QVariantMap data = m_list->currentData();
+    if (data.isEmpty()) return;
+    const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+    QSqlRecord item;
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
+        QSqlField f(it.key(), it.value().metaType());
+        f.setValue(it.value());
+        item.append(f);
+    }
+    m_model->fillFromItem(row, item, UserSettings::priceIncludesVat());
+    if (row == currentIndex().row()) rowStockBalance();
+}
+
+void ItemLineGrid::itemStockBalance()
+{
+    if (!m_model->config().stockPanel) return;
+    const QVariantMap data = m_list->currentData();
+    const QString code = data.value(QStringLiteral("ItemCode")).toString();
+    m_history->removeRows(0, m_history->rowCount());
+    if (code.isEmpty()) {
+        m_price->clear();
+        m_stockBalance->clear();
+        m_category->clear();
+        m_description->clear();
+        m_hisParty->clear();
+        return;
+    }
+    const QString unit = data.value(QStringLiteral("Unit")).toString();
+    m_price->setText(Amount::fromVariant(data.value(m_model->config().priceColumn)).format(u"#,##0.00;(#,##0.00)"));
+    m_category->setText(data.value(QStringLiteral("ItemCategory")).toString());
+    m_description->setText(data.value(QStringLiteral("Description")).toString());
+    const QString party = partyCode ? partyCode() : QString();
+    m_hisParty->setText(party.isEmpty() ? QStringLiteral("All Parties") : (partyName ? partyName() : QString()));
+    try {
+        const Amount balance = DocumentRules::itemBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
+        m_stockBalance->setText(balance.toPlain() + u' ' + unit);
+
+        QString sql = QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, f.StockOut, f.Rate, f.GrossAmt "
+                                     "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
+                                     "WHERE f.ItemCode = :item AND t.TranType = :type AND t.Cancel = 0 AND t.FYID = :fyid");
+        if (!party.isEmpty()) sql += QStringLiteral(" AND t.PartyCode2 = :party");
+        sql += QStringLiteral(" ORDER BY t.TranDate DESC, t.DocNo LIMIT 4");
+        Sql q(m_ctx.ZELKconn, sql);
+        q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":type"), m_model->config().historyType).bind(QStringLiteral(":fyid"), m_ctx.FYID);
+        if (!party.isEmpty()) q.bind(QStringLiteral(":party"), party.trimmed());
+        q.exec();
+        while (q.next()) {
+            const auto amount = [&q](const char* c) {
+                return q.isNull(QString::fromLatin1(c)) ? QString()
+                                                       : q.amount(QString::fromLatin1(c)).format(u"0.00;(0.00)");
+            };
+            m_history->appendRow({new QStandardItem(q.text(QStringLiteral("DocNo"))),
+                                  new QStandardItem(Dates::format(q.date(QStringLiteral("TranDate")), QStringLiteral("dd/MM/yyyy"))),
+                                  new QStandardItem(q.text(QStringLiteral("Text1"))), new QStandardItem(amount("StockOut")),
+                                  new QStandardItem(amount("Rate")), new QStandardItem(amount("GrossAmt"))});
+        }
+    } catch (const DbError&) {
+        // The panel keeps what it could show.
+    }
+}
+
+void ItemLineGrid::rowStockBalance()
+{
+    const QModelIndex cur = currentIndex();
+    if (!cur.isValid()) return;
+    const ItemLine& l = m_model->line(cur.row());
+    if (l.itemCode.isEmpty()) return;
+    try {
+        Amount available = DocumentRules::itemBalance(m_ctx.ZELKconn, l.itemCode, m_ctx.FYID);
+        if (l.storedItem.compare(l.itemCode, Qt::CaseInsensitive) == 0) available += l.storedQuantity;
+        m_rowAvailable = available;
+    } catch (const DbError&) {
+        // RowAvailable keeps its value.
+    }
+}
+
+QRect ItemLineGrid::serialButtonRect(int row) const
+{
+    const int x = columnViewportPosition(ItemLineModel::ColItemName) + columnWidth(ItemLineModel::ColItemName);
+    const int h = rowHeight(row);
+    const int w = qMin(h, 24);
+    return QRect(x - w, rowViewportPosition(row), w, h);
+}
+
+void ItemLineGrid::toggleSerials()
+{
+    const QModelIndex cur = currentIndex();
+    if (cur.isValid() && !m_model->line(cur.row()).isBlank() && !m_serialTxt->isVisible()) {
+        m_serialRow = cur.row();
+        const QPoint at = viewport()->mapTo(m_window, QPoint(columnViewportPosition(ItemLineModel::ColItemName),
+                                                             rowViewportPosition(m_serialRow) + rowHeight(m_serialRow)));
+        m_serialBox->setPlainText(m_model->line(m_serialRow).serials);
+        m_serialTxt->setGeometry(QRect(at, QSize(Twips::toPixels(4215, m_window), Twips::toPixels(1800, m_window))));
+        m_serialTxt->show();
+        m_serialTxt->raise();
+        m_serialBox->setFocus(Qt::OtherFocusReason);
+    } else if (m_serialTxt->isVisible()) {
+        m_serialTxt->hide();
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ItemLineGrid::finishEditing()
+{
+    if (state() != EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) editor = QApplication::focusWidget();
+    if (auto* e = qobject_cast<QLineEdit*>(editor); e && isAncestorOf(e)) {
+        if (cellAccepts(currentIndex(), e->text())) commitCell(currentIndex(), e->text());
+        QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+    }
+}
+
+bool ItemLineGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+                if (m_list->currentIndex().isValid()) takeListItem();
+                setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn: m_itemListFocus = true; break;
+        case QEvent::FocusOut:
+            hideItemList();
+            m_itemListFocus = false;
+            break;
+        default: break;
+        }
+    } else if (watched == m_serialBox && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) m_serialTxt->hide();
+    }
+    return QTableView::eventFilter(watched, event);
+}

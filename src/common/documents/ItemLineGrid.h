@@ -1,0 +1,114 @@
+#pragma once
+
+#include "common/controls/FloatingCodeList.h"
+#include "common/documents/ItemLineModel.h"
+
+#include <QPointer>
+#include <QTableView>
+#include <QTimer>
+
+#include <functional>
+
+class LoginContext;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QStandardItemModel;
+
+// The line grid of a stock document: one row per item with its quantity,
+// unit, rate, discount and amounts, padded with blank slots. Editing the
+// Item Code cell opens a floating list of the active items that narrows
+// with every key, with the stock panel beside it (the highlighted item's
+// price, balance and recent sales); the cells refuse what their rules
+// refuse; a quantity above the stock in hand warns; the Description cell's
+// button opens the line's product-serial box. Enter moves to the next cell
+// and on to the next row; Tab leaves the grid.
+class ItemLineGrid : public QTableView {
+    Q_OBJECT
+public:
+    ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* window);
+
+    ItemLineModel* lines() const { return m_model; }
+    FloatingCodeList* itemList() const { return m_list; }
+    QFrame* stockPanel() const { return m_stockBox; }
+    QGroupBox* serialPanel() const { return m_serialTxt; }
+    QPlainTextEdit* serialBox() const { return m_serialBox; }
+    QTimer* listTimer() { return &m_listTimer; }
+
+    // The quantity of the current line's item available to that line.
+    Amount rowAvailable() const { return m_rowAvailable; }
+    bool itemListFocus() const { return m_itemListFocus; }
+
+    // The customer whose recent purchases the stock panel lists (all
+    // customers while the code is empty).
+    std::function<QString()> partyCode;
+    std::function<QString()> partyName;
+
+    // Blank slots (a new document) or a stored document's lines.
+    void clear();
+    void setStored(const QList<RowValues>& lines);
+    // Ends an edit in progress: a value the cell takes is kept, any other
+    // is dropped.
+    void finishEditing();
+    // The Description cell's button: shows or hides the product-serial box.
+    void toggleSerials();
+    // Where the button of a Description cell is (viewport coordinates).
+    QRect serialButtonRect(int row) const;
+
+signals:
+    // The document's totals are due (a line changed, a row went, Escape).
+    void totalsChanged();
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString& search) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class ItemLineDelegate;
+
+    // Called by the cell editor.
+    bool cellAccepts(const QModelIndex& index, const QString& text) const;
+    void commitCell(const QModelIndex& index, const QString& text);
+    bool editorKey(QKeyEvent* event);
+    void editorKeyReleased(const QString& text);
+
+    void openItemList();
+    void hideItemList();
+    void refreshItemList(const QString& text);
+    void takeListItem();
+    void itemStockBalance();
+    void rowStockBalance();
+    void moveToNextCell();
+    void leaveGrid(bool forward);
+    bool focusInside() const;
+
+    LoginContext& m_ctx;
+    QWidget* m_window;
+    ItemLineModel* m_model;
+    FloatingCodeList* m_list;
+    QTimer m_listTimer;
+    bool m_itemListFocus = false;
+    Amount m_rowAvailable;
+    bool m_committing = false;
+
+    QFrame* m_stockBox;
+    QLabel* m_priceCaption;
+    QLabel* m_price;
+    QLabel* m_stockBalance;
+    QLabel* m_category;
+    QLabel* m_description;
+    QLabel* m_hisParty;
+    QTableView* m_detailGrid;
+    QStandardItemModel* m_history;
+
+    QGroupBox* m_serialTxt;
+    QPlainTextEdit* m_serialBox;
+    int m_serialRow = -1;
+};

@@ -1,0 +1,284 @@
+#include "common/documents/ItemLineModel.h"
+
+#include "common/documents/LineAmounts.h"
+#include "common/session/ListCache.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString SelectItemTitle = QStringLiteral("Select Inventory Item");
+
+QString selectItemText(const char* what)
+{
+    return QStringLiteral("Select inventory item before entering %1. If you want to enter a service, then give "
+                          "'Service' in Item Code Column.")
+        .arg(QString::fromLatin1(what));
+}
+
+std::optional<Amount> optionalAmount(const RowValues& row, const QString& column)
+{
+    if (row.isNull(column)) return std::nullopt;
+    return row.amount(column);
+}
+
+QString shown(const std::optional<Amount>& a) { return a ? a->format(u"0.00;(0.00)") : QString(); }
+QString plain(const std::optional<Amount>& a) { return a ? a->toPlain() : QString(); }
+
+} // namespace
+
+ItemLineModel::ItemLineModel(ItemLineConfig config, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_config(std::move(config))
+{
+    pad();
+}
+
+std::optional<Amount> ItemLineModel::number(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return Amount::parse(text);
+}
+
+void ItemLineModel::pad()
+{
+    while (m_lines.size() < m_config.lineSlots) m_lines.append(ItemLine());
+}
+
+void ItemLineModel::clear()
+{
+    beginResetModel();
+    m_lines.clear();
+    pad();
+    endResetModel();
+    emit linesChanged();
+}
+
+void ItemLineModel::setStored(const QList<RowValues>& lines)
+{
+    beginResetModel();
+    m_lines.clear();
+    for (const RowValues& r : lines) {
+        ItemLine l;
+        l.flowId = r.integer(QStringLiteral("FlowId"));
+        l.itemCode = r.text(QStringLiteral("ItemCode"));
+        l.itemName = r.text(QStringLiteral("ItemName"));
+        l.quantity = optionalAmount(r, m_config.quantityField);
+        l.unit = r.text(QStringLiteral("Unit"));
+        l.rate = optionalAmount(r, QStringLiteral("Rate"));
+        l.gross = optionalAmount(r, QStringLiteral("GrossAmt"));
+        l.discountRate = optionalAmount(r, QStringLiteral("DiscRate"));
+        l.discount = optionalAmount(r, QStringLiteral("DiscAmt"));
+        l.net = optionalAmount(r, QStringLiteral("ItemValue"));
+        l.packing = r.text(QStringLiteral("Packing"));
+        l.serials = r.text(QStringLiteral("ProductSerials"));
+        l.storedItem = l.itemCode;
+        l.storedQuantity = l.quantity.value_or(Amount());
+        m_lines.append(l);
+    }
+    pad();
+    endResetModel();
+    emit linesChanged();
+}
+
+ItemLineModel::EditDecision ItemLineModel::beforeEdit(int row, int column) const
+{
+    EditDecision d;
+    if (row < 0 || row >= m_lines.size()) return {false, {}};
+    const ItemLine& l = m_lines[row];
+    switch (column) {
+    case ColItemCode: break;
+    case ColItemName:
+    case ColQuantity:
+    case ColRate:
+    case ColDiscRate:
+    case ColPacking:
+        if (l.isBlank()) {
+            const char* what = column == ColItemName ? "description"
+                               : column == ColQuantity ? "quantity"
+                               : column == ColRate     ? "rate"
+                               : column == ColDiscRate ? "discount rate"
+                                                       : "packing details";
+            d.allowed = false;
+            d.messages.append(Refusal{SelectItemTitle, selectItemText(what), {}});
+        }
+        break;
+    case ColDiscount:
+        if (l.isBlank()) {
+            d.allowed = false;
+            d.messages.append(Refusal{SelectItemTitle, selectItemText("discount amount"), {}});
+        }
+        if (l.discountRate) {
+            d.allowed = false;
+            d.messages.append(Refusal{QStringLiteral("Discount Error"),
+                                      QStringLiteral("You cannot enter discount amount, if you have already given discount "
+                                                     "rate in percent. If you want to give discount amount manually then "
+                                                     "clear discount rate."),
+                                      {}});
+        }
+        break;
+    default: d.allowed = false; break; // unit and the computed amounts
+    }
+    return d;
+}
+
+bool ItemLineModel::accepts(int row, int column, const QString& text, const ListCache& items) const
+{
+    if (row < 0 || row >= m_lines.size()) return false;
+    const auto within = [&text](qint64 max) {
+        const auto n = number(text);
+        return n && *n <= Amount::fromUnits(max);
+    };
+    switch (column) {
+    case ColItemCode: return !text.trimmed().isEmpty() && items.find(text.trimmed()) != nullptr;
+    case ColItemName:
+    case ColPacking: return text.size() <= 250;
+    case ColQuantity:
+    case ColRate: return within(MaxValue);
+    case ColDiscRate: return text.trimmed().isEmpty() || within(100);
+    case ColDiscount: {
+        const auto n = number(text);
+        return n && *n <= m_lines[row].gross.value_or(Amount());
+    }
+    default: return false;
+    }
+}
+
+bool ItemLineModel::exceedsStock(int row, const QString& text, Amount available) const
+{
+    if (row < 0 || row >= m_lines.size()) return false;
+    if (m_lines[row].itemCode.compare(ServiceCode, Qt::CaseInsensitive) == 0) return false;
+    const auto n = number(text);
+    return n && *n > available;
+}
+
+bool ItemLineModel::apply(int row, int column, const QString& text, const ListCache& items, bool pricesIncludeVat)
+{
+    if (!accepts(row, column, text, items)) return false;
+    ItemLine& l = m_lines[row];
+    switch (column) {
+    case ColItemCode: fillFromItem(row, *items.find(text.trimmed()), pricesIncludeVat); return true;
+    case ColItemName: l.itemName = text; break;
+    case ColPacking: l.packing = text; break;
+    case ColQuantity: l.quantity = number(text); break;
+    case ColRate: l.rate = number(text); break;
+    case ColDiscRate: l.discountRate = number(text); break;
+    case ColDiscount: l.discount = number(text); break;
+    default: return false;
+    }
+    computeLine(row, pricesIncludeVat);
+    return true;
+}
+
+void ItemLineModel::fillFromItem(int row, const QSqlRecord& item, bool pricesIncludeVat)
+{
+    ItemLine& l = m_lines[row];
+    l.itemCode = item.value(QStringLiteral("ItemCode")).toString();
+    l.itemName = item.value(QStringLiteral("ItemName")).toString();
+    l.quantity = Amount();
+    l.unit = item.value(QStringLiteral("Unit")).toString();
+    l.rate = Amount::fromVariant(item.value(m_config.priceColumn));
+    l.discount = Amount();
+    computeLine(row, pricesIncludeVat);
+}
+
+void ItemLineModel::computeLine(int row, bool pricesIncludeVat)
+{
+    ItemLine& l = m_lines[row];
+    const LineAmounts a = LineAmounts::compute(l.quantity, l.rate, l.discountRate, l.discount,
+                                               pricesIncludeVat && m_config.vatInclusive);
+    l.gross = a.gross;
+    l.discount = a.discount;
+    l.net = a.net;
+    changed(row);
+}
+
+void ItemLineModel::setSerials(int row, const QString& serials)
+{
+    if (row < 0 || row >= m_lines.size()) return;
+    m_lines[row].serials = serials;
+}
+
+void ItemLineModel::removeLines(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const int r : rows) {
+        if (r < 0 || r >= m_lines.size()) continue;
+        beginRemoveRows(QModelIndex(), r, r);
+        m_lines.removeAt(r);
+        endRemoveRows();
+    }
+    emit linesChanged();
+}
+
+void ItemLineModel::changed(int row)
+{
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    emit linesChanged();
+}
+
+ItemLineModel::Sums ItemLineModel::sums() const
+{
+    Sums s;
+    for (const ItemLine& l : m_lines) {
+        s.quantity += l.quantity.value_or(Amount());
+        s.gross += l.gross.value_or(Amount());
+        s.discount += l.discount.value_or(Amount());
+        s.net += l.net.value_or(Amount());
+    }
+    return s;
+}
+
+int ItemLineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }
+
+int ItemLineModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant ItemLineModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_lines.size()) return {};
+    const ItemLine& l = m_lines[index.row()];
+    const int c = index.column();
+    if (role == Qt::TextAlignmentRole) {
+        switch (c) {
+        case ColItemName:
+        case ColFlowId: return int(Qt::AlignLeft | Qt::AlignVCenter);
+        case ColRate:
+        case ColGross:
+        case ColDiscount:
+        case ColNet: return int(Qt::AlignRight | Qt::AlignVCenter);
+        default: return int(Qt::AlignCenter);
+        }
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    const bool edit = role == Qt::EditRole;
+    switch (c) {
+    case ColItemCode: return l.itemCode;
+    case ColFlowId: return l.flowId > 0 ? QString::number(l.flowId) : QString();
+    case ColItemName: return l.itemName;
+    case ColQuantity: return edit ? plain(l.quantity) : shown(l.quantity);
+    case ColUnit: return l.unit;
+    case ColRate: return edit ? plain(l.rate) : shown(l.rate);
+    case ColGross: return edit ? plain(l.gross) : shown(l.gross);
+    case ColDiscRate: return plain(l.discountRate);
+    case ColDiscount: return edit ? plain(l.discount) : shown(l.discount);
+    case ColNet: return edit ? plain(l.net) : shown(l.net);
+    case ColPacking: return l.packing;
+    default: return {};
+    }
+}
+
+QVariant ItemLineModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return m_config.captions.value(section);
+    return QString();
+}
+
+Qt::ItemFlags ItemLineModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() != ColFlowId) f |= Qt::ItemIsEditable;
+    return f;
+}

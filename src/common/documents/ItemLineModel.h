@@ -1,0 +1,153 @@
+#pragma once
+
+#include "common/documents/DocumentChecks.h"
+#include "common/documents/RowValues.h"
+#include "data/Amount.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QSqlRecord>
+#include <QStringList>
+
+#include <optional>
+
+class ListCache;
+
+// One line of a stock document as the line grid holds it. A line without an
+// item code is a blank slot: it is shown but never stored.
+struct ItemLine {
+    qint64 flowId = 0;
+    QString itemCode;
+    QString itemName;
+    std::optional<Amount> quantity;
+    QString unit;
+    std::optional<Amount> rate;
+    std::optional<Amount> gross;
+    std::optional<Amount> discountRate;
+    std::optional<Amount> discount;
+    std::optional<Amount> net;
+    QString packing;
+    QString serials;
+    // The item and quantity the line had when its document was read: that
+    // quantity is already inside the item's stock balance.
+    QString storedItem;
+    Amount storedQuantity;
+
+    bool isBlank() const { return itemCode.isEmpty(); }
+};
+
+// What differs between the line grids of the document kinds.
+struct ItemLineConfig {
+    // The StockFlow column of the quantity: StockOut where the document
+    // issues stock, StockIn where it receives it.
+    QString quantityField = QStringLiteral("StockOut");
+    // The item column whose price a chosen item brings into the rate.
+    QString priceColumn = QStringLiteral("SellingPrice");
+    // Captions of the eleven columns, leading blanks included.
+    QStringList captions = {
+        QStringLiteral("     Item Code"),   QStringLiteral("flowid"),
+        QStringLiteral("  Description"),    QStringLiteral("     Quantity"),
+        QStringLiteral("  Unit"),           QStringLiteral("         Rate"),
+        QStringLiteral("      Gross Amount"), QStringLiteral("Disc %"),
+        QStringLiteral("  Discount"),       QStringLiteral("         Net Amount"),
+        QStringLiteral("                           Packing Detail"),
+    };
+    QList<int> hiddenColumns = {1, 10};
+    int lineSlots = 200;
+    bool stockPanel = true;        // the item's balance and recent documents beside the list
+    QString priceCaption = QStringLiteral("Selling Price"); // the panel's price label, before the currency
+    int historyType = 32;          // the document type the panel's history lists
+    bool shortStockWarning = true; // warn when a quantity exceeds the stock in hand
+    bool vatInclusive = true;      // honour the prices-include-VAT setting
+};
+
+// The lines of a stock document with the rules of their cells: which cells
+// may be edited (and the message when not), which typed values are taken,
+// and the line arithmetic. No widgets.
+class ItemLineModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        ColItemCode = 0,
+        ColFlowId,
+        ColItemName,
+        ColQuantity,
+        ColUnit,
+        ColRate,
+        ColGross,
+        ColDiscRate,
+        ColDiscount,
+        ColNet,
+        ColPacking,
+        ColumnCount
+    };
+    // Quantities, rates and amounts above this are refused.
+    static constexpr qint64 MaxValue = 99999999;
+    // Item code whose lines are never warned about stock.
+    static inline const QString ServiceCode = QStringLiteral("SERVICE");
+
+    explicit ItemLineModel(ItemLineConfig config, QObject* parent = nullptr);
+
+    const ItemLineConfig& config() const { return m_config; }
+
+    // Blank slots only (a new document).
+    void clear();
+    // The stored lines of a document, padded with blank slots.
+    void setStored(const QList<RowValues>& lines);
+    const QList<ItemLine>& lines() const { return m_lines; }
+    const ItemLine& line(int row) const { return m_lines.at(row); }
+
+    // --- rules of the cells ----------------------------------------------
+    struct EditDecision {
+        bool allowed = true;
+        QList<Refusal> messages; // shown before the edit is refused
+    };
+    // Whether a cell may be edited.
+    EditDecision beforeEdit(int row, int column) const;
+    // Whether a typed value is taken (nothing changes).
+    bool accepts(int row, int column, const QString& text, const ListCache& items) const;
+    // True when a typed quantity exceeds what is available to the line (a
+    // warning, never a refusal).
+    bool exceedsStock(int row, const QString& text, Amount available) const;
+    // Takes a typed value: fills a chosen item's line, stores the others,
+    // and recomputes the line. False (and nothing changed) when refused.
+    bool apply(int row, int column, const QString& text, const ListCache& items, bool pricesIncludeVat);
+    // Fills the line from an item row (code, name, quantity 0, unit, price,
+    // discount 0) and recomputes it.
+    void fillFromItem(int row, const QSqlRecord& item, bool pricesIncludeVat);
+    // Recomputes gross, discount and net of the line.
+    void computeLine(int row, bool pricesIncludeVat);
+    void setSerials(int row, const QString& serials);
+    // Removes lines (the grid's row deletion).
+    void removeLines(QList<int> rows);
+
+    // Sums of the line columns over all lines (blank slots add nothing).
+    struct Sums {
+        Amount quantity;
+        Amount gross;
+        Amount discount;
+        Amount net;
+    };
+    Sums sums() const;
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The numeric reading of a cell's typed text: empty text is no number.
+    static std::optional<Amount> number(const QString& text);
+
+signals:
+    // A line's values changed (the document's totals follow).
+    void linesChanged();
+
+private:
+    void pad();
+    void changed(int row);
+
+    ItemLineConfig m_config;
+    QList<ItemLine> m_lines;
+};

@@ -1,0 +1,13 @@
+#include "common/documents/LineAmounts.h"
+
+LineAmounts LineAmounts::compute(std::optional<Amount> quantity, std::optional<Amount> rate,
+                                 std::optional<Amount> discountRate, std::optional<Amount> typedDiscount,
+                                 bool pricesIncludeVat)
+{
+    LineAmounts l;
+    l.gross = (quantity.value_or(Amount()) * rate.value_or(Amount())).roundedToCents();
+    l.discount = discountRate ? l.gross.percent(*discountRate).roundedToCents() : typedDiscount.value_or(Amount());
+    const Amount x = l.gross - l.discount;
+    l.net = pricesIncludeVat ? x - Amount::fromRaw(divideRoundHalfAway((__int128)x.raw() * 5, 105)) : x;
+    return l;
+}

@@ -1,0 +1,55 @@
+#include "common/printing/DocumentPrintDispatch.h"
+
+#include "common/session/LoginContext.h"
+
+namespace DocumentPrintDispatch {
+
+InvoicePrint invoicePrint(int invoiceType, int customInvoice)
+{
+    switch (invoiceType) {
+    case 1:
+    case 11:
+        return InvoicePrint::Invoice;
+    case 2:
+    case 12:
+        return customInvoice != 0 ? InvoicePrint::FixedTemplate : InvoicePrint::Invoice0;
+    case 3:
+    case 13:
+        return InvoicePrint::Invoice01;
+    case 4:
+    case 14:
+        return InvoicePrint::Invoice02;
+    case 6:
+    case 16:
+    case 7:
+    case 17:
+        return InvoicePrint::Invoice6;
+    default:
+        return InvoicePrint::Nothing;
+    }
+}
+
+TemplateReports::PrintResult print(LoginContext& ctx, const Request& request,
+                                   const std::function<TemplateReports::PrintResult()>& ownPrint)
+{
+    const TemplateReports::PrintResult chosen =
+        TemplateReports::printWithTemplate(ctx, request.templates, request.templateType, request.tranNo, request.tranType);
+    if (chosen != TemplateReports::PrintResult::NotUsed) return chosen;
+    return ownPrint ? ownPrint() : TemplateReports::PrintResult::NotUsed;
+}
+
+TemplateReports::PrintResult printInvoice(LoginContext& ctx, const Request& request, const QString& customerTrn,
+                                          const std::function<void(InvoicePrint)>& showLayout,
+                                          const ReportViewer::PrinterChooser& choosePrinter)
+{
+    const InvoicePrint layout = invoicePrint(ctx.InvoiceType, TemplateReports::customInvoiceSetting());
+    if (layout == InvoicePrint::Nothing) return TemplateReports::PrintResult::NotUsed;
+    return print(ctx, request, [&] {
+        if (layout == InvoicePrint::FixedTemplate)
+            return TemplateReports::printFixedInvoice(ctx, request.tranNo, customerTrn, choosePrinter);
+        if (showLayout) showLayout(layout);
+        return TemplateReports::PrintResult::Done;
+    });
+}
+
+} // namespace DocumentPrintDispatch

@@ -1,0 +1,45 @@
+#include "common/session/Messages.h"
+
+#include "data/DbError.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+void Messages::error(const DbError& e) { plain(e.description()); }
+
+namespace {
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+QString appTitle(const QString& title)
+{
+    // A box with no title of its own shows no caption text.
+    return title.isEmpty() ? QStringLiteral(" ") : title;
+}
+} // namespace
+
+void QtMessages::information(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Information, appTitle(title), text, QMessageBox::Ok, parentWindow());
+    box.exec();
+}
+
+void QtMessages::plain(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, appTitle(QString()), text, QMessageBox::Ok, parentWindow());
+    box.exec();
+}
+
+bool QtMessages::question(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, appTitle(title), text, QMessageBox::Yes | QMessageBox::No, parentWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtMessages::typedWord(const QString& prompt, const QString& title)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parentWindow(), appTitle(title), prompt, QLineEdit::Normal, QString(), &ok);
+    return ok ? text : QString();
+}

@@ -1,0 +1,142 @@
+#include "common/session/WindowHost.h"
+
+#include "common/session/RightsCheck.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+WindowHost::WindowHost(LoginContext& ctx, QMdiArea* area, QWidget* owner)
+    : m_ctx(ctx)
+    , m_area(area)
+    , m_owner(owner)
+    , m_runModal(&WindowHost::runModalBlocking)
+{
+}
+
+void WindowHost::registerWindow(const QString& name, Factory factory) { m_factories.insert(name, std::move(factory)); }
+
+bool WindowHost::isRegistered(const QString& name) const { return m_factories.contains(name); }
+
+QWidget* WindowHost::find(const QString& name) const
+{
+    const auto it = m_openWindows.constFind(name);
+    if (it == m_openWindows.constEnd() || it.value().isNull()) return nullptr;
+    return it.value().data();
+}
+
+void WindowHost::close(const QString& name)
+{
+    if (QWidget* w = find(name)) {
+        if (m_area) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+                sub->close();
+                return;
+            }
+        }
+        w->close();
+    }
+}
+
+void WindowHost::runModalBlocking(QWidget* w)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(w)) {
+        dialog->exec();
+        return;
+    }
+    QPointer<QWidget> guard(w);
+    QEventLoop loop;
+    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    loop.exec();
+}
+
+void WindowHost::bringToFront(QMdiSubWindow* sub)
+{
+    m_area->setActiveSubWindow(sub);
+    // The area makes active whichever child window holds the focus, and a
+    // menu hands the focus back to where it was once it has closed, which
+    // would bring the previous window forward again. So the window brought
+    // up also takes the focus, and is made active again once the events of
+    // the moment (the closing menu's among them) have run.
+    const auto focus = [sub] {
+        QWidget* w = sub->widget();
+        if (!w) return;
+        if (QWidget* inner = w->focusWidget()) inner->setFocus(Qt::OtherFocusReason);
+        else w->setFocus(Qt::OtherFocusReason);
+    };
+    focus();
+    QPointer<QMdiSubWindow> guard(sub);
+    QPointer<QMdiArea> area(m_area);
+    QTimer::singleShot(0, sub, [guard, area, focus] {
+        if (!guard || !area) return;
+        area->setActiveSubWindow(guard);
+        focus();
+    });
+}
+
+QWidget* WindowHost::open(const QString& name, OpenMode mode, int rightId, const Prepare& prepare)
+{
+    if (rightId != 0 && !RightsCheck(m_ctx, rightId)) return nullptr;
+    if (!m_factories.contains(name)) return nullptr;
+    return bringUp(name, mode, prepare);
+}
+
+QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& prepare)
+{
+    if (mode != OpenMode::Modal) {
+        if (QWidget* existing = find(name)) {
+            if (prepare) prepare(existing);
+            if (m_area) {
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(existing->parentWidget())) {
+                    sub->showNormal();
+                    bringToFront(sub);
+                }
+            } else {
+                existing->show();
+                existing->raise();
+                existing->activateWindow();
+            }
+            return existing;
+        }
+    }
+
+    QWidget* w = m_factories.value(name)(m_ctx, nullptr);
+    if (!w) return nullptr;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (w->objectName().isEmpty()) w->setObjectName(name);
+    m_opened.append(name);
+    if (prepare) prepare(w);
+
+    switch (mode) {
+    case OpenMode::Child:
+        m_openWindows.insert(name, w);
+        if (m_area) {
+            QMdiSubWindow* sub = m_area->addSubWindow(w);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->show();
+            bringToFront(sub);
+        } else {
+            w->show();
+        }
+        return w;
+    case OpenMode::Modeless:
+        m_openWindows.insert(name, w);
+        if (m_owner) {
+            w->setParent(m_owner, Qt::Window);
+        }
+        w->show();
+        return w;
+    case OpenMode::Modal: {
+        QPointer<QWidget> guard(w);
+        if (m_owner && !w->parent()) w->setParent(m_owner, w->windowFlags() | Qt::Window);
+        m_openWindows.insert(name, w);
+        m_runModal(w);
+        return guard.data();
+    }
+    }
+    return nullptr;
+}

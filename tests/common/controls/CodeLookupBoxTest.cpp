@@ -1,0 +1,120 @@
+#include "common/controls/CodeLookupBox.h"
+#include "data/Codes.h"
+#include "support/Builders.h"
+#include "support/TestSession.h"
+#include "support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A window with one customer box and another box to move the focus to.
+class CodeLookupBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        build::account(s.db(), 12001005, QStringLiteral("Harbour Stores"));
+        build::account(s.db(), 12001006, QStringLiteral("Hill Traders"));
+        build::account(s.db(), 21001005, QStringLiteral("Harbour Supplies"));
+        s.ctx.reloadAccList();
+        CodeLookupBox::Config c;
+        c.accountTypes = {AccTypeCustomers};
+        c.codeName = QStringLiteral("Code");
+        c.nameName = QStringLiteral("Name");
+        c.listName = QStringLiteral("List");
+        c.timerName = QStringLiteral("Timer");
+        box = new CodeLookupBox(s.ctx, c, &window);
+        other = new QLineEdit(&window);
+        auto* l = new QVBoxLayout(&window);
+        l->addWidget(box->codeBox());
+        l->addWidget(box->nameBox());
+        l->addWidget(other);
+        window.resize(600, 400);
+        ASSERT_TRUE(ui::showActive(&window));
+    }
+
+    void typeCode(const QString& text)
+    {
+        box->codeBox()->setFocus();
+        box->codeBox()->selectAll();
+        ui::keys(box->codeBox(), text);
+    }
+
+    TestSession s;
+    QWidget window;
+    CodeLookupBox* box = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+} // namespace
+
+TEST_F(CodeLookupBoxTest, EveryKeyNarrowsTheListAndEnterInTheListTakesTheCode)
+{
+    FloatingCodeList* list = box->list();
+    EXPECT_FALSE(list->isVisible());
+    typeCode(QStringLiteral("h"));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->count(), 2); // Harbour Stores, Hill Traders; never the supplier
+    typeCode(QStringLiteral("harb"));
+    ASSERT_EQ(list->count(), 1);
+
+    ui::key(box->codeBox(), Qt::Key_Down);
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_TRUE(list->currentIndex().isValid());
+    ui::key(list, Qt::Key_Return);
+    EXPECT_EQ(box->code(), QStringLiteral("12001005"));
+    EXPECT_EQ(box->name(), QStringLiteral("Harbour Stores"));
+    EXPECT_TRUE(box->nameBox()->hasFocus());
+    EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(CodeLookupBoxTest, EscapeEmptiesTheBoxFromTheBoxOrTheList)
+{
+    typeCode(QStringLiteral("12001006"));
+    EXPECT_EQ(box->name(), QStringLiteral("Hill Traders"));
+    ui::key(box->codeBox(), Qt::Key_Escape);
+    EXPECT_EQ(box->code(), QString());
+    EXPECT_EQ(box->name(), QString());
+    EXPECT_FALSE(box->list()->isVisible());
+
+    typeCode(QStringLiteral("Hill"));
+    ui::key(box->codeBox(), Qt::Key_Down);
+    ui::key(box->list(), Qt::Key_Escape);
+    EXPECT_EQ(box->code(), QString());
+    EXPECT_TRUE(box->codeBox()->hasFocus());
+}
+
+TEST_F(CodeLookupBoxTest, TheListHidesOnceTheFocusIsOutsideTheBoxAndTheList)
+{
+    typeCode(QStringLiteral("h"));
+    ui::key(box->codeBox(), Qt::Key_Down);
+    QTest::qWait(300);
+    EXPECT_TRUE(box->list()->isVisible()); // moving into the list keeps it open
+    box->codeBox()->setFocus();
+    ui::keys(box->codeBox(), QStringLiteral("a"));
+    other->setFocus();
+    EXPECT_TRUE(box->list()->isVisible());
+    EXPECT_TRUE(ui::waitFor([&] { return !box->list()->isVisible(); }, 1000));
+    EXPECT_FALSE(box->hideTimer()->isActive());
+
+    // An empty box hides the list at the next key release.
+    typeCode(QStringLiteral("h"));
+    EXPECT_TRUE(box->list()->isVisible());
+    ui::key(box->codeBox(), Qt::Key_Backspace);
+    EXPECT_FALSE(box->list()->isVisible());
+}
+
+TEST_F(CodeLookupBoxTest, ADoubleClickTakesTheCodeAndQuotesFindNothingWrongly)
+{
+    typeCode(QStringLiteral("O'Neil % _"));
+    EXPECT_EQ(box->list()->count(), 0);
+    typeCode(QStringLiteral("hill"));
+    ASSERT_EQ(box->list()->count(), 1);
+    emit box->list()->doubleClicked(box->list()->model()->index(0, 0));
+    EXPECT_EQ(box->code(), QStringLiteral("12001006"));
+    EXPECT_TRUE(box->codeBox()->hasFocus());
+}

@@ -1,0 +1,112 @@
+#include "common/documents/DefaultReportPeriod.h"
+#include "common/documents/DocumentConversion.h"
+#include "data/DbError.h"
+#include "data/Sql.h"
+#include "support/Builders.h"
+#include "support/TempCompany.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate Start(2024, 4, 1);
+const QDate End(2025, 3, 31);
+
+qint64 count(const QSqlDatabase& db, const QString& sql) { return Sql(db, sql).scalar().toLongLong(); }
+
+DocumentKind challans()
+{
+    DocumentKind k;
+    k.tranType = 94;
+    return k;
+}
+
+// A challan of one line numbered n.
+DocumentPosting challan(qint64 number)
+{
+    DocumentPosting p;
+    p.header.set(QStringLiteral("DocNo"), number).set(QStringLiteral("TranType"), 94).set(QStringLiteral("FYID"), 1);
+    RowValues line;
+    line.set(QStringLiteral("Serial"), 1).set(QStringLiteral("ItemCode"), QStringLiteral("PEN"));
+    p.lines = {line};
+    return p;
+}
+
+RowValues markD2(qint64 number)
+{
+    RowValues m;
+    m.set(QStringLiteral("D2"), QString::number(number));
+    return m;
+}
+
+} // namespace
+
+TEST(DefaultReportPeriod, TodayInsideTheYearElseTheYearsFirstDayOrTheWholeYear)
+{
+    struct Case {
+        QDate today;
+        QDate date;
+        QDate from;
+        QDate to;
+    };
+    const QList<Case> cases = {
+        {QDate(2024, 9, 15), QDate(2024, 9, 15), QDate(2024, 9, 15), QDate(2024, 9, 15)},
+        {Start, Start, Start, Start},
+        {End, End, End, End},
+        {End.addDays(1), Start, Start, End},
+        {Start.addDays(-1), Start, Start, End},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DefaultReportPeriod::date(Start, End, c.today), c.date) << c.today.toString().toStdString();
+        const DefaultReportPeriod::Period p = DefaultReportPeriod::period(Start, End, c.today);
+        EXPECT_EQ(p.from, c.from) << c.today.toString().toStdString();
+        EXPECT_EQ(p.to, c.to) << c.today.toString().toStdString();
+    }
+}
+
+TEST(DocumentConversion, AConvertedDocumentIsDatedTodayOrTheYearsNearestDay)
+{
+    const QList<std::pair<QDate, QDate>> cases = {
+        {QDate(2024, 9, 15), QDate(2024, 9, 15)},
+        {Start, Start},
+        {End, End},
+        {End.addDays(40), End},
+        {Start.addDays(-40), Start},
+    };
+    for (const auto& [today, expected] : cases)
+        EXPECT_EQ(DocumentConversion::targetDate(Start, End, today), expected) << today.toString().toStdString();
+}
+
+TEST(DocumentConversion, WritesTheNextNumberAndTheMarkOrNothingAtAll)
+{
+    TempCompany company;
+    const QSqlDatabase db = company.db();
+    build::Document d;
+    d.type = 94;
+    d.docNo = 3;
+    d.cancelled = true; // cancelled documents keep their number
+    build::document(db, d);
+    d.docNo = 9;
+    d.fyid = 2;
+    build::document(db, d);
+    build::Document inv;
+    inv.type = 32;
+    const qint64 source = build::document(db, inv);
+
+    const DocumentConversion::Result r =
+        DocumentConversion::write(db, 1, challans(), source, 32, &challan, &markD2);
+    EXPECT_EQ(r.docNo, 4);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(r.tranNo)), 4);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1").arg(r.tranNo)), 1);
+    EXPECT_EQ(Sql(db, QStringLiteral("SELECT D2 FROM Transactions WHERE TranNo = %1").arg(source)).scalar().toString(),
+              QStringLiteral("4"));
+
+    // A source that is gone (or of another type) takes the target with it.
+    const qint64 flows = count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow"));
+    const qint64 headers = count(db, QStringLiteral("SELECT COUNT(*) FROM Transactions"));
+    for (const auto& [tran, type] : {std::pair<qint64, int>{99999, 32}, {source, 30}}) {
+        EXPECT_THROW(DocumentConversion::write(db, 1, challans(), tran, type, &challan, &markD2), DbError);
+        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow")), flows);
+        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Transactions")), headers);
+    }
+}

@@ -1,0 +1,236 @@
+#include "common/documents/DocumentStore.h"
+#include "data/DbError.h"
+#include "data/Sql.h"
+#include "support/Builders.h"
+#include "support/TempCompany.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DocumentKind invoices()
+{
+    DocumentKind k;
+    k.tranType = 32;
+    k.openItems = OpenItemTable::Receivable;
+    return k;
+}
+
+qint64 count(const QSqlDatabase& db, const QString& sql) { return Sql(db, sql).scalar().toLongLong(); }
+
+qint64 stored(const QSqlDatabase& db, qint64 docNo, bool cancelled = false, int fyid = 1, int type = 32)
+{
+    build::Document d;
+    d.type = type;
+    d.docNo = docNo;
+    d.fyid = fyid;
+    d.cancelled = cancelled;
+    return build::document(db, d);
+}
+
+RowValues line(const QString& item, qint64 qty, qint64 flowId = 0)
+{
+    RowValues r;
+    if (flowId) r.set(QStringLiteral("FlowId"), flowId);
+    r.set(QStringLiteral("ItemCode"), item).set(QStringLiteral("StockOut"), Amount::fromUnits(qty));
+    return r;
+}
+
+// A small invoice: a header, lines, balanced entries and its open item.
+DocumentPosting posting(qint64 docNo, Amount amount = Amount::fromUnits(100))
+{
+    DocumentPosting p;
+    p.header.set(QStringLiteral("DocNo"), docNo)
+        .set(QStringLiteral("TranType"), 32)
+        .set(QStringLiteral("FYID"), 1)
+        .set(QStringLiteral("TranDate"), QDate(2024, 3, 1))
+        .set(QStringLiteral("TrAmount"), amount)
+        .set(QStringLiteral("Text10"), QString())
+        .set(QStringLiteral("UserAdded"), 2)
+        .set(QStringLiteral("UserEdited"), 2);
+    p.keptOnEdit = {QStringLiteral("UserAdded"), QStringLiteral("Text10")};
+    p.lines = {line(QStringLiteral("PEN"), 2), line(QStringLiteral("INK"), 1)};
+    p.ledger = {{12001005, QStringLiteral("Harbour Stores"), QStringLiteral("sale"), amount, std::nullopt},
+                {40001001, QStringLiteral("Sales"), QStringLiteral("sale"), std::nullopt, amount}};
+    RowValues open;
+    open.set(QStringLiteral("DocNo"), docNo).set(QStringLiteral("PartyCode"), 12001005).set(QStringLiteral("TrAmount"), amount);
+    open.set(QStringLiteral("FYID"), 1);
+    p.openItem = open;
+    return p;
+}
+
+} // namespace
+
+TEST(DocumentStore, NumbersOneAboveTheYearsHighestCountingCancelledDocuments)
+{
+    TempCompany c;
+    DocumentStore store(c.db(), invoices(), 1);
+    EXPECT_EQ(store.nextDocNo(), 1);
+    stored(c.db(), 1);
+    stored(c.db(), 5, true);  // cancelled, still counts
+    stored(c.db(), 9, false, 2);  // another year
+    stored(c.db(), 12, false, 1, 35);  // another type
+    EXPECT_EQ(store.nextDocNo(), 6);
+    EXPECT_EQ(store.count(), 2);
+}
+
+TEST(DocumentStore, BrowsesTheYearsDocumentsByNumber)
+{
+    TempCompany c;
+    DocumentStore store(c.db(), invoices(), 1);
+    EXPECT_FALSE(store.last().has_value());
+    const qint64 third = stored(c.db(), 3);
+    const qint64 first = stored(c.db(), 1);
+    const qint64 second = stored(c.db(), 2);
+    stored(c.db(), 4, false, 2);
+    EXPECT_EQ(store.last(), third);
+    EXPECT_EQ(store.previous(3), second);
+    EXPECT_EQ(store.previous(2), first);
+    EXPECT_FALSE(store.previous(1).has_value());
+    EXPECT_EQ(store.next(1), second);
+    EXPECT_FALSE(store.next(3).has_value());
+}
+
+TEST(DocumentStore, SavesADocumentCompletelyAndReadsItBack)
+{
+    TempCompany c;
+    const QSqlDatabase db = c.db();
+    DocumentStore store(db, invoices(), 1);
+    const auto r = store.save(0, posting(7));
+    ASSERT_FALSE(r.duplicateNumber);
+    ASSERT_GT(r.tranNo, 0);
+
+    const auto doc = store.load(r.tranNo);
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(doc->docNo(), 7);
+    EXPECT_EQ(doc->header.date(QStringLiteral("TranDate")), QDate(2024, 3, 1));
+    ASSERT_EQ(doc->lines.size(), 2);
+    EXPECT_EQ(doc->lines[0].text(QStringLiteral("ItemCode")), QStringLiteral("PEN"));
+    EXPECT_EQ(doc->lines[1].amount(QStringLiteral("StockOut")), Amount::fromUnits(1));
+    ASSERT_EQ(doc->ledger.size(), 2);
+    EXPECT_EQ(doc->ledger[0].integer(QStringLiteral("AccCode")), 12001005);
+    EXPECT_TRUE(doc->ledger[0].isNull(QStringLiteral("Credit")));
+    EXPECT_EQ(doc->ledger[1].amount(QStringLiteral("Credit")), Amount::fromUnits(100));
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE TranNo = %1").arg(r.tranNo)), 1);
+
+    // Not a document of the kind in the year: nothing.
+    EXPECT_FALSE(store.load(r.tranNo + 100).has_value());
+    EXPECT_FALSE(DocumentStore(db, invoices(), 2).load(r.tranNo).has_value());
+}
+
+TEST(DocumentStore, ReSavingRewritesAllButTheKeptColumnsAndKeepsChangedLines)
+{
+    TempCompany c;
+    const QSqlDatabase db = c.db();
+    DocumentStore store(db, invoices(), 1);
+    const qint64 tran = store.save(0, posting(7)).tranNo;
+    Sql::run(db, QStringLiteral("UPDATE Transactions SET Text10 = 'OGP 4' WHERE TranNo = %1").arg(tran));
+    // A receipt's settlement row against the invoice belongs to the receipt.
+    const qint64 receipt = stored(db, 1, false, 1, 39);
+    Sql::run(db, QStringLiteral("INSERT INTO AgingDr (TranNo, DocNo, PartyCode, TotPayment) VALUES (%1, 7, 12001005, 400000)")
+                     .arg(receipt));
+    const auto before = store.load(tran);
+    const qint64 penFlow = before->lines[0].integer(QStringLiteral("FlowId"));
+    const qint64 inkFlow = before->lines[1].integer(QStringLiteral("FlowId"));
+
+    DocumentPosting edit = posting(8, Amount::fromUnits(150));
+    edit.header.set(QStringLiteral("UserAdded"), 5).set(QStringLiteral("UserEdited"), 5);
+    edit.lines = {line(QStringLiteral("PEN"), 3, penFlow), line(QStringLiteral("CAP"), 4)};
+    const auto r = store.save(tran, edit);
+    ASSERT_FALSE(r.duplicateNumber);
+    EXPECT_EQ(r.tranNo, tran);
+
+    const auto after = store.load(tran);
+    EXPECT_EQ(after->docNo(), 8);
+    EXPECT_EQ(after->header.integer(QStringLiteral("UserAdded")), 2);
+    EXPECT_EQ(after->header.integer(QStringLiteral("UserEdited")), 5);
+    EXPECT_EQ(after->header.text(QStringLiteral("Text10")), QStringLiteral("OGP 4"));
+    ASSERT_EQ(after->lines.size(), 2);
+    EXPECT_EQ(after->lines[0].integer(QStringLiteral("FlowId")), penFlow);
+    EXPECT_EQ(after->lines[0].amount(QStringLiteral("StockOut")), Amount::fromUnits(3));
+    EXPECT_EQ(after->lines[1].text(QStringLiteral("ItemCode")), QStringLiteral("CAP"));
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE FlowId = %1").arg(inkFlow)), 0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1").arg(tran)), 2);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT TrAmount FROM AgingDr WHERE TranNo = %1").arg(tran)), 1500000);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE TranNo = %1").arg(receipt)), 1);
+}
+
+TEST(DocumentStore, RefusesANumberAnotherDocumentHoldsAndWritesNothing)
+{
+    TempCompany c;
+    const QSqlDatabase db = c.db();
+    DocumentStore store(db, invoices(), 1);
+    stored(db, 7);
+    const qint64 own = store.save(0, posting(8)).tranNo;
+    const qint64 before = count(db, QStringLiteral("SELECT COUNT(*) FROM Transactions"));
+
+    EXPECT_TRUE(store.save(0, posting(7)).duplicateNumber);
+    EXPECT_TRUE(store.save(own, posting(7)).duplicateNumber);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Transactions")), before);
+    EXPECT_EQ(store.load(own)->docNo(), 8);
+    // Its own number and another year's numbers are free to it.
+    EXPECT_FALSE(store.save(own, posting(8)).duplicateNumber);
+    stored(db, 9, false, 2);
+    EXPECT_FALSE(store.save(0, posting(9)).duplicateNumber);
+}
+
+TEST(DocumentStore, RefusesEntriesThatDoNotBalanceNamingTheAmounts)
+{
+    TempCompany c;
+    const QSqlDatabase db = c.db();
+    DocumentStore store(db, invoices(), 1);
+    DocumentPosting p = posting(1);
+    p.ledger[1].credit = Amount::fromUnits(90);
+    try {
+        store.save(0, p);
+        FAIL() << "an unbalanced posting was stored";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("debits 100.00, credits 90.00"))) << e.description().toStdString();
+    }
+    EXPECT_EQ(store.count(), 0);
+
+    DocumentKind opening = invoices();
+    opening.mayPostUnbalanced = true;
+    EXPECT_GT(DocumentStore(db, opening, 1).save(0, p).tranNo, 0);
+}
+
+TEST(DocumentStore, AFailureHalfWayStoresNothing)
+{
+    TempCompany c;
+    const QSqlDatabase db = c.db();
+    DocumentStore store(db, invoices(), 1);
+    const qint64 tranNo = store.save(0, posting(1)).tranNo;
+    const auto rows = [&] {
+        QList<qint64> n;
+        for (const char* table : {"Transactions", "StockFlow", "SubTransactions", "AgingDr"})
+            n << count(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table)));
+        return n;
+    };
+    const QList<qint64> before = rows();
+    DocumentPosting p = posting(2);
+    p.lines.append(RowValues().set(QStringLiteral("NoSuchColumn"), 1));
+    EXPECT_THROW(store.save(0, p), DbError);
+    EXPECT_THROW(store.save(tranNo, p), DbError);
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(store.load(tranNo)->docNo(), 1);
+}
+
+TEST(DocumentStore, DeletesWithEveryRowAndCancelsKeepingAllButTheOpenItem)
+{
+    TempCompany c;
+    const QSqlDatabase db = c.db();
+    DocumentStore store(db, invoices(), 1);
+    const qint64 gone = store.save(0, posting(1)).tranNo;
+    const qint64 kept = store.save(0, posting(2)).tranNo;
+
+    store.remove(gone);
+    for (const char* table : {"Transactions", "StockFlow", "SubTransactions", "AgingDr"})
+        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TranNo = %2").arg(QString::fromLatin1(table)).arg(gone)), 0)
+            << table;
+
+    store.cancel(kept);
+    EXPECT_TRUE(store.load(kept)->header.yes(QStringLiteral("Cancel")));
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1").arg(kept)), 2);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1").arg(kept)), 2);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE TranNo = %1").arg(kept)), 0);
+}

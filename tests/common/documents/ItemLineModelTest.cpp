@@ -1,0 +1,180 @@
+#include "common/documents/ItemLineModel.h"
+#include "common/documents/LineAmounts.h"
+#include "data/Sql.h"
+#include "support/Builders.h"
+#include "support/TestSession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ItemLineModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        build::item(s.db(), QStringLiteral("PEN01"), QStringLiteral("Blue Pen"));
+        build::sellingPrice(s.db(), QStringLiteral("PEN01"), Amount::fromUnits(105));
+        build::item(s.db(), QStringLiteral("OLD09"), QStringLiteral("Retired Pen"));
+        Sql::run(s.db(), QStringLiteral("UPDATE StockLevel3 SET Status = 1 WHERE ItemCode = 'OLD09'"));
+        s.ctx.reloadInvList();
+        model.apply(0, ItemLineModel::ColItemCode, QStringLiteral("PEN01"), s.ctx.InvListRst, true);
+    }
+
+    bool take(int column, const QString& text, int row = 0)
+    {
+        return model.apply(row, column, text, s.ctx.InvListRst, true);
+    }
+
+    TestSession s;
+    ItemLineModel model{ItemLineConfig()};
+};
+
+} // namespace
+
+TEST_F(ItemLineModelTest, ALineWithoutAnItemRefusesItsCellsWithTheirMessages)
+{
+    struct Case {
+        int column;
+        bool allowed;
+        QStringList titles;
+        const char* what;
+    };
+    const QString item = QStringLiteral("Select Inventory Item");
+    const Case cases[] = {
+        {ItemLineModel::ColItemCode, true, {}, nullptr},
+        {ItemLineModel::ColItemName, false, {item}, "description"},
+        {ItemLineModel::ColQuantity, false, {item}, "quantity"},
+        {ItemLineModel::ColRate, false, {item}, "rate"},
+        {ItemLineModel::ColDiscRate, false, {item}, "discount rate"},
+        {ItemLineModel::ColDiscount, false, {item}, "discount amount"},
+        {ItemLineModel::ColPacking, false, {item}, "packing details"},
+        {ItemLineModel::ColUnit, false, {}, nullptr},
+        {ItemLineModel::ColGross, false, {}, nullptr},
+        {ItemLineModel::ColNet, false, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto d = model.beforeEdit(1, c.column);
+        EXPECT_EQ(d.allowed, c.allowed) << c.column;
+        QStringList titles;
+        for (const Refusal& r : d.messages) titles << r.title;
+        EXPECT_EQ(titles, c.titles) << c.column;
+        if (c.what) {
+            EXPECT_EQ(d.messages[0].text, QStringLiteral("Select inventory item before entering %1. If you want to enter a "
+                                                         "service, then give 'Service' in Item Code Column.")
+                                              .arg(QString::fromLatin1(c.what)));
+        }
+    }
+    // A line with an item takes its cells, the computed ones excepted.
+    EXPECT_TRUE(model.beforeEdit(0, ItemLineModel::ColQuantity).allowed);
+    EXPECT_FALSE(model.beforeEdit(0, ItemLineModel::ColGross).allowed);
+}
+
+TEST_F(ItemLineModelTest, ADiscountRateLocksTheDiscountAmountUntilItIsCleared)
+{
+    EXPECT_TRUE(take(ItemLineModel::ColQuantity, QStringLiteral("2")));
+    EXPECT_TRUE(take(ItemLineModel::ColRate, QStringLiteral("100")));
+    EXPECT_TRUE(take(ItemLineModel::ColDiscRate, QStringLiteral("10")));
+    EXPECT_EQ(model.line(0).discount, Amount::fromUnits(20));
+    const auto locked = model.beforeEdit(0, ItemLineModel::ColDiscount);
+    EXPECT_FALSE(locked.allowed);
+    ASSERT_EQ(locked.messages.size(), 1);
+    EXPECT_EQ(locked.messages[0].title, QStringLiteral("Discount Error"));
+    EXPECT_EQ(locked.messages[0].text,
+              QStringLiteral("You cannot enter discount amount, if you have already given discount rate in percent. If you "
+                             "want to give discount amount manually then clear discount rate."));
+    EXPECT_TRUE(take(ItemLineModel::ColDiscRate, QString()));
+    EXPECT_TRUE(model.beforeEdit(0, ItemLineModel::ColDiscount).allowed);
+    EXPECT_TRUE(take(ItemLineModel::ColDiscount, QStringLiteral("15")));
+    EXPECT_TRUE(take(ItemLineModel::ColQuantity, QStringLiteral("3")));
+    EXPECT_EQ(model.line(0).discount, Amount::fromUnits(15)); // a typed discount stays
+    EXPECT_FALSE(take(ItemLineModel::ColDiscount, QStringLiteral("300.01")));
+    EXPECT_TRUE(take(ItemLineModel::ColDiscount, QStringLiteral("300")));
+
+    // A stored line without an item but with a rate gets both messages.
+    ItemLineModel other{ItemLineConfig()};
+    other.setStored({RowValues().set(QStringLiteral("DiscRate"), Amount::fromUnits(5))});
+    EXPECT_EQ(other.beforeEdit(0, ItemLineModel::ColDiscount).messages.size(), 2);
+}
+
+TEST_F(ItemLineModelTest, CellsTakeOnlyValuesTheirRulesAllow)
+{
+    struct Case {
+        int column;
+        QString text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {ItemLineModel::ColQuantity, QStringLiteral("99999999"), true},
+        {ItemLineModel::ColQuantity, QStringLiteral("100000000"), false},
+        {ItemLineModel::ColQuantity, QStringLiteral("-3"), true},
+        {ItemLineModel::ColQuantity, QStringLiteral("2x"), false},
+        {ItemLineModel::ColQuantity, QString(), false},
+        {ItemLineModel::ColRate, QStringLiteral("99999999"), true},
+        {ItemLineModel::ColRate, QStringLiteral("100000000"), false},
+        {ItemLineModel::ColDiscRate, QStringLiteral("100"), true},
+        {ItemLineModel::ColDiscRate, QStringLiteral("100.01"), false},
+        {ItemLineModel::ColDiscRate, QStringLiteral("ten"), false},
+        {ItemLineModel::ColItemName, QString(250, u'a'), true},
+        {ItemLineModel::ColItemName, QString(251, u'a'), false},
+        {ItemLineModel::ColPacking, QString(251, u'a'), false},
+        {ItemLineModel::ColItemCode, QStringLiteral("NOPE"), false},
+        {ItemLineModel::ColItemCode, QStringLiteral("PEN%"), false},
+        {ItemLineModel::ColUnit, QStringLiteral("Box"), false},
+        {ItemLineModel::ColNet, QStringLiteral("1"), false},
+    };
+    for (const Case& c : cases) {
+        const ItemLine before = model.line(0);
+        EXPECT_EQ(take(c.column, c.text), c.taken) << c.column << " " << c.text.left(12).toStdString();
+        if (!c.taken) {
+            EXPECT_EQ(model.line(0).itemName, before.itemName);
+        }
+    }
+}
+
+TEST_F(ItemLineModelTest, ATypedCodeFillsTheLineWithTheStoredCodeAndPrice)
+{
+    EXPECT_TRUE(take(ItemLineModel::ColItemCode, QStringLiteral("pen01"), 2));
+    const ItemLine& l = model.line(2);
+    EXPECT_EQ(l.itemCode, QStringLiteral("PEN01"));
+    EXPECT_EQ(l.itemName, QStringLiteral("Blue Pen"));
+    EXPECT_EQ(l.unit, QStringLiteral("Pcs"));
+    EXPECT_EQ(l.rate, Amount::fromUnits(105));
+    EXPECT_EQ(l.quantity, Amount());
+    EXPECT_EQ(l.discount, Amount());
+    // An inactive item is never listed, but its code is taken.
+    EXPECT_TRUE(take(ItemLineModel::ColItemCode, QStringLiteral("OLD09"), 3));
+}
+
+TEST_F(ItemLineModelTest, LineAmountsTakeTheVatOutOfPricesThatIncludeIt)
+{
+    const auto line = [](qint64 qty, qint64 rate, std::optional<Amount> discRate, bool include) {
+        return LineAmounts::compute(Amount::fromUnits(qty), Amount::fromUnits(rate), discRate, Amount(), include);
+    };
+    const LineAmounts included = line(1, 105, std::nullopt, true);
+    EXPECT_EQ(included.gross, Amount::fromUnits(105));
+    EXPECT_EQ(included.net, Amount::fromUnits(100));
+    EXPECT_EQ(line(1, 105, std::nullopt, false).net, Amount::fromUnits(105));
+    const LineAmounts discounted = line(2, 100, Amount::fromUnits(10), false);
+    EXPECT_EQ(discounted.discount, Amount::fromUnits(20));
+    EXPECT_EQ(discounted.net, Amount::fromUnits(180));
+    // The net is kept unrounded to the cent: 10 × 100 / 105.
+    EXPECT_EQ(line(1, 10, std::nullopt, true).net, Amount::fromRaw(95238));
+}
+
+TEST_F(ItemLineModelTest, TheStockWarningSparesTheServiceCodeAndTheLinesOwnQuantity)
+{
+    take(ItemLineModel::ColQuantity, QStringLiteral("4"));
+    EXPECT_TRUE(model.exceedsStock(0, QStringLiteral("5"), Amount::fromUnits(4)));
+    EXPECT_FALSE(model.exceedsStock(0, QStringLiteral("4"), Amount::fromUnits(4)));
+    build::item(s.db(), QStringLiteral("service"), QStringLiteral("Fitting"), QStringLiteral("Service"), QStringLiteral("Service01"));
+    s.ctx.reloadInvList();
+    take(ItemLineModel::ColItemCode, QStringLiteral("SERVICE"), 1);
+    EXPECT_FALSE(model.exceedsStock(1, QStringLiteral("50"), Amount()));
+
+    RowValues stored;
+    stored.set(QStringLiteral("FlowId"), 9).set(QStringLiteral("ItemCode"), QStringLiteral("PEN01"));
+    stored.set(QStringLiteral("StockOut"), Amount::fromUnits(3));
+    model.setStored({stored});
+    EXPECT_EQ(model.line(0).storedQuantity, Amount::fromUnits(3));
+    EXPECT_EQ(model.rowCount(), 200);
+}
