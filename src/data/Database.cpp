@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <atomic>
 
@@ -39,7 +40,10 @@ QSqlDatabase open(const QString& filePath, const QString& connectionName)
     Sql::run(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(BusyTimeoutMs));
     // journal_mode returns a row; run it through a query of its own.
     Sql(db, QStringLiteral("PRAGMA journal_mode = WAL")).exec();
-    Sql::run(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // FULL syncs the WAL at every commit, so a save the user was told about
+    // survives a power cut or a crash of the operating system (NORMAL may
+    // lose the last commits then).
+    Sql::run(db, QStringLiteral("PRAGMA synchronous = FULL"));
     return db;
 }
 
@@ -63,6 +67,14 @@ void close(const QString& connectionName)
     if (!QSqlDatabase::contains(connectionName)) return;
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        // Moves every committed page into the company file and empties the
+        // WAL, so the file alone holds every save after a clean exit (a copy
+        // of it is a complete back-up). Busy readers elsewhere only make the
+        // checkpoint partial; the WAL then stays for the next connection.
+        if (db.isOpen() && !db.connectOptions().contains(QStringLiteral("QSQLITE_OPEN_READONLY"))) {
+            QSqlQuery checkpoint(db);
+            checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);

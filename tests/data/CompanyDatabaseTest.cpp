@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -236,3 +237,35 @@ TEST(StartupUpkeep, RestoresRightAndTypeAndRemovesOrphans)
 }
 
 } // namespace
+
+// A save the user was told about must survive a power cut (the WAL is synced
+// at every commit), and after a clean close the company file alone holds it.
+TEST(CompanyDatabase, CommitsAreDurableAndACleanCloseLeavesTheFileComplete)
+{
+    TempCompany c;
+    EXPECT_EQ(Sql(c.db(), QStringLiteral("PRAGMA synchronous")).scalar().toInt(), 2);
+
+    const QString name = Database::uniqueConnectionName(QStringLiteral("durable"));
+    const QString file = CompanyPaths::databaseFile(c.folder());
+    {
+        QSqlDatabase db = CompanyDatabase::open(c.folder(), name);
+        EXPECT_EQ(Sql(db, QStringLiteral("PRAGMA synchronous")).scalar().toInt(), 2);
+        EXPECT_EQ(Sql(db, QStringLiteral("PRAGMA journal_mode")).scalar().toString(), QStringLiteral("wal"));
+        Sql::run(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID) VALUES (4242, 22, 1)"));
+    }
+    c.closeConnection();
+    Database::close(name);
+    const QFile wal(file + QStringLiteral("-wal"));
+    EXPECT_TRUE(!wal.exists() || wal.size() == 0) << wal.size();
+
+    // The company file copied alone (as a back-up program copies it).
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath(QStringLiteral("copy.MDB"));
+    ASSERT_TRUE(QFile::copy(file, copy));
+    const QString copyName = Database::uniqueConnectionName(QStringLiteral("copy"));
+    {
+        QSqlDatabase db = Database::openReadOnly(copy, copyName);
+        EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE DocNo = 4242")).scalar().toInt(), 1);
+    }
+    Database::close(copyName);
+}

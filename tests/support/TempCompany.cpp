@@ -18,6 +18,12 @@ TempCompany::~TempCompany()
     for (const QString& n : m_extra) Database::close(n);
 }
 
+void TempCompany::closeConnection()
+{
+    m_db = QSqlDatabase();
+    Database::close(m_name);
+}
+
 QSqlDatabase TempCompany::openSecondConnection()
 {
     const QString name = Database::uniqueConnectionName(QStringLiteral("test2"));

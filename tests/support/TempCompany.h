@@ -16,6 +16,8 @@ public:
     const QString& connectionName() const { return m_name; }
     // A second, independent connection on the same file (another program).
     QSqlDatabase openSecondConnection();
+    // Closes the folder's own connection (as the program does at exit).
+    void closeConnection();
 
 private:
     QTemporaryDir m_dir;
