@@ -5,6 +5,7 @@
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/DocumentConversion.h"
 #include "common/controls/Controls.h"
+#include "common/controls/DocumentFieldBoxes.h"
 #include "common/controls/FormTheme.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
@@ -41,67 +42,7 @@
 
 namespace {
 
-QLineEdit* shownBox(QWidget* parent, const char* name)
-{
-    auto* e = makeBox(QString::fromLatin1(name), parent);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFocusPolicy(Qt::NoFocus);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Window));
-    e->setPalette(p);
-    return e;
-}
-
-// A multi-line box that keeps at most maxLength characters.
-QPlainTextEdit* notesBox(QWidget* parent, const char* name, int maxLength)
-{
-    auto* e = new QPlainTextEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setTabChangesFocus(true);
-    limitLength(e, maxLength);
-    return e;
-}
-
-QComboBox* listBox(QWidget* parent, const char* name, bool editable)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(editable);
-    if (editable) c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
 QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-// Selects the entry whose bound value is id; none (an empty text) otherwise.
-void selectById(QComboBox* c, qint64 id)
-{
-    const int i = c->findData(QVariant::fromValue<qlonglong>(id));
-    c->setCurrentIndex(i);
-    if (i < 0) c->setEditText(QString());
-}
-
-// The bound value of the entry the typed text names; 0 for none.
-qint64 boundId(const QComboBox* c)
-{
-    const QString text = c->currentText();
-    if (text.isEmpty()) return 0;
-    const int i = c->findText(text, Qt::MatchFixedString);
-    return i < 0 ? 0 : c->itemData(i).toLongLong();
-}
-
-QStringList entries(const QComboBox* c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-    return l;
-}
-
-void setIfChanged(QLineEdit* box, const QString& text)
-{
-    if (box->text() != text) box->setText(text);
-}
 
 } // namespace
 
@@ -135,7 +76,7 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     D2 = makeBox(QStringLiteral("D2"), this, 100);
     D2Dt = makeBox(QStringLiteral("D2Dt"), this, 100);
     Terms = makeBox(QStringLiteral("Terms"), this, 250);
-    InvTypeList = listBox(this, "InvTypeList", false);
+    InvTypeList = makeDropDownList(QStringLiteral("InvTypeList"), this);
     InvTypeList->addItems({QStringLiteral("P.O.S. Invoice"), QStringLiteral("Sale Invoice"), QStringLiteral("Service Invoice")});
     D1->installEventFilter(this);
 
@@ -164,25 +105,25 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(PartyBox, &CodeLookupBox::recognised, this, &SaleInvoicesSimple::partyRecognised);
     connect(PartyBox, &CodeLookupBox::cleared, this, &SaleInvoicesSimple::partyCleared);
     connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleInvoicesSimple::refreshBalance);
-    PartyAddress = notesBox(this, "PartyAddress", 250);
+    PartyAddress = makeNotesBox(QStringLiteral("PartyAddress"), this, 250);
     PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
-    PartyBal = shownBox(this, "PartyBal");
+    PartyBal = makeShownBox(QStringLiteral("PartyBal"), this);
     lblTRN = new QLabel(this);
     lblTRN->setObjectName(QStringLiteral("lblTRN"));
 
     ACodeTxt = makeBox(QStringLiteral("ACodeTxt"), this, 8);
     ACodeTxt->hide();
-    PayMode = listBox(this, "PayMode", false);
+    PayMode = makeDropDownList(QStringLiteral("PayMode"), this);
     PayMode->addItems({QStringLiteral("Cash"), QStringLiteral("Cheque"), QStringLiteral("Credit Card"),
                        QStringLiteral("Demand Draft"), QStringLiteral("Pay Order"), QStringLiteral("Online Transfer")});
     PayMode->hide();
-    cmbPrint = listBox(this, "cmbPrint", false);
+    cmbPrint = makeDropDownList(QStringLiteral("cmbPrint"), this);
     cmbPrint->hide();
 
-    LocationList = listBox(this, "LocationList", true);
-    EmpList = listBox(this, "EmpList", true);
-    JobList = listBox(this, "JobList", true);
-    Desc = notesBox(this, "Desc", 250);
+    LocationList = makeChoiceList(QStringLiteral("LocationList"), this);
+    EmpList = makeChoiceList(QStringLiteral("EmpList"), this);
+    JobList = makeChoiceList(QStringLiteral("JobList"), this);
+    Desc = makeNotesBox(QStringLiteral("Desc"), this, 250);
     ConvLbl = caption(this, QStringLiteral("Converted To:"));
     ConvLbl->setObjectName(QStringLiteral("ConvLbl"));
     ConvLbl2 = new QLabel(this);
@@ -199,15 +140,15 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
     Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
-    Qtotal = shownBox(Frame1, "Qtotal");
-    GrTot = shownBox(Frame1, "GrTot");
-    Disc = shownBox(Frame1, "Disc");
-    TExc = shownBox(Frame1, "TExc");
+    Qtotal = makeShownBox(QStringLiteral("Qtotal"), Frame1);
+    GrTot = makeShownBox(QStringLiteral("GrTot"), Frame1);
+    Disc = makeShownBox(QStringLiteral("Disc"), Frame1);
+    TExc = makeShownBox(QStringLiteral("TExc"), Frame1);
 
     TtlFrame = makeFrame(QStringLiteral("TtlFrame"), QString(), this);
-    GTotal = shownBox(TtlFrame, "GTotal");
-    NetTotal = shownBox(TtlFrame, "NetTotal");
-    Balance = shownBox(TtlFrame, "Balance");
+    GTotal = makeShownBox(QStringLiteral("GTotal"), TtlFrame);
+    NetTotal = makeShownBox(QStringLiteral("NetTotal"), TtlFrame);
+    Balance = makeShownBox(QStringLiteral("Balance"), TtlFrame);
     Discount = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
     Discount->setObjectName(QStringLiteral("Discount"));
     AmountEntryBox::Config vat;
@@ -381,13 +322,7 @@ void SaleInvoicesSimple::buildLayout()
 
 void SaleInvoicesSimple::fillLists()
 {
-    const auto fill = [this](QComboBox* box, const QString& sql) {
-        box->clear();
-        Sql q(ctx().ZELKconn, sql);
-        q.exec();
-        while (q.next()) box->addItem(q.value(1).toString(), QVariant::fromValue<qlonglong>(q.value(0).toLongLong()));
-        box->setCurrentIndex(-1);
-    };
+    const auto fill = [this](QComboBox* box, const QString& sql) { fillIdList(box, ctx().ZELKconn, sql); };
     try {
         fill(JobList, QStringLiteral("SELECT JobID, CAST(JobNo AS TEXT) || ' (' || COALESCE(JobDesc, '') || ')' AS Job "
                                      "FROM Jobs WHERE Status = 0 ORDER BY JobNo"));
@@ -596,11 +531,11 @@ std::optional<Refusal> SaleInvoicesSimple::checkDocument()
     in.received = Received->text();
     in.balance = Balance->text();
     in.location = LocationList->currentText();
-    in.locations = entries(LocationList);
+    in.locations = listEntries(LocationList);
     in.job = JobList->currentText();
-    in.jobs = entries(JobList);
+    in.jobs = listEntries(JobList);
     in.employee = EmpList->currentText();
-    in.employees = entries(EmpList);
+    in.employees = listEntries(EmpList);
     return SaleInvoiceChecks::validate(in);
 }
 

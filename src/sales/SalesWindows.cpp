@@ -2,12 +2,15 @@
 
 #include "common/session/WindowRegistry.h"
 #include "sales/FindSalesSimple.h"
+#include "sales/SaleInvoicesPOS.h"
 #include "sales/SaleInvoicesSimple.h"
 
 void registerSalesWindows(WindowRegistry& registry)
 {
     registry.registerWindow(SaleInvoicesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesSimple(ctx, parent); });
+    registry.registerWindow(SaleInvoicesPOS::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesPOS(ctx, parent); });
     registry.registerWindow(FindSalesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindSalesSimple(ctx, parent); });
 }

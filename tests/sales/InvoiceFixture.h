@@ -108,7 +108,8 @@ protected:
 
     // Types into a cell of the line grid as a user does: the first key opens
     // the cell, the others go to its editor, Enter takes the value.
-    static void cell(SaleInvoicesSimple* w, int row, int column, const QString& typed, bool enter = true)
+    template <class Window>
+    static void cell(Window* w, int row, int column, const QString& typed, bool enter = true)
     {
         w->Grid->setFocus();
         w->Grid->setCurrentIndex(w->Grid->lines()->index(row, column));
@@ -123,12 +124,14 @@ protected:
         QApplication::processEvents();
     }
     // An item line: its code, then its quantity.
-    static void addLine(SaleInvoicesSimple* w, int row, const QString& item, const QString& quantity)
+    template <class Window>
+    static void addLine(Window* w, int row, const QString& item, const QString& quantity)
     {
         cell(w, row, ItemLineModel::ColItemCode, item);
         cell(w, row, ItemLineModel::ColQuantity, quantity);
     }
-    static void chooseCustomer(SaleInvoicesSimple* w, qint64 code)
+    template <class Window>
+    static void chooseCustomer(Window* w, qint64 code)
     {
         ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(code));
         ui::leave(w->PartyCodeTxt);

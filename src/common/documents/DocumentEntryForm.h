@@ -118,6 +118,12 @@ protected:
     virtual void printVoucher() {}
     // What follows a save for the kind's own actions (conversions).
     virtual void afterSave(int action) { Q_UNUSED(action); }
+    // "Save", "Print" and "Voucher" (and Ctrl+S) ask for a save with what is
+    // to follow it: by default AfterSaveAction is set and the checks run.
+    virtual void saveRequest(int action);
+    // Whether a command button is on as the engine and the window set it
+    // (a button inside a disabled area still counts as on).
+    static bool commandOn(const QAbstractButton* button);
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -135,7 +141,6 @@ private:
     void onNext();
     void onRetrieve();
     void onFind();
-    void onSave(int action);
     void onPrintTimer();
 
     LoginContext& m_ctx;
