@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -313,7 +314,14 @@ void SaleInvoicesPOS::fillLists()
 void SaleInvoicesPOS::showEvent(QShowEvent* event)
 {
     DocumentEntryForm::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) return;
+    sub->move(0, 0);
+    // The till takes the main window's whole client area when it first shows.
+    if (!m_sized && sub->mdiArea()) {
+        m_sized = true;
+        sub->resize(sub->size().expandedTo(sub->mdiArea()->viewport()->size()));
+    }
 }
 
 void SaleInvoicesPOS::clearDocument()

@@ -94,4 +94,5 @@ private:
 
     ::DocumentTotals::Rule m_totals;
     bool m_inTotals = false;
+    bool m_sized = false;
 };

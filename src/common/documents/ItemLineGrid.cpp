@@ -462,14 +462,21 @@ void ItemLineGrid::endLineAfterPick(bool doubleClick)
 void ItemLineGrid::placeItemList()
 {
     const int row = qMax(0, currentIndex().row());
-    const QPoint at = viewport()->mapTo(m_window, QPoint(columnViewportPosition(ItemLineModel::ColItemCode),
-                                                         rowViewportPosition(row) + rowHeight(row)));
+    QPoint at = viewport()->mapTo(m_window, QPoint(columnViewportPosition(ItemLineModel::ColItemCode),
+                                                   rowViewportPosition(row) + rowHeight(row)));
     const int width = Twips::toPixels(7800, m_window);
     const int height = Twips::toPixels(2760, m_window);
-    m_list->showAt(at, width, height);
-    if (m_model->config().stockPanel) {
+    const bool panel = m_model->config().stockPanel;
+    int panelWidth = 0;
+    if (panel) {
         m_stockBox->adjustSize();
-        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(qMax(m_stockBox->sizeHint().width(), Twips::toPixels(6000, m_window)), height)));
+        panelWidth = qMax(m_stockBox->sizeHint().width(), Twips::toPixels(6000, m_window));
+    }
+    // List and panel stay inside the window: moved left as far as needed.
+    if (at.x() + width + panelWidth > m_window->width()) at.setX(qMax(0, m_window->width() - width - panelWidth));
+    m_list->showAt(at, width, height);
+    if (panel) {
+        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(panelWidth, height)));
         m_stockBox->show();
         m_stockBox->raise();
     }
