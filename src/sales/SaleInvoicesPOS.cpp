@@ -1,6 +1,7 @@
 #include "sales/SaleInvoicesPOS.h"
 
 #include "common/controls/AmountEntryBox.h"
+#include "common/controls/BoundList.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/controls/DocumentFieldBoxes.h"
@@ -143,14 +144,14 @@ SaleInvoicesPOS::SaleInvoicesPOS(LoginContext& ctx, QWidget* parent)
     });
 
     Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
-    Qtotal = makeShownBox(QStringLiteral("Qtotal"), Frame1);
-    GrTot = makeShownBox(QStringLiteral("GrTot"), Frame1);
-    Disc = makeShownBox(QStringLiteral("Disc"), Frame1);
-    TExc = makeShownBox(QStringLiteral("TExc"), Frame1);
+    Qtotal = makeAmountBox(QStringLiteral("Qtotal"), Frame1);
+    GrTot = makeAmountBox(QStringLiteral("GrTot"), Frame1);
+    Disc = makeAmountBox(QStringLiteral("Disc"), Frame1);
+    TExc = makeAmountBox(QStringLiteral("TExc"), Frame1);
 
     TtlFrame = makeFrame(QStringLiteral("TtlFrame"), QString(), this);
-    GTotal = makeShownBox(QStringLiteral("GTotal"), TtlFrame);
-    NetTotal = makeShownBox(QStringLiteral("NetTotal"), TtlFrame);
+    GTotal = makeAmountBox(QStringLiteral("GTotal"), TtlFrame);
+    NetTotal = makeAmountBox(QStringLiteral("NetTotal"), TtlFrame);
     Discount = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
     Discount->setObjectName(QStringLiteral("Discount"));
     AmountEntryBox::Config vat;
@@ -299,13 +300,10 @@ void SaleInvoicesPOS::buildLayout()
 void SaleInvoicesPOS::fillLists()
 {
     try {
-        fillIdList(JobList, ctx().ZELKconn,
-                   QStringLiteral("SELECT JobID, CAST(JobNo AS TEXT) || ' (' || COALESCE(JobDesc, '') || ')' AS Job "
-                                  "FROM Jobs WHERE Status = 0 ORDER BY JobNo"));
-        fillIdList(EmpList, ctx().ZELKconn,
-                   QStringLiteral("SELECT EmpID, EmpName FROM Employees WHERE Status = 0 ORDER BY EmpName"));
-        fillIdList(LocationList, ctx().ZELKconn,
-                   QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName"));
+        fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
+        fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
+        fillBoundList(LocationList, ctx().ZELKconn,
+                      QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName"));
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
@@ -453,8 +451,8 @@ std::optional<Refusal> SaleInvoicesPOS::checkDocument()
 {
     POSInvoiceChecks::Input in;
     in.partyName = PartyNameTxt->text();
-    in.lists = {LocationList->currentText(), listEntries(LocationList), JobList->currentText(),
-                listEntries(JobList),        EmpList->currentText(),     listEntries(EmpList)};
+    in.lists = {LocationList->currentText(), entryTexts(LocationList), JobList->currentText(),
+                entryTexts(JobList),        EmpList->currentText(),     entryTexts(EmpList)};
     in.debitAccount = ACodeTxt->text();
     return POSInvoiceChecks::validate(in);
 }
