@@ -297,7 +297,7 @@ TEST_F(POSTill, TheCustomerBoxFallsBackToTheWalkInCustomer)
     EXPECT_FALSE(w->PartyNameTxt->isReadOnly()); // the walk-in customer's name may be typed
     ui::type(w, QStringLiteral("PartyCodeTxt"), QStringLiteral("99999999"));
     EXPECT_EQ(w->PartyNameTxt->text(), QString());
-    EXPECT_EQ(w->PartyAddress->text(), QString());
+    EXPECT_EQ(w->PartyAddress->toPlainText(), QString());
     EXPECT_EQ(w->PartyTel->text(), QString());
     EXPECT_EQ(w->Terms->text(), QStringLiteral("CASH"));
     ui::leave(w->PartyCodeTxt);
@@ -307,7 +307,7 @@ TEST_F(POSTill, TheCustomerBoxFallsBackToTheWalkInCustomer)
     chooseCustomer(w, Harbour);
     EXPECT_EQ(w->PartyNameTxt->text(), QStringLiteral("Harbour Stores"));
     EXPECT_TRUE(w->PartyNameTxt->isReadOnly());
-    EXPECT_EQ(w->PartyAddress->text(), QStringLiteral("12 Quay Road"));
+    EXPECT_EQ(w->PartyAddress->toPlainText(), QStringLiteral("12 Quay Road"));
     EXPECT_EQ(w->Terms->text(), QStringLiteral("30 days"));
     EXPECT_EQ(w->EmpList->currentText(), QStringLiteral("General"));
 
