@@ -4,6 +4,7 @@
 #include "frame/FrameWindows.h"
 #include "inventory/InventoryWindows.h"
 #include "sales/SalesWindows.h"
+#include "stock/StockWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
 {
@@ -11,4 +12,5 @@ void registerAllWindows(WindowRegistry& registry)
     registerAccountsWindows(registry);
     registerInventoryWindows(registry);
     registerSalesWindows(registry);
+    registerStockWindows(registry);
 }

@@ -2,6 +2,7 @@
 
 #include "common/controls/AccountBalanceText.h"
 #include "common/controls/AmountEntryBox.h"
+#include "common/controls/ChoiceLists.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/DocumentConversion.h"
 #include "common/controls/Controls.h"
@@ -41,17 +42,7 @@
 
 namespace {
 
-QLineEdit* shownBox(QWidget* parent, const char* name)
-{
-    auto* e = makeBox(QString::fromLatin1(name), parent);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFocusPolicy(Qt::NoFocus);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Window));
-    e->setPalette(p);
-    return e;
-}
+QLineEdit* shownBox(QWidget* parent, const char* name) { return makeShownAmount(QString::fromLatin1(name), parent); }
 
 // A multi-line box that keeps at most maxLength characters.
 QPlainTextEdit* notesBox(QWidget* parent, const char* name, int maxLength)
@@ -73,30 +64,6 @@ QComboBox* listBox(QWidget* parent, const char* name, bool editable)
 }
 
 QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-// Selects the entry whose bound value is id; none (an empty text) otherwise.
-void selectById(QComboBox* c, qint64 id)
-{
-    const int i = c->findData(QVariant::fromValue<qlonglong>(id));
-    c->setCurrentIndex(i);
-    if (i < 0) c->setEditText(QString());
-}
-
-// The bound value of the entry the typed text names; 0 for none.
-qint64 boundId(const QComboBox* c)
-{
-    const QString text = c->currentText();
-    if (text.isEmpty()) return 0;
-    const int i = c->findText(text, Qt::MatchFixedString);
-    return i < 0 ? 0 : c->itemData(i).toLongLong();
-}
-
-QStringList entries(const QComboBox* c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-    return l;
-}
 
 void setIfChanged(QLineEdit* box, const QString& text)
 {
@@ -381,18 +348,10 @@ void SaleInvoicesSimple::buildLayout()
 
 void SaleInvoicesSimple::fillLists()
 {
-    const auto fill = [this](QComboBox* box, const QString& sql) {
-        box->clear();
-        Sql q(ctx().ZELKconn, sql);
-        q.exec();
-        while (q.next()) box->addItem(q.value(1).toString(), QVariant::fromValue<qlonglong>(q.value(0).toLongLong()));
-        box->setCurrentIndex(-1);
-    };
     try {
-        fill(JobList, QStringLiteral("SELECT JobID, CAST(JobNo AS TEXT) || ' (' || COALESCE(JobDesc, '') || ')' AS Job "
-                                     "FROM Jobs WHERE Status = 0 ORDER BY JobNo"));
-        fill(EmpList, QStringLiteral("SELECT EmpID, EmpName FROM Employees WHERE Status = 0 ORDER BY EmpName"));
-        fill(LocationList, QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName"));
+        ChoiceLists::fill(JobList, ctx().ZELKconn, ChoiceLists::OpenJobs);
+        ChoiceLists::fill(EmpList, ctx().ZELKconn, ChoiceLists::ActiveEmployees);
+        ChoiceLists::fill(LocationList, ctx().ZELKconn, ChoiceLists::Locations);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
@@ -412,7 +371,7 @@ void SaleInvoicesSimple::clearDocument()
     for (QLineEdit* b : {D1, D1Dt, D2, D2Dt}) b->clear();
     IncomeBox->setCode(QString::number(AccSales));
     PartyBox->setCode(QString::number(AccWalkInCustomer));
-    selectById(LocationList, ctx().SLocation);
+    ChoiceLists::selectById(LocationList, ctx().SLocation);
     EmpList->setCurrentIndex(-1);
     EmpList->setEditText(QString());
     Desc->clear();
@@ -451,9 +410,9 @@ void SaleInvoicesSimple::showDocument(const StoredDocument& doc)
     PartyTel->setText(h.text(QStringLiteral("Text3")));
     ACodeTxt->setText(h.text(QStringLiteral("Text4")));
     Terms->setText(h.text(QStringLiteral("Nature")));
-    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
-    selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
-    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
+    ChoiceLists::selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
+    ChoiceLists::selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
+    ChoiceLists::selectById(EmpList, h.integer(QStringLiteral("EmpID")));
     ConvLbl2->setText(h.text(QStringLiteral("Text10")));
     ConvLbl->setVisible(!ConvLbl2->text().isEmpty());
     Desc->setPlainText(h.text(QStringLiteral("Desc")));
@@ -474,7 +433,7 @@ void SaleInvoicesSimple::partyRecognised(const QSqlRecord& row)
     lblTRN->setText(row.value(QStringLiteral("SalesTaxRegnNo")).toString());
     Terms->setText(row.value(QStringLiteral("CreditTerms")).toString());
     PartyCreditLimit = Amount::fromVariant(row.value(QStringLiteral("CreditLimit")));
-    selectById(EmpList, row.value(QStringLiteral("EmpID")).toLongLong());
+    ChoiceLists::selectById(EmpList, row.value(QStringLiteral("EmpID")).toLongLong());
 }
 
 void SaleInvoicesSimple::partyCleared()
@@ -485,7 +444,7 @@ void SaleInvoicesSimple::partyCleared()
     Terms->clear();
     lblTRN->clear();
     PartyCreditLimit = Amount();
-    selectById(EmpList, 0);
+    ChoiceLists::selectById(EmpList, 0);
 }
 
 void SaleInvoicesSimple::refreshBalance()
@@ -570,9 +529,9 @@ SaleInvoice SaleInvoicesSimple::invoice() const
     inv.partyAddress = PartyAddress->toPlainText();
     inv.partyTel = PartyTel->text();
     inv.debitAccount = ACodeTxt->text();
-    inv.location = boundId(LocationList);
-    inv.employee = boundId(EmpList);
-    inv.job = boundId(JobList);
+    inv.location = ChoiceLists::boundId(LocationList);
+    inv.employee = ChoiceLists::boundId(EmpList);
+    inv.job = ChoiceLists::boundId(JobList);
     inv.remarks = Desc->toPlainText();
     inv.cancelled = CancelOption->isChecked();
     inv.grossTotal = GTotal->text();
@@ -596,11 +555,11 @@ std::optional<Refusal> SaleInvoicesSimple::checkDocument()
     in.received = Received->text();
     in.balance = Balance->text();
     in.location = LocationList->currentText();
-    in.locations = entries(LocationList);
+    in.locations = ChoiceLists::entries(LocationList);
     in.job = JobList->currentText();
-    in.jobs = entries(JobList);
+    in.jobs = ChoiceLists::entries(JobList);
     in.employee = EmpList->currentText();
-    in.employees = entries(EmpList);
+    in.employees = ChoiceLists::entries(EmpList);
     return SaleInvoiceChecks::validate(in);
 }
 
@@ -614,8 +573,8 @@ bool SaleInvoicesSimple::confirmDocument()
 
 DocumentPosting SaleInvoicesSimple::postDocument()
 {
-    JobRef = boundId(JobList);
-    EmployeeRef = boundId(EmpList);
+    JobRef = ChoiceLists::boundId(JobList);
+    EmployeeRef = ChoiceLists::boundId(EmpList);
     PayMode->setCurrentIndex(0);
     if (ACodeTxt->text().isEmpty()) ACodeTxt->setText(QString::number(AccCashInHand));
     PostingContext pc;
