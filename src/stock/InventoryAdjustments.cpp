@@ -155,6 +155,12 @@ void InventoryAdjustments::fillLists()
     }
 }
 
+QSize InventoryAdjustments::sizeHint() const
+{
+    // Room for the grid's six columns, within a 1024 × 768 screen.
+    return QSize(990, 640);
+}
+
 void InventoryAdjustments::showEvent(QShowEvent* event)
 {
     DocumentEntryForm::showEvent(event);

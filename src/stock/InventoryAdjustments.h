@@ -31,6 +31,7 @@ public:
     const AdjustmentKind& adjustmentKind() const { return m_kind; }
     // The adjustment as the window shows it.
     Adjustment adjustment() const;
+    QSize sizeHint() const override;
 
     QLabel* Label2;          // heading
     QComboBox* LocationList;
