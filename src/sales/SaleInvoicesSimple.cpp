@@ -2,7 +2,7 @@
 
 #include "common/controls/AccountBalanceText.h"
 #include "common/controls/AmountEntryBox.h"
-#include "common/controls/ChoiceLists.h"
+#include "common/controls/BoundList.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/DocumentConversion.h"
 #include "common/controls/Controls.h"
@@ -41,8 +41,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLineEdit* shownBox(QWidget* parent, const char* name) { return makeShownAmount(QString::fromLatin1(name), parent); }
 
 // A multi-line box that keeps at most maxLength characters.
 QPlainTextEdit* notesBox(QWidget* parent, const char* name, int maxLength)
@@ -133,7 +131,7 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleInvoicesSimple::refreshBalance);
     PartyAddress = notesBox(this, "PartyAddress", 250);
     PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
-    PartyBal = shownBox(this, "PartyBal");
+    PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
     lblTRN = new QLabel(this);
     lblTRN->setObjectName(QStringLiteral("lblTRN"));
 
@@ -166,15 +164,15 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
     Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
-    Qtotal = shownBox(Frame1, "Qtotal");
-    GrTot = shownBox(Frame1, "GrTot");
-    Disc = shownBox(Frame1, "Disc");
-    TExc = shownBox(Frame1, "TExc");
+    Qtotal = makeAmountBox(QStringLiteral("Qtotal"), Frame1);
+    GrTot = makeAmountBox(QStringLiteral("GrTot"), Frame1);
+    Disc = makeAmountBox(QStringLiteral("Disc"), Frame1);
+    TExc = makeAmountBox(QStringLiteral("TExc"), Frame1);
 
     TtlFrame = makeFrame(QStringLiteral("TtlFrame"), QString(), this);
-    GTotal = shownBox(TtlFrame, "GTotal");
-    NetTotal = shownBox(TtlFrame, "NetTotal");
-    Balance = shownBox(TtlFrame, "Balance");
+    GTotal = makeAmountBox(QStringLiteral("GTotal"), TtlFrame);
+    NetTotal = makeAmountBox(QStringLiteral("NetTotal"), TtlFrame);
+    Balance = makeAmountBox(QStringLiteral("Balance"), TtlFrame);
     Discount = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
     Discount->setObjectName(QStringLiteral("Discount"));
     AmountEntryBox::Config vat;
@@ -349,9 +347,9 @@ void SaleInvoicesSimple::buildLayout()
 void SaleInvoicesSimple::fillLists()
 {
     try {
-        ChoiceLists::fill(JobList, ctx().ZELKconn, ChoiceLists::OpenJobs);
-        ChoiceLists::fill(EmpList, ctx().ZELKconn, ChoiceLists::ActiveEmployees);
-        ChoiceLists::fill(LocationList, ctx().ZELKconn, ChoiceLists::Locations);
+        fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
+        fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
+        fillBoundList(LocationList, ctx().ZELKconn, BoundListQueries::Locations);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
@@ -371,7 +369,7 @@ void SaleInvoicesSimple::clearDocument()
     for (QLineEdit* b : {D1, D1Dt, D2, D2Dt}) b->clear();
     IncomeBox->setCode(QString::number(AccSales));
     PartyBox->setCode(QString::number(AccWalkInCustomer));
-    ChoiceLists::selectById(LocationList, ctx().SLocation);
+    selectById(LocationList, ctx().SLocation);
     EmpList->setCurrentIndex(-1);
     EmpList->setEditText(QString());
     Desc->clear();
@@ -410,9 +408,9 @@ void SaleInvoicesSimple::showDocument(const StoredDocument& doc)
     PartyTel->setText(h.text(QStringLiteral("Text3")));
     ACodeTxt->setText(h.text(QStringLiteral("Text4")));
     Terms->setText(h.text(QStringLiteral("Nature")));
-    ChoiceLists::selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
-    ChoiceLists::selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
-    ChoiceLists::selectById(EmpList, h.integer(QStringLiteral("EmpID")));
+    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
+    selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
+    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
     ConvLbl2->setText(h.text(QStringLiteral("Text10")));
     ConvLbl->setVisible(!ConvLbl2->text().isEmpty());
     Desc->setPlainText(h.text(QStringLiteral("Desc")));
@@ -433,7 +431,7 @@ void SaleInvoicesSimple::partyRecognised(const QSqlRecord& row)
     lblTRN->setText(row.value(QStringLiteral("SalesTaxRegnNo")).toString());
     Terms->setText(row.value(QStringLiteral("CreditTerms")).toString());
     PartyCreditLimit = Amount::fromVariant(row.value(QStringLiteral("CreditLimit")));
-    ChoiceLists::selectById(EmpList, row.value(QStringLiteral("EmpID")).toLongLong());
+    selectById(EmpList, row.value(QStringLiteral("EmpID")).toLongLong());
 }
 
 void SaleInvoicesSimple::partyCleared()
@@ -444,7 +442,7 @@ void SaleInvoicesSimple::partyCleared()
     Terms->clear();
     lblTRN->clear();
     PartyCreditLimit = Amount();
-    ChoiceLists::selectById(EmpList, 0);
+    selectById(EmpList, 0);
 }
 
 void SaleInvoicesSimple::refreshBalance()
@@ -529,9 +527,9 @@ SaleInvoice SaleInvoicesSimple::invoice() const
     inv.partyAddress = PartyAddress->toPlainText();
     inv.partyTel = PartyTel->text();
     inv.debitAccount = ACodeTxt->text();
-    inv.location = ChoiceLists::boundId(LocationList);
-    inv.employee = ChoiceLists::boundId(EmpList);
-    inv.job = ChoiceLists::boundId(JobList);
+    inv.location = boundId(LocationList);
+    inv.employee = boundId(EmpList);
+    inv.job = boundId(JobList);
     inv.remarks = Desc->toPlainText();
     inv.cancelled = CancelOption->isChecked();
     inv.grossTotal = GTotal->text();
@@ -555,11 +553,11 @@ std::optional<Refusal> SaleInvoicesSimple::checkDocument()
     in.received = Received->text();
     in.balance = Balance->text();
     in.location = LocationList->currentText();
-    in.locations = ChoiceLists::entries(LocationList);
+    in.locations = entryTexts(LocationList);
     in.job = JobList->currentText();
-    in.jobs = ChoiceLists::entries(JobList);
+    in.jobs = entryTexts(JobList);
     in.employee = EmpList->currentText();
-    in.employees = ChoiceLists::entries(EmpList);
+    in.employees = entryTexts(EmpList);
     return SaleInvoiceChecks::validate(in);
 }
 
@@ -573,8 +571,8 @@ bool SaleInvoicesSimple::confirmDocument()
 
 DocumentPosting SaleInvoicesSimple::postDocument()
 {
-    JobRef = ChoiceLists::boundId(JobList);
-    EmployeeRef = ChoiceLists::boundId(EmpList);
+    JobRef = boundId(JobList);
+    EmployeeRef = boundId(EmpList);
     PayMode->setCurrentIndex(0);
     if (ACodeTxt->text().isEmpty()) ACodeTxt->setText(QString::number(AccCashInHand));
     PostingContext pc;

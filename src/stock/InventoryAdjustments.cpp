@@ -1,6 +1,6 @@
 #include "stock/InventoryAdjustments.h"
 
-#include "common/controls/ChoiceLists.h"
+#include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
@@ -78,7 +78,7 @@ InventoryAdjustments::InventoryAdjustments(LoginContext& ctx, const AdjustmentKi
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
     Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
-    TInc = makeShownAmount(QStringLiteral("TInc"), Frame1);
+    TInc = makeAmountBox(QStringLiteral("TInc"), Frame1);
     AmtWords = new QLabel(this);
     AmtWords->setObjectName(QStringLiteral("AmtWords"));
     AmtWords->setWordWrap(true);
@@ -147,9 +147,9 @@ void InventoryAdjustments::buildLayout()
 void InventoryAdjustments::fillLists()
 {
     try {
-        ChoiceLists::fill(JobList, ctx().ZELKconn, ChoiceLists::OpenJobs);
-        ChoiceLists::fill(EmpList, ctx().ZELKconn, ChoiceLists::ActiveEmployees);
-        ChoiceLists::fill(LocationList, ctx().ZELKconn, ChoiceLists::Locations);
+        fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
+        fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
+        fillBoundList(LocationList, ctx().ZELKconn, BoundListQueries::Locations);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
@@ -170,9 +170,9 @@ void InventoryAdjustments::showEvent(QShowEvent* event)
 void InventoryAdjustments::clearDocument()
 {
     Grid->clear();
-    ChoiceLists::selectById(LocationList, ctx().SLocation);
-    ChoiceLists::selectById(JobList, 0);
-    ChoiceLists::selectById(EmpList, 0);
+    selectById(LocationList, ctx().SLocation);
+    selectById(JobList, 0);
+    selectById(EmpList, 0);
     Desc->clear();
 }
 
@@ -180,9 +180,9 @@ void InventoryAdjustments::showDocument(const StoredDocument& doc)
 {
     const RowValues& h = doc.header;
     Grid->setStored(doc.lines);
-    ChoiceLists::selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
-    ChoiceLists::selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
-    ChoiceLists::selectById(EmpList, h.integer(QStringLiteral("EmpID")));
+    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
+    selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
+    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
     Desc->setText(h.text(QStringLiteral("Desc")));
 }
 
@@ -206,9 +206,9 @@ Adjustment InventoryAdjustments::adjustment() const
     Adjustment a;
     a.docNo = DocNo->text();
     a.date = TrDate->date();
-    a.location = ChoiceLists::boundId(LocationList);
-    a.job = ChoiceLists::boundId(JobList);
-    a.employee = ChoiceLists::boundId(EmpList);
+    a.location = boundId(LocationList);
+    a.job = boundId(JobList);
+    a.employee = boundId(EmpList);
     a.remarks = Desc->text();
     a.cancelled = CancelOption->isChecked();
     a.lines = Grid->lines()->lines();
@@ -217,9 +217,9 @@ Adjustment InventoryAdjustments::adjustment() const
 
 std::optional<Refusal> InventoryAdjustments::checkDocument()
 {
-    return DocumentChecks::stockLists({LocationList->currentText(), ChoiceLists::entries(LocationList)},
-                                      {JobList->currentText(), ChoiceLists::entries(JobList)},
-                                      {EmpList->currentText(), ChoiceLists::entries(EmpList)});
+    return DocumentChecks::stockLists({LocationList->currentText(), entryTexts(LocationList)},
+                                      {JobList->currentText(), entryTexts(JobList)},
+                                      {EmpList->currentText(), entryTexts(EmpList)});
 }
 
 DocumentPosting InventoryAdjustments::postDocument()

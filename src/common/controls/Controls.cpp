@@ -53,7 +53,7 @@ QLineEdit* makeLockedBox(const QString& name, QWidget* parent)
     return e;
 }
 
-QLineEdit* makeShownAmount(const QString& name, QWidget* parent)
+QLineEdit* makeAmountBox(const QString& name, QWidget* parent)
 {
     auto* e = makeBox(name, parent);
     e->setReadOnly(true);
