@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/SaleInvoiceChecks.h"
+#include "common/documents/DocumentChecks.h"
 
 // The till's own checks before a sale is saved, after the checks every
 // document runs (number over all sale invoices of the year, dates, a
@@ -11,7 +11,9 @@ namespace POSInvoiceChecks {
 
 struct Input {
     QString partyName;
-    SaleInvoiceChecks::Lists lists;
+    DocumentChecks::Choice location;
+    DocumentChecks::Choice job;
+    DocumentChecks::Choice employee;
     QString debitAccount; // the account the sale debits
 };
 

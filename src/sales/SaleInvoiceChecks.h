@@ -31,19 +31,6 @@ struct Input {
 
 std::optional<Refusal> validate(const Input& input);
 
-// The checks of the location, job and employee lists every sale document
-// runs: a location of the list, and a job and an employee that are either
-// blank or of their lists (letter case aside).
-struct Lists {
-    QString location;
-    QStringList locations;
-    QString job;
-    QStringList jobs;
-    QString employee;
-    QStringList employees;
-};
-std::optional<Refusal> lists(const Lists& input);
-
 // Whether saving raises the customer's balance above a credit limit worth
 // asking about: never while the invoice leaves no balance ("0.00") or the
 // limit is not above 0. partyBalance is the customer's balance when the

@@ -270,8 +270,9 @@ std::optional<Refusal> SaleInvoicesPOS::checkDocument()
 {
     POSInvoiceChecks::Input in;
     in.partyName = PartyNameTxt->text();
-    in.lists = {LocationList->currentText(), entryTexts(LocationList), JobList->currentText(),
-                entryTexts(JobList),        EmpList->currentText(),     entryTexts(EmpList)};
+    in.location = {LocationList->currentText(), entryTexts(LocationList)};
+    in.job = {JobList->currentText(), entryTexts(JobList)};
+    in.employee = {EmpList->currentText(), entryTexts(EmpList)};
     in.debitAccount = ACodeTxt->text();
     return POSInvoiceChecks::validate(in);
 }
