@@ -3,6 +3,7 @@
 #include "accounts/AccountsWindows.h"
 #include "frame/FrameWindows.h"
 #include "inventory/InventoryWindows.h"
+#include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
@@ -11,4 +12,5 @@ void registerAllWindows(WindowRegistry& registry)
     registerAccountsWindows(registry);
     registerInventoryWindows(registry);
     registerSalesWindows(registry);
+    registerPurchasesWindows(registry);
 }

@@ -84,6 +84,27 @@ QComboBox* makeChoiceList(const QString& name, QWidget* parent)
     return c;
 }
 
+QPlainTextEdit* makeNotesBox(const QString& name, QWidget* parent, int maxLength)
+{
+    auto* e = new QPlainTextEdit(parent);
+    e->setObjectName(name);
+    e->setTabChangesFocus(true);
+    limitLength(e, maxLength);
+    return e;
+}
+
+QLineEdit* makeShownBox(const QString& name, QWidget* parent)
+{
+    auto* e = makeBox(name, parent);
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setFocusPolicy(Qt::NoFocus);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    e->setPalette(p);
+    return e;
+}
+
 QListView* makeList(const QString& name, QWidget* parent, int minimumWidth)
 {
     auto* l = new QListView(parent);
