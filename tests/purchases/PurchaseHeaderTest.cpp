@@ -77,6 +77,8 @@ TEST_P(PurchaseHeader, TheVendorListOffersSuppliersOnlyAndTheExpenseListCostOfSa
     ui::type(w, QStringLiteral("PartyCodeTxt"), QStringLiteral("alpha"));
     EXPECT_TRUE(w->PartyBox->list()->isVisible());
     EXPECT_EQ(ui::texts(w, QStringLiteral("PartyList")), QStringList{QStringLiteral("21001005  Alpha Traders")});
+    // The vendor box sits at the window's right edge: its list stays inside.
+    EXPECT_LE(w->PartyBox->list()->geometry().right(), w->width());
 
     ui::type(w, QStringLiteral("IncomeCode"), QStringLiteral("purch"));
     EXPECT_EQ(ui::texts(w, QStringLiteral("IncomeList")),
