@@ -6,6 +6,7 @@
 #include "common/controls/FormTheme.h"
 #include "common/controls/IdLists.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "common/documents/DocumentAccountBoxes.h"
 #include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/OpenDocumentWindow.h"
@@ -84,27 +85,13 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
                             QStringLiteral("Rate Adjustment (No Change in Inventory)")});
     }
 
-    CodeLookupBox::Config income;
-    income.accountTypes = {AccTypeCostOfSales};
-    income.codeName = QStringLiteral("IncomeCode");
-    income.nameName = QStringLiteral("IncomeAcc");
-    income.listName = QStringLiteral("IncomeList");
-    income.timerName = QStringLiteral("IncomeListTimer");
-    income.listWidthTwips = 6000;
-    IncomeBox = new CodeLookupBox(ctx, income, this);
+    IncomeBox = makeIncomeAccountBox(ctx, this, {AccTypeCostOfSales});
     IncomeCode = IncomeBox->codeBox();
     IncomeAcc = IncomeBox->nameBox();
 
     // Every vendor's name stays as the chart of accounts gives it (the
     // retail purchase vendor's too).
-    CodeLookupBox::Config vendor;
-    vendor.accountTypes = {AccTypeSuppliers};
-    vendor.codeName = QStringLiteral("PartyCodeTxt");
-    vendor.nameName = QStringLiteral("PartyNameTxt");
-    vendor.listName = QStringLiteral("PartyList");
-    vendor.timerName = QStringLiteral("PListTimer");
-    vendor.listWidthTwips = 6480;
-    PartyBox = new CodeLookupBox(ctx, vendor, this);
+    PartyBox = makePartyBox(ctx, this, {AccTypeSuppliers});
     PartyCodeTxt = PartyBox->codeBox();
     PartyNameTxt = PartyBox->nameBox();
     connect(PartyBox, &CodeLookupBox::recognised, this, &PurchaseDocumentForm::vendorRecognised);
