@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 
 #include "accounts/AccountsWindows.h"
+#include "cashbank/CashBankWindows.h"
 #include "frame/FrameWindows.h"
 #include "inventory/InventoryWindows.h"
 #include "purchases/PurchasesWindows.h"
@@ -13,4 +14,5 @@ void registerAllWindows(WindowRegistry& registry)
     registerInventoryWindows(registry);
     registerSalesWindows(registry);
     registerPurchasesWindows(registry);
+    registerCashBankWindows(registry);
 }

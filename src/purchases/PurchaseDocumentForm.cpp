@@ -4,7 +4,7 @@
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
-#include "common/controls/IdLists.h"
+#include "common/controls/BoundList.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/DocumentAccountBoxes.h"
 #include "common/documents/DocumentLists.h"
@@ -99,7 +99,7 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     connect(PartyBox, &CodeLookupBox::codeChanged, this, &PurchaseDocumentForm::refreshBalance);
     PartyAddress = makeNotesBox(QStringLiteral("PartyAddress"), this, 250);
     PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
-    PartyBal = makeShownBox(QStringLiteral("PartyBal"), this);
+    PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
 
     LocationList = makeChoiceList(QStringLiteral("LocationList"), this);
     EmpList = makeChoiceList(QStringLiteral("EmpList"), this);

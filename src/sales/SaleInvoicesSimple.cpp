@@ -2,11 +2,11 @@
 
 #include "common/controls/AccountBalanceText.h"
 #include "common/controls/AmountEntryBox.h"
+#include "common/controls/BoundList.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/DocumentConversion.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
-#include "common/controls/IdLists.h"
 #include "common/documents/DocumentAccountBoxes.h"
 #include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
@@ -108,7 +108,7 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleInvoicesSimple::refreshBalance);
     PartyAddress = makeNotesBox(QStringLiteral("PartyAddress"), this, 250);
     PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
-    PartyBal = makeShownBox(QStringLiteral("PartyBal"), this);
+    PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
     lblTRN = new QLabel(this);
     lblTRN->setObjectName(QStringLiteral("lblTRN"));
 
@@ -141,15 +141,15 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
     Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
-    Qtotal = makeShownBox(QStringLiteral("Qtotal"), Frame1);
-    GrTot = makeShownBox(QStringLiteral("GrTot"), Frame1);
-    Disc = makeShownBox(QStringLiteral("Disc"), Frame1);
-    TExc = makeShownBox(QStringLiteral("TExc"), Frame1);
+    Qtotal = makeAmountBox(QStringLiteral("Qtotal"), Frame1);
+    GrTot = makeAmountBox(QStringLiteral("GrTot"), Frame1);
+    Disc = makeAmountBox(QStringLiteral("Disc"), Frame1);
+    TExc = makeAmountBox(QStringLiteral("TExc"), Frame1);
 
     TtlFrame = makeFrame(QStringLiteral("TtlFrame"), QString(), this);
-    GTotal = makeShownBox(QStringLiteral("GTotal"), TtlFrame);
-    NetTotal = makeShownBox(QStringLiteral("NetTotal"), TtlFrame);
-    Balance = makeShownBox(QStringLiteral("Balance"), TtlFrame);
+    GTotal = makeAmountBox(QStringLiteral("GTotal"), TtlFrame);
+    NetTotal = makeAmountBox(QStringLiteral("NetTotal"), TtlFrame);
+    Balance = makeAmountBox(QStringLiteral("Balance"), TtlFrame);
     Discount = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
     Discount->setObjectName(QStringLiteral("Discount"));
     AmountEntryBox::Config vat;

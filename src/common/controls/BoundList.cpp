@@ -1,10 +1,10 @@
-#include "common/controls/IdLists.h"
+#include "common/controls/BoundList.h"
 
 #include "data/Sql.h"
 
 #include <QComboBox>
 
-void fillIdList(QComboBox* list, const QSqlDatabase& db, const QString& sql)
+void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql)
 {
     list->clear();
     Sql q(db, sql);
