@@ -6,6 +6,7 @@
 #include "inventory/InventoryWindows.h"
 #include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
+#include "stock/StockWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
 {
@@ -14,5 +15,6 @@ void registerAllWindows(WindowRegistry& registry)
     registerInventoryWindows(registry);
     registerSalesWindows(registry);
     registerPurchasesWindows(registry);
+    registerStockWindows(registry);
     registerCashBankWindows(registry);
 }

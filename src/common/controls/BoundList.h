@@ -20,12 +20,13 @@ qint64 boundId(const QComboBox* list);
 QStringList entryTexts(const QComboBox* list);
 
 // The lists of the document windows: the jobs and employees still active,
-// and every stock location.
+// the stock locations.
 namespace BoundListQueries {
 inline const QString ActiveJobs = QStringLiteral(
     "SELECT JobID, CAST(JobNo AS TEXT) || ' (' || COALESCE(JobDesc, '') || ')' AS Job FROM Jobs WHERE Status = 0 ORDER BY JobNo");
 inline const QString ActiveEmployees =
     QStringLiteral("SELECT EmpID, EmpName FROM Employees WHERE Status = 0 ORDER BY EmpName");
+// Every stock location.
 inline const QString Locations =
     QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName");
 } // namespace BoundListQueries
