@@ -4,6 +4,7 @@
 #include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
 #include "common/controls/DocumentFieldBoxes.h"
+#include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -50,15 +51,10 @@ SaleInvoiceForm::SaleInvoiceForm(LoginContext& ctx, DocumentKind kind, Setup set
     InvTypeList = makeDropDownList(QStringLiteral("InvTypeList"), this);
     InvTypeList->addItems({QStringLiteral("P.O.S. Invoice"), QStringLiteral("Sale Invoice"), QStringLiteral("Service Invoice")});
 
-    setup.income.codeName = QStringLiteral("IncomeCode");
-    setup.income.nameName = QStringLiteral("IncomeAcc");
     IncomeBox = new CodeLookupBox(ctx, setup.income, this);
     IncomeCode = IncomeBox->codeBox();
     IncomeAcc = IncomeBox->nameBox();
 
-    setup.party.codeName = QStringLiteral("PartyCodeTxt");
-    setup.party.nameName = QStringLiteral("PartyNameTxt");
-    setup.party.typedNameCode = AccWalkInCustomer;
     PartyBox = new CodeLookupBox(ctx, setup.party, this);
     PartyCodeTxt = PartyBox->codeBox();
     PartyNameTxt = PartyBox->nameBox();
@@ -121,9 +117,7 @@ SaleInvoiceForm::SaleInvoiceForm(LoginContext& ctx, DocumentKind kind, Setup set
 void SaleInvoiceForm::fillLists()
 {
     try {
-        fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
-        fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
-        fillBoundList(LocationList, ctx().ZELKconn, BoundListQueries::Locations);
+        fillDocumentLists(ctx().ZELKconn, JobList, EmpList, LocationList);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }

@@ -68,7 +68,7 @@ protected:
     // What differs between the windows in the shared controls.
     struct Setup {
         int newKind = 1;                 // the invoice kind (Text12) of a new document
-        CodeLookupBox::Config party;     // object names are set here
+        CodeLookupBox::Config party;     // partyConfig() and incomeAccountConfig() as changed
         CodeLookupBox::Config income;
         ItemLineConfig lines;            // line slots come from the document kind
         ::DocumentTotals::Rule totals;

@@ -6,6 +6,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/DocumentFieldBoxes.h"
 #include "common/controls/FormTheme.h"
+#include "common/documents/DocumentAccountBoxes.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
@@ -60,9 +61,11 @@ SaleInvoiceForm::Setup SaleInvoicesPOS::setup()
     Setup s;
     s.newKind = SaleInvoice::PointOfSale;
     // The income account is fixed for new sales; a stored sale keeps its own.
+    s.income = incomeAccountConfig({AccTypeIncome});
     s.income.hasList = false;
     // The customer is typed, never picked: a code that names no account is
     // replaced by the walk-in customer's when the box is left.
+    s.party = partyConfig({}, AccWalkInCustomer);
     s.party.hasList = false;
     s.party.fallbackCode = AccWalkInCustomer;
     s.lines.captions[0] = QStringLiteral("            Item Code");

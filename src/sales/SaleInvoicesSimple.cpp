@@ -8,6 +8,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/DocumentFieldBoxes.h"
 #include "common/controls/FormTheme.h"
+#include "common/documents/DocumentAccountBoxes.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -64,14 +65,8 @@ SaleInvoiceForm::Setup SaleInvoicesSimple::setup()
 {
     Setup s;
     s.newKind = SaleInvoice::Sale;
-    s.income.accountTypes = {AccTypeIncome};
-    s.income.listName = QStringLiteral("IncomeList");
-    s.income.timerName = QStringLiteral("IncomeListTimer");
-    s.income.listWidthTwips = 6000;
-    s.party.accountTypes = {AccTypeCustomers};
-    s.party.listName = QStringLiteral("PartyList");
-    s.party.timerName = QStringLiteral("PListTimer");
-    s.party.listWidthTwips = 6480;
+    s.income = incomeAccountConfig({AccTypeIncome});
+    s.party = partyConfig({AccTypeCustomers}, AccWalkInCustomer);
     s.totals.walkInCode = AccWalkInCustomer;
     return s;
 }

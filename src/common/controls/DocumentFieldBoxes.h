@@ -4,15 +4,11 @@
 
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QWidget;
 
 // The boxes and lists of a document window's header and totals, beside the
 // general builders of Controls.h.
 
-// A box of several lines that keeps at most maxLength characters; Tab
-// leaves it.
-QPlainTextEdit* makeNotesBox(const QString& name, QWidget* parent, int maxLength);
 // A list whose entries are picked, never typed.
 QComboBox* makeDropDownList(const QString& name, QWidget* parent);
 
