@@ -41,62 +41,15 @@
 
 namespace {
 
-QLineEdit* shownBox(QWidget* parent, const char* name)
-{
-    auto* e = makeBox(QString::fromLatin1(name), parent);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFocusPolicy(Qt::NoFocus);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Window));
-    e->setPalette(p);
-    return e;
-}
-
-// A multi-line box that keeps at most maxLength characters.
-QPlainTextEdit* notesBox(QWidget* parent, const char* name, int maxLength)
-{
-    auto* e = new QPlainTextEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setTabChangesFocus(true);
-    limitLength(e, maxLength);
-    return e;
-}
-
 QComboBox* listBox(QWidget* parent, const char* name, bool editable)
 {
+    if (editable) return makeChoiceList(QString::fromLatin1(name), parent);
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(editable);
-    if (editable) c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }
 
 QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-// Selects the entry whose bound value is id; none (an empty text) otherwise.
-void selectById(QComboBox* c, qint64 id)
-{
-    const int i = c->findData(QVariant::fromValue<qlonglong>(id));
-    c->setCurrentIndex(i);
-    if (i < 0) c->setEditText(QString());
-}
-
-// The bound value of the entry the typed text names; 0 for none.
-qint64 boundId(const QComboBox* c)
-{
-    const QString text = c->currentText();
-    if (text.isEmpty()) return 0;
-    const int i = c->findText(text, Qt::MatchFixedString);
-    return i < 0 ? 0 : c->itemData(i).toLongLong();
-}
-
-QStringList entries(const QComboBox* c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-    return l;
-}
 
 void setIfChanged(QLineEdit* box, const QString& text)
 {
@@ -164,9 +117,9 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(PartyBox, &CodeLookupBox::recognised, this, &SaleInvoicesSimple::partyRecognised);
     connect(PartyBox, &CodeLookupBox::cleared, this, &SaleInvoicesSimple::partyCleared);
     connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleInvoicesSimple::refreshBalance);
-    PartyAddress = notesBox(this, "PartyAddress", 250);
+    PartyAddress = makeNotesBox(QStringLiteral("PartyAddress"), this, 250);
     PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
-    PartyBal = shownBox(this, "PartyBal");
+    PartyBal = makeShownBox(QStringLiteral("PartyBal"), this);
     lblTRN = new QLabel(this);
     lblTRN->setObjectName(QStringLiteral("lblTRN"));
 
@@ -182,7 +135,7 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     LocationList = listBox(this, "LocationList", true);
     EmpList = listBox(this, "EmpList", true);
     JobList = listBox(this, "JobList", true);
-    Desc = notesBox(this, "Desc", 250);
+    Desc = makeNotesBox(QStringLiteral("Desc"), this, 250);
     ConvLbl = caption(this, QStringLiteral("Converted To:"));
     ConvLbl->setObjectName(QStringLiteral("ConvLbl"));
     ConvLbl2 = new QLabel(this);
@@ -199,15 +152,15 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
     Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
-    Qtotal = shownBox(Frame1, "Qtotal");
-    GrTot = shownBox(Frame1, "GrTot");
-    Disc = shownBox(Frame1, "Disc");
-    TExc = shownBox(Frame1, "TExc");
+    Qtotal = makeShownBox(QStringLiteral("Qtotal"), Frame1);
+    GrTot = makeShownBox(QStringLiteral("GrTot"), Frame1);
+    Disc = makeShownBox(QStringLiteral("Disc"), Frame1);
+    TExc = makeShownBox(QStringLiteral("TExc"), Frame1);
 
     TtlFrame = makeFrame(QStringLiteral("TtlFrame"), QString(), this);
-    GTotal = shownBox(TtlFrame, "GTotal");
-    NetTotal = shownBox(TtlFrame, "NetTotal");
-    Balance = shownBox(TtlFrame, "Balance");
+    GTotal = makeShownBox(QStringLiteral("GTotal"), TtlFrame);
+    NetTotal = makeShownBox(QStringLiteral("NetTotal"), TtlFrame);
+    Balance = makeShownBox(QStringLiteral("Balance"), TtlFrame);
     Discount = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
     Discount->setObjectName(QStringLiteral("Discount"));
     AmountEntryBox::Config vat;
@@ -382,11 +335,9 @@ void SaleInvoicesSimple::buildLayout()
 void SaleInvoicesSimple::fillLists()
 {
     const auto fill = [this](QComboBox* box, const QString& sql) {
-        box->clear();
         Sql q(ctx().ZELKconn, sql);
         q.exec();
-        while (q.next()) box->addItem(q.value(1).toString(), QVariant::fromValue<qlonglong>(q.value(0).toLongLong()));
-        box->setCurrentIndex(-1);
+        fillIdList(box, q);
     };
     try {
         fill(JobList, QStringLiteral("SELECT JobID, CAST(JobNo AS TEXT) || ' (' || COALESCE(JobDesc, '') || ')' AS Job "
@@ -596,11 +547,11 @@ std::optional<Refusal> SaleInvoicesSimple::checkDocument()
     in.received = Received->text();
     in.balance = Balance->text();
     in.location = LocationList->currentText();
-    in.locations = entries(LocationList);
+    in.locations = entryTexts(LocationList);
     in.job = JobList->currentText();
-    in.jobs = entries(JobList);
+    in.jobs = entryTexts(JobList);
     in.employee = EmpList->currentText();
-    in.employees = entries(EmpList);
+    in.employees = entryTexts(EmpList);
     return SaleInvoiceChecks::validate(in);
 }
 

@@ -1,5 +1,7 @@
 #include "common/controls/Controls.h"
 
+#include "data/Sql.h"
+
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -82,6 +84,57 @@ QComboBox* makeChoiceList(const QString& name, QWidget* parent)
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
+}
+
+QLineEdit* makeShownBox(const QString& name, QWidget* parent)
+{
+    auto* e = makeBox(name, parent);
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setFocusPolicy(Qt::NoFocus);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    e->setPalette(p);
+    return e;
+}
+
+QPlainTextEdit* makeNotesBox(const QString& name, QWidget* parent, int maxLength)
+{
+    auto* e = new QPlainTextEdit(parent);
+    e->setObjectName(name);
+    e->setTabChangesFocus(true);
+    if (maxLength > 0) limitLength(e, maxLength);
+    return e;
+}
+
+void fillIdList(QComboBox* list, Sql& executed)
+{
+    list->clear();
+    while (executed.next())
+        list->addItem(executed.value(1).toString(), QVariant::fromValue<qlonglong>(executed.value(0).toLongLong()));
+    list->setCurrentIndex(-1);
+}
+
+void selectById(QComboBox* list, qint64 id)
+{
+    const int i = id == 0 ? -1 : list->findData(QVariant::fromValue<qlonglong>(id));
+    list->setCurrentIndex(i);
+    if (i < 0 && list->isEditable()) list->setEditText(QString());
+}
+
+qint64 boundId(const QComboBox* list)
+{
+    const QString text = list->currentText();
+    if (text.isEmpty()) return 0;
+    const int i = list->findText(text, Qt::MatchFixedString);
+    return i < 0 ? 0 : list->itemData(i).toLongLong();
+}
+
+QStringList entryTexts(const QComboBox* list)
+{
+    QStringList l;
+    for (int i = 0; i < list->count(); ++i) l << list->itemText(i);
+    return l;
 }
 
 QListView* makeList(const QString& name, QWidget* parent, int minimumWidth)

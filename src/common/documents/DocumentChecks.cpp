@@ -4,6 +4,14 @@
 
 namespace DocumentChecks {
 
+bool isListed(const QString& text, const QStringList& entries)
+{
+    for (const QString& e : entries) {
+        if (e.compare(text, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
 bool isSerialNumber(const QString& text)
 {
     const QString t = text.trimmed();

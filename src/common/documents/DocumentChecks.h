@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,6 +17,15 @@ namespace DocumentChecks {
 inline const QString CannotSave = QStringLiteral("Cannot Save");
 // A refusal titled "Cannot Save".
 inline Refusal cannotSave(const QString& text, const QString& focus = QString()) { return Refusal{CannotSave, text, focus}; }
+
+// The refusals of a job or employee list whose typed text names no entry.
+inline const QString JobNotListed =
+    QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.");
+inline const QString EmployeeNotListed =
+    QStringLiteral("Select a correct employee or leave it blank if you do not want to save an employee reference.");
+
+// True when the text names one of the entries of a list (case aside).
+bool isListed(const QString& text, const QStringList& entries);
 
 // A serial number as the checks accept it: a plain whole number of digits
 // (blanks around it allowed), nothing else.

@@ -20,6 +20,10 @@ struct Rule {
     bool vat = true;          // 5 % VAT computed for documents dated from 2018-01-01
     qint64 walkInCode = 0;    // the customer who always pays the whole document (0: none)
     bool words = true;        // the net total in words
+    // The words are of the net total times this factor (a quotation words
+    // its total with 5 % VAT added: 1.05); at 1 the number the net total's
+    // text starts with is worded, otherwise its numeric reading.
+    Amount wordsFactor = Amount::fromUnits(1);
 };
 
 // The texts of the boxes: the three typed ones go in, all of them come out.

@@ -61,7 +61,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
-        if (index.column() == ItemLineModel::ColItemName && index == m_grid->currentIndex()) {
+        if (m_grid->m_model->config().serialButton && index.column() == ItemLineModel::ColItemName
+            && index == m_grid->currentIndex()) {
             QStyleOptionButton b;
             b.rect = m_grid->serialButtonRect(index.row());
             b.text = QStringLiteral("...");
@@ -73,8 +74,8 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override
     {
-        if (event->type() == QEvent::MouseButtonRelease && index.column() == ItemLineModel::ColItemName
-            && index == m_grid->currentIndex()) {
+        if (event->type() == QEvent::MouseButtonRelease && m_grid->m_model->config().serialButton
+            && index.column() == ItemLineModel::ColItemName && index == m_grid->currentIndex()) {
             const auto* me = static_cast<QMouseEvent*>(event);
             if (m_grid->serialButtonRect(index.row()).contains(me->position().toPoint())) {
                 m_grid->toggleSerials();
@@ -164,8 +165,9 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setTabKeyNavigation(false);
     for (const int c : m_model->config().hiddenColumns) setColumnHidden(c, true);
-    const int widths[] = {1395, 1515, 4215, 1200, 600, 1395, 1800, 705, 1005, 1995, 3795};
-    for (int c = 0; c < ItemLineModel::ColumnCount; ++c) setColumnWidth(c, Twips::toPixels(widths[c], window));
+    const QList<int>& widths = m_model->config().columnWidths;
+    for (int c = 0; c < ItemLineModel::ColumnCount && c < widths.size(); ++c)
+        setColumnWidth(c, Twips::toPixels(widths[c], window));
     connect(m_model, &ItemLineModel::linesChanged, this, &ItemLineGrid::totalsChanged);
 
     // The item list and its hide timer.
@@ -399,7 +401,7 @@ void ItemLineGrid::openItemList()
                                                          rowViewportPosition(row) + rowHeight(row)));
     if (m_list->count() == 0) refreshItemList(QString());
     else m_list->setCurrentIndex(m_list->model()->index(0, 0));
-    const int width = Twips::toPixels(7800, m_window);
+    const int width = Twips::toPixels(m_model->config().listWidthTwips, m_window);
     const int height = Twips::toPixels(2760, m_window);
     m_list->showAt(at, width, height);
     if (m_model->config().stockPanel) {
@@ -489,16 +491,20 @@ void ItemLineGrid::itemStockBalance()
     const QString party = partyCode ? partyCode() : QString();
     m_hisParty->setText(party.isEmpty() ? QStringLiteral("All Parties") : (partyName ? partyName() : QString()));
     try {
-        const Amount balance = DocumentRules::itemBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
-        m_stockBalance->setText(balance.toPlain() + u' ' + unit);
+        m_stockBalance->setText(panelBalance(code).toPlain() + u' ' + unit);
 
+        const QList<int>& types = m_model->config().historyTypes;
+        QStringList typeHolders;
+        for (int i = 0; i < types.size(); ++i) typeHolders << QStringLiteral(":type%1").arg(i);
         QString sql = QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, f.StockOut, f.Rate, f.GrossAmt "
                                      "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
-                                     "WHERE f.ItemCode = :item AND t.TranType = :type AND t.Cancel = 0 AND t.FYID = :fyid");
+                                     "WHERE f.ItemCode = :item AND t.TranType IN (%1) AND t.Cancel = 0 AND t.FYID = :fyid")
+                          .arg(typeHolders.join(u", "));
         if (!party.isEmpty()) sql += QStringLiteral(" AND t.PartyCode2 = :party");
         sql += QStringLiteral(" ORDER BY t.TranDate DESC, t.DocNo LIMIT 4");
         Sql q(m_ctx.ZELKconn, sql);
-        q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":type"), m_model->config().historyType).bind(QStringLiteral(":fyid"), m_ctx.FYID);
+        q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":fyid"), m_ctx.FYID);
+        for (int i = 0; i < types.size(); ++i) q.bind(typeHolders[i], types[i]);
         if (!party.isEmpty()) q.bind(QStringLiteral(":party"), party.trimmed());
         q.exec();
         while (q.next()) {
@@ -514,6 +520,19 @@ void ItemLineGrid::itemStockBalance()
     } catch (const DbError&) {
         // The panel keeps what it could show.
     }
+}
+
+Amount ItemLineGrid::panelBalance(const QString& code) const
+{
+    if (!m_model->config().panelCountsServices) return DocumentRules::itemBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
+    // Every counted line of the item in the year, services included.
+    Sql q(m_ctx.ZELKconn, QStringLiteral("SELECT COALESCE(SUM(COALESCE(f.StockIn, 0)), 0) - COALESCE(SUM(COALESCE(f.StockOut, 0)), 0) "
+                                         "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
+                                         "WHERE f.ItemCode = :item COLLATE NOCASE AND t.FYID = :fyid AND ")
+                              + DocumentRules::Filter::notCancelled(QStringLiteral("t")) + QStringLiteral(" AND ")
+                              + DocumentRules::Filter::movesStock(QStringLiteral("t")));
+    q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":fyid"), m_ctx.FYID);
+    return Amount::fromVariant(q.scalar());
 }
 
 void ItemLineGrid::rowStockBalance()
