@@ -13,12 +13,6 @@ Amount numeric(const QString& text) { return Amount::parse(text).value_or(Amount
 
 qint64 code(const QString& text) { return text.trimmed().toLongLong(); }
 
-void setAmount(RowValues& row, const QString& column, const std::optional<Amount>& a)
-{
-    if (a) row.set(column, *a);
-    else row.setNull(column);
-}
-
 } // namespace
 
 QString lineNarration(const QList<ItemLine>& lines, const QString& currencySymbol)
@@ -91,19 +85,9 @@ DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
     int serial = 0;
     for (const ItemLine& l : inv.lines) {
         if (l.isBlank()) continue;
-        RowValues r;
+        RowValues r = itemLineRow(l, ++serial);
         if (l.flowId > 0) r.set(QStringLiteral("FlowId"), l.flowId);
-        r.set(QStringLiteral("Serial"), ++serial)
-            .set(QStringLiteral("ItemCode"), l.itemCode)
-            .set(QStringLiteral("ItemName"), l.itemName);
-        setAmount(r, QStringLiteral("StockOut"), l.quantity);
         r.setNull(QStringLiteral("StockIn"));
-        r.set(QStringLiteral("Unit"), l.unit);
-        setAmount(r, QStringLiteral("Rate"), l.rate);
-        setAmount(r, QStringLiteral("GrossAmt"), l.gross);
-        setAmount(r, QStringLiteral("DiscRate"), l.discountRate);
-        setAmount(r, QStringLiteral("DiscAmt"), l.discount);
-        setAmount(r, QStringLiteral("ItemValue"), l.net);
         r.set(QStringLiteral("Packing"), l.packing)
             .set(QStringLiteral("ProductSerials"), l.serials)
             .set(QStringLiteral("LocationID"), inv.location)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/documents/ItemLineModel.h"
 #include "common/documents/RowValues.h"
 #include "data/Amount.h"
 
@@ -52,3 +53,9 @@ struct StoredDocument {
     qint64 tranNo() const { return header.integer(QStringLiteral("TranNo")); }
     qint64 docNo() const { return header.integer(QStringLiteral("DocNo")); }
 };
+
+// The StockFlow columns one item line fills, numbered serial: Serial,
+// ItemCode, ItemName, the quantity (in quantityField: StockOut or StockIn),
+// Unit, Rate, GrossAmt, DiscRate, DiscAmt and ItemValue; an empty cell is
+// written as NULL. The kind adds its location, job and the rest.
+RowValues itemLineRow(const ItemLine& line, int serial, const QString& quantityField = QStringLiteral("StockOut"));

@@ -3,16 +3,6 @@
 #include "common/documents/AmountInWords.h"
 #include "data/Dates.h"
 
-namespace {
-
-void setAmount(RowValues& row, const QString& column, const std::optional<Amount>& a)
-{
-    if (a) row.set(column, *a);
-    else row.setNull(column);
-}
-
-} // namespace
-
 namespace OrderDocumentRows {
 
 DocumentPosting post(const OrderDocument& d, const Context& ctx)
@@ -69,18 +59,8 @@ DocumentPosting post(const OrderDocument& d, const Context& ctx)
     int serial = 0;
     for (const ItemLine& l : d.lines) {
         if (l.isBlank()) continue;
-        RowValues r;
+        RowValues r = itemLineRow(l, ++serial, ctx.quantityField);
         if (l.flowId > 0) r.set(QStringLiteral("FlowId"), l.flowId);
-        r.set(QStringLiteral("Serial"), ++serial)
-            .set(QStringLiteral("ItemCode"), l.itemCode)
-            .set(QStringLiteral("ItemName"), l.itemName);
-        setAmount(r, ctx.quantityField, l.quantity);
-        r.set(QStringLiteral("Unit"), l.unit);
-        setAmount(r, QStringLiteral("Rate"), l.rate);
-        setAmount(r, QStringLiteral("GrossAmt"), l.gross);
-        setAmount(r, QStringLiteral("DiscRate"), l.discountRate);
-        setAmount(r, QStringLiteral("DiscAmt"), l.discount);
-        setAmount(r, QStringLiteral("ItemValue"), l.net);
         r.set(QStringLiteral("Packing"), l.packing)
             .set(QStringLiteral("LocationID"), ctx.location)
             .set(QStringLiteral("JobID"), d.job)
