@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 
 #include "accounts/AccountsWindows.h"
+#include "cashbank/CashBankWindows.h"
 #include "frame/FrameWindows.h"
 #include "inventory/InventoryWindows.h"
 #include "sales/SalesWindows.h"
@@ -11,4 +12,5 @@ void registerAllWindows(WindowRegistry& registry)
     registerAccountsWindows(registry);
     registerInventoryWindows(registry);
     registerSalesWindows(registry);
+    registerCashBankWindows(registry);
 }

@@ -2,6 +2,7 @@
 
 #include "common/controls/AccountBalanceText.h"
 #include "common/controls/AmountEntryBox.h"
+#include "common/controls/BoundList.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/DocumentConversion.h"
 #include "common/controls/Controls.h"
@@ -119,7 +120,7 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleInvoicesSimple::refreshBalance);
     PartyAddress = makeNotesBox(QStringLiteral("PartyAddress"), this, 250);
     PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
-    PartyBal = makeShownBox(QStringLiteral("PartyBal"), this);
+    PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
     lblTRN = new QLabel(this);
     lblTRN->setObjectName(QStringLiteral("lblTRN"));
 
@@ -152,15 +153,15 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
     Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
-    Qtotal = makeShownBox(QStringLiteral("Qtotal"), Frame1);
-    GrTot = makeShownBox(QStringLiteral("GrTot"), Frame1);
-    Disc = makeShownBox(QStringLiteral("Disc"), Frame1);
-    TExc = makeShownBox(QStringLiteral("TExc"), Frame1);
+    Qtotal = makeAmountBox(QStringLiteral("Qtotal"), Frame1);
+    GrTot = makeAmountBox(QStringLiteral("GrTot"), Frame1);
+    Disc = makeAmountBox(QStringLiteral("Disc"), Frame1);
+    TExc = makeAmountBox(QStringLiteral("TExc"), Frame1);
 
     TtlFrame = makeFrame(QStringLiteral("TtlFrame"), QString(), this);
-    GTotal = makeShownBox(QStringLiteral("GTotal"), TtlFrame);
-    NetTotal = makeShownBox(QStringLiteral("NetTotal"), TtlFrame);
-    Balance = makeShownBox(QStringLiteral("Balance"), TtlFrame);
+    GTotal = makeAmountBox(QStringLiteral("GTotal"), TtlFrame);
+    NetTotal = makeAmountBox(QStringLiteral("NetTotal"), TtlFrame);
+    Balance = makeAmountBox(QStringLiteral("Balance"), TtlFrame);
     Discount = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
     Discount->setObjectName(QStringLiteral("Discount"));
     AmountEntryBox::Config vat;
@@ -334,16 +335,10 @@ void SaleInvoicesSimple::buildLayout()
 
 void SaleInvoicesSimple::fillLists()
 {
-    const auto fill = [this](QComboBox* box, const QString& sql) {
-        Sql q(ctx().ZELKconn, sql);
-        q.exec();
-        fillIdList(box, q);
-    };
     try {
-        fill(JobList, QStringLiteral("SELECT JobID, CAST(JobNo AS TEXT) || ' (' || COALESCE(JobDesc, '') || ')' AS Job "
-                                     "FROM Jobs WHERE Status = 0 ORDER BY JobNo"));
-        fill(EmpList, QStringLiteral("SELECT EmpID, EmpName FROM Employees WHERE Status = 0 ORDER BY EmpName"));
-        fill(LocationList, QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName"));
+        fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
+        fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
+        fillBoundList(LocationList, ctx().ZELKconn, QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName"));
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }

@@ -1,7 +1,5 @@
 #include "common/controls/Controls.h"
 
-#include "data/Sql.h"
-
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -55,6 +53,18 @@ QLineEdit* makeLockedBox(const QString& name, QWidget* parent)
     return e;
 }
 
+QLineEdit* makeAmountBox(const QString& name, QWidget* parent)
+{
+    auto* e = makeBox(name, parent);
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setFocusPolicy(Qt::NoFocus);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    e->setPalette(p);
+    return e;
+}
+
 QLineEdit* makeHiddenBox(const QString& name, QWidget* parent)
 {
     auto* e = makeBox(name, parent);
@@ -86,18 +96,6 @@ QComboBox* makeChoiceList(const QString& name, QWidget* parent)
     return c;
 }
 
-QLineEdit* makeShownBox(const QString& name, QWidget* parent)
-{
-    auto* e = makeBox(name, parent);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFocusPolicy(Qt::NoFocus);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Window));
-    e->setPalette(p);
-    return e;
-}
-
 QPlainTextEdit* makeNotesBox(const QString& name, QWidget* parent, int maxLength)
 {
     auto* e = new QPlainTextEdit(parent);
@@ -105,36 +103,6 @@ QPlainTextEdit* makeNotesBox(const QString& name, QWidget* parent, int maxLength
     e->setTabChangesFocus(true);
     if (maxLength > 0) limitLength(e, maxLength);
     return e;
-}
-
-void fillIdList(QComboBox* list, Sql& executed)
-{
-    list->clear();
-    while (executed.next())
-        list->addItem(executed.value(1).toString(), QVariant::fromValue<qlonglong>(executed.value(0).toLongLong()));
-    list->setCurrentIndex(-1);
-}
-
-void selectById(QComboBox* list, qint64 id)
-{
-    const int i = id == 0 ? -1 : list->findData(QVariant::fromValue<qlonglong>(id));
-    list->setCurrentIndex(i);
-    if (i < 0 && list->isEditable()) list->setEditText(QString());
-}
-
-qint64 boundId(const QComboBox* list)
-{
-    const QString text = list->currentText();
-    if (text.isEmpty()) return 0;
-    const int i = list->findText(text, Qt::MatchFixedString);
-    return i < 0 ? 0 : list->itemData(i).toLongLong();
-}
-
-QStringList entryTexts(const QComboBox* list)
-{
-    QStringList l;
-    for (int i = 0; i < list->count(); ++i) l << list->itemText(i);
-    return l;
 }
 
 QListView* makeList(const QString& name, QWidget* parent, int minimumWidth)

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
 #include <QString>
 #include <Qt>
 
 #include <tuple>
 
 class QAbstractItemModel;
-class Sql;
 class QAbstractItemView;
 class QComboBox;
 class QGroupBox;
@@ -41,6 +39,9 @@ QLineEdit* makeBox(const QString& name, QWidget* parent, int maxLength = 0);
 // A box the window fills (a code it gives): read only, passed over by Tab,
 // its text centred.
 QLineEdit* makeLockedBox(const QString& name, QWidget* parent);
+// A box showing an amount the window computes: read only, passed over by
+// Tab and the mouse, its text on the right, on the window's background.
+QLineEdit* makeAmountBox(const QString& name, QWidget* parent);
 // A hidden box holding the current row's key: read only, never focused.
 QLineEdit* makeHiddenBox(const QString& name, QWidget* parent);
 // Keeps a box of several lines within maxLength characters, as a one-line
@@ -50,25 +51,9 @@ void limitLength(QPlainTextEdit* box, int maxLength);
 // A list whose text may be typed: typed text that matches no entry is not
 // added to the list.
 QComboBox* makeChoiceList(const QString& name, QWidget* parent);
-// A box the window works out (a total, a balance): read only, passed over
-// by Tab, its text on the right, in the window's colour.
-QLineEdit* makeShownBox(const QString& name, QWidget* parent);
 // A box of several lines keeping at most maxLength characters (0: no limit
 // of its own); Tab moves on to the next control.
 QPlainTextEdit* makeNotesBox(const QString& name, QWidget* parent, int maxLength = 0);
-
-// Lists whose entries carry a bound id (the item data of each entry).
-// Replaces the entries with the rows of an executed query: its first column
-// is the bound id, its second the text shown; nothing is selected.
-void fillIdList(QComboBox* list, Sql& executed);
-// Selects the entry whose bound id is id; for none (an id not listed, or 0)
-// no entry is selected and the text is empty.
-void selectById(QComboBox* list, qint64 id);
-// The bound id of the entry the list's text names (case aside); 0 when the
-// text is empty or names no entry.
-qint64 boundId(const QComboBox* list);
-// The texts of the entries, top to bottom.
-QStringList entryTexts(const QComboBox* list);
 
 // The list of a master-data frame (0: no minimum width of its own).
 QListView* makeList(const QString& name, QWidget* parent, int minimumWidth = 0);

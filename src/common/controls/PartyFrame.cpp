@@ -1,6 +1,7 @@
 #include "common/controls/PartyFrame.h"
 
 #include "common/controls/AccountBalanceText.h"
+#include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/session/LoginContext.h"
@@ -42,7 +43,7 @@ PartyFrame::PartyFrame(LoginContext& ctx, Config config, QWidget* window)
     PartyAddress = makeNotesBox(QStringLiteral("PartyAddress"), this, 250);
     PartyAddress->setMaximumHeight(52);
     PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
-    PartyBal = makeShownBox(QStringLiteral("PartyBal"), this);
+    PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
     PartyBal->setFont(bold);
     QPalette p = PartyBal->palette();
     p.setColor(QPalette::Text, QColor(128, 0, 0));

@@ -1,5 +1,6 @@
 #include "common/documents/OrderDocumentForm.h"
 
+#include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
@@ -105,7 +106,7 @@ OrderDocumentForm::OrderDocumentForm(LoginContext& ctx, Config config, QWidget* 
     Grid->partyName = [this] { return PartyNameTxt->text(); };
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
-    TExc = makeShownBox(QStringLiteral("TExc"), this);
+    TExc = makeAmountBox(QStringLiteral("TExc"), this);
     AmtWords = new QLabel(this);
     AmtWords->setObjectName(QStringLiteral("AmtWords"));
     AmtWords->setWordWrap(true);
@@ -251,17 +252,8 @@ void OrderDocumentForm::buildLayout()
 void OrderDocumentForm::fillLists()
 {
     try {
-        if (JobList) {
-            Sql q(ctx().ZELKconn, QStringLiteral("SELECT JobID, CAST(JobNo AS TEXT) || ' (' || COALESCE(JobDesc, '') || ')' "
-                                                 "FROM Jobs WHERE Status = 0 ORDER BY JobNo"));
-            q.exec();
-            fillIdList(JobList, q);
-        }
-        if (EmpList) {
-            Sql q(ctx().ZELKconn, QStringLiteral("SELECT EmpID, EmpName FROM Employees WHERE Status = 0 ORDER BY EmpName"));
-            q.exec();
-            fillIdList(EmpList, q);
-        }
+        if (JobList) fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
+        if (EmpList) fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
