@@ -5,6 +5,7 @@
 #include "frame/FrameWindows.h"
 #include "inventory/InventoryWindows.h"
 #include "sales/SalesWindows.h"
+#include "stock/StockWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
 {
@@ -12,5 +13,6 @@ void registerAllWindows(WindowRegistry& registry)
     registerAccountsWindows(registry);
     registerInventoryWindows(registry);
     registerSalesWindows(registry);
+    registerStockWindows(registry);
     registerCashBankWindows(registry);
 }

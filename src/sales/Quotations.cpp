@@ -44,7 +44,7 @@ OrderDocumentForm::Config Quotations::configuration()
                   QStringLiteral("  Discount"),           QStringLiteral("Value Excl. Tax"),
                   QStringLiteral("                           Packing Detail")};
     l.hiddenColumns = {1, 7, 8, 9, 10};
-    l.columnWidths = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
+    l.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
     l.listWidthTwips = 7560;
     l.stockPanel = true;
     l.historyTypes = {TranSalesTaxInvoice, TranSaleInvoice};
@@ -57,6 +57,7 @@ OrderDocumentForm::Config Quotations::configuration()
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::Sum;
     c.totals.vat = false;
     c.totals.wordsFactor = Amount::fromRaw(10500); // 5 % VAT added to the words
+    c.totals.wordsOfSize = true;
     return c;
 }
 

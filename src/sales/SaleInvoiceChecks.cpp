@@ -27,11 +27,8 @@ std::optional<Refusal> validate(const Input& in)
         return cannotSave("Net total of a Walk-in (Cash) Customer's invoice cannot be less than zero.");
     if (in.kind == 0 && balanceLeft)
         return cannotSave("You are saving a Point of Sale Invoice. You must receive full amount of invoice.");
-    if (!DocumentChecks::isListed(in.location, in.locations)) return cannotSave("Select a correct location of inventory.");
-    if (!in.job.isEmpty() && !DocumentChecks::isListed(in.job, in.jobs))
-        return DocumentChecks::cannotSave(DocumentChecks::JobNotListed);
-    if (!in.employee.isEmpty() && !DocumentChecks::isListed(in.employee, in.employees))
-        return DocumentChecks::cannotSave(DocumentChecks::EmployeeNotListed);
+    if (auto r = DocumentChecks::stockLists({in.location, in.locations}, {in.job, in.jobs}, {in.employee, in.employees}))
+        return r;
     if (numeric(in.netTotal) < numeric(in.received))
         return cannotSave("Amount received cannot be greater then the total receivable.");
     return std::nullopt;

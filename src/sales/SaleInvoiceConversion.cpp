@@ -13,6 +13,12 @@ namespace {
 // The numeric reading of a box ("(12.00)" is -12); anything else counts 0.
 Amount numeric(const QString& text) { return Amount::parse(text).value_or(Amount()); }
 
+void setAmount(RowValues& row, const QString& column, const std::optional<Amount>& a)
+{
+    if (a) row.set(column, *a);
+    else row.setNull(column);
+}
+
 } // namespace
 
 int targetRight(Route route) { return route == Route::DeliveryChallan ? RightDeliveryChallans : RightOutwardGatePasses; }
@@ -84,12 +90,21 @@ DocumentPosting target(Route route, const Source& source, qint64 number, const C
     int serial = 0;
     for (const ItemLine& l : inv.lines) {
         if (l.isBlank()) continue;
-        RowValues r = itemLineRow(l, ++serial);
-        r.set(QStringLiteral("ProductSerials"), l.serials)
+        RowValues r;
+        r.set(QStringLiteral("Serial"), ++serial)
+            .set(QStringLiteral("ItemCode"), l.itemCode)
+            .set(QStringLiteral("ItemName"), l.itemName)
+            .set(QStringLiteral("ProductSerials"), l.serials)
             .set(QStringLiteral("Packs"), 1)
-            .set(QStringLiteral("PackPcs"), 1)
-            .set(QStringLiteral("LocationID"), ctx.defaultLocation)
-            .set(QStringLiteral("JobID"), source.job);
+            .set(QStringLiteral("PackPcs"), 1);
+        setAmount(r, QStringLiteral("StockOut"), l.quantity);
+        r.set(QStringLiteral("Unit"), l.unit);
+        setAmount(r, QStringLiteral("Rate"), l.rate);
+        setAmount(r, QStringLiteral("GrossAmt"), l.gross);
+        setAmount(r, QStringLiteral("DiscRate"), l.discountRate);
+        setAmount(r, QStringLiteral("DiscAmt"), l.discount);
+        setAmount(r, QStringLiteral("ItemValue"), l.net);
+        r.set(QStringLiteral("LocationID"), ctx.defaultLocation).set(QStringLiteral("JobID"), source.job);
         p.lines.append(r);
     }
     return p;

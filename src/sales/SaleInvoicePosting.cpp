@@ -1,6 +1,7 @@
 #include "sales/SaleInvoicePosting.h"
 
 #include "common/documents/AmountInWords.h"
+#include "common/documents/DocumentRows.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
 
@@ -82,20 +83,7 @@ DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
         .set(QStringLiteral("InvLedger"), ctx.invLedger != 0);
     p.keptOnEdit = {QStringLiteral("UserAdded"), QStringLiteral("TimeAdded"), QStringLiteral("Text10")};
 
-    int serial = 0;
-    for (const ItemLine& l : inv.lines) {
-        if (l.isBlank()) continue;
-        RowValues r = itemLineRow(l, ++serial);
-        if (l.flowId > 0) r.set(QStringLiteral("FlowId"), l.flowId);
-        r.setNull(QStringLiteral("StockIn"));
-        r.set(QStringLiteral("Packing"), l.packing)
-            .set(QStringLiteral("ProductSerials"), l.serials)
-            .set(QStringLiteral("LocationID"), inv.location)
-            .set(QStringLiteral("JobID"), inv.job)
-            .set(QStringLiteral("Packs"), 1)
-            .set(QStringLiteral("PackPcs"), 1);
-        p.lines.append(r);
-    }
+    p.lines = DocumentRows::stockLines(inv.lines, QStringLiteral("StockOut"), inv.location, inv.job);
 
     // The received amount and the balance count when they read as above 0
     // from the start of their text (a parenthesised negative does not); the

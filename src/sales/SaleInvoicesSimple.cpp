@@ -338,7 +338,7 @@ void SaleInvoicesSimple::fillLists()
     try {
         fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
         fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
-        fillBoundList(LocationList, ctx().ZELKconn, QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName"));
+        fillBoundList(LocationList, ctx().ZELKconn, BoundListQueries::Locations);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }

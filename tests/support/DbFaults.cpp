@@ -26,4 +26,15 @@ void restoreUpdates(const QSqlDatabase& db, const QString& table)
     Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(triggerName(table)));
 }
 
+void refuseInserts(const QSqlDatabase& db, const QString& table, const QString& message)
+{
+    Sql::run(db, QStringLiteral("CREATE TRIGGER refuse_inserts_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, %2); END")
+                     .arg(table, quoted(message)));
+}
+
+void restoreInserts(const QSqlDatabase& db, const QString& table)
+{
+    Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS refuse_inserts_%1").arg(table));
+}
+
 } // namespace faults

@@ -10,5 +10,8 @@ namespace faults {
 // trigger is dropped (restoreUpdates).
 void refuseUpdates(const QSqlDatabase& db, const QString& table, const QString& message = QStringLiteral("disk I/O error"));
 void restoreUpdates(const QSqlDatabase& db, const QString& table);
+// The same for every INSERT into the table.
+void refuseInserts(const QSqlDatabase& db, const QString& table, const QString& message = QStringLiteral("disk I/O error"));
+void restoreInserts(const QSqlDatabase& db, const QString& table);
 
 } // namespace faults

@@ -4,13 +4,6 @@
 
 namespace DocumentChecks {
 
-bool isListed(const QString& text, const QStringList& entries)
-{
-    for (const QString& e : entries) {
-        if (e.compare(text, Qt::CaseInsensitive) == 0) return true;
-    }
-    return false;
-}
 
 bool isSerialNumber(const QString& text)
 {
@@ -20,6 +13,27 @@ bool isSerialNumber(const QString& text)
         if (c < u'0' || c > u'9') return false;
     }
     return true;
+}
+
+bool listed(const QString& text, const QStringList& entries)
+{
+    for (const QString& e : entries) {
+        if (e.compare(text, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+std::optional<Refusal> stockLists(const Choice& location, const Choice& job, const Choice& employee)
+{
+    if (!listed(location.text, location.entries)) return cannotSave(QStringLiteral("Select a correct location of inventory."));
+    return jobAndEmployee(job, employee);
+}
+
+std::optional<Refusal> jobAndEmployee(const Choice& job, const Choice& employee)
+{
+    if (!job.text.isEmpty() && !listed(job.text, job.entries)) return cannotSave(JobNotListed);
+    if (!employee.text.isEmpty() && !listed(employee.text, employee.entries)) return cannotSave(EmployeeNotListed);
+    return std::nullopt;
 }
 
 std::optional<Refusal> common(const QSqlDatabase& db, const DocumentKind& kind, int fyid, const QDate& fyStart,

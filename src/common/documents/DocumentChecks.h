@@ -24,9 +24,6 @@ inline const QString JobNotListed =
 inline const QString EmployeeNotListed =
     QStringLiteral("Select a correct employee or leave it blank if you do not want to save an employee reference.");
 
-// True when the text names one of the entries of a list (case aside).
-bool isListed(const QString& text, const QStringList& entries);
-
 // A serial number as the checks accept it: a plain whole number of digits
 // (blanks around it allowed), nothing else.
 bool isSerialNumber(const QString& text);
@@ -37,6 +34,20 @@ struct Header {
     QString docNo;         // the serial number box
     QDate date;            // the document date
 };
+
+// Whether a choice list's typed text names one of its entries (case-free).
+bool listed(const QString& text, const QStringList& entries);
+
+// A choice list as a check reads it: the typed text and the entries offered.
+struct Choice {
+    QString text;
+    QStringList entries;
+};
+// The lists of a stock document, in order: a location that names no entry,
+// then a job and an employee that are neither empty nor listed.
+std::optional<Refusal> stockLists(const Choice& location, const Choice& job, const Choice& employee);
+// A job, then an employee, that is neither empty nor listed.
+std::optional<Refusal> jobAndEmployee(const Choice& job, const Choice& employee);
 
 // In order: the number another document of the kind holds in the year, a
 // date before or after the year (kinds that span years skip both), a number

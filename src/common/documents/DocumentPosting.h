@@ -4,6 +4,7 @@
 #include "common/documents/RowValues.h"
 #include "data/Amount.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -54,8 +55,11 @@ struct StoredDocument {
     qint64 docNo() const { return header.integer(QStringLiteral("DocNo")); }
 };
 
-// The StockFlow columns one item line fills, numbered serial: Serial,
-// ItemCode, ItemName, the quantity (in quantityField: StockOut or StockIn),
-// Unit, Rate, GrossAmt, DiscRate, DiscAmt and ItemValue; an empty cell is
-// written as NULL. The kind adds its location, job and the rest.
-RowValues itemLineRow(const ItemLine& line, int serial, const QString& quantityField = QStringLiteral("StockOut"));
+// What a posting takes from the login besides the document.
+struct PostingContext {
+    int fyid = 0;
+    int user = 0;
+    QDateTime now;
+    int invLedger = 0;     // 1: the kind's documents do not move stock
+    QString currencySymbol;
+};

@@ -56,9 +56,9 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
 
     b.NetTotal = shown(value(b.GTotal) + value(b.Carriage));
     if (rule.words) {
-        const Amount worded = rule.wordsFactor == Amount::fromUnits(1) ? Amount::parseLeading(b.NetTotal)
-                                                                       : value(b.NetTotal) * rule.wordsFactor;
-        b.AmtWords = currencyName + u' ' + AmountInWords(worded) + QStringLiteral(" only.");
+        Amount spoken = rule.wordsOfSize ? value(b.NetTotal).abs() : Amount::parseLeading(b.NetTotal);
+        if (rule.wordsFactor != Amount::fromUnits(1)) spoken = value(b.NetTotal).abs() * rule.wordsFactor;
+        b.AmtWords = currencyName + u' ' + AmountInWords(spoken) + QStringLiteral(" only.");
     }
 
     if (rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode)) b.Received = b.NetTotal;

@@ -20,9 +20,12 @@ struct Rule {
     bool vat = true;          // 5 % VAT computed for documents dated from 2018-01-01
     qint64 walkInCode = 0;    // the customer who always pays the whole document (0: none)
     bool words = true;        // the net total in words
-    // The words are of the net total times this factor (a quotation words
-    // its total with 5 % VAT added: 1.05); at 1 the number the net total's
-    // text starts with is worded, otherwise its numeric reading.
+    // How a negative net total reads in words: as its absolute value, or
+    // (false) from the number at the start of its text, which "(12.00)"
+    // does not have, so as zero.
+    bool wordsOfSize = false;
+    // The words are of the net total's size times this factor where it is
+    // not 1 (a quotation words its total with 5 % VAT added: 1.05).
     Amount wordsFactor = Amount::fromUnits(1);
 };
 
