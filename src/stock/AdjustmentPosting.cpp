@@ -4,16 +4,9 @@
 
 namespace AdjustmentPosting {
 
-Amount total(const QList<ItemLine>& lines)
-{
-    Amount sum;
-    for (const ItemLine& l : lines) sum += l.gross.value_or(Amount());
-    return sum;
-}
-
 DocumentPosting post(const AdjustmentKind& kind, const Adjustment& a, const PostingContext& context)
 {
-    const Amount amount = total(a.lines);
+    const Amount amount = DocumentRows::grossTotal(a.lines);
     DocumentRows::Header h;
     h.tranType = kind.tranType;
     h.docNo = a.docNo.trimmed().toLongLong();

@@ -10,9 +10,6 @@
 // total (also at 0.00, also when cancelled). No database, no window.
 namespace AdjustmentPosting {
 
-// The document total: the plain sum of the lines' amounts, signed.
-Amount total(const QList<ItemLine>& lines);
-
 DocumentPosting post(const AdjustmentKind& kind, const Adjustment& adjustment, const PostingContext& context);
 
 } // namespace AdjustmentPosting

@@ -2,6 +2,7 @@
 
 #include "common/session/WindowRegistry.h"
 #include "stock/InventoryAdjustments.h"
+#include "stock/InventoryTransfers.h"
 
 void registerStockWindows(WindowRegistry& registry)
 {
@@ -10,4 +11,6 @@ void registerStockWindows(WindowRegistry& registry)
             return new InventoryAdjustments(ctx, *kind, parent);
         });
     }
+    registry.registerWindow(InventoryTransfers::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new InventoryTransfers(ctx, parent); });
 }

@@ -26,10 +26,11 @@ void restoreUpdates(const QSqlDatabase& db, const QString& table)
     Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(triggerName(table)));
 }
 
-void refuseInserts(const QSqlDatabase& db, const QString& table, const QString& message)
+void refuseInserts(const QSqlDatabase& db, const QString& table, const QString& condition, const QString& message)
 {
-    Sql::run(db, QStringLiteral("CREATE TRIGGER refuse_inserts_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, %2); END")
-                     .arg(table, quoted(message)));
+    const QString when = condition.isEmpty() ? QString() : QStringLiteral(" WHEN ") + condition;
+    Sql::run(db, QStringLiteral("CREATE TRIGGER refuse_inserts_%1 BEFORE INSERT ON %1%2 BEGIN SELECT RAISE(ABORT, %3); END")
+                     .arg(table, when, quoted(message)));
 }
 
 void restoreInserts(const QSqlDatabase& db, const QString& table)

@@ -53,6 +53,13 @@ RowValues header(const Header& f, const PostingContext& ctx)
     return h;
 }
 
+Amount grossTotal(const QList<ItemLine>& lines)
+{
+    Amount sum;
+    for (const ItemLine& l : lines) sum += l.gross.value_or(Amount());
+    return sum;
+}
+
 QList<RowValues> stockLines(const QList<ItemLine>& lines, const QString& quantityField, qint64 location, qint64 job)
 {
     const QString otherField = quantityField.compare(QStringLiteral("StockIn"), Qt::CaseInsensitive) == 0

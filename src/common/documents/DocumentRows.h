@@ -40,6 +40,9 @@ QStringList keptOnEdit();
 // negative total reads as its absolute value) and " only.".
 QString storedWords(Amount total);
 
+// The plain sum of the lines' amounts (GrossAmt), signed, not rounded.
+Amount grossTotal(const QList<ItemLine>& lines);
+
 // One StockFlow row per filled line, in the order the lines stand, numbered
 // from 1: the quantity in quantityField and the other quantity column Null,
 // the line's amounts, packing and serials, the header's location and job, a
