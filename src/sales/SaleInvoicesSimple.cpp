@@ -7,6 +7,8 @@
 #include "common/documents/DocumentConversion.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
+#include "common/documents/DocumentAccountBoxes.h"
+#include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -93,26 +95,11 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     InvTypeList->addItems({QStringLiteral("P.O.S. Invoice"), QStringLiteral("Sale Invoice"), QStringLiteral("Service Invoice")});
     D1->installEventFilter(this);
 
-    CodeLookupBox::Config income;
-    income.accountTypes = {AccTypeIncome};
-    income.codeName = QStringLiteral("IncomeCode");
-    income.nameName = QStringLiteral("IncomeAcc");
-    income.listName = QStringLiteral("IncomeList");
-    income.timerName = QStringLiteral("IncomeListTimer");
-    income.listWidthTwips = 6000;
-    IncomeBox = new CodeLookupBox(ctx, income, this);
+    IncomeBox = makeIncomeAccountBox(ctx, this, {AccTypeIncome});
     IncomeCode = IncomeBox->codeBox();
     IncomeAcc = IncomeBox->nameBox();
 
-    CodeLookupBox::Config party;
-    party.accountTypes = {AccTypeCustomers};
-    party.codeName = QStringLiteral("PartyCodeTxt");
-    party.nameName = QStringLiteral("PartyNameTxt");
-    party.listName = QStringLiteral("PartyList");
-    party.timerName = QStringLiteral("PListTimer");
-    party.listWidthTwips = 6480;
-    party.typedNameCode = AccWalkInCustomer;
-    PartyBox = new CodeLookupBox(ctx, party, this);
+    PartyBox = makePartyBox(ctx, this, {AccTypeCustomers}, AccWalkInCustomer);
     PartyCodeTxt = PartyBox->codeBox();
     PartyNameTxt = PartyBox->nameBox();
     connect(PartyBox, &CodeLookupBox::recognised, this, &SaleInvoicesSimple::partyRecognised);
@@ -336,9 +323,7 @@ void SaleInvoicesSimple::buildLayout()
 void SaleInvoicesSimple::fillLists()
 {
     try {
-        fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
-        fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
-        fillBoundList(LocationList, ctx().ZELKconn, BoundListQueries::Locations);
+        fillDocumentLists(ctx().ZELKconn, JobList, EmpList, LocationList);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
