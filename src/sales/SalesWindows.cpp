@@ -2,6 +2,7 @@
 
 #include "common/session/WindowRegistry.h"
 #include "sales/FindSalesSimple.h"
+#include "sales/Quotations.h"
 #include "sales/SaleInvoicesPOS.h"
 #include "sales/SaleInvoicesSimple.h"
 
@@ -11,6 +12,7 @@ void registerSalesWindows(WindowRegistry& registry)
                             [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesSimple(ctx, parent); });
     registry.registerWindow(SaleInvoicesPOS::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesPOS(ctx, parent); });
+    registry.registerWindow(Quotations::Name, [](LoginContext& ctx, QWidget* parent) { return new Quotations(ctx, parent); });
     registry.registerWindow(FindSalesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindSalesSimple(ctx, parent); });
 }
