@@ -36,6 +36,14 @@ struct Result {
     qint64 docNo = 0;  // its number
 };
 
+// One conversion as a route builds it from its saved source: the target's
+// kind, its rows for a number, and the columns that mark the source.
+struct Plan {
+    DocumentKind target;
+    std::function<DocumentPosting(qint64 number)> build;
+    std::function<RowValues(qint64 number)> mark;
+};
+
 // Writes one conversion in one transaction: the target kind's next number
 // in the year, the target's rows as build(number) gives them, and the
 // columns mark(number) gives on the source's Transactions row (which must
