@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -43,6 +44,13 @@ struct Plan {
     std::function<DocumentPosting(qint64 number)> build;
     std::function<RowValues(qint64 number)> mark;
 };
+
+// The target's lines as copies of the source's stored lines, in their
+// order: Serial, ItemCode, ItemName, Packs, PackPcs, StockOut, Unit, Rate,
+// GrossAmt, DiscRate, DiscAmt and ItemValue, and the further columns named
+// (ProductSerials, ...), at the location and job given.
+QList<RowValues> copyLines(const QList<RowValues>& stored, qint64 location, qint64 job,
+                           const QStringList& furtherColumns = {});
 
 // Writes one conversion in one transaction: the target kind's next number
 // in the year, the target's rows as build(number) gives them, and the
