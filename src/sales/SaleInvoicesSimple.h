@@ -67,7 +67,6 @@ protected:
     std::optional<Refusal> checkDocument() override;
     bool confirmDocument() override;
     DocumentPosting postDocument() override;
-    void afterSave(int action) override;
     void printDocument() override;
     void printVoucher() override;
     void showEvent(QShowEvent* event) override;
@@ -80,12 +79,9 @@ private:
     void partyCleared() override;
     void refreshBalance();
     void orderDate();
-    void startConversion(SaleInvoiceConversion::Route route);
-    void convert(SaleInvoiceConversion::Route route);
+    DocumentConversion::Plan conversionPlan(SaleInvoiceConversion::Route route);
 
     bool m_loading = false;
     QString m_preparedBalanceText;
     std::optional<Amount> m_preparedBalance;
-    // The invoice as its last save wrote it, for the conversion that follows.
-    std::optional<SaleInvoiceConversion::Source> m_converting;
 };

@@ -5,6 +5,7 @@
 #include "sales/Quotations.h"
 #include "sales/SaleInvoicesPOS.h"
 #include "sales/SaleInvoicesSimple.h"
+#include "sales/SaleOrders.h"
 
 void registerSalesWindows(WindowRegistry& registry)
 {
@@ -13,6 +14,7 @@ void registerSalesWindows(WindowRegistry& registry)
     registry.registerWindow(SaleInvoicesPOS::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesPOS(ctx, parent); });
     registry.registerWindow(Quotations::Name, [](LoginContext& ctx, QWidget* parent) { return new Quotations(ctx, parent); });
+    registry.registerWindow(SaleOrders::Name, [](LoginContext& ctx, QWidget* parent) { return new SaleOrders(ctx, parent); });
     registry.registerWindow(FindSalesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindSalesSimple(ctx, parent); });
 }
