@@ -86,8 +86,10 @@ ReportLayout layout(const Kind& kind)
     h.label(QStringLiteral("CoEMail"), QString(), 2592, 912, 7485, 285).right().size(9.75);
     h.shade(QStringLiteral("HeadLine"), 0, 1584, 10080, 45, Grey);
     const int titleLeft = kind.transfer ? 5616 : 4320;
+    // The title in a grey-bordered box.
+    h.box(QStringLiteral("VBox"), titleLeft, 1800, 10080 - titleLeft, 435).outline(Grey);
     h.label(QStringLiteral("VLabel"), kind.title, titleLeft, 1800, 10080 - titleLeft, 435)
-        .center().grows().size(15.75).bold().italic().outline(Grey);
+        .center().grows().size(15.75).bold().italic();
     // Number and date: beside the title on a transfer, under it on an
     // adjustment, whose location stands on the same row.
     const int numberTop = kind.transfer ? 1872 : 2448;
