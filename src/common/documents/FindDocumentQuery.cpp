@@ -25,10 +25,15 @@ const QString ListYear = QStringLiteral(" WHERE Transactions.TranType = :type AN
 
 QString listQuery(const ListOptions& options)
 {
-    if (!options.targetLocation) return ListColumns + ListTables + ListYear;
-    return ListColumns + QStringLiteral(", StockLocation_1.LocationName AS TargetLocationName") + ListTables
-           + QStringLiteral(" INNER JOIN StockLocation AS StockLocation_1 ON Transactions.LocationTo = StockLocation_1.LocationID")
-           + ListYear;
+    QString q = ListColumns;
+    if (options.targetLocation) q += QStringLiteral(", StockLocation_1.LocationName AS TargetLocationName");
+    q += ListTables;
+    if (options.targetLocation)
+        q += QStringLiteral(" INNER JOIN StockLocation AS StockLocation_1 ON Transactions.LocationTo = StockLocation_1.LocationID");
+    q += ListYear;
+    // The condition is the window's own configuration, never typed text.
+    if (!options.condition.isEmpty()) q += QStringLiteral(" AND (") + options.condition + u')';
+    return q;
 }
 
 const QString Order = QStringLiteral(" ORDER BY Transactions.DocNo");
@@ -43,7 +48,7 @@ std::optional<Amount> number(const QString& value)
 // window's own configuration, the value is bound as :value.
 QString condition(const FindSearch& search)
 {
-    const QString column = QStringLiteral("Transactions.\"%1\"").arg(search.column);
+    const QString column = QStringLiteral("%1.\"%2\"").arg(search.table, search.column);
     switch (search.kind) {
     case FindSearch::Kind::WholeNumber: return QStringLiteral(" AND %1 * 10000 = :value").arg(column);
     case FindSearch::Kind::Amount: return QStringLiteral(" AND %1 = :value").arg(column);
