@@ -4,7 +4,9 @@
 #include "cashbank/CashBankWindows.h"
 #include "frame/FrameWindows.h"
 #include "inventory/InventoryWindows.h"
+#include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
+#include "stock/StockWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
 {
@@ -12,5 +14,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerAccountsWindows(registry);
     registerInventoryWindows(registry);
     registerSalesWindows(registry);
+    registerPurchasesWindows(registry);
+    registerStockWindows(registry);
     registerCashBankWindows(registry);
 }

@@ -19,10 +19,14 @@ qint64 boundId(const QComboBox* list);
 // The texts of the entries, top to bottom.
 QStringList entryTexts(const QComboBox* list);
 
-// The lists of the document windows: the jobs and employees still active.
+// The lists of the document windows: the jobs and employees still active,
+// the stock locations.
 namespace BoundListQueries {
 inline const QString ActiveJobs = QStringLiteral(
     "SELECT JobID, CAST(JobNo AS TEXT) || ' (' || COALESCE(JobDesc, '') || ')' AS Job FROM Jobs WHERE Status = 0 ORDER BY JobNo");
 inline const QString ActiveEmployees =
     QStringLiteral("SELECT EmpID, EmpName FROM Employees WHERE Status = 0 ORDER BY EmpName");
+// Every stock location.
+inline const QString Locations =
+    QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName");
 } // namespace BoundListQueries
