@@ -18,6 +18,12 @@ inline const QString CannotSave = QStringLiteral("Cannot Save");
 // A refusal titled "Cannot Save".
 inline Refusal cannotSave(const QString& text, const QString& focus = QString()) { return Refusal{CannotSave, text, focus}; }
 
+// The refusals of a job or employee list whose typed text names no entry.
+inline const QString JobNotListed =
+    QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.");
+inline const QString EmployeeNotListed =
+    QStringLiteral("Select a correct employee or leave it blank if you do not want to save an employee reference.");
+
 // A serial number as the checks accept it: a plain whole number of digits
 // (blanks around it allowed), nothing else.
 bool isSerialNumber(const QString& text);
@@ -40,6 +46,8 @@ struct Choice {
 // The lists of a stock document, in order: a location that names no entry,
 // then a job and an employee that are neither empty nor listed.
 std::optional<Refusal> stockLists(const Choice& location, const Choice& job, const Choice& employee);
+// A job, then an employee, that is neither empty nor listed.
+std::optional<Refusal> jobAndEmployee(const Choice& job, const Choice& employee);
 
 // In order: the number another document of the kind holds in the year, a
 // date before or after the year (kinds that span years skip both), a number

@@ -61,7 +61,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
-        if (index.column() == ItemLineModel::ColItemName && index == m_grid->currentIndex()) {
+        if (m_grid->m_model->config().serialButton && index.column() == ItemLineModel::ColItemName
+            && index == m_grid->currentIndex()) {
             QStyleOptionButton b;
             b.rect = m_grid->serialButtonRect(index.row());
             b.text = QStringLiteral("...");
@@ -73,8 +74,8 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override
     {
-        if (event->type() == QEvent::MouseButtonRelease && index.column() == ItemLineModel::ColItemName
-            && index == m_grid->currentIndex()) {
+        if (event->type() == QEvent::MouseButtonRelease && m_grid->m_model->config().serialButton
+            && index.column() == ItemLineModel::ColItemName && index == m_grid->currentIndex()) {
             const auto* me = static_cast<QMouseEvent*>(event);
             if (m_grid->serialButtonRect(index.row()).contains(me->position().toPoint())) {
                 m_grid->toggleSerials();
@@ -414,7 +415,7 @@ void ItemLineGrid::openItemList()
 {
     const int row = currentIndex().row();
     const ItemLineConfig& config = m_model->config();
-    const int width = Twips::toPixels(7800, m_window);
+    const int width = Twips::toPixels(config.listWidthTwips, m_window);
     const int height = Twips::toPixels(config.listHeightTwips, m_window);
     // Seven rows fit under a row near the top; lower down the list opens
     // over the row so that it stays inside the window.
@@ -513,16 +514,20 @@ void ItemLineGrid::itemStockBalance()
     const QString party = partyCode ? partyCode() : QString();
     m_hisParty->setText(party.isEmpty() ? QStringLiteral("All Parties") : (partyName ? partyName() : QString()));
     try {
-        const Amount balance = DocumentRules::itemBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
-        m_stockBalance->setText(balance.toPlain() + u' ' + unit);
+        m_stockBalance->setText(panelBalance(code).toPlain() + u' ' + unit);
 
+        const QList<int>& types = m_model->config().historyTypes;
+        QStringList typeHolders;
+        for (int i = 0; i < types.size(); ++i) typeHolders << QStringLiteral(":type%1").arg(i);
         QString sql = QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, f.StockOut, f.Rate, f.GrossAmt "
                                      "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
-                                     "WHERE f.ItemCode = :item AND t.TranType = :type AND t.Cancel = 0 AND t.FYID = :fyid");
+                                     "WHERE f.ItemCode = :item AND t.TranType IN (%1) AND t.Cancel = 0 AND t.FYID = :fyid")
+                          .arg(typeHolders.join(u", "));
         if (!party.isEmpty()) sql += QStringLiteral(" AND t.PartyCode2 = :party");
         sql += QStringLiteral(" ORDER BY t.TranDate DESC, t.DocNo LIMIT 4");
         Sql q(m_ctx.ZELKconn, sql);
-        q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":type"), m_model->config().historyType).bind(QStringLiteral(":fyid"), m_ctx.FYID);
+        q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":fyid"), m_ctx.FYID);
+        for (int i = 0; i < types.size(); ++i) q.bind(typeHolders[i], types[i]);
         if (!party.isEmpty()) q.bind(QStringLiteral(":party"), party.trimmed());
         q.exec();
         while (q.next()) {
@@ -538,6 +543,19 @@ void ItemLineGrid::itemStockBalance()
     } catch (const DbError&) {
         // The panel keeps what it could show.
     }
+}
+
+Amount ItemLineGrid::panelBalance(const QString& code) const
+{
+    if (!m_model->config().panelCountsServices) return DocumentRules::itemBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
+    // Every counted line of the item in the year, services included.
+    Sql q(m_ctx.ZELKconn, QStringLiteral("SELECT COALESCE(SUM(COALESCE(f.StockIn, 0)), 0) - COALESCE(SUM(COALESCE(f.StockOut, 0)), 0) "
+                                         "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
+                                         "WHERE f.ItemCode = :item COLLATE NOCASE AND t.FYID = :fyid AND ")
+                              + DocumentRules::Filter::notCancelled(QStringLiteral("t")) + QStringLiteral(" AND ")
+                              + DocumentRules::Filter::movesStock(QStringLiteral("t")));
+    q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":fyid"), m_ctx.FYID);
+    return Amount::fromVariant(q.scalar());
 }
 
 void ItemLineGrid::rowStockBalance()

@@ -86,6 +86,7 @@ private:
     void refreshItemList(const QString& text);
     void takeListItem();
     void itemStockBalance();
+    Amount panelBalance(const QString& code) const;
     void rowStockBalance();
     void moveToNextCell();
     void leaveGrid(bool forward);
