@@ -5,6 +5,7 @@
 #include "common/controls/AmountEntryBox.h"
 #include "common/reporting/ReportTotalsFrame.h"
 
+#include <QPointer>
 #include <QTableView>
 
 namespace {
@@ -159,10 +160,12 @@ TEST_F(ReceiptAllocation, F4ListsTheCustomersOpenInvoicesAndAPickFillsTheRow)
     EXPECT_EQ(ui::child<QLabel>(p, QStringLiteral("NoLbl"))->text(), QStringLiteral("3 Invoices"));
 
     // Enter on the first invoice fills the current row, keeping its rate.
+    // The picker closes (and may be gone once the events ran).
+    QPointer<PendingInvoicePicker> picker(p);
     p->InvoicesGrid->setFocus();
     ui::key(p->InvoicesGrid, Qt::Key_Return);
     ui::settle();
-    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(picker.isNull() || !picker->isVisible());
     EXPECT_EQ(cell(w, 1, AllocationModel::ColInvoice), QStringLiteral("103"));
     EXPECT_EQ(cell(w, 1, AllocationModel::ColDate), day(5).toString(QStringLiteral("dd-MM-yyyy")));
     EXPECT_EQ(cell(w, 1, AllocationModel::ColPayment), QStringLiteral("400.00"));
