@@ -28,10 +28,10 @@ FindDocumentConfig FindSalesPOS::configuration()
     };
     c.columns = {
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), F::Text, Qt::AlignHCenter, 1000, true},
-        {QStringLiteral("Date"), QStringLiteral("TranDate"), F::Date, Qt::AlignHCenter, 1200, true},
-        {QStringLiteral("Customer"), QStringLiteral("Text1"), F::Text, Qt::AlignLeft, 3225, false},
-        {QStringLiteral("Employee"), QStringLiteral("EmpName"), F::Text, Qt::AlignLeft, 2000, false},
-        {QStringLiteral("User Login"), QStringLiteral("EditedBy"), F::Text, Qt::AlignLeft, 1500, false},
+        {QStringLiteral("Date"), QStringLiteral("TranDate"), F::Date, Qt::AlignHCenter, 1500, true},
+        {QStringLiteral("Customer"), QStringLiteral("Text1"), F::Text, Qt::AlignLeft, 2900, false},
+        {QStringLiteral("Employee"), QStringLiteral("EmpName"), F::Text, Qt::AlignLeft, 1800, false},
+        {QStringLiteral("User Login"), QStringLiteral("EditedBy"), F::Text, Qt::AlignLeft, 1900, false},
         {QStringLiteral("Amount"), QStringLiteral("TrAmount"), F::Amount, Qt::AlignRight, 1500, false},
         {QStringLiteral("Status"), QStringLiteral("Cancel"), F::Cancelled, Qt::AlignHCenter, 1005, false},
     };

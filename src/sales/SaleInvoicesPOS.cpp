@@ -363,6 +363,15 @@ void SaleInvoicesPOS::resizeEvent(QResizeEvent* event)
 
 bool SaleInvoicesPOS::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter and Escape belong to the tender box before any shortcut of the
+    // main window (whose Escape closes the report preview).
+    if (watched == Received && event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
     if (watched == Received && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

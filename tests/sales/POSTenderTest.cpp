@@ -131,7 +131,12 @@ TEST_F(POSTender, SaveOpensTheTenderWhichShowsTheChangeAndEnterSavesWhateverWasH
     EXPECT_EQ(w->Balance->text(), QStringLiteral(" (20.00)"));
     EXPECT_EQ(tillSales(), 0);
 
-    // Escape goes back to the lines with nothing saved.
+    // Escape goes back to the lines with nothing saved; the box takes it
+    // before the main window's own Escape.
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+    override.ignore();
+    QApplication::sendEvent(w->Received, &override);
+    EXPECT_TRUE(override.isAccepted());
     ui::key(w->Received, Qt::Key_Escape);
     EXPECT_FALSE(w->BalPic->isVisible());
     EXPECT_TRUE(w->FormPic->isEnabled());
