@@ -34,8 +34,7 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
 
     if (!numeric(b.Discount)) b.Discount = QStringLiteral("0.00");
     Amount gross = value(b.TExc) - value(b.Discount);
-<<<<<<< HEAD
-    if (rule.rounding == Rule::Rounding::GrossAfterDiscount) gross = wholeHalfEven(gross);
+    if (rule.rounding == Rule::Rounding::GrossAfterDiscount) gross = gross.wholeHalfEven();
     if (rule.vatInside) {
         // S = gross; the VAT is the share of S that is 5 % of the rest, to the cent.
         if (rule.vat && date >= vatStart())
@@ -49,15 +48,6 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
         if (!numeric(b.Carriage)) b.Carriage = QStringLiteral("0.00");
         b.NetTotal = shown(value(b.GTotal) + value(b.Carriage));
     }
-=======
-    if (rule.rounding == Rule::Rounding::GrossAfterDiscount) gross = gross.wholeHalfEven();
-    b.GTotal = shown(gross);
-
-    if (rule.vat && date >= vatStart()) b.Carriage = shown(value(b.GTotal).percent(Amount::fromUnits(5)));
-    if (!numeric(b.Carriage)) b.Carriage = QStringLiteral("0.00");
-
-    b.NetTotal = shown(value(b.GTotal) + value(b.Carriage));
->>>>>>> main
     if (rule.words) {
         Amount spoken = rule.wordsOfSize ? value(b.NetTotal).abs() : Amount::parseLeading(b.NetTotal);
         if (rule.wordsFactor != Amount::fromUnits(1)) spoken = value(b.NetTotal).abs() * rule.wordsFactor;
