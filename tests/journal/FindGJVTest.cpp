@@ -49,7 +49,12 @@ protected:
     static void find(FindDocumentForm* f, int entry, const QString& value)
     {
         ui::pick(f, QStringLiteral("ColList"), f->ColList->itemText(entry));
-        if (f->ValueBox->isVisible()) ui::type(f, QStringLiteral("ValueBox"), value);
+        if (f->ValueBox->isVisible()) {
+            // Selecting the old text and deleting it, then typing the new.
+            ui::type(f, QStringLiteral("ValueBox"), QString());
+            ui::key(f->ValueBox, Qt::Key_Delete);
+            ui::keys(f->ValueBox, value);
+        }
         ui::click(f, QStringLiteral("FindBttn"));
     }
 

@@ -236,9 +236,12 @@ TEST_F(GeneralJournalWindow, TheGridTakesOneAmountPerLineAndOnlyOnAnAccount)
     EXPECT_EQ(g->model()->headerData(PettyLineModel::ColOtherAmount, Qt::Horizontal).toString(),
               QStringLiteral("             Credit"));
 
-    ui::typeCell(g, 0, PettyLineModel::ColDesc, QStringLiteral("x"));
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, PettyLineModel::ColDesc));
+    ui::key(g, Qt::Key_F2);
     s.messages.expectInformation(QStringLiteral("Select account before entering description."), QStringLiteral("Select Account"));
-    ui::typeCell(g, 0, PettyLineModel::ColOtherAmount, QStringLiteral("5"));
+    g->setCurrentIndex(g->model()->index(0, PettyLineModel::ColOtherAmount));
+    ui::key(g, Qt::Key_F2);
     s.messages.expectInformation(QStringLiteral("Select account before entering amount."), QStringLiteral("Select Account"));
     s.messages.expectNone();
 

@@ -2,6 +2,7 @@
 
 #include "common/documents/DocumentStore.h"
 #include "common/documents/PettyLineGrid.h"
+#include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
