@@ -25,9 +25,9 @@ FindDocumentConfig config()
         {QStringLiteral("Amount"), QStringLiteral("TrAmount"), K::Amount, QStringLiteral("Give amount paid to find.")},
     };
     c.columns = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), F::Text, Qt::AlignHCenter, 885, true},
-        {QStringLiteral("      Date"), QStringLiteral("TranDate"), F::Date, Qt::AlignHCenter, 1050, true},
-        {QStringLiteral("Description"), QStringLiteral("Desc"), F::Text, Qt::AlignLeft, 5500, false},
+        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), F::Text, Qt::AlignHCenter, 1000, true},
+        {QStringLiteral("      Date"), QStringLiteral("TranDate"), F::Date, Qt::AlignHCenter, 1300, true},
+        {QStringLiteral("Description"), QStringLiteral("Desc"), F::Text, Qt::AlignLeft, 5200, false},
         {QStringLiteral("Employee"), QStringLiteral("EmpName"), F::Text, Qt::AlignLeft, 2200, false},
         {QStringLiteral("        Amount"), QStringLiteral("TrAmount"), F::Amount, Qt::AlignRight, 1500, false},
         {QStringLiteral("       Status"), QStringLiteral("Cancel"), F::Cancelled, Qt::AlignHCenter, 1005, false},

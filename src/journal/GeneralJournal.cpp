@@ -85,7 +85,7 @@ GeneralJournal::GeneralJournal(LoginContext& ctx, QWidget* parent)
     lines.lineSlots = kind().lineSlots;
     Grid = new PettyLineGrid(ctx, lines, 5820, 3330, this);
     Grid->setRowsWithListBelow(6);
-    const int widths[] = {1305, 3300, 4500, 1700, 1700};
+    const int widths[] = {1500, 3300, 4300, 1700, 1700};
     for (int c = 0; c < 5; ++c) Grid->setColumnWidth(c, Twips::toPixels(widths[c], this));
     connect(Grid, &EditableLineGrid::cellCommitted, this, [this](int, int column) {
         if (column == PettyLineModel::ColAmount || column == PettyLineModel::ColOtherAmount) DocumentTotals();
