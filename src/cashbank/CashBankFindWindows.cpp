@@ -40,7 +40,7 @@ FindDocumentConfig receipts(const QString& name, const QString& caption, const Q
                << search("Sales Tax", "Tax1", K::Amount, "Give sales tax amount to find.")
                << search("Discount", "Discount", K::Amount, "Give discount amount to find.")
                << search("Amount Received", "Received", K::Amount, "Give amount received to find.");
-    c.list.stockLocation = false;
+    c.list.location = false;
     c.earliestDate = QDate(2000, 1, 1);
     c.latestDate = QDate(2030, 12, 31);
     return c;

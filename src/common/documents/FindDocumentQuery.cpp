@@ -14,25 +14,25 @@ const QString ListColumns = QStringLiteral(
     "Transactions.TranType, Transactions.D1, Transactions.D1Date, Transactions.D2, Transactions.D2Date, "
     "Transactions.Text1, Transactions.Text2, Transactions.Text3, Transactions.Text4, Transactions.TrAmount, "
     "Transactions.Received, Transactions.Balance, Transactions.Carriage, Transactions.Tax1, Transactions.Tax2, "
-    "Transactions.Discount, Transactions.AdditionalTax, Transactions.FYID, Employees.EmpName, "
+    "Transactions.Discount, Transactions.AdditionalTax, Transactions.FYID, Employees.EmpName, %1 AS LocationName, "
     "Users.UserName AS AddedBy, Transactions.TimeAdded, Users_1.UserName AS EditedBy, Transactions.TimeEdited, "
     "Transactions.Cancel");
-const QString ListTables = QStringLiteral(
-    " FROM Transactions LEFT JOIN Employees ON Transactions.EmpID = Employees.EmpID "
-    "INNER JOIN Users ON Transactions.UserAdded = Users.UserID "
-    "INNER JOIN Users AS Users_1 ON Transactions.UserEdited = Users_1.UserID");
+const QString EmployeeJoin =
+    QStringLiteral(" FROM Transactions LEFT JOIN Employees ON Transactions.EmpID = Employees.EmpID");
 const QString LocationJoin =
     QStringLiteral(" INNER JOIN StockLocation ON Transactions.LocationFrom = StockLocation.LocationID");
+const QString UserJoins = QStringLiteral(
+    " INNER JOIN Users ON Transactions.UserAdded = Users.UserID "
+    "INNER JOIN Users AS Users_1 ON Transactions.UserEdited = Users_1.UserID");
 const QString ListYear = QStringLiteral(" WHERE Transactions.TranType = :type AND Transactions.FYID = :fyid");
 
 QString listQuery(const ListOptions& options)
 {
-    // Kinds without a stock location are listed without its join (their
-    // documents store no location).
-    if (!options.stockLocation) return ListColumns + QStringLiteral(", NULL AS LocationName") + ListTables + ListYear;
-    QString q = ListColumns + QStringLiteral(", StockLocation.LocationName");
+    QString q = ListColumns.arg(options.location ? QStringLiteral("StockLocation.LocationName") : QStringLiteral("''"));
     if (options.targetLocation) q += QStringLiteral(", StockLocation_1.LocationName AS TargetLocationName");
-    q += ListTables + LocationJoin;
+    q += EmployeeJoin;
+    if (options.location) q += LocationJoin;
+    q += UserJoins;
     if (options.targetLocation)
         q += QStringLiteral(" INNER JOIN StockLocation AS StockLocation_1 ON Transactions.LocationTo = StockLocation_1.LocationID");
     return q + ListYear;
