@@ -41,6 +41,7 @@ QDateEdit* datePicker(const QString& name, QWidget* parent)
     d->setObjectName(name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
     return d;
 }
 
