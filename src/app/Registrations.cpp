@@ -6,6 +6,7 @@
 #include "inventory/InventoryWindows.h"
 #include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
+#include "production/ProductionWindows.h"
 #include "stock/StockWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
@@ -16,5 +17,6 @@ void registerAllWindows(WindowRegistry& registry)
     registerSalesWindows(registry);
     registerPurchasesWindows(registry);
     registerStockWindows(registry);
+    registerProductionWindows(registry);
     registerCashBankWindows(registry);
 }

@@ -306,7 +306,8 @@ void DocumentEntryForm::ValidateDocument()
         return;
     }
     if (AfterSaveAction == AfterSavePrint) {
-        printDocument();
+        if (kind().printsAfterTimer) PrintTimer.start();
+        else printDocument();
         return;
     }
     for (int i = 0; i < m_routes.size(); ++i) {
@@ -399,6 +400,11 @@ bool DocumentEntryForm::saveDocument()
 
 void DocumentEntryForm::onPrintTimer()
 {
+    // The print ends with a new document of its own.
+    if (AfterSaveAction == AfterSavePrint) {
+        printDocument();
+        return;
+    }
     runSafely([this] { printVoucher(); });
     NewDocument();
 }

@@ -96,7 +96,7 @@ public:
     QPushButton* PrevBttn;         // "<<"
     QPushButton* NextBttn;         // ">>"
     QPushButton* PrintBill[2];     // "Print", "Voucher"
-    QTimer PrintTimer;             // 1000 ms one-shot: the voucher print after a save
+    QTimer PrintTimer;             // 1000 ms one-shot: the voucher (or print) a second after a save
 
 protected:
     LoginContext& ctx() const { return m_ctx; }
