@@ -12,6 +12,9 @@
 #include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
+#include "production/ProductionFindWindows.h"
+#include "production/ProductionImport.h"
+#include "production/ProductionNote.h"
 #include "production/ProductionPosting.h"
 
 #include <QCheckBox>
@@ -77,7 +80,7 @@ DocumentKind Production::documentKind()
     k.tranType = TranProduction;
     k.viewRight = ViewRight;
     k.lineSlots = 500;
-    k.findWindow = QStringLiteral("FindProduction");
+    k.findWindow = ProductionFindWindows::FindProduction;
     k.printsAfterTimer = true;
     return k;
 }
@@ -122,6 +125,9 @@ Production::Production(LoginContext& ctx, QWidget* parent)
     AmtWords = new QLabel(FrameIn);
     AmtWords->setObjectName(QStringLiteral("AmtWords"));
     AmtWords->setWordWrap(true);
+
+    ImportBttn = makeButton(QStringLiteral("ImportBttn"), QStringLiteral("Import Components"), FrameOut);
+    connect(ImportBttn, &QPushButton::clicked, this, [this] { importComponents(); });
 
     CI = makeButton(QStringLiteral("CI"), QStringLiteral("New Item"), this);
     addCommandButton(CI);
@@ -176,6 +182,7 @@ void Production::buildLayout()
     auto* out = new QGridLayout(FrameOut);
     out->addWidget(caption(FrameOut, "Output Account to be Debited "), 0, 0);
     out->addWidget(IHead[1], 0, 1);
+    out->addWidget(ImportBttn, 0, 2, Qt::AlignRight);
     out->addWidget(TotCGM, 0, 3);
     out->setColumnStretch(2, 1);
     GridOut->setParent(FrameOut);
@@ -343,3 +350,51 @@ DocumentPosting Production::postDocument()
 }
 
 void Production::printVoucher() { VoucherPrint::print(ctx(), VoucherTranNo, TranProduction); }
+
+void Production::printDocument()
+{
+    try {
+        ProductionNote::print(ctx(), ProductionNote::Snapshot::read(ctx().ZELKconn, VoucherTranNo));
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+    NewDocument();
+}
+
+void Production::importComponents()
+{
+    GridIn->finishEditing();
+    GridOut->finishEditing();
+    const ItemLine product = GridOut->lines()->line(0);
+    if (auto r = ProductionImport::refusal(product.itemCode, product.quantity)) {
+        ctx().messages().information(r->text, r->title);
+        return;
+    }
+    const Amount quantity = *product.quantity;
+    ProductionImport::Plan plan;
+    try {
+        plan = ProductionImport::read(ctx().ZELKconn, product.itemCode, quantity);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+        return;
+    }
+    if (plan.lines.isEmpty()) return;
+
+    // Every bill line finds a row: rows are added past the last when the
+    // grid has fewer left.
+    ItemLineModel* in = GridIn->lines();
+    const int first = std::max(0, GridIn->currentIndex().row());
+    while (in->rowCount() < first + plan.lines.size()) in->appendBlank();
+    m_inTotals = true;
+    TotL->setText(plan.labour.format(u"#0.00; (#0.00)"));
+    TotFOH->setText(plan.overhead.format(u"#0.00; (#0.00)"));
+    m_inTotals = false;
+    for (int i = 0; i < plan.lines.size(); ++i) in->placeLine(first + i, plan.lines[i]);
+    DocumentTotals();
+
+    // The product at the cost of production.
+    const Amount cost = Amount::parse(TotCOP->text()).value_or(Amount());
+    GridOut->lines()->priceLine(0, ProductionImport::productRate(cost, quantity), cost);
+    DocumentTotals();
+    GridIn->setCurrentIndex(in->index(0, GridIn->currentIndex().isValid() ? GridIn->currentIndex().column() : 0));
+}

@@ -56,6 +56,12 @@ public:
     QLineEdit* TotCGM;
     QLabel* AmtWords;
     QPushButton* CI;        // "New Item"
+    QPushButton* ImportBttn; // "Import Components"
+
+    // "Import Components": the bills of the product line's item, scaled by
+    // its quantity, from the component grid's current row on; the product
+    // is then priced at the cost of production.
+    void importComponents();
 
 protected:
     void clearDocument() override;
@@ -64,6 +70,7 @@ protected:
     void finishEntry() override;
     std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
+    void printDocument() override;
     void printVoucher() override;
     void showEvent(QShowEvent* event) override;
 

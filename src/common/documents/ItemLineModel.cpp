@@ -231,6 +231,32 @@ void ItemLineModel::appendBlank()
     endInsertRows();
 }
 
+void ItemLineModel::placeLine(int row, const ItemLine& values)
+{
+    ItemLine& l = m_lines[row];
+    l.itemCode = values.itemCode;
+    l.itemName = values.itemName;
+    l.quantity = values.quantity;
+    l.unit = values.unit;
+    l.rate = values.rate;
+    l.gross = values.gross;
+    l.discountRate = values.discountRate;
+    l.discount = values.discount;
+    l.net = values.net;
+    changed(row);
+}
+
+void ItemLineModel::priceLine(int row, Amount rate, Amount amount)
+{
+    ItemLine& l = m_lines[row];
+    l.rate = rate;
+    l.gross = amount;
+    l.discountRate = Amount();
+    l.discount = Amount();
+    l.net = amount;
+    changed(row);
+}
+
 void ItemLineModel::removeLines(QList<int> rows)
 {
     std::sort(rows.begin(), rows.end(), std::greater<int>());

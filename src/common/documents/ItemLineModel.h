@@ -161,6 +161,11 @@ public:
     void setSerials(int row, const QString& serials);
     // Adds a blank slot after the last line.
     void appendBlank();
+    // Writes a line's item, quantity, unit, rate and amounts as given; its
+    // key, packing and serials stay (a line filled from elsewhere).
+    void placeLine(int row, const ItemLine& values);
+    // Sets a line's rate and amount as given (no discount), not computed.
+    void priceLine(int row, Amount rate, Amount amount);
     // Removes lines (the grid's row deletion).
     void removeLines(QList<int> rows);
 
