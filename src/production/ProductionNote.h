@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Amount.h"
 #include "report/ReportData.h"
 #include "report/ReportLayout.h"
 

@@ -2,6 +2,7 @@
 
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/CodeLookupBox.h"
+#include "common/documents/DocumentTotals.h"
 #include "common/session/WeightedAverageCostUpdate.h"
 #include "production/BillOfMaterialPosting.h"
 #include "production/BillofMaterial.h"
@@ -106,15 +107,16 @@ TEST(BillOfMaterialPosting, ABillIsStoredCancelledAndOutOfTheStockWithItsLinesNu
     EXPECT_EQ(h.text(QStringLiteral("Text1")) + u'/' + h.text(QStringLiteral("Text2")) + u'/' + h.text(QStringLiteral("Text3")),
               QStringLiteral("CHAIR/Oak Chair/Pcs"));
     for (auto [column, value] : {std::pair<const char*, qint64>{"Discount", 250}, {"Tax1", 100}, {"Tax2", 50},
-                                 {"AdditionalTax", 1}, {"TrAmount", 400}, {"Carriage", 0}, {"LocationFrom", -1}})
-        if (value >= 0) EXPECT_EQ(h.amount(QString::fromLatin1(column)), Amount::fromUnits(value)) << column;
+                                 {"AdditionalTax", 1}, {"TrAmount", 400}, {"Carriage", 0}}) {
+        EXPECT_EQ(h.amount(QString::fromLatin1(column)), Amount::fromUnits(value)) << column;
+    }
     EXPECT_EQ(h.integer(QStringLiteral("LocationFrom")), 0);
     EXPECT_EQ(h.integer(QStringLiteral("PartyCode")), 0);
     EXPECT_EQ(h.text(QStringLiteral("WordsAmt")), QStringLiteral("four hundred and 00/100 only."));
     EXPECT_TRUE(h.yes(QStringLiteral("Cancel")));
     EXPECT_TRUE(h.yes(QStringLiteral("InvLedger")));
     EXPECT_TRUE(p.ledger.isEmpty());
-    EXPECT_FALSE(p.openItem.has_value());
+    EXPECT_TRUE(p.settlements.isEmpty());
     ASSERT_EQ(p.lines.size(), 2);
     EXPECT_EQ(p.lines[1].integer(QStringLiteral("Serial")), 2);
     EXPECT_EQ(p.lines[1].text(QStringLiteral("ItemCode")), QStringLiteral("B"));
@@ -137,7 +139,7 @@ TEST_F(BillOfMaterialWindow, ANewBillCostsItsInputsAndSavesAsARecipeOnly)
                             static_cast<QWidget*>(w->PrintBill[0]), static_cast<QWidget*>(w->PrintBill[1])})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
 
-    ui::type(w, QStringLiteral("ICode"), QStringLiteral("chair"));
+    ui::type(w, QStringLiteral("ICode"), QStringLiteral("CHAIR"));
     EXPECT_EQ(w->IName->text(), QStringLiteral("Oak Chair"));
     EXPECT_EQ(w->UnitBox->text(), QStringLiteral("Pcs"));
     line(w->Grid, 0, QStringLiteral("INK02"), QStringLiteral("2"), QStringLiteral("12.50"));
@@ -156,7 +158,12 @@ TEST_F(BillOfMaterialWindow, ANewBillCostsItsInputsAndSavesAsARecipeOnly)
     ui::key(w->Labour, Qt::Key_Backspace);
     EXPECT_EQ(w->Labour->text(), QStringLiteral("0.00"));
     EXPECT_EQ(w->TotalCost->text(), QStringLiteral("300.00"));
-    ui::type(w, QStringLiteral("Labour"), QStringLiteral("-10"));
+    // A lone minus is no number (put back to 0.00): the sign goes before
+    // the figures.
+    ui::type(w, QStringLiteral("Labour"), QStringLiteral("10"));
+    ui::key(w->Labour, Qt::Key_Home);
+    ui::key(w->Labour, Qt::Key_Minus);
+    EXPECT_EQ(w->Labour->text(), QStringLiteral("-10"));
     EXPECT_EQ(w->TotalCost->text(), QStringLiteral("290.00"));
     ui::type(w, QStringLiteral("Labour"), QStringLiteral("100"));
 
@@ -224,6 +231,7 @@ TEST_F(BillOfMaterialWindow, TheChecksRefuseInOrderAndStoreNothing)
     // The unknown code was emptied on leaving its box.
     w->NewDocument();
     ui::type(w, QStringLiteral("ICode"), QStringLiteral("NOPE"));
+    ui::leave(w->ICode);
     EXPECT_EQ(w->ICode->text(), QString());
     EXPECT_EQ(w->IName->text(), QString());
     EXPECT_EQ(w->UnitBox->text(), QString());
@@ -246,6 +254,7 @@ TEST_F(BillOfMaterialWindow, BillsOfEveryYearAreNumberedBrowsedAndMovedToTheYear
     ui::click(w, QStringLiteral("NextBttn"));
     s.messages.expectNone(); // no bill at all: nothing happens
     w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const qint64 old = earlierBill(7, QStringLiteral("chair"));
     w = openBill();

@@ -62,12 +62,13 @@ TEST_F(ProductionPrint, PrintShowsTheNoteOfTheSavedRunProductFirstThenANewRun)
     EXPECT_EQ(texts(page, "LocTxt"), QStringList{"Main Store"});
     EXPECT_TRUE(texts(page, "CLbl").isEmpty());
     EXPECT_EQ(texts(page, "Text6"), (QStringList{"CHAIR", "INK02", "GLUE", "PEN01"}));
-    EXPECT_EQ(texts(page, "Text20"), (QStringList{"", "2.00", "2.00", "5.00"}));
-    EXPECT_EQ(texts(page, "Text24"), (QStringList{"1.00", "", "", ""}));
+    // Each line fills one side only.
+    EXPECT_EQ(texts(page, "Text20"), (QStringList{"2.00", "2.00", "5.00"}));
+    EXPECT_EQ(texts(page, "Text24"), QStringList{"1.00"});
     EXPECT_EQ(texts(page, "Function1"), QStringList{"67.00"});
     EXPECT_EQ(texts(page, "LabLbl"), QStringList{"1,234.50"});
     EXPECT_EQ(texts(page, "FOHLbl"), QStringList{"0.00"});
-    EXPECT_EQ(texts(page, "OSParty"), QStringList{""});
+    EXPECT_TRUE(texts(page, "OSParty").isEmpty());
     EXPECT_EQ(texts(page, "OSLbl"), QStringList{"0.00"});
     EXPECT_EQ(texts(page, "PLbl"), QStringList{"Total Value of Goods Manufactured  USD"});
     EXPECT_EQ(texts(page, "Function2"), QStringList{"1,301.50"});

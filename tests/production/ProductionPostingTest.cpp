@@ -81,7 +81,7 @@ TEST(ProductionPosting, TheOutputIsDebitedAndEachChargeAboveZeroCredited)
         }
         EXPECT_EQ(debit, credit);
         EXPECT_EQ(p.header.amount(QStringLiteral("TrAmount")), *Amount::parse(c.run.goods));
-        EXPECT_FALSE(p.openItem.has_value());
+        EXPECT_TRUE(p.settlements.isEmpty());
     }
 }
 
