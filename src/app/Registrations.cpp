@@ -4,6 +4,7 @@
 #include "cashbank/CashBankWindows.h"
 #include "frame/FrameWindows.h"
 #include "inventory/InventoryWindows.h"
+#include "journal/JournalWindows.h"
 #include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
 #include "production/ProductionWindows.h"
@@ -19,4 +20,5 @@ void registerAllWindows(WindowRegistry& registry)
     registerStockWindows(registry);
     registerProductionWindows(registry);
     registerCashBankWindows(registry);
+    registerJournalWindows(registry);
 }
