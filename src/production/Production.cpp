@@ -81,7 +81,7 @@ DocumentKind Production::documentKind()
     k.viewRight = ViewRight;
     k.lineSlots = 500;
     k.findWindow = ProductionFindWindows::FindProduction;
-    k.printsAfterTimer = true;
+    k.printsThroughTimer = true;
     return k;
 }
 

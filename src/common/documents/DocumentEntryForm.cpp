@@ -312,7 +312,7 @@ void DocumentEntryForm::ValidateDocument()
         return;
     }
     if (AfterSaveAction == AfterSavePrint) {
-        if (kind().printsAfterTimer) PrintTimer.start();
+        if (kind().printsThroughTimer) PrintTimer.start();
         else printDocument();
         return;
     }
@@ -406,7 +406,7 @@ bool DocumentEntryForm::saveDocument()
 
 void DocumentEntryForm::onPrintTimer()
 {
-    // The print ends with a new document of its own.
+    // The tick prints what the save asked for, once; a new document follows.
     if (AfterSaveAction == AfterSavePrint) {
         printDocument();
         return;
