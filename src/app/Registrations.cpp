@@ -7,6 +7,7 @@
 #include "journal/JournalWindows.h"
 #include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
+#include "production/ProductionWindows.h"
 #include "stock/StockWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
@@ -17,6 +18,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerSalesWindows(registry);
     registerPurchasesWindows(registry);
     registerStockWindows(registry);
+    registerProductionWindows(registry);
     registerCashBankWindows(registry);
     registerJournalWindows(registry);
 }

@@ -231,7 +231,7 @@ void DocumentEntryForm::onDelete()
 void DocumentEntryForm::onPrevious()
 {
     if (m_store.count() == 0) return;
-    if (!RightsCheck(m_ctx, kind().viewRight)) return;
+    if (kind().viewRight != 0 && !RightsCheck(m_ctx, kind().viewRight)) return;
     std::optional<qint64> target;
     if (RecordMode == 0 && m_open) target = m_store.previous(m_open->docNo()).value_or(m_open->tranNo());
     else target = m_store.last();
@@ -244,7 +244,7 @@ void DocumentEntryForm::onPrevious()
 void DocumentEntryForm::onNext()
 {
     if (m_store.count() == 0) return;
-    if (!RightsCheck(m_ctx, kind().viewRight)) return;
+    if (kind().viewRight != 0 && !RightsCheck(m_ctx, kind().viewRight)) return;
     if (RecordMode != 0 || !m_open) {
         m_ctx.messages().information(QStringLiteral("You have aleady been on the last record."),
                                      QStringLiteral("Last Record"));

@@ -117,7 +117,7 @@ FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config,
     panel->addWidget(Text1, 1, 1);
     panel->addWidget(new QLabel(QStringLiteral("On "), this), 1, 2);
     panel->addWidget(Text3, 1, 3);
-    auto* hint = new QLabel(QStringLiteral("Click on column header to sort by serial or date."), this);
+    auto* hint = new QLabel(m_config.sortHint, this);
     hint->setObjectName(QStringLiteral("SortHint"));
 
     auto* root = new QVBoxLayout(this);
@@ -151,6 +151,7 @@ FindDocumentForm::~FindDocumentForm() = default;
 void FindDocumentForm::chooseColumn(int position)
 {
     if (position < 0 || position >= m_config.searches.size()) return;
+    // A window without a date search never shows its date box.
     const bool byDate = m_config.searches[position].kind == FindSearch::Kind::Date;
     TrDate->setVisible(byDate);
     ValueBox->setVisible(!byDate);

@@ -36,6 +36,7 @@ struct FindDocumentConfig {
     QString name;           // registry name and objectName
     QString caption;        // window title
     QString heading;
+    QString sortHint = QStringLiteral("Click on column header to sort by serial or date.");
     int tranType = 0;
     int viewRight = 0;      // tested before a document is opened
     QString documentWindow; // the registry name of the document window

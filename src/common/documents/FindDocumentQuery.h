@@ -44,6 +44,9 @@ struct ListOptions {
     // as TargetLocationName: a document whose target is no location is not
     // listed (transfers).
     bool targetLocation = false;
+    // Documents of every year, joined only to their users: a document
+    // without a location or employee is listed (bills of materials).
+    bool allYears = false;
 };
 
 // The refusal text when the value does not fit the search; none when it

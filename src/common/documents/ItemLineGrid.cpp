@@ -323,7 +323,10 @@ void ItemLineGrid::moveToNextCell()
     for (;;) {
         ++col;
         if (col >= ItemLineModel::ColumnCount) {
-            if (row + 1 >= m_model->rowCount()) return;
+            if (row + 1 >= m_model->rowCount()) {
+                if (!m_model->config().rowsAddable) return;
+                m_model->appendBlank();
+            }
             ++row;
             col = 0;
         }
@@ -340,6 +343,13 @@ void ItemLineGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
         if (m_list->isVisible()) {
             m_list->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // Down on the last row opens a new one where the grid takes more.
+        if (event->key() == Qt::Key_Down && m_model->config().rowsAddable && currentIndex().isValid()
+            && currentIndex().row() + 1 == m_model->rowCount()) {
+            m_model->appendBlank();
+            setCurrentIndex(m_model->index(currentIndex().row() + 1, currentIndex().column()));
             return;
         }
         break;
@@ -360,6 +370,7 @@ void ItemLineGrid::keyPressEvent(QKeyEvent* event)
         }
         break;
     case Qt::Key_Delete: {
+        if (m_model->config().rowsFixed) return;
         QList<int> rows;
         for (const QModelIndex& i : selectionModel()->selectedRows()) rows << i.row();
         if (!rows.isEmpty()) {
