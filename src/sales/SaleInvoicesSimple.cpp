@@ -550,8 +550,6 @@ void SaleInvoicesSimple::DocumentTotals()
     m_inTotals = false;
 }
 
-void SaleInvoicesSimple::finishEntry() { Grid->finishEditing(); }
-
 SaleInvoice SaleInvoicesSimple::invoice() const
 {
     SaleInvoice inv;

@@ -109,7 +109,6 @@ protected:
     void prepareDocument(const StoredDocument& doc) override;
     void showDocument(const StoredDocument& doc) override;
     void DocumentTotals() override;
-    void finishEntry() override;
     std::optional<Refusal> checkDocument() override;
     bool confirmDocument() override;
     DocumentPosting postDocument() override;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -153,6 +154,33 @@ TEST_F(ParentTest, Command1ClosesTheTemplatePreview)
 
     // The welcome window inside the main window has a Command1 of its own.
     ui::click(main->Picture2, QStringLiteral("Command1"));
+    ui::settle();
+    EXPECT_EQ(main->host().find(QStringLiteral("frmReport")), nullptr);
+}
+
+TEST_F(ParentTest, EscReachesTheFocusedChildWindowBeforeCommand1)
+{
+    loaded();
+    main->host().registerWindow(QStringLiteral("frmReport"), [](LoginContext&, QWidget*) { return new QWidget; });
+    main->host().open(QStringLiteral("frmReport"), OpenMode::Child);
+    QWidget* invoice = main->host().open(QStringLiteral("SaleInvoicesSimple"), OpenMode::Child);
+    ASSERT_NE(invoice, nullptr);
+    ui::settle();
+
+    // The customer code box has an Esc rule of its own: it empties the box,
+    // and the main window's cancel button does nothing.
+    auto* code = ui::child<QLineEdit>(invoice, QStringLiteral("PartyCodeTxt"));
+    ui::type(invoice, QStringLiteral("PartyCodeTxt"), QStringLiteral("1200"));
+    ui::key(code, Qt::Key_Escape);
+    ui::settle();
+    EXPECT_EQ(code->text(), QString());
+    EXPECT_NE(main->host().find(QStringLiteral("frmReport")), nullptr);
+
+    // A key no child window takes comes to the main window: Command1 closes
+    // the template-report preview.
+    auto* orderNo = ui::child<QLineEdit>(invoice, QStringLiteral("D1"));
+    orderNo->setFocus();
+    ui::key(orderNo, Qt::Key_Escape);
     ui::settle();
     EXPECT_EQ(main->host().find(QStringLiteral("frmReport")), nullptr);
 }

@@ -17,6 +17,11 @@ inline const QString CannotSave = QStringLiteral("Cannot Save");
 // A refusal titled "Cannot Save".
 inline Refusal cannotSave(const QString& text, const QString& focus = QString()) { return Refusal{CannotSave, text, focus}; }
 
+// Refusals of a document's totals below zero, worded alike in every window
+// that takes money.
+inline const QString NetTotalBelowZero = QStringLiteral("Net total cannot be less than zero.");
+inline const QString ReceivedBelowZero = QStringLiteral("Amount received cannot be less than zero.");
+
 // A serial number as the checks accept it: a plain whole number of digits
 // (blanks around it allowed), nothing else.
 bool isSerialNumber(const QString& text);

@@ -6,6 +6,7 @@
 #include "common/session/Messages.h"
 #include "common/session/RightsCheck.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "common/documents/ItemLineGrid.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
 
@@ -282,6 +283,11 @@ void DocumentEntryForm::onSave(int action)
 void DocumentEntryForm::ValidateDocument()
 {
     finishEntry();
+    // Every line grid ends its cell edit; a value its cell refuses stops the
+    // save, with the editor focused on it.
+    for (ItemLineGrid* grid : findChildren<ItemLineGrid*>()) {
+        if (!grid->finishEditing()) return;
+    }
     try {
         const DocumentChecks::Header header{RecordMode == 0 && m_open.has_value(), m_open ? m_open->tranNo() : 0,
                                             DocNo->text(), TrDate->date()};

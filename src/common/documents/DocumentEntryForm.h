@@ -104,7 +104,9 @@ protected:
     virtual void showDocument(const StoredDocument& doc) = 0;
     // Recomputes the window's totals.
     virtual void DocumentTotals() {}
-    // Ends an entry in progress (a grid cell being edited) before the checks.
+    // Ends an entry in progress before the checks. The engine itself ends
+    // the cell edit of every ItemLineGrid of the window, and a value such a
+    // cell refuses stops the save.
     virtual void finishEntry() {}
     // The kind's own checks, after the engine's (number, dates).
     virtual std::optional<Refusal> checkDocument() { return std::nullopt; }

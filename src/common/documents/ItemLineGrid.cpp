@@ -27,8 +27,9 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-// The cell editor: a value the cell refuses keeps the editor open (Enter,
-// Tab) or is dropped (the focus leaves); Enter moves on to the next cell.
+// The cell editor: a value the cell refuses keeps the editor open, whatever
+// ends the edit (Enter, Tab, the focus leaving for another control), so a
+// save finds it there and stops; Enter moves on to the next cell.
 class ItemLineDelegate : public QStyledItemDelegate {
 public:
     explicit ItemLineDelegate(ItemLineGrid* grid)
@@ -125,8 +126,11 @@ protected:
             if (m_grid->m_committing) return false;
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-            // A value the cell takes is kept; anything else is dropped.
+            // A value the cell takes is kept. Text typed to narrow the item
+            // list goes when the list takes the focus; any other refused
+            // value stays in its open editor.
             if (m_grid->cellAccepts(index, editor->text())) emit commitData(editor);
+            else if (QApplication::focusWidget() != m_grid->m_list) return false;
             emit closeEditor(editor, NoHint);
             return false;
         }
@@ -276,10 +280,14 @@ bool ItemLineGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
 
 void ItemLineGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    // Enter in a cell moves to the next cell without opening it.
+    // Enter in a cell moves to the next cell without opening it. The grid
+    // takes the focus back from the closed editor even when a message box
+    // (the short-stock warning) had it meanwhile: the window gives it to
+    // the grid when it becomes active again.
     if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         moveToNextCell();
+        setFocus(Qt::OtherFocusReason);
         return;
     }
     QTableView::closeEditor(editor, hint);
@@ -290,7 +298,12 @@ void ItemLineGrid::keyboardSearch(const QString& search)
     Q_UNUSED(search); // typing never jumps to another row
 }
 
-void ItemLineGrid::leaveGrid(bool forward) { focusNextPrevChild(forward); }
+void ItemLineGrid::leaveGrid(bool forward)
+{
+    // From the grid, also when a message box had the focus meanwhile.
+    setFocus(Qt::TabFocusReason);
+    focusNextPrevChild(forward);
+}
 
 void ItemLineGrid::moveToNextCell()
 {
@@ -557,15 +570,22 @@ void ItemLineGrid::toggleSerials()
     }
 }
 
-void ItemLineGrid::finishEditing()
+bool ItemLineGrid::finishEditing()
 {
-    if (state() != EditingState) return;
+    if (state() != EditingState) return true;
     QWidget* editor = indexWidget(currentIndex());
     if (!editor) editor = QApplication::focusWidget();
-    if (auto* e = qobject_cast<QLineEdit*>(editor); e && isAncestorOf(e)) {
-        if (cellAccepts(currentIndex(), e->text())) commitCell(currentIndex(), e->text());
-        QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (!e || !isAncestorOf(e)) return true;
+    if (!cellAccepts(currentIndex(), e->text())) {
+        // The value stays for the user to correct.
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+        return false;
     }
+    commitCell(currentIndex(), e->text());
+    QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 bool ItemLineGrid::eventFilter(QObject* watched, QEvent* event)

@@ -48,9 +48,10 @@ public:
     // Blank slots (a new document) or a stored document's lines.
     void clear();
     void setStored(const QList<RowValues>& lines);
-    // Ends an edit in progress: a value the cell takes is kept, any other
-    // is dropped.
-    void finishEditing();
+    // Ends an edit in progress: a value the cell takes is kept. A value it
+    // refuses keeps the editor open, gives it the focus with its text
+    // selected, and returns false (a save stops there).
+    bool finishEditing();
     // The Description cell's button: shows or hides the product-serial box.
     void toggleSerials();
     // Where the button of a Description cell is (viewport coordinates).
