@@ -668,7 +668,6 @@ void SaleInvoicesSimple::convert(SaleInvoiceConversion::Route route)
     c.now = QDateTime::currentDateTime();
     c.date = DocumentConversion::targetDate(ctx().FYStart, ctx().FYEnd, c.now.date());
     c.invLedger = route == SaleInvoiceConversion::Route::DeliveryChallan ? ctx().InvDC : ctx().InvOGP;
-    c.defaultLocation = ctx().SLocation;
     DocumentConversion::Result result;
     try {
         result = SaleInvoiceConversion::convert(ctx().ZELKconn, route, source, c);

@@ -13,6 +13,8 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -183,6 +185,33 @@ TEST_F(ParentTest, EscReachesTheFocusedChildWindowBeforeCommand1)
     ui::key(orderNo, Qt::Key_Escape);
     ui::settle();
     EXPECT_EQ(main->host().find(QStringLiteral("frmReport")), nullptr);
+}
+
+TEST_F(ParentTest, AChildWindowBroughtUpAgainKeepsItsState)
+{
+    loaded();
+    const QString name = QStringLiteral("SaleInvoicesSimple");
+    QWidget* invoice = main->host().open(name, OpenMode::Child);
+    ASSERT_NE(invoice, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(invoice->parentWidget());
+    ASSERT_NE(sub, nullptr);
+
+    // As a find window or a drill-down brings it up to open a document.
+    sub->showMaximized();
+    EXPECT_EQ(main->host().open(name, OpenMode::Child), invoice);
+    ui::settle();
+    EXPECT_TRUE(sub->isMaximized());
+
+    sub->showNormal();
+    sub->resize(500, 400);
+    main->host().open(name, OpenMode::Child);
+    EXPECT_EQ(sub->size(), QSize(500, 400));
+
+    sub->showMinimized();
+    main->host().open(name, OpenMode::Child);
+    ui::settle();
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub);
 }
 
 TEST_F(ParentTest, TheAboutMenuShowsTheAboutBoxModally)

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -125,9 +127,6 @@ FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config,
     root->addWidget(hint);
     root->addLayout(panel);
 
-    int width = 0;
-    for (const FindColumn& c : std::as_const(m_config.columns)) width += c.widthTwips;
-    resize(Twips::toPixels(width + 900, this), Twips::toPixels(7500, this));
 
     connect(ColList, &QComboBox::activated, this, &FindDocumentForm::chooseColumn);
     connect(FindBttn, &QPushButton::clicked, this, &FindDocumentForm::find);
@@ -142,6 +141,20 @@ FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config,
     ColList->setCurrentIndex(0);
     chooseColumn(0);
     TrDate->setDate(DefaultReportPeriod::date(m_ctx));
+
+    // Wide enough for every column as the rows first fill them, within the
+    // screen (the list scrolls beyond it).
+    int width = TranGrid->verticalHeader()->sizeHint().width() + TranGrid->verticalScrollBar()->sizeHint().width()
+                + 2 * TranGrid->frameWidth();
+    for (int i = 0; i < m_config.columns.size(); ++i) width += TranGrid->columnWidth(i);
+    const QMargins m = root->contentsMargins();
+    width += m.left() + m.right();
+    int height = Twips::toPixels(7500, this);
+    if (const QScreen* screen = this->screen()) {
+        width = qMin(width, screen->availableGeometry().width());
+        height = qMin(height, screen->availableGeometry().height());
+    }
+    resize(qMax(width, sizeHint().width()), height);
 }
 
 FindDocumentForm::~FindDocumentForm() = default;
@@ -207,7 +220,20 @@ void FindDocumentForm::showRows(QList<RowValues> rows, qint64 keepTranNo)
         if (keepTranNo != 0 && row.integer(QStringLiteral("TranNo")) == keepTranNo) current = r;
     }
     if (current >= 0) TranGrid->setCurrentIndex(m_model->index(current, 0));
+    fitColumns();
     currentRowChanged();
+}
+
+void FindDocumentForm::fitColumns()
+{
+    // A column is as wide as its set width, its heading or what it shows,
+    // whichever is widest: no heading or date is cut.
+    for (int i = 0; i < m_config.columns.size(); ++i) {
+        const int set = Twips::toPixels(m_config.columns[i].widthTwips, this);
+        const int content = qMax(static_cast<const QAbstractItemView*>(TranGrid)->sizeHintForColumn(i),
+                                     TranGrid->horizontalHeader()->sectionSizeHint(i));
+        TranGrid->setColumnWidth(i, qMax(set, content));
+    }
 }
 
 void FindDocumentForm::currentRowChanged()

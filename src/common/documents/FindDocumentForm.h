@@ -83,6 +83,7 @@ private:
     void refresh();
     void sortBy(int column);
     void showRows(QList<RowValues> rows, qint64 keepTranNo = 0);
+    void fitColumns();
     void currentRowChanged();
     void openSelected();
 

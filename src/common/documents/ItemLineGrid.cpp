@@ -502,7 +502,7 @@ void ItemLineGrid::itemStockBalance()
     const QString party = partyCode ? partyCode() : QString();
     m_hisParty->setText(party.isEmpty() ? QStringLiteral("All Parties") : (partyName ? partyName() : QString()));
     try {
-        const Amount balance = DocumentRules::itemBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
+        const Amount balance = DocumentRules::lineStockBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
         m_stockBalance->setText(balance.toPlain() + u' ' + unit);
 
         QString sql = QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, f.StockOut, f.Rate, f.GrossAmt "
@@ -536,7 +536,7 @@ void ItemLineGrid::rowStockBalance()
     const ItemLine& l = m_model->line(cur.row());
     if (l.itemCode.isEmpty()) return;
     try {
-        Amount available = DocumentRules::itemBalance(m_ctx.ZELKconn, l.itemCode, m_ctx.FYID);
+        Amount available = DocumentRules::lineStockBalance(m_ctx.ZELKconn, l.itemCode, m_ctx.FYID);
         if (l.storedItem.compare(l.itemCode, Qt::CaseInsensitive) == 0) available += l.storedQuantity;
         m_rowAvailable = available;
     } catch (const DbError&) {
