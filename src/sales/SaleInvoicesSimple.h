@@ -115,7 +115,6 @@ protected:
     void afterSave(int action) override;
     void printDocument() override;
     void printVoucher() override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -212,6 +213,32 @@ TEST_F(ParentTest, AChildWindowBroughtUpAgainKeepsItsState)
     ui::settle();
     EXPECT_FALSE(sub->isMinimized());
     EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub);
+}
+
+TEST_F(ParentTest, ADocumentWindowFillsTheFreeAreaWithEveryColumnAndButtonInView)
+{
+    loaded();
+    main->showNormal();
+    main->setGeometry(0, 0, 1024, 768);
+    ui::settle();
+    QWidget* invoice = main->host().open(QStringLiteral("SaleInvoicesSimple"), OpenMode::Child);
+    ASSERT_NE(invoice, nullptr);
+    ui::settle();
+    auto* sub = qobject_cast<QMdiSubWindow*>(invoice->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->geometry(), QRect(QPoint(0, 0), main->mdiArea()->viewport()->size()));
+
+    auto* grid = ui::child<QTableView>(invoice, QStringLiteral("Grid"));
+    int right = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (!grid->isColumnHidden(c)) right = qMax(right, grid->columnViewportPosition(c) + grid->columnWidth(c));
+    EXPECT_LE(right, grid->viewport()->width());
+    EXPECT_GE(grid->viewport()->height(), 6 * grid->rowHeight(0)); // room for several lines
+    const QRect shown = invoice->rect();
+    for (QPushButton* b : invoice->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(invoice)) continue;
+        EXPECT_TRUE(shown.contains(QRect(b->mapTo(invoice, QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(ParentTest, TheAboutMenuShowsTheAboutBoxModally)

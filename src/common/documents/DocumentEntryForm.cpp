@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -344,6 +346,18 @@ void DocumentEntryForm::onPrintTimer()
 {
     runSafely([this] { printVoucher(); });
     NewDocument();
+}
+
+void DocumentEntryForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_placed) return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) return;
+    m_placed = true;
+    // Room for as many lines and columns as the main window offers.
+    if (QMdiArea* area = sub->mdiArea()) sub->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
+    else sub->move(0, 0);
 }
 
 void DocumentEntryForm::closeEvent(QCloseEvent* event)

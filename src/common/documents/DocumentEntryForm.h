@@ -122,6 +122,9 @@ protected:
     virtual void afterSave(int action) { Q_UNUSED(action); }
 
     void closeEvent(QCloseEvent* event) override;
+    // The first show inside the main window places the window at the top
+    // left corner of the free area and makes it fill that area.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void openStored(qint64 tranNo, bool fromRequest);
@@ -144,4 +147,5 @@ private:
     DocumentStore m_store;
     std::optional<StoredDocument> m_open;
     QList<QAbstractButton*> m_commands;
+    bool m_placed = false;
 };

@@ -25,6 +25,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 QLineEdit* panelBox(QWidget* parent, const char* name)
@@ -144,17 +146,11 @@ FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config,
 
     // Wide enough for every column as the rows first fill them, within the
     // screen (the list scrolls beyond it).
-    int width = TranGrid->verticalHeader()->sizeHint().width() + TranGrid->verticalScrollBar()->sizeHint().width()
-                + 2 * TranGrid->frameWidth();
+    int width = chromeWidth();
     for (int i = 0; i < m_config.columns.size(); ++i) width += TranGrid->columnWidth(i);
-    const QMargins m = root->contentsMargins();
-    width += m.left() + m.right();
     int height = Twips::toPixels(7500, this);
-    if (const QScreen* screen = this->screen()) {
-        width = qMin(width, screen->availableGeometry().width());
-        height = qMin(height, screen->availableGeometry().height());
-    }
-    resize(qMax(width, sizeHint().width()), height);
+    if (const QScreen* screen = this->screen()) height = qMin(height, screen->availableGeometry().height());
+    resize(qMax(qMin(width, screenWidth()), sizeHint().width()), height);
 }
 
 FindDocumentForm::~FindDocumentForm() = default;
@@ -227,13 +223,33 @@ void FindDocumentForm::showRows(QList<RowValues> rows, qint64 keepTranNo)
 void FindDocumentForm::fitColumns()
 {
     // A column is as wide as its set width, its heading or what it shows,
-    // whichever is widest: no heading or date is cut.
+    // whichever is widest, so no heading or date is cut. Where that is too
+    // wide for the screen, each column takes only what it shows.
+    QList<int> content;
+    QList<int> wide;
+    int total = 0;
     for (int i = 0; i < m_config.columns.size(); ++i) {
-        const int set = Twips::toPixels(m_config.columns[i].widthTwips, this);
-        const int content = qMax(static_cast<const QAbstractItemView*>(TranGrid)->sizeHintForColumn(i),
-                                     TranGrid->horizontalHeader()->sectionSizeHint(i));
-        TranGrid->setColumnWidth(i, qMax(set, content));
+        const int shown = qMax(static_cast<const QAbstractItemView*>(TranGrid)->sizeHintForColumn(i),
+                               TranGrid->horizontalHeader()->sectionSizeHint(i));
+        content << shown;
+        wide << qMax(shown, Twips::toPixels(m_config.columns[i].widthTwips, this));
+        total += wide.last();
     }
+    const bool roomy = total + chromeWidth() <= screenWidth();
+    for (int i = 0; i < m_config.columns.size(); ++i) TranGrid->setColumnWidth(i, roomy ? wide[i] : content[i]);
+}
+
+int FindDocumentForm::chromeWidth() const
+{
+    const QMargins m = layout()->contentsMargins();
+    return TranGrid->verticalHeader()->sizeHint().width() + TranGrid->verticalScrollBar()->sizeHint().width()
+           + 2 * TranGrid->frameWidth() + m.left() + m.right();
+}
+
+int FindDocumentForm::screenWidth() const
+{
+    const QScreen* s = screen();
+    return s ? s->availableGeometry().width() : std::numeric_limits<int>::max();
 }
 
 void FindDocumentForm::currentRowChanged()

@@ -170,6 +170,9 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     for (const int c : m_model->config().hiddenColumns) setColumnHidden(c, true);
     const int widths[] = {1395, 1515, 4215, 1200, 600, 1395, 1800, 705, 1005, 1995, 3795};
     for (int c = 0; c < ItemLineModel::ColumnCount; ++c) setColumnWidth(c, Twips::toPixels(widths[c], window));
+    // The description takes what room the window has, so every other column
+    // stays in view on a 1024-pixel screen.
+    horizontalHeader()->setSectionResizeMode(ItemLineModel::ColItemName, QHeaderView::Stretch);
     connect(m_model, &ItemLineModel::linesChanged, this, &ItemLineGrid::totalsChanged);
 
     // The item list and its hide timer.
