@@ -1,9 +1,11 @@
 #include "app/Registrations.h"
 
 #include "accounts/AccountsWindows.h"
+#include "cashbank/CashBankWindows.h"
 #include "frame/FrameWindows.h"
 #include "inventory/InventoryWindows.h"
 #include "sales/SalesWindows.h"
+#include "stock/StockWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
 {
@@ -11,4 +13,6 @@ void registerAllWindows(WindowRegistry& registry)
     registerAccountsWindows(registry);
     registerInventoryWindows(registry);
     registerSalesWindows(registry);
+    registerStockWindows(registry);
+    registerCashBankWindows(registry);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/documents/DocumentPosting.h"
 #include "common/documents/ItemLineModel.h"
 
 #include <QDate>
@@ -43,13 +44,4 @@ struct SaleInvoice {
     QString balance;
 
     QList<ItemLine> lines;
-};
-
-// What a posting takes from the login besides the document.
-struct PostingContext {
-    int fyid = 0;
-    int user = 0;
-    QDateTime now;
-    int invLedger = 0;     // 1: sale invoices do not move stock
-    QString currencySymbol;
 };

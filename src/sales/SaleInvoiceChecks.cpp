@@ -6,14 +6,6 @@ namespace SaleInvoiceChecks {
 
 namespace {
 
-bool listed(const QString& text, const QStringList& entries)
-{
-    for (const QString& e : entries) {
-        if (e.compare(text, Qt::CaseInsensitive) == 0) return true;
-    }
-    return false;
-}
-
 Amount numeric(const QString& text) { return Amount::parse(text).value_or(Amount()); }
 
 Refusal cannotSave(const char* text) { return DocumentChecks::cannotSave(QString::fromUtf8(text)); }
@@ -38,11 +30,8 @@ std::optional<Refusal> validate(const Input& in)
     }
     if (in.kind == 0 && balanceLeft)
         return cannotSave("You are saving a Point of Sale Invoice. You must receive full amount of invoice.");
-    if (!listed(in.location, in.locations)) return cannotSave("Select a correct location of inventory.");
-    if (!in.job.isEmpty() && !listed(in.job, in.jobs))
-        return cannotSave("Select a correct job or leave it blank if you do not want to save a job reference.");
-    if (!in.employee.isEmpty() && !listed(in.employee, in.employees))
-        return cannotSave("Select a correct employee or leave it blank if you do not want to save an employee reference.");
+    if (auto r = DocumentChecks::stockLists({in.location, in.locations}, {in.job, in.jobs}, {in.employee, in.employees}))
+        return r;
     if (numeric(in.netTotal) < numeric(in.received))
         return cannotSave("Amount received cannot be greater then the total receivable.");
     // A received amount below zero (the walk-in rule copies a net total

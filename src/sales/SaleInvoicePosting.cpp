@@ -1,6 +1,7 @@
 #include "sales/SaleInvoicePosting.h"
 
 #include "common/documents/AmountInWords.h"
+#include "common/documents/DocumentRows.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
 
@@ -12,12 +13,6 @@ namespace {
 Amount numeric(const QString& text) { return Amount::parse(text).value_or(Amount()); }
 
 qint64 code(const QString& text) { return text.trimmed().toLongLong(); }
-
-void setAmount(RowValues& row, const QString& column, const std::optional<Amount>& a)
-{
-    if (a) row.set(column, *a);
-    else row.setNull(column);
-}
 
 } // namespace
 
@@ -88,30 +83,7 @@ DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
         .set(QStringLiteral("InvLedger"), ctx.invLedger != 0);
     p.keptOnEdit = {QStringLiteral("UserAdded"), QStringLiteral("TimeAdded"), QStringLiteral("Text10")};
 
-    int serial = 0;
-    for (const ItemLine& l : inv.lines) {
-        if (l.isBlank()) continue;
-        RowValues r;
-        if (l.flowId > 0) r.set(QStringLiteral("FlowId"), l.flowId);
-        r.set(QStringLiteral("Serial"), ++serial)
-            .set(QStringLiteral("ItemCode"), l.itemCode)
-            .set(QStringLiteral("ItemName"), l.itemName);
-        setAmount(r, QStringLiteral("StockOut"), l.quantity);
-        r.setNull(QStringLiteral("StockIn"));
-        r.set(QStringLiteral("Unit"), l.unit);
-        setAmount(r, QStringLiteral("Rate"), l.rate);
-        setAmount(r, QStringLiteral("GrossAmt"), l.gross);
-        setAmount(r, QStringLiteral("DiscRate"), l.discountRate);
-        setAmount(r, QStringLiteral("DiscAmt"), l.discount);
-        setAmount(r, QStringLiteral("ItemValue"), l.net);
-        r.set(QStringLiteral("Packing"), l.packing)
-            .set(QStringLiteral("ProductSerials"), l.serials)
-            .set(QStringLiteral("LocationID"), inv.location)
-            .set(QStringLiteral("JobID"), inv.job)
-            .set(QStringLiteral("Packs"), 1)
-            .set(QStringLiteral("PackPcs"), 1);
-        p.lines.append(r);
-    }
+    p.lines = DocumentRows::stockLines(inv.lines, QStringLiteral("StockOut"), inv.location, inv.job);
 
     // The received amount and the balance count when they read as above 0
     // from the start of their text (a parenthesised negative does not); the

@@ -2,6 +2,7 @@
 
 #include "common/controls/AccountBalanceText.h"
 #include "common/controls/AmountEntryBox.h"
+#include "common/controls/BoundList.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/DocumentConversion.h"
 #include "common/controls/Controls.h"
@@ -40,18 +41,6 @@
 
 namespace {
 
-QLineEdit* shownBox(QWidget* parent, const char* name)
-{
-    auto* e = makeBox(QString::fromLatin1(name), parent);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFocusPolicy(Qt::NoFocus);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Window));
-    e->setPalette(p);
-    return e;
-}
-
 // A multi-line box that keeps at most maxLength characters.
 QPlainTextEdit* notesBox(QWidget* parent, const char* name, int maxLength)
 {
@@ -72,30 +61,6 @@ QComboBox* listBox(QWidget* parent, const char* name, bool editable)
 }
 
 QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-// Selects the entry whose bound value is id; none (an empty text) otherwise.
-void selectById(QComboBox* c, qint64 id)
-{
-    const int i = c->findData(QVariant::fromValue<qlonglong>(id));
-    c->setCurrentIndex(i);
-    if (i < 0) c->setEditText(QString());
-}
-
-// The bound value of the entry the typed text names; 0 for none.
-qint64 boundId(const QComboBox* c)
-{
-    const QString text = c->currentText();
-    if (text.isEmpty()) return 0;
-    const int i = c->findText(text, Qt::MatchFixedString);
-    return i < 0 ? 0 : c->itemData(i).toLongLong();
-}
-
-QStringList entries(const QComboBox* c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-    return l;
-}
 
 void setIfChanged(QLineEdit* box, const QString& text)
 {
@@ -165,7 +130,7 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleInvoicesSimple::refreshBalance);
     PartyAddress = notesBox(this, "PartyAddress", 250);
     PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
-    PartyBal = shownBox(this, "PartyBal");
+    PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
     lblTRN = new QLabel(this);
     lblTRN->setObjectName(QStringLiteral("lblTRN"));
 
@@ -198,15 +163,15 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
     Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
-    Qtotal = shownBox(Frame1, "Qtotal");
-    GrTot = shownBox(Frame1, "GrTot");
-    Disc = shownBox(Frame1, "Disc");
-    TExc = shownBox(Frame1, "TExc");
+    Qtotal = makeAmountBox(QStringLiteral("Qtotal"), Frame1);
+    GrTot = makeAmountBox(QStringLiteral("GrTot"), Frame1);
+    Disc = makeAmountBox(QStringLiteral("Disc"), Frame1);
+    TExc = makeAmountBox(QStringLiteral("TExc"), Frame1);
 
     TtlFrame = makeFrame(QStringLiteral("TtlFrame"), QString(), this);
-    GTotal = shownBox(TtlFrame, "GTotal");
-    NetTotal = shownBox(TtlFrame, "NetTotal");
-    Balance = shownBox(TtlFrame, "Balance");
+    GTotal = makeAmountBox(QStringLiteral("GTotal"), TtlFrame);
+    NetTotal = makeAmountBox(QStringLiteral("NetTotal"), TtlFrame);
+    Balance = makeAmountBox(QStringLiteral("Balance"), TtlFrame);
     Discount = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
     Discount->setObjectName(QStringLiteral("Discount"));
     AmountEntryBox::Config vat;
@@ -383,18 +348,10 @@ void SaleInvoicesSimple::buildLayout()
 
 void SaleInvoicesSimple::fillLists()
 {
-    const auto fill = [this](QComboBox* box, const QString& sql) {
-        box->clear();
-        Sql q(ctx().ZELKconn, sql);
-        q.exec();
-        while (q.next()) box->addItem(q.value(1).toString(), QVariant::fromValue<qlonglong>(q.value(0).toLongLong()));
-        box->setCurrentIndex(-1);
-    };
     try {
-        fill(JobList, QStringLiteral("SELECT JobID, CAST(JobNo AS TEXT) || ' (' || COALESCE(JobDesc, '') || ')' AS Job "
-                                     "FROM Jobs WHERE Status = 0 ORDER BY JobNo"));
-        fill(EmpList, QStringLiteral("SELECT EmpID, EmpName FROM Employees WHERE Status = 0 ORDER BY EmpName"));
-        fill(LocationList, QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName"));
+        fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
+        fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
+        fillBoundList(LocationList, ctx().ZELKconn, BoundListQueries::Locations);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
@@ -590,11 +547,11 @@ std::optional<Refusal> SaleInvoicesSimple::checkDocument()
     in.received = Received->text();
     in.balance = Balance->text();
     in.location = LocationList->currentText();
-    in.locations = entries(LocationList);
+    in.locations = entryTexts(LocationList);
     in.job = JobList->currentText();
-    in.jobs = entries(JobList);
+    in.jobs = entryTexts(JobList);
     in.employee = EmpList->currentText();
-    in.employees = entries(EmpList);
+    in.employees = entryTexts(EmpList);
     return SaleInvoiceChecks::validate(in);
 }
 

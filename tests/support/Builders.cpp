@@ -121,6 +121,13 @@ void sellingPrice(const QSqlDatabase& db, const QString& item, Amount price)
     q.bind(QStringLiteral(":p"), price).bind(QStringLiteral(":i"), item).exec();
 }
 
+qint64 location(const QSqlDatabase& db, const QString& name)
+{
+    Sql q(db, QStringLiteral("INSERT INTO StockLocation (LocationName, Description) VALUES (:n, '')"));
+    q.bind(QStringLiteral(":n"), name).exec();
+    return q.lastInsertId();
+}
+
 qint64 job(const QSqlDatabase& db, qint64 jobNo, const QString& description)
 {
     Sql q(db, QStringLiteral("INSERT INTO Jobs (JobNo, JobDesc, Status) VALUES (:n, :d, 0)"));

@@ -47,6 +47,9 @@ void customer(const QSqlDatabase& db, const Customer& c);
 // Sets an item's selling price.
 void sellingPrice(const QSqlDatabase& db, const QString& item, Amount price);
 
+// A stock location; returns its LocationID.
+qint64 location(const QSqlDatabase& db, const QString& name);
+
 // An active job; returns its JobID.
 qint64 job(const QSqlDatabase& db, qint64 jobNo, const QString& description);
 

@@ -26,4 +26,16 @@ void restoreUpdates(const QSqlDatabase& db, const QString& table)
     Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(triggerName(table)));
 }
 
+void refuseInserts(const QSqlDatabase& db, const QString& table, const QString& condition, const QString& message)
+{
+    const QString when = condition.isEmpty() ? QString() : QStringLiteral(" WHEN ") + condition;
+    Sql::run(db, QStringLiteral("CREATE TRIGGER refuse_inserts_%1 BEFORE INSERT ON %1%2 BEGIN SELECT RAISE(ABORT, %3); END")
+                     .arg(table, when, quoted(message)));
+}
+
+void restoreInserts(const QSqlDatabase& db, const QString& table)
+{
+    Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS refuse_inserts_%1").arg(table));
+}
+
 } // namespace faults

@@ -10,5 +10,10 @@ namespace faults {
 // trigger is dropped (restoreUpdates).
 void refuseUpdates(const QSqlDatabase& db, const QString& table, const QString& message = QStringLiteral("disk I/O error"));
 void restoreUpdates(const QSqlDatabase& db, const QString& table);
+// The same for every INSERT into the table (only the rows that meet the
+// condition, an SQL expression on NEW, when one is given).
+void refuseInserts(const QSqlDatabase& db, const QString& table, const QString& condition = QString(),
+                   const QString& message = QStringLiteral("disk I/O error"));
+void restoreInserts(const QSqlDatabase& db, const QString& table);
 
 } // namespace faults

@@ -1,6 +1,7 @@
 #include "common/controls/CodeLookupBox.h"
 
 #include "common/controls/AccountBalanceText.h"
+#include "common/controls/AccountListEntries.h"
 #include "common/controls/Controls.h"
 #include "common/session/LoginContext.h"
 #include "common/controls/SelectAllOnFocus.h"
@@ -123,40 +124,20 @@ void CodeLookupBox::refreshList(const QString& text)
 {
     QList<FloatingCodeList::Entry> entries;
     try {
-        QStringList where;
-        QString select;
-        if (m_config.kind == Kind::Item) {
-            select = QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3");
-            where << QStringLiteral("Status = 0");
-            if (!text.isEmpty())
-                where << QStringLiteral("(ItemCode || '  (' || COALESCE(ItemName, '') || ')') LIKE :pattern ESCAPE '\\'");
-        } else {
-            select = QStringLiteral("SELECT AccCode, AccName FROM AccLevel3");
-            if (!m_config.accountTypes.isEmpty()) {
-                QStringList holders;
-                for (int i = 0; i < m_config.accountTypes.size(); ++i) holders << QStringLiteral(":t%1").arg(i);
-                where << QStringLiteral("Level1ID IN (%1)").arg(holders.join(u", "));
-            }
-            if (!text.isEmpty()) {
-                QString searched = QStringLiteral("CAST(AccCode AS TEXT) || '  ' || COALESCE(AccName, '')");
-                if (m_config.searchTaxNumber) searched += QStringLiteral(" || '  ' || COALESCE(SalesTaxRegnNo, '')");
-                where << QStringLiteral("(%1) LIKE :pattern ESCAPE '\\'").arg(searched);
-            }
-        }
-        QString sql = select;
-        if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-        sql += m_config.kind == Kind::Item ? QStringLiteral(" ORDER BY ItemCode") : QStringLiteral(" ORDER BY AccCode");
-        Sql q(m_ctx.ZELKconn, sql);
         if (m_config.kind == Kind::Account) {
-            for (int i = 0; i < m_config.accountTypes.size(); ++i) q.bind(QStringLiteral(":t%1").arg(i), m_config.accountTypes[i]);
-        }
-        if (!text.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + SqlText::escapeLike(text) + u'%');
-        q.exec();
-        while (q.next()) {
-            const QString code = q.value(0).toString();
-            const QString name = q.value(1).toString();
-            entries.append({code, m_config.kind == Kind::Item ? code + QStringLiteral("  (") + name + u')'
-                                                               : code + QStringLiteral("  ") + name});
+            entries = accountListEntries(m_ctx.ZELKconn, m_config.accountTypes, text, m_config.searchTaxNumber);
+        } else {
+            QString sql = QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE Status = 0");
+            if (!text.isEmpty())
+                sql += QStringLiteral(" AND (ItemCode || '  (' || COALESCE(ItemName, '') || ')') LIKE :pattern ESCAPE '\\'");
+            sql += QStringLiteral(" ORDER BY ItemCode");
+            Sql q(m_ctx.ZELKconn, sql);
+            if (!text.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + SqlText::escapeLike(text) + u'%');
+            q.exec();
+            while (q.next()) {
+                const QString code = q.value(0).toString();
+                entries.append({code, code + QStringLiteral("  (") + q.value(1).toString() + u')', {}});
+            }
         }
     } catch (const DbError&) {
         return; // the list keeps the rows it showed

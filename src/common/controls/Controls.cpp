@@ -53,6 +53,18 @@ QLineEdit* makeLockedBox(const QString& name, QWidget* parent)
     return e;
 }
 
+QLineEdit* makeAmountBox(const QString& name, QWidget* parent)
+{
+    auto* e = makeBox(name, parent);
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setFocusPolicy(Qt::NoFocus);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    e->setPalette(p);
+    return e;
+}
+
 QLineEdit* makeHiddenBox(const QString& name, QWidget* parent)
 {
     auto* e = makeBox(name, parent);

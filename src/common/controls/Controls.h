@@ -39,6 +39,9 @@ QLineEdit* makeBox(const QString& name, QWidget* parent, int maxLength = 0);
 // A box the window fills (a code it gives): read only, passed over by Tab,
 // its text centred.
 QLineEdit* makeLockedBox(const QString& name, QWidget* parent);
+// A box showing an amount the window computes: read only, passed over by
+// Tab and the mouse, its text on the right, on the window's background.
+QLineEdit* makeAmountBox(const QString& name, QWidget* parent);
 // A hidden box holding the current row's key: read only, never focused.
 QLineEdit* makeHiddenBox(const QString& name, QWidget* parent);
 // Keeps a box of several lines within maxLength characters, as a one-line

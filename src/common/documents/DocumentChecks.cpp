@@ -14,6 +14,26 @@ bool isSerialNumber(const QString& text)
     return true;
 }
 
+bool listed(const QString& text, const QStringList& entries)
+{
+    for (const QString& e : entries) {
+        if (e.compare(text, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+std::optional<Refusal> stockLists(const Choice& location, const Choice& job, const Choice& employee)
+{
+    if (!listed(location.text, location.entries)) return cannotSave(QStringLiteral("Select a correct location of inventory."));
+    if (!job.text.isEmpty() && !listed(job.text, job.entries))
+        return cannotSave(
+            QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference."));
+    if (!employee.text.isEmpty() && !listed(employee.text, employee.entries))
+        return cannotSave(QStringLiteral(
+            "Select a correct employee or leave it blank if you do not want to save an employee reference."));
+    return std::nullopt;
+}
+
 std::optional<Refusal> common(const QSqlDatabase& db, const DocumentKind& kind, int fyid, const QDate& fyStart,
                               const QDate& fyEnd, const Header& header)
 {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -32,6 +33,18 @@ struct Header {
     QString docNo;         // the serial number box
     QDate date;            // the document date
 };
+
+// Whether a choice list's typed text names one of its entries (case-free).
+bool listed(const QString& text, const QStringList& entries);
+
+// A choice list as a check reads it: the typed text and the entries offered.
+struct Choice {
+    QString text;
+    QStringList entries;
+};
+// The lists of a stock document, in order: a location that names no entry,
+// then a job and an employee that are neither empty nor listed.
+std::optional<Refusal> stockLists(const Choice& location, const Choice& job, const Choice& employee);
 
 // In order: the number another document of the kind holds in the year, a
 // date before or after the year (kinds that span years skip both), a number

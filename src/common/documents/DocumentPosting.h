@@ -3,6 +3,7 @@
 #include "common/documents/RowValues.h"
 #include "data/Amount.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -51,4 +52,13 @@ struct StoredDocument {
 
     qint64 tranNo() const { return header.integer(QStringLiteral("TranNo")); }
     qint64 docNo() const { return header.integer(QStringLiteral("DocNo")); }
+};
+
+// What a posting takes from the login besides the document.
+struct PostingContext {
+    int fyid = 0;
+    int user = 0;
+    QDateTime now;
+    int invLedger = 0;     // 1: the kind's documents do not move stock
+    QString currencySymbol;
 };

@@ -55,8 +55,10 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
     if (!numeric(b.Carriage)) b.Carriage = QStringLiteral("0.00");
 
     b.NetTotal = shown(value(b.GTotal) + value(b.Carriage));
-    if (rule.words)
-        b.AmtWords = currencyName + u' ' + AmountInWords(Amount::parseLeading(b.NetTotal)) + QStringLiteral(" only.");
+    if (rule.words) {
+        const Amount spoken = rule.wordsOfSize ? value(b.NetTotal).abs() : Amount::parseLeading(b.NetTotal);
+        b.AmtWords = currencyName + u' ' + AmountInWords(spoken) + QStringLiteral(" only.");
+    }
 
     if (rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode)) b.Received = b.NetTotal;
     if (!numeric(b.Received)) b.Received = QStringLiteral("0.00");

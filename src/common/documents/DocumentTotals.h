@@ -20,6 +20,10 @@ struct Rule {
     bool vat = true;          // 5 % VAT computed for documents dated from 2018-01-01
     qint64 walkInCode = 0;    // the customer who always pays the whole document (0: none)
     bool words = true;        // the net total in words
+    // How a negative net total reads in words: as its absolute value, or
+    // (false) from the number at the start of its text, which "(12.00)"
+    // does not have, so as zero.
+    bool wordsOfSize = false;
 };
 
 // The texts of the boxes: the three typed ones go in, all of them come out.

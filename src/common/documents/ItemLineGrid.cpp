@@ -168,8 +168,9 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setTabKeyNavigation(false);
     for (const int c : m_model->config().hiddenColumns) setColumnHidden(c, true);
-    const int widths[] = {1395, 1515, 4215, 1200, 600, 1395, 1800, 705, 1005, 1995, 3795};
-    for (int c = 0; c < ItemLineModel::ColumnCount; ++c) setColumnWidth(c, Twips::toPixels(widths[c], window));
+    const QList<int>& widths = m_model->config().widthsTwips;
+    for (int c = 0; c < ItemLineModel::ColumnCount && c < widths.size(); ++c)
+        setColumnWidth(c, Twips::toPixels(widths[c], window));
     // The description takes what room the window has, so every other column
     // stays in view on a 1024-pixel screen.
     horizontalHeader()->setSectionResizeMode(ItemLineModel::ColItemName, QHeaderView::Stretch);
@@ -392,9 +393,26 @@ void ItemLineGrid::commitCell(const QModelIndex& index, const QString& text)
                                      QStringLiteral("Short Item Balance"));
     }
     const QString before = m_model->line(row).itemCode;
-    m_model->apply(row, index.column(), text, m_ctx.InvListRst, UserSettings::priceIncludesVat());
+    if (index.column() == ItemLineModel::ColItemCode && m_model->config().typedPriceFromDatabase)
+        m_model->fillFromItem(row, currentItem(*m_ctx.InvListRst.find(text.trimmed())), UserSettings::priceIncludesVat());
+    else
+        m_model->apply(row, index.column(), text, m_ctx.InvListRst, UserSettings::priceIncludesVat());
     if (row == currentIndex().row() && m_model->line(row).itemCode != before) rowStockBalance();
     m_committing = false;
+}
+
+QSqlRecord ItemLineGrid::currentItem(const QSqlRecord& cached) const
+{
+    // The item's row as it stands now; the cache's copy when it cannot be
+    // read (the failure is shown).
+    try {
+        Sql q(m_ctx.ZELKconn, QStringLiteral("SELECT * FROM StockLevel3 WHERE ItemCode = :code"));
+        q.bind(QStringLiteral(":code"), cached.value(QStringLiteral("ItemCode"))).exec();
+        if (q.next()) return q.query().record();
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+    }
+    return cached;
 }
 
 bool ItemLineGrid::editorKey(QKeyEvent* event)
@@ -411,12 +429,18 @@ void ItemLineGrid::editorKeyReleased(const QString& text) { refreshItemList(text
 void ItemLineGrid::openItemList()
 {
     const int row = currentIndex().row();
-    const QPoint at = viewport()->mapTo(m_window, QPoint(columnViewportPosition(ItemLineModel::ColItemCode),
-                                                         rowViewportPosition(row) + rowHeight(row)));
+    const ItemLineConfig& config = m_model->config();
+    const int width = Twips::toPixels(7800, m_window);
+    const int height = Twips::toPixels(config.listHeightTwips, m_window);
+    // Seven rows fit under a row near the top; lower down the list opens
+    // over the row so that it stays inside the window.
+    const int firstVisible = qMax(0, rowAt(0));
+    const bool above = config.listPlacement == ItemLineConfig::ListPlacement::Above
+                       || (config.listPlacement == ItemLineConfig::ListPlacement::BelowUpperRows && row - firstVisible >= 7);
+    const int top = above ? rowViewportPosition(row) - height : rowViewportPosition(row) + rowHeight(row);
+    const QPoint at = viewport()->mapTo(m_window, QPoint(columnViewportPosition(ItemLineModel::ColItemCode), top));
     if (m_list->count() == 0) refreshItemList(QString());
     else m_list->setCurrentIndex(m_list->model()->index(0, 0));
-    const int width = Twips::toPixels(7800, m_window);
-    const int height = Twips::toPixels(2760, m_window);
     m_list->showAt(at, width, height);
     if (m_model->config().stockPanel) {
         m_stockBox->adjustSize();

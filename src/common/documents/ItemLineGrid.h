@@ -4,6 +4,7 @@
 #include "common/documents/ItemLineModel.h"
 
 #include <QPointer>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTimer>
 
@@ -78,6 +79,7 @@ private:
     bool cellAccepts(const QModelIndex& index, const QString& text) const;
     void commitCell(const QModelIndex& index, const QString& text);
     bool editorKey(QKeyEvent* event);
+    QSqlRecord currentItem(const QSqlRecord& cached) const;
     void editorKeyReleased(const QString& text);
 
     void openItemList();

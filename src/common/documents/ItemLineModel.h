@@ -53,7 +53,21 @@ struct ItemLineConfig {
         QStringLiteral("                           Packing Detail"),
     };
     QList<int> hiddenColumns = {1, 10};
+    // Widths of the eleven columns in twips.
+    QList<int> widthsTwips = {1395, 1515, 4215, 1200, 600, 1395, 1800, 705, 1005, 1995, 3795};
     int lineSlots = 200;
+    // Where the item list opens beside the row being edited.
+    enum class ListPlacement {
+        Below,           // under the row
+        Above,           // over the row
+        BelowUpperRows,  // under the row on the first seven visible rows, over it from the eighth
+    };
+    ListPlacement listPlacement = ListPlacement::Below;
+    int listHeightTwips = 2760;
+    // A typed item code takes the item's price as the database holds it now
+    // (the item cache only tells whether the code exists); otherwise the
+    // cache's price.
+    bool typedPriceFromDatabase = false;
     bool stockPanel = true;        // the item's balance and recent documents beside the list
     QString priceCaption = QStringLiteral("Selling Price"); // the panel's price label, before the currency
     int historyType = 32;          // the document type the panel's history lists

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/documents/DocumentKind.h"
+
+#include <QString>
+
+// Everything in which the cash and bank voucher windows differ: the four
+// windows are one CashBankVoucherForm configured by one of these.
+struct CashBankKind {
+    // Which side the voucher settles.
+    enum class Side {
+        Receivable, // receipts: customers' invoices, money credited to the party
+        Payable,    // payments: suppliers' bills, money debited to the party
+    };
+    // The cheque boxes of a bank window.
+    enum class Cheque {
+        None,
+        NumberDateBank, // ChqNo, ChqDt and ChqBank
+        NumberDate,     // ChqNo and ChqDt
+    };
+
+    QString name;               // registry name of the window
+    QString caption;            // window title
+    QString heading;            // the heading over the window (Label2)
+    int menuRight = 0;          // right that opens the window
+    Side side = Side::Receivable;
+    DocumentKind document;      // type, view right, find window, ...
+
+    int cashBankType = 0;       // account type the cash/bank box lists
+    QString cashBankLabel;      // "Bank Account" / "Cash Account"
+    int partyType = 0;          // account type the party box lists
+    QString partyLabel;         // "Received From " / "Paid To "
+    bool partySelectsEmployee = true; // a recognised party selects its salesman
+    Cheque cheque = Cheque::None;
+
+    QString partyMode;          // captions of the two modes
+    QString pettyMode;
+    QString partyNature;        // Transactions.Nature of the two modes
+    QString pettyNature;
+    QString allocationCaption;  // the caption over the allocation grid
+
+    int allocationSlots = 50;
+    int pettySlots = 100;
+    QString pettyAmountColumn;  // Credit (receipts) or Debit (payments)
+
+    // Size of the floating account lists, in twips.
+    int listWidthTwips = 8160;
+    int listHeightTwips = 2985;
+
+    bool isBank() const { return cheque != Cheque::None; }
+
+    static CashBankKind bankReceipts();
+    static CashBankKind cashReceipts();
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "cashbank/CashBankKind.h"
+#include "common/documents/DocumentEntryForm.h"
+
+class CodeLookupBox;
+class PettyLineGrid;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QSqlRecord;
+class QStackedLayout;
+
+// The cash and bank voucher window: bank and cash receipts, bank and cash
+// payments, one window configured by its CashBankKind. A voucher is entered
+// in one of two modes: money from (or to) one party, set against the
+// party's open invoices (or bills), or petty lines on any accounts of the
+// chart. The lifecycle is the DocumentEntryForm engine's; this class adds
+// the two modes, the party and cash/bank account lookups with their
+// balances, the job and employee references, the cheque boxes of the bank
+// windows and the petty lines with their total.
+class CashBankVoucherForm : public DocumentEntryForm {
+    Q_OBJECT
+public:
+    CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, QWidget* parent = nullptr);
+
+    const CashBankKind& cashBankKind() const { return m_kind; }
+    // True while the petty mode is selected.
+    bool pettyMode() const;
+
+    // Recomputes the allocation totals and the amount in words (the
+    // pending-invoice picker calls it after filling a row).
+    Q_INVOKABLE void TotalValue2();
+    // Recomputes the petty total and the amount in words.
+    void PettyTotal();
+    // The balances beside the two account boxes: "0.00" while the name box
+    // is empty, else the account's balance in the year.
+    void ShowCashBankBalance();
+    void ShowPartyBalance();
+
+    // Header controls.
+    QLabel* Label2;              // the heading
+    QComboBox* JobList;
+    QComboBox* EmpList;
+    QWidget* Picture1;
+    QRadioButton* RecOpt[2];     // the party mode, the petty mode
+    QLineEdit* Desc;
+    QLabel* AmtWords;
+    QPushButton* CA;             // "New Account"
+    // The cash or bank account and the cheque (bank windows only; null in
+    // the cash windows).
+    QGroupBox* Frame1;
+    CodeLookupBox* BankBox;
+    QLineEdit* BankCode;
+    QLineEdit* BankAcc;
+    QLineEdit* CBBalance;
+    QLabel* BalLbl1;
+    QLineEdit* ChqNo = nullptr;
+    QLineEdit* ChqDt = nullptr;
+    QLineEdit* ChqBank = nullptr;
+    // The party mode.
+    QWidget* PartyFrame;
+    CodeLookupBox* PartyBox;
+    QLineEdit* PartyCode;
+    QLineEdit* PartyAcc;
+    QLineEdit* PartyBal;
+    QLabel* BalLbl0;
+    // The petty mode.
+    QWidget* PettyFrame;
+    PettyLineGrid* Grid;
+    QGroupBox* TFrame;
+    QLineEdit* TAmt;
+
+protected:
+    void clearDocument() override;
+    void showDocument(const StoredDocument& doc) override;
+    void finishEntry() override;
+    DocumentPosting postDocument() override;
+    void showEvent(QShowEvent* event) override;
+    // Tall enough for a good part of the grids on a 1024 x 768 screen.
+    QSize sizeHint() const override;
+
+private:
+    // A code box and its name box (<prefix>Code, <prefix>Acc) in a frame of
+    // the window, listing accounts of one type, with its floating list.
+    CodeLookupBox* accountBox(LoginContext& ctx, const QString& prefix, int accountType, QWidget* frame);
+    void buildLayout();
+    void fillLists();
+    void selectMode(int mode);
+    void partyRecognised(const QSqlRecord& row);
+    void partyCleared();
+
+    CashBankKind m_kind;
+    QStackedLayout* m_modes = nullptr;
+};

@@ -1,0 +1,35 @@
+#include "common/controls/AccountListEntries.h"
+
+#include "data/Sql.h"
+
+#include <QStringList>
+
+QList<FloatingCodeList::Entry> accountListEntries(const QSqlDatabase& db, const QList<int>& accountTypes,
+                                                  const QString& typed, bool searchTaxNumber)
+{
+    QStringList where;
+    if (!accountTypes.isEmpty()) {
+        QStringList holders;
+        for (int i = 0; i < accountTypes.size(); ++i) holders << QStringLiteral(":t%1").arg(i);
+        where << QStringLiteral("Level1ID IN (%1)").arg(holders.join(u", "));
+    }
+    if (!typed.isEmpty()) {
+        QString searched = QStringLiteral("CAST(AccCode AS TEXT) || '  ' || COALESCE(AccName, '')");
+        if (searchTaxNumber) searched += QStringLiteral(" || '  ' || COALESCE(SalesTaxRegnNo, '')");
+        where << QStringLiteral("(%1) LIKE :pattern ESCAPE '\\'").arg(searched);
+    }
+    QString sql = QStringLiteral("SELECT AccCode, AccName FROM AccLevel3");
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY AccCode");
+    Sql q(db, sql);
+    for (int i = 0; i < accountTypes.size(); ++i) q.bind(QStringLiteral(":t%1").arg(i), accountTypes[i]);
+    if (!typed.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + SqlText::escapeLike(typed) + u'%');
+    q.exec();
+    QList<FloatingCodeList::Entry> entries;
+    while (q.next()) {
+        const QString code = q.value(0).toString();
+        const QString name = q.value(1).toString();
+        entries.append({code, code + QStringLiteral("  ") + name, {{QStringLiteral("AccName"), name}}});
+    }
+    return entries;
+}

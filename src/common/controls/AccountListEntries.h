@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/controls/FloatingCodeList.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// The rows of a floating account list: the level-3 accounts of the given
+// types (every account when none is given) whose "code  name" (and, when
+// asked, tax registration number) contains the typed text, by code, each
+// shown as "code  name" with the name as its further column "AccName". The
+// typed text is bound and matched literally. Throws DbError.
+QList<FloatingCodeList::Entry> accountListEntries(const QSqlDatabase& db, const QList<int>& accountTypes,
+                                                  const QString& typed, bool searchTaxNumber = false);

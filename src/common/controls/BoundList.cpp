@@ -1,0 +1,36 @@
+#include "common/controls/BoundList.h"
+
+#include "data/Sql.h"
+
+#include <QComboBox>
+
+void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql)
+{
+    list->clear();
+    Sql q(db, sql);
+    q.exec();
+    while (q.next()) list->addItem(q.value(1).toString(), QVariant::fromValue<qlonglong>(q.value(0).toLongLong()));
+    list->setCurrentIndex(-1);
+}
+
+void selectById(QComboBox* list, qint64 id)
+{
+    const int i = list->findData(QVariant::fromValue<qlonglong>(id));
+    list->setCurrentIndex(i);
+    if (i < 0) list->setEditText(QString());
+}
+
+qint64 boundId(const QComboBox* list)
+{
+    const QString text = list->currentText();
+    if (text.isEmpty()) return 0;
+    const int i = list->findText(text, Qt::MatchFixedString);
+    return i < 0 ? 0 : list->itemData(i).toLongLong();
+}
+
+QStringList entryTexts(const QComboBox* list)
+{
+    QStringList l;
+    for (int i = 0; i < list->count(); ++i) l << list->itemText(i);
+    return l;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+
+// Lists whose entries stand for rows (jobs, employees, locations): each
+// entry shows a text and carries the row's id as its bound value.
+
+// Fills the list from a query whose first column is the id and second the
+// text, and selects nothing. Throws DbError.
+void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql);
+// Selects the entry whose bound value is id; none (an empty text) otherwise.
+void selectById(QComboBox* list, qint64 id);
+// The bound value of the entry the (typed) text names; 0 for none.
+qint64 boundId(const QComboBox* list);
+// The texts of the entries, top to bottom.
+QStringList entryTexts(const QComboBox* list);
+
+// The lists of the document windows: the jobs and employees still active,
+// the stock locations.
+namespace BoundListQueries {
+inline const QString ActiveJobs = QStringLiteral(
+    "SELECT JobID, CAST(JobNo AS TEXT) || ' (' || COALESCE(JobDesc, '') || ')' AS Job FROM Jobs WHERE Status = 0 ORDER BY JobNo");
+inline const QString ActiveEmployees =
+    QStringLiteral("SELECT EmpID, EmpName FROM Employees WHERE Status = 0 ORDER BY EmpName");
+// Every stock location.
+inline const QString Locations =
+    QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName");
+} // namespace BoundListQueries

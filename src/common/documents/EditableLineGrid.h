@@ -1,0 +1,84 @@
+#pragma once
+
+#include "common/documents/EditableLineModel.h"
+
+#include <QAbstractItemDelegate>
+#include <QTableView>
+
+class Messages;
+
+// A grid the user types into, cell by cell, on an EditableLineModel. An edit
+// the model refuses shows the model's message (if any) and does not start; a
+// typed value the model refuses keeps the cell in edit with the typed text
+// (Enter, Tab) or is dropped when the focus leaves the grid. Enter moves to
+// the next visible cell and on to the next row, as Tab does between cells;
+// Tab leaves the grid. Esc ends an edit (restoring the cell) and reports it,
+// so the window recomputes its totals; Delete removes the selected rows.
+//
+// Grids with a floating list (accounts, items) refine the edit through the
+// protected hooks.
+class EditableLineGrid : public QTableView {
+    Q_OBJECT
+public:
+    EditableLineGrid(Messages& messages, EditableLineModel* model, QWidget* parent);
+
+    EditableLineModel* lineModel() const { return m_model; }
+
+    // Ends an edit in progress: a value the cell takes is kept, any other is
+    // dropped.
+    void finishEditing();
+    // Makes the next visible cell current (on to the next row after the
+    // last column); nothing after the last row's last cell.
+    void moveToNextCell();
+
+signals:
+    // A typed value was taken into the cell.
+    void cellCommitted(int row, int column);
+    // Rows were deleted.
+    void rowsRemoved();
+    // Esc was pressed in the grid or in a cell being edited.
+    void escapePressed();
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString& search) override;
+
+    // An edit the model allows is starting in the cell.
+    virtual void editStarting(const QModelIndex& index) { Q_UNUSED(index); }
+    // A key pressed in a cell's editor, before the editor; true when taken.
+    virtual bool editorKeyPressed(const QModelIndex& index, QKeyEvent* event)
+    {
+        Q_UNUSED(index);
+        Q_UNUSED(event);
+        return false;
+    }
+    // A key was released in a cell's editor that holds text.
+    virtual void editorKeyReleased(const QModelIndex& index, const QString& text)
+    {
+        Q_UNUSED(index);
+        Q_UNUSED(text);
+    }
+    // A key pressed in the grid (no cell in edit), before the grid's own
+    // handling; true when taken.
+    virtual bool gridKeyPressed(QKeyEvent* event)
+    {
+        Q_UNUSED(event);
+        return false;
+    }
+    // True while a value is being taken into a cell (a box it shows must
+    // not end the edit).
+    bool committing() const { return m_committing; }
+
+private:
+    friend class EditableLineDelegate;
+
+    bool cellAccepts(const QModelIndex& index, const QString& text) const;
+    void commitCell(const QModelIndex& index, const QString& text);
+    void leaveGrid(bool forward);
+
+    Messages& m_messages;
+    EditableLineModel* m_model;
+    bool m_committing = false;
+};

@@ -1,0 +1,19 @@
+#include "common/documents/EditableLineModel.h"
+
+#include <QRegularExpression>
+
+Qt::ItemFlags EditableLineModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+std::optional<Amount> EditableLineModel::plainNumber(const QString& text)
+{
+    static const QRegularExpression plain(QStringLiteral("^\\s*([+-]?)(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    const QRegularExpressionMatch m = plain.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const std::optional<Amount> magnitude = Amount::parse(m.captured(2));
+    if (!magnitude) return std::nullopt;
+    return m.captured(1) == u"-" ? -*magnitude : *magnitude;
+}

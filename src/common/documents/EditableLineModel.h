@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/session/MasterData.h"
+#include "data/Amount.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The rows of a grid the user types into, with the rules of its cells: which
+// cells may be edited (and the message shown when not), which typed values
+// are taken, and what taking one changes. No widgets: EditableLineGrid asks
+// these questions as the user edits, tests ask them directly.
+class EditableLineModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    struct EditDecision {
+        bool allowed = true;
+        std::optional<Refusal> message; // shown before the edit is refused
+    };
+    // Whether a cell may be edited.
+    virtual EditDecision beforeEdit(int row, int column) const = 0;
+    // Whether a typed value is taken (nothing changes).
+    virtual bool accepts(int row, int column, const QString& text) const = 0;
+    // Takes a typed value; false (and nothing changed) when refused.
+    virtual bool apply(int row, int column, const QString& text) = 0;
+    // Removes rows (the grid's row deletion); the slots are padded again.
+    virtual void removeLines(QList<int> rows) = 0;
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // A number as the grids take it: plain decimal notation with an
+    // optional leading sign ("12", "-5", "0.5", "+3."); blanks around it
+    // allowed, nothing else (no grouping, no brackets, no exponent). Empty
+    // text is no number.
+    static std::optional<Amount> plainNumber(const QString& text);
+};

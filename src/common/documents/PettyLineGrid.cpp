@@ -1,0 +1,175 @@
+#include "common/documents/PettyLineGrid.h"
+
+#include "common/controls/AccountListEntries.h"
+#include "common/controls/Twips.h"
+#include "common/session/LoginContext.h"
+#include "data/DbError.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+PettyLineGrid::PettyLineGrid(LoginContext& ctx, PettyLineConfig config, int listWidthTwips, int listHeightTwips,
+                             QWidget* window)
+    : EditableLineGrid(ctx.messages(), new PettyLineModel(std::move(config), ctx.AccListRst), window)
+    , m_ctx(ctx)
+    , m_window(window)
+    , m_listWidth(Twips::toPixels(listWidthTwips, window))
+    , m_listHeight(Twips::toPixels(listHeightTwips, window))
+{
+    m_model = static_cast<PettyLineModel*>(lineModel());
+    m_model->setParent(this);
+    setObjectName(QStringLiteral("Grid"));
+    const int widths[] = {1305, 4200, 6060, 1800};
+    for (int c = 0; c < PettyLineModel::ColumnCount; ++c) setColumnWidth(c, Twips::toPixels(widths[c], window));
+    // The amount column takes the width left, so the total sits under it.
+    horizontalHeader()->setStretchLastSection(true);
+
+    m_list = new FloatingCodeList(window);
+    m_list->setObjectName(QStringLiteral("AccCodeList"));
+    m_list->installEventFilter(this);
+    connect(m_list, &QListView::doubleClicked, this, [this] {
+        if (m_list->count() > 0) takeListAccount();
+        setFocus(Qt::OtherFocusReason);
+    });
+
+    m_listTimer.setObjectName(QStringLiteral("IListTimer"));
+    m_listTimer.setInterval(500);
+    connect(&m_listTimer, &QTimer::timeout, this, [this] {
+        if (m_inUse || focusInside() || m_list->hasFocus()) return;
+        m_list->hide();
+        m_listTimer.stop();
+    });
+}
+
+void PettyLineGrid::clear()
+{
+    m_list->hide();
+    m_model->clear();
+    setCurrentIndex(m_model->index(0, PettyLineModel::ColAccCode));
+}
+
+void PettyLineGrid::setStored(const QList<RowValues>& ledger)
+{
+    m_list->hide();
+    m_model->setStored(ledger);
+    setCurrentIndex(m_model->index(0, PettyLineModel::ColAccCode));
+}
+
+bool PettyLineGrid::focusInside() const
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f && (f == this || isAncestorOf(f));
+}
+
+void PettyLineGrid::editStarting(const QModelIndex& index)
+{
+    if (index.column() == PettyLineModel::ColAccCode) openList(index.row());
+}
+
+void PettyLineGrid::openList(int row)
+{
+    // Below the row on the first five visible rows, above it further down.
+    const int firstVisible = qMax(0, rowAt(0));
+    const bool below = row - firstVisible < 5;
+    const int x = columnViewportPosition(PettyLineModel::ColAccCode);
+    const int y = below ? rowViewportPosition(row) + rowHeight(row) : rowViewportPosition(row) - m_listHeight;
+    QPoint at = viewport()->mapTo(m_window, QPoint(x, y));
+    at.setY(qMax(0, at.y()));
+    refreshList(QString());
+    m_list->showAt(at, m_listWidth, m_listHeight);
+}
+
+void PettyLineGrid::refreshList(const QString& text)
+{
+    try {
+        m_list->setEntries(accountListEntries(m_ctx.ZELKconn, {}, text));
+    } catch (const DbError&) {
+        // The list keeps what it showed.
+    }
+}
+
+void PettyLineGrid::takeListAccount()
+{
+    const QString code = m_list->currentCode();
+    if (code.isEmpty()) return;
+    const QModelIndex cur = currentIndex();
+    const int row = cur.isValid() ? cur.row() : 0;
+    m_model->setAccount(row, code, m_list->currentData().value(QStringLiteral("AccName")).toString());
+}
+
+bool PettyLineGrid::editorKeyPressed(const QModelIndex& index, QKeyEvent* event)
+{
+    Q_UNUSED(index);
+    if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) && m_list->isVisible()) {
+        m_list->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void PettyLineGrid::editorKeyReleased(const QModelIndex& index, const QString& text)
+{
+    if (index.column() == PettyLineModel::ColAccCode) refreshList(text);
+}
+
+bool PettyLineGrid::gridKeyPressed(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) && m_list->isVisible()) {
+        m_list->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void PettyLineGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    EditableLineGrid::currentChanged(current, previous);
+    // Leaving the account cell hides its list, which offers every account
+    // again.
+    if (previous.isValid() && previous.column() == PettyLineModel::ColAccCode && current != previous) {
+        m_list->hide();
+        if (m_inUse) refreshList(QString());
+    }
+}
+
+void PettyLineGrid::focusInEvent(QFocusEvent* event)
+{
+    m_inUse = true;
+    EditableLineGrid::focusInEvent(event);
+}
+
+void PettyLineGrid::focusOutEvent(QFocusEvent* event)
+{
+    m_inUse = false;
+    m_listTimer.start();
+    EditableLineGrid::focusOutEvent(event);
+}
+
+bool PettyLineGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+                if (m_list->currentIndex().isValid()) takeListAccount();
+                setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn: m_inUse = true; break;
+        case QEvent::FocusOut:
+            m_list->hide();
+            m_inUse = false;
+            break;
+        default: break;
+        }
+    }
+    return EditableLineGrid::eventFilter(watched, event);
+}

@@ -1,0 +1,180 @@
+#include "common/documents/PettyLineModel.h"
+
+#include "common/session/ListCache.h"
+
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace {
+
+const QString SelectAccount = QStringLiteral("Select Account");
+
+} // namespace
+
+PettyLineModel::PettyLineModel(PettyLineConfig config, const ListCache& accounts, QObject* parent)
+    : EditableLineModel(parent)
+    , m_config(std::move(config))
+    , m_accounts(accounts)
+{
+    pad();
+}
+
+QString PettyLineModel::otherColumn() const
+{
+    return m_config.amountColumn.compare(QStringLiteral("Credit"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Debit")
+                                                                                               : QStringLiteral("Credit");
+}
+
+void PettyLineModel::pad()
+{
+    while (m_lines.size() < m_config.lineSlots) m_lines.append(PettyLine{});
+}
+
+void PettyLineModel::clear()
+{
+    beginResetModel();
+    m_lines.clear();
+    pad();
+    endResetModel();
+}
+
+void PettyLineModel::setStored(const QList<RowValues>& ledger)
+{
+    beginResetModel();
+    m_lines.clear();
+    const QString other = otherColumn();
+    for (const RowValues& r : ledger) {
+        if (!r.isNull(other)) continue;
+        PettyLine l;
+        l.accCode = r.text(QStringLiteral("AccCode"));
+        l.accName = r.text(QStringLiteral("AccName"));
+        l.desc = r.text(QStringLiteral("Desc"));
+        if (!r.isNull(m_config.amountColumn)) l.amount = r.amount(m_config.amountColumn);
+        m_lines.append(l);
+    }
+    pad();
+    endResetModel();
+}
+
+void PettyLineModel::setAccount(int row, const QString& code, const QString& name)
+{
+    if (row < 0 || row >= m_lines.size()) return;
+    m_lines[row].accCode = code;
+    m_lines[row].accName = name;
+    emit dataChanged(index(row, ColAccCode), index(row, ColAccName));
+}
+
+Amount PettyLineModel::total() const
+{
+    Amount sum;
+    for (const PettyLine& l : m_lines) sum += l.amount.value_or(Amount());
+    return sum;
+}
+
+std::optional<Amount> PettyLineModel::amountOf(const QString& text)
+{
+    if (text.size() > MaxAmountText) return std::nullopt;
+    const std::optional<Amount> a = plainNumber(text);
+    if (!a) return std::nullopt;
+    return a->roundedToCents();
+}
+
+const QSqlRecord* PettyLineModel::account(const QString& text) const
+{
+    // A code is digits (leading zeros allowed): 010001001 names 10001001.
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 18 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return nullptr;
+    return m_accounts.find(t.toLongLong());
+}
+
+PettyLineModel::EditDecision PettyLineModel::beforeEdit(int row, int column) const
+{
+    if (row < 0 || row >= m_lines.size()) return {false, std::nullopt};
+    const bool noAccount = m_lines[row].isBlank();
+    switch (column) {
+    case ColAccCode: return {};
+    case ColDesc:
+        if (noAccount) return {false, Refusal{SelectAccount, QStringLiteral("Select account before entering description.")}};
+        return {};
+    case ColAmount:
+        if (noAccount) return {false, Refusal{SelectAccount, QStringLiteral("Select account before entering amount.")}};
+        return {};
+    default: return {false, std::nullopt};
+    }
+}
+
+bool PettyLineModel::accepts(int row, int column, const QString& text) const
+{
+    if (row < 0 || row >= m_lines.size()) return false;
+    switch (column) {
+    case ColAccCode: return account(text) != nullptr;
+    case ColDesc: return text.size() <= MaxDescription;
+    case ColAmount: return amountOf(text).has_value();
+    default: return false;
+    }
+}
+
+bool PettyLineModel::apply(int row, int column, const QString& text)
+{
+    if (!accepts(row, column, text)) return false;
+    PettyLine& l = m_lines[row];
+    switch (column) {
+    case ColAccCode: {
+        const QSqlRecord* r = account(text);
+        l.accCode = r->value(QStringLiteral("AccCode")).toString();
+        l.accName = r->value(QStringLiteral("AccName")).toString();
+        emit dataChanged(index(row, ColAccCode), index(row, ColAccName));
+        return true;
+    }
+    case ColDesc: l.desc = text; break;
+    case ColAmount: l.amount = amountOf(text); break;
+    default: return false;
+    }
+    emit dataChanged(index(row, column), index(row, column));
+    return true;
+}
+
+void PettyLineModel::removeLines(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    beginResetModel();
+    for (const int r : std::as_const(rows)) {
+        if (r >= 0 && r < m_lines.size()) m_lines.removeAt(r);
+    }
+    pad();
+    endResetModel();
+}
+
+int PettyLineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }
+
+int PettyLineModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant PettyLineModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_lines.size()) return {};
+    const PettyLine& l = m_lines[index.row()];
+    if (role == Qt::TextAlignmentRole && index.column() == ColAmount)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    switch (index.column()) {
+    case ColAccCode: return l.accCode;
+    case ColAccName: return l.accName;
+    case ColDesc: return l.desc;
+    case ColAmount:
+        if (!l.amount) return QString();
+        return role == Qt::EditRole ? l.amount->format(u"0.00") : l.amount->format(u"0.00;(0.00)");
+    default: return {};
+    }
+}
+
+QVariant PettyLineModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return QString();
+    static const QString captions[] = {QStringLiteral(" Account Code"), QStringLiteral(" Account Name"),
+                                       QStringLiteral("Description"), QStringLiteral("            Amount")};
+    return section >= 0 && section < ColumnCount ? captions[section] : QString();
+}

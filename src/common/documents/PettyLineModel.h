@@ -1,0 +1,80 @@
+#pragma once
+
+#include "common/documents/EditableLineModel.h"
+#include "common/documents/RowValues.h"
+
+#include <QList>
+#include <QString>
+
+class ListCache;
+
+// One line of a voucher's petty grid: an account, a description and an
+// amount on one side. A line without an account is a blank slot, never
+// stored.
+struct PettyLine {
+    QString accCode;
+    QString accName;
+    QString desc;
+    std::optional<Amount> amount;
+
+    bool isBlank() const { return accCode.isEmpty(); }
+};
+
+// What differs between the petty grids of the voucher windows.
+struct PettyLineConfig {
+    // The SubTransactions column the amount stands in (Credit where money
+    // comes in, Debit where it goes out); stored lines whose other column is
+    // empty are the grid's lines.
+    QString amountColumn = QStringLiteral("Credit");
+    int lineSlots = 100;
+};
+
+// The lines of a petty grid (an account from the chart, a description, an
+// amount) with the rules of their cells. No widgets.
+class PettyLineModel : public EditableLineModel {
+    Q_OBJECT
+public:
+    enum Column { ColAccCode = 0, ColAccName, ColDesc, ColAmount, ColumnCount };
+    static constexpr int MaxDescription = 250;
+    static constexpr int MaxAmountText = 14;
+
+    // accounts: the cached level-3 accounts a typed code is looked up in.
+    PettyLineModel(PettyLineConfig config, const ListCache& accounts, QObject* parent = nullptr);
+
+    const PettyLineConfig& config() const { return m_config; }
+    // The side the amount does not stand in.
+    QString otherColumn() const;
+
+    // Blank slots only (a new voucher).
+    void clear();
+    // The stored SubTransactions rows of a voucher: those whose other column
+    // is empty, in their order, padded with blank slots.
+    void setStored(const QList<RowValues>& ledger);
+    const QList<PettyLine>& lines() const { return m_lines; }
+    // Fills a line's account (a choice from the account list).
+    void setAccount(int row, const QString& code, const QString& name);
+    // The sum of the amounts (lines without one add nothing).
+    Amount total() const;
+
+    // An amount as the grid takes it: a plain decimal number (see
+    // plainNumber) of at most 14 characters, kept to the cent.
+    static std::optional<Amount> amountOf(const QString& text);
+
+    EditDecision beforeEdit(int row, int column) const override;
+    bool accepts(int row, int column, const QString& text) const override;
+    bool apply(int row, int column, const QString& text) override;
+    void removeLines(QList<int> rows) override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    const class QSqlRecord* account(const QString& text) const;
+    void pad();
+
+    PettyLineConfig m_config;
+    const ListCache& m_accounts;
+    QList<PettyLine> m_lines;
+};

@@ -1,0 +1,36 @@
+#include "stock/Adjustment.h"
+
+#include "common/session/WindowNames.h"
+#include "data/Codes.h"
+
+const AdjustmentKind& AdjustmentKind::add()
+{
+    static const AdjustmentKind k{TranAddAdjustment,
+                                  WindowNames::AddInventory,
+                                  QStringLiteral("Add Inventory Adjustments"),
+                                  QStringLiteral("ADD INVENTORY ADJUSTMENTS"),
+                                  QStringLiteral("StockIn"),
+                                  AccPurchases,
+                                  QStringLiteral("Purchases"),
+                                  AccInventoryAdjusted,
+                                  QStringLiteral("Cost of Inventory Adjusted"),
+                                  QStringLiteral("FindAddAdjustments"),
+                                  QStringLiteral("AddInvAdjustment")};
+    return k;
+}
+
+const AdjustmentKind& AdjustmentKind::reduce()
+{
+    static const AdjustmentKind k{TranReduceAdjustment,
+                                  WindowNames::ReduceInventory,
+                                  QStringLiteral("Reduce Inventory Adjustments"),
+                                  QStringLiteral("REDUCE INVENTORY ADJUSTMENTS"),
+                                  QStringLiteral("StockOut"),
+                                  AccInventoryAdjusted,
+                                  QStringLiteral("Cost of Inventory Adjusted"),
+                                  AccPurchases,
+                                  QStringLiteral("Purchases"),
+                                  QStringLiteral("FindReduceAdjustments"),
+                                  QStringLiteral("RedInvAdjustment")};
+    return k;
+}

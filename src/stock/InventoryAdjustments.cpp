@@ -1,0 +1,121 @@
+#include "stock/InventoryAdjustments.h"
+
+#include "common/controls/BoundList.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/documents/ItemLineGrid.h"
+#include "common/printing/VoucherPrint.h"
+#include "common/session/LoginContext.h"
+#include "stock/AdjustmentPosting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DocumentKind InventoryAdjustments::documentKind(const AdjustmentKind& kind)
+{
+    DocumentKind k;
+    k.tranType = kind.tranType;
+    k.viewRight = ViewRight;
+    k.lineSlots = 200;
+    k.findWindow = kind.findWindow;
+    return k;
+}
+
+InventoryAdjustments::InventoryAdjustments(LoginContext& ctx, const AdjustmentKind& kind, QWidget* parent)
+    : StockDocumentForm(ctx, documentKind(kind), kind.heading,
+                        gridConfig(kind.quantityField, QStringLiteral("ValuationCost2")), parent)
+    , m_kind(kind)
+{
+    setObjectName(kind.windowName);
+    setWindowTitle(kind.caption);
+    LocationList = makeChoiceList(QStringLiteral("LocationList"), this);
+    JobList = makeChoiceList(QStringLiteral("JobList"), this);
+
+    buildLayout();
+    ApplyFormTheme(this);
+    fillLists({JobList}, {LocationList});
+    // The unit costs the item list offers are brought up to date.
+    ctx.CostTimer.start();
+    startWindow();
+}
+
+void InventoryAdjustments::buildLayout()
+{
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(Label2);
+
+    auto* header = new QGridLayout;
+    header->addWidget(caption("Serial No"), 0, 0);
+    header->addWidget(DocNo, 0, 1);
+    header->addWidget(caption("Date"), 0, 2);
+    header->addWidget(TrDate, 0, 3);
+    header->addWidget(caption("Inventory Location"), 0, 4);
+    header->addWidget(LocationList, 0, 5);
+    header->addWidget(caption("Job No & Description"), 1, 0);
+    header->addWidget(JobList, 1, 1, 1, 3);
+    header->addWidget(caption("Employee Reference"), 1, 4);
+    header->addWidget(EmpList, 1, 5);
+    header->addWidget(caption("Remarks"), 2, 0);
+    header->addWidget(Desc, 2, 1, 1, 3);
+    header->addWidget(CancelOption, 2, 4);
+    header->setColumnStretch(1, 1);
+    header->setColumnStretch(3, 1);
+    header->setColumnStretch(5, 2);
+    root->addLayout(header);
+
+    layOutLinesAndCommands(root, {CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0],
+                                  PrintBill[1], PrevBttn, NextBttn});
+}
+
+void InventoryAdjustments::clearDocument()
+{
+    Grid->clear();
+    selectById(LocationList, ctx().SLocation);
+    selectById(JobList, 0);
+    selectById(EmpList, 0);
+    Desc->clear();
+}
+
+void InventoryAdjustments::showDocument(const StoredDocument& doc)
+{
+    const RowValues& h = doc.header;
+    Grid->setStored(doc.lines);
+    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
+    selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
+    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
+    Desc->setText(h.text(QStringLiteral("Desc")));
+}
+
+Adjustment InventoryAdjustments::adjustment() const
+{
+    Adjustment a;
+    a.docNo = DocNo->text();
+    a.date = TrDate->date();
+    a.location = boundId(LocationList);
+    a.job = boundId(JobList);
+    a.employee = boundId(EmpList);
+    a.remarks = Desc->text();
+    a.cancelled = CancelOption->isChecked();
+    a.lines = Grid->lines()->lines();
+    return a;
+}
+
+std::optional<Refusal> InventoryAdjustments::checkDocument()
+{
+    return DocumentChecks::stockLists({LocationList->currentText(), entryTexts(LocationList)},
+                                      {JobList->currentText(), entryTexts(JobList)},
+                                      {EmpList->currentText(), entryTexts(EmpList)});
+}
+
+DocumentPosting InventoryAdjustments::postDocument()
+{
+    return AdjustmentPosting::post(m_kind, adjustment(), postingContext());
+}
+
+void InventoryAdjustments::printVoucher() { VoucherPrint::print(ctx(), VoucherTranNo, m_kind.tranType); }

@@ -1,0 +1,145 @@
+#include "stock/StockDocumentForm.h"
+
+#include "common/controls/BoundList.h"
+#include "common/controls/Controls.h"
+#include "common/controls/SelectAllOnFocus.h"
+#include "common/documents/DocumentTotals.h"
+#include "common/documents/ItemLineGrid.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/session/WindowNames.h"
+#include "common/session/WindowRegistry.h"
+#include "data/DbError.h"
+#include "data/RightIds.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ItemLineConfig StockDocumentForm::gridConfig(const QString& quantityField, const QString& priceColumn)
+{
+    ItemLineConfig c;
+    c.quantityField = quantityField;
+    c.priceColumn = priceColumn;
+    c.captions = {QStringLiteral("           Item Code"), QStringLiteral("flowid"),
+                  QStringLiteral("  Description"),       QStringLiteral("           Quantity"),
+                  QStringLiteral("  Unit"),              QStringLiteral("               Rate"),
+                  QStringLiteral("             Amount"), QStringLiteral("Disc %"),
+                  QStringLiteral("  Discount"),          QStringLiteral("Value Excl. Tax"),
+                  QStringLiteral("                           Packing Detail")};
+    c.hiddenColumns = {ItemLineModel::ColFlowId, ItemLineModel::ColDiscRate, ItemLineModel::ColDiscount,
+                       ItemLineModel::ColNet, ItemLineModel::ColPacking};
+    c.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
+    c.lineSlots = 200;
+    c.stockPanel = false;
+    c.shortStockWarning = false;
+    c.vatInclusive = false;
+    c.listPlacement = ItemLineConfig::ListPlacement::BelowUpperRows;
+    c.listHeightTwips = 3210;
+    c.typedPriceFromDatabase = true;
+    return c;
+}
+
+StockDocumentForm::StockDocumentForm(LoginContext& ctx, DocumentKind kind, const QString& heading, ItemLineConfig grid,
+                                     QWidget* parent)
+    : DocumentEntryForm(ctx, std::move(kind), parent)
+{
+    Label2 = makeHeading(QStringLiteral("Label2"), heading, this, 14);
+    EmpList = makeChoiceList(QStringLiteral("EmpList"), this);
+    Desc = makeBox(QStringLiteral("Desc"), this);
+    SelectAllOnFocus(Desc);
+
+    Grid = new ItemLineGrid(ctx, std::move(grid), this);
+    connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
+
+    Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
+    TInc = makeAmountBox(QStringLiteral("TInc"), Frame1);
+    AmtWords = new QLabel(this);
+    AmtWords->setObjectName(QStringLiteral("AmtWords"));
+    AmtWords->setWordWrap(true);
+
+    CI = makeButton(QStringLiteral("CI"), QStringLiteral("New Item"), this);
+    addCommandButton(CI);
+    // The items window reloads the item cache when it closes.
+    connect(CI, &QPushButton::clicked, this, [this] {
+        if (this->ctx().hasWindows())
+            this->ctx().windows().open(WindowNames::ModifyInventory, OpenMode::Modal, RightChartOfInventory);
+    });
+}
+
+QSize StockDocumentForm::sizeHint() const
+{
+    // Room for the grid's six columns, within a 1024 × 768 screen.
+    return QSize(990, 640);
+}
+
+QLabel* StockDocumentForm::caption(const char* text) { return new QLabel(QString::fromUtf8(text), this); }
+
+void StockDocumentForm::fillLists(const QList<QComboBox*>& jobLists, const QList<QComboBox*>& locationLists)
+{
+    try {
+        fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
+        for (QComboBox* list : jobLists) fillBoundList(list, ctx().ZELKconn, BoundListQueries::ActiveJobs);
+        for (QComboBox* list : locationLists) fillBoundList(list, ctx().ZELKconn, BoundListQueries::Locations);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+}
+
+void StockDocumentForm::layOutLinesAndCommands(QVBoxLayout* root, const QList<QPushButton*>& buttons)
+{
+    root->addWidget(Grid, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(caption("Amount in Words:"));
+    bottom->addWidget(AmtWords, 1);
+    auto* totals = new QHBoxLayout(Frame1);
+    totals->addWidget(TInc);
+    bottom->addWidget(Frame1);
+    root->addLayout(bottom);
+
+    auto* commands = new QGridLayout;
+    int column = 0;
+    for (QPushButton* b : buttons) {
+        commands->addWidget(b, column / 6, column % 6);
+        ++column;
+    }
+    root->addLayout(commands);
+}
+
+PostingContext StockDocumentForm::postingContext() const
+{
+    PostingContext pc;
+    pc.fyid = ctx().FYID;
+    pc.user = ctx().ZELKUser;
+    pc.now = QDateTime::currentDateTime();
+    return pc;
+}
+
+void StockDocumentForm::showEvent(QShowEvent* event)
+{
+    DocumentEntryForm::showEvent(event);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+}
+
+void StockDocumentForm::DocumentTotals()
+{
+    ::DocumentTotals::Rule rule;
+    rule.summed = ::DocumentTotals::Rule::Summed::Gross;
+    rule.rounding = ::DocumentTotals::Rule::Rounding::None;
+    rule.vat = false;
+    rule.wordsOfSize = true;
+    const ::DocumentTotals::Boxes b =
+        ::DocumentTotals::compute(rule, Grid->lines()->sums(), {}, TrDate->date(), QString(), ctx().CurrencyName);
+    TInc->setText(b.NetTotal);
+    AmtWords->setText(b.AmtWords);
+}
+
+void StockDocumentForm::finishEntry() { Grid->finishEditing(); }

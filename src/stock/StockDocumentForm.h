@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/documents/DocumentEntryForm.h"
+#include "common/documents/ItemLineModel.h"
+
+class ItemLineGrid;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QVBoxLayout;
+
+// What the stock documents without parties share (adjustments, transfers):
+// a heading, the employee list, the remarks, one item grid whose total is
+// the plain sum of its amounts, the total in words, "New Item", and the
+// job and location lists filled once at load. Each kind lays the controls
+// out with its own lists and fills the engine's remaining hooks.
+class StockDocumentForm : public DocumentEntryForm {
+    Q_OBJECT
+public:
+    // The item grid of these documents: six columns, the rate from the
+    // item's priceColumn (taken from the database also for a typed code), no
+    // stock panel or warning, no VAT step, the list under the upper rows and
+    // above the lower ones.
+    static ItemLineConfig gridConfig(const QString& quantityField, const QString& priceColumn);
+
+    QSize sizeHint() const override;
+
+    QLabel* Label2;      // heading
+    QComboBox* EmpList;
+    QLineEdit* Desc;
+    ItemLineGrid* Grid;
+    QGroupBox* Frame1;
+    QLineEdit* TInc;
+    QLabel* AmtWords;
+    QPushButton* CI;     // "New Item"
+
+protected:
+    StockDocumentForm(LoginContext& ctx, DocumentKind kind, const QString& heading, ItemLineConfig grid,
+                      QWidget* parent);
+
+    // Fills the employee list, the job lists (open jobs) and the location
+    // lists; a failure is shown and leaves the lists empty.
+    void fillLists(const QList<QComboBox*>& jobLists, const QList<QComboBox*>& locationLists);
+    // The grid, the words and total, and the command buttons in two rows.
+    void layOutLinesAndCommands(QVBoxLayout* root, const QList<QPushButton*>& buttons);
+    QLabel* caption(const char* text);
+    PostingContext postingContext() const;
+
+    void DocumentTotals() override;
+    void finishEntry() override;
+    void showEvent(QShowEvent* event) override;
+};

@@ -1,0 +1,16 @@
+#include "stock/StockWindows.h"
+
+#include "common/session/WindowRegistry.h"
+#include "stock/InventoryAdjustments.h"
+#include "stock/InventoryTransfers.h"
+
+void registerStockWindows(WindowRegistry& registry)
+{
+    for (const AdjustmentKind* kind : {&AdjustmentKind::add(), &AdjustmentKind::reduce()}) {
+        registry.registerWindow(kind->windowName, [kind](LoginContext& ctx, QWidget* parent) {
+            return new InventoryAdjustments(ctx, *kind, parent);
+        });
+    }
+    registry.registerWindow(InventoryTransfers::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new InventoryTransfers(ctx, parent); });
+}

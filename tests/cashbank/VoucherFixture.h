@@ -1,0 +1,79 @@
+#pragma once
+
+#include "cashbank/CashBankVoucherForm.h"
+#include "cashbank/CashBankWindows.h"
+#include "common/controls/CodeLookupBox.h"
+#include "common/documents/PettyLineGrid.h"
+#include "common/session/WindowNames.h"
+#include "data/Codes.h"
+#include "data/RightIds.h"
+#include "data/Sql.h"
+#include "support/Builders.h"
+#include "support/TestSession.h"
+#include "support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// A logged-in session with the voucher windows registered, a customer with
+// a salesman, a bank account and an expense account.
+class VoucherFixture : public ::testing::Test {
+protected:
+    static constexpr qint64 Abc = 12001010;      // ABC Traders, salesman Sam Seller
+    static constexpr qint64 Other = 12001011;    // Other Mart, no salesman
+    static constexpr qint64 CityBank = 11001001;
+    static constexpr qint64 Rent = 60001010;
+
+    explicit VoucherFixture(int user = 1)
+        : s(user)
+    {
+    }
+
+    void SetUp() override
+    {
+        registerCashBankWindows(*s.host);
+        salesman = build::employee(db(), QStringLiteral("Sam Seller"));
+        build::customer(db(), {Abc, QStringLiteral("ABC Traders"), Amount(), {}, {}, {}, {}, salesman});
+        build::customer(db(), {Other, QStringLiteral("Other Mart"), Amount(), {}, {}, {}, {}, 0});
+        build::account(db(), CityBank, QStringLiteral("City Bank"));
+        build::account(db(), Rent, QStringLiteral("Office Rent"));
+        s.ctx.reloadAccList();
+    }
+
+    void TearDown() override { s.closeAllWindows(); }
+
+    QSqlDatabase db() const { return s.db(); }
+    QVariant scalar(const QString& sql) const { return Sql(db(), sql).scalar(); }
+
+    CashBankVoucherForm* open(const QString& name = WindowNames::BankReceipts)
+    {
+        const int right = name == WindowNames::BankReceipts ? RightBankReceipts : RightCashReceipts;
+        auto* w = qobject_cast<CashBankVoucherForm*>(s.host->open(name, OpenMode::Child, right));
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(ui::showActive(w));
+        }
+        return w;
+    }
+
+    // Types a code into an account box and leaves it, as a user does.
+    static void chooseAccount(QLineEdit* box, qint64 code)
+    {
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(code));
+        ui::leave(box);
+    }
+
+    qint64 salesman = 0;
+    TestSession s;
+};
