@@ -4,6 +4,7 @@
 #include "cashbank/CashBankWindows.h"
 #include "frame/FrameWindows.h"
 #include "inventory/InventoryWindows.h"
+#include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
 #include "stock/StockWindows.h"
 
@@ -13,6 +14,7 @@ void registerAllWindows(WindowRegistry& registry)
     registerAccountsWindows(registry);
     registerInventoryWindows(registry);
     registerSalesWindows(registry);
+    registerPurchasesWindows(registry);
     registerStockWindows(registry);
     registerCashBankWindows(registry);
 }

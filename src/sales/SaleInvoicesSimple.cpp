@@ -7,6 +7,8 @@
 #include "common/documents/DocumentConversion.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
+#include "common/documents/DocumentAccountBoxes.h"
+#include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -40,16 +42,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A multi-line box that keeps at most maxLength characters.
-QPlainTextEdit* notesBox(QWidget* parent, const char* name, int maxLength)
-{
-    auto* e = new QPlainTextEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setTabChangesFocus(true);
-    limitLength(e, maxLength);
-    return e;
-}
 
 QComboBox* listBox(QWidget* parent, const char* name, bool editable)
 {
@@ -103,32 +95,17 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     InvTypeList->addItems({QStringLiteral("P.O.S. Invoice"), QStringLiteral("Sale Invoice"), QStringLiteral("Service Invoice")});
     D1->installEventFilter(this);
 
-    CodeLookupBox::Config income;
-    income.accountTypes = {AccTypeIncome};
-    income.codeName = QStringLiteral("IncomeCode");
-    income.nameName = QStringLiteral("IncomeAcc");
-    income.listName = QStringLiteral("IncomeList");
-    income.timerName = QStringLiteral("IncomeListTimer");
-    income.listWidthTwips = 6000;
-    IncomeBox = new CodeLookupBox(ctx, income, this);
+    IncomeBox = makeIncomeAccountBox(ctx, this, {AccTypeIncome});
     IncomeCode = IncomeBox->codeBox();
     IncomeAcc = IncomeBox->nameBox();
 
-    CodeLookupBox::Config party;
-    party.accountTypes = {AccTypeCustomers};
-    party.codeName = QStringLiteral("PartyCodeTxt");
-    party.nameName = QStringLiteral("PartyNameTxt");
-    party.listName = QStringLiteral("PartyList");
-    party.timerName = QStringLiteral("PListTimer");
-    party.listWidthTwips = 6480;
-    party.typedNameCode = AccWalkInCustomer;
-    PartyBox = new CodeLookupBox(ctx, party, this);
+    PartyBox = makePartyBox(ctx, this, {AccTypeCustomers}, AccWalkInCustomer);
     PartyCodeTxt = PartyBox->codeBox();
     PartyNameTxt = PartyBox->nameBox();
     connect(PartyBox, &CodeLookupBox::recognised, this, &SaleInvoicesSimple::partyRecognised);
     connect(PartyBox, &CodeLookupBox::cleared, this, &SaleInvoicesSimple::partyCleared);
     connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleInvoicesSimple::refreshBalance);
-    PartyAddress = notesBox(this, "PartyAddress", 250);
+    PartyAddress = makeNotesBox(QStringLiteral("PartyAddress"), this, 250);
     PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
     PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
     lblTRN = new QLabel(this);
@@ -146,7 +123,7 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     LocationList = listBox(this, "LocationList", true);
     EmpList = listBox(this, "EmpList", true);
     JobList = listBox(this, "JobList", true);
-    Desc = notesBox(this, "Desc", 250);
+    Desc = makeNotesBox(QStringLiteral("Desc"), this, 250);
     ConvLbl = caption(this, QStringLiteral("Converted To:"));
     ConvLbl->setObjectName(QStringLiteral("ConvLbl"));
     ConvLbl2 = new QLabel(this);
@@ -349,9 +326,7 @@ void SaleInvoicesSimple::buildLayout()
 void SaleInvoicesSimple::fillLists()
 {
     try {
-        fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
-        fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
-        fillBoundList(LocationList, ctx().ZELKconn, BoundListQueries::Locations);
+        fillDocumentLists(ctx().ZELKconn, JobList, EmpList, LocationList);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }

@@ -43,6 +43,10 @@ struct Customer {
     qint64 employee = 0;
 };
 void customer(const QSqlDatabase& db, const Customer& c);
+// A supplier (a level-3 account of type 210, e.g. 21001005) with the same
+// details: its phone, its VAT registration number (trn) and its terms are
+// what a purchase document shows.
+inline void supplier(const QSqlDatabase& db, const Customer& s) { customer(db, s); }
 
 // Sets an item's selling price.
 void sellingPrice(const QSqlDatabase& db, const QString& item, Amount price);

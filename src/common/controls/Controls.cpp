@@ -96,6 +96,15 @@ QComboBox* makeChoiceList(const QString& name, QWidget* parent)
     return c;
 }
 
+QPlainTextEdit* makeNotesBox(const QString& name, QWidget* parent, int maxLength)
+{
+    auto* e = new QPlainTextEdit(parent);
+    e->setObjectName(name);
+    e->setTabChangesFocus(true);
+    limitLength(e, maxLength);
+    return e;
+}
+
 QListView* makeList(const QString& name, QWidget* parent, int minimumWidth)
 {
     auto* l = new QListView(parent);

@@ -1,5 +1,7 @@
 #include "common/controls/FloatingCodeList.h"
 
+#include <algorithm>
+
 #include <QStandardItemModel>
 
 FloatingCodeList::FloatingCodeList(QWidget* window)
@@ -54,7 +56,12 @@ void FloatingCodeList::selectCode(const QString& code)
 
 void FloatingCodeList::showAt(const QPoint& topLeft, int width, int height)
 {
-    setGeometry(QRect(topLeft, QSize(width, height)));
+    // A list under a box near the window's right edge moves left so that
+    // its whole width shows.
+    QPoint at = topLeft;
+    if (const QWidget* window = parentWidget(); window && at.x() + width > window->width())
+        at.setX(std::max(0, window->width() - width));
+    setGeometry(QRect(at, QSize(width, height)));
     show();
     raise();
 }

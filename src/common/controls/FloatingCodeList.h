@@ -31,7 +31,8 @@ public:
     QVariantMap currentData() const;
     // Moves the current row to the entry with the code, if listed.
     void selectCode(const QString& code);
-    // Shows the list with its top left corner at a point of the window.
+    // Shows the list with its top left corner at a point of the window,
+    // moved left where the window is too narrow for it to the right.
     void showAt(const QPoint& topLeft, int width, int height);
 
 private:

@@ -41,7 +41,7 @@ DocumentEntryForm::DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidg
     TranNo->hide();
 
     DocNo = makeBox(QStringLiteral("DocNo"), this);
-    DigitsOnlyBox(DocNo, 8);
+    DigitsOnlyBox(DocNo, m_store.kind().docNoLength);
     SelectAllOnFocus(DocNo);
 
     TrDate = new QDateEdit(this);

@@ -67,7 +67,7 @@ public:
 
     // Controls every document window has.
     QLineEdit* TranNo;             // hidden: the key of the document on screen
-    QLineEdit* DocNo;              // "Serial No": digits only, at most 8
+    QLineEdit* DocNo;              // "Serial No": digits only, at most the kind's length
     QDateEdit* TrDate;
     QCheckBox* CancelOption;       // "Cancel "
     QPushButton* AddBttn;

@@ -18,6 +18,8 @@ struct DocumentKind {
     int viewRight = 0;
     // Line slots the line grid is padded to.
     int lineSlots = 200;
+    // Digits the serial number box takes.
+    int docNoLength = 8;
     // Refusal of a number another document of the kind already holds.
     QString duplicateMessage = QStringLiteral("This Serial No. already exists. Saving this would create duplicate values.");
     // Kinds whose documents span all years have no date checks.

@@ -1,0 +1,380 @@
+#include "purchases/PurchaseDocumentForm.h"
+
+#include "common/controls/AccountBalanceText.h"
+#include "common/controls/CodeLookupBox.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/controls/BoundList.h"
+#include "common/controls/SelectAllOnFocus.h"
+#include "common/documents/DocumentAccountBoxes.h"
+#include "common/documents/DocumentLists.h"
+#include "common/documents/ItemLineGrid.h"
+#include "common/documents/OpenDocumentWindow.h"
+#include "common/printing/TemplateReports.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/session/WindowNames.h"
+#include "common/session/WindowRegistry.h"
+#include "data/Codes.h"
+#include "data/DbError.h"
+#include "data/Dates.h"
+#include "data/RightIds.h"
+#include "purchases/PurchaseLookups.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+// The form in which a debit note keeps the returned bill's date (D2Date),
+// and the order's date written into a bill's free-text date box.
+const QString ReferenceDateFormat = QStringLiteral("dd/MM/yyyy");
+
+// A date kept as text: the program's own form, or the database's.
+QDate readDateText(const QString& text)
+{
+    QDate d = QDate::fromString(text.trimmed(), ReferenceDateFormat);
+    if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
+    return d;
+}
+
+} // namespace
+
+PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind& kind, QWidget* parent)
+    : DocumentEntryForm(ctx, kind.documentKind(), parent)
+    , m_kind(kind)
+{
+    setObjectName(kind.windowName);
+    setWindowTitle(kind.caption);
+    Heading = makeHeading(QStringLiteral("Heading"), kind.banner, this, 14);
+
+    D1 = makeBox(QStringLiteral("D1"), this, 100);
+    D1Dt = makeBox(QStringLiteral("D1Dt"), this, 100);
+    D2 = makeBox(QStringLiteral("D2"), this, 100);
+    D2->installEventFilter(this);
+    D2Dt = nullptr;
+    D2DtDate = nullptr;
+    if (kind.referenceDateIsPicker) {
+        D2DtDate = new QDateEdit(this);
+        D2DtDate->setObjectName(QStringLiteral("D2Dt"));
+        D2DtDate->setCalendarPopup(true);
+        D2DtDate->setDisplayFormat(ReferenceDateFormat);
+    } else {
+        D2Dt = makeBox(QStringLiteral("D2Dt"), this, 100);
+    }
+    Terms = makeBox(QStringLiteral("Terms"), this, 250);
+    NoteType = nullptr;
+    if (kind.hasNoteType) {
+        NoteType = new QComboBox(this);
+        NoteType->setObjectName(QStringLiteral("NoteType"));
+        NoteType->addItems({QStringLiteral("Purchase Return (Reduces Inventory)"),
+                            QStringLiteral("Rate Adjustment (No Change in Inventory)")});
+    }
+
+    IncomeBox = makeIncomeAccountBox(ctx, this, {AccTypeCostOfSales});
+    IncomeCode = IncomeBox->codeBox();
+    IncomeAcc = IncomeBox->nameBox();
+
+    // Every vendor's name stays as the chart of accounts gives it (the
+    // retail purchase vendor's too).
+    PartyBox = makePartyBox(ctx, this, {AccTypeSuppliers});
+    PartyCodeTxt = PartyBox->codeBox();
+    PartyNameTxt = PartyBox->nameBox();
+    connect(PartyBox, &CodeLookupBox::recognised, this, &PurchaseDocumentForm::vendorRecognised);
+    connect(PartyBox, &CodeLookupBox::cleared, this, &PurchaseDocumentForm::vendorCleared);
+    connect(PartyBox, &CodeLookupBox::codeChanged, this, &PurchaseDocumentForm::refreshBalance);
+    PartyAddress = makeNotesBox(QStringLiteral("PartyAddress"), this, 250);
+    PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
+    PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
+
+    LocationList = makeChoiceList(QStringLiteral("LocationList"), this);
+    EmpList = makeChoiceList(QStringLiteral("EmpList"), this);
+    JobList = makeChoiceList(QStringLiteral("JobList"), this);
+    Desc = makeNotesBox(QStringLiteral("Desc"), this, 250);
+    cmbPrint = nullptr;
+    if (kind.hasTemplates) {
+        cmbPrint = new QComboBox(this);
+        cmbPrint->setObjectName(QStringLiteral("cmbPrint"));
+    }
+
+    ItemLineConfig lines;
+    lines.quantityField = kind.quantityField;
+    lines.priceColumn = QStringLiteral("PurchasePrice");
+    lines.lineSlots = kind.lineSlots;
+    lines.stockPanel = kind.stockPanel;
+    lines.priceCaption = QStringLiteral("Purchase Price");
+    lines.historyType = TranPurchaseBill;
+    lines.shortStockWarning = false;
+    lines.vatInclusive = false;
+    Grid = new ItemLineGrid(ctx, lines, this);
+    Grid->partyCode = [this] { return PartyCodeTxt->text(); };
+    Grid->partyName = [this] { return PartyNameTxt->text(); };
+    connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
+
+    CA = makeButton(QStringLiteral("CA"), QStringLiteral("New Vendor"), this);
+    CI = makeButton(QStringLiteral("CI"), QStringLiteral("New Item"), this);
+    addCommandButton(CA);
+    addCommandButton(CI);
+    // The supplier and item windows reload the list caches when they close.
+    connect(CA, &QPushButton::clicked, this, [this] {
+        if (this->ctx().hasWindows())
+            this->ctx().windows().open(WindowNames::ModifySuppliers, OpenMode::Modal, RightChartOfAccounts);
+    });
+    connect(CI, &QPushButton::clicked, this, [this] {
+        if (this->ctx().hasWindows())
+            this->ctx().windows().open(WindowNames::ModifyInventory, OpenMode::Modal, RightChartOfInventory);
+    });
+
+    SelectAllOnFocus({D1, D1Dt, D2, Desc, PartyAddress, PartyNameTxt, PartyTel, Terms});
+    if (D2Dt) SelectAllOnFocus(D2Dt);
+
+    buildLayout();
+    setTabOrder();
+    ApplyFormTheme(this);
+    if (cmbPrint) TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::PurchaseReturn);
+    fillLists();
+    startWindow();
+}
+
+QWidget* PurchaseDocumentForm::open(LoginContext& ctx, const PurchaseKind& kind, qint64 tranNo)
+{
+    return OpenDocumentWindow(ctx, kind.windowName, kind.openRight, tranNo);
+}
+
+void PurchaseDocumentForm::buildLayout()
+{
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(Heading);
+
+    auto* top = new QHBoxLayout;
+    auto* header = new QGridLayout;
+    int r = 0;
+    const auto pair = [&](const QString& left, QWidget* a, const QString& right, QWidget* b) {
+        header->addWidget(caption(this, left), r, 0);
+        header->addWidget(a, r, 1);
+        header->addWidget(caption(this, right), r, 2);
+        header->addWidget(b, r, 3);
+        ++r;
+    };
+    const auto whole = [&](const QString& left, QWidget* a) {
+        header->addWidget(caption(this, left), r, 0);
+        header->addWidget(a, r, 1, 1, 3);
+        ++r;
+    };
+    QWidget* referenceDate = D2Dt ? static_cast<QWidget*>(D2Dt) : static_cast<QWidget*>(D2DtDate);
+    pair(QStringLiteral("Serial No"), DocNo, QStringLiteral("Date"), TrDate);
+    if (m_kind.isBill()) {
+        pair(QStringLiteral("Vendor Invoice No."), D1, QStringLiteral("Dated "), D1Dt);
+        pair(m_kind.referenceCaption, D2, QStringLiteral("Dated "), referenceDate);
+    } else {
+        pair(m_kind.referenceCaption, D2, QStringLiteral("Dated "), referenceDate);
+        pair(QStringLiteral("Vendor Invoice No."), D1, QStringLiteral("Dated "), D1Dt);
+        whole(QStringLiteral("Nature of Debit Note"), NoteType);
+    }
+    whole(QStringLiteral("Terms of Payment"), Terms);
+    header->addWidget(caption(this, QStringLiteral("Expense Account")), r, 0);
+    header->addWidget(IncomeCode, r, 1);
+    header->addWidget(IncomeAcc, r, 2, 1, 2);
+    ++r;
+    pair(QStringLiteral("Inventory Location"), LocationList, QStringLiteral("Employee Reference"), EmpList);
+    whole(QStringLiteral("Job No & Description"), JobList);
+    top->addLayout(header, 3);
+
+    auto* vendor = makeFrame(QStringLiteral("PartyFrame"), QStringLiteral("Vendor"), this);
+    auto* vl = new QGridLayout(vendor);
+    for (QWidget* w : {static_cast<QWidget*>(PartyCodeTxt), static_cast<QWidget*>(PartyNameTxt),
+                       static_cast<QWidget*>(PartyAddress), static_cast<QWidget*>(PartyTel), static_cast<QWidget*>(PartyBal)})
+        w->setParent(vendor);
+    vl->addWidget(caption(vendor, QStringLiteral("Code")), 0, 0);
+    vl->addWidget(PartyCodeTxt, 0, 1);
+    vl->addWidget(caption(vendor, QStringLiteral("Balance")), 0, 2);
+    vl->addWidget(PartyBal, 0, 3);
+    vl->addWidget(caption(vendor, QStringLiteral("Name")), 1, 0);
+    vl->addWidget(PartyNameTxt, 1, 1, 1, 3);
+    vl->addWidget(caption(vendor, QStringLiteral("Address")), 2, 0);
+    vl->addWidget(PartyAddress, 2, 1, 1, 3);
+    vl->addWidget(caption(vendor, m_kind.telephoneCaption), 3, 0);
+    vl->addWidget(PartyTel, 3, 1, 1, 3);
+    PartyAddress->setMaximumHeight(60);
+    top->addWidget(vendor, 2);
+    root->addLayout(top);
+
+    root->addWidget(Grid, 1);
+
+    auto* notes = new QGridLayout;
+    notes->addWidget(caption(this, QStringLiteral("Remarks")), 0, 0);
+    notes->addWidget(Desc, 0, 1, 1, 3);
+    Desc->setMaximumHeight(50);
+    notes->addWidget(CancelOption, 1, 1);
+    if (cmbPrint) {
+        notes->addWidget(caption(this, QStringLiteral("Print Template")), 1, 2);
+        notes->addWidget(cmbPrint, 1, 3);
+    }
+    root->addLayout(notes);
+
+    // Two rows of commands, so the window fits a 1024-pixel screen.
+    auto* buttons = new QGridLayout;
+    int column = 0;
+    for (QPushButton* b : {CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0], PrintBill[1],
+                           PrevBttn, NextBttn}) {
+        buttons->addWidget(b, column / 6, column % 6);
+        ++column;
+    }
+    root->addLayout(buttons);
+}
+
+void PurchaseDocumentForm::setTabOrder()
+{
+    // The header in the order a vendor's papers are read: the vendor, then
+    // the bill's own references (a debit note names the returned bill
+    // first), terms and the expense account.
+    QList<QWidget*> order{DocNo, TrDate, PartyCodeTxt, PartyNameTxt, PartyAddress, PartyTel};
+    if (m_kind.isBill()) order << D1 << D1Dt << D2 << D2Dt;
+    else order << D2 << D2DtDate << D1 << D1Dt << NoteType;
+    order << Terms << IncomeCode << IncomeAcc << LocationList << EmpList << JobList << Grid << Desc << CancelOption;
+    if (cmbPrint) order << cmbPrint;
+    for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void PurchaseDocumentForm::fillLists()
+{
+    try {
+        fillDocumentLists(ctx().ZELKconn, JobList, EmpList, LocationList);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+}
+
+void PurchaseDocumentForm::showEvent(QShowEvent* event)
+{
+    DocumentEntryForm::showEvent(event);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+}
+
+void PurchaseDocumentForm::clearDocument()
+{
+    Grid->clear();
+    for (QLineEdit* b : {D1, D1Dt, D2}) b->clear();
+    if (D2Dt) D2Dt->clear();
+    if (D2DtDate) D2DtDate->setDate(QDate::currentDate());
+    if (NoteType) NoteType->setCurrentIndex(GoodsReturned);
+    IncomeBox->setCode(QString::number(m_kind.expenseAccount));
+    // There is no default vendor: an empty code clears the vendor's details
+    // and shows the balance "0.00".
+    PartyBox->setCode(QString());
+    Terms->clear();
+    selectById(JobList, 0);
+    selectById(LocationList, ctx().SLocation);
+    selectById(EmpList, 0);
+    Desc->clear();
+}
+
+void PurchaseDocumentForm::prepareDocument(const StoredDocument& doc)
+{
+    m_preparedBalance = AccountBalanceText(ctx().ZELKconn, doc.header.text(QStringLiteral("PartyCode2")), ctx().FYID).text;
+}
+
+void PurchaseDocumentForm::showDocument(const StoredDocument& doc)
+{
+    const RowValues& h = doc.header;
+    m_loading = true;
+    Grid->setStored(doc.lines);
+    D1->setText(h.text(QStringLiteral("D1")));
+    D1Dt->setText(h.text(QStringLiteral("D1Date")));
+    D2->setText(h.text(QStringLiteral("D2")));
+    if (D2Dt) D2Dt->setText(h.text(QStringLiteral("D2Date")));
+    if (D2DtDate) {
+        const QDate d = readDateText(h.text(QStringLiteral("D2Date")));
+        if (d.isValid()) D2DtDate->setDate(d);
+    }
+    if (NoteType) NoteType->setCurrentIndex(h.text(QStringLiteral("Text7")).trimmed() == u"1" ? RateAdjustment : GoodsReturned);
+    // The lookups fill the vendor's details first; the texts stored with
+    // the document prevail.
+    IncomeBox->setCode(h.text(QStringLiteral("PartyCode")));
+    PartyBox->setCode(h.text(QStringLiteral("PartyCode2")));
+    PartyNameTxt->setText(h.text(QStringLiteral("Text1")));
+    PartyAddress->setPlainText(h.text(QStringLiteral("Text2")));
+    PartyTel->setText(h.text(QStringLiteral("Text3")));
+    Terms->setText(h.text(QStringLiteral("Nature")));
+    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
+    selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
+    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
+    Desc->setPlainText(h.text(QStringLiteral("Desc")));
+    m_loading = false;
+    PartyBal->setText(m_preparedBalance);
+}
+
+void PurchaseDocumentForm::vendorRecognised(const QSqlRecord& row)
+{
+    PartyAddress->setPlainText(row.value(QStringLiteral("Address")).toString());
+    PartyTel->setText(row.value(m_kind.telephoneColumn).toString());
+    Terms->setText(row.value(QStringLiteral("CreditTerms")).toString());
+}
+
+void PurchaseDocumentForm::vendorCleared()
+{
+    PartyNameTxt->clear();
+    PartyAddress->clear();
+    PartyTel->clear();
+    Terms->clear();
+}
+
+void PurchaseDocumentForm::refreshBalance()
+{
+    if (m_loading) return;
+    try {
+        PartyBal->setText(AccountBalanceText(ctx().ZELKconn, PartyCodeTxt->text(), ctx().FYID).text);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+}
+
+void PurchaseDocumentForm::referenceLookup()
+{
+    // Every exit from the reference box looks again; finding nothing
+    // changes nothing.
+    try {
+        if (m_kind.isBill()) {
+            if (const auto date = PurchaseLookups::orderDate(ctx().ZELKconn, ctx().FYID, D2->text()))
+                D2Dt->setText(Dates::format(*date, ReferenceDateFormat));
+        } else if (const auto bill = PurchaseLookups::returnedBill(ctx().ZELKconn, ctx().FYID, D2->text())) {
+            D1->setText(bill->vendorInvoice);
+            D1Dt->setText(bill->vendorInvoiceDate);
+            if (bill->date.isValid()) D2DtDate->setDate(bill->date);
+        }
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+}
+
+bool PurchaseDocumentForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == D2 && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) referenceLookup();
+    }
+    return DocumentEntryForm::eventFilter(watched, event);
+}
+
+void PurchaseDocumentForm::finishEntry() { Grid->finishEditing(); }
+
+DocumentPosting PurchaseDocumentForm::postDocument()
+{
+    throw DbError(DbError::Kind::Other,
+                  QStringLiteral("Purchase documents cannot be saved in this version of the program yet. "
+                                 "Nothing was saved."));
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "common/documents/DocumentEntryForm.h"
+#include "purchases/PurchaseKind.h"
+
+class CodeLookupBox;
+class ItemLineGrid;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QSqlRecord;
+
+// The purchase document window: purchase bills (PurchaseBillsSimple) and
+// purchase returns, the debit notes (PurchaseReturns), are entered, opened,
+// changed, cancelled and deleted here. The lifecycle is the document
+// engine's; this class adds the vendor and expense-account lookups, the
+// reference boxes with their lookups, the header lists and the item lines.
+// The two kinds are one class: every difference is in the PurchaseKind.
+class PurchaseDocumentForm : public DocumentEntryForm {
+    Q_OBJECT
+public:
+    PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind& kind, QWidget* parent = nullptr);
+
+    const PurchaseKind& purchaseKind() const { return m_kind; }
+
+    // Opens a stored document of the kind through the open-a-document
+    // protocol, after the kind's view right.
+    static QWidget* open(LoginContext& ctx, const PurchaseKind& kind, qint64 tranNo);
+
+    // Header controls.
+    QLabel* Heading;
+    QLineEdit* D1;           // vendor invoice number
+    QLineEdit* D1Dt;         // its date, as typed
+    QLineEdit* D2;           // bill: purchase order number; return: the returned bill's number
+    QLineEdit* D2Dt;         // bill: the order's date, as typed (none on a return)
+    QDateEdit* D2DtDate;     // return: the returned bill's date (none on a bill)
+    QLineEdit* Terms;
+    QComboBox* NoteType;     // return: the nature of the debit note (none on a bill)
+    CodeLookupBox* IncomeBox;
+    QLineEdit* IncomeCode;
+    QLineEdit* IncomeAcc;
+    CodeLookupBox* PartyBox;
+    QLineEdit* PartyCodeTxt;
+    QLineEdit* PartyNameTxt;
+    QPlainTextEdit* PartyAddress;
+    QLineEdit* PartyTel;
+    QLineEdit* PartyBal;
+    QComboBox* LocationList;
+    QComboBox* EmpList;
+    QComboBox* JobList;
+    QPlainTextEdit* Desc;
+    QComboBox* cmbPrint;     // return: the print templates (none on a bill)
+    ItemLineGrid* Grid;
+    QPushButton* CA;         // "New Vendor"
+    QPushButton* CI;         // "New Item"
+
+    // Natures of a debit note (NoteType, stored in Text7).
+    enum NoteKind : int { GoodsReturned = 0, RateAdjustment = 1 };
+
+protected:
+    void clearDocument() override;
+    void prepareDocument(const StoredDocument& doc) override;
+    void showDocument(const StoredDocument& doc) override;
+    void finishEntry() override;
+    DocumentPosting postDocument() override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    void setTabOrder();
+    void fillLists();
+    void vendorRecognised(const QSqlRecord& row);
+    void vendorCleared();
+    void refreshBalance();
+    void referenceLookup();
+
+    const PurchaseKind& m_kind;
+    bool m_loading = false;
+    QString m_preparedBalance;
+};

@@ -1,0 +1,70 @@
+#include "purchases/PurchaseKind.h"
+
+#include "common/session/WindowNames.h"
+#include "data/Codes.h"
+#include "data/RightIds.h"
+
+DocumentKind PurchaseKind::documentKind() const
+{
+    DocumentKind k;
+    k.tranType = tranType;
+    k.viewRight = browseRight;
+    k.lineSlots = lineSlots;
+    k.docNoLength = 9;
+    k.openItems = OpenItemTable::Payable;
+    k.findWindow = findWindow;
+    return k;
+}
+
+const PurchaseKind& PurchaseKind::bill()
+{
+    static const PurchaseKind k = [] {
+        PurchaseKind b;
+        b.which = Which::Bill;
+        b.windowName = WindowNames::PurchaseBillsSimple;
+        b.caption = QStringLiteral("Purchases");
+        b.banner = QStringLiteral("PURCHASES");
+        b.tranType = TranPurchaseBill;
+        b.menuRight = RightPurchases;
+        b.browseRight = RightBrowsePurchases;
+        b.openRight = RightViewPurchases;
+        b.lineSlots = 200;
+        b.findWindow = QStringLiteral("FindPurchasesSimple");
+        b.expenseAccount = AccPurchases;
+        b.telephoneCaption = QStringLiteral("VAT REG No:");
+        b.telephoneColumn = QStringLiteral("SalesTaxRegnNo");
+        b.referenceCaption = QStringLiteral("Purchase Order No.");
+        b.quantityField = QStringLiteral("StockIn");
+        b.stockPanel = true;
+        return b;
+    }();
+    return k;
+}
+
+const PurchaseKind& PurchaseKind::purchaseReturn()
+{
+    static const PurchaseKind k = [] {
+        PurchaseKind r;
+        r.which = Which::Return;
+        r.windowName = WindowNames::PurchaseReturns;
+        r.caption = QStringLiteral("Purchase Returns / Debit Notes");
+        r.banner = QStringLiteral("PURCHASE RETURNS / DEBIT NOTES");
+        r.tranType = TranPurchaseReturn;
+        r.menuRight = RightPurchaseReturns;
+        r.browseRight = RightViewPurchaseReturns;
+        r.openRight = RightViewPurchaseReturns;
+        r.lineSlots = 100;
+        r.findWindow = QStringLiteral("FindPReturns");
+        r.expenseAccount = AccPurchaseReturns;
+        r.telephoneCaption = QStringLiteral("Telephone");
+        r.telephoneColumn = QStringLiteral("Phone");
+        r.referenceCaption = QStringLiteral("Purchase No.");
+        r.referenceDateIsPicker = true;
+        r.hasNoteType = true;
+        r.hasTemplates = true;
+        r.quantityField = QStringLiteral("StockOut");
+        r.stockPanel = false;
+        return r;
+    }();
+    return k;
+}

@@ -1,0 +1,55 @@
+#include "purchases/PurchaseLookups.h"
+
+#include "data/Amount.h"
+#include "data/Codes.h"
+#include "data/Sql.h"
+
+namespace PurchaseLookups {
+
+namespace {
+
+// The document number a reference box names: a whole number; a text that
+// reads as a fraction names no document.
+std::optional<qint64> documentNumber(const QString& text)
+{
+    if (!isNumericText(text)) return std::nullopt;
+    const Amount a = *Amount::parse(text);
+    if (a.raw() % Amount::Scale != 0) return std::nullopt;
+    return a.truncatedUnits();
+}
+
+} // namespace
+
+bool isNumericText(const QString& text)
+{
+    return !text.trimmed().isEmpty() && Amount::parse(text).has_value();
+}
+
+std::optional<QDate> orderDate(const QSqlDatabase& db, int fyid, const QString& number)
+{
+    const std::optional<qint64> docNo = documentNumber(number);
+    if (!docNo) return std::nullopt;
+    Sql q(db, QStringLiteral("SELECT TranDate FROM Transactions WHERE DocNo = :doc AND TranType = :type AND FYID = :fyid "
+                             "AND Cancel = 0 ORDER BY TranNo LIMIT 1"));
+    q.bind(QStringLiteral(":doc"), *docNo).bind(QStringLiteral(":type"), int(TranPurchaseOrder)).bind(QStringLiteral(":fyid"), fyid);
+    q.exec();
+    if (!q.next()) return std::nullopt;
+    return q.date(QStringLiteral("TranDate"));
+}
+
+std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const QString& number)
+{
+    const std::optional<qint64> docNo = documentNumber(number);
+    if (!docNo) return std::nullopt;
+    Sql q(db, QStringLiteral("SELECT TranDate, D1, D1Date FROM Transactions WHERE DocNo = :doc "
+                             "AND TranType IN (:bill, :taxBill) AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1"));
+    q.bind(QStringLiteral(":doc"), *docNo)
+        .bind(QStringLiteral(":bill"), int(TranPurchaseBill))
+        .bind(QStringLiteral(":taxBill"), int(TranSalesTaxPurchase))
+        .bind(QStringLiteral(":fyid"), fyid);
+    q.exec();
+    if (!q.next()) return std::nullopt;
+    return ReturnedBill{q.text(QStringLiteral("D1")), q.text(QStringLiteral("D1Date")), q.date(QStringLiteral("TranDate"))};
+}
+
+} // namespace PurchaseLookups

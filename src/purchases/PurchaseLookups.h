@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// The lookups behind a purchase document's reference boxes: leaving the
+// purchase order number of a bill fetches the order's date; leaving the
+// returned bill's number of a debit note fetches that bill's vendor invoice
+// number and dates. Both look in the year's documents that are not
+// cancelled, of any vendor. No widgets; failures throw DbError.
+namespace PurchaseLookups {
+
+// True when the text reads as a number: blanks around it, a sign, a decimal
+// point and thousands separators allowed; empty text is no number.
+bool isNumericText(const QString& text);
+
+// The date of the year's purchase order numbered as the text says; none
+// when the text is no number or no such order stands.
+std::optional<QDate> orderDate(const QSqlDatabase& db, int fyid, const QString& number);
+
+// The returned bill as the debit note copies it.
+struct ReturnedBill {
+    QString vendorInvoice;     // D1
+    QString vendorInvoiceDate; // D1Date, as typed on the bill
+    QDate date;                // the bill's date
+};
+// The year's purchase bill (or sales-tax purchase) numbered as the text
+// says; of two such documents the one stored first. None when the text is
+// no number or no such document stands.
+std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const QString& number);
+
+} // namespace PurchaseLookups

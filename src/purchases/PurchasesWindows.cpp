@@ -1,0 +1,13 @@
+#include "purchases/PurchasesWindows.h"
+
+#include "common/session/WindowRegistry.h"
+#include "purchases/PurchaseBillsSimple.h"
+#include "purchases/PurchaseReturns.h"
+
+void registerPurchasesWindows(WindowRegistry& registry)
+{
+    registry.registerWindow(PurchaseBillsSimple::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new PurchaseBillsSimple(ctx, parent); });
+    registry.registerWindow(PurchaseReturns::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new PurchaseReturns(ctx, parent); });
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "common/controls/CodeLookupBox.h"
+#include "common/documents/ItemLineGrid.h"
+#include "data/Codes.h"
+#include "data/RightIds.h"
+#include "data/Sql.h"
+#include "purchases/PurchaseBillsSimple.h"
+#include "purchases/PurchaseReturns.h"
+#include "purchases/PurchasesWindows.h"
+#include "support/Builders.h"
+#include "support/TestSession.h"
+#include "support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// A logged-in session with the purchase windows registered, a vendor with
+// its details, two items, and helpers that store purchase documents the way
+// the windows do.
+class PurchaseFixture : public ::testing::Test {
+protected:
+    static constexpr qint64 Alpha = 21001005; // a vendor with details
+
+    explicit PurchaseFixture(int user = 1)
+        : s(user)
+    {
+    }
+
+    void SetUp() override
+    {
+        registerPurchasesWindows(*s.host);
+        build::supplier(db(), {Alpha, QStringLiteral("Alpha Traders"), Amount(), QStringLiteral("7 Mill Lane"),
+                               QStringLiteral("555-0200"), QStringLiteral("30 days"), QStringLiteral("VAT-204"), 0});
+        build::item(db(), QStringLiteral("ROD"), QStringLiteral("Steel Rod"));
+        build::item(db(), QStringLiteral("PIPE"), QStringLiteral("Steel Pipe"));
+        s.ctx.reloadAccList();
+        s.ctx.reloadInvList();
+    }
+
+    void TearDown() override { s.closeAllWindows(); }
+
+    QSqlDatabase db() const { return s.db(); }
+    QVariant scalar(const QString& sql) const { return Sql(db(), sql).scalar(); }
+    qint64 rows(const QString& table, qint64 tranNo) const
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TranNo = %2").arg(table).arg(tranNo)).toLongLong();
+    }
+    // A day inside year 1.
+    QDate inYear(int day = 10) const { return build::yearStart(db()).addDays(day); }
+
+    // A stored purchase document of the type (bill 22, return 25) from the
+    // vendor: `lines` lines of ROD, balanced entries and its AgingCr row.
+    qint64 purchase(int type, qint64 docNo, int lines = 1, int fyid = 1)
+    {
+        build::Document d;
+        d.type = type;
+        d.docNo = docNo;
+        d.fyid = fyid;
+        d.date = inYear();
+        d.partyCode = type == TranPurchaseBill ? AccPurchases : AccPurchaseReturns;
+        d.partyCode2 = Alpha;
+        d.total = Amount::fromUnits(100);
+        d.text1 = QStringLiteral("Alpha Traders");
+        for (int i = 0; i < lines; ++i) {
+            if (type == TranPurchaseBill) d.stock.append({QStringLiteral("ROD"), Amount::fromUnits(i + 1), std::nullopt, Amount::fromUnits(10)});
+            else d.stock.append({QStringLiteral("ROD"), std::nullopt, Amount::fromUnits(i + 1), Amount::fromUnits(10)});
+        }
+        if (type == TranPurchaseBill)
+            d.postings = {{AccPurchases, Amount::fromUnits(100), std::nullopt}, {Alpha, std::nullopt, Amount::fromUnits(100)}};
+        else
+            d.postings = {{Alpha, Amount::fromUnits(100), std::nullopt}, {AccPurchaseReturns, std::nullopt, Amount::fromUnits(100)}};
+        const qint64 tran = build::document(db(), d);
+        Sql a(db(), QStringLiteral("INSERT INTO AgingCr (TranNo, DocNo, PartyCode, TranType, TrAmount, FYID) "
+                                   "VALUES (:t, :d, :p, :type, 1000000, :fy)"));
+        a.bind(QStringLiteral(":t"), tran).bind(QStringLiteral(":d"), docNo).bind(QStringLiteral(":p"), Alpha)
+            .bind(QStringLiteral(":type"), type).bind(QStringLiteral(":fy"), fyid).exec();
+        return tran;
+    }
+    // Sets columns of a stored document's header.
+    void update(qint64 tranNo, const QString& assignments)
+    {
+        Sql(db(), QStringLiteral("UPDATE Transactions SET %1 WHERE TranNo = %2").arg(assignments).arg(tranNo)).exec();
+    }
+
+    PurchaseDocumentForm* open(const PurchaseKind& kind)
+    {
+        auto* w = qobject_cast<PurchaseDocumentForm*>(s.host->open(kind.windowName, OpenMode::Child, kind.menuRight));
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(ui::showActive(w));
+        }
+        return w;
+    }
+
+    template <class T = QWidget>
+    T* get(QWidget* w, const char* name)
+    {
+        return ui::child<T>(w, QString::fromLatin1(name));
+    }
+    QString text(QWidget* w, const char* name) { return get<QLineEdit>(w, name)->text(); }
+
+    // Types a vendor code and leaves the box, as a user does.
+    static void chooseVendor(PurchaseDocumentForm* w, const QString& code)
+    {
+        ui::type(w, QStringLiteral("PartyCodeTxt"), code);
+        ui::leave(w->PartyCodeTxt);
+    }
+
+    TestSession s;
+};
+
+// The same tests over the bill window and the return window.
+class PurchaseKindFixture : public PurchaseFixture, public ::testing::WithParamInterface<PurchaseKind::Which> {
+protected:
+    const PurchaseKind& kind() const
+    {
+        return GetParam() == PurchaseKind::Which::Bill ? PurchaseKind::bill() : PurchaseKind::purchaseReturn();
+    }
+    int type() const { return kind().tranType; }
+};
+
+inline std::string purchaseKindName(const ::testing::TestParamInfo<PurchaseKind::Which>& info)
+{
+    return info.param == PurchaseKind::Which::Bill ? "Bill" : "Return";
+}
