@@ -117,7 +117,7 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     lines.lineSlots = kind.lineSlots;
     lines.stockPanel = kind.stockPanel;
     lines.priceCaption = QStringLiteral("Purchase Price");
-    lines.historyType = TranPurchaseBill;
+    lines.historyTypes = {TranPurchaseBill};
     lines.shortStockWarning = false;
     lines.vatInclusive = false;
     Grid = new ItemLineGrid(ctx, lines, this);

@@ -45,10 +45,9 @@ namespace {
 
 QComboBox* listBox(QWidget* parent, const char* name, bool editable)
 {
+    if (editable) return makeChoiceList(QString::fromLatin1(name), parent);
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(editable);
-    if (editable) c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }
 

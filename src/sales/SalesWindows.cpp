@@ -2,12 +2,14 @@
 
 #include "common/session/WindowRegistry.h"
 #include "sales/FindSalesSimple.h"
+#include "sales/Quotations.h"
 #include "sales/SaleInvoicesSimple.h"
 
 void registerSalesWindows(WindowRegistry& registry)
 {
     registry.registerWindow(SaleInvoicesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesSimple(ctx, parent); });
+    registry.registerWindow(Quotations::Name, [](LoginContext& ctx, QWidget* parent) { return new Quotations(ctx, parent); });
     registry.registerWindow(FindSalesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindSalesSimple(ctx, parent); });
 }

@@ -110,17 +110,7 @@ protected:
     // the cell, the others go to its editor, Enter takes the value.
     static void cell(SaleInvoicesSimple* w, int row, int column, const QString& typed, bool enter = true)
     {
-        w->Grid->setFocus();
-        w->Grid->setCurrentIndex(w->Grid->lines()->index(row, column));
-        QApplication::processEvents();
-        // The first key opens the cell's editor; its release, like every
-        // later key, reaches the editor that has the focus.
-        for (const QChar c : typed) {
-            QTest::keyPress(QApplication::focusWidget(), c.toLatin1());
-            QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
-        }
-        if (enter) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
+        ui::typeInGrid(w->Grid, row, column, typed, enter);
     }
     // An item line: its code, then its quantity.
     static void addLine(SaleInvoicesSimple* w, int row, const QString& item, const QString& quantity)

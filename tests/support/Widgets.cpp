@@ -152,6 +152,21 @@ void typeCell(QTableView* view, int row, int column, const QString& text, Qt::Ke
     QApplication::processEvents();
 }
 
+void typeInGrid(QTableView* view, int row, int column, const QString& typed, bool enter)
+{
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row, column));
+    QApplication::processEvents();
+    // The first key opens the cell's editor; its release, like every later
+    // key, reaches the editor that has the focus.
+    for (const QChar c : typed) {
+        QTest::keyPress(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
+    }
+    if (enter) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
 QString cell(QTableView* view, int row, int column)
 {
     return view->model()->index(row, column).data(Qt::DisplayRole).toString();

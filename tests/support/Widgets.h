@@ -62,6 +62,11 @@ void doubleClickCell(QTableView* view, int row, int column);
 // presses F2, replaces the editor's text and presses the finishing key.
 // Where no editor opens (a locked cell), the keys go to the grid.
 void typeCell(QTableView* view, int row, int column, const QString& text, Qt::Key finish = Qt::Key_Return);
+// Types into a cell as a user does who just starts typing: makes the cell
+// current, then each key goes to whatever has the focus (the first opens the
+// cell's editor, the others reach the editor); Enter ends the entry when
+// asked. A cell that refuses to open gets every key as a new attempt.
+void typeInGrid(QTableView* view, int row, int column, const QString& typed, bool enter = true);
 // The text a table view shows in a cell.
 QString cell(QTableView* view, int row, int column);
 int rowCount(QTableView* view);

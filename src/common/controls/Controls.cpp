@@ -101,7 +101,7 @@ QPlainTextEdit* makeNotesBox(const QString& name, QWidget* parent, int maxLength
     auto* e = new QPlainTextEdit(parent);
     e->setObjectName(name);
     e->setTabChangesFocus(true);
-    limitLength(e, maxLength);
+    if (maxLength > 0) limitLength(e, maxLength);
     return e;
 }
 

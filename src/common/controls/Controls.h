@@ -51,9 +51,9 @@ void limitLength(QPlainTextEdit* box, int maxLength);
 // A list whose text may be typed: typed text that matches no entry is not
 // added to the list.
 QComboBox* makeChoiceList(const QString& name, QWidget* parent);
-// A box of several lines that keeps at most maxLength characters; Tab
-// leaves it.
-QPlainTextEdit* makeNotesBox(const QString& name, QWidget* parent, int maxLength);
+// A box of several lines keeping at most maxLength characters (0: no limit
+// of its own); Tab moves on to the next control.
+QPlainTextEdit* makeNotesBox(const QString& name, QWidget* parent, int maxLength = 0);
 
 // The list of a master-data frame (0: no minimum width of its own).
 QListView* makeList(const QString& name, QWidget* parent, int minimumWidth = 0);

@@ -4,6 +4,7 @@
 
 namespace DocumentChecks {
 
+
 bool isSerialNumber(const QString& text)
 {
     const QString t = text.trimmed();
@@ -25,12 +26,13 @@ bool listed(const QString& text, const QStringList& entries)
 std::optional<Refusal> stockLists(const Choice& location, const Choice& job, const Choice& employee)
 {
     if (!listed(location.text, location.entries)) return cannotSave(QStringLiteral("Select a correct location of inventory."));
-    if (!job.text.isEmpty() && !listed(job.text, job.entries))
-        return cannotSave(
-            QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference."));
-    if (!employee.text.isEmpty() && !listed(employee.text, employee.entries))
-        return cannotSave(QStringLiteral(
-            "Select a correct employee or leave it blank if you do not want to save an employee reference."));
+    return jobAndEmployee(job, employee);
+}
+
+std::optional<Refusal> jobAndEmployee(const Choice& job, const Choice& employee)
+{
+    if (!job.text.isEmpty() && !listed(job.text, job.entries)) return cannotSave(JobNotListed);
+    if (!employee.text.isEmpty() && !listed(employee.text, employee.entries)) return cannotSave(EmployeeNotListed);
     return std::nullopt;
 }
 

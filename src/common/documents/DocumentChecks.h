@@ -23,6 +23,12 @@ inline Refusal cannotSave(const QString& text, const QString& focus = QString())
 inline const QString NetTotalBelowZero = QStringLiteral("Net total cannot be less than zero.");
 inline const QString ReceivedBelowZero = QStringLiteral("Amount received cannot be less than zero.");
 
+// The refusals of a job or employee list whose typed text names no entry.
+inline const QString JobNotListed =
+    QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.");
+inline const QString EmployeeNotListed =
+    QStringLiteral("Select a correct employee or leave it blank if you do not want to save an employee reference.");
+
 // A serial number as the checks accept it: a plain whole number of digits
 // (blanks around it allowed), nothing else.
 bool isSerialNumber(const QString& text);
@@ -45,6 +51,8 @@ struct Choice {
 // The lists of a stock document, in order: a location that names no entry,
 // then a job and an employee that are neither empty nor listed.
 std::optional<Refusal> stockLists(const Choice& location, const Choice& job, const Choice& employee);
+// A job, then an employee, that is neither empty nor listed.
+std::optional<Refusal> jobAndEmployee(const Choice& job, const Choice& employee);
 
 // In order: the number another document of the kind holds in the year, a
 // date before or after the year (kinds that span years skip both), a number

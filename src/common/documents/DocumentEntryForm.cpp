@@ -67,6 +67,7 @@ DocumentEntryForm::DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidg
     NextBttn->setToolTip(QStringLiteral("Next Record"));
     PrintBill[0] = commandButton(this, "PrintBill0", QStringLiteral("Print"));
     PrintBill[1] = commandButton(this, "PrintBill1", QStringLiteral("Voucher"));
+    PrintBill[1]->setVisible(m_store.kind().hasVoucher);
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(AddBttn), static_cast<QAbstractButton*>(SaveBttn),
                                static_cast<QAbstractButton*>(CancelBttn), static_cast<QAbstractButton*>(DelBttn),
                                static_cast<QAbstractButton*>(EditBttn), static_cast<QAbstractButton*>(RetBttn),
@@ -311,7 +312,13 @@ void DocumentEntryForm::ValidateDocument()
     switch (AfterSaveAction) {
     case AfterSaveNew: NewDocument(); break;
     case AfterSavePrint: printDocument(); break;
-    case AfterSaveVoucher: PrintTimer.start(); break;
+    case AfterSaveVoucher:
+        if (kind().hasVoucher) {
+            PrintTimer.start();
+            break;
+        }
+        afterSave(AfterSaveAction);
+        break;
     default: afterSave(AfterSaveAction); break;
     }
 }

@@ -35,4 +35,7 @@ struct DocumentKind {
     QString findWindow;
     // Closing the window refreshes the welcome window's dashboard.
     bool refreshesDashboard = true;
+    // The kind prints a voucher of its entries ("Voucher", after-save value
+    // 2); kinds without one give that value to their own after-save step.
+    bool hasVoucher = true;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/documents/ItemLineModel.h"
 #include "common/documents/RowValues.h"
 #include "data/Amount.h"
 

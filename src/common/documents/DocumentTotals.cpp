@@ -56,7 +56,8 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
 
     b.NetTotal = shown(value(b.GTotal) + value(b.Carriage));
     if (rule.words) {
-        const Amount spoken = rule.wordsOfSize ? value(b.NetTotal).abs() : Amount::parseLeading(b.NetTotal);
+        Amount spoken = rule.wordsOfSize ? value(b.NetTotal).abs() : Amount::parseLeading(b.NetTotal);
+        if (rule.wordsFactor != Amount::fromUnits(1)) spoken = value(b.NetTotal).abs() * rule.wordsFactor;
         b.AmtWords = currencyName + u' ' + AmountInWords(spoken) + QStringLiteral(" only.");
     }
 

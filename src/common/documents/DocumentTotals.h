@@ -24,6 +24,9 @@ struct Rule {
     // (false) from the number at the start of its text, which "(12.00)"
     // does not have, so as zero.
     bool wordsOfSize = false;
+    // The words are of the net total's size times this factor where it is
+    // not 1 (a quotation words its total with 5 % VAT added: 1.05).
+    Amount wordsFactor = Amount::fromUnits(1);
 };
 
 // The texts of the boxes: the three typed ones go in, all of them come out.

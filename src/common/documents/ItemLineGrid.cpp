@@ -62,7 +62,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
-        if (index.column() == ItemLineModel::ColItemName && index == m_grid->currentIndex()) {
+        if (m_grid->m_model->config().serialButton && index.column() == ItemLineModel::ColItemName
+            && index == m_grid->currentIndex()) {
             QStyleOptionButton b;
             b.rect = m_grid->serialButtonRect(index.row());
             b.text = QStringLiteral("...");
@@ -74,8 +75,8 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override
     {
-        if (event->type() == QEvent::MouseButtonRelease && index.column() == ItemLineModel::ColItemName
-            && index == m_grid->currentIndex()) {
+        if (event->type() == QEvent::MouseButtonRelease && m_grid->m_model->config().serialButton
+            && index.column() == ItemLineModel::ColItemName && index == m_grid->currentIndex()) {
             const auto* me = static_cast<QMouseEvent*>(event);
             if (m_grid->serialButtonRect(index.row()).contains(me->position().toPoint())) {
                 m_grid->toggleSerials();
@@ -126,11 +127,13 @@ protected:
             if (m_grid->m_committing) return false;
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-            // A value the cell takes is kept. Text typed to narrow the item
-            // list goes when the list takes the focus; any other refused
-            // value stays in its open editor.
+            // A value the cell takes is kept. A refused value goes when the
+            // focus stays with the grid (the item list, which text typed to
+            // narrow it leaves for, or the grid itself); it stays in its open
+            // editor when another control takes the focus, for a save to
+            // find it.
             if (m_grid->cellAccepts(index, editor->text())) emit commitData(editor);
-            else if (QApplication::focusWidget() != m_grid->m_list) return false;
+            else if (!m_grid->keepsFocus(QApplication::focusWidget())) return false;
             emit closeEditor(editor, NoHint);
             return false;
         }
@@ -368,7 +371,14 @@ void ItemLineGrid::focusInEvent(QFocusEvent* event)
 {
     m_itemListFocus = true;
     QTableView::focusInEvent(event);
+    // Back from another control while a refused value waits in its editor:
+    // the editor takes the keys.
+    if (state() == EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) editor->setFocus(event->reason());
+    }
 }
+
+bool ItemLineGrid::keepsFocus(const QWidget* w) const { return w && (w == this || w == m_list || isAncestorOf(w)); }
 
 void ItemLineGrid::focusOutEvent(QFocusEvent* event)
 {
@@ -430,7 +440,7 @@ void ItemLineGrid::openItemList()
 {
     const int row = currentIndex().row();
     const ItemLineConfig& config = m_model->config();
-    const int width = Twips::toPixels(7800, m_window);
+    const int width = Twips::toPixels(config.listWidthTwips, m_window);
     const int height = Twips::toPixels(config.listHeightTwips, m_window);
     // Seven rows fit under a row near the top; lower down the list opens
     // over the row so that it stays inside the window.
@@ -529,16 +539,20 @@ void ItemLineGrid::itemStockBalance()
     const QString party = partyCode ? partyCode() : QString();
     m_hisParty->setText(party.isEmpty() ? QStringLiteral("All Parties") : (partyName ? partyName() : QString()));
     try {
-        const Amount balance = DocumentRules::lineStockBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
-        m_stockBalance->setText(balance.toPlain() + u' ' + unit);
+        m_stockBalance->setText(panelBalance(code).toPlain() + u' ' + unit);
 
+        const QList<int>& types = m_model->config().historyTypes;
+        QStringList typeHolders;
+        for (int i = 0; i < types.size(); ++i) typeHolders << QStringLiteral(":type%1").arg(i);
         QString sql = QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, f.StockOut, f.Rate, f.GrossAmt "
                                      "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
-                                     "WHERE f.ItemCode = :item AND t.TranType = :type AND t.Cancel = 0 AND t.FYID = :fyid");
+                                     "WHERE f.ItemCode = :item AND t.TranType IN (%1) AND t.Cancel = 0 AND t.FYID = :fyid")
+                          .arg(typeHolders.join(u", "));
         if (!party.isEmpty()) sql += QStringLiteral(" AND t.PartyCode2 = :party");
         sql += QStringLiteral(" ORDER BY t.TranDate DESC, t.DocNo LIMIT 4");
         Sql q(m_ctx.ZELKconn, sql);
-        q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":type"), m_model->config().historyType).bind(QStringLiteral(":fyid"), m_ctx.FYID);
+        q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":fyid"), m_ctx.FYID);
+        for (int i = 0; i < types.size(); ++i) q.bind(typeHolders[i], types[i]);
         if (!party.isEmpty()) q.bind(QStringLiteral(":party"), party.trimmed());
         q.exec();
         while (q.next()) {
@@ -556,6 +570,11 @@ void ItemLineGrid::itemStockBalance()
     }
 }
 
+Amount ItemLineGrid::panelBalance(const QString& code) const
+{
+    return DocumentRules::lineStockBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
+}
+
 void ItemLineGrid::rowStockBalance()
 {
     const QModelIndex cur = currentIndex();
@@ -563,7 +582,7 @@ void ItemLineGrid::rowStockBalance()
     const ItemLine& l = m_model->line(cur.row());
     if (l.itemCode.isEmpty()) return;
     try {
-        Amount available = DocumentRules::lineStockBalance(m_ctx.ZELKconn, l.itemCode, m_ctx.FYID);
+        Amount available = panelBalance(l.itemCode);
         if (l.storedItem.compare(l.itemCode, Qt::CaseInsensitive) == 0) available += l.storedQuantity;
         m_rowAvailable = available;
     } catch (const DbError&) {

@@ -87,10 +87,15 @@ private:
     void refreshItemList(const QString& text);
     void takeListItem();
     void itemStockBalance();
+    // The item's stock as the panel shows it and the short-stock warning
+    // reads it: the lines alone, services included, every location.
+    Amount panelBalance(const QString& code) const;
     void rowStockBalance();
     void moveToNextCell();
     void leaveGrid(bool forward);
     bool focusInside() const;
+    // The focus is still with the grid: on it, inside it, or in its list.
+    bool keepsFocus(const QWidget* w) const;
 
     LoginContext& m_ctx;
     QWidget* m_window;

@@ -56,6 +56,7 @@ struct ItemLineConfig {
     // Widths of the eleven columns in twips.
     QList<int> widthsTwips = {1395, 1515, 4215, 1200, 600, 1395, 1800, 705, 1005, 1995, 3795};
     int lineSlots = 200;
+    int listWidthTwips = 7800;     // the floating item list
     // Where the item list opens beside the row being edited.
     enum class ListPlacement {
         Below,           // under the row
@@ -70,7 +71,8 @@ struct ItemLineConfig {
     bool typedPriceFromDatabase = false;
     bool stockPanel = true;        // the item's balance and recent documents beside the list
     QString priceCaption = QStringLiteral("Selling Price"); // the panel's price label, before the currency
-    int historyType = 32;          // the document type the panel's history lists
+    QList<int> historyTypes = {32}; // the document types the panel's history lists
+    bool serialButton = true;      // the Description cell's button for the line's product serials
     bool shortStockWarning = true; // warn when a quantity exceeds the stock in hand
     bool vatInclusive = true;      // honour the prices-include-VAT setting
 };

@@ -1,0 +1,57 @@
+#include "common/documents/OrderDocument.h"
+
+#include "common/documents/DocumentRows.h"
+
+namespace OrderDocumentRows {
+
+DocumentPosting post(const OrderDocument& d, const Context& ctx)
+{
+    DocumentRows::Header f;
+    f.tranType = d.tranType;
+    f.docNo = d.docNo.trimmed().toLongLong();
+    f.date = d.date;
+    f.employee = d.employee;
+    f.jobFrom = d.job;
+    f.jobTo = d.job;
+    f.remarks = d.remarks;
+    f.locationFrom = ctx.location;
+    f.locationTo = ctx.location;
+    // The total as the box shows it: "(12.00)" is -12.
+    f.total = Amount::parse(d.total).value_or(Amount());
+    f.cancelled = d.cancelled;
+    f.invLedger = true; // the lines never count in stock
+    PostingContext pc;
+    pc.fyid = ctx.fyid;
+    pc.user = ctx.user;
+    pc.now = ctx.now;
+
+    DocumentPosting p;
+    p.header = DocumentRows::header(f, pc);
+    const qint64 party = d.partyCode.trimmed().toLongLong();
+    p.header.set(QStringLiteral("Nature"), d.terms)
+        .set(QStringLiteral("D1"), d.d1)
+        .set(QStringLiteral("D1Date"), d.d1Date)
+        .set(QStringLiteral("PartyCode"), party)
+        .set(QStringLiteral("PartyCode2"), party)
+        .set(QStringLiteral("Text1"), d.partyName)
+        .set(QStringLiteral("Text2"), d.partyAddress)
+        .set(QStringLiteral("Text3"), d.partyTel)
+        .set(QStringLiteral("Text6"), d.contact)
+        .set(QStringLiteral("Text8"), d.conditions);
+    p.keptOnEdit = DocumentRows::keptOnEdit() + ctx.marks;
+    p.lines = DocumentRows::stockLines(d.lines, ctx.quantityField, ctx.location, d.job);
+    return p;
+}
+
+} // namespace OrderDocumentRows
+
+namespace OrderDocumentChecks {
+
+std::optional<Refusal> validate(const Input& in, const Texts& texts)
+{
+    if (!texts.d1Required.isEmpty() && in.d1.isEmpty()) return DocumentChecks::cannotSave(texts.d1Required);
+    if (in.partyName.isEmpty()) return DocumentChecks::cannotSave(texts.partyRequired);
+    return DocumentChecks::jobAndEmployee({in.job, in.jobs}, {in.employee, in.employees});
+}
+
+} // namespace OrderDocumentChecks

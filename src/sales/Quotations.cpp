@@ -1,0 +1,69 @@
+#include "sales/Quotations.h"
+
+#include "common/printing/TemplateReports.h"
+#include "common/session/LoginContext.h"
+#include "data/Codes.h"
+
+OrderDocumentForm::Config Quotations::configuration()
+{
+    Config c;
+    c.kind.tranType = TranQuotation;
+    c.kind.viewRight = ViewRight;
+    c.kind.findWindow = QStringLiteral("FindQuotations");
+    c.kind.refreshesDashboard = false;
+    c.kind.hasVoucher = false;
+    c.name = Name;
+    c.caption = QStringLiteral("Quotations");
+    c.title = QStringLiteral("QUOTATIONS");
+
+    c.party.caption = QStringLiteral("Customer");
+    c.party.accountType = AccTypeCustomers;
+    c.party.walkInCode = AccWalkInCustomer;
+    c.party.contact = true;
+    c.party.taxNumber = true;
+    c.newPartyRight = RightChartOfAccounts;
+    c.newPartyWindow = WindowNames::ModifyCustomers;
+
+    c.d1Name = QStringLiteral("Subject");
+    c.d1Caption = QStringLiteral("Subject Line");
+    c.d1Default = QStringLiteral("QUOTATION");
+    c.d1DateCaption = QStringLiteral("Valid Till");
+    c.employee = true;
+    c.conditionsColumn = QStringLiteral("termsquote");
+    c.marks = {{QStringLiteral("Text9"), QStringLiteral("Order No.")},
+               {QStringLiteral("Text10"), QStringLiteral("D.C. No.")},
+               {QStringLiteral("Text11"), QStringLiteral("Invoice No.")}};
+    c.templateListShown = false;
+    c.settingsWindow = QStringLiteral("QuoteSettings");
+
+    ItemLineConfig& l = c.lines;
+    l.captions = {QStringLiteral("           Item Code"), QStringLiteral("flowid"),
+                  QStringLiteral("  Description"),        QStringLiteral("           Quantity"),
+                  QStringLiteral("  Unit"),               QStringLiteral("               Rate"),
+                  QStringLiteral("             Amount"),  QStringLiteral("Disc %"),
+                  QStringLiteral("  Discount"),           QStringLiteral("Value Excl. Tax"),
+                  QStringLiteral("                           Packing Detail")};
+    l.hiddenColumns = {1, 7, 8, 9, 10};
+    l.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
+    l.listWidthTwips = 7560;
+    l.stockPanel = true;
+    l.historyTypes = {TranSalesTaxInvoice, TranSaleInvoice};
+    l.serialButton = false;
+    l.shortStockWarning = false;
+    l.vatInclusive = false;
+
+    c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
+    c.totals.rounding = ::DocumentTotals::Rule::Rounding::Sum;
+    c.totals.vat = false;
+    c.totals.wordsFactor = Amount::fromRaw(10500); // 5 % VAT added to the words
+    c.totals.wordsOfSize = true;
+    return c;
+}
+
+Quotations::Quotations(LoginContext& ctx, QWidget* parent)
+    : OrderDocumentForm(ctx, configuration(), parent)
+{
+    // The quotation templates are listed (when custom printing is on) but the
+    // list is never shown.
+    TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::Quotation);
+}
