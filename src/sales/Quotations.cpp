@@ -1,8 +1,11 @@
 #include "sales/Quotations.h"
 
 #include "common/printing/TemplateReports.h"
+
+#include <QPushButton>
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "sales/SalesChainConversion.h"
 
 OrderDocumentForm::Config Quotations::configuration()
 {
@@ -35,6 +38,7 @@ OrderDocumentForm::Config Quotations::configuration()
                {QStringLiteral("Text11"), QStringLiteral("Invoice No.")}};
     c.templateListShown = false;
     c.settingsWindow = QStringLiteral("QuoteSettings");
+    c.conversionButtons = {{QStringLiteral("ConvertBttn"), QStringLiteral("Convert Order")}};
 
     ItemLineConfig& l = c.lines;
     l.captions = {QStringLiteral("           Item Code"), QStringLiteral("flowid"),
@@ -66,4 +70,15 @@ Quotations::Quotations(LoginContext& ctx, QWidget* parent)
     // The quotation templates are listed (when custom printing is on) but the
     // list is never shown.
     TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::Quotation);
+
+    ConversionRoute order;
+    order.afterSave = AfterSaveConvertOrder;
+    order.targetRight = RightSaleOrders;
+    order.cancelledMessage = CancelledMessage;
+    order.targetWindow = WindowNames::SaleOrders;
+    order.sourceName = QStringLiteral("quotation");
+    order.plan = [this](const StoredDocument& saved) {
+        return SalesChainConversion::toSaleOrder(saved, SalesChainConversion::contextOf(this->ctx()));
+    };
+    addConversion(conversionButton(QStringLiteral("ConvertBttn")), &ConvertTimerOrder, order);
 }

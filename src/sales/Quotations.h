@@ -19,4 +19,12 @@ public:
     static Config configuration();
 
     explicit Quotations(LoginContext& ctx, QWidget* parent = nullptr);
+
+    // After-save values of the conversions.
+    enum : int { AfterSaveConvertInvoice = 2, AfterSaveConvertChallan = 4, AfterSaveConvertOrder = 5 };
+    inline static const QString CancelledMessage =
+        QStringLiteral("This quotation is cancelled. A cancelled quotation cannot be converted.");
+
+    // 1000 ms one-shot: the conversion a second after the save.
+    QTimer ConvertTimerOrder;
 };

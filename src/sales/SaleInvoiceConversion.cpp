@@ -124,12 +124,10 @@ RowValues mark(Route route, qint64 number, const QDate& date)
     return m;
 }
 
-DocumentConversion::Result convert(const QSqlDatabase& db, Route route, const Source& source, const Context& context)
+DocumentConversion::Plan plan(Route route, const Source& source, const Context& context)
 {
-    return DocumentConversion::write(
-        db, context.fyid, targetKind(route), source.tranNo, TranSaleInvoice,
-        [&](qint64 number) { return target(route, source, number, context); },
-        [&](qint64 number) { return mark(route, number, context.date); });
+    return {targetKind(route), [=](qint64 number) { return target(route, source, number, context); },
+            [=](qint64 number) { return mark(route, number, context.date); }};
 }
 
 } // namespace SaleInvoiceConversion

@@ -44,7 +44,7 @@ struct Context {
 DocumentPosting target(Route route, const Source& source, qint64 number, const Context& context);
 // The mark the target leaves on the invoice.
 RowValues mark(Route route, qint64 number, const QDate& date);
-// Writes the target and the mark in one transaction.
-DocumentConversion::Result convert(const QSqlDatabase& db, Route route, const Source& source, const Context& context);
+// The conversion: the target's kind, its rows and the mark.
+DocumentConversion::Plan plan(Route route, const Source& source, const Context& context);
 
 } // namespace SaleInvoiceConversion

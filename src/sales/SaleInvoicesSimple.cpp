@@ -183,16 +183,18 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
     connect(SetBttn, &QPushButton::clicked, this, [this] {
         if (this->ctx().hasWindows()) this->ctx().windows().open(QStringLiteral("InvoiceSettings"), OpenMode::Modal);
     });
-    connect(ConvertBttn2, &QPushButton::clicked, this,
-            [this] { startConversion(SaleInvoiceConversion::Route::DeliveryChallan); });
-    connect(ConvertBttn3, &QPushButton::clicked, this,
-            [this] { startConversion(SaleInvoiceConversion::Route::OutwardGatePass); });
-    for (QTimer* t : {&ConvertTimerDC, &ConvertTimerOGP}) {
-        t->setSingleShot(true);
-        t->setInterval(1000);
+    for (const auto& [button, timer, route] :
+         {std::tuple{ConvertBttn2, &ConvertTimerDC, SaleInvoiceConversion::Route::DeliveryChallan},
+          std::tuple{ConvertBttn3, &ConvertTimerOGP, SaleInvoiceConversion::Route::OutwardGatePass}}) {
+        ConversionRoute r;
+        r.afterSave = route == SaleInvoiceConversion::Route::DeliveryChallan ? AfterSaveConvertChallan : AfterSaveConvertGatePass;
+        r.targetRight = SaleInvoiceConversion::targetRight(route);
+        r.cancelledMessage = SaleInvoiceConversion::CancelledMessage;
+        r.targetWindow = SaleInvoiceConversion::targetWindow(route);
+        r.sourceName = QStringLiteral("sale invoice");
+        r.plan = [this, route = route](const StoredDocument&) { return conversionPlan(route); };
+        addConversion(button, timer, r);
     }
-    connect(&ConvertTimerDC, &QTimer::timeout, this, [this] { convert(SaleInvoiceConversion::Route::DeliveryChallan); });
-    connect(&ConvertTimerOGP, &QTimer::timeout, this, [this] { convert(SaleInvoiceConversion::Route::OutwardGatePass); });
 
     SelectAllOnFocus({D1, D1Dt, D2, D2Dt, Desc, PartyAddress, PartyNameTxt, PartyTel, Terms});
 
@@ -552,42 +554,15 @@ DocumentPosting SaleInvoicesSimple::postDocument()
     return SaleInvoicePosting::post(invoice(), pc);
 }
 
-void SaleInvoicesSimple::startConversion(SaleInvoiceConversion::Route route)
+DocumentConversion::Plan SaleInvoicesSimple::conversionPlan(SaleInvoiceConversion::Route route)
 {
-    // The target's right and a cancelled invoice are refused before
-    // anything is saved; then the invoice is saved through its checks and
-    // the conversion follows a second later.
-    if (!DocumentConversion::mayConvert(ctx(), SaleInvoiceConversion::targetRight(route), CancelOption->isChecked(),
-                                        SaleInvoiceConversion::CancelledMessage))
-        return;
-    AfterSaveAction = route == SaleInvoiceConversion::Route::DeliveryChallan ? AfterSaveConvertChallan
-                                                                              : AfterSaveConvertGatePass;
-    ValidateDocument();
-}
-
-void SaleInvoicesSimple::afterSave(int action)
-{
-    if (action != AfterSaveConvertChallan && action != AfterSaveConvertGatePass) {
-        NewDocument();
-        return;
-    }
-    // The invoice exactly as saved, whatever is typed in the second before
-    // the conversion.
+    // The invoice exactly as saved: the window has kept it, untouched, since.
     SaleInvoiceConversion::Source source;
     source.tranNo = LastSavedTranNo;
     source.invoice = invoice();
     source.lineTotal = TExc->text();
     source.job = JobRef;
     source.cancelState = CancelState;
-    m_converting = source;
-    (action == AfterSaveConvertChallan ? ConvertTimerDC : ConvertTimerOGP).start();
-}
-
-void SaleInvoicesSimple::convert(SaleInvoiceConversion::Route route)
-{
-    if (!m_converting) return;
-    const SaleInvoiceConversion::Source source = *m_converting;
-    m_converting.reset();
 
     SaleInvoiceConversion::Context c;
     c.fyid = ctx().FYID;
@@ -595,24 +570,9 @@ void SaleInvoicesSimple::convert(SaleInvoiceConversion::Route route)
     c.now = QDateTime::currentDateTime();
     c.date = DocumentConversion::targetDate(ctx().FYStart, ctx().FYEnd, c.now.date());
     c.invLedger = route == SaleInvoiceConversion::Route::DeliveryChallan ? ctx().InvDC : ctx().InvOGP;
-    DocumentConversion::Result result;
-    try {
-        result = SaleInvoiceConversion::convert(ctx().ZELKconn, route, source, c);
-    } catch (const DbError& e) {
-        ctx().messages().plain(QStringLiteral("The sale invoice was saved but could not be converted; nothing of the "
-                                              "conversion was stored.\n\n")
-                               + e.description());
-        // The saved invoice stays on screen, ready to be converted again.
-        ctx().LedgerRef = source.tranNo;
-        ctx().LOpen = true;
-        EditingRecord();
-        ctx().LOpen = false;
-        setCommandsEnabled(true);
-        return;
-    }
-    NewDocument();
-    DocumentConversion::openTarget(ctx(), SaleInvoiceConversion::targetWindow(route), result.tranNo);
+    return SaleInvoiceConversion::plan(route, source, c);
 }
+
 void SaleInvoicesSimple::printDocument()
 {
     // The layouts read the saved invoice and what only the window shows of

@@ -112,7 +112,6 @@ protected:
     std::optional<Refusal> checkDocument() override;
     bool confirmDocument() override;
     DocumentPosting postDocument() override;
-    void afterSave(int action) override;
     void printDocument() override;
     void printVoucher() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,14 +123,11 @@ private:
     void partyCleared();
     void refreshBalance();
     void orderDate();
-    void startConversion(SaleInvoiceConversion::Route route);
-    void convert(SaleInvoiceConversion::Route route);
+    DocumentConversion::Plan conversionPlan(SaleInvoiceConversion::Route route);
 
     ::DocumentTotals::Rule m_totals;
     bool m_inTotals = false;
     bool m_loading = false;
     QString m_preparedBalanceText;
     std::optional<Amount> m_preparedBalance;
-    // The invoice as its last save wrote it, for the conversion that follows.
-    std::optional<SaleInvoiceConversion::Source> m_converting;
 };

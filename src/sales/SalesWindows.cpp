@@ -3,6 +3,7 @@
 #include "common/session/WindowRegistry.h"
 #include "sales/FindSalesSimple.h"
 #include "sales/Quotations.h"
+#include "sales/SaleOrders.h"
 #include "sales/SaleInvoicesSimple.h"
 
 void registerSalesWindows(WindowRegistry& registry)
@@ -10,6 +11,7 @@ void registerSalesWindows(WindowRegistry& registry)
     registry.registerWindow(SaleInvoicesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesSimple(ctx, parent); });
     registry.registerWindow(Quotations::Name, [](LoginContext& ctx, QWidget* parent) { return new Quotations(ctx, parent); });
+    registry.registerWindow(SaleOrders::Name, [](LoginContext& ctx, QWidget* parent) { return new SaleOrders(ctx, parent); });
     registry.registerWindow(FindSalesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindSalesSimple(ctx, parent); });
 }

@@ -31,6 +31,22 @@ QDate targetDate(const QDate& fyStart, const QDate& fyEnd, const QDate& today)
     return today;
 }
 
+QList<RowValues> copyLines(const QList<RowValues>& stored, qint64 location, qint64 job, const QStringList& furtherColumns)
+{
+    static const QStringList copied{QStringLiteral("Serial"),   QStringLiteral("ItemCode"), QStringLiteral("ItemName"),
+                                    QStringLiteral("Packs"),    QStringLiteral("PackPcs"),  QStringLiteral("StockOut"),
+                                    QStringLiteral("Unit"),     QStringLiteral("Rate"),     QStringLiteral("GrossAmt"),
+                                    QStringLiteral("DiscRate"), QStringLiteral("DiscAmt"),  QStringLiteral("ItemValue")};
+    QList<RowValues> lines;
+    for (const RowValues& line : stored) {
+        RowValues r;
+        for (const QString& c : copied + furtherColumns) r.set(c, line.value(c));
+        r.set(QStringLiteral("LocationID"), location).set(QStringLiteral("JobID"), job);
+        lines.append(r);
+    }
+    return lines;
+}
+
 Result write(const QSqlDatabase& db, int fyid, const DocumentKind& target, qint64 sourceTranNo, int sourceType,
              const std::function<DocumentPosting(qint64 number)>& build,
              const std::function<RowValues(qint64 number)>& mark)

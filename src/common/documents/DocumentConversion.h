@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -35,6 +36,21 @@ struct Result {
     qint64 tranNo = 0; // the target's key
     qint64 docNo = 0;  // its number
 };
+
+// One conversion as a route builds it from its saved source: the target's
+// kind, its rows for a number, and the columns that mark the source.
+struct Plan {
+    DocumentKind target;
+    std::function<DocumentPosting(qint64 number)> build;
+    std::function<RowValues(qint64 number)> mark;
+};
+
+// The target's lines as copies of the source's stored lines, in their
+// order: Serial, ItemCode, ItemName, Packs, PackPcs, StockOut, Unit, Rate,
+// GrossAmt, DiscRate, DiscAmt and ItemValue, and the further columns named
+// (ProductSerials, ...), at the location and job given.
+QList<RowValues> copyLines(const QList<RowValues>& stored, qint64 location, qint64 job,
+                           const QStringList& furtherColumns = {});
 
 // Writes one conversion in one transaction: the target kind's next number
 // in the year, the target's rows as build(number) gives them, and the

@@ -309,18 +309,74 @@ void DocumentEntryForm::ValidateDocument()
     }
     if (!saveDocument()) return;
 
-    switch (AfterSaveAction) {
-    case AfterSaveNew: NewDocument(); break;
-    case AfterSavePrint: printDocument(); break;
-    case AfterSaveVoucher:
-        if (kind().hasVoucher) {
-            PrintTimer.start();
-            break;
-        }
-        afterSave(AfterSaveAction);
-        break;
-    default: afterSave(AfterSaveAction); break;
+    if (AfterSaveAction == AfterSaveNew) {
+        NewDocument();
+        return;
     }
+    if (AfterSaveAction == AfterSavePrint) {
+        printDocument();
+        return;
+    }
+    for (int i = 0; i < m_routes.size(); ++i) {
+        if (m_routes[i].route.afterSave == AfterSaveAction) {
+            // The saved document stays on screen, untouched, until the
+            // conversion has run.
+            setEnabled(false);
+            m_routes[i].timer->start();
+            return;
+        }
+    }
+    if (AfterSaveAction == AfterSaveVoucher && kind().hasVoucher) PrintTimer.start();
+    else afterSave(AfterSaveAction);
+}
+
+void DocumentEntryForm::addConversion(QAbstractButton* button, QTimer* timer, ConversionRoute route)
+{
+    const int index = int(m_routes.size());
+    m_routes.append({std::move(route), timer});
+    if (!m_commands.contains(button)) m_commands.append(button);
+    timer->setSingleShot(true);
+    timer->setInterval(1000);
+    connect(button, &QAbstractButton::clicked, this, [this, index] { startConversion(index); });
+    connect(timer, &QTimer::timeout, this, [this, index] { runConversion(index); });
+}
+
+void DocumentEntryForm::startConversion(int index)
+{
+    const ConversionRoute& r = m_routes[index].route;
+    if (!DocumentConversion::mayConvert(m_ctx, r.targetRight, CancelOption->isChecked(), r.cancelledMessage)) return;
+    AfterSaveAction = r.afterSave;
+    ValidateDocument();
+}
+
+void DocumentEntryForm::runConversion(int index)
+{
+    const ConversionRoute& r = m_routes[index].route;
+    const qint64 source = LastSavedTranNo;
+    DocumentConversion::Result result;
+    try {
+        const std::optional<StoredDocument> saved = m_store.load(source);
+        if (!saved) {
+            throw DbError(DbError::Kind::Other, QStringLiteral("The document is no longer in the company database; another "
+                                                               "user may have deleted it."));
+        }
+        const DocumentConversion::Plan plan = r.plan(*saved);
+        result = DocumentConversion::write(m_ctx.ZELKconn, m_ctx.FYID, plan.target, source, kind().tranType, plan.build,
+                                           plan.mark);
+    } catch (const DbError& e) {
+        m_ctx.messages().plain(QStringLiteral("The %1 was saved but could not be converted; nothing of the conversion was "
+                                              "stored.\n\n")
+                                   .arg(r.sourceName)
+                               + e.description());
+        // The saved document stays on screen, ready to be converted again.
+        setEnabled(true);
+        runSafely([this, source] { openStored(source, false); });
+        setCommandsEnabled(true);
+        return;
+    }
+    setEnabled(true);
+    NewDocument();
+    DocumentConversion::openTarget(m_ctx, r.targetWindow, result.tranNo);
 }
 
 bool DocumentEntryForm::saveDocument()
@@ -372,5 +428,8 @@ void DocumentEntryForm::closeEvent(QCloseEvent* event)
     m_ctx.LedgerRef = 0;
     if (kind().refreshesDashboard) m_ctx.TodayTimer.start();
     PrintTimer.stop();
+    // A conversion not yet run is dropped with the window: the source stays
+    // saved and no target is written.
+    for (const Route& r : std::as_const(m_routes)) r.timer->stop();
     QWidget::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/documents/DocumentChecks.h"
+#include "common/documents/DocumentConversion.h"
 #include "common/documents/DocumentKind.h"
 #include "common/documents/DocumentPosting.h"
 #include "common/documents/DocumentStore.h"
@@ -38,6 +39,22 @@ public:
         AfterSaveVoucher = 2, // "Voucher": the voucher print a second later, then a new document
         AfterSaveConvertChallan = 4,
         AfterSaveConvertGatePass = 5,
+    };
+
+    // A conversion of the document on screen into the next document of its
+    // chain. Its button tests the target's menu right and refuses a ticked
+    // Cancel box, sets the route's after-save value and saves through the
+    // checks; a second after the save the route's timer builds the target
+    // from the source as saved, writes target and mark in one transaction,
+    // starts a new document and opens the target's window on the target.
+    // Until then the window keeps the saved document and takes no input.
+    struct ConversionRoute {
+        int afterSave = 0;          // the after-save value the button sets
+        int targetRight = 0;        // the target's menu right
+        QString cancelledMessage;   // the refusal of a ticked Cancel box
+        QString targetWindow;       // the registry name of the target's window
+        QString sourceName;         // "quotation": names the source in a failure
+        std::function<DocumentConversion::Plan(const StoredDocument& saved)> plan;
     };
 
     DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidget* parent = nullptr);
@@ -118,8 +135,10 @@ protected:
     virtual void printDocument() { NewDocument(); }
     // The voucher print after "Voucher" (a new document follows it).
     virtual void printVoucher() {}
-    // What follows a save for the kind's own actions (conversions).
+    // What follows a save for an after-save value the engine does not know.
     virtual void afterSave(int action) { Q_UNUSED(action); }
+    // Gives the button and its one-shot timer (1000 ms) a conversion route.
+    void addConversion(QAbstractButton* button, QTimer* timer, ConversionRoute route);
 
     void closeEvent(QCloseEvent* event) override;
     // The first show inside the main window places the window at the top
@@ -142,10 +161,17 @@ private:
     void onFind();
     void onSave(int action);
     void onPrintTimer();
+    void startConversion(int route);
+    void runConversion(int route);
 
     LoginContext& m_ctx;
     DocumentStore m_store;
     std::optional<StoredDocument> m_open;
     QList<QAbstractButton*> m_commands;
     bool m_placed = false;
+    struct Route {
+        ConversionRoute route;
+        QTimer* timer = nullptr;
+    };
+    QList<Route> m_routes;
 };

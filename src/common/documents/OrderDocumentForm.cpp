@@ -150,6 +150,14 @@ OrderDocumentForm::OrderDocumentForm(LoginContext& ctx, Config config, QWidget* 
     startWindow();
 }
 
+QPushButton* OrderDocumentForm::conversionButton(const QString& name) const
+{
+    for (QPushButton* b : ConvertButtons) {
+        if (b->objectName() == name) return b;
+    }
+    return nullptr;
+}
+
 void OrderDocumentForm::buildLayout()
 {
     auto* root = new QVBoxLayout(this);

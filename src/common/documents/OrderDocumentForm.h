@@ -104,6 +104,8 @@ public:
     QPushButton* CI;
     QPushButton* SetBttn = nullptr;
     QList<QPushButton*> ConvertButtons; // as Config::conversionButtons
+    // The conversion button of that name (nullptr when the kind has none).
+    QPushButton* conversionButton(const QString& name) const;
 
 protected:
     void clearDocument() override;

@@ -1,0 +1,50 @@
+#include "sales/SaleOrders.h"
+
+#include "common/printing/TemplateReports.h"
+#include "data/Codes.h"
+#include "sales/Quotations.h"
+
+OrderDocumentForm::Config SaleOrders::configuration()
+{
+    Config c;
+    c.kind.tranType = TranSaleOrder;
+    c.kind.viewRight = ViewRight;
+    c.kind.findWindow = QStringLiteral("FindSO");
+    c.kind.refreshesDashboard = false;
+    c.kind.hasVoucher = false;
+    c.name = Name;
+    c.caption = QStringLiteral("Sale Orders");
+    c.title = QStringLiteral("SALE ORDERS");
+
+    c.party.caption = QStringLiteral("Customer");
+    c.party.accountType = AccTypeCustomers;
+    c.party.walkInCode = AccWalkInCustomer;
+    c.newPartyRight = RightChartOfAccounts;
+    c.newPartyWindow = WindowNames::ModifyCustomers;
+
+    c.d1Name = QStringLiteral("D1");
+    c.d1Caption = QStringLiteral("Customer Order Ref.");
+    c.d1Required = QStringLiteral("Select a correct sale order customer reference no.");
+    c.d1DateCaption = QStringLiteral("Delivery Date");
+    c.job = true;
+    c.employee = true;
+    c.marks = {{QStringLiteral("Text9"), QStringLiteral("D.C. No.")}, {QStringLiteral("Text10"), QStringLiteral("Invoice No.")}};
+    c.templateListShown = true;
+
+    // The quotation's lines, without the item panel.
+    c.lines = Quotations::configuration().lines;
+    c.lines.stockPanel = false;
+    c.lines.listWidthTwips = 7800;
+
+    c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
+    c.totals.rounding = ::DocumentTotals::Rule::Rounding::None;
+    c.totals.vat = false;
+    c.totals.wordsOfSize = true;
+    return c;
+}
+
+SaleOrders::SaleOrders(LoginContext& ctx, QWidget* parent)
+    : OrderDocumentForm(ctx, configuration(), parent)
+{
+    TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::SalesOrder);
+}

@@ -1,0 +1,273 @@
+#include "OrderFixture.h"
+
+#include "data/Codes.h"
+#include "data/DocumentRules.h"
+#include "sales/Quotations.h"
+#include "sales/SaleOrders.h"
+#include "support/DbFaults.h"
+
+namespace {
+
+class SaleOrderWindow : public OrderFixture {
+protected:
+    explicit SaleOrderWindow(int user = 1)
+        : OrderFixture(user)
+    {
+    }
+
+    void SetUp() override
+    {
+        OrderFixture::SetUp();
+        jobId = build::job(db(), 7, QStringLiteral("Harbour refit"));
+    }
+
+    SaleOrders* open() { return OrderFixture::open<SaleOrders>(SaleOrders::Name, RightSaleOrders); }
+    Quotations* openQuotations() { return OrderFixture::open<Quotations>(Quotations::Name, RightQuotations); }
+
+    qint64 documents(int type) const
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(type));
+    }
+
+    // A quotation to Harbour Stores whose lines sum to 1234.40 (shown 1234.00).
+    Quotations* typedQuotation()
+    {
+        Quotations* w = openQuotations();
+        chooseCustomer(w, Harbour);
+        addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("100"));  // 650.00
+        addLine(w, 1, QStringLiteral("INK02"), QStringLiteral("97.4")); // 584.40
+        EXPECT_EQ(w->TExc->text(), QStringLiteral("1234.00"));
+        w->Desc->setPlainText(QStringLiteral("Fragile"));
+        return w;
+    }
+
+    void convert(Quotations* w)
+    {
+        ui::click(w, QStringLiteral("ConvertBttn"));
+        EXPECT_TRUE(ui::waitFor([w] { return !w->ConvertTimerOrder.isActive(); }));
+        ui::settle();
+    }
+
+    qint64 jobId = 0;
+};
+
+class SaleOrderOperator : public SaleOrderWindow {
+protected:
+    SaleOrderOperator()
+        : SaleOrderWindow(3)
+    {
+    }
+};
+
+} // namespace
+
+TEST_F(SaleOrderWindow, ANewOrderStartsEmptyAndChecksRefuseInTheirOrder)
+{
+    build::Document stored;
+    stored.type = TranSaleOrder;
+    stored.docNo = 1;
+    build::document(db(), stored);
+    SaleOrders* w = open();
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("2"));
+    for (QLineEdit* box : {w->D1, w->D1Dt, w->Terms, w->PartyCodeTxt, w->PartyNameTxt})
+        EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+    EXPECT_EQ(w->JobList->currentText(), QString());
+    EXPECT_EQ(w->EmpList->currentText(), QString());
+    EXPECT_FALSE(w->ConvLbl->isVisible());
+    EXPECT_TRUE(w->cmbPrint->isVisible());
+    EXPECT_FALSE(w->Grid->lines()->config().stockPanel);
+
+    ui::type(w, QStringLiteral("DocNo"), QStringLiteral("1"));
+    w->TrDate->setDate(s.ctx.FYStart.addDays(-1));
+    ui::type(w, QStringLiteral("JobList"), QStringLiteral("no such job"));
+    ui::type(w, QStringLiteral("EmpList"), QStringLiteral("Nobody"));
+    struct Step {
+        std::function<void()> mend;
+        const char* refusal;
+    };
+    const QList<Step> steps{
+        {[] {}, "This Serial No. already exists. Saving this would create duplicate values."},
+        {[&] { w->DocNo->clear(); }, "Transaction date cannot be before starting date of financial year."},
+        {[&] { w->TrDate->setDate(s.ctx.FYEnd.addDays(1)); }, "Transaction date cannot be after ending date of financial year."},
+        {[&] { w->TrDate->setDate(s.ctx.FYEnd); }, "Serial number must be a numeric figure."},
+        {[&] { ui::type(w, QStringLiteral("DocNo"), QStringLiteral("5")); },
+         "Select a correct sale order customer reference no."},
+        {[&] { ui::type(w, QStringLiteral("D1"), QStringLiteral("PO-77")); }, "Select a correct customer."},
+        {[&] {
+             chooseCustomer(w, Quayside);
+             ui::type(w, QStringLiteral("EmpList"), QStringLiteral("Nobody"));
+         },
+         "Select a correct job or leave it blank if you do not want to save a job reference."},
+        {[&] { ui::pick(w, QStringLiteral("JobList"), QStringLiteral("7 (Harbour refit)")); },
+         "Select a correct employee or leave it blank if you do not want to save an employee reference."},
+    };
+    for (const Step& step : steps) {
+        step.mend();
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Save"),
+                              QString::fromLatin1(step.refusal));
+        EXPECT_EQ(documents(TranSaleOrder), 1) << step.refusal;
+    }
+    w->EmpList->setEditText(QString());
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(documents(TranSaleOrder), 2);
+}
+
+TEST_F(SaleOrderWindow, AnOrderStoresItsJobOnEveryLineItsExactTotalAndKeepsItsMarks)
+{
+    SaleOrders* w = open();
+    ui::type(w, QStringLiteral("D1"), QStringLiteral("PO-77"));
+    ui::type(w, QStringLiteral("D1Dt"), QStringLiteral("next Friday"));
+    chooseCustomer(w, Harbour);
+    ui::pick(w, QStringLiteral("JobList"), QStringLiteral("7 (Harbour refit)"));
+    addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("100"));
+    addLine(w, 1, QStringLiteral("INK02"), QStringLiteral("97.75")); // 586.50
+    EXPECT_EQ(w->TExc->text(), QStringLiteral("1236.50"));
+    EXPECT_EQ(w->AmtWords->text(), QStringLiteral("US Dollar one thousand, two hundred thirty-six and 50/100 only."));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+
+    const qint64 tran = last(TranSaleOrder);
+    RowValues h = header(tran);
+    EXPECT_EQ(h.text(QStringLiteral("D1")), QStringLiteral("PO-77"));
+    EXPECT_EQ(h.text(QStringLiteral("D1Date")), QStringLiteral("next Friday"));
+    EXPECT_EQ(h.integer(QStringLiteral("JobIDFrom")), jobId);
+    EXPECT_EQ(h.integer(QStringLiteral("JobIDTo")), jobId);
+    EXPECT_EQ(h.amount(QStringLiteral("TrAmount")), Amount::fromCents(123650));
+    EXPECT_EQ(h.text(QStringLiteral("WordsAmt")), QStringLiteral("one thousand, two hundred thirty-six and 50/100 only."));
+    EXPECT_EQ(h.amount(QStringLiteral("Balance")), Amount());
+    EXPECT_TRUE(h.yes(QStringLiteral("InvLedger")));
+    for (const RowValues& l : lines(tran)) EXPECT_EQ(l.integer(QStringLiteral("JobID")), jobId);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1").arg(tran)), 0);
+
+    // Marked by conversions, opened and saved without its job.
+    Sql(db(), QStringLiteral("UPDATE Transactions SET Text9 = 'D.C. No. 3', Text10 = 'Invoice No. 8', Text11 = 'x', "
+                             "Text12 = 'y' WHERE TranNo = %1").arg(tran))
+        .exec();
+    ui::click(w, QStringLiteral("RetBttn"));
+    EXPECT_TRUE(w->ConvLbl->isVisible());
+    EXPECT_EQ(w->ConvLbls[0]->text(), QStringLiteral("D.C. No. 3"));
+    EXPECT_EQ(w->ConvLbls[1]->text(), QStringLiteral("Invoice No. 8"));
+    EXPECT_EQ(w->JobList->currentText(), QStringLiteral("7 (Harbour refit)"));
+    w->JobList->setEditText(QString());
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    h = header(tran);
+    EXPECT_EQ(h.text(QStringLiteral("Text9")), QStringLiteral("D.C. No. 3"));
+    EXPECT_EQ(h.text(QStringLiteral("Text10")), QStringLiteral("Invoice No. 8"));
+    EXPECT_EQ(h.text(QStringLiteral("Text11")), QString());
+    EXPECT_EQ(h.text(QStringLiteral("Text12")), QString());
+    EXPECT_EQ(h.integer(QStringLiteral("JobIDFrom")), 0);
+    for (const RowValues& l : lines(tran)) EXPECT_EQ(l.integer(QStringLiteral("JobID")), 0);
+}
+
+TEST_F(SaleOrderWindow, AQuotationConvertsIntoTheNextSaleOrderAndIsMarked)
+{
+    for (const auto& [number, cancelled] : {std::pair{4, false}, std::pair{6, true}}) {
+        build::Document d;
+        d.type = TranSaleOrder;
+        d.docNo = number;
+        d.cancelled = cancelled;
+        build::document(db(), d);
+    }
+    Quotations* w = typedQuotation();
+    convert(w);
+    s.messages.expectNone();
+
+    const qint64 order = last(TranSaleOrder);
+    const qint64 quotation = w->LastSavedTranNo;
+    const RowValues h = header(order);
+    EXPECT_EQ(h.integer(QStringLiteral("DocNo")), 7); // cancelled orders count
+    EXPECT_EQ(h.date(QStringLiteral("TranDate")), QDate::currentDate());
+    EXPECT_EQ(h.amount(QStringLiteral("TrAmount")), Amount::fromUnits(1234));
+    EXPECT_EQ(h.amount(QStringLiteral("Balance")), Amount::fromUnits(1234));
+    EXPECT_EQ(h.text(QStringLiteral("WordsAmt")), QStringLiteral("one thousand, two hundred thirty-four and 00/100 only."));
+    EXPECT_EQ(h.integer(QStringLiteral("PartyCode2")), Harbour);
+    EXPECT_EQ(h.text(QStringLiteral("Text1")), QStringLiteral("Harbour Stores"));
+    EXPECT_EQ(h.text(QStringLiteral("Nature")), QStringLiteral("30 days"));
+    EXPECT_EQ(h.text(QStringLiteral("Desc")), QStringLiteral("Fragile"));
+    EXPECT_EQ(h.integer(QStringLiteral("EmpID")), 1);
+    EXPECT_EQ(h.text(QStringLiteral("D1")), QString());
+    EXPECT_EQ(h.text(QStringLiteral("Text6")), QString()); // the quotation's contact stays behind
+    EXPECT_EQ(h.integer(QStringLiteral("JobIDFrom")), 0);
+    EXPECT_TRUE(h.yes(QStringLiteral("InvLedger")));
+    const QList<RowValues> copied = lines(order);
+    const QList<RowValues> source = lines(quotation);
+    ASSERT_EQ(copied.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        for (const char* c : {"Serial", "ItemCode", "ItemName", "StockOut", "Unit", "Rate", "GrossAmt", "ItemValue"})
+            EXPECT_EQ(copied[i].text(QString::fromLatin1(c)), source[i].text(QString::fromLatin1(c))) << c;
+        EXPECT_EQ(copied[i].integer(QStringLiteral("LocationID")), s.ctx.SLocation);
+        EXPECT_EQ(copied[i].integer(QStringLiteral("JobID")), 0);
+    }
+    EXPECT_EQ(header(quotation).text(QStringLiteral("Text9")), QStringLiteral("Order No. 7"));
+
+    // The quotation window starts afresh, the order window shows the order.
+    EXPECT_EQ(w->RecordMode, -1);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(w->ConvertButtons[0]->isEnabled());
+    auto* orders = qobject_cast<SaleOrders*>(s.host->find(SaleOrders::Name));
+    ASSERT_NE(orders, nullptr);
+    EXPECT_EQ(orders->RecordMode, 0);
+    EXPECT_EQ(orders->DocNo->text(), QStringLiteral("7"));
+    EXPECT_EQ(orders->TExc->text(), QStringLiteral("1234.40")); // the order sums its own lines
+    EXPECT_FALSE(s.ctx.LOpen);
+
+    // Converted again, it gives a further order and names that one.
+    s.ctx.LedgerRef = quotation;
+    s.ctx.LOpen = true;
+    w->EditingRecord();
+    EXPECT_EQ(w->ConvLbls[0]->text(), QStringLiteral("Order No. 7"));
+    convert(w);
+    EXPECT_EQ(header(quotation).text(QStringLiteral("Text9")), QStringLiteral("Order No. 8"));
+    EXPECT_EQ(documents(TranSaleOrder), 4);
+}
+
+TEST_F(SaleOrderWindow, AFailedConversionStoresNoneOfItAndKeepsTheSavedQuotation)
+{
+    const qint64 flows = count(QStringLiteral("SELECT COUNT(*) FROM StockFlow"));
+    Quotations* w = typedQuotation();
+    faults::refuseUpdates(db(), QStringLiteral("Transactions")); // the mark is the conversion's last write
+    ui::click(w, QStringLiteral("ConvertBttn"));
+    EXPECT_FALSE(w->isEnabled()); // the saved quotation waits, untouched
+    EXPECT_TRUE(ui::waitFor([w] { return !w->ConvertTimerOrder.isActive(); }));
+    ui::settle();
+    const ScriptedMessages::Box box = s.messages.take();
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("The quotation was saved but could not be converted"))) << box.text.toStdString();
+    EXPECT_EQ(documents(TranSaleOrder), 0);
+    EXPECT_EQ(documents(TranQuotation), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow")), flows + 2);
+    EXPECT_EQ(w->RecordMode, 0);
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(w->ConvertButtons[0]->isEnabled());
+    EXPECT_TRUE(w->SaveBttn->isEnabled());
+    EXPECT_EQ(s.host->find(SaleOrders::Name), nullptr);
+
+    // Nothing is tried again by itself.
+    QTest::qWait(1300);
+    EXPECT_EQ(documents(TranSaleOrder), 0);
+    s.messages.expectNone();
+    faults::restoreUpdates(db(), QStringLiteral("Transactions"));
+}
+
+TEST_F(SaleOrderOperator, TheOrdersRightAndACancelledQuotationAreRefusedBeforeAnySave)
+{
+    s.refuse(RightSaleOrders);
+    Quotations* w = typedQuotation();
+    ui::click(w, QStringLiteral("ConvertBttn"));
+    s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Not Allowed"),
+                          QStringLiteral("You do not have access to ") + defaultRightName(RightSaleOrders));
+    EXPECT_EQ(documents(TranQuotation), 0);
+    EXPECT_FALSE(w->ConvertTimerOrder.isActive());
+
+    s.allow(RightSaleOrders);
+    ui::tick(w, QStringLiteral("CancelOption"));
+    ui::click(w, QStringLiteral("ConvertBttn"));
+    s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Save"),
+                          QStringLiteral("This quotation is cancelled. A cancelled quotation cannot be converted."));
+    EXPECT_EQ(documents(TranQuotation), 0);
+    EXPECT_EQ(documents(TranSaleOrder), 0);
+}
