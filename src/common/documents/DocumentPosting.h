@@ -10,14 +10,18 @@
 
 #include <optional>
 
-// One double-entry line of a document (a SubTransactions row). Exactly one
-// of debit and credit is set; the other stays empty.
+// One double-entry line of a document (a SubTransactions row). At most one
+// of debit and credit is set (a general journal line may hold neither); the
+// other stays empty.
 struct LedgerLine {
     qint64 accCode = 0;
     QString accName;
     QString desc;
     std::optional<Amount> debit;
     std::optional<Amount> credit;
+    // The Serial of the stored line this line rewrites in place; 0 for a
+    // new line.
+    qint64 serial = 0;
 
     bool operator==(const LedgerLine&) const = default;
 };
@@ -35,21 +39,30 @@ struct DocumentPosting {
     // stored line of the document updates that line, the others are added,
     // and stored lines not listed are removed.
     QList<RowValues> lines;
-    // The SubTransactions rows in the order they are written.
+    // The SubTransactions rows in the order they are written: a line that
+    // carries the Serial of a stored line of the document updates that line
+    // (keeping its Serial), the others are added, and stored lines not
+    // listed are removed.
     QList<LedgerLine> ledger;
-    // The open-item row (receivable or payable), when the document has one.
-    std::optional<RowValues> openItem;
+    // The document's rows in its kind's open-item table (receivable or
+    // payable): an invoice's own open item, a voucher's settlements of
+    // invoices. A row that carries the Serial of a stored row of the document
+    // updates that row, the others are added, and stored rows not listed are
+    // removed.
+    QList<RowValues> settlements;
 
     Amount debits() const;
     Amount credits() const;
 };
 
 // A stored document as read back: its header, its stock lines in Serial
-// order and its double-entry lines in the order written.
+// order, its double-entry lines in the order written and its rows of the
+// open-item table in Serial order.
 struct StoredDocument {
     RowValues header;
     QList<RowValues> lines;
     QList<RowValues> ledger;
+    QList<RowValues> settlements;
 
     qint64 tranNo() const { return header.integer(QStringLiteral("TranNo")); }
     qint64 docNo() const { return header.integer(QStringLiteral("DocNo")); }
