@@ -8,6 +8,7 @@
 #include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
 #include "stock/StockWindows.h"
+#include "years/YearsWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
 {
@@ -19,4 +20,5 @@ void registerAllWindows(WindowRegistry& registry)
     registerStockWindows(registry);
     registerCashBankWindows(registry);
     registerJournalWindows(registry);
+    registerYearsWindows(registry);
 }
