@@ -85,8 +85,12 @@ protected:
         QDateEdit* e = w->FYDate[picker];
         e->setFocus(Qt::TabFocusReason);
         ui::settle();
-        e->setSelectedSection(QDateTimeEdit::DaySection);
-        ui::keys(e, date.toString(QStringLiteral("dd/MM/yyyy")));
+        const std::pair<QDateTimeEdit::Section, const char*> sections[] = {
+            {QDateTimeEdit::YearSection, "yyyy"}, {QDateTimeEdit::MonthSection, "MM"}, {QDateTimeEdit::DaySection, "dd"}};
+        for (const auto& [section, format] : sections) {
+            e->setSelectedSection(section);
+            ui::keys(e, date.toString(QLatin1String(format)));
+        }
     }
 };
 
