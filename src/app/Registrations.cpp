@@ -9,6 +9,7 @@
 #include "sales/SalesWindows.h"
 #include "production/ProductionWindows.h"
 #include "stock/StockWindows.h"
+#include "years/YearsWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
 {
@@ -21,4 +22,5 @@ void registerAllWindows(WindowRegistry& registry)
     registerProductionWindows(registry);
     registerCashBankWindows(registry);
     registerJournalWindows(registry);
+    registerYearsWindows(registry);
 }

@@ -38,11 +38,8 @@ protected:
     void partyCleared() override;
     std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     static Setup setup();
     void buildLayout();
-
-    bool m_sized = false;
 };

@@ -89,6 +89,11 @@ private:
     void refresh();
     void sortBy(int column);
     void showRows(QList<RowValues> rows, qint64 keepTranNo = 0);
+    void fitColumns();
+    // Besides its columns, what the window's width takes: row headings,
+    // scroll bar, frames and margins.
+    int chromeWidth() const;
+    int screenWidth() const;
     void currentRowChanged();
     void openSelected();
 
