@@ -92,7 +92,7 @@ DocumentPosting post(const PurchaseDocument& doc, const PostingContext& ctx)
             a.payment = -e.received;
             a.totPayment = TradePosting::numeric(doc.balance);
         }
-        p.openItem = TradePosting::openItem(a, ctx.fyid);
+        p.settlements = {TradePosting::openItem(a, ctx.fyid)};
     }
     return p;
 }

@@ -77,7 +77,7 @@ DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
         a.trAmount = e.net;
         a.payment = e.received;
         a.totPayment = e.received;
-        p.openItem = TradePosting::openItem(a, ctx.fyid);
+        p.settlements = {TradePosting::openItem(a, ctx.fyid)};
     }
     return p;
 }

@@ -127,8 +127,8 @@ TEST(PurchasePosting, ABillPostsExpenseVatCashAndTheVendorAsItIsPaid)
         const DocumentPosting p = PurchasePosting::post(bill(c.received, c.balance, c.vendor), context());
         EXPECT_EQ(p.ledger, c.ledger) << c.name;
         EXPECT_EQ(p.debits(), p.credits()) << c.name;
-        ASSERT_TRUE(p.openItem.has_value()) << c.name;
-        const RowValues& a = *p.openItem;
+        ASSERT_EQ(p.settlements.size(), 1) << c.name;
+        const RowValues& a = p.settlements.first();
         EXPECT_EQ(a.integer(QStringLiteral("DocNo")), 17);
         EXPECT_EQ(a.text(QStringLiteral("VendorInvNo")), QStringLiteral("INV-204"));
         EXPECT_EQ(a.integer(QStringLiteral("PartyCode")), c.vendor);
@@ -172,8 +172,8 @@ TEST(PurchasePosting, AReturnPostsTheMirrorAndSettlesTheBill)
                             cr(24101002, "VAT Purchse Return Inwards", accountDesc, 310),
                         }));
     EXPECT_EQ(p.debits(), p.credits());
-    ASSERT_TRUE(p.openItem.has_value());
-    const RowValues& a = *p.openItem;
+    ASSERT_EQ(p.settlements.size(), 1);
+    const RowValues& a = p.settlements.first();
     EXPECT_EQ(a.integer(QStringLiteral("DocNo")), 17);
     EXPECT_EQ(a.integer(QStringLiteral("DocNo2")), 3);
     EXPECT_EQ(a.text(QStringLiteral("VendorInvNo")), QStringLiteral("INV-204"));
@@ -200,7 +200,7 @@ TEST(PurchasePosting, AReturnPostsTheMirrorAndSettlesTheBill)
     d.cancelled = true;
     const DocumentPosting n = PurchasePosting::post(d, context());
     EXPECT_EQ(n.ledger.last(), dr(24101002, "VAT Purchase Return Invards", accountDesc, 50));
-    EXPECT_FALSE(n.openItem.has_value());
+    EXPECT_TRUE(n.settlements.isEmpty());
     EXPECT_TRUE(n.header.yes(QStringLiteral("Cancel")));
 }
 
