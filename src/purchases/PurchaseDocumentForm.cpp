@@ -24,6 +24,8 @@
 #include "purchases/PurchaseChecks.h"
 #include "purchases/PurchaseLookups.h"
 #include "purchases/PurchasePosting.h"
+#include "purchases/PurchasePrint.h"
+#include "common/printing/VoucherPrint.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -505,3 +507,19 @@ DocumentPosting PurchaseDocumentForm::postDocument()
 {
     return PurchasePosting::post(document(), postingContext(ctx().InvPB));
 }
+
+void PurchaseDocumentForm::printDocument()
+{
+    // The layouts read the document as it was saved. However the print
+    // ends (a failure has been shown), a new document follows.
+    try {
+        const std::optional<StoredDocument> saved = store().load(VoucherTranNo);
+        if (!saved) throw DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found; nothing was printed."));
+        PurchasePrint::print(ctx(), *saved, cmbPrint);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+    NewDocument();
+}
+
+void PurchaseDocumentForm::printVoucher() { VoucherPrint::print(ctx(), VoucherTranNo, m_kind.tranType); }

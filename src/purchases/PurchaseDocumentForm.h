@@ -85,6 +85,8 @@ protected:
     void DocumentTotals() override;
     std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
+    void printDocument() override;
+    void printVoucher() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
