@@ -290,6 +290,7 @@ void PurchaseDocumentForm::buildLayout()
                              {QStringLiteral("Amount Paid "), Received},
                              {QStringLiteral("Balance "), Balance}}) {
         totals->addWidget(caption(TtlFrame, text), t / 2, (t % 2) * 2);
+        box->setMinimumWidth(90);
         totals->addWidget(box, t / 2, (t % 2) * 2 + 1);
         ++t;
     }
@@ -333,7 +334,15 @@ void PurchaseDocumentForm::fillLists()
 void PurchaseDocumentForm::showEvent(QShowEvent* event)
 {
     DocumentEntryForm::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) return;
+    sub->move(0, 0);
+    // The window takes the main window's client area when it first shows,
+    // so its lines and totals have room.
+    if (!m_sized && sub->mdiArea()) {
+        m_sized = true;
+        sub->resize(sub->size().expandedTo(sub->mdiArea()->viewport()->size()));
+    }
 }
 
 void PurchaseDocumentForm::clearDocument()

@@ -102,5 +102,6 @@ private:
     const PurchaseKind& m_kind;
     TotalsBoxes* m_totals = nullptr;
     bool m_loading = false;
+    bool m_sized = false;
     QString m_preparedBalance;
 };
