@@ -101,6 +101,17 @@ DocumentEntryForm::DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidg
 
 DocumentEntryForm::~DocumentEntryForm() = default;
 
+PostingContext DocumentEntryForm::postingContext(int invLedger) const
+{
+    PostingContext pc;
+    pc.fyid = m_ctx.FYID;
+    pc.user = m_ctx.ZELKUser;
+    pc.now = QDateTime::currentDateTime();
+    pc.invLedger = invLedger;
+    pc.currencySymbol = m_ctx.CurrencySymbol;
+    return pc;
+}
+
 void DocumentEntryForm::runSafely(const std::function<void()>& work)
 {
     try {

@@ -100,6 +100,9 @@ public:
 
 protected:
     LoginContext& ctx() const { return m_ctx; }
+    // What a posting takes from the login: year, user, now, the currency
+    // symbol and the kind's stock-movement setting (1: no stock moves).
+    PostingContext postingContext(int invLedger) const;
 
     // The window's load, once its own controls exist: a new document, then
     // the stored document asked for when ctx.LOpen is set.

@@ -225,9 +225,7 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     panel->addWidget(historyCaption, 4, 0);
     panel->addWidget(m_hisParty, 4, 1);
     m_history = new QStandardItemModel(0, 6, m_stockBox);
-    m_history->setHorizontalHeaderLabels({QStringLiteral(" Inv. No."), QStringLiteral("     Date"), QStringLiteral("Customer"),
-                                          QStringLiteral(" Quantity"), QStringLiteral("     Rate"),
-                                          QStringLiteral("    Amount")});
+    m_history->setHorizontalHeaderLabels(m_model->config().historyCaptions);
     m_detailGrid = new QTableView(m_stockBox);
     m_detailGrid->setObjectName(QStringLiteral("DetailGrid"));
     m_detailGrid->setModel(m_history);
@@ -629,10 +627,13 @@ void ItemLineGrid::itemStockBalance()
         const QList<int>& types = m_model->config().historyTypes;
         QStringList typeHolders;
         for (int i = 0; i < types.size(); ++i) typeHolders << QStringLiteral(":type%1").arg(i);
-        QString sql = QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, f.StockOut, f.Rate, f.GrossAmt "
+        // The quantity column is one of two fixed names, never typed text.
+        const QString quantity =
+            m_model->config().historyQuantityField == u"StockIn" ? QStringLiteral("StockIn") : QStringLiteral("StockOut");
+        QString sql = QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, f.%2 AS Quantity, f.Rate, f.GrossAmt "
                                      "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
                                      "WHERE f.ItemCode = :item AND t.TranType IN (%1) AND t.Cancel = 0 AND t.FYID = :fyid")
-                          .arg(typeHolders.join(u", "));
+                          .arg(typeHolders.join(u", "), quantity);
         if (!party.isEmpty()) sql += QStringLiteral(" AND t.PartyCode2 = :party");
         sql += QStringLiteral(" ORDER BY t.TranDate DESC, t.DocNo LIMIT 4");
         Sql q(m_ctx.ZELKconn, sql);
@@ -647,7 +648,7 @@ void ItemLineGrid::itemStockBalance()
             };
             m_history->appendRow({new QStandardItem(q.text(QStringLiteral("DocNo"))),
                                   new QStandardItem(Dates::format(q.date(QStringLiteral("TranDate")), QStringLiteral("dd/MM/yyyy"))),
-                                  new QStandardItem(q.text(QStringLiteral("Text1"))), new QStandardItem(amount("StockOut")),
+                                  new QStandardItem(q.text(QStringLiteral("Text1"))), new QStandardItem(amount("Quantity")),
                                   new QStandardItem(amount("Rate")), new QStandardItem(amount("GrossAmt"))});
         }
     } catch (const DbError&) {

@@ -76,6 +76,16 @@ struct ItemLineConfig {
     bool stockPanel = true;        // the item's balance and recent documents beside the list
     QString priceCaption = QStringLiteral("Selling Price"); // the panel's price label, before the currency
     QList<int> historyTypes = {32}; // the document types the panel's history lists
+    // Captions of the history's six columns (leading blanks included) and
+    // the StockFlow column its quantity comes from.
+    QStringList historyCaptions = {
+        QStringLiteral(" Inv. No."), QStringLiteral("     Date"), QStringLiteral("Customer"),
+        QStringLiteral(" Quantity"), QStringLiteral("     Rate"), QStringLiteral("    Amount"),
+    };
+    QString historyQuantityField = QStringLiteral("StockOut");
+    // The panel's balance counts lines of services too (the stock rules
+    // leave the services category out everywhere else).
+    bool panelCountsServices = false;
     bool serialButton = true;      // the Description cell's button for the line's product serials
     bool shortStockWarning = true; // warn when a quantity exceeds the stock in hand
     bool vatInclusive = true;      // honour the prices-include-VAT setting
