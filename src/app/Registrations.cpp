@@ -7,6 +7,7 @@
 #include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
 #include "stock/StockWindows.h"
+#include "years/YearsWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
 {
@@ -17,4 +18,5 @@ void registerAllWindows(WindowRegistry& registry)
     registerPurchasesWindows(registry);
     registerStockWindows(registry);
     registerCashBankWindows(registry);
+    registerYearsWindows(registry);
 }

@@ -1,0 +1,17 @@
+#include "years/YearsWindows.h"
+
+#include "common/session/WindowNames.h"
+#include "common/session/WindowRegistry.h"
+#include "years/OpeningBalancesInv.h"
+#include "years/OpeningOpenItems.h"
+
+void registerYearsWindows(WindowRegistry& registry)
+{
+    registry.registerWindow(WindowNames::OpeningBalancesInv,
+                            [](LoginContext& ctx, QWidget* parent) { return new OpeningBalancesInv(ctx, parent); });
+    for (const OpenItemSide* side : {&OpenItemSide::invoices(), &OpenItemSide::billsOf()}) {
+        registry.registerWindow(side->windowName, [side](LoginContext& ctx, QWidget* parent) {
+            return new OpeningOpenItems(ctx, *side, parent);
+        });
+    }
+}
