@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -318,6 +319,13 @@ void OpeningBalancesInv::findFrom(int from)
         }
     }
     Grid->setCurrentIndex(QModelIndex());
+}
+
+void OpeningBalancesInv::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // At the top left corner of the main window's work area.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
 }
 
 void OpeningBalancesInv::closeEvent(QCloseEvent* event)
