@@ -1,8 +1,12 @@
 #pragma once
 
 #include "cashbank/CashBankKind.h"
+#include "cashbank/CashBankVoucher.h"
+#include "cashbank/OpenItems.h"
 #include "common/documents/DocumentEntryForm.h"
 
+class AllocationGrid;
+class AmountEntryBox;
 class CodeLookupBox;
 class PettyLineGrid;
 class QComboBox;
@@ -38,6 +42,13 @@ public:
     // is empty, else the account's balance in the year.
     void ShowCashBankBalance();
     void ShowPartyBalance();
+    // Fills the current allocation row with an open item chosen in the
+    // pending-item picker and recomputes the totals.
+    void takePendingItem(const OpenItem& item);
+    // The open items of the party last recognised in the party box.
+    const QList<OpenItem>& partyInvoices() const;
+    // The voucher on screen as a plain value, as it is saved.
+    CashBankVoucher voucher() const;
 
     // Header controls.
     QLabel* Label2;              // the heading
@@ -66,6 +77,17 @@ public:
     QLineEdit* PartyAcc;
     QLineEdit* PartyBal;
     QLabel* BalLbl0;
+    QLabel* TrLbl2;              // the caption over the allocation grid
+    QLabel* F4Lbl;               // shown while the allocation grid has the focus
+    AllocationGrid* AgingGrid;
+    QWidget* Frame2;             // the allocation totals under the grid
+    AmountEntryBox* AdvTxt;      // typed: the advance beyond the invoices
+    QLineEdit* AdvTtl;
+    QLineEdit* Amt;
+    QLineEdit* WHTax;
+    QLineEdit* AdvAdj;
+    QLineEdit* Disc;
+    QLineEdit* Amt2Party;
     // The petty mode.
     QWidget* PettyFrame;
     PettyLineGrid* Grid;
@@ -76,6 +98,7 @@ protected:
     void clearDocument() override;
     void showDocument(const StoredDocument& doc) override;
     void finishEntry() override;
+    std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
     void showEvent(QShowEvent* event) override;
     // Tall enough for a good part of the grids on a 1024 x 768 screen.
@@ -90,7 +113,11 @@ private:
     void selectMode(int mode);
     void partyRecognised(const QSqlRecord& row);
     void partyCleared();
+    void showPendingItems();
+    // Both totals, the words following the mode shown.
+    void recomputeTotals();
 
     CashBankKind m_kind;
     QStackedLayout* m_modes = nullptr;
+    bool m_inTotals = false;
 };
