@@ -6,7 +6,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 
 namespace {
 
@@ -171,15 +170,11 @@ bool OpenItemModel::apply(int row, int column, const QString& text)
     return true;
 }
 
-void OpenItemModel::removeLines(QList<int> rows)
+void OpenItemModel::removeLine(int row) { m_lines.removeAt(row); }
+
+void OpenItemModel::padLines()
 {
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    beginResetModel();
-    for (const int r : rows)
-        if (r >= 0 && r < m_lines.size()) m_lines.removeAt(r);
     pad();
-    endResetModel();
     emit linesChanged();
 }
 

@@ -52,7 +52,6 @@ public:
     EditDecision beforeEdit(int row, int column) const override;
     bool accepts(int row, int column, const QString& text) const override;
     bool apply(int row, int column, const QString& text) override;
-    void removeLines(QList<int> rows) override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -61,6 +60,10 @@ public:
 
 signals:
     void linesChanged();
+
+protected:
+    void removeLine(int row) override;
+    void padLines() override;
 
 private:
     void pad();

@@ -169,6 +169,30 @@ void OpeningBalancesInv::setCommandsEnabled(bool enabled)
     for (QPushButton* b : {CI, SaveBttn, CancelBttn, PrintBill, ImportBttn, ImportBal}) b->setEnabled(enabled);
 }
 
+QString OpeningBalancesInv::headerNumberText() const { return TranNo->text(); }
+
+void OpeningBalancesInv::beginImport()
+{
+    Grid->finishEditing();
+    setCommandsEnabled(false);
+    Grid->setEnabled(false);
+}
+
+void OpeningBalancesInv::endImport()
+{
+    // The imported lines are stored: the location's lines are read again
+    // (unsaved edits dropped).
+    Grid->setEnabled(true);
+    readLines();
+    setCommandsEnabled(true);
+}
+
+void OpeningBalancesInv::importFailed()
+{
+    Grid->setEnabled(true);
+    setCommandsEnabled(true);
+}
+
 void OpeningBalancesInv::TotalValue()
 {
     TInc->setText(Grid->lines()->sums().gross.format(u"0.00; (0.00)"));

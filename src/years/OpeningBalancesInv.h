@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/ReportData.h"
+#include "years/OpeningBalanceWindow.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -19,7 +20,7 @@ class QPushButton;
 // under the year's opening header, shown and edited one location at a time.
 // Nothing is stored until Save; a change of location, Cancel and an emptied
 // search box drop unsaved lines.
-class OpeningBalancesInv : public QWidget {
+class OpeningBalancesInv : public QWidget, public OpeningBalanceWindow {
     Q_OBJECT
 public:
     OpeningBalancesInv(LoginContext& ctx, QWidget* parent = nullptr);
@@ -35,6 +36,12 @@ public:
     qint64 location() const { return m_location; }
 
     QSize sizeHint() const override;
+
+    // The carry-forward of another year's stock.
+    QString headerNumberText() const override;
+    void beginImport() override;
+    void endImport() override;
+    void importFailed() override;
 
     QLabel* Label2;
     QLineEdit* TranNo; // hidden: the opening header's number

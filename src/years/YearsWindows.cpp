@@ -3,6 +3,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "years/OpeningBalancesInv.h"
+#include "years/OpeningFYImport.h"
 #include "years/OpeningOpenItems.h"
 
 void registerYearsWindows(WindowRegistry& registry)
@@ -12,6 +13,11 @@ void registerYearsWindows(WindowRegistry& registry)
     for (const OpenItemSide* side : {&OpenItemSide::invoices(), &OpenItemSide::billsOf()}) {
         registry.registerWindow(side->windowName, [side](LoginContext& ctx, QWidget* parent) {
             return new OpeningOpenItems(ctx, *side, parent);
+        });
+    }
+    for (const CarryForwardSide* side : {&CarryForwardSide::ofAccounts(), &CarryForwardSide::ofStock()}) {
+        registry.registerWindow(side->windowName, [side](LoginContext& ctx, QWidget* parent) {
+            return new OpeningFYImport(ctx, *side, parent);
         });
     }
 }

@@ -292,6 +292,7 @@ TEST(DocumentStore, SavesOneScopeOfADocumentsLinesAndLeavesTheRest)
         }
     }
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo <> %1").arg(tran)), 0);
+}
 
 TEST(DocumentStore, SettlementRowsKeepTheirSerialAreAddedOrRemovedAndReadBackInOrder)
 {
