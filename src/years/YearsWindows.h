@@ -2,6 +2,6 @@
 
 class WindowRegistry;
 
-// Registers the windows of financial years: the years themselves and the
-// clearing of a year's transactions.
+// Registers the windows of financial years: the years themselves, the
+// clearing of a year's transactions, and the opening balances.
 void registerYearsWindows(WindowRegistry& registry);

@@ -519,11 +519,11 @@ void ItemLineGrid::placeItemList()
     const ItemLineConfig& config = m_model->config();
     const int width = Twips::toPixels(config.listWidthTwips, m_window);
     const int height = Twips::toPixels(config.listHeightTwips, m_window);
-    // Seven rows fit under a row near the top; lower down the list opens
-    // over the row so that it stays inside the window.
+    // The list fits under a row near the top; lower down it opens over the
+    // row so that it stays inside the window.
     const int firstVisible = qMax(0, rowAt(0));
     const bool above = config.listPlacement == ItemLineConfig::ListPlacement::Above
-                       || (config.listPlacement == ItemLineConfig::ListPlacement::BelowUpperRows && row - firstVisible >= 7);
+                       || (config.listPlacement == ItemLineConfig::ListPlacement::BelowUpperRows && row - firstVisible >= config.listUpperRows);
     const int top = above ? rowViewportPosition(row) - height : rowViewportPosition(row) + rowHeight(row);
     QPoint at = viewport()->mapTo(m_window, QPoint(columnViewportPosition(ItemLineModel::ColItemCode), top));
     const bool panel = config.stockPanel;

@@ -65,9 +65,10 @@ struct ItemLineConfig {
     enum class ListPlacement {
         Below,           // under the row
         Above,           // over the row
-        BelowUpperRows,  // under the row on the first seven visible rows, over it from the eighth
+        BelowUpperRows,  // under the row on the first listUpperRows visible rows, over it below them
     };
     ListPlacement listPlacement = ListPlacement::Below;
+    int listUpperRows = 7;
     int listHeightTwips = 2760;
     // A typed item code takes the item's price as the database holds it now
     // (the item cache only tells whether the code exists); otherwise the
@@ -142,6 +143,9 @@ public:
     void clear();
     // The stored lines of a document, padded with blank slots.
     void setStored(const QList<RowValues>& lines);
+    // The number of rows the lines are padded to with blank slots, from the
+    // next fill on (grids whose length follows the number of items).
+    void setLineSlots(int count) { m_config.lineSlots = count; }
     const QList<ItemLine>& lines() const { return m_lines; }
     const ItemLine& line(int row) const { return m_lines.at(row); }
 
