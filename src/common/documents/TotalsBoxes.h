@@ -45,6 +45,7 @@ public:
     std::function<void()> onChange;
 
     const DocumentTotals::Rule& rule() const { return m_rule; }
+    void setRule(const DocumentTotals::Rule& rule) { m_rule = rule; }
 
     // A new document: the three typed boxes "0.00".
     void clear();
