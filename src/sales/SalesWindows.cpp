@@ -1,6 +1,7 @@
 #include "sales/SalesWindows.h"
 
 #include "common/session/WindowRegistry.h"
+#include "sales/FindSalesPOS.h"
 #include "sales/FindSalesSimple.h"
 #include "sales/Quotations.h"
 #include "sales/SaleInvoicesPOS.h"
@@ -15,6 +16,7 @@ void registerSalesWindows(WindowRegistry& registry)
                             [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesPOS(ctx, parent); });
     registry.registerWindow(Quotations::Name, [](LoginContext& ctx, QWidget* parent) { return new Quotations(ctx, parent); });
     registry.registerWindow(SaleOrders::Name, [](LoginContext& ctx, QWidget* parent) { return new SaleOrders(ctx, parent); });
+    registry.registerWindow(FindSalesPOS::Name, [](LoginContext& ctx, QWidget* parent) { return new FindSalesPOS(ctx, parent); });
     registry.registerWindow(FindSalesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindSalesSimple(ctx, parent); });
 }

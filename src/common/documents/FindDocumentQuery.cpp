@@ -35,7 +35,10 @@ QString listQuery(const ListOptions& options)
     q += UserJoins;
     if (options.targetLocation)
         q += QStringLiteral(" INNER JOIN StockLocation AS StockLocation_1 ON Transactions.LocationTo = StockLocation_1.LocationID");
-    return q + ListYear;
+    q += ListYear;
+    // The condition is the window's own configuration, never typed text.
+    if (!options.condition.isEmpty()) q += QStringLiteral(" AND (") + options.condition + u')';
+    return q;
 }
 
 const QString Order = QStringLiteral(" ORDER BY Transactions.DocNo");
@@ -50,7 +53,7 @@ std::optional<Amount> number(const QString& value)
 // window's own configuration, the value is bound as :value.
 QString condition(const FindSearch& search)
 {
-    const QString column = QStringLiteral("Transactions.\"%1\"").arg(search.column);
+    const QString column = QStringLiteral("%1.\"%2\"").arg(search.table, search.column);
     switch (search.kind) {
     case FindSearch::Kind::WholeNumber: return QStringLiteral(" AND %1 * 10000 = :value").arg(column);
     case FindSearch::Kind::Amount: return QStringLiteral(" AND %1 = :value").arg(column);
