@@ -4,6 +4,7 @@
 #include "common/session/CompanySettings.h"
 #include "sales/FindSReturns.h"
 #include "sales/SaleReturns.h"
+#include "data/Codes.h"
 
 namespace {
 
