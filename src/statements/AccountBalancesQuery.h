@@ -12,9 +12,9 @@
 // and credits, and its balance at its last day. Only documents of the year
 // that are not cancelled count; an account without lines counts 0.
 //
-// The figures come from the year's totals per account (AccountYearTotals,
-// kept by the database) less the lines dated outside the period, so a run
-// reads only those lines; they equal plain sums over the lines.
+// The figures come from the totals per account and day (AccountDayTotals,
+// kept by the database), so a run reads one row per account and day; they
+// equal plain sums over the lines.
 namespace AccountBalancesQuery {
 
 // Which accounts are listed.

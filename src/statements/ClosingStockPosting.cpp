@@ -9,20 +9,19 @@ namespace ClosingStockPosting {
 
 Amount stockValue(const QSqlDatabase& db, int fyid, const QDate& date, Bound bound, Cost cost)
 {
-    // One row per item: its quantity on hand and its unit cost; the value is
+    // One row per item: its quantity on hand (from the stock totals per item
+    // and day, kept by the database) and its unit cost; the value is
     // multiplied and summed here, exactly.
     const QString costColumn = cost == Cost::Current ? QStringLiteral("s.ValuationCost2") : QStringLiteral("s.valuationcost1");
     const QString compare = bound == Bound::UpTo ? QStringLiteral("<=") : QStringLiteral("<");
     Sql q(db, QStringLiteral("SELECT COALESCE(") + costColumn
-                  + QStringLiteral(", 0) AS Cost, SUM(COALESCE(f.StockIn, 0) - COALESCE(f.StockOut, 0)) AS Bal "
-                                   "FROM Transactions t "
-                                   "INNER JOIN StockFlow f ON f.TranNo = t.TranNo "
-                                   "INNER JOIN StockLevel3 s ON s.ItemCode = f.ItemCode "
-                                   "WHERE t.TranDate ")
+                  + QStringLiteral(", 0) AS Cost, d.Bal FROM "
+                                   "(SELECT ItemCode, SUM(StockIn - StockOut) AS Bal FROM ItemDayStock "
+                                   "WHERE FYID = :fyid AND TranDate ")
                   + compare
-                  + QStringLiteral(" :date AND t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 "
-                                   "AND NOT (s.CatID = 'Service' COLLATE NOCASE) "
-                                   "GROUP BY s.ItemCode"));
+                  + QStringLiteral(" :date GROUP BY ItemCode) AS d "
+                                   "INNER JOIN StockLevel3 s ON s.ItemCode = d.ItemCode "
+                                   "WHERE NOT (s.CatID = 'Service' COLLATE NOCASE)"));
     q.bind(QStringLiteral(":date"), date).bind(QStringLiteral(":fyid"), fyid).exec();
     Amount total;
     while (q.next()) total += q.amount(QStringLiteral("Bal")) * q.amount(QStringLiteral("Cost"));
