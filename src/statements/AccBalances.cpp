@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -135,9 +136,18 @@ AccBalances::AccBalances(LoginContext& ctx, QWidget* parent)
     m_two = new TrialBalanceModel(TrialBalanceModel::Form::Two, this);
     DetailGrid = makeGrid(QStringLiteral("DetailGrid"), m_six, this);
     DetailGrid2 = makeGrid(QStringLiteral("DetailGrid2"), m_two, this);
+    // The columns take their widths, but never less than their captions and
+    // a side ("Credit") need; the account name takes what is left.
     for (QTableView* g : {DetailGrid, DetailGrid2}) {
         const QList<int> widths = static_cast<TrialBalanceModel*>(g->model())->widthsTwips();
-        for (int i = 0; i < widths.size(); ++i) g->setColumnWidth(i, Twips::toPixels(widths[i], this));
+        QFont bold = g->font();
+        bold.setBold(true);
+        const int side = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Credit")) + 12;
+        for (int i = 0; i < widths.size(); ++i) {
+            const int hint = std::max(g->horizontalHeader()->sectionSizeHint(i), side);
+            g->setColumnWidth(i, std::max(Twips::toPixels(widths[i], this), hint));
+        }
+        g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     }
     BalCode = makeHiddenBox(QStringLiteral("BalCode"), this);
     BalCode2 = makeHiddenBox(QStringLiteral("BalCode2"), this);
