@@ -6,6 +6,7 @@
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "sales/SalesChainConversion.h"
+#include "sales/SalesLineGrids.h"
 
 OrderDocumentForm::Config Quotations::configuration()
 {
@@ -40,22 +41,11 @@ OrderDocumentForm::Config Quotations::configuration()
     c.settingsWindow = QStringLiteral("QuoteSettings");
     c.conversionButtons = {{QStringLiteral("ConvertBttn"), QStringLiteral("Convert Order")}};
 
-    ItemLineConfig& l = c.lines;
-    l.captions = {QStringLiteral("           Item Code"), QStringLiteral("flowid"),
-                  QStringLiteral("  Description"),        QStringLiteral("           Quantity"),
-                  QStringLiteral("  Unit"),               QStringLiteral("               Rate"),
-                  QStringLiteral("             Amount"),  QStringLiteral("Disc %"),
-                  QStringLiteral("  Discount"),           QStringLiteral("Value Excl. Tax"),
-                  QStringLiteral("                           Packing Detail")};
-    l.hiddenColumns = {1, 7, 8, 9, 10};
-    l.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
-    l.listWidthTwips = 7560;
-    l.stockPanel = true;
-    l.historyTypes = {TranSalesTaxInvoice, TranSaleInvoice};
-    l.panelCountsServices = true;
-    l.serialButton = false;
-    l.shortStockWarning = false;
-    l.vatInclusive = false;
+    c.lines = SalesLineGrids::orderLines();
+    c.lines.listWidthTwips = 7560;
+    c.lines.stockPanel = true;
+    c.lines.historyTypes = {TranSalesTaxInvoice, TranSaleInvoice};
+    c.lines.panelCountsServices = true;
 
     c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::Sum;

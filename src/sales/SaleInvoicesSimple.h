@@ -116,7 +116,6 @@ protected:
     void printDocument() override;
     void printVoucher() override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
@@ -124,7 +123,6 @@ private:
     void partyRecognised(const QSqlRecord& row);
     void partyCleared();
     void refreshBalance();
-    void orderDate();
     DocumentConversion::Plan conversionPlan(SaleInvoiceConversion::Route route);
 
     ::DocumentTotals::Rule m_totals;

@@ -2,7 +2,7 @@
 
 #include "common/printing/TemplateReports.h"
 #include "data/Codes.h"
-#include "sales/Quotations.h"
+#include "sales/SalesLineGrids.h"
 
 OrderDocumentForm::Config SaleOrders::configuration()
 {
@@ -31,10 +31,8 @@ OrderDocumentForm::Config SaleOrders::configuration()
     c.marks = {{QStringLiteral("Text9"), QStringLiteral("D.C. No.")}, {QStringLiteral("Text10"), QStringLiteral("Invoice No.")}};
     c.templateListShown = true;
 
-    // The quotation's lines, without the item panel.
-    c.lines = Quotations::configuration().lines;
+    c.lines = SalesLineGrids::orderLines();
     c.lines.stockPanel = false;
-    c.lines.listWidthTwips = 7800;
 
     c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::None;

@@ -1,7 +1,9 @@
 #include "sales/SalesWindows.h"
 
 #include "common/session/WindowRegistry.h"
+#include "sales/DeliveryChallans.h"
 #include "sales/FindSalesSimple.h"
+#include "sales/GatePassesOut.h"
 #include "sales/Quotations.h"
 #include "sales/SaleOrders.h"
 #include "sales/SaleInvoicesSimple.h"
@@ -12,6 +14,9 @@ void registerSalesWindows(WindowRegistry& registry)
                             [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesSimple(ctx, parent); });
     registry.registerWindow(Quotations::Name, [](LoginContext& ctx, QWidget* parent) { return new Quotations(ctx, parent); });
     registry.registerWindow(SaleOrders::Name, [](LoginContext& ctx, QWidget* parent) { return new SaleOrders(ctx, parent); });
+    registry.registerWindow(DeliveryChallans::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new DeliveryChallans(ctx, parent); });
+    registry.registerWindow(GatePassesOut::Name, [](LoginContext& ctx, QWidget* parent) { return new GatePassesOut(ctx, parent); });
     registry.registerWindow(FindSalesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindSalesSimple(ctx, parent); });
 }

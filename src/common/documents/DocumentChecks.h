@@ -18,7 +18,9 @@ inline const QString CannotSave = QStringLiteral("Cannot Save");
 // A refusal titled "Cannot Save".
 inline Refusal cannotSave(const QString& text, const QString& focus = QString()) { return Refusal{CannotSave, text, focus}; }
 
-// The refusals of a job or employee list whose typed text names no entry.
+// The refusals of a location, job or employee list whose typed text names
+// no entry.
+inline const QString LocationNotListed = QStringLiteral("Select a correct location of inventory.");
 inline const QString JobNotListed =
     QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.");
 inline const QString EmployeeNotListed =
