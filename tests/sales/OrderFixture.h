@@ -73,17 +73,17 @@ protected:
         return ui::child<T>(w, QString::fromLatin1(name));
     }
 
-    static void cell(OrderDocumentForm* w, int row, int column, const QString& typed, bool enter = true)
+    static void cell(PartyDocumentForm* w, int row, int column, const QString& typed, bool enter = true)
     {
         ui::typeInGrid(w->Grid, row, column, typed, enter);
     }
     // An item line: its code, then its quantity.
-    static void addLine(OrderDocumentForm* w, int row, const QString& item, const QString& quantity)
+    static void addLine(PartyDocumentForm* w, int row, const QString& item, const QString& quantity)
     {
         cell(w, row, ItemLineModel::ColItemCode, item);
         cell(w, row, ItemLineModel::ColQuantity, quantity);
     }
-    static void chooseCustomer(OrderDocumentForm* w, qint64 code)
+    static void chooseCustomer(PartyDocumentForm* w, qint64 code)
     {
         ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(code));
         ui::leave(w->PartyCodeTxt);
