@@ -3,11 +3,11 @@
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
-#include "sales/DispatchKinds.h"
+#include "sales/SalesDocumentKinds.h"
 
 DispatchDocumentForm::Config GatePassesOut::configuration()
 {
-    Config c = dispatchConfiguration();
+    Config c = SalesDocumentKinds::dispatch();
     c.kind.tranType = TranOutwardGatePass;
     c.kind.viewRight = ViewRight;
     c.kind.findWindow = QStringLiteral("FindOGP");

@@ -6,7 +6,7 @@
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "sales/SalesChainConversion.h"
-#include "sales/SalesLineGrids.h"
+#include "sales/SalesDocumentKinds.h"
 
 OrderDocumentForm::Config Quotations::configuration()
 {
@@ -20,13 +20,9 @@ OrderDocumentForm::Config Quotations::configuration()
     c.caption = QStringLiteral("Quotations");
     c.title = QStringLiteral("QUOTATIONS");
 
-    c.party.caption = QStringLiteral("Customer");
-    c.party.accountType = AccTypeCustomers;
-    c.party.walkInCode = AccWalkInCustomer;
+    SalesDocumentKinds::customer(c);
     c.party.contact = true;
     c.party.taxNumber = true;
-    c.newPartyRight = RightChartOfAccounts;
-    c.newPartyWindow = WindowNames::ModifyCustomers;
 
     c.d1Name = QStringLiteral("Subject");
     c.d1Caption = QStringLiteral("Subject Line");
@@ -41,7 +37,7 @@ OrderDocumentForm::Config Quotations::configuration()
     c.settingsWindow = QStringLiteral("QuoteSettings");
     c.conversionButtons = {{QStringLiteral("ConvertBttn"), QStringLiteral("Convert Order")}};
 
-    c.lines = SalesLineGrids::orderLines();
+    c.lines = SalesDocumentKinds::orderLines();
     c.lines.listWidthTwips = 7560;
     c.lines.stockPanel = true;
     c.lines.historyTypes = {TranSalesTaxInvoice, TranSaleInvoice};

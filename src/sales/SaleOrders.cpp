@@ -2,7 +2,7 @@
 
 #include "common/printing/TemplateReports.h"
 #include "data/Codes.h"
-#include "sales/SalesLineGrids.h"
+#include "sales/SalesDocumentKinds.h"
 
 OrderDocumentForm::Config SaleOrders::configuration()
 {
@@ -16,11 +16,7 @@ OrderDocumentForm::Config SaleOrders::configuration()
     c.caption = QStringLiteral("Sale Orders");
     c.title = QStringLiteral("SALE ORDERS");
 
-    c.party.caption = QStringLiteral("Customer");
-    c.party.accountType = AccTypeCustomers;
-    c.party.walkInCode = AccWalkInCustomer;
-    c.newPartyRight = RightChartOfAccounts;
-    c.newPartyWindow = WindowNames::ModifyCustomers;
+    SalesDocumentKinds::customer(c);
 
     c.d1Name = QStringLiteral("D1");
     c.d1Caption = QStringLiteral("Customer Order Ref.");
@@ -31,7 +27,7 @@ OrderDocumentForm::Config SaleOrders::configuration()
     c.marks = {{QStringLiteral("Text9"), QStringLiteral("D.C. No.")}, {QStringLiteral("Text10"), QStringLiteral("Invoice No.")}};
     c.templateListShown = true;
 
-    c.lines = SalesLineGrids::orderLines();
+    c.lines = SalesDocumentKinds::orderLines();
     c.lines.stockPanel = false;
 
     c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;

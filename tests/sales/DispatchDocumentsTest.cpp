@@ -114,11 +114,7 @@ TEST_F(DispatchWindows, ChecksRefuseInTheirOrderAndWriteNothing)
     w->TrDate->setDate(s.ctx.FYStart.addDays(-1));
     ui::type(w, QStringLiteral("JobList"), QStringLiteral("no such job"));
     w->LocationList->setEditText(QString());
-    struct Step {
-        std::function<void()> mend;
-        const char* refusal;
-    };
-    const QList<Step> steps{
+    const QList<Mend> steps{
         {[] {}, "This Serial No. already exists. Saving this would create duplicate values."},
         {[&] { w->DocNo->clear(); }, "Transaction date cannot be before starting date of financial year."},
         {[&] { w->TrDate->setDate(s.ctx.FYEnd.addDays(1)); }, "Transaction date cannot be after ending date of financial year."},
@@ -127,13 +123,7 @@ TEST_F(DispatchWindows, ChecksRefuseInTheirOrderAndWriteNothing)
         {[&] { chooseCustomer(w, Quayside); }, "Select a correct job or leave it blank if you do not want to save a job reference."},
         {[&] { w->JobList->setEditText(QString()); }, "Select a correct location of inventory."},
     };
-    for (const Step& step : steps) {
-        step.mend();
-        ui::click(w, QStringLiteral("SaveBttn"));
-        s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Save"),
-                              QString::fromLatin1(step.refusal));
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 94")), 1) << step.refusal;
-    }
+    expectRefusalsInOrder(w, steps);
     ui::pick(w, QStringLiteral("LocationList"), QStringLiteral("Main Store"));
     ui::click(w, QStringLiteral("SaveBttn"));
     s.messages.expectNone();

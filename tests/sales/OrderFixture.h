@@ -89,6 +89,27 @@ protected:
         ui::leave(w->PartyCodeTxt);
     }
 
+    // Saves after each mend in turn and expects the refusals in that order,
+    // each titled "Cannot Save", with the documents of the type unchanged.
+    struct Mend {
+        std::function<void()> mend;
+        const char* refusal;
+    };
+    void expectRefusalsInOrder(DocumentEntryForm* w, const QList<Mend>& steps)
+    {
+        const QString documents =
+            QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(w->kind().tranType);
+        const qint64 before = count(documents);
+        for (const Mend& step : steps) {
+            step.mend();
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Save"),
+                                  QString::fromLatin1(step.refusal));
+            EXPECT_EQ(count(documents), before) << step.refusal;
+            EXPECT_TRUE(w->SaveBttn->isEnabled()) << step.refusal;
+        }
+    }
+
     // The stored header and lines of a document.
     RowValues header(qint64 tranNo) const
     {

@@ -53,9 +53,7 @@ DispatchDocumentForm::DispatchDocumentForm(LoginContext& ctx, Config config, QWi
 
 void DispatchDocumentForm::buildLayout()
 {
-    auto* root = new QVBoxLayout(this);
-    root->setSpacing(4);
-    root->addWidget(makeHeading(QStringLiteral("Heading"), config().title, this, 14), 0, Qt::AlignHCenter);
+    QVBoxLayout* root = rootWithHeading();
 
     auto* top = new QHBoxLayout;
     auto* header = new QGridLayout;

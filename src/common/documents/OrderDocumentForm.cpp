@@ -42,9 +42,7 @@ OrderDocumentForm::OrderDocumentForm(LoginContext& ctx, Config config, QWidget* 
 
 void OrderDocumentForm::buildLayout()
 {
-    auto* root = new QVBoxLayout(this);
-    root->setSpacing(4);
-    root->addWidget(makeHeading(QStringLiteral("Heading"), config().title, this, 14), 0, Qt::AlignHCenter);
+    QVBoxLayout* root = rootWithHeading();
 
     auto* top = new QHBoxLayout;
     auto* header = new QGridLayout;

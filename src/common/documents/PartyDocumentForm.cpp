@@ -147,6 +147,14 @@ QPushButton* PartyDocumentForm::conversionButton(const QString& name) const
     return nullptr;
 }
 
+QVBoxLayout* PartyDocumentForm::rootWithHeading()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setSpacing(4);
+    root->addWidget(makeHeading(QStringLiteral("Heading"), m_config.title, this, 14), 0, Qt::AlignHCenter);
+    return root;
+}
+
 QLayout* PartyDocumentForm::markColumn()
 {
     auto* marks = new QVBoxLayout;

@@ -12,6 +12,7 @@ class ItemLineGrid;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QVBoxLayout;
 
 // What the windows of documents that name a party and list items without
 // posting have in common (orders, quotations, challans, gate passes): the
@@ -119,6 +120,7 @@ protected:
     OrderDocumentChecks::Input checkInput() const;
 
     // Pieces the families' layouts share.
+    QVBoxLayout* rootWithHeading();  // the window's layout, its title on top
     QLayout* markColumn();        // "Cancel ", "Converted To:" and the marks
     QLayout* buttonRows(const QList<QPushButton*>& order); // two rows of commands
 
