@@ -14,6 +14,15 @@
 struct SaleInvoice {
     // Invoice kinds (Transactions.Text12).
     enum Kind : int { PointOfSale = 0, Sale = 1, Service = 2 };
+    // Pay modes (Transactions.Text11), in the order the lists offer them.
+    enum PayMode : int {
+        PayModeCash = 0,
+        PayModeCheque,
+        PayModeCreditCard,
+        PayModeDemandDraft,
+        PayModePayOrder,
+        PayModeOnlineTransfer
+    };
 
     QString docNo;
     QDate date;
@@ -30,6 +39,7 @@ struct SaleInvoice {
     QString partyAddress;
     QString partyTel;
     QString debitAccount;  // the account debited with the amount received
+    int payMode = 0;       // Transactions.Text11: 0 cash, 1 cheque, 2 credit card, ...
     qint64 location = 0;
     qint64 employee = 0;
     qint64 job = 0;

@@ -59,7 +59,7 @@ DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
         .set(QStringLiteral("Text3"), inv.partyTel)
         .set(QStringLiteral("Text4"), debitAccount);
     for (int i = 5; i <= 10; ++i) h.set(QStringLiteral("Text%1").arg(i), QString());
-    h.set(QStringLiteral("Text11"), QStringLiteral("0"))
+    h.set(QStringLiteral("Text11"), QString::number(inv.payMode))
         .set(QStringLiteral("Text12"), QString::number(inv.kind))
         .set(QStringLiteral("Numeric1"), 0)
         .set(QStringLiteral("Numeric2"), 0)

@@ -6,9 +6,9 @@
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/DocumentConversion.h"
 #include "common/controls/Controls.h"
+#include "common/controls/DocumentFieldBoxes.h"
 #include "common/controls/FormTheme.h"
 #include "common/documents/DocumentAccountBoxes.h"
-#include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -45,20 +45,7 @@
 
 namespace {
 
-QComboBox* listBox(QWidget* parent, const char* name, bool editable)
-{
-    if (editable) return makeChoiceList(QString::fromLatin1(name), parent);
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
-
 QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-void setIfChanged(QLineEdit* box, const QString& text)
-{
-    if (box->text() != text) box->setText(text);
-}
 
 } // namespace
 
@@ -75,112 +62,53 @@ DocumentKind SaleInvoicesSimple::documentKind()
     return k;
 }
 
+SaleInvoiceForm::Setup SaleInvoicesSimple::setup()
+{
+    Setup s;
+    s.newKind = SaleInvoice::Sale;
+    s.income = incomeAccountConfig({AccTypeIncome});
+    s.party = partyConfig({AccTypeCustomers}, AccWalkInCustomer);
+    s.totals.walkInCode = AccWalkInCustomer;
+    return s;
+}
+
 QWidget* SaleInvoicesSimple::open(LoginContext& ctx, qint64 tranNo)
 {
     return OpenDocumentWindow(ctx, Name, ViewRight, tranNo);
 }
 
 SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
-    : DocumentEntryForm(ctx, documentKind(), parent)
+    : SaleInvoiceForm(ctx, documentKind(), setup(), parent)
 {
     setObjectName(Name);
     setWindowTitle(QStringLiteral("Sale Invoices"));
-    m_totals.walkInCode = AccWalkInCustomer;
-
-    D1 = makeBox(QStringLiteral("D1"), this, 100);
-    D1Dt = makeBox(QStringLiteral("D1Dt"), this, 100);
-    D2 = makeBox(QStringLiteral("D2"), this, 100);
-    D2Dt = makeBox(QStringLiteral("D2Dt"), this, 100);
-    Terms = makeBox(QStringLiteral("Terms"), this, 250);
-    InvTypeList = listBox(this, "InvTypeList", false);
-    InvTypeList->addItems({QStringLiteral("P.O.S. Invoice"), QStringLiteral("Sale Invoice"), QStringLiteral("Service Invoice")});
     SaleOrderReference::follow(ctx, D1, D1Dt);
-
-    IncomeBox = makeIncomeAccountBox(ctx, this, {AccTypeIncome});
-    IncomeCode = IncomeBox->codeBox();
-    IncomeAcc = IncomeBox->nameBox();
-
-    PartyBox = makePartyBox(ctx, this, {AccTypeCustomers}, AccWalkInCustomer);
-    PartyCodeTxt = PartyBox->codeBox();
-    PartyNameTxt = PartyBox->nameBox();
-    connect(PartyBox, &CodeLookupBox::recognised, this, &SaleInvoicesSimple::partyRecognised);
-    connect(PartyBox, &CodeLookupBox::cleared, this, &SaleInvoicesSimple::partyCleared);
     connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleInvoicesSimple::refreshBalance);
-    PartyAddress = makeNotesBox(QStringLiteral("PartyAddress"), this, 250);
-    PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
     PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
     lblTRN = new QLabel(this);
     lblTRN->setObjectName(QStringLiteral("lblTRN"));
 
     ACodeTxt = makeBox(QStringLiteral("ACodeTxt"), this, 8);
     ACodeTxt->hide();
-    PayMode = listBox(this, "PayMode", false);
-    PayMode->addItems({QStringLiteral("Cash"), QStringLiteral("Cheque"), QStringLiteral("Credit Card"),
-                       QStringLiteral("Demand Draft"), QStringLiteral("Pay Order"), QStringLiteral("Online Transfer")});
     PayMode->hide();
-    cmbPrint = listBox(this, "cmbPrint", false);
+    cmbPrint = makeDropDownList(QStringLiteral("cmbPrint"), this);
     cmbPrint->hide();
-
-    LocationList = listBox(this, "LocationList", true);
-    EmpList = listBox(this, "EmpList", true);
-    JobList = listBox(this, "JobList", true);
-    Desc = makeNotesBox(QStringLiteral("Desc"), this, 250);
     ConvLbl = caption(this, QStringLiteral("Converted To:"));
     ConvLbl->setObjectName(QStringLiteral("ConvLbl"));
     ConvLbl2 = new QLabel(this);
     ConvLbl2->setObjectName(QStringLiteral("ConvLbl2"));
-    AmtWords = new QLabel(this);
-    AmtWords->setObjectName(QStringLiteral("AmtWords"));
-    AmtWords->setWordWrap(true);
-
-    ItemLineConfig lines;
-    lines.lineSlots = kind().lineSlots;
-    Grid = new ItemLineGrid(ctx, lines, this);
     Grid->partyCode = [this] { return PartyCodeTxt->text(); };
     Grid->partyName = [this] { return PartyNameTxt->text(); };
-    connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
-
-    Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
-    Qtotal = makeAmountBox(QStringLiteral("Qtotal"), Frame1);
-    GrTot = makeAmountBox(QStringLiteral("GrTot"), Frame1);
-    Disc = makeAmountBox(QStringLiteral("Disc"), Frame1);
-    TExc = makeAmountBox(QStringLiteral("TExc"), Frame1);
-
-    TtlFrame = makeFrame(QStringLiteral("TtlFrame"), QString(), this);
-    GTotal = makeAmountBox(QStringLiteral("GTotal"), TtlFrame);
-    NetTotal = makeAmountBox(QStringLiteral("NetTotal"), TtlFrame);
-    Balance = makeAmountBox(QStringLiteral("Balance"), TtlFrame);
-    Discount = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
-    Discount->setObjectName(QStringLiteral("Discount"));
-    AmountEntryBox::Config vat;
-    vat.allowMinus = true;
-    vat.enterFormat = QStringLiteral("#0.00");
-    vat.leaveFormat = QStringLiteral("#0.00; (#0.00)");
-    vat.invalidMessage = QStringLiteral("Carriage must be a numeric figure.");
-    vat.invalidTitle = QStringLiteral("Numeric Carriage");
-    Carriage = new AmountEntryBox(ctx.messages(), vat, TtlFrame);
-    Carriage->setObjectName(QStringLiteral("Carriage"));
-    Received = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
-    Received->setObjectName(QStringLiteral("Received"));
-    for (AmountEntryBox* b : {Discount, Carriage, Received}) {
-        b->setAlignment(Qt::AlignRight);
-        b->onChange = [this] { DocumentTotals(); };
-    }
 
     CA = makeButton(QStringLiteral("CA"), QStringLiteral("New Customer"), this);
-    CI = makeButton(QStringLiteral("CI"), QStringLiteral("New Item"), this);
     SetBttn = makeButton(QStringLiteral("SetBttn"), QStringLiteral("Print Settings"), this);
     ConvertBttn2 = makeButton(QStringLiteral("ConvertBttn2"), QStringLiteral("Convert D.C."), this);
     ConvertBttn3 = makeButton(QStringLiteral("ConvertBttn3"), QStringLiteral("Convert O.G.P."), this);
-    for (QPushButton* b : {CA, CI, SetBttn, ConvertBttn2, ConvertBttn3}) addCommandButton(b);
-    // The customers and goods windows reload the list caches when they close.
+    for (QPushButton* b : {CA, SetBttn, ConvertBttn2, ConvertBttn3}) addCommandButton(b);
+    // The customers window reloads the account cache when it closes.
     connect(CA, &QPushButton::clicked, this, [this] {
         if (this->ctx().hasWindows())
             this->ctx().windows().open(WindowNames::ModifyCustomers, OpenMode::Modal, RightChartOfAccounts);
-    });
-    connect(CI, &QPushButton::clicked, this, [this] {
-        if (this->ctx().hasWindows())
-            this->ctx().windows().open(WindowNames::ModifyInventory, OpenMode::Modal, RightChartOfInventory);
     });
     connect(SetBttn, &QPushButton::clicked, this, [this] {
         if (this->ctx().hasWindows()) this->ctx().windows().open(QStringLiteral("InvoiceSettings"), OpenMode::Modal);
@@ -323,15 +251,6 @@ void SaleInvoicesSimple::buildLayout()
     root->addLayout(buttons);
 }
 
-void SaleInvoicesSimple::fillLists()
-{
-    try {
-        fillDocumentLists(ctx().ZELKconn, JobList, EmpList, LocationList);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
-}
-
 void SaleInvoicesSimple::showEvent(QShowEvent* event)
 {
     DocumentEntryForm::showEvent(event);
@@ -340,21 +259,9 @@ void SaleInvoicesSimple::showEvent(QShowEvent* event)
 
 void SaleInvoicesSimple::clearDocument()
 {
-    Grid->clear();
-    InvTypeList->setCurrentIndex(SaleInvoice::Sale);
-    PayMode->setCurrentIndex(0);
-    for (QLineEdit* b : {D1, D1Dt, D2, D2Dt}) b->clear();
-    IncomeBox->setCode(QString::number(AccSales));
-    PartyBox->setCode(QString::number(AccWalkInCustomer));
-    selectById(LocationList, ctx().SLocation);
-    EmpList->setCurrentIndex(-1);
-    EmpList->setEditText(QString());
-    Desc->clear();
+    SaleInvoiceForm::clearDocument();
     ConvLbl->hide();
     ConvLbl2->clear();
-    m_inTotals = true;
-    for (AmountEntryBox* b : {Discount, Carriage, Received}) b->setText(QStringLiteral("0.00"));
-    m_inTotals = false;
 }
 
 void SaleInvoicesSimple::prepareDocument(const StoredDocument& doc)
@@ -368,34 +275,10 @@ void SaleInvoicesSimple::showDocument(const StoredDocument& doc)
 {
     const RowValues& h = doc.header;
     m_loading = true;
-    Grid->setStored(doc.lines);
-    const QString kindText = h.text(QStringLiteral("Text12"));
-    InvTypeList->setCurrentIndex(kindText == u"0"   ? SaleInvoice::PointOfSale
-                                 : kindText == u"2" ? SaleInvoice::Service
-                                                    : SaleInvoice::Sale);
-    D1->setText(h.text(QStringLiteral("D1")));
-    D1Dt->setText(h.text(QStringLiteral("D1Date")));
-    D2->setText(h.text(QStringLiteral("D2")));
-    D2Dt->setText(h.text(QStringLiteral("D2Date")));
-    // The lookups fill names and details first; the stored texts prevail.
-    IncomeBox->setCode(h.text(QStringLiteral("PartyCode")));
-    PartyBox->setCode(h.text(QStringLiteral("PartyCode2")));
-    PartyNameTxt->setText(h.text(QStringLiteral("Text1")));
-    PartyAddress->setPlainText(h.text(QStringLiteral("Text2")));
-    PartyTel->setText(h.text(QStringLiteral("Text3")));
+    SaleInvoiceForm::showDocument(doc);
     ACodeTxt->setText(h.text(QStringLiteral("Text4")));
-    Terms->setText(h.text(QStringLiteral("Nature")));
-    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
-    selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
-    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
     ConvLbl2->setText(h.text(QStringLiteral("Text10")));
     ConvLbl->setVisible(!ConvLbl2->text().isEmpty());
-    Desc->setPlainText(h.text(QStringLiteral("Desc")));
-    m_inTotals = true;
-    Discount->setText(h.amount(QStringLiteral("Discount")).format(u"#0.00; (#0.00)"));
-    Carriage->setText(h.amount(QStringLiteral("Carriage")).format(u"#0.00; (#0.00)"));
-    Received->setText(h.amount(QStringLiteral("Received")).format(u"#0.00; (#0.00)"));
-    m_inTotals = false;
     m_loading = false;
     PartyBal->setText(m_preparedBalanceText);
     if (m_preparedBalance) PartyBalanceValue = *m_preparedBalance;
@@ -403,23 +286,16 @@ void SaleInvoicesSimple::showDocument(const StoredDocument& doc)
 
 void SaleInvoicesSimple::partyRecognised(const QSqlRecord& row)
 {
-    PartyAddress->setPlainText(row.value(QStringLiteral("Address")).toString());
-    PartyTel->setText(row.value(QStringLiteral("Phone")).toString());
+    SaleInvoiceForm::partyRecognised(row);
     lblTRN->setText(row.value(QStringLiteral("SalesTaxRegnNo")).toString());
-    Terms->setText(row.value(QStringLiteral("CreditTerms")).toString());
     PartyCreditLimit = Amount::fromVariant(row.value(QStringLiteral("CreditLimit")));
-    selectById(EmpList, row.value(QStringLiteral("EmpID")).toLongLong());
 }
 
 void SaleInvoicesSimple::partyCleared()
 {
-    PartyNameTxt->clear();
-    PartyAddress->clear();
-    PartyTel->clear();
-    Terms->clear();
+    SaleInvoiceForm::partyCleared();
     lblTRN->clear();
     PartyCreditLimit = Amount();
-    selectById(EmpList, 0);
 }
 
 void SaleInvoicesSimple::refreshBalance()
@@ -434,62 +310,11 @@ void SaleInvoicesSimple::refreshBalance()
     }
 }
 
-void SaleInvoicesSimple::DocumentTotals()
-{
-    if (m_inTotals) return;
-    m_inTotals = true;
-    ::DocumentTotals::Boxes typed;
-    typed.Discount = Discount->text();
-    typed.Carriage = Carriage->text();
-    typed.Received = Received->text();
-    const ::DocumentTotals::Boxes b = ::DocumentTotals::compute(m_totals, Grid->lines()->sums(), typed, TrDate->date(),
-                                                                PartyCodeTxt->text(), ctx().CurrencyName);
-    setIfChanged(Qtotal, b.Qtotal);
-    setIfChanged(GrTot, b.GrTot);
-    setIfChanged(Disc, b.Disc);
-    setIfChanged(TExc, b.TExc);
-    setIfChanged(Discount, b.Discount);
-    setIfChanged(GTotal, b.GTotal);
-    setIfChanged(Carriage, b.Carriage);
-    setIfChanged(NetTotal, b.NetTotal);
-    setIfChanged(Received, b.Received);
-    setIfChanged(Balance, b.Balance);
-    AmtWords->setText(b.AmtWords);
-    m_inTotals = false;
-}
-
-void SaleInvoicesSimple::finishEntry() { Grid->finishEditing(); }
-
 SaleInvoice SaleInvoicesSimple::invoice() const
 {
-    SaleInvoice inv;
-    inv.docNo = DocNo->text();
-    inv.date = TrDate->date();
-    inv.kind = InvTypeList->currentIndex();
-    inv.d1 = D1->text();
-    inv.d1Date = D1Dt->text();
-    inv.d2 = D2->text();
-    inv.d2Date = D2Dt->text();
-    inv.terms = Terms->text();
-    inv.incomeCode = IncomeCode->text();
-    inv.incomeName = IncomeAcc->text();
-    inv.partyCode = PartyCodeTxt->text();
-    inv.partyName = PartyNameTxt->text();
-    inv.partyAddress = PartyAddress->toPlainText();
-    inv.partyTel = PartyTel->text();
+    SaleInvoice inv = SaleInvoiceForm::invoice();
+    inv.payMode = SaleInvoice::PayModeCash;
     inv.debitAccount = ACodeTxt->text();
-    inv.location = boundId(LocationList);
-    inv.employee = boundId(EmpList);
-    inv.job = boundId(JobList);
-    inv.remarks = Desc->toPlainText();
-    inv.cancelled = CancelOption->isChecked();
-    inv.grossTotal = GTotal->text();
-    inv.discount = Discount->text();
-    inv.carriage = Carriage->text();
-    inv.netTotal = NetTotal->text();
-    inv.received = Received->text();
-    inv.balance = Balance->text();
-    inv.lines = Grid->lines()->lines();
     return inv;
 }
 
@@ -526,13 +351,7 @@ DocumentPosting SaleInvoicesSimple::postDocument()
     EmployeeRef = boundId(EmpList);
     PayMode->setCurrentIndex(0);
     if (ACodeTxt->text().isEmpty()) ACodeTxt->setText(QString::number(AccCashInHand));
-    PostingContext pc;
-    pc.fyid = ctx().FYID;
-    pc.user = ctx().ZELKUser;
-    pc.now = QDateTime::currentDateTime();
-    pc.invLedger = ctx().InvSI;
-    pc.currencySymbol = ctx().CurrencySymbol;
-    return SaleInvoicePosting::post(invoice(), pc);
+    return SaleInvoicePosting::post(invoice(), postingContext());
 }
 
 DocumentConversion::Plan SaleInvoicesSimple::conversionPlan(SaleInvoiceConversion::Route route)

@@ -5,13 +5,16 @@
 #include "sales/FindSalesSimple.h"
 #include "sales/GatePassesOut.h"
 #include "sales/Quotations.h"
-#include "sales/SaleOrders.h"
+#include "sales/SaleInvoicesPOS.h"
 #include "sales/SaleInvoicesSimple.h"
+#include "sales/SaleOrders.h"
 
 void registerSalesWindows(WindowRegistry& registry)
 {
     registry.registerWindow(SaleInvoicesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesSimple(ctx, parent); });
+    registry.registerWindow(SaleInvoicesPOS::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesPOS(ctx, parent); });
     registry.registerWindow(Quotations::Name, [](LoginContext& ctx, QWidget* parent) { return new Quotations(ctx, parent); });
     registry.registerWindow(SaleOrders::Name, [](LoginContext& ctx, QWidget* parent) { return new SaleOrders(ctx, parent); });
     registry.registerWindow(DeliveryChallans::Name,

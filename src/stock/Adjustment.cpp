@@ -2,6 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "stock/StockFindWindows.h"
 
 const AdjustmentKind& AdjustmentKind::add()
 {
@@ -14,8 +15,8 @@ const AdjustmentKind& AdjustmentKind::add()
                                   QStringLiteral("Purchases"),
                                   AccInventoryAdjusted,
                                   QStringLiteral("Cost of Inventory Adjusted"),
-                                  QStringLiteral("FindAddAdjustments"),
-                                  QStringLiteral("AddInvAdjustment")};
+                                  StockFindWindows::FindAddAdjustments,
+                                  &StockNote::addAdjustment()};
     return k;
 }
 
@@ -30,7 +31,7 @@ const AdjustmentKind& AdjustmentKind::reduce()
                                   QStringLiteral("Cost of Inventory Adjusted"),
                                   AccPurchases,
                                   QStringLiteral("Purchases"),
-                                  QStringLiteral("FindReduceAdjustments"),
-                                  QStringLiteral("RedInvAdjustment")};
+                                  StockFindWindows::FindReduceAdjustments,
+                                  &StockNote::reduceAdjustment()};
     return k;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/documents/ItemLineModel.h"
+#include "stock/StockNote.h"
 
 #include <QDate>
 #include <QList>
@@ -22,7 +23,7 @@ struct AdjustmentKind {
     qint64 creditAccount = 0;
     QString creditName;
     QString findWindow;    // registry name of its find window
-    QString printLayout;   // the layout its "Print" shows
+    const StockNote::Kind* note = nullptr; // the note its "Print" shows
 
     static const AdjustmentKind& add();
     static const AdjustmentKind& reduce();

@@ -6,6 +6,7 @@
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "stock/StockFindWindows.h"
 #include "stock/TransferPosting.h"
 
 #include <QCheckBox>
@@ -23,13 +24,13 @@ DocumentKind InventoryTransfers::documentKind()
     k.tranType = TranInventoryTransfer;
     k.viewRight = ViewRight;
     k.lineSlots = 200;
-    k.findWindow = QStringLiteral("FindTransfers");
+    k.findWindow = StockFindWindows::FindTransfers;
     return k;
 }
 
 InventoryTransfers::InventoryTransfers(LoginContext& ctx, QWidget* parent)
     : StockDocumentForm(ctx, documentKind(), QStringLiteral("INVENTORY TRANSFERS"),
-                        gridConfig(QStringLiteral("StockOut"), QStringLiteral("PurchasePrice")), parent)
+                        gridConfig(QStringLiteral("StockOut"), QStringLiteral("PurchasePrice")), StockNote::transfer(), parent)
 {
     setObjectName(Name);
     setWindowTitle(QStringLiteral("Inventory Transfers"));

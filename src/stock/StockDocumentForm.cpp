@@ -48,8 +48,9 @@ ItemLineConfig StockDocumentForm::gridConfig(const QString& quantityField, const
 }
 
 StockDocumentForm::StockDocumentForm(LoginContext& ctx, DocumentKind kind, const QString& heading, ItemLineConfig grid,
-                                     QWidget* parent)
+                                     const StockNote::Kind& note, QWidget* parent)
     : DocumentEntryForm(ctx, std::move(kind), parent)
+    , m_note(note)
 {
     Label2 = makeHeading(QStringLiteral("Label2"), heading, this, 14);
     EmpList = makeChoiceList(QStringLiteral("EmpList"), this);
@@ -143,3 +144,17 @@ void StockDocumentForm::DocumentTotals()
 }
 
 void StockDocumentForm::finishEntry() { Grid->finishEditing(); }
+
+void StockDocumentForm::printDocument()
+{
+    // The note prints the document as saved, with the words the window
+    // shows; however the print ends (a failure has been shown), a new
+    // document follows.
+    try {
+        const StockNote::Snapshot saved = StockNote::Snapshot::read(ctx().ZELKconn, VoucherTranNo, m_note, AmtWords->text());
+        StockNote::print(ctx(), kind().tranType, m_note, saved);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+    NewDocument();
+}

@@ -2,6 +2,7 @@
 
 #include "common/documents/DocumentEntryForm.h"
 #include "common/documents/ItemLineModel.h"
+#include "stock/StockNote.h"
 
 class ItemLineGrid;
 class QComboBox;
@@ -12,7 +13,7 @@ class QVBoxLayout;
 // What the stock documents without parties share (adjustments, transfers):
 // a heading, the employee list, the remarks, one item grid whose total is
 // the plain sum of its amounts, the total in words, "New Item", and the
-// job and location lists filled once at load. Each kind lays the controls
+// job and location lists filled once at load, and the printed note. Each kind lays the controls
 // out with its own lists and fills the engine's remaining hooks.
 class StockDocumentForm : public DocumentEntryForm {
     Q_OBJECT
@@ -36,7 +37,7 @@ public:
 
 protected:
     StockDocumentForm(LoginContext& ctx, DocumentKind kind, const QString& heading, ItemLineConfig grid,
-                      QWidget* parent);
+                      const StockNote::Kind& note, QWidget* parent);
 
     // Fills the employee list, the job lists (open jobs) and the location
     // lists; a failure is shown and leaves the lists empty.
@@ -48,5 +49,10 @@ protected:
 
     void DocumentTotals() override;
     void finishEntry() override;
+    // "Print": the saved document on its note, then a new document.
+    void printDocument() override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    const StockNote::Kind& m_note;
 };

@@ -3,6 +3,7 @@
 #include "common/session/WindowRegistry.h"
 #include "stock/InventoryAdjustments.h"
 #include "stock/InventoryTransfers.h"
+#include "stock/StockFindWindows.h"
 
 void registerStockWindows(WindowRegistry& registry)
 {
@@ -13,4 +14,5 @@ void registerStockWindows(WindowRegistry& registry)
     }
     registry.registerWindow(InventoryTransfers::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new InventoryTransfers(ctx, parent); });
+    StockFindWindows::registerWindows(registry);
 }

@@ -108,17 +108,20 @@ protected:
 
     // Types into a cell of the line grid as a user does: the first key opens
     // the cell, the others go to its editor, Enter takes the value.
-    static void cell(SaleInvoicesSimple* w, int row, int column, const QString& typed, bool enter = true)
+    template <class Window>
+    static void cell(Window* w, int row, int column, const QString& typed, bool enter = true)
     {
         ui::typeInGrid(w->Grid, row, column, typed, enter);
     }
     // An item line: its code, then its quantity.
-    static void addLine(SaleInvoicesSimple* w, int row, const QString& item, const QString& quantity)
+    template <class Window>
+    static void addLine(Window* w, int row, const QString& item, const QString& quantity)
     {
         cell(w, row, ItemLineModel::ColItemCode, item);
         cell(w, row, ItemLineModel::ColQuantity, quantity);
     }
-    static void chooseCustomer(SaleInvoicesSimple* w, qint64 code)
+    template <class Window>
+    static void chooseCustomer(Window* w, qint64 code)
     {
         ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(code));
         ui::leave(w->PartyCodeTxt);

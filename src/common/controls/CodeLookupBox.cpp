@@ -113,11 +113,10 @@ void CodeLookupBox::leaveCode()
         if (!text.isEmpty() && !find(text)) m_code->clear();
         return;
     }
-    if (!isAccountNumber(text)) {
-        if (!text.isEmpty()) m_code->clear();
-    } else if (cacheHasRows() && !find(text)) {
-        m_code->clear();
-    }
+    const bool unknown = !isAccountNumber(text) || (cacheHasRows() && !find(text));
+    if (!unknown) return;
+    if (m_config.fallbackCode != 0) setCode(QString::number(m_config.fallbackCode));
+    else if (!text.isEmpty()) m_code->clear();
 }
 
 void CodeLookupBox::refreshList(const QString& text)
@@ -160,6 +159,14 @@ void CodeLookupBox::takeListCode(bool onlyHighlighted)
 
 bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_code && !m_config.hasList) {
+        // Without a list only leaving the box does something.
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) leaveCode();
+        }
+        return false;
+    }
     if (watched == m_code) {
         switch (event->type()) {
         case QEvent::FocusIn:

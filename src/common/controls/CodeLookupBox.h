@@ -47,6 +47,11 @@ public:
         // The one code whose name the user types in (the walk-in customer);
         // the name box is read-only for every other code. 0: always read-only.
         qint64 typedNameCode = 0;
+        // False: the box has no floating list; codes are only typed.
+        bool hasList = true;
+        // Leaving the box with a code that is not recognised puts this code
+        // in its place instead of emptying the box (0: the box is emptied).
+        qint64 fallbackCode = 0;
     };
 
     CodeLookupBox(LoginContext& ctx, Config config, QWidget* window);

@@ -1,8 +1,6 @@
 #include "common/documents/DocumentAccountBoxes.h"
 
-#include "common/controls/CodeLookupBox.h"
-
-CodeLookupBox* makeIncomeAccountBox(LoginContext& ctx, QWidget* window, const QList<int>& accountTypes)
+CodeLookupBox::Config incomeAccountConfig(const QList<int>& accountTypes)
 {
     CodeLookupBox::Config c;
     c.accountTypes = accountTypes;
@@ -11,10 +9,10 @@ CodeLookupBox* makeIncomeAccountBox(LoginContext& ctx, QWidget* window, const QL
     c.listName = QStringLiteral("IncomeList");
     c.timerName = QStringLiteral("IncomeListTimer");
     c.listWidthTwips = 6000;
-    return new CodeLookupBox(ctx, c, window);
+    return c;
 }
 
-CodeLookupBox* makePartyBox(LoginContext& ctx, QWidget* window, const QList<int>& accountTypes, qint64 typedNameCode)
+CodeLookupBox::Config partyConfig(const QList<int>& accountTypes, qint64 typedNameCode)
 {
     CodeLookupBox::Config c;
     c.accountTypes = accountTypes;
@@ -24,5 +22,15 @@ CodeLookupBox* makePartyBox(LoginContext& ctx, QWidget* window, const QList<int>
     c.timerName = QStringLiteral("PListTimer");
     c.listWidthTwips = 6480;
     c.typedNameCode = typedNameCode;
-    return new CodeLookupBox(ctx, c, window);
+    return c;
+}
+
+CodeLookupBox* makeIncomeAccountBox(LoginContext& ctx, QWidget* window, const QList<int>& accountTypes)
+{
+    return new CodeLookupBox(ctx, incomeAccountConfig(accountTypes), window);
+}
+
+CodeLookupBox* makePartyBox(LoginContext& ctx, QWidget* window, const QList<int>& accountTypes, qint64 typedNameCode)
+{
+    return new CodeLookupBox(ctx, partyConfig(accountTypes, typedNameCode), window);
 }

@@ -78,16 +78,17 @@ DocumentEntryForm::DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidg
     connect(NextBttn, &QPushButton::clicked, this, [this] { runSafely([this] { onNext(); }); });
     connect(RetBttn, &QPushButton::clicked, this, [this] { runSafely([this] { onRetrieve(); }); });
     connect(EditBttn, &QPushButton::clicked, this, [this] { onFind(); });
-    connect(SaveBttn, &QPushButton::clicked, this, [this] { onSave(AfterSaveNew); });
-    connect(PrintBill[0], &QPushButton::clicked, this, [this] { onSave(AfterSavePrint); });
-    connect(PrintBill[1], &QPushButton::clicked, this, [this] { onSave(AfterSaveVoucher); });
+    connect(SaveBttn, &QPushButton::clicked, this, [this] { saveRequest(AfterSaveNew); });
+    connect(PrintBill[0], &QPushButton::clicked, this, [this] { saveRequest(AfterSavePrint); });
+    connect(PrintBill[1], &QPushButton::clicked, this, [this] { saveRequest(AfterSaveVoucher); });
 
-    // Ctrl+S anywhere in the window (the line grid included) saves; Ctrl with
-    // Shift or Alt does not.
+    // Ctrl+S anywhere in the window (the line grid included) saves, once per
+    // key press; Ctrl with Shift or Alt does not.
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     save->setContext(Qt::WidgetWithChildrenShortcut);
+    save->setAutoRepeat(false);
     connect(save, &QShortcut::activated, this, [this] {
-        if (SaveBttn->isEnabled()) onSave(AfterSaveNew);
+        if (commandOn(SaveBttn)) saveRequest(AfterSaveNew);
     });
 
     PrintTimer.setSingleShot(true);
@@ -274,7 +275,12 @@ void DocumentEntryForm::refuse(const Refusal& refusal)
     if (auto* w = findChild<QWidget*>(refusal.focus)) w->setFocus(Qt::OtherFocusReason);
 }
 
-void DocumentEntryForm::onSave(int action)
+bool DocumentEntryForm::commandOn(const QAbstractButton* button)
+{
+    return !button->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void DocumentEntryForm::saveRequest(int action)
 {
     AfterSaveAction = action;
     ValidateDocument();

@@ -135,6 +135,12 @@ protected:
     virtual void printVoucher() {}
     // What follows a save for an after-save value the engine does not know.
     virtual void afterSave(int action) { Q_UNUSED(action); }
+    // "Save", "Print" and "Voucher" (and Ctrl+S) ask for a save with what is
+    // to follow it: by default AfterSaveAction is set and the checks run.
+    virtual void saveRequest(int action);
+    // Whether a command button is on as the engine and the window set it
+    // (a button inside a disabled area still counts as on).
+    static bool commandOn(const QAbstractButton* button);
     // Gives the button and its one-shot timer (1000 ms) a conversion route.
     void addConversion(QAbstractButton* button, QTimer* timer, ConversionRoute route);
 
@@ -154,7 +160,6 @@ private:
     void onNext();
     void onRetrieve();
     void onFind();
-    void onSave(int action);
     void onPrintTimer();
     void startConversion(int route);
     void runConversion(int route);

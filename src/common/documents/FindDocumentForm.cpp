@@ -70,6 +70,8 @@ FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config,
     TrDate->setObjectName(QStringLiteral("TrDate"));
     TrDate->setCalendarPopup(true);
     TrDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    if (m_config.earliestDate.isValid() && m_config.latestDate.isValid())
+        TrDate->setDateRange(m_config.earliestDate, m_config.latestDate);
     FindBttn = makeButton(QStringLiteral("FindBttn"), QStringLiteral("FInd"), this);
     RefBttn = makeButton(QStringLiteral("RefBttn"), QStringLiteral("Refresh"), this);
 
@@ -166,7 +168,8 @@ void FindDocumentForm::find()
         return;
     }
     try {
-        showRows(FindDocumentQuery::read(m_ctx.ZELKconn, m_config.tranType, m_ctx.FYID, search, value, TrDate->date()));
+        showRows(FindDocumentQuery::read(m_ctx.ZELKconn, m_config.tranType, m_ctx.FYID, search, value, TrDate->date(),
+                                         m_config.list));
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
     }
@@ -175,7 +178,7 @@ void FindDocumentForm::find()
 void FindDocumentForm::refresh()
 {
     try {
-        showRows(FindDocumentQuery::read(m_ctx.ZELKconn, m_config.tranType, m_ctx.FYID));
+        showRows(FindDocumentQuery::read(m_ctx.ZELKconn, m_config.tranType, m_ctx.FYID, m_config.list));
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
     }

@@ -41,6 +41,11 @@ struct FindDocumentConfig {
     QString documentWindow; // the registry name of the document window
     QList<FindSearch> searches;
     QList<FindColumn> columns;
+    FindDocumentQuery::ListOptions list;
+    // The dates the date box takes (invalid: no bounds of its own); a
+    // default date outside them is brought to the nearer one.
+    QDate earliestDate;
+    QDate latestDate;
 };
 
 // The find window every document window opens modally from its "Find"

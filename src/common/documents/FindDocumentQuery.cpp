@@ -9,18 +9,27 @@ namespace FindDocumentQuery {
 
 namespace {
 
-const QString ListQuery = QStringLiteral(
+const QString ListColumns = QStringLiteral(
     "SELECT Transactions.TranNo, Transactions.DocNo, Transactions.TranDate, Transactions.Nature, Transactions.\"Desc\", "
     "Transactions.TranType, Transactions.D1, Transactions.D1Date, Transactions.D2, Transactions.D2Date, "
     "Transactions.Text1, Transactions.Text2, Transactions.Text3, Transactions.TrAmount, Transactions.Received, "
     "Transactions.Balance, Transactions.FYID, Employees.EmpName, StockLocation.LocationName, "
     "Users.UserName AS AddedBy, Transactions.TimeAdded, Users_1.UserName AS EditedBy, Transactions.TimeEdited, "
-    "Transactions.Cancel "
-    "FROM Transactions LEFT JOIN Employees ON Transactions.EmpID = Employees.EmpID "
+    "Transactions.Cancel");
+const QString ListTables = QStringLiteral(
+    " FROM Transactions LEFT JOIN Employees ON Transactions.EmpID = Employees.EmpID "
     "INNER JOIN StockLocation ON Transactions.LocationFrom = StockLocation.LocationID "
     "INNER JOIN Users ON Transactions.UserAdded = Users.UserID "
-    "INNER JOIN Users AS Users_1 ON Transactions.UserEdited = Users_1.UserID "
-    "WHERE Transactions.TranType = :type AND Transactions.FYID = :fyid");
+    "INNER JOIN Users AS Users_1 ON Transactions.UserEdited = Users_1.UserID");
+const QString ListYear = QStringLiteral(" WHERE Transactions.TranType = :type AND Transactions.FYID = :fyid");
+
+QString listQuery(const ListOptions& options)
+{
+    if (!options.targetLocation) return ListColumns + ListTables + ListYear;
+    return ListColumns + QStringLiteral(", StockLocation_1.LocationName AS TargetLocationName") + ListTables
+           + QStringLiteral(" INNER JOIN StockLocation AS StockLocation_1 ON Transactions.LocationTo = StockLocation_1.LocationID")
+           + ListYear;
+}
 
 const QString Order = QStringLiteral(" ORDER BY Transactions.DocNo");
 
@@ -40,7 +49,7 @@ QString condition(const FindSearch& search)
     case FindSearch::Kind::Amount: return QStringLiteral(" AND %1 = :value").arg(column);
     case FindSearch::Kind::Date: return QStringLiteral(" AND %1 = :value").arg(column);
     case FindSearch::Kind::Matches: return QStringLiteral(" AND %1 LIKE :value").arg(column);
-    case FindSearch::Kind::Contains: return QStringLiteral(" AND %1 LIKE '%' || :value || '%'").arg(column);
+    case FindSearch::Kind::Contains: return QStringLiteral(" AND %1 LIKE '%' || :value || '%' ESCAPE '\\'").arg(column);
     }
     return {};
 }
@@ -91,24 +100,25 @@ std::optional<QString> refusal(const FindSearch& search, const QString& value)
     return std::nullopt;
 }
 
-QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid)
+QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid, const ListOptions& options)
 {
-    Sql q(db, ListQuery + Order);
+    Sql q(db, listQuery(options) + Order);
     q.bind(QStringLiteral(":type"), tranType).bind(QStringLiteral(":fyid"), fyid);
     return fetch(q);
 }
 
 QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid, const FindSearch& search, const QString& value,
-                      const QDate& date)
+                      const QDate& date, const ListOptions& options)
 {
-    Sql q(db, ListQuery + condition(search) + Order);
+    Sql q(db, listQuery(options) + condition(search) + Order);
     q.bind(QStringLiteral(":type"), tranType).bind(QStringLiteral(":fyid"), fyid);
     switch (search.kind) {
     case FindSearch::Kind::WholeNumber:
     case FindSearch::Kind::Amount: q.bind(QStringLiteral(":value"), number(value).value_or(Amount())); break;
     case FindSearch::Kind::Date: q.bind(QStringLiteral(":value"), date); break;
-    case FindSearch::Kind::Matches:
-    case FindSearch::Kind::Contains: q.bind(QStringLiteral(":value"), value); break;
+    case FindSearch::Kind::Matches: q.bind(QStringLiteral(":value"), value); break;
+    // Typed % and _ are looked for as themselves.
+    case FindSearch::Kind::Contains: q.bind(QStringLiteral(":value"), SqlText::escapeLike(value)); break;
     }
     return fetch(q);
 }

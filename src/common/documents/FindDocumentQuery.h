@@ -18,7 +18,7 @@ struct FindSearch {
         Amount,      // a number equal to an amount column (TrAmount)
         Date,        // the date picker's date equal to a date column
         Matches,     // LIKE the typed text as a whole (% and _ act as wildcards)
-        Contains,    // LIKE the typed text anywhere in the column
+        Contains,    // the typed text (% and _ as themselves) anywhere in the column
     };
     QString entry;
     QString column;
@@ -33,16 +33,24 @@ struct FindSearch {
 // or users are missing are not listed. No widgets; failures throw DbError.
 namespace FindDocumentQuery {
 
+// What a list joins beyond the standard columns.
+struct ListOptions {
+    // The document's target location (LocationTo) joined as well, its name
+    // as TargetLocationName: a document whose target is no location is not
+    // listed (transfers).
+    bool targetLocation = false;
+};
+
 // The refusal text when the value does not fit the search; none when it
 // does. Numbers are read as typed amounts ("1,500" is 1500).
 std::optional<QString> refusal(const FindSearch& search, const QString& value);
 
 // Every document of the type in the year.
-QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid);
+QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid, const ListOptions& options = {});
 // The documents that match the search; the value has passed refusal().
 // Typed values are bound, never placed in the statement's text.
 QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid, const FindSearch& search, const QString& value,
-                      const QDate& date);
+                      const QDate& date, const ListOptions& options = {});
 
 // Orders rows already read by one column, ascending; rows that compare
 // equal keep their order.

@@ -175,7 +175,10 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     m_list->setObjectName(QStringLiteral("ItemCodeList"));
     m_list->installEventFilter(this);
     connect(m_list, &QListView::doubleClicked, this, [this] {
-        if (m_list->count() > 0) takeListItem();
+        if (m_list->count() > 0) {
+            takeListItem();
+            endLineAfterPick(true);
+        }
         setFocus(Qt::OtherFocusReason);
     });
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { itemStockBalance(); });
@@ -209,7 +212,8 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     panel->addWidget(m_category, 2, 1);
     panel->addWidget(panelLabel(m_stockBox, QStringLiteral("Description:")), 3, 0);
     panel->addWidget(m_description, 3, 1);
-    panel->addWidget(panelLabel(m_stockBox, QStringLiteral("History:")), 4, 0);
+    auto* historyCaption = panelLabel(m_stockBox, QStringLiteral("History:"));
+    panel->addWidget(historyCaption, 4, 0);
     panel->addWidget(m_hisParty, 4, 1);
     m_history = new QStandardItemModel(0, 6, m_stockBox);
     m_history->setHorizontalHeaderLabels({QStringLiteral(" Inv. No."), QStringLiteral("     Date"), QStringLiteral("Customer"),
@@ -222,7 +226,20 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     m_detailGrid->setFocusPolicy(Qt::NoFocus);
     m_detailGrid->verticalHeader()->hide();
     panel->addWidget(m_detailGrid, 5, 0, 1, 2);
+    if (!m_model->config().stockHistory) {
+        for (QWidget* w : {static_cast<QWidget*>(historyCaption), static_cast<QWidget*>(m_hisParty),
+                           static_cast<QWidget*>(m_detailGrid)})
+            w->hide();
+        panel->setRowStretch(5, 1);
+    }
     m_stockBox->hide();
+
+    if (m_model->config().till) {
+        m_f4Lbl = new QLabel(QStringLiteral("Press F4 to view items' list."), window);
+        m_f4Lbl->setObjectName(QStringLiteral("F4Lbl"));
+        m_f4Lbl->hide();
+        connect(qApp, &QApplication::focusChanged, this, [this] { m_f4Lbl->setVisible(focusInside()); });
+    }
 
     // The product-serial box of a line.
     m_serialTxt = makeFrame(QStringLiteral("SerialTxt"), QStringLiteral("Product Serials"), window);
@@ -281,9 +298,13 @@ void ItemLineGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     // Enter in a cell moves to the next cell without opening it.
     if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        // The till's typed code ends its line: Enter goes on from there.
+        if (m_endLine && currentIndex().isValid()) setCurrentIndex(m_model->index(currentIndex().row(), ItemLineModel::ColPacking));
+        m_endLine = false;
         moveToNextCell();
         return;
     }
+    m_endLine = false;
     QTableView::closeEditor(editor, hint);
 }
 
@@ -323,7 +344,21 @@ void ItemLineGrid::keyPressEvent(QKeyEvent* event)
         }
         break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: moveToNextCell(); return;
+    case Qt::Key_Enter:
+        if (m_model->config().till && currentIndex().column() == ItemLineModel::ColItemName
+            && m_model->line(currentIndex().row()).isBlank()) {
+            emit printRequested();
+            return;
+        }
+        moveToNextCell();
+        return;
+    case Qt::Key_F4:
+        if (m_model->config().till) {
+            const QModelIndex cur = currentIndex();
+            showListByKey(cur.isValid() ? m_model->line(cur.row()).itemCode : QString());
+            return;
+        }
+        break;
     case Qt::Key_Delete: {
         QList<int> rows;
         for (const QModelIndex& i : selectionModel()->selectedRows()) rows << i.row();
@@ -378,10 +413,12 @@ void ItemLineGrid::commitCell(const QModelIndex& index, const QString& text)
                                      QStringLiteral("Short Item Balance"));
     }
     const QString before = m_model->line(row).itemCode;
+    bool taken = true;
     if (index.column() == ItemLineModel::ColItemCode && m_model->config().typedPriceFromDatabase)
         m_model->fillFromItem(row, currentItem(*m_ctx.InvListRst.find(text.trimmed())), UserSettings::priceIncludesVat());
     else
-        m_model->apply(row, index.column(), text, m_ctx.InvListRst, UserSettings::priceIncludesVat());
+        taken = m_model->apply(row, index.column(), text, m_ctx.InvListRst, UserSettings::priceIncludesVat());
+    if (taken && index.column() == ItemLineModel::ColItemCode && m_model->config().till) m_endLine = true;
     if (row == currentIndex().row() && m_model->line(row).itemCode != before) rowStockBalance();
     m_committing = false;
 }
@@ -406,6 +443,11 @@ bool ItemLineGrid::editorKey(QKeyEvent* event)
         m_list->setFocus(Qt::OtherFocusReason);
         return true;
     }
+    if (event->key() == Qt::Key_F4 && m_model->config().till) {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        showListByKey(editor ? editor->text() : QString());
+        return true;
+    }
     return false;
 }
 
@@ -413,7 +455,33 @@ void ItemLineGrid::editorKeyReleased(const QString& text) { refreshItemList(text
 
 void ItemLineGrid::openItemList()
 {
-    const int row = currentIndex().row();
+    if (m_list->count() == 0) refreshItemList(QString());
+    else m_list->setCurrentIndex(m_list->model()->index(0, 0));
+    placeItemList();
+}
+
+void ItemLineGrid::showListByKey(const QString& cellText)
+{
+    // F4 shows the list under the current line; in the Item Code column it
+    // lists what the cell's text names (every item for an empty cell).
+    placeItemList();
+    if (currentIndex().column() == ItemLineModel::ColItemCode) refreshItemList(cellText);
+}
+
+void ItemLineGrid::endLineAfterPick(bool doubleClick)
+{
+    if (!m_model->config().till) return;
+    const QModelIndex cur = currentIndex();
+    if (!cur.isValid()) return;
+    // A double-click, or a pick with the barcode scanner in use, ends the
+    // line; otherwise the cursor waits just before Description.
+    const bool end = doubleClick || UserSettings::useBarcodeScanner();
+    setCurrentIndex(m_model->index(cur.row(), end ? ItemLineModel::ColPacking : ItemLineModel::ColFlowId));
+}
+
+void ItemLineGrid::placeItemList()
+{
+    const int row = qMax(0, currentIndex().row());
     const ItemLineConfig& config = m_model->config();
     const int width = Twips::toPixels(config.listWidthTwips, m_window);
     const int height = Twips::toPixels(config.listHeightTwips, m_window);
@@ -423,13 +491,18 @@ void ItemLineGrid::openItemList()
     const bool above = config.listPlacement == ItemLineConfig::ListPlacement::Above
                        || (config.listPlacement == ItemLineConfig::ListPlacement::BelowUpperRows && row - firstVisible >= 7);
     const int top = above ? rowViewportPosition(row) - height : rowViewportPosition(row) + rowHeight(row);
-    const QPoint at = viewport()->mapTo(m_window, QPoint(columnViewportPosition(ItemLineModel::ColItemCode), top));
-    if (m_list->count() == 0) refreshItemList(QString());
-    else m_list->setCurrentIndex(m_list->model()->index(0, 0));
-    m_list->showAt(at, width, height);
-    if (m_model->config().stockPanel) {
+    QPoint at = viewport()->mapTo(m_window, QPoint(columnViewportPosition(ItemLineModel::ColItemCode), top));
+    const bool panel = config.stockPanel;
+    int panelWidth = 0;
+    if (panel) {
         m_stockBox->adjustSize();
-        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(qMax(m_stockBox->sizeHint().width(), Twips::toPixels(6000, m_window)), height)));
+        panelWidth = qMax(m_stockBox->sizeHint().width(), Twips::toPixels(6000, m_window));
+    }
+    // List and panel stay inside the window: moved left as far as needed.
+    if (at.x() + width + panelWidth > m_window->width()) at.setX(qMax(0, m_window->width() - width - panelWidth));
+    m_list->showAt(at, width, height);
+    if (panel) {
+        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(panelWidth, height)));
         m_stockBox->show();
         m_stockBox->raise();
     }
@@ -515,6 +588,7 @@ void ItemLineGrid::itemStockBalance()
     m_hisParty->setText(party.isEmpty() ? QStringLiteral("All Parties") : (partyName ? partyName() : QString()));
     try {
         m_stockBalance->setText(panelBalance(code).toPlain() + u' ' + unit);
+        if (!m_model->config().stockHistory) return;
 
         const QList<int>& types = m_model->config().historyTypes;
         QStringList typeHolders;
@@ -617,7 +691,10 @@ bool ItemLineGrid::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
-                if (m_list->currentIndex().isValid()) takeListItem();
+                if (m_list->currentIndex().isValid()) {
+                    takeListItem();
+                    endLineAfterPick(false);
+                }
                 setFocus(Qt::OtherFocusReason);
                 return true;
             }

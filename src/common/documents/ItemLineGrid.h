@@ -35,6 +35,9 @@ public:
     QFrame* stockPanel() const { return m_stockBox; }
     QGroupBox* serialPanel() const { return m_serialTxt; }
     QPlainTextEdit* serialBox() const { return m_serialBox; }
+    // The till's hint "Press F4 to view items' list." (null elsewhere),
+    // shown while the grid has the focus; the window places it.
+    QLabel* f4Label() const { return m_f4Lbl; }
     QTimer* listTimer() { return &m_listTimer; }
 
     // The quantity of the current line's item available to that line.
@@ -60,6 +63,9 @@ public:
 signals:
     // The document's totals are due (a line changed, a row went, Escape).
     void totalsChanged();
+    // The till's Enter in the Description of a line without an item: the
+    // window's Print.
+    void printRequested();
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -82,6 +88,9 @@ private:
     void editorKeyReleased(const QString& text);
 
     void openItemList();
+    void placeItemList();
+    void showListByKey(const QString& cellText);
+    void endLineAfterPick(bool doubleClick);
     void hideItemList();
     void refreshItemList(const QString& text);
     void takeListItem();
@@ -100,6 +109,8 @@ private:
     bool m_itemListFocus = false;
     Amount m_rowAvailable;
     bool m_committing = false;
+    bool m_endLine = false; // a typed code was taken: Enter goes on to the next line
+    QLabel* m_f4Lbl = nullptr;
 
     QFrame* m_stockBox;
     QLabel* m_priceCaption;

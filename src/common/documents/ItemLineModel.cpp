@@ -175,7 +175,7 @@ void ItemLineModel::fillFromItem(int row, const QSqlRecord& item, bool pricesInc
     ItemLine& l = m_lines[row];
     l.itemCode = item.value(QStringLiteral("ItemCode")).toString();
     l.itemName = item.value(QStringLiteral("ItemName")).toString();
-    l.quantity = Amount();
+    l.quantity = m_config.chosenQuantity;
     l.unit = item.value(QStringLiteral("Unit")).toString();
     l.rate = Amount::fromVariant(item.value(m_config.priceColumn));
     l.discount = Amount();

@@ -78,6 +78,16 @@ struct ItemLineConfig {
     bool serialButton = true;      // the Description cell's button for the line's product serials
     bool shortStockWarning = true; // warn when a quantity exceeds the stock in hand
     bool vatInclusive = true;      // honour the prices-include-VAT setting
+    bool stockHistory = true;      // the panel lists the item's recent documents
+    // The quantity a chosen item brings into its line.
+    Amount chosenQuantity;
+    // The till's keys: a typed or scanned code and Enter go on to the next
+    // line's Item Code; a pick from the list ends at the end of the line
+    // (with the barcode-scanner setting on, or by a double-click) or just
+    // before Description; F4 shows the list (a hint says so while the grid
+    // has the focus); Enter in the Description of a line without an item
+    // asks for the print.
+    bool till = false;
 };
 
 // The lines of a stock document with the rules of their cells: which cells
@@ -131,8 +141,8 @@ public:
     // Takes a typed value: fills a chosen item's line, stores the others,
     // and recomputes the line. False (and nothing changed) when refused.
     bool apply(int row, int column, const QString& text, const ListCache& items, bool pricesIncludeVat);
-    // Fills the line from an item row (code, name, quantity 0, unit, price,
-    // discount 0) and recomputes it.
+    // Fills the line from an item row (code, name, the chosen quantity,
+    // unit, price, discount 0) and recomputes it.
     void fillFromItem(int row, const QSqlRecord& item, bool pricesIncludeVat);
     // Recomputes gross, discount and net of the line.
     void computeLine(int row, bool pricesIncludeVat);

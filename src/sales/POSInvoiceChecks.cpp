@@ -1,0 +1,15 @@
+#include "sales/POSInvoiceChecks.h"
+
+namespace POSInvoiceChecks {
+
+std::optional<Refusal> validate(const Input& in)
+{
+    if (in.partyName.isEmpty())
+        return DocumentChecks::cannotSave(QStringLiteral(
+            "Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer."));
+    if (auto r = DocumentChecks::stockLists(in.location, in.job, in.employee)) return r;
+    if (in.debitAccount.isEmpty()) return DocumentChecks::cannotSave(QStringLiteral("Select a correct account to debit."));
+    return std::nullopt;
+}
+
+} // namespace POSInvoiceChecks

@@ -1,0 +1,260 @@
+#include "sales/SaleInvoiceForm.h"
+
+#include "common/controls/AmountEntryBox.h"
+#include "common/controls/BoundList.h"
+#include "common/controls/Controls.h"
+#include "common/controls/DocumentFieldBoxes.h"
+#include "common/documents/DocumentLists.h"
+#include "common/documents/ItemLineGrid.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/session/WindowNames.h"
+#include "common/session/WindowRegistry.h"
+#include "data/Codes.h"
+#include "data/DbError.h"
+#include "data/RightIds.h"
+#include "sales/SaleInvoice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+
+namespace {
+
+// The position a list keeps in a text column ("0", "2", ...); the fallback
+// for anything else.
+int storedIndex(const QString& text, int count, int fallback)
+{
+    bool ok = false;
+    const int i = text.trimmed().toInt(&ok);
+    return ok && i >= 0 && i < count ? i : fallback;
+}
+
+} // namespace
+
+SaleInvoiceForm::SaleInvoiceForm(LoginContext& ctx, DocumentKind kind, Setup setup, QWidget* parent)
+    : DocumentEntryForm(ctx, std::move(kind), parent)
+    , m_totals(setup.totals)
+    , m_newKind(setup.newKind)
+{
+    D1 = makeBox(QStringLiteral("D1"), this, 100);
+    D1Dt = makeBox(QStringLiteral("D1Dt"), this, 100);
+    D2 = makeBox(QStringLiteral("D2"), this, 100);
+    D2Dt = makeBox(QStringLiteral("D2Dt"), this, 100);
+    Terms = makeBox(QStringLiteral("Terms"), this, 250);
+    InvTypeList = makeDropDownList(QStringLiteral("InvTypeList"), this);
+    InvTypeList->addItems({QStringLiteral("P.O.S. Invoice"), QStringLiteral("Sale Invoice"), QStringLiteral("Service Invoice")});
+
+    IncomeBox = new CodeLookupBox(ctx, setup.income, this);
+    IncomeCode = IncomeBox->codeBox();
+    IncomeAcc = IncomeBox->nameBox();
+
+    PartyBox = new CodeLookupBox(ctx, setup.party, this);
+    PartyCodeTxt = PartyBox->codeBox();
+    PartyNameTxt = PartyBox->nameBox();
+    connect(PartyBox, &CodeLookupBox::recognised, this, [this](const QSqlRecord& row) { partyRecognised(row); });
+    connect(PartyBox, &CodeLookupBox::cleared, this, [this] { partyCleared(); });
+    PartyAddress = makeNotesBox(QStringLiteral("PartyAddress"), this, 250);
+    PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
+
+    PayMode = makeDropDownList(QStringLiteral("PayMode"), this);
+    PayMode->addItems({QStringLiteral("Cash"), QStringLiteral("Cheque"), QStringLiteral("Credit Card"),
+                       QStringLiteral("Demand Draft"), QStringLiteral("Pay Order"), QStringLiteral("Online Transfer")});
+    LocationList = makeChoiceList(QStringLiteral("LocationList"), this);
+    EmpList = makeChoiceList(QStringLiteral("EmpList"), this);
+    JobList = makeChoiceList(QStringLiteral("JobList"), this);
+    Desc = makeNotesBox(QStringLiteral("Desc"), this, 250);
+    AmtWords = new QLabel(this);
+    AmtWords->setObjectName(QStringLiteral("AmtWords"));
+    AmtWords->setWordWrap(true);
+
+    setup.lines.lineSlots = this->kind().lineSlots;
+    Grid = new ItemLineGrid(ctx, setup.lines, this);
+    connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
+
+    Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
+    Qtotal = makeAmountBox(QStringLiteral("Qtotal"), Frame1);
+    GrTot = makeAmountBox(QStringLiteral("GrTot"), Frame1);
+    Disc = makeAmountBox(QStringLiteral("Disc"), Frame1);
+    TExc = makeAmountBox(QStringLiteral("TExc"), Frame1);
+
+    TtlFrame = makeFrame(QStringLiteral("TtlFrame"), QString(), this);
+    GTotal = makeAmountBox(QStringLiteral("GTotal"), TtlFrame);
+    NetTotal = makeAmountBox(QStringLiteral("NetTotal"), TtlFrame);
+    Balance = makeAmountBox(QStringLiteral("Balance"), TtlFrame);
+    Discount = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
+    Discount->setObjectName(QStringLiteral("Discount"));
+    AmountEntryBox::Config vat;
+    vat.allowMinus = true;
+    vat.enterFormat = QStringLiteral("#0.00");
+    vat.leaveFormat = QStringLiteral("#0.00; (#0.00)");
+    vat.invalidMessage = QStringLiteral("Carriage must be a numeric figure.");
+    vat.invalidTitle = QStringLiteral("Numeric Carriage");
+    Carriage = new AmountEntryBox(ctx.messages(), vat, TtlFrame);
+    Carriage->setObjectName(QStringLiteral("Carriage"));
+    Received = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
+    Received->setObjectName(QStringLiteral("Received"));
+    for (AmountEntryBox* b : {Discount, Carriage, Received}) {
+        b->setAlignment(Qt::AlignRight);
+        b->onChange = [this] { DocumentTotals(); };
+    }
+
+    CI = makeButton(QStringLiteral("CI"), QStringLiteral("New Item"), this);
+    addCommandButton(CI);
+    // The items window reloads the item cache when it closes.
+    connect(CI, &QPushButton::clicked, this, [this] {
+        if (this->ctx().hasWindows())
+            this->ctx().windows().open(WindowNames::ModifyInventory, OpenMode::Modal, RightChartOfInventory);
+    });
+}
+
+void SaleInvoiceForm::fillLists()
+{
+    try {
+        fillDocumentLists(ctx().ZELKconn, JobList, EmpList, LocationList);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+}
+
+void SaleInvoiceForm::setQuietly(AmountEntryBox* box, const QString& text)
+{
+    m_inTotals = true;
+    box->setText(text);
+    m_inTotals = false;
+}
+
+void SaleInvoiceForm::clearDocument()
+{
+    Grid->clear();
+    InvTypeList->setCurrentIndex(m_newKind);
+    PayMode->setCurrentIndex(SaleInvoice::PayModeCash);
+    for (QLineEdit* b : {D1, D1Dt, D2, D2Dt}) b->clear();
+    IncomeBox->setCode(QString::number(AccSales));
+    PartyBox->setCode(QString::number(AccWalkInCustomer));
+    selectById(LocationList, ctx().SLocation);
+    // The walk-in customer's salesman is not proposed for a new invoice.
+    EmpList->setCurrentIndex(-1);
+    EmpList->setEditText(QString());
+    Desc->clear();
+    for (AmountEntryBox* b : {Discount, Carriage, Received}) setQuietly(b, QStringLiteral("0.00"));
+}
+
+void SaleInvoiceForm::showDocument(const StoredDocument& doc)
+{
+    const RowValues& h = doc.header;
+    Grid->setStored(doc.lines);
+    InvTypeList->setCurrentIndex(storedIndex(h.text(QStringLiteral("Text12")), InvTypeList->count(), m_newKind));
+    PayMode->setCurrentIndex(storedIndex(h.text(QStringLiteral("Text11")), PayMode->count(), SaleInvoice::PayModeCash));
+    D1->setText(h.text(QStringLiteral("D1")));
+    D1Dt->setText(h.text(QStringLiteral("D1Date")));
+    D2->setText(h.text(QStringLiteral("D2")));
+    D2Dt->setText(h.text(QStringLiteral("D2Date")));
+    // The lookups fill names and details first; the stored texts prevail.
+    IncomeBox->setCode(h.text(QStringLiteral("PartyCode")));
+    PartyBox->setCode(h.text(QStringLiteral("PartyCode2")));
+    PartyNameTxt->setText(h.text(QStringLiteral("Text1")));
+    PartyAddress->setPlainText(h.text(QStringLiteral("Text2")));
+    PartyTel->setText(h.text(QStringLiteral("Text3")));
+    Terms->setText(h.text(QStringLiteral("Nature")));
+    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
+    selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
+    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
+    Desc->setPlainText(h.text(QStringLiteral("Desc")));
+    setQuietly(Discount, h.amount(QStringLiteral("Discount")).format(u"#0.00; (#0.00)"));
+    setQuietly(Carriage, h.amount(QStringLiteral("Carriage")).format(u"#0.00; (#0.00)"));
+    setQuietly(Received, h.amount(QStringLiteral("Received")).format(u"#0.00; (#0.00)"));
+}
+
+void SaleInvoiceForm::partyRecognised(const QSqlRecord& row)
+{
+    PartyAddress->setPlainText(row.value(QStringLiteral("Address")).toString());
+    PartyTel->setText(row.value(QStringLiteral("Phone")).toString());
+    Terms->setText(row.value(QStringLiteral("CreditTerms")).toString());
+    selectById(EmpList, row.value(QStringLiteral("EmpID")).toLongLong());
+}
+
+void SaleInvoiceForm::partyCleared()
+{
+    PartyNameTxt->clear();
+    PartyAddress->clear();
+    PartyTel->clear();
+    Terms->clear();
+    selectById(EmpList, 0);
+}
+
+void SaleInvoiceForm::DocumentTotals()
+{
+    if (m_inTotals) return;
+    m_inTotals = true;
+    ::DocumentTotals::Boxes typed;
+    typed.Discount = Discount->text();
+    typed.Carriage = Carriage->text();
+    typed.Received = Received->text();
+    const ::DocumentTotals::Boxes b = ::DocumentTotals::compute(m_totals, Grid->lines()->sums(), typed, TrDate->date(),
+                                                                PartyCodeTxt->text(), ctx().CurrencyName);
+    setIfChanged(Qtotal, b.Qtotal);
+    setIfChanged(GrTot, b.GrTot);
+    setIfChanged(Disc, b.Disc);
+    setIfChanged(TExc, b.TExc);
+    setIfChanged(Discount, b.Discount);
+    setIfChanged(GTotal, b.GTotal);
+    setIfChanged(Carriage, b.Carriage);
+    setIfChanged(NetTotal, b.NetTotal);
+    setIfChanged(Received, b.Received);
+    setIfChanged(Balance, b.Balance);
+    AmtWords->setText(b.AmtWords);
+    m_inTotals = false;
+}
+
+void SaleInvoiceForm::finishEntry() { Grid->finishEditing(); }
+
+SaleInvoice SaleInvoiceForm::invoice() const
+{
+    SaleInvoice inv;
+    inv.docNo = DocNo->text();
+    inv.date = TrDate->date();
+    inv.kind = InvTypeList->currentIndex();
+    inv.d1 = D1->text();
+    inv.d1Date = D1Dt->text();
+    inv.d2 = D2->text();
+    inv.d2Date = D2Dt->text();
+    inv.terms = Terms->text();
+    inv.incomeCode = IncomeCode->text();
+    inv.incomeName = IncomeAcc->text();
+    inv.partyCode = PartyCodeTxt->text();
+    inv.partyName = PartyNameTxt->text();
+    inv.partyAddress = PartyAddress->toPlainText();
+    inv.partyTel = PartyTel->text();
+    inv.payMode = PayMode->currentIndex();
+    inv.location = boundId(LocationList);
+    inv.employee = boundId(EmpList);
+    inv.job = boundId(JobList);
+    inv.remarks = Desc->toPlainText();
+    inv.cancelled = CancelOption->isChecked();
+    inv.grossTotal = GTotal->text();
+    inv.discount = Discount->text();
+    inv.carriage = Carriage->text();
+    inv.netTotal = NetTotal->text();
+    inv.received = Received->text();
+    inv.balance = Balance->text();
+    inv.lines = Grid->lines()->lines();
+    return inv;
+}
+
+PostingContext SaleInvoiceForm::postingContext() const
+{
+    PostingContext pc;
+    pc.fyid = ctx().FYID;
+    pc.user = ctx().ZELKUser;
+    pc.now = QDateTime::currentDateTime();
+    pc.invLedger = ctx().InvSI;
+    pc.currencySymbol = ctx().CurrencySymbol;
+    return pc;
+}

@@ -1,0 +1,286 @@
+#include "sales/SaleInvoicesPOS.h"
+
+#include "common/controls/AmountEntryBox.h"
+#include "common/controls/BoundList.h"
+#include "common/controls/CodeLookupBox.h"
+#include "common/controls/Controls.h"
+#include "common/controls/DocumentFieldBoxes.h"
+#include "common/controls/FormTheme.h"
+#include "common/documents/DocumentAccountBoxes.h"
+#include "common/controls/SelectAllOnFocus.h"
+#include "common/documents/ItemLineGrid.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/session/WindowRegistry.h"
+#include "data/Codes.h"
+#include "data/DbError.h"
+#include "sales/POSInvoiceChecks.h"
+#include "sales/SaleInvoice.h"
+#include "sales/SaleInvoicePosting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+} // namespace
+
+DocumentKind SaleInvoicesPOS::documentKind()
+{
+    DocumentKind k;
+    k.tranType = TranSaleInvoice;
+    k.viewRight = ViewRight;
+    k.lineSlots = 300;
+    k.duplicateMessage =
+        QStringLiteral("This Serial No. already exists in Sale Invoices. Saving this would create duplicate values.");
+    k.openItems = OpenItemTable::Receivable;
+    // Numbered with every sale invoice of the year, but only the till's own
+    // sales are listed, browsed and opened here.
+    k.browseCondition = QStringLiteral("Text12 = '0'");
+    k.findWindow = FindWindow;
+    return k;
+}
+
+SaleInvoiceForm::Setup SaleInvoicesPOS::setup()
+{
+    Setup s;
+    s.newKind = SaleInvoice::PointOfSale;
+    // The income account is fixed for new sales; a stored sale keeps its own.
+    s.income = incomeAccountConfig({AccTypeIncome});
+    s.income.hasList = false;
+    // The customer is typed, never picked: a code that names no account is
+    // replaced by the walk-in customer's when the box is left.
+    s.party = partyConfig({}, AccWalkInCustomer);
+    s.party.hasList = false;
+    s.party.fallbackCode = AccWalkInCustomer;
+    s.lines.captions[0] = QStringLiteral("            Item Code");
+    s.lines.stockHistory = false;
+    s.lines.chosenQuantity = Amount::fromUnits(1);
+    s.lines.till = true;
+    return s;
+}
+
+SaleInvoicesPOS::SaleInvoicesPOS(LoginContext& ctx, QWidget* parent)
+    : SaleInvoiceForm(ctx, documentKind(), setup(), parent)
+{
+    setObjectName(Name);
+    setWindowTitle(QStringLiteral("Point of Sale Invoices"));
+
+    FormPic = new QWidget(this);
+    FormPic->setObjectName(QStringLiteral("FormPic"));
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    // The debit account: the list offers cash and bank accounts; any account
+    // of the cache is taken when typed.
+    CodeLookupBox::Config debit;
+    debit.accountTypes = {AccTypeCash, AccTypeBanks};
+    debit.codeName = QStringLiteral("ACodeTxt");
+    debit.nameName = QStringLiteral("Acc");
+    debit.listName = QStringLiteral("AccCodeList");
+    debit.timerName = QStringLiteral("AListTimer");
+    debit.listWidthTwips = 6000;
+    AccBox = new CodeLookupBox(ctx, debit, this);
+    ACodeTxt = AccBox->codeBox();
+    Acc = AccBox->nameBox();
+
+    Grid->setColumnWidth(ItemLineModel::ColItemName, Grid->columnWidth(ItemLineModel::ColItemName) * 3615 / 4215);
+    Grid->setColumnWidth(ItemLineModel::ColItemCode, Grid->columnWidth(ItemLineModel::ColItemCode) * 1995 / 1395);
+    connect(Grid, &ItemLineGrid::printRequested, this, [this] {
+        if (commandOn(PrintBill[0])) saveRequest(AfterSavePrint);
+    });
+
+    // Ctrl+P prints from any control, once per key press, as Ctrl+S saves.
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    print->setContext(Qt::WidgetWithChildrenShortcut);
+    print->setAutoRepeat(false);
+    connect(print, &QShortcut::activated, this, [this] {
+        if (commandOn(PrintBill[0])) saveRequest(AfterSavePrint);
+    });
+
+    SelectAllOnFocus({PartyNameTxt, Desc});
+    buildLayout();
+    ApplyFormTheme(this);
+    fillLists();
+    startWindow();
+}
+
+void SaleInvoicesPOS::buildLayout()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(FormPic);
+    auto* form = new QVBoxLayout(FormPic);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(makeHeading(QStringLiteral("Heading"), QStringLiteral("POINT OF SALE INVOICES"), FormPic, 14));
+    top->addStretch(1);
+    top->addWidget(caption(FormPic, QStringLiteral("Serial No")));
+    top->addWidget(DocNo);
+    DocNo->setMaximumWidth(90);
+    top->addWidget(PrevBttn);
+    top->addWidget(NextBttn);
+    top->addSpacing(12);
+    top->addWidget(caption(FormPic, QStringLiteral("Date")));
+    top->addWidget(TrDate);
+    form->addLayout(top);
+
+    auto* header = new QGridLayout;
+    header->addWidget(caption(FormPic, QStringLiteral("Customer")), 0, 0);
+    header->addWidget(PartyCodeTxt, 0, 1);
+    PartyCodeTxt->setMaximumWidth(100);
+    header->addWidget(PartyNameTxt, 0, 2, 1, 3);
+    header->addWidget(caption(FormPic, QStringLiteral("Employee Reference ")), 1, 0);
+    header->addWidget(EmpList, 1, 1, 1, 2);
+    header->addWidget(caption(FormPic, QStringLiteral("Inventory Location ")), 1, 3);
+    header->addWidget(LocationList, 1, 4);
+    header->setColumnStretch(2, 1);
+    header->setColumnStretch(4, 1);
+
+    auto* pay = new QGridLayout(Picture1);
+    pay->setContentsMargins(0, 0, 0, 0);
+    pay->addWidget(caption(Picture1, QStringLiteral("Payment Mode")), 0, 0);
+    pay->addWidget(PayMode, 0, 1, 1, 2);
+    pay->addWidget(caption(Picture1, QStringLiteral("Debit Account")), 1, 0);
+    ACodeTxt->setParent(Picture1);
+    Acc->setParent(Picture1);
+    pay->addWidget(ACodeTxt, 1, 1);
+    ACodeTxt->setMaximumWidth(100);
+    pay->addWidget(Acc, 1, 2);
+    pay->setColumnStretch(2, 1);
+
+    auto* headRow = new QHBoxLayout;
+    headRow->addLayout(header, 3);
+    headRow->addWidget(Picture1, 2);
+    form->addLayout(headRow);
+
+    form->addWidget(Grid, 1);
+    auto* sums = new QHBoxLayout(Frame1);
+    sums->setContentsMargins(4, 2, 4, 2);
+    for (auto [text, box] : {std::pair{"Quantity", Qtotal}, {"Gross Amount", GrTot}, {"Discount", Disc}, {"Net Amount", TExc}}) {
+        sums->addWidget(caption(Frame1, QString::fromLatin1(text)));
+        sums->addWidget(box);
+    }
+    auto* underGrid = new QHBoxLayout;
+    Grid->f4Label()->setParent(FormPic);
+    underGrid->addWidget(Grid->f4Label());
+    underGrid->addStretch(1);
+    underGrid->addWidget(Frame1);
+    form->addLayout(underGrid);
+
+    auto* bottom = new QHBoxLayout;
+    auto* notes = new QGridLayout;
+    notes->addWidget(caption(FormPic, QStringLiteral("Remarks")), 0, 0, Qt::AlignTop);
+    notes->addWidget(Desc, 0, 1);
+    Desc->setMaximumHeight(54);
+    notes->addWidget(caption(FormPic, QStringLiteral("Amount in Words:")), 1, 0, Qt::AlignTop);
+    notes->addWidget(AmtWords, 1, 1);
+    bottom->addLayout(notes, 3);
+    auto* totals = new QGridLayout(TtlFrame);
+    totals->setContentsMargins(4, 2, 4, 2);
+    totals->setVerticalSpacing(2);
+    int t = 0;
+    for (auto [text, box] : {std::pair<const char*, QLineEdit*>{"Gross Total ", GTotal},
+                             {"Additonal Discount ", Discount},
+                             {"Sales VAT 5%", Carriage},
+                             {"Net Total ", NetTotal}}) {
+        totals->addWidget(caption(TtlFrame, QString::fromLatin1(text)), t, 0);
+        totals->addWidget(box, t, 1);
+        ++t;
+    }
+    bottom->addWidget(TtlFrame, 2);
+    form->addLayout(bottom);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0]}) {
+        b->setParent(FormPic);
+        buttons->addWidget(b);
+    }
+    form->addLayout(buttons);
+
+    // Controls the window keeps hidden stay on the form area too.
+    for (QWidget* w : {static_cast<QWidget*>(PartyAddress), static_cast<QWidget*>(PartyTel),
+                       static_cast<QWidget*>(Terms), static_cast<QWidget*>(IncomeCode), static_cast<QWidget*>(IncomeAcc),
+                       static_cast<QWidget*>(JobList), static_cast<QWidget*>(InvTypeList), static_cast<QWidget*>(D1),
+                       static_cast<QWidget*>(D1Dt), static_cast<QWidget*>(D2), static_cast<QWidget*>(D2Dt),
+                       static_cast<QWidget*>(CancelOption), static_cast<QWidget*>(PrintBill[1]),
+                       static_cast<QWidget*>(Received), static_cast<QWidget*>(Balance)}) {
+        w->setParent(FormPic);
+        w->hide();
+    }
+}
+
+void SaleInvoicesPOS::showEvent(QShowEvent* event)
+{
+    DocumentEntryForm::showEvent(event);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) return;
+    sub->move(0, 0);
+    // The till takes the main window's whole client area when it first shows.
+    if (!m_sized && sub->mdiArea()) {
+        m_sized = true;
+        sub->resize(sub->size().expandedTo(sub->mdiArea()->viewport()->size()));
+    }
+}
+
+void SaleInvoicesPOS::clearDocument()
+{
+    SaleInvoiceForm::clearDocument();
+    AccBox->setCode(QString::number(AccCashInHand));
+    JobList->setCurrentIndex(-1);
+    JobList->setEditText(QString());
+    Grid->setFocus(Qt::OtherFocusReason);
+}
+
+void SaleInvoicesPOS::showDocument(const StoredDocument& doc)
+{
+    SaleInvoiceForm::showDocument(doc);
+    AccBox->setCode(doc.header.text(QStringLiteral("Text4")));
+}
+
+void SaleInvoicesPOS::partyCleared()
+{
+    SaleInvoiceForm::partyCleared();
+    // A code of no account sells as to a cash customer.
+    Terms->setText(QStringLiteral("CASH"));
+}
+
+SaleInvoice SaleInvoicesPOS::invoice() const
+{
+    SaleInvoice inv = SaleInvoiceForm::invoice();
+    inv.debitAccount = ACodeTxt->text();
+    // A till sale is paid in full when it is saved.
+    inv.received = NetTotal->text();
+    inv.balance = QStringLiteral("0.00");
+    return inv;
+}
+
+std::optional<Refusal> SaleInvoicesPOS::checkDocument()
+{
+    POSInvoiceChecks::Input in;
+    in.partyName = PartyNameTxt->text();
+    in.location = {LocationList->currentText(), entryTexts(LocationList)};
+    in.job = {JobList->currentText(), entryTexts(JobList)};
+    in.employee = {EmpList->currentText(), entryTexts(EmpList)};
+    in.debitAccount = ACodeTxt->text();
+    return POSInvoiceChecks::validate(in);
+}
+
+DocumentPosting SaleInvoicesPOS::postDocument()
+{
+    return SaleInvoicePosting::post(invoice(), postingContext());
+}

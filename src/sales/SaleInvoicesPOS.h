@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/session/WindowNames.h"
+#include "data/RightIds.h"
+#include "sales/SaleInvoiceForm.h"
+
+// The till: counter sales are entered, opened, browsed and saved here. A
+// point-of-sale sale is a sale invoice (type 32) of the point-of-sale kind
+// (Text12 "0"): it is numbered over every sale invoice of the year, but the
+// window lists, browses and opens sales of its own kind only. The walk-in
+// customer is preset and comes back for any code that names no account;
+// items come in by scanner or typed code (a line of quantity 1.00 at the
+// selling price each time) or from the F4 list.
+class SaleInvoicesPOS : public SaleInvoiceForm {
+    Q_OBJECT
+public:
+    static inline const QString Name = WindowNames::SaleInvoicesPOS;
+    static constexpr int MenuRight = RightPOSInvoices;
+    static constexpr int ViewRight = RightViewPOSInvoices;
+    static inline const QString FindWindow = QStringLiteral("FindSalesPOS");
+    static DocumentKind documentKind();
+
+    SaleInvoicesPOS(LoginContext& ctx, QWidget* parent = nullptr);
+
+    SaleInvoice invoice() const override;
+
+    // The form area: everything but the tender panel.
+    QWidget* FormPic;
+    // The payment box: the pay mode and the account the sale debits.
+    QWidget* Picture1;
+    CodeLookupBox* AccBox;
+    QLineEdit* ACodeTxt;       // "Debit Account"
+    QLineEdit* Acc;
+
+protected:
+    void clearDocument() override;
+    void showDocument(const StoredDocument& doc) override;
+    void partyCleared() override;
+    std::optional<Refusal> checkDocument() override;
+    DocumentPosting postDocument() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    static Setup setup();
+    void buildLayout();
+
+    bool m_sized = false;
+};
