@@ -60,6 +60,7 @@ DispatchDocumentForm::Config dispatch()
     c.kind.refreshesDashboard = false;
     c.kind.hasVoucher = false;
     customer(c);
+    c.party.balance = false;
     c.d1Name = QStringLiteral("D1");
     c.d1Caption = QStringLiteral("Purchase Order No.");
     c.d1MaxLength = 100;
