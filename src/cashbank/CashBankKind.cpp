@@ -9,7 +9,6 @@ namespace {
 CashBankKind receipts()
 {
     CashBankKind k;
-    k.side = CashBankKind::Side::Receivable;
     k.document.lineSlots = 50;
     k.document.openItems = OpenItemTable::Receivable;
     k.partyType = AccTypeCustomers;
@@ -21,6 +20,9 @@ CashBankKind receipts()
     k.pettyNature = QStringLiteral("Petty Receipt");
     k.allocationCaption = QStringLiteral("Detail of Sale Invoices Against Which Amount has been Received");
     k.pettyAmountColumn = QStringLiteral("Credit");
+    k.pendingPicker = QStringLiteral("PendingInvoices");
+    k.noPartyMessage = QStringLiteral("Select correct customer to view pending invoices.");
+    k.noPartyTitle = QStringLiteral("Select Customer");
     return k;
 }
 
@@ -39,6 +41,7 @@ CashBankKind CashBankKind::bankReceipts()
     k.cashBankType = AccTypeBanks;
     k.cashBankLabel = QStringLiteral("Bank Account");
     k.cheque = Cheque::NumberDateBank;
+    k.paymentCaption = QStringLiteral("Cheque Received for Amt.");
     k.listWidthTwips = 8160;
     return k;
 }
@@ -56,6 +59,17 @@ CashBankKind CashBankKind::cashReceipts()
     k.cashBankType = AccTypeCash;
     k.cashBankLabel = QStringLiteral("Cash Account");
     k.cheque = Cheque::None;
+    k.paymentCaption = QStringLiteral(" Cash Received for Amt.");
     k.listWidthTwips = 7680;
     return k;
+}
+
+QList<CashBankKind> CashBankKind::all() { return {bankReceipts(), cashReceipts()}; }
+
+std::optional<CashBankKind> CashBankKind::forType(int tranType)
+{
+    for (const CashBankKind& k : all()) {
+        if (k.document.tranType == tranType) return k;
+    }
+    return std::nullopt;
 }

@@ -2,16 +2,14 @@
 
 #include "common/documents/DocumentKind.h"
 
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 // Everything in which the cash and bank voucher windows differ: the four
 // windows are one CashBankVoucherForm configured by one of these.
 struct CashBankKind {
-    // Which side the voucher settles.
-    enum class Side {
-        Receivable, // receipts: customers' invoices, money credited to the party
-        Payable,    // payments: suppliers' bills, money debited to the party
-    };
     // The cheque boxes of a bank window.
     enum class Cheque {
         None,
@@ -23,8 +21,10 @@ struct CashBankKind {
     QString caption;            // window title
     QString heading;            // the heading over the window (Label2)
     int menuRight = 0;          // right that opens the window
-    Side side = Side::Receivable;
-    DocumentKind document;      // type, view right, find window, ...
+    // Type, view right, find window, and the side the voucher settles:
+    // receipts customers' invoices (AgingDr), payments suppliers' bills
+    // (AgingCr).
+    DocumentKind document;
 
     int cashBankType = 0;       // account type the cash/bank box lists
     QString cashBankLabel;      // "Bank Account" / "Cash Account"
@@ -38,6 +38,10 @@ struct CashBankKind {
     QString partyNature;        // Transactions.Nature of the two modes
     QString pettyNature;
     QString allocationCaption;  // the caption over the allocation grid
+    QString paymentCaption;     // the money column of the allocation grid
+    QString pendingPicker;      // registry name of the pending-item picker
+    QString noPartyMessage;     // F4 without a party: message and title
+    QString noPartyTitle;
 
     int allocationSlots = 50;
     int pettySlots = 100;
@@ -48,7 +52,11 @@ struct CashBankKind {
     int listHeightTwips = 2985;
 
     bool isBank() const { return cheque != Cheque::None; }
+    OpenItemTable side() const { return document.openItems; }
 
     static CashBankKind bankReceipts();
     static CashBankKind cashReceipts();
+    // Every kind of the family, and the one of a document type.
+    static QList<CashBankKind> all();
+    static std::optional<CashBankKind> forType(int tranType);
 };

@@ -1,6 +1,9 @@
 #include "cashbank/CashBankVoucherForm.h"
 
+#include "cashbank/AllocationGrid.h"
 #include "common/controls/AccountBalanceText.h"
+#include "common/controls/AmountEntryBox.h"
+#include "common/controls/ColumnAlignment.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
@@ -60,6 +63,8 @@ QComboBox* referenceList(const QString& name, QWidget* parent)
 }
 
 QString wordsOf(const QString& currency, Amount amount) { return currency + u' ' + AmountInWords(amount) + QStringLiteral(" only."); }
+
+QString shown(Amount a) { return a.format(u"0.00; (0.00)"); }
 
 } // namespace
 
@@ -124,6 +129,43 @@ CashBankVoucherForm::CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, Q
     connect(PartyBox, &CodeLookupBox::recognised, this, &CashBankVoucherForm::partyRecognised);
     connect(PartyBox, &CodeLookupBox::cleared, this, &CashBankVoucherForm::partyCleared);
     connect(PartyBox, &CodeLookupBox::codeChanged, this, [this] { ShowPartyBalance(); });
+
+    // The invoices the money settles and their totals.
+    TrLbl2 = caption(PartyFrame, m_kind.allocationCaption, QStringLiteral("TrLbl2"));
+    F4Lbl = caption(PartyFrame, QStringLiteral("Press F4 to view pending invoices."), QStringLiteral("F4Lbl"));
+    AllocationModel::Config allocation;
+    allocation.side = m_kind.side();
+    allocation.rowSlots = m_kind.allocationSlots;
+    allocation.paymentCaption = m_kind.paymentCaption;
+    AgingGrid = new AllocationGrid(ctx.messages(), allocation, F4Lbl, PartyFrame);
+    connect(AgingGrid, &EditableLineGrid::cellCommitted, this, [this] { TotalValue2(); });
+    connect(AgingGrid, &EditableLineGrid::rowsRemoved, this, [this] { TotalValue2(); });
+    connect(AgingGrid, &EditableLineGrid::escapePressed, this, [this] { TotalValue2(); });
+    connect(AgingGrid, &AllocationGrid::pendingItemsRequested, this, [this] { showPendingItems(); });
+    Frame2 = new QWidget(PartyFrame);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    AmountEntryBox::Config advance;
+    advance.maxLength = 14;
+    AdvTxt = new AmountEntryBox(ctx.messages(), advance, Frame2);
+    AdvTxt->setObjectName(QStringLiteral("AdvTxt"));
+    AdvTxt->setAlignment(Qt::AlignRight);
+    AdvTxt->onChange = [this] { TotalValue2(); };
+    AdvTtl = makeAmountBox(QStringLiteral("AdvTtl"), Frame2);
+    Amt = makeAmountBox(QStringLiteral("Amt"), Frame2);
+    WHTax = makeAmountBox(QStringLiteral("WHTax"), Frame2);
+    AdvAdj = makeAmountBox(QStringLiteral("AdvAdj"), Frame2);
+    Disc = makeAmountBox(QStringLiteral("Disc"), Frame2);
+    Amt2Party = makeAmountBox(QStringLiteral("Amt2Party"), Frame2);
+    auto* underColumns = new ColumnAlignment(AgingGrid, Frame2);
+    underColumns->add(caption(Frame2, QStringLiteral("Prepayment / Advance ")), AllocationModel::ColInvoice, 0, 2);
+    underColumns->add(AdvTxt, AllocationModel::ColPayment, 0);
+    underColumns->add(AdvTtl, AllocationModel::ColTotal, 0);
+    underColumns->add(caption(Frame2, QStringLiteral("Totals ")), AllocationModel::ColInvoice, 1, 2);
+    underColumns->add(Amt, AllocationModel::ColPayment, 1);
+    underColumns->add(WHTax, AllocationModel::ColWHTax, 1);
+    underColumns->add(AdvAdj, AllocationModel::ColAdvAdj, 1);
+    underColumns->add(Disc, AllocationModel::ColDiscount, 1);
+    underColumns->add(Amt2Party, AllocationModel::ColTotal, 1);
 
     // The petty mode.
     PettyFrame = new QWidget(this);
@@ -221,7 +263,13 @@ void CashBankVoucherForm::buildLayout()
     partyRow->addWidget(BalLbl0);
     partyRow->addWidget(PartyBal);
     partyLayout->addLayout(partyRow);
-    partyLayout->addStretch(1);
+    auto* gridCaption = new QHBoxLayout;
+    gridCaption->addWidget(TrLbl2);
+    gridCaption->addStretch(1);
+    gridCaption->addWidget(F4Lbl);
+    partyLayout->addLayout(gridCaption);
+    partyLayout->addWidget(AgingGrid, 1);
+    partyLayout->addWidget(Frame2);
 
     auto* pettyLayout = new QVBoxLayout(PettyFrame);
     pettyLayout->setContentsMargins(0, 0, 0, 0);
@@ -258,8 +306,9 @@ void CashBankVoucherForm::buildLayout()
     QList<QWidget*> tabs = {TrDate, JobList, EmpList, RecOpt[0], RecOpt[1], BankCode, BankAcc};
     for (QLineEdit* b : {ChqNo, ChqBank, ChqDt})
         if (b) tabs << b;
-    tabs << PartyCode << PartyAcc << Grid << Desc << CancelOption;
+    tabs << PartyCode << PartyAcc << AgingGrid << Grid << Desc << CancelOption;
     for (QPushButton* b : order) tabs << b;
+    tabs << AdvTxt;
     for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
 }
 
@@ -312,6 +361,33 @@ void CashBankVoucherForm::selectMode(int mode)
 void CashBankVoucherForm::partyRecognised(const QSqlRecord& row)
 {
     if (m_kind.partySelectsEmployee) selectById(EmpList, row.value(QStringLiteral("EmpID")).toLongLong());
+    // The party's open items, which a typed invoice number is looked up in;
+    // emptying the box later keeps them.
+    try {
+        AgingGrid->allocation()->setOpenItems(
+            OpenItems::read(ctx().ZELKconn, m_kind.side(), row.value(QStringLiteral("AccCode")).toLongLong(), ctx().FYID));
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+}
+
+const QList<OpenItem>& CashBankVoucherForm::partyInvoices() const { return AgingGrid->allocation()->openItems(); }
+
+void CashBankVoucherForm::showPendingItems()
+{
+    if (PartyAcc->text().isEmpty()) {
+        ctx().messages().information(m_kind.noPartyMessage, m_kind.noPartyTitle);
+        return;
+    }
+    ctx().DocType = m_kind.document.tranType;
+    if (ctx().hasWindows()) ctx().windows().open(m_kind.pendingPicker, OpenMode::Modal);
+}
+
+void CashBankVoucherForm::takePendingItem(const OpenItem& item)
+{
+    const QModelIndex current = AgingGrid->currentIndex();
+    AgingGrid->allocation()->fillFromOpenItem(current.isValid() ? current.row() : 0, item);
+    TotalValue2();
 }
 
 void CashBankVoucherForm::partyCleared()
@@ -339,7 +415,30 @@ void CashBankVoucherForm::ShowPartyBalance()
     }
 }
 
-void CashBankVoucherForm::TotalValue2() { AmtWords->setText(wordsOf(ctx().CurrencyName, Amount())); }
+void CashBankVoucherForm::TotalValue2()
+{
+    if (m_inTotals) return;
+    m_inTotals = true;
+    const AllocationModel::Sums sums = AgingGrid->allocation()->sums();
+    // An advance that is no number (emptied, a lone point) is 0.00 at once.
+    const QString typed = AdvTxt->text();
+    std::optional<Amount> advance = typed.trimmed().isEmpty() ? std::nullopt : Amount::parse(typed);
+    if (!advance) {
+        AdvTxt->setText(QStringLiteral("0.00"));
+        AdvTtl->setText(QStringLiteral("0.00"));
+        advance = Amount();
+    } else {
+        AdvTtl->setText(typed);
+    }
+    Amt->setText(shown(*advance + sums.payment));
+    WHTax->setText(shown(sums.whTax));
+    AdvAdj->setText(shown(sums.advAdj));
+    Disc->setText(shown(sums.discount));
+    Amt2Party->setText(shown(*advance + sums.totPayment));
+    // The words of the total as shown, to the cent.
+    AmtWords->setText(wordsOf(ctx().CurrencyName, Amount::parse(Amt2Party->text()).value_or(Amount())));
+    m_inTotals = false;
+}
 
 void CashBankVoucherForm::PettyTotal()
 {
@@ -351,6 +450,10 @@ void CashBankVoucherForm::PettyTotal()
 void CashBankVoucherForm::clearDocument()
 {
     Grid->clear();
+    AgingGrid->allocation()->clear();
+    m_inTotals = true;
+    AdvTxt->setText(QStringLiteral("0.00"));
+    m_inTotals = false;
     PartyBox->setCode(QString());
     BankBox->setCode(QString());
     for (QLineEdit* b : {ChqNo, ChqDt, ChqBank})
@@ -396,7 +499,11 @@ void CashBankVoucherForm::showDocument(const StoredDocument& doc)
     }
 }
 
-void CashBankVoucherForm::finishEntry() { Grid->finishEditing(); }
+void CashBankVoucherForm::finishEntry()
+{
+    Grid->finishEditing();
+    AgingGrid->finishEditing();
+}
 
 DocumentPosting CashBankVoucherForm::postDocument()
 {

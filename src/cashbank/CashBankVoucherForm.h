@@ -1,8 +1,11 @@
 #pragma once
 
 #include "cashbank/CashBankKind.h"
+#include "cashbank/OpenItems.h"
 #include "common/documents/DocumentEntryForm.h"
 
+class AllocationGrid;
+class AmountEntryBox;
 class CodeLookupBox;
 class PettyLineGrid;
 class QComboBox;
@@ -38,6 +41,11 @@ public:
     // is empty, else the account's balance in the year.
     void ShowCashBankBalance();
     void ShowPartyBalance();
+    // Fills the current allocation row with an open item chosen in the
+    // pending-item picker and recomputes the totals.
+    void takePendingItem(const OpenItem& item);
+    // The open items of the party last recognised in the party box.
+    const QList<OpenItem>& partyInvoices() const;
 
     // Header controls.
     QLabel* Label2;              // the heading
@@ -66,6 +74,17 @@ public:
     QLineEdit* PartyAcc;
     QLineEdit* PartyBal;
     QLabel* BalLbl0;
+    QLabel* TrLbl2;              // the caption over the allocation grid
+    QLabel* F4Lbl;               // shown while the allocation grid has the focus
+    AllocationGrid* AgingGrid;
+    QWidget* Frame2;             // the allocation totals under the grid
+    AmountEntryBox* AdvTxt;      // typed: the advance beyond the invoices
+    QLineEdit* AdvTtl;
+    QLineEdit* Amt;
+    QLineEdit* WHTax;
+    QLineEdit* AdvAdj;
+    QLineEdit* Disc;
+    QLineEdit* Amt2Party;
     // The petty mode.
     QWidget* PettyFrame;
     PettyLineGrid* Grid;
@@ -90,7 +109,9 @@ private:
     void selectMode(int mode);
     void partyRecognised(const QSqlRecord& row);
     void partyCleared();
+    void showPendingItems();
 
     CashBankKind m_kind;
     QStackedLayout* m_modes = nullptr;
+    bool m_inTotals = false;
 };

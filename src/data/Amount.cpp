@@ -66,6 +66,17 @@ std::int64_t divideRoundHalfAway(__int128 a, __int128 b)
     return (std::int64_t)(negative ? -q : q);
 }
 
+std::int64_t divideRoundHalfEven(__int128 a, __int128 b)
+{
+    const bool negative = (a < 0) != (b < 0);
+    const __int128 ua = a < 0 ? -a : a;
+    const __int128 ub = b < 0 ? -b : b;
+    __int128 q = ua / ub;
+    const __int128 r = ua % ub;
+    if (r * 2 > ub || (r * 2 == ub && q % 2 != 0)) ++q;
+    return (std::int64_t)(negative ? -q : q);
+}
+
 std::optional<Amount> Amount::parse(QStringView text)
 {
     const QStringView t = text.trimmed();
@@ -141,6 +152,13 @@ Amount Amount::rounded(int decimals) const
     std::int64_t unit = 1;
     for (int i = decimals; i < 4; ++i) unit *= 10;
     return Amount(divideRoundHalfAway(m_raw, unit) * unit);
+}
+
+Amount Amount::wholeHalfEven() const { return fromUnits(divideRoundHalfEven(m_raw, Scale)); }
+
+Amount Amount::percentWholeHalfEven(Amount pct) const
+{
+    return fromUnits(divideRoundHalfEven((__int128)m_raw * pct.m_raw, (__int128)Scale * Scale * 100));
 }
 
 QString Amount::toPlain() const

@@ -57,6 +57,12 @@ public:
     Amount roundedToCents() const { return rounded(2); }
     // Whole units toward zero (the integer part) and half-away rounding.
     std::int64_t truncatedUnits() const { return m_raw / Scale; }
+    // To a whole amount, a half going to the even neighbour (2.5 is 2, 3.5
+    // is 4, -2.5 is -2).
+    Amount wholeHalfEven() const;
+    // percent% of this amount as a whole amount: the exact product rounded
+    // half to even (25% of 54 is 13.5, so 14; of 50 it is 12.5, so 12).
+    Amount percentWholeHalfEven(Amount percent) const;
 
     // Formats with a pattern in the system's style: up to three sections
     // separated by ';' (positive; negative; zero). A section is literal text
@@ -89,3 +95,5 @@ Q_DECLARE_METATYPE(Amount)
 
 // Divides a by b rounding half away from zero (b != 0).
 std::int64_t divideRoundHalfAway(__int128 a, __int128 b);
+// Divides a by b rounding half to the even neighbour (b != 0).
+std::int64_t divideRoundHalfEven(__int128 a, __int128 b);

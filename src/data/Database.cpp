@@ -44,6 +44,10 @@ QSqlDatabase open(const QString& filePath, const QString& connectionName)
     // survives a power cut or a crash of the operating system (NORMAL may
     // lose the last commits then).
     Sql::run(db, QStringLiteral("PRAGMA synchronous = FULL"));
+    // A page cache of up to 64 MiB keeps the pages of a company's busy tables
+    // in memory, so the reads behind lists and balances do not go back to
+    // the file for every page (the default is 2 MiB).
+    Sql::run(db, QStringLiteral("PRAGMA cache_size = -65536"));
     return db;
 }
 

@@ -74,6 +74,43 @@ protected:
         ui::leave(box);
     }
 
+    // A day of the company's first year.
+    QDate day(int n) const { return build::yearStart(db()).addDays(n); }
+
+    // A sale invoice of a customer with its own open-item row.
+    qint64 saleInvoice(qint64 docNo, Amount amount, int dayOfYear, qint64 party = Abc, bool cancelled = false, int fyid = 1)
+    {
+        build::Document d;
+        d.type = TranSaleInvoice;
+        d.docNo = docNo;
+        d.date = day(dayOfYear);
+        d.fyid = fyid;
+        d.cancelled = cancelled;
+        d.partyCode = AccSales;
+        d.partyCode2 = party;
+        d.total = amount;
+        d.postings = {{party, amount, std::nullopt}, {AccSales, std::nullopt, amount}};
+        const qint64 tran = build::document(db(), d);
+        build::openItemRow(db(), {tran, docNo, {}, d.date, party, TranSaleInvoice, amount, {}, {}, {}, {}, {}, fyid});
+        return tran;
+    }
+
+    // A receipt settling an invoice: its total, of which tax, advance and
+    // discount, the rest as money.
+    qint64 settle(qint64 invoiceDocNo, int invoiceDay, Amount total, bool cancelled = false, Amount whTax = {},
+                  Amount advAdj = {}, Amount discount = {}, qint64 party = Abc)
+    {
+        build::Document d;
+        d.type = TranBankReceipt;
+        d.cancelled = cancelled;
+        d.partyCode = party;
+        d.partyCode2 = CityBank;
+        const qint64 tran = build::document(db(), d);
+        build::openItemRow(db(), {tran, invoiceDocNo, {}, day(invoiceDay), party, TranBankReceipt, {},
+                                  total - whTax - advAdj - discount, whTax, advAdj, discount, total});
+        return tran;
+    }
+
     qint64 salesman = 0;
     TestSession s;
 };

@@ -97,6 +97,26 @@ TEST(Amount, DividesAndTakesPercentages)
     EXPECT_EQ(A("1.0049").roundedToCents(), A("1"));
 }
 
+TEST(Amount, RoundsToWholeAmountsHalfToEven)
+{
+    const struct {
+        const char* amount;
+        const char* whole;
+    } cases[] = {{"2.5", "2"}, {"3.5", "4"}, {"-2.5", "-2"}, {"-3.5", "-4"}, {"2.5001", "3"}, {"0.4999", "0"}, {"7", "7"}};
+    for (const auto& c : cases) EXPECT_EQ(A(c.amount).wholeHalfEven(), A(c.whole)) << c.amount;
+
+    // A percentage of an amount: the exact product decides, not a rounded one.
+    const struct {
+        const char* amount;
+        const char* rate;
+        const char* whole;
+    } percents[] = {{"50", "25", "12"},  {"54", "25", "14"},     {"1000", "5", "50"}, {"1234.56", "5", "62"},
+                    {"10", "25", "2"},   {"30", "25", "8"},      {"-54", "25", "-14"}, {"0.0002", "2500", "0"},
+                    {"99999999", "100", "99999999"}, {"1", "50", "0"}, {"3", "50", "2"}};
+    for (const auto& c : percents)
+        EXPECT_EQ(A(c.amount).percentWholeHalfEven(A(c.rate)), A(c.whole)) << c.amount << " at " << c.rate;
+}
+
 TEST(Amount, FormatsInTheSystemsPatterns)
 {
     const struct {

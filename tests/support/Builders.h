@@ -112,6 +112,25 @@ void customer(const QSqlDatabase& db, qint64 code, const QString& name, const Pa
 // Writes the document and returns its TranNo.
 qint64 document(const QSqlDatabase& db, const Document& d);
 
+// An open-item row (AgingDr for invoices, AgingCr for bills) of a document:
+// an invoice's own row carries its amount, a settlement row what it settles.
+struct OpenItemRow {
+    qint64 tranNo = 0;  // the document writing the row
+    qint64 docNo = 0;   // the invoice's (bill's) number
+    QString vendorInvNo; // bills: the supplier's number
+    QDate date;         // the invoice's date
+    qint64 party = 0;
+    int type = 32;      // TranType of the writing document
+    Amount trAmount;
+    Amount payment;
+    Amount whTax;
+    Amount advAdj;
+    Amount discount;
+    Amount totPayment;
+    int fyid = 1;
+};
+void openItemRow(const QSqlDatabase& db, const OpenItemRow& row, bool payable = false);
+
 // The year 1 dates of a fresh company.
 QDate yearStart(const QSqlDatabase& db, int fyid = 1);
 

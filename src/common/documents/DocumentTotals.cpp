@@ -15,20 +15,6 @@ std::optional<Amount> numeric(const QString& text)
 
 Amount value(const QString& text) { return numeric(text).value_or(Amount()); }
 
-// To a whole amount, a half going to the even neighbour.
-Amount wholeHalfEven(Amount a)
-{
-    const std::int64_t raw = a.raw();
-    std::int64_t whole = raw / Amount::Scale;
-    std::int64_t rest = raw % Amount::Scale;
-    if (rest < 0) {
-        whole -= 1;
-        rest += Amount::Scale;
-    }
-    if (rest * 2 > Amount::Scale || (rest * 2 == Amount::Scale && whole % 2 != 0)) whole += 1;
-    return Amount::fromUnits(whole);
-}
-
 } // namespace
 
 QString shown(Amount a) { return a.format(u"0.00; (0.00)"); }
@@ -40,7 +26,7 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
 {
     Boxes b = typed;
     Amount total = rule.summed == Rule::Summed::NetValue ? sums.net : sums.gross;
-    if (rule.rounding == Rule::Rounding::Sum) total = wholeHalfEven(total);
+    if (rule.rounding == Rule::Rounding::Sum) total = total.wholeHalfEven();
     b.GrTot = shown(sums.gross);
     b.Disc = shown(sums.discount);
     b.TExc = shown(total);
@@ -48,7 +34,7 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
 
     if (!numeric(b.Discount)) b.Discount = QStringLiteral("0.00");
     Amount gross = value(b.TExc) - value(b.Discount);
-    if (rule.rounding == Rule::Rounding::GrossAfterDiscount) gross = wholeHalfEven(gross);
+    if (rule.rounding == Rule::Rounding::GrossAfterDiscount) gross = gross.wholeHalfEven();
     b.GTotal = shown(gross);
 
     if (rule.vat && date >= vatStart()) b.Carriage = shown(value(b.GTotal).percent(Amount::fromUnits(5)));

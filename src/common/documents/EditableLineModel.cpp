@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 Qt::ItemFlags EditableLineModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
@@ -16,4 +18,16 @@ std::optional<Amount> EditableLineModel::plainNumber(const QString& text)
     const std::optional<Amount> magnitude = Amount::parse(m.captured(2));
     if (!magnitude) return std::nullopt;
     return m.captured(1) == u"-" ? -*magnitude : *magnitude;
+}
+
+void EditableLineModel::removeLines(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    beginResetModel();
+    for (const int r : std::as_const(rows)) {
+        if (r >= 0 && r < rowCount()) removeLine(r);
+    }
+    padLines();
+    endResetModel();
 }

@@ -29,7 +29,7 @@ public:
     // Takes a typed value; false (and nothing changed) when refused.
     virtual bool apply(int row, int column, const QString& text) = 0;
     // Removes rows (the grid's row deletion); the slots are padded again.
-    virtual void removeLines(QList<int> rows) = 0;
+    void removeLines(QList<int> rows);
 
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
@@ -38,4 +38,9 @@ public:
     // allowed, nothing else (no grouping, no brackets, no exponent). Empty
     // text is no number.
     static std::optional<Amount> plainNumber(const QString& text);
+
+protected:
+    // One row out of the list, and blank slots added up to the row count.
+    virtual void removeLine(int row) = 0;
+    virtual void padLines() = 0;
 };

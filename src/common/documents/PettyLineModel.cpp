@@ -17,7 +17,7 @@ PettyLineModel::PettyLineModel(PettyLineConfig config, const ListCache& accounts
     , m_config(std::move(config))
     , m_accounts(accounts)
 {
-    pad();
+    padLines();
 }
 
 QString PettyLineModel::otherColumn() const
@@ -26,7 +26,7 @@ QString PettyLineModel::otherColumn() const
                                                                                                : QStringLiteral("Credit");
 }
 
-void PettyLineModel::pad()
+void PettyLineModel::padLines()
 {
     while (m_lines.size() < m_config.lineSlots) m_lines.append(PettyLine{});
 }
@@ -35,7 +35,7 @@ void PettyLineModel::clear()
 {
     beginResetModel();
     m_lines.clear();
-    pad();
+    padLines();
     endResetModel();
 }
 
@@ -53,7 +53,7 @@ void PettyLineModel::setStored(const QList<RowValues>& ledger)
         if (!r.isNull(m_config.amountColumn)) l.amount = r.amount(m_config.amountColumn);
         m_lines.append(l);
     }
-    pad();
+    padLines();
     endResetModel();
 }
 
@@ -134,18 +134,6 @@ bool PettyLineModel::apply(int row, int column, const QString& text)
     }
     emit dataChanged(index(row, column), index(row, column));
     return true;
-}
-
-void PettyLineModel::removeLines(QList<int> rows)
-{
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    beginResetModel();
-    for (const int r : std::as_const(rows)) {
-        if (r >= 0 && r < m_lines.size()) m_lines.removeAt(r);
-    }
-    pad();
-    endResetModel();
 }
 
 int PettyLineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }

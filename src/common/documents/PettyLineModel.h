@@ -63,7 +63,6 @@ public:
     EditDecision beforeEdit(int row, int column) const override;
     bool accepts(int row, int column, const QString& text) const override;
     bool apply(int row, int column, const QString& text) override;
-    void removeLines(QList<int> rows) override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -72,7 +71,8 @@ public:
 
 private:
     const class QSqlRecord* account(const QString& text) const;
-    void pad();
+    void removeLine(int row) override { m_lines.removeAt(row); }
+    void padLines() override;
 
     PettyLineConfig m_config;
     const ListCache& m_accounts;

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "cashbank/OpenItems.h"
+#include "common/documents/EditableLineModel.h"
+#include "common/documents/RowValues.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One row of a voucher's allocation grid: an open invoice (or bill) of the
+// party and how the amount set against it splits into money, withholding
+// tax, advance adjusted and discount. A row without an invoice is a blank
+// slot, never stored.
+struct AllocationRow {
+    qint64 serial = 0;       // the stored settlement row's Serial; 0 for a new row
+    QString invoice;         // the invoice number (bills: the supplier's number)
+    qint64 billDocNo = 0;    // bills: the bill's own number
+    QDate date;
+    std::optional<Amount> payment;    // money received (paid): computed
+    std::optional<Amount> whTaxRate;  // percent
+    std::optional<Amount> whTax;
+    std::optional<Amount> advAdj;
+    std::optional<Amount> discount;
+    std::optional<Amount> totPayment; // total credited (debited) to the party
+    qint64 partyCode = 0;
+
+    bool isBlank() const { return invoice.isEmpty(); }
+};
+
+// The settlement rows of a cash or bank voucher with the rules of their
+// cells (no widgets): an invoice number typed is looked up in the party's
+// open items and brings its date and balance; the rate computes the
+// withholding tax; the money column follows from the total less the
+// deductions. Configured by side: receipts settle customers' invoices
+// (AgingDr), payments suppliers' bills (AgingCr).
+class AllocationModel : public EditableLineModel {
+    Q_OBJECT
+public:
+    enum Column {
+        ColInvoice = 0,
+        ColDate,
+        ColPayment,
+        ColRate,
+        ColWHTax,
+        ColAdvAdj,
+        ColDiscount,
+        ColTotal,
+        ColParty,   // hidden
+        ColBillNo,  // hidden, bills only
+    };
+    // Amounts above this are refused.
+    static constexpr qint64 MaxValue = 99999999;
+
+    struct Config {
+        OpenItemTable side = OpenItemTable::Receivable;
+        int rowSlots = 50;
+        QString paymentCaption; // caption of the money column
+    };
+
+    explicit AllocationModel(Config config, QObject* parent = nullptr);
+
+    const Config& config() const { return m_config; }
+    bool payable() const { return m_config.side == OpenItemTable::Payable; }
+
+    // The party's open items a typed invoice number is looked up in.
+    void setOpenItems(const QList<OpenItem>& items) { m_open = items; }
+    const QList<OpenItem>& openItems() const { return m_open; }
+
+    // Blank slots only (a new voucher).
+    void clear();
+    // A stored voucher's settlement rows, in their order, padded.
+    void setStored(const QList<RowValues>& rows);
+    const QList<AllocationRow>& rows() const { return m_rows; }
+    // Fills a row from an open item: number, date, party (bills: own
+    // number), money and total its balance, deductions 0; the rate stays.
+    void fillFromOpenItem(int row, const OpenItem& item);
+    // Money received (paid) of the row: total less tax, advance and
+    // discount (empty cells count 0).
+    void RecalcAllocationRow(int row);
+
+    struct Sums {
+        Amount payment;
+        Amount whTax;
+        Amount advAdj;
+        Amount discount;
+        Amount totPayment;
+    };
+    Sums sums() const;
+
+    // Withholding tax on a total at a rate: a whole amount, the exact
+    // product's half going to the even neighbour.
+    static Amount withholdingTax(Amount total, Amount rate);
+
+    EditDecision beforeEdit(int row, int column) const override;
+    bool accepts(int row, int column, const QString& text) const override;
+    bool apply(int row, int column, const QString& text) override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    const OpenItem* findOpenItem(const QString& typed) const;
+    static std::optional<Amount> amountOf(const QString& text);
+    void removeLine(int row) override { m_rows.removeAt(row); }
+    void padLines() override;
+    void rowChanged(int row);
+
+    Config m_config;
+    QList<AllocationRow> m_rows;
+    QList<OpenItem> m_open;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/documents/DocumentKind.h"
+#include "data/Amount.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// One open invoice (or bill) of a party, with everything settled on it so
+// far: the sums over the open-item rows of not-cancelled documents that
+// share its number, date, party and year.
+struct OpenItem {
+    qint64 tranNo = 0;    // the document that wrote the invoice's own row
+    qint64 docNo = 0;     // the invoice's (bill's) own number
+    QString vendorInvNo;  // bills: the supplier's invoice number
+    QDate date;
+    qint64 partyCode = 0;
+    Amount trAmounts;     // the invoice amount
+    Amount returns;
+    Amount payments;
+    Amount whTaxs;
+    Amount advAdjs;
+    Amount discounts;
+    Amount totPayments;   // everything settled
+    Amount balance;       // trAmounts - totPayments, always above 0
+};
+Q_DECLARE_TYPEINFO(OpenItem, Q_RELOCATABLE_TYPE);
+
+// The open invoices of a party in a year (no widgets). Receivable: the
+// invoice-side rows (opening balances 11, sales-tax invoices 31, sale
+// invoices 32) of AgingDr; payable: the bill-side rows (11, purchase bills
+// 21 and 22) of AgingCr. Rows of cancelled documents count nowhere; an
+// invoice is open while its balance is above 0. Oldest first: by date, then
+// by number (bills: by the supplier's number as text). Throws DbError.
+namespace OpenItems {
+
+QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid);
+
+} // namespace OpenItems

@@ -1,0 +1,69 @@
+#include "common/controls/ColumnAlignment.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+
+namespace {
+constexpr int Gap = 3;
+}
+
+ColumnAlignment::ColumnAlignment(QTableView* grid, QWidget* strip)
+    : QObject(strip)
+    , m_grid(grid)
+    , m_strip(strip)
+{
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { place(); });
+    connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { place(); });
+    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
+    strip->installEventFilter(this);
+    grid->installEventFilter(this);
+}
+
+int ColumnAlignment::rowHeight() const
+{
+    int h = 0;
+    for (const Item& i : m_items) h = qMax(h, i.control->sizeHint().height());
+    return h;
+}
+
+void ColumnAlignment::add(QWidget* control, int column, int row, int span)
+{
+    control->setParent(m_strip);
+    m_items.append({control, column, row, span});
+    m_rows = qMax(m_rows, row + 1);
+    m_strip->setFixedHeight(m_rows * (rowHeight() + Gap) + Gap);
+    place();
+}
+
+void ColumnAlignment::place()
+{
+    const QPoint origin = m_grid->viewport()->mapTo(m_grid->window(), QPoint(0, 0))
+                          - m_strip->mapTo(m_strip->window(), QPoint(0, 0));
+    const int h = rowHeight();
+    for (const Item& i : std::as_const(m_items)) {
+        int width = 0;
+        for (int c = i.column; c < i.column + i.span; ++c) {
+            if (!m_grid->isColumnHidden(c)) width += m_grid->columnWidth(c);
+        }
+        const int x = origin.x() + m_grid->columnViewportPosition(i.column);
+        i.control->setGeometry(x, Gap + i.row * (h + Gap), width, h);
+    }
+}
+
+bool ColumnAlignment::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::LayoutRequest:
+        // After the layouts have settled.
+        QTimer::singleShot(0, this, [this] { place(); });
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
