@@ -23,6 +23,8 @@ CashBankKind receipts()
     k.pendingPicker = QStringLiteral("PendingInvoices");
     k.noPartyMessage = QStringLiteral("Select correct customer to view pending invoices.");
     k.noPartyTitle = QStringLiteral("Select Customer");
+    k.noPartyAccountMessage = QStringLiteral("Select a correct account from where payment has been received.");
+    k.foreignInvoiceOpening = QStringLiteral("Sale Invoice No. ");
     return k;
 }
 
@@ -42,6 +44,10 @@ CashBankKind CashBankKind::bankReceipts()
     k.cashBankLabel = QStringLiteral("Bank Account");
     k.cheque = Cheque::NumberDateBank;
     k.paymentCaption = QStringLiteral("Cheque Received for Amt.");
+    k.noCashBankMessage = QStringLiteral("Select correct bank account.");
+    k.moneyMode = QStringLiteral("Cheque");
+    k.amountNoteOpening = QStringLiteral("Chq Rec Rs.");
+    k.partyLineOpening = QStringLiteral("Cheque Rcvd - Invoices ");
     k.listWidthTwips = 8160;
     return k;
 }
@@ -60,6 +66,10 @@ CashBankKind CashBankKind::cashReceipts()
     k.cashBankLabel = QStringLiteral("Cash Account");
     k.cheque = Cheque::None;
     k.paymentCaption = QStringLiteral(" Cash Received for Amt.");
+    k.noCashBankMessage = QStringLiteral("Select correct cash account.");
+    k.moneyMode = QStringLiteral("Cash");
+    k.amountNoteOpening = QStringLiteral("Cash Rec Rs.");
+    k.partyLineOpening = QStringLiteral("Cash Rcvd - Invoices ");
     k.listWidthTwips = 7680;
     return k;
 }

@@ -43,6 +43,19 @@ struct CashBankKind {
     QString noPartyMessage;     // F4 without a party: message and title
     QString noPartyTitle;
 
+    // The checks before saving: a party code that names no account, an
+    // empty cash/bank box, and the opening of the refusal of an allocated
+    // invoice of another party ("Sale Invoice No. ").
+    QString noPartyAccountMessage;
+    QString noCashBankMessage;
+    QString foreignInvoiceOpening;
+
+    // What the posting writes by window: the mode of the money (Text3), the
+    // opening of the amount note and of the party line's narration.
+    QString moneyMode;          // "Cheque" / "Cash"
+    QString amountNoteOpening;  // "Chq Rec Rs." / "Cash Rec Rs."
+    QString partyLineOpening;   // "Cheque Rcvd - Invoices " / "Cash Rcvd - Invoices "
+
     int allocationSlots = 50;
     int pettySlots = 100;
     QString pettyAmountColumn;  // Credit (receipts) or Debit (payments)

@@ -1,6 +1,8 @@
 #include "cashbank/CashBankVoucherForm.h"
 
 #include "cashbank/AllocationGrid.h"
+#include "cashbank/CashBankChecks.h"
+#include "cashbank/CashBankPosting.h"
 #include "common/controls/AccountBalanceText.h"
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/ColumnAlignment.h"
@@ -463,10 +465,19 @@ void CashBankVoucherForm::clearDocument()
         c->setEditText(QString());
     }
     Desc->clear();
-    PettyTotal();
-    TotalValue2();
-    // The words follow the mode shown.
-    if (pettyMode()) PettyTotal();
+    recomputeTotals();
+}
+
+void CashBankVoucherForm::recomputeTotals()
+{
+    // The words follow the mode shown: its total comes last.
+    if (pettyMode()) {
+        TotalValue2();
+        PettyTotal();
+    } else {
+        PettyTotal();
+        TotalValue2();
+    }
 }
 
 void CashBankVoucherForm::showDocument(const StoredDocument& doc)
@@ -488,24 +499,79 @@ void CashBankVoucherForm::showDocument(const StoredDocument& doc)
     selectById(EmpList, h.integer(QStringLiteral("EmpID")));
     Desc->setText(h.text(QStringLiteral("Desc")));
     Grid->setStored(doc.ledger);
+    AgingGrid->allocation()->setStored(doc.settlements);
+    m_inTotals = true;
+    AdvTxt->setText(h.amount(QStringLiteral("Balance")).format(u"0.00; (0.00)"));
+    m_inTotals = false;
     ShowCashBankBalance();
     ShowPartyBalance();
-    if (pettyMode()) {
-        TotalValue2();
-        PettyTotal();
-    } else {
-        PettyTotal();
-        TotalValue2();
-    }
+    recomputeTotals();
 }
 
 void CashBankVoucherForm::finishEntry()
 {
+    // A cell being edited is taken (or dropped when refused) before the
+    // checks read the voucher, and the totals follow it.
     Grid->finishEditing();
     AgingGrid->finishEditing();
+    recomputeTotals();
+}
+
+CashBankVoucher CashBankVoucherForm::voucher() const
+{
+    CashBankVoucher v;
+    v.docNo = DocNo->text();
+    v.date = TrDate->date();
+    v.petty = pettyMode();
+    v.employee = EmpList->currentText().isEmpty() ? 0 : boundId(EmpList);
+    v.job = JobList->currentText().isEmpty() ? 0 : boundId(JobList);
+    v.remarks = Desc->text();
+    v.cancelled = CancelOption->isChecked();
+    if (ChqNo) v.chequeNo = ChqNo->text();
+    if (ChqDt) v.chequeDate = ChqDt->text();
+    if (ChqBank) v.chequeBank = ChqBank->text();
+    v.partyCode = PartyCode->text();
+    v.partyName = PartyAcc->text();
+    v.cashBankCode = BankCode->text();
+    v.cashBankName = BankAcc->text();
+    v.allocations = AgingGrid->allocation()->rows();
+    v.advance = AdvTxt->text();
+    v.payment = Amt->text();
+    v.whTax = WHTax->text();
+    v.advAdj = AdvAdj->text();
+    v.discount = Disc->text();
+    v.totalToParty = Amt2Party->text();
+    v.pettyLines = Grid->lines()->lines();
+    v.pettyTotal = TAmt->text();
+    return v;
+}
+
+std::optional<Refusal> CashBankVoucherForm::checkDocument()
+{
+    CashBankChecks::Input in;
+    in.petty = pettyMode();
+    in.partyCode = PartyCode->text();
+    in.partyName = PartyAcc->text();
+    in.cashBankName = BankAcc->text();
+    in.job = {JobList->currentText(), entryTexts(JobList)};
+    in.employee = {EmpList->currentText(), entryTexts(EmpList)};
+    in.allocations = AgingGrid->allocation()->rows();
+    in.pettyTotal = TAmt->text();
+    const std::optional<CashBankChecks::Result> r = CashBankChecks::check(m_kind, in);
+    if (!r) return std::nullopt;
+    if (r->row >= 0) {
+        const int column = AgingGrid->currentIndex().isValid() ? AgingGrid->currentIndex().column() : 0;
+        AgingGrid->setCurrentIndex(AgingGrid->model()->index(r->row, column));
+    }
+    return r->refusal;
 }
 
 DocumentPosting CashBankVoucherForm::postDocument()
 {
-    throw DbError(DbError::Kind::Other, QStringLiteral("Vouchers of this kind cannot be saved yet. Nothing was saved."));
+    PostingContext pc;
+    pc.fyid = ctx().FYID;
+    pc.user = ctx().ZELKUser;
+    pc.now = QDateTime::currentDateTime();
+    pc.currencySymbol = ctx().CurrencySymbol;
+    return CashBankPosting::post(m_kind, voucher(), pc);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cashbank/CashBankKind.h"
+#include "cashbank/CashBankVoucher.h"
 #include "cashbank/OpenItems.h"
 #include "common/documents/DocumentEntryForm.h"
 
@@ -46,6 +47,8 @@ public:
     void takePendingItem(const OpenItem& item);
     // The open items of the party last recognised in the party box.
     const QList<OpenItem>& partyInvoices() const;
+    // The voucher on screen as a plain value, as it is saved.
+    CashBankVoucher voucher() const;
 
     // Header controls.
     QLabel* Label2;              // the heading
@@ -95,6 +98,7 @@ protected:
     void clearDocument() override;
     void showDocument(const StoredDocument& doc) override;
     void finishEntry() override;
+    std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
     void showEvent(QShowEvent* event) override;
     // Tall enough for a good part of the grids on a 1024 x 768 screen.
@@ -110,6 +114,8 @@ private:
     void partyRecognised(const QSqlRecord& row);
     void partyCleared();
     void showPendingItems();
+    // Both totals, the words following the mode shown.
+    void recomputeTotals();
 
     CashBankKind m_kind;
     QStackedLayout* m_modes = nullptr;

@@ -123,7 +123,7 @@ DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
             .set(QStringLiteral("AdvAdj"), 0)
             .set(QStringLiteral("TotPayment"), received)
             .set(QStringLiteral("FYID"), ctx.fyid);
-        p.openItem = a;
+        p.settlements = {a};
     }
     return p;
 }

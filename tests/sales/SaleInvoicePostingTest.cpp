@@ -80,8 +80,8 @@ void expectLedger(const DocumentPosting& p, const QList<LedgerLine>& expected)
 
 void expectOpenItem(const DocumentPosting& p, qint64 party, qint64 amountCents, qint64 paidCents)
 {
-    ASSERT_TRUE(p.openItem.has_value());
-    const RowValues& a = *p.openItem;
+    ASSERT_EQ(p.settlements.size(), 1);
+    const RowValues& a = p.settlements.first();
     EXPECT_EQ(a.integer(QStringLiteral("PartyCode")), party);
     EXPECT_EQ(a.integer(QStringLiteral("DocNo")), 5);
     EXPECT_EQ(a.date(QStringLiteral("TranDate2")), QDate(2024, 5, 2));
@@ -202,5 +202,5 @@ TEST(SaleInvoicePosting, WritesTheHeaderAndNumbersTheLinesWithoutBlankSlots)
     EXPECT_EQ(p.lines[1].integer(QStringLiteral("FlowId")), 77);
     EXPECT_EQ(p.lines[2].text(QStringLiteral("ItemCode")), QStringLiteral("CAP03"));
     // A cancelled invoice has no open item.
-    EXPECT_FALSE(p.openItem.has_value());
+    EXPECT_TRUE(p.settlements.isEmpty());
 }

@@ -77,7 +77,7 @@ TEST(AdjustmentPosting, EachKindPostsItsTotalBetweenPurchasesAndInventoryAdjuste
         EXPECT_EQ(p.header.integer(QStringLiteral("TranType")), c.kind.tranType);
         EXPECT_EQ(p.header.yes(QStringLiteral("Cancel")), c.cancelled);
         EXPECT_EQ(p.header.integer(QStringLiteral("InvLedger")), 0);
-        EXPECT_FALSE(p.openItem.has_value());
+        EXPECT_TRUE(p.settlements.isEmpty());
         ASSERT_EQ(p.lines.size(), c.lines.size());
         for (const RowValues& r : p.lines) {
             const QString other = QString::fromLatin1(c.quantityColumn) == u"StockIn" ? QStringLiteral("StockOut")

@@ -71,7 +71,7 @@ TEST(TransferPosting, EachLineLeavesTheSourceAndArrivesAtTheTarget)
     EXPECT_EQ(h.integer(QStringLiteral("EmpID")), 70000);
     EXPECT_EQ(h.integer(QStringLiteral("InvLedger")), 0);
     EXPECT_TRUE(p.ledger.isEmpty());
-    EXPECT_FALSE(p.openItem.has_value());
+    EXPECT_TRUE(p.settlements.isEmpty());
 
     // A negative total reads as its size.
     const DocumentPosting back = TransferPosting::post(transfer({itemLine("A", "-2", "3")}), context());

@@ -37,19 +37,25 @@ struct DocumentPosting {
     QList<RowValues> lines;
     // The SubTransactions rows in the order they are written.
     QList<LedgerLine> ledger;
-    // The open-item row (receivable or payable), when the document has one.
-    std::optional<RowValues> openItem;
+    // The document's rows in its kind's open-item table (receivable or
+    // payable): an invoice's own open item, a voucher's settlements of
+    // invoices. A row that carries the Serial of a stored row of the document
+    // updates that row, the others are added, and stored rows not listed are
+    // removed.
+    QList<RowValues> settlements;
 
     Amount debits() const;
     Amount credits() const;
 };
 
 // A stored document as read back: its header, its stock lines in Serial
-// order and its double-entry lines in the order written.
+// order, its double-entry lines in the order written and its rows of the
+// open-item table in Serial order.
 struct StoredDocument {
     RowValues header;
     QList<RowValues> lines;
     QList<RowValues> ledger;
+    QList<RowValues> settlements;
 
     qint64 tranNo() const { return header.integer(QStringLiteral("TranNo")); }
     qint64 docNo() const { return header.integer(QStringLiteral("DocNo")); }

@@ -175,6 +175,13 @@ std::optional<StoredDocument> DocumentStore::load(qint64 tranNo) const
     Sql s(m_db, QStringLiteral("SELECT * FROM SubTransactions WHERE TranNo = :tran ORDER BY Serial"));
     s.bind(QStringLiteral(":tran"), tranNo).exec();
     while (s.next()) doc.ledger.append(RowValues::fromRecord(s.query().record()));
+
+    const QString openItems = openItemTable();
+    if (!openItems.isEmpty()) {
+        Sql a(m_db, QStringLiteral("SELECT * FROM %1 WHERE TranNo = :tran ORDER BY Serial").arg(openItems));
+        a.bind(QStringLiteral(":tran"), tranNo).exec();
+        while (a.next()) doc.settlements.append(RowValues::fromRecord(a.query().record()));
+    }
     return doc;
 }
 
@@ -243,16 +250,29 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
         }
     }
 
-    // The document's own open item is written afresh; settlement rows that
-    // other documents wrote against it carry their own TranNo and stay.
+    // The document's open-item rows: a row keeping its Serial is updated in
+    // place, new rows are added and rows no longer listed are removed. Rows
+    // that other documents wrote against this one carry their own TranNo and
+    // stay.
     const QString openItems = openItemTable();
     if (!openItems.isEmpty()) {
-        Sql drop(m_db, QStringLiteral("DELETE FROM %1 WHERE TranNo = :tran").arg(openItems));
-        drop.bind(QStringLiteral(":tran"), tranNo).exec();
-        if (posting.openItem) {
-            RowValues item = *posting.openItem;
+        QSet<qint64> storedRows;
+        {
+            Sql q(m_db, QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = :tran").arg(openItems));
+            q.bind(QStringLiteral(":tran"), tranNo).exec();
+            while (q.next()) storedRows.insert(q.value(0).toLongLong());
+        }
+        RowWriter items(m_db, openItems);
+        for (RowValues item : posting.settlements) {
+            const qint64 serial = item.integer(QStringLiteral("Serial"));
+            item.remove(QStringLiteral("Serial"));
             item.set(QStringLiteral("TranNo"), tranNo);
-            RowWriter(m_db, openItems).insert(item);
+            if (serial > 0 && storedRows.remove(serial)) items.update(item, QStringLiteral("Serial"), serial);
+            else items.insert(item);
+        }
+        if (!storedRows.isEmpty()) {
+            Sql del(m_db, QStringLiteral("DELETE FROM %1 WHERE Serial = :serial").arg(openItems));
+            for (const qint64 serial : std::as_const(storedRows)) del.bind(QStringLiteral(":serial"), serial).exec();
         }
     }
 

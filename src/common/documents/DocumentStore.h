@@ -39,7 +39,7 @@ public:
         qint64 tranNo = 0;            // the document's TranNo when stored
     };
     // Adds the document (tranNo 0) or rewrites the stored one: header, stock
-    // lines, double-entry lines and open item. Refuses, writing nothing, a
+    // lines, double-entry lines and open-item rows. Refuses, writing nothing, a
     // number another document of the kind holds in the year, and throws when
     // the debits and credits of the posting differ or the stored document is
     // gone.

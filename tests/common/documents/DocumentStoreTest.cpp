@@ -55,7 +55,7 @@ DocumentPosting posting(qint64 docNo, Amount amount = Amount::fromUnits(100))
     RowValues open;
     open.set(QStringLiteral("DocNo"), docNo).set(QStringLiteral("PartyCode"), 12001005).set(QStringLiteral("TrAmount"), amount);
     open.set(QStringLiteral("FYID"), 1);
-    p.openItem = open;
+    p.settlements = {open};
     return p;
 }
 
@@ -233,4 +233,43 @@ TEST(DocumentStore, DeletesWithEveryRowAndCancelsKeepingAllButTheOpenItem)
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1").arg(kept)), 2);
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1").arg(kept)), 2);
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE TranNo = %1").arg(kept)), 0);
+}
+
+TEST(DocumentStore, SettlementRowsKeepTheirSerialAreAddedOrRemovedAndReadBackInOrder)
+{
+    TempCompany c;
+    const QSqlDatabase db = c.db();
+    DocumentStore store(db, invoices(), 1);
+    const auto settlement = [](qint64 invoice, qint64 units, qint64 serial = 0) {
+        RowValues r;
+        if (serial) r.set(QStringLiteral("Serial"), serial);
+        r.set(QStringLiteral("DocNo"), invoice).set(QStringLiteral("TotPayment"), Amount::fromUnits(units));
+        return r;
+    };
+    DocumentPosting p = posting(1);
+    p.settlements = {settlement(101, 10), settlement(102, 20), settlement(103, 30)};
+    const qint64 tran = store.save(0, p).tranNo;
+    const auto first = store.load(tran);
+    ASSERT_EQ(first->settlements.size(), 3);
+    const qint64 s101 = first->settlements[0].integer(QStringLiteral("Serial"));
+    const qint64 s103 = first->settlements[2].integer(QStringLiteral("Serial"));
+    EXPECT_EQ(first->settlements[1].integer(QStringLiteral("DocNo")), 102);
+
+    // 101 changed in place, 102 left out, 103 kept, 104 new.
+    p.settlements = {settlement(101, 15, s101), settlement(103, 30, s103), settlement(104, 40)};
+    store.save(tran, p);
+    const auto again = store.load(tran);
+    ASSERT_EQ(again->settlements.size(), 3);
+    EXPECT_EQ(again->settlements[0].integer(QStringLiteral("Serial")), s101);
+    EXPECT_EQ(again->settlements[0].amount(QStringLiteral("TotPayment")), Amount::fromUnits(15));
+    EXPECT_EQ(again->settlements[1].integer(QStringLiteral("Serial")), s103);
+    EXPECT_EQ(again->settlements[2].integer(QStringLiteral("DocNo")), 104);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE DocNo = 102")), 0);
+
+    // A Serial the document does not own is added as a new row.
+    p.settlements = {settlement(105, 50, 999999)};
+    store.save(tran, p);
+    const auto last = store.load(tran);
+    ASSERT_EQ(last->settlements.size(), 1);
+    EXPECT_NE(last->settlements[0].integer(QStringLiteral("Serial")), 999999);
 }

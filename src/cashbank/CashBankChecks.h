@@ -1,0 +1,38 @@
+#pragma once
+
+#include "cashbank/AllocationModel.h"
+#include "cashbank/CashBankKind.h"
+#include "common/documents/DocumentChecks.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The checks a cash or bank voucher runs after the engine's (number and
+// dates), in order: the party (party mode), the cash or bank account, the
+// job and the employee, an allocated invoice of another party (party mode),
+// a petty total of 0 (petty mode). No widgets.
+namespace CashBankChecks {
+
+struct Input {
+    bool petty = false;
+    QString partyCode;     // the party code box
+    QString partyName;     // its name box: empty when the code names no account
+    QString cashBankName;  // the cash or bank account's name box
+    DocumentChecks::Choice job;
+    DocumentChecks::Choice employee;
+    QList<AllocationRow> allocations;
+    QString pettyTotal;    // TAmt
+};
+
+struct Result {
+    Refusal refusal;
+    // The allocation row the grid is put on (an invoice of another party);
+    // -1 for none.
+    int row = -1;
+};
+
+std::optional<Result> check(const CashBankKind& kind, const Input& input);
+
+} // namespace CashBankChecks

@@ -1,0 +1,162 @@
+#include "cashbank/CashBankPosting.h"
+
+#include "common/documents/AmountInWords.h"
+#include "common/documents/DocumentRows.h"
+#include "data/Codes.h"
+
+namespace CashBankPosting {
+
+namespace {
+
+// The numeric reading of a box ("(12.00)" is -12); anything else counts 0.
+Amount numeric(const QString& text) { return Amount::parse(text).value_or(Amount()); }
+
+qint64 code(const QString& text) { return text.trimmed().toLongLong(); }
+
+QString words(Amount amount) { return AmountInWords(amount) + QStringLiteral(" only."); }
+
+void setAmount(RowValues& row, const QString& column, const std::optional<Amount>& a)
+{
+    if (a) row.set(column, *a);
+    else row.setNull(column);
+}
+
+const QString AdvanceTaxName = QStringLiteral("Advance Income Tax Deducted");
+const QString DiscountName = QStringLiteral("Discount Given to Parties");
+
+// A line on the debit side for a positive amount, on the credit side (its
+// size) for a negative one, none for 0.
+void addEitherSide(QList<LedgerLine>& ledger, qint64 account, const QString& name, const QString& desc, Amount amount)
+{
+    if (amount > Amount()) ledger.append({account, name, desc, amount, std::nullopt});
+    else if (amount < Amount()) ledger.append({account, name, desc, std::nullopt, amount.abs()});
+}
+
+void postParty(const CashBankKind& kind, const CashBankVoucher& v, const PostingContext& ctx, DocumentPosting& p)
+{
+    const Amount payment = numeric(v.payment);
+    const Amount whTax = numeric(v.whTax);
+    const Amount advAdj = numeric(v.advAdj);
+    const Amount discount = numeric(v.discount);
+    const Amount toParty = numeric(v.totalToParty);
+    const qint64 party = code(v.partyCode);
+    const qint64 docNo = code(v.docNo);
+
+    RowValues& h = p.header;
+    h.set(QStringLiteral("Nature"), kind.partyNature)
+        .set(QStringLiteral("PartyCode"), party)
+        .set(QStringLiteral("Text1"), v.partyName)
+        .set(QStringLiteral("Discount"), discount)
+        .set(QStringLiteral("AdditionalTax"), advAdj)
+        .set(QStringLiteral("Carriage"), whTax)
+        .set(QStringLiteral("TrAmount"), toParty)
+        .set(QStringLiteral("Received"), payment)
+        .set(QStringLiteral("Balance"), numeric(v.advance))
+        .set(QStringLiteral("WordsAmt"), words(toParty));
+
+    const QString invoices = invoiceList(v.allocations);
+    h.set(QStringLiteral("Text8"), invoices);
+
+    // The amount note names the money and each deduction above 0, as the
+    // boxes show them.
+    QString note = kind.amountNoteOpening + v.payment.trimmed();
+    if (whTax > Amount()) note += QStringLiteral(", WHT Rs.") + v.whTax.trimmed();
+    if (advAdj > Amount()) note += QStringLiteral(", Adv. Adj. Rs.") + v.advAdj.trimmed();
+    if (discount > Amount()) note += QStringLiteral(", Disc. Rs.") + v.discount.trimmed();
+    const QString toAll = v.partyName + QStringLiteral(" - Invoices ") + invoices + note;
+    const QString toPartyLine = kind.partyLineOpening + invoices + note;
+    const QString advanceLine = QStringLiteral("Advance Adjusted - Invoices ") + invoices + note;
+
+    // The money and the party's credit always; a negative tax, advance
+    // adjusted or discount goes to the other side, so the entry balances.
+    p.ledger.append({code(v.cashBankCode), v.cashBankName, toAll, payment, std::nullopt});
+    p.ledger.append({party, v.partyName, toPartyLine, std::nullopt, toParty});
+    addEitherSide(p.ledger, AccAdvanceTax, AdvanceTaxName, toAll, whTax);
+    addEitherSide(p.ledger, party, v.partyName, advanceLine, advAdj);
+    addEitherSide(p.ledger, AccDiscountGiven, DiscountName, toAll, discount);
+
+    for (const AllocationRow& a : v.allocations) {
+        if (a.isBlank()) continue;
+        RowValues r;
+        if (a.serial > 0) r.set(QStringLiteral("Serial"), a.serial);
+        r.set(QStringLiteral("DocNo"), a.invoice.trimmed().toLongLong())
+            .set(QStringLiteral("TranDate"), a.date)
+            .set(QStringLiteral("DocNo2"), docNo)
+            .set(QStringLiteral("TranDate2"), v.date)
+            .set(QStringLiteral("PartyCode"), party)
+            .set(QStringLiteral("TranType"), kind.document.tranType)
+            .set(QStringLiteral("TrAmount"), 0)
+            .set(QStringLiteral("Return"), 0);
+        setAmount(r, QStringLiteral("Payment"), a.payment);
+        setAmount(r, QStringLiteral("WHTaxRt"), a.whTaxRate);
+        setAmount(r, QStringLiteral("WHTax"), a.whTax);
+        setAmount(r, QStringLiteral("AdvAdj"), a.advAdj);
+        setAmount(r, QStringLiteral("Discount"), a.discount);
+        setAmount(r, QStringLiteral("TotPayment"), a.totPayment);
+        r.set(QStringLiteral("FYID"), ctx.fyid);
+        p.settlements.append(r);
+    }
+}
+
+void postPetty(const CashBankKind& kind, const CashBankVoucher& v, DocumentPosting& p)
+{
+    const Amount total = numeric(v.pettyTotal);
+    RowValues& h = p.header;
+    h.set(QStringLiteral("Nature"), kind.pettyNature)
+        .set(QStringLiteral("TrAmount"), total)
+        .set(QStringLiteral("Received"), total)
+        .set(QStringLiteral("WordsAmt"), words(total));
+
+    // Each line on its account, its own narration or else the remarks; the
+    // money comes in on the cash or bank account.
+    const bool credit = kind.pettyAmountColumn.compare(QStringLiteral("Credit"), Qt::CaseInsensitive) == 0;
+    for (const PettyLine& l : v.pettyLines) {
+        if (l.isBlank()) continue;
+        LedgerLine line{code(l.accCode), l.accName, l.desc.isEmpty() ? v.remarks : l.desc, std::nullopt, std::nullopt};
+        (credit ? line.credit : line.debit) = l.amount;
+        p.ledger.append(line);
+    }
+    LedgerLine money{code(v.cashBankCode), v.cashBankName, v.remarks, std::nullopt, std::nullopt};
+    (credit ? money.debit : money.credit) = total;
+    p.ledger.append(money);
+}
+
+} // namespace
+
+QString invoiceList(const QList<AllocationRow>& rows)
+{
+    QString list;
+    for (const AllocationRow& a : rows) {
+        if (!a.isBlank()) list += a.invoice.trimmed() + QStringLiteral(", ");
+    }
+    return list;
+}
+
+DocumentPosting post(const CashBankKind& kind, const CashBankVoucher& v, const PostingContext& ctx)
+{
+    DocumentRows::Header fields;
+    fields.tranType = kind.document.tranType;
+    fields.docNo = code(v.docNo);
+    fields.date = v.date;
+    fields.employee = v.employee;
+    fields.jobFrom = v.job;
+    fields.jobTo = v.job;
+    fields.remarks = v.remarks;
+    fields.cancelled = v.cancelled;
+    fields.invLedger = false;
+
+    DocumentPosting p;
+    p.header = DocumentRows::header(fields, ctx);
+    p.keptOnEdit = DocumentRows::keptOnEdit();
+    p.header.set(QStringLiteral("D1"), v.chequeNo)
+        .set(QStringLiteral("D1Date"), v.chequeDate)
+        .set(QStringLiteral("PartyCode2"), code(v.cashBankCode))
+        .set(QStringLiteral("Text2"), v.cashBankName)
+        .set(QStringLiteral("Text3"), kind.moneyMode)
+        .set(QStringLiteral("Text4"), v.chequeBank);
+    if (v.petty) postPetty(kind, v, p);
+    else postParty(kind, v, ctx, p);
+    return p;
+}
+
+} // namespace CashBankPosting

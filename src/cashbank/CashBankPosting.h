@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cashbank/CashBankKind.h"
+#include "cashbank/CashBankVoucher.h"
+#include "common/documents/DocumentPosting.h"
+
+// What a cash or bank receipt writes (no widgets, no database): the
+// Transactions header, the double-entry lines in the order they are written
+// and, in the party mode, one settlement row per invoice allocated. The
+// amounts of the total boxes are read as numbers ("(20.00)" is -20).
+namespace CashBankPosting {
+
+DocumentPosting post(const CashBankKind& kind, const CashBankVoucher& voucher, const PostingContext& context);
+
+// The allocated invoices as the voucher lists them: each number followed by
+// ", ", the last one too.
+QString invoiceList(const QList<AllocationRow>& rows);
+
+} // namespace CashBankPosting
