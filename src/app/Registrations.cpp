@@ -4,6 +4,7 @@
 #include "cashbank/CashBankWindows.h"
 #include "frame/FrameWindows.h"
 #include "inventory/InventoryWindows.h"
+#include "journal/JournalWindows.h"
 #include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
 #include "stock/StockWindows.h"
@@ -17,4 +18,5 @@ void registerAllWindows(WindowRegistry& registry)
     registerPurchasesWindows(registry);
     registerStockWindows(registry);
     registerCashBankWindows(registry);
+    registerJournalWindows(registry);
 }

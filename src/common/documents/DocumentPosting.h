@@ -10,14 +10,18 @@
 
 #include <optional>
 
-// One double-entry line of a document (a SubTransactions row). Exactly one
-// of debit and credit is set; the other stays empty.
+// One double-entry line of a document (a SubTransactions row). At most one
+// of debit and credit is set (a general journal line may hold neither); the
+// other stays empty.
 struct LedgerLine {
     qint64 accCode = 0;
     QString accName;
     QString desc;
     std::optional<Amount> debit;
     std::optional<Amount> credit;
+    // The Serial of the stored line this line rewrites in place; 0 for a
+    // new line.
+    qint64 serial = 0;
 
     bool operator==(const LedgerLine&) const = default;
 };
@@ -35,7 +39,10 @@ struct DocumentPosting {
     // stored line of the document updates that line, the others are added,
     // and stored lines not listed are removed.
     QList<RowValues> lines;
-    // The SubTransactions rows in the order they are written.
+    // The SubTransactions rows in the order they are written: a line that
+    // carries the Serial of a stored line of the document updates that line
+    // (keeping its Serial), the others are added, and stored lines not
+    // listed are removed.
     QList<LedgerLine> ledger;
     // The document's rows in its kind's open-item table (receivable or
     // payable): an invoice's own open item, a voucher's settlements of

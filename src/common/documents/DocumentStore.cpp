@@ -233,21 +233,36 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
         for (const qint64 id : std::as_const(stored)) del.bind(QStringLiteral(":id"), id).exec();
     }
 
-    // Double-entry lines are written afresh, in order.
-    Sql dropLedger(m_db, QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = :tran"));
-    dropLedger.bind(QStringLiteral(":tran"), tranNo).exec();
+    // Double-entry lines: a line that names a stored line of the document
+    // rewrites it in place, the others are added in order, and stored lines
+    // no longer on the document are removed.
+    QSet<qint64> storedLedger;
+    {
+        Sql q(m_db, QStringLiteral("SELECT Serial FROM SubTransactions WHERE TranNo = :tran"));
+        q.bind(QStringLiteral(":tran"), tranNo).exec();
+        while (q.next()) storedLedger.insert(q.value(0).toLongLong());
+    }
     if (!posting.ledger.isEmpty()) {
         Sql add(m_db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) "
                                      "VALUES (:tran, :acc, :name, :desc, :dr, :cr)"));
+        Sql change(m_db, QStringLiteral("UPDATE SubTransactions SET AccCode = :acc, AccName = :name, \"Desc\" = :desc, "
+                                        "Debit = :dr, Credit = :cr WHERE Serial = :serial AND TranNo = :tran"));
         for (const LedgerLine& l : posting.ledger) {
-            add.bind(QStringLiteral(":tran"), tranNo)
+            const bool inPlace = l.serial > 0 && storedLedger.remove(l.serial);
+            Sql& q = inPlace ? change : add;
+            q.bind(QStringLiteral(":tran"), tranNo)
                 .bind(QStringLiteral(":acc"), l.accCode)
                 .bind(QStringLiteral(":name"), l.accName)
                 .bind(QStringLiteral(":desc"), l.desc)
                 .bind(QStringLiteral(":dr"), l.debit)
-                .bind(QStringLiteral(":cr"), l.credit)
-                .exec();
+                .bind(QStringLiteral(":cr"), l.credit);
+            if (inPlace) q.bind(QStringLiteral(":serial"), l.serial);
+            q.exec();
         }
+    }
+    if (!storedLedger.isEmpty()) {
+        Sql del(m_db, QStringLiteral("DELETE FROM SubTransactions WHERE Serial = :serial"));
+        for (const qint64 serial : std::as_const(storedLedger)) del.bind(QStringLiteral(":serial"), serial).exec();
     }
 
     // The document's open-item rows: a row keeping its Serial is updated in

@@ -13,22 +13,28 @@ const QString ListColumns = QStringLiteral(
     "SELECT Transactions.TranNo, Transactions.DocNo, Transactions.TranDate, Transactions.Nature, Transactions.\"Desc\", "
     "Transactions.TranType, Transactions.D1, Transactions.D1Date, Transactions.D2, Transactions.D2Date, "
     "Transactions.Text1, Transactions.Text2, Transactions.Text3, Transactions.TrAmount, Transactions.Received, "
-    "Transactions.Balance, Transactions.FYID, Employees.EmpName, StockLocation.LocationName, "
+    "Transactions.Balance, Transactions.FYID, Employees.EmpName, %1 AS LocationName, "
     "Users.UserName AS AddedBy, Transactions.TimeAdded, Users_1.UserName AS EditedBy, Transactions.TimeEdited, "
     "Transactions.Cancel");
-const QString ListTables = QStringLiteral(
-    " FROM Transactions LEFT JOIN Employees ON Transactions.EmpID = Employees.EmpID "
-    "INNER JOIN StockLocation ON Transactions.LocationFrom = StockLocation.LocationID "
-    "INNER JOIN Users ON Transactions.UserAdded = Users.UserID "
+const QString EmployeeJoin =
+    QStringLiteral(" FROM Transactions LEFT JOIN Employees ON Transactions.EmpID = Employees.EmpID");
+const QString LocationJoin =
+    QStringLiteral(" INNER JOIN StockLocation ON Transactions.LocationFrom = StockLocation.LocationID");
+const QString UserJoins = QStringLiteral(
+    " INNER JOIN Users ON Transactions.UserAdded = Users.UserID "
     "INNER JOIN Users AS Users_1 ON Transactions.UserEdited = Users_1.UserID");
 const QString ListYear = QStringLiteral(" WHERE Transactions.TranType = :type AND Transactions.FYID = :fyid");
 
 QString listQuery(const ListOptions& options)
 {
-    if (!options.targetLocation) return ListColumns + ListTables + ListYear;
-    return ListColumns + QStringLiteral(", StockLocation_1.LocationName AS TargetLocationName") + ListTables
-           + QStringLiteral(" INNER JOIN StockLocation AS StockLocation_1 ON Transactions.LocationTo = StockLocation_1.LocationID")
-           + ListYear;
+    QString q = ListColumns.arg(options.location ? QStringLiteral("StockLocation.LocationName") : QStringLiteral("''"));
+    if (options.targetLocation) q += QStringLiteral(", StockLocation_1.LocationName AS TargetLocationName");
+    q += EmployeeJoin;
+    if (options.location) q += LocationJoin;
+    q += UserJoins;
+    if (options.targetLocation)
+        q += QStringLiteral(" INNER JOIN StockLocation AS StockLocation_1 ON Transactions.LocationTo = StockLocation_1.LocationID");
+    return q + ListYear;
 }
 
 const QString Order = QStringLiteral(" ORDER BY Transactions.DocNo");

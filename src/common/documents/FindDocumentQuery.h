@@ -30,11 +30,16 @@ struct FindSearch {
 // year, narrowed by at most one search, ordered by number. Each row holds
 // the document's header columns, its employee's and location's names and
 // who added and last edited it (AddedBy, EditedBy). Documents whose location
-// or users are missing are not listed. No widgets; failures throw DbError.
+// (where the list joins it) or users are missing are not listed. No widgets; failures throw DbError.
 namespace FindDocumentQuery {
 
 // What a list joins beyond the standard columns.
 struct ListOptions {
+    // The document's location (LocationFrom) joined, its name as
+    // LocationName: a document whose location is no location is not listed.
+    // Off for kinds that carry no location (journal vouchers): every
+    // document is listed and LocationName is empty.
+    bool location = true;
     // The document's target location (LocationTo) joined as well, its name
     // as TargetLocationName: a document whose target is no location is not
     // listed (transfers).

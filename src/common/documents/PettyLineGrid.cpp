@@ -20,8 +20,8 @@ PettyLineGrid::PettyLineGrid(LoginContext& ctx, PettyLineConfig config, int list
     m_model = static_cast<PettyLineModel*>(lineModel());
     m_model->setParent(this);
     setObjectName(QStringLiteral("Grid"));
-    const int widths[] = {1305, 4200, 6060, 1800};
-    for (int c = 0; c < PettyLineModel::ColumnCount; ++c) setColumnWidth(c, Twips::toPixels(widths[c], window));
+    const int widths[] = {1305, 4200, 6060, 1800, 1800};
+    for (int c = 0; c < m_model->columnCount(); ++c) setColumnWidth(c, Twips::toPixels(widths[c], window));
     // The amount column takes the width left, so the total sits under it.
     horizontalHeader()->setStretchLastSection(true);
 
@@ -69,9 +69,9 @@ void PettyLineGrid::editStarting(const QModelIndex& index)
 
 void PettyLineGrid::openList(int row)
 {
-    // Below the row on the first five visible rows, above it further down.
+    // Below the row on the first visible rows, above it further down.
     const int firstVisible = qMax(0, rowAt(0));
-    const bool below = row - firstVisible < 5;
+    const bool below = row - firstVisible < m_rowsWithListBelow;
     const int x = columnViewportPosition(PettyLineModel::ColAccCode);
     const int y = below ? rowViewportPosition(row) + rowHeight(row) : rowViewportPosition(row) - m_listHeight;
     QPoint at = viewport()->mapTo(m_window, QPoint(x, y));

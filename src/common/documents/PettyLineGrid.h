@@ -11,8 +11,8 @@ class LoginContext;
 // The petty grid of a voucher window: one line per account of the chart
 // with a description and an amount. Editing the Account Code cell opens a
 // floating list of all level-3 accounts that narrows with every key; it
-// drops below the row on the first five visible rows and opens above it
-// from the sixth. Up or Down moves into the list; Enter, Tab or a
+// drops below the row on the first visible rows (five unless set) and opens
+// above it further down. Up or Down moves into the list; Enter, Tab or a
 // double-click there fills the line's account, Esc returns to the grid.
 class PettyLineGrid : public EditableLineGrid {
     Q_OBJECT
@@ -23,6 +23,10 @@ public:
     PettyLineModel* lines() const { return m_model; }
     FloatingCodeList* accountList() const { return m_list; }
     QTimer* listTimer() { return &m_listTimer; }
+
+    // How many of the first visible rows open the list below them (the
+    // rows further down open it above them).
+    void setRowsWithListBelow(int rows) { m_rowsWithListBelow = rows; }
 
     // Blank slots (a new voucher) or a stored voucher's lines.
     void clear();
@@ -51,5 +55,6 @@ private:
     QTimer m_listTimer;
     int m_listWidth;
     int m_listHeight;
+    int m_rowsWithListBelow = 5;
     bool m_inUse = false; // the grid or its list has the focus
 };

@@ -45,12 +45,14 @@ void PettyLineModel::setStored(const QList<RowValues>& ledger)
     m_lines.clear();
     const QString other = otherColumn();
     for (const RowValues& r : ledger) {
-        if (!r.isNull(other)) continue;
+        if (!m_config.bothSides && !r.isNull(other)) continue;
         PettyLine l;
         l.accCode = r.text(QStringLiteral("AccCode"));
         l.accName = r.text(QStringLiteral("AccName"));
         l.desc = r.text(QStringLiteral("Desc"));
+        l.serial = r.integer(QStringLiteral("Serial"));
         if (!r.isNull(m_config.amountColumn)) l.amount = r.amount(m_config.amountColumn);
+        if (m_config.bothSides && !r.isNull(other)) l.otherAmount = r.amount(other);
         m_lines.append(l);
     }
     padLines();
@@ -69,6 +71,13 @@ Amount PettyLineModel::total() const
 {
     Amount sum;
     for (const PettyLine& l : m_lines) sum += l.amount.value_or(Amount());
+    return sum;
+}
+
+Amount PettyLineModel::otherTotal() const
+{
+    Amount sum;
+    for (const PettyLine& l : m_lines) sum += l.otherAmount.value_or(Amount());
     return sum;
 }
 
@@ -99,8 +108,16 @@ PettyLineModel::EditDecision PettyLineModel::beforeEdit(int row, int column) con
         if (noAccount) return {false, Refusal{SelectAccount, QStringLiteral("Select account before entering description.")}};
         return {};
     case ColAmount:
+    case ColOtherAmount: {
+        if (column == ColOtherAmount && !m_config.bothSides) return {false, std::nullopt};
         if (noAccount) return {false, Refusal{SelectAccount, QStringLiteral("Select account before entering amount.")}};
+        // A line is a debit or a credit: the second amount is refused
+        // without a word.
+        const PettyLine& l = m_lines[row];
+        if (m_config.bothSides && (column == ColAmount ? l.otherAmount : l.amount).has_value())
+            return {false, std::nullopt};
         return {};
+    }
     default: return {false, std::nullopt};
     }
 }
@@ -112,6 +129,7 @@ bool PettyLineModel::accepts(int row, int column, const QString& text) const
     case ColAccCode: return account(text) != nullptr;
     case ColDesc: return text.size() <= MaxDescription;
     case ColAmount: return amountOf(text).has_value();
+    case ColOtherAmount: return m_config.bothSides && amountOf(text).has_value();
     default: return false;
     }
 }
@@ -130,6 +148,7 @@ bool PettyLineModel::apply(int row, int column, const QString& text)
     }
     case ColDesc: l.desc = text; break;
     case ColAmount: l.amount = amountOf(text); break;
+    case ColOtherAmount: l.otherAmount = amountOf(text); break;
     default: return false;
     }
     emit dataChanged(index(row, column), index(row, column));
@@ -138,13 +157,17 @@ bool PettyLineModel::apply(int row, int column, const QString& text)
 
 int PettyLineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }
 
-int PettyLineModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int PettyLineModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) return 0;
+    return m_config.bothSides ? ColOtherAmount + 1 : ColAmount + 1;
+}
 
 QVariant PettyLineModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_lines.size()) return {};
     const PettyLine& l = m_lines[index.row()];
-    if (role == Qt::TextAlignmentRole && index.column() == ColAmount)
+    if (role == Qt::TextAlignmentRole && (index.column() == ColAmount || index.column() == ColOtherAmount))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     switch (index.column()) {
@@ -152,8 +175,11 @@ QVariant PettyLineModel::data(const QModelIndex& index, int role) const
     case ColAccName: return l.accName;
     case ColDesc: return l.desc;
     case ColAmount:
-        if (!l.amount) return QString();
-        return role == Qt::EditRole ? l.amount->format(u"0.00") : l.amount->format(u"0.00;(0.00)");
+    case ColOtherAmount: {
+        const std::optional<Amount>& a = index.column() == ColAmount ? l.amount : l.otherAmount;
+        if (!a) return QString();
+        return role == Qt::EditRole ? a->format(u"0.00") : a->format(u"0.00;(0.00)");
+    }
     default: return {};
     }
 }
@@ -164,5 +190,9 @@ QVariant PettyLineModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical) return QString();
     static const QString captions[] = {QStringLiteral(" Account Code"), QStringLiteral(" Account Name"),
                                        QStringLiteral("Description"), QStringLiteral("            Amount")};
-    return section >= 0 && section < ColumnCount ? captions[section] : QString();
+    if (m_config.bothSides && section >= ColAmount && section <= ColOtherAmount) {
+        const bool debit = (section == ColAmount) == (m_config.amountColumn.compare(QStringLiteral("Debit"), Qt::CaseInsensitive) == 0);
+        return debit ? QStringLiteral("             Debit") : QStringLiteral("             Credit");
+    }
+    return section >= 0 && section <= ColAmount ? captions[section] : QString();
 }

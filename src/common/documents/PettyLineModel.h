@@ -16,6 +16,12 @@ struct PettyLine {
     QString accName;
     QString desc;
     std::optional<Amount> amount;
+    // The amount on the other side, in a grid with a debit and a credit
+    // column (a line holds at most one of the two).
+    std::optional<Amount> otherAmount;
+    // The Serial of the stored SubTransactions row the line was read from;
+    // 0 for a line typed since.
+    qint64 serial = 0;
 
     bool isBlank() const { return accCode.isEmpty(); }
 };
@@ -27,6 +33,10 @@ struct PettyLineConfig {
     // empty are the grid's lines.
     QString amountColumn = QStringLiteral("Credit");
     int lineSlots = 100;
+    // A Debit and a Credit column (amountColumn first, then the other side)
+    // instead of one amount: every stored line of the document is a line of
+    // the grid.
+    bool bothSides = false;
 };
 
 // The lines of a petty grid (an account from the chart, a description, an
@@ -34,7 +44,8 @@ struct PettyLineConfig {
 class PettyLineModel : public EditableLineModel {
     Q_OBJECT
 public:
-    enum Column { ColAccCode = 0, ColAccName, ColDesc, ColAmount, ColumnCount };
+    // ColOtherAmount exists only in a grid with both sides.
+    enum Column { ColAccCode = 0, ColAccName, ColDesc, ColAmount, ColOtherAmount };
     static constexpr int MaxDescription = 250;
     static constexpr int MaxAmountText = 14;
 
@@ -53,8 +64,10 @@ public:
     const QList<PettyLine>& lines() const { return m_lines; }
     // Fills a line's account (a choice from the account list).
     void setAccount(int row, const QString& code, const QString& name);
-    // The sum of the amounts (lines without one add nothing).
+    // The sum of the amounts (lines without one add nothing), and of the
+    // other side's amounts.
     Amount total() const;
+    Amount otherTotal() const;
 
     // An amount as the grid takes it: a plain decimal number (see
     // plainNumber) of at most 14 characters, kept to the cent.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/documents/DocumentChecks.h"
+#include "data/Amount.h"
+
+#include <QString>
+
+// The totals of a general journal voucher as its window shows them.
+struct JournalTotals {
+    QString DTot;     // the debit total, "0.00"
+    QString CTot;     // the credit total, "0.00"
+    QString AmtWords; // the currency name, the debit total in words, " only."
+    QString DiffLbl;  // the difference line, empty when the totals agree
+};
+
+// The general journal's own rules on its totals and header lists. No
+// widgets, no database.
+namespace GeneralJournalChecks {
+
+inline const QString TotalsDiffer = QStringLiteral("Totals of debits and credits must be equal.");
+
+// The totals boxes, the words and the difference line ("Rs." is part of
+// the text, whatever the company's currency).
+JournalTotals totals(Amount debits, Amount credits, const QString& currencyName);
+
+// After the engine's checks, in order: a job, then an employee, that is
+// neither empty nor listed; totals that differ as shown.
+std::optional<Refusal> check(const DocumentChecks::Choice& job, const DocumentChecks::Choice& employee,
+                             const JournalTotals& shown);
+
+} // namespace GeneralJournalChecks

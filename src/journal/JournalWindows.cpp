@@ -1,0 +1,14 @@
+#include "journal/JournalWindows.h"
+
+#include "common/session/WindowNames.h"
+#include "common/session/WindowRegistry.h"
+#include "journal/FindGJV.h"
+#include "journal/GeneralJournal.h"
+
+void registerJournalWindows(WindowRegistry& registry)
+{
+    registry.registerWindow(WindowNames::GeneralJournal,
+                            [](LoginContext& ctx, QWidget* parent) { return new GeneralJournal(ctx, parent); });
+    registry.registerWindow(FindGJV::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new FindDocumentForm(ctx, FindGJV::config(), parent); });
+}
