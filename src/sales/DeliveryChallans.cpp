@@ -4,13 +4,14 @@
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "sales/SalesDocumentKinds.h"
+#include "sales/SalesFindWindows.h"
 
 DispatchDocumentForm::Config DeliveryChallans::configuration()
 {
     Config c = SalesDocumentKinds::dispatch();
     c.kind.tranType = TranDeliveryChallan;
     c.kind.viewRight = ViewRight;
-    c.kind.findWindow = QStringLiteral("FindDC");
+    c.kind.findWindow = SalesFindWindows::FindDC;
     c.name = Name;
     c.caption = QStringLiteral("Delivery Challans");
     c.title = QStringLiteral("DELIVERY CHALLANS");

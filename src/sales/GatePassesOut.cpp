@@ -4,13 +4,14 @@
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "sales/SalesDocumentKinds.h"
+#include "sales/SalesFindWindows.h"
 
 DispatchDocumentForm::Config GatePassesOut::configuration()
 {
     Config c = SalesDocumentKinds::dispatch();
     c.kind.tranType = TranOutwardGatePass;
     c.kind.viewRight = ViewRight;
-    c.kind.findWindow = QStringLiteral("FindOGP");
+    c.kind.findWindow = SalesFindWindows::FindOGP;
     c.name = Name;
     c.caption = QStringLiteral("Outwards Gate Passes");
     c.title = QStringLiteral("OUTWARDS GATE PASSES");

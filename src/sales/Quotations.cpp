@@ -7,13 +7,14 @@
 #include "data/Codes.h"
 #include "sales/SalesChainConversion.h"
 #include "sales/SalesDocumentKinds.h"
+#include "sales/SalesFindWindows.h"
 
 OrderDocumentForm::Config Quotations::configuration()
 {
     Config c;
     c.kind.tranType = TranQuotation;
     c.kind.viewRight = ViewRight;
-    c.kind.findWindow = QStringLiteral("FindQuotations");
+    c.kind.findWindow = SalesFindWindows::FindQuotations;
     c.kind.refreshesDashboard = false;
     c.kind.hasVoucher = false;
     c.name = Name;

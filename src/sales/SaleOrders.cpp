@@ -3,13 +3,14 @@
 #include "common/printing/TemplateReports.h"
 #include "data/Codes.h"
 #include "sales/SalesDocumentKinds.h"
+#include "sales/SalesFindWindows.h"
 
 OrderDocumentForm::Config SaleOrders::configuration()
 {
     Config c;
     c.kind.tranType = TranSaleOrder;
     c.kind.viewRight = ViewRight;
-    c.kind.findWindow = QStringLiteral("FindSO");
+    c.kind.findWindow = SalesFindWindows::FindSO;
     c.kind.refreshesDashboard = false;
     c.kind.hasVoucher = false;
     c.name = Name;

@@ -48,7 +48,13 @@ ItemLineConfig dispatchLines()
 {
     ItemLineConfig l = salesLines();
     l.hiddenColumns = {1, 5, 6, 7, 8, 9};
-    l.stockPanel = false;
+    // The panel beside the item list: balance, category and description.
+    l.stockPanel = true;
+    l.panelPrice = false;
+    l.stockHistory = false;
+    l.panelWidthTwips = 3000;
+    l.panelCountsServices = true;
+    l.rowBalanceAsPanel = true;
     l.serialButton = true;
     l.shortStockWarning = true;
     return l;

@@ -8,6 +8,7 @@
 #include "sales/SaleInvoicesPOS.h"
 #include "sales/SaleInvoicesSimple.h"
 #include "sales/SaleOrders.h"
+#include "sales/SalesFindWindows.h"
 
 void registerSalesWindows(WindowRegistry& registry)
 {
@@ -22,4 +23,5 @@ void registerSalesWindows(WindowRegistry& registry)
     registry.registerWindow(GatePassesOut::Name, [](LoginContext& ctx, QWidget* parent) { return new GatePassesOut(ctx, parent); });
     registry.registerWindow(FindSalesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindSalesSimple(ctx, parent); });
+    SalesFindWindows::registerWindows(registry);
 }

@@ -256,3 +256,74 @@ TEST_F(DispatchWindows, OtherWindowsOpenTheirDocumentsHere)
     EXPECT_EQ(w->TranNo->text(), QString::number(pass));
     s.messages.expectNone();
 }
+
+TEST_F(DispatchWindows, ThePanelAndTheLineCountTheYearsCountedStockAndTheLineTakesItsOwnQuantityBack)
+{
+    const QDate start = s.ctx.FYStart;
+    struct Bill {
+        qint64 quantity;
+        bool cancelled;
+        bool invLedger;
+        int year;
+    };
+    // 8 ink received; a cancelled bill, one that moves no stock and one of
+    // another year count nothing.
+    for (const Bill& b : {Bill{8, false, false, 1}, Bill{7, true, false, 1}, Bill{11, false, true, 1}, Bill{13, false, false, 2}}) {
+        build::Document d;
+        d.type = TranPurchaseBill;
+        d.date = start.addDays(2);
+        d.cancelled = b.cancelled;
+        d.invLedger = b.invLedger;
+        d.fyid = b.year;
+        d.stock = {{QStringLiteral("INK02"), Amount::fromUnits(b.quantity), std::nullopt, Amount()}};
+        build::document(db(), d);
+    }
+    build::item(db(), QStringLiteral("INK99"), QStringLiteral("Old Ink"));
+    Sql(db(), QStringLiteral("UPDATE StockLevel3 SET Status = 1 WHERE ItemCode = 'INK99'")).exec();
+    build::item(db(), QStringLiteral("CLIP03"), QStringLiteral("Paper Clip"));
+    build::item(db(), QStringLiteral("Service"), QStringLiteral("Fitting"));
+    s.ctx.reloadInvList();
+
+    s.ctx.InvDC = 0;
+    DeliveryChallans* w = openChallans();
+    chooseCustomer(w, Harbour);
+    addLine(w, 0, QStringLiteral("INK02"), QStringLiteral("3"));
+    s.messages.expectNone();
+    ui::click(w, QStringLiteral("SaveBttn"));
+    ui::click(w, QStringLiteral("RetBttn"));
+    ASSERT_EQ(w->RecordMode, 0);
+
+    // The list offers active items only; the panel shows the year's counted
+    // balance (8 less the 3 of this challan), category and description,
+    // without price or history.
+    cell(w, 1, ItemLineModel::ColItemCode, QStringLiteral("INK"), false);
+    ASSERT_TRUE(w->Grid->stockPanel()->isVisible());
+    EXPECT_EQ(w->Grid->itemList()->count(), 1);
+    EXPECT_EQ(get<QLabel>(w, "StockBalance")->text(), QStringLiteral("5 Pcs"));
+    EXPECT_FALSE(get<QLabel>(w, "SellingPrice")->isVisible());
+    EXPECT_FALSE(get<QLabel>(w, "PriceCaption")->isVisible());
+    EXPECT_FALSE(get<QTableView>(w, "DetailGrid")->isVisible());
+    cell(w, 1, ItemLineModel::ColItemCode, QStringLiteral("CLIP"), false);
+    EXPECT_EQ(get<QLabel>(w, "StockBalance")->text(), QStringLiteral("0 Pcs"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    // The stored line may take its own 3 back: 8 in all.
+    w->Grid->setFocus();
+    w->Grid->setCurrentIndex(w->Grid->lines()->index(0, ItemLineModel::ColQuantity));
+    EXPECT_EQ(w->Grid->rowAvailable(), Amount::fromUnits(8));
+    cell(w, 0, ItemLineModel::ColQuantity, QStringLiteral("8"));
+    s.messages.expectNone();
+    cell(w, 0, ItemLineModel::ColQuantity, QStringLiteral("9"));
+    s.messages.expectInformation(QStringLiteral("You do not have required balance of this item in hand."),
+                                 QStringLiteral("Short Item Balance"));
+    EXPECT_EQ(w->Grid->lines()->line(0).quantity, Amount::fromUnits(9));
+
+    // An item with no counted line has nothing available; a service line
+    // never warns.
+    addLine(w, 1, QStringLiteral("CLIP03"), QStringLiteral("1"));
+    EXPECT_EQ(w->Grid->rowAvailable(), Amount());
+    s.messages.expectInformation(QStringLiteral("You do not have required balance of this item in hand."),
+                                 QStringLiteral("Short Item Balance"));
+    addLine(w, 2, QStringLiteral("service"), QStringLiteral("50"));
+    s.messages.expectNone();
+}

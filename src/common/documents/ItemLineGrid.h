@@ -95,7 +95,8 @@ private:
     void refreshItemList(const QString& text);
     void takeListItem();
     void itemStockBalance();
-    Amount panelBalance(const QString& code) const;
+    std::optional<Amount> panelBalance(const QString& code) const;
+    std::optional<Amount> countedBalance(const QString& code) const;
     void rowStockBalance();
     void moveToNextCell();
     void leaveGrid(bool forward);
