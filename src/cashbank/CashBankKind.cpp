@@ -11,6 +11,7 @@ CashBankKind receipts()
     CashBankKind k;
     k.document.lineSlots = 50;
     k.document.openItems = OpenItemTable::Receivable;
+    k.document.printsThroughTimer = true;
     k.partyType = AccTypeCustomers;
     k.partyLabel = QStringLiteral("Received From ");
     k.partySelectsEmployee = true;

@@ -2,6 +2,7 @@
 
 #include "cashbank/AllocationGrid.h"
 #include "cashbank/CashBankChecks.h"
+#include "cashbank/CashBankNote.h"
 #include "cashbank/CashBankPosting.h"
 #include "common/controls/AccountBalanceText.h"
 #include "common/controls/AmountEntryBox.h"
@@ -13,6 +14,7 @@
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/AmountInWords.h"
 #include "common/documents/PettyLineGrid.h"
+#include "common/printing/VoucherPrint.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/RightsCheck.h"
@@ -575,3 +577,19 @@ DocumentPosting CashBankVoucherForm::postDocument()
     pc.currencySymbol = ctx().CurrencySymbol;
     return CashBankPosting::post(m_kind, voucher(), pc);
 }
+
+void CashBankVoucherForm::printDocument()
+{
+    // The note prints what was stored; however it ends (a failure has been
+    // shown), the window goes on with a new voucher and never prints the
+    // same save twice.
+    try {
+        CashBankNote::print(ctx(), VoucherTranNo, m_kind.document.tranType, m_kind.pettyNature);
+    } catch (const DbError& e) {
+        ctx().VoucherRst.clear();
+        ctx().messages().error(e);
+    }
+    NewDocument();
+}
+
+void CashBankVoucherForm::printVoucher() { VoucherPrint::print(ctx(), VoucherTranNo, m_kind.document.tranType); }

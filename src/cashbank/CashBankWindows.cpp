@@ -1,5 +1,6 @@
 #include "cashbank/CashBankWindows.h"
 
+#include "cashbank/CashBankFindWindows.h"
 #include "cashbank/CashBankVoucherForm.h"
 #include "cashbank/PendingInvoicePicker.h"
 #include "common/session/WindowRegistry.h"
@@ -14,4 +15,5 @@ void registerCashBankWindows(WindowRegistry& registry)
     registry.registerWindow(PendingInvoicePicker::InvoicesName, [](LoginContext& ctx, QWidget* parent) {
         return new PendingInvoicePicker(ctx, OpenItemTable::Receivable, parent);
     });
+    CashBankFindWindows::registerWindows(registry);
 }

@@ -26,8 +26,26 @@ QDate fromSql(const QVariant& v)
     if (v.isNull()) return {};
     const QString s = v.toString().trimmed();
     if (s.isEmpty()) return {};
-    QDate d = QDate::fromString(s.left(10), u"yyyy-MM-dd");
-    return d;
+    // The stored form "yyyy-MM-dd" read digit by digit: lists of many
+    // thousand lines read a date per line.
+    if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-') {
+        int parts[3] = {0, 0, 0};
+        const int from[3] = {0, 5, 8};
+        const int to[3] = {4, 7, 10};
+        bool digits = true;
+        for (int p = 0; p < 3 && digits; ++p) {
+            for (int i = from[p]; i < to[p]; ++i) {
+                const char16_t c = s[i].unicode();
+                if (c < u'0' || c > u'9') {
+                    digits = false;
+                    break;
+                }
+                parts[p] = parts[p] * 10 + (c - u'0');
+            }
+        }
+        if (digits) return QDate(parts[0], parts[1], parts[2]);
+    }
+    return QDate::fromString(s.left(10), u"yyyy-MM-dd");
 }
 
 QDateTime timestampFromSql(const QVariant& v)

@@ -2,6 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
+#include "journal/AccLedgers.h"
 #include "journal/FindGJV.h"
 #include "journal/GeneralJournal.h"
 
@@ -11,4 +12,5 @@ void registerJournalWindows(WindowRegistry& registry)
                             [](LoginContext& ctx, QWidget* parent) { return new GeneralJournal(ctx, parent); });
     registry.registerWindow(FindGJV::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindDocumentForm(ctx, FindGJV::config(), parent); });
+    registry.registerWindow(WindowNames::AccLedgers, [](LoginContext& ctx, QWidget* parent) { return new AccLedgers(ctx, parent); });
 }

@@ -3,5 +3,5 @@
 class WindowRegistry;
 
 // Registers the windows of the journal area: the general journal voucher
-// window and its find window.
+// window, its find window and the account ledger.
 void registerJournalWindows(WindowRegistry& registry);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "cashbank/CashBankPosting.h"
 #include "cashbank/CashBankVoucherForm.h"
 #include "cashbank/CashBankWindows.h"
 #include "common/controls/CodeLookupBox.h"
+#include "common/documents/DocumentStore.h"
 #include "common/documents/PettyLineGrid.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
@@ -109,6 +111,42 @@ protected:
         build::openItemRow(db(), {tran, invoiceDocNo, {}, day(invoiceDay), party, TranBankReceipt, {},
                                   total - whTax - advAdj - discount, whTax, advAdj, discount, total});
         return tran;
+    }
+
+    // A receipt of ABC Traders into City Bank as its window would save it,
+    // written through the receipt's posting and the store; its TranNo.
+    // Allocated rows settle their invoices in full as money; the totals
+    // follow the rows and the advance.
+    qint64 storeReceipt(const CashBankKind& kind, qint64 docNo, const QList<std::pair<qint64, Amount>>& invoices,
+                        Amount advance = {}, std::function<void(CashBankVoucher&)> change = {})
+    {
+        CashBankVoucher v;
+        v.docNo = QString::number(docNo);
+        v.date = day(40);
+        v.partyCode = QString::number(Abc);
+        v.partyName = QStringLiteral("ABC Traders");
+        v.cashBankCode = QString::number(CityBank);
+        v.cashBankName = QStringLiteral("City Bank");
+        Amount total = advance;
+        for (const auto& [invoice, amount] : invoices) {
+            AllocationRow r;
+            r.invoice = QString::number(invoice);
+            r.date = day(3);
+            r.partyCode = Abc;
+            r.payment = r.totPayment = amount;
+            v.allocations.append(r);
+            total += amount;
+        }
+        const auto box = [](Amount a) { return a.format(u"0.00; (0.00)"); };
+        v.advance = box(advance);
+        v.payment = v.totalToParty = box(total);
+        v.whTax = v.advAdj = v.discount = box(Amount());
+        if (change) change(v);
+        PostingContext pc;
+        pc.fyid = 1;
+        pc.user = 1;
+        pc.now = QDateTime::currentDateTime();
+        return DocumentStore(db(), kind.document, 1).save(0, CashBankPosting::post(kind, v, pc)).tranNo;
     }
 
     qint64 salesman = 0;

@@ -4,7 +4,7 @@
 #include "data/RightIds.h"
 #include "inventory/InventoryWindows.h"
 #include "inventory/ProductSerial.h"
-#include "DocumentWindowStub.h"
+#include "support/DocumentWindowStub.h"
 #include "InventoryTestData.h"
 
 #include <gtest/gtest.h>

@@ -312,7 +312,8 @@ void DocumentEntryForm::ValidateDocument()
         return;
     }
     if (AfterSaveAction == AfterSavePrint) {
-        printDocument();
+        if (kind().printsThroughTimer) PrintTimer.start();
+        else printDocument();
         return;
     }
     for (int i = 0; i < m_routes.size(); ++i) {
@@ -405,6 +406,11 @@ bool DocumentEntryForm::saveDocument()
 
 void DocumentEntryForm::onPrintTimer()
 {
+    // The tick prints what the save asked for, once; a new document follows.
+    if (AfterSaveAction == AfterSavePrint) {
+        printDocument();
+        return;
+    }
     runSafely([this] { printVoucher(); });
     NewDocument();
 }

@@ -96,7 +96,7 @@ public:
     QPushButton* PrevBttn;         // "<<"
     QPushButton* NextBttn;         // ">>"
     QPushButton* PrintBill[2];     // "Print", "Voucher"
-    QTimer PrintTimer;             // 1000 ms one-shot: the voucher print after a save
+    QTimer PrintTimer;             // 1000 ms one-shot: the voucher print (and for some kinds the print) after a save
 
 protected:
     LoginContext& ctx() const { return m_ctx; }
@@ -129,7 +129,8 @@ protected:
     virtual bool confirmDocument() { return true; }
     // The document on screen as the rows it writes.
     virtual DocumentPosting postDocument() = 0;
-    // The print after "Print"; ends with a new document.
+    // The print after "Print" (at once, or from the print timer when the
+    // kind prints through it); ends with a new document.
     virtual void printDocument() { NewDocument(); }
     // The voucher print after "Voucher" (a new document follows it).
     virtual void printVoucher() {}

@@ -38,4 +38,7 @@ struct DocumentKind {
     // The kind prints a voucher of its entries ("Voucher", after-save value
     // 2); kinds without one give that value to their own after-save step.
     bool hasVoucher = true;
+    // "Print" prints a second after the save, from the print timer, as
+    // "Voucher" does (else at once).
+    bool printsThroughTimer = false;
 };

@@ -1,0 +1,65 @@
+#include "cashbank/CashBankNote.h"
+
+#include "cashbank/RecPay.h"
+#include "cashbank/RecPayPetty.h"
+#include "common/printing/ReportHandOver.h"
+#include "common/session/LoginContext.h"
+#include "data/Codes.h"
+#include "data/DbError.h"
+#include "data/Sql.h"
+
+namespace CashBankNote {
+
+bool isPayment(int docType) { return docType == TranBankPayment || docType == TranCashPayment; }
+
+ReportData noteData(const QSqlDatabase& db, qint64 tranNo, int docType, const QString& currencyName)
+{
+    Sql head(db, QStringLiteral(
+                     "SELECT TranNo, DocNo, DocNo2, TranDate, Nature, \"Desc\", \"Desc\" AS Remarks, D1 AS ChqNo, "
+                     "D1Date AS ChqDt, D2, D2Date, Text1, Text2, Text3, Text4 AS ChqBank, Text5, Text6, Text8, Discount, "
+                     "Tax1, Tax2, AdditionalTax, Carriage, TrAmount, Received, Balance, WordsAmt, "
+                     "CASE WHEN COALESCE(Cancel, 0) = 0 THEN '' ELSE 'CANCELLED' END AS CStatus "
+                     "FROM Transactions WHERE TranNo = :t"));
+    head.bind(QStringLiteral(":t"), tranNo).exec();
+    ReportData notes = ReportRows::read(head, {QStringLiteral("Discount"), QStringLiteral("Tax1"), QStringLiteral("Tax2"),
+                                               QStringLiteral("AdditionalTax"), QStringLiteral("Carriage"),
+                                               QStringLiteral("TrAmount"), QStringLiteral("Received"),
+                                               QStringLiteral("Balance")});
+    // The currency name comes before the stored words as printed text, never
+    // as part of the statement.
+    for (ReportRow& r : notes)
+        r.set(QStringLiteral("WordsAmount"), currencyName + u' ' + r.value(QStringLiteral("WordsAmt")).toString());
+
+    // The side of the petty lines is the document type's, never input.
+    const QString side = isPayment(docType) ? QStringLiteral("Debit") : QStringLiteral("Credit");
+    Sql lines(db, QStringLiteral("SELECT TranNo, AccCode, AccName, \"Desc\", %1 AS Amt FROM SubTransactions "
+                                 "WHERE TranNo = :t AND %1 IS NOT NULL AND %1 <> 0 ORDER BY Serial")
+                      .arg(side));
+    lines.bind(QStringLiteral(":t"), tranNo).exec();
+    ReportRows::relate(notes, ReportRows::read(lines, {QStringLiteral("Amt")}), QStringLiteral("TranNo"),
+                       QStringLiteral("TranNo"));
+    return notes;
+}
+
+void print(LoginContext& ctx, qint64 tranNo, int docType, const QString& pettyNature)
+{
+    ctx.DocType = docType;
+    ctx.VoucherRst.clear();
+    ReportData notes = noteData(ctx.ZELKconn, tranNo, docType, ctx.CurrencyName);
+    if (notes.isEmpty())
+        throw DbError(DbError::Kind::Other, QStringLiteral("The saved voucher was not found; nothing was printed."));
+
+    if (notes.first().value(QStringLiteral("Nature")).toString() == pettyNature) {
+        ReportLayout l = RecPayPetty::layout();
+        RecPayPetty::initialize(l, ctx, docType);
+        ctx.VoucherRst = notes;
+        ReportHandOver::show(ctx, l, ctx.VoucherRst, ReportHandOver::ByLine::UserName);
+        return;
+    }
+    ReportLayout l = RecPay::layout();
+    RecPay::initialize(l, ctx, docType, notes.first());
+    ctx.VoucherRst = {notes.first().withoutChildren()};
+    ReportHandOver::show(ctx, l, ctx.VoucherRst, ReportHandOver::ByLine::UserName);
+}
+
+} // namespace CashBankNote

@@ -1,0 +1,162 @@
+#include "common/printing/ExcelExport.h"
+
+#include "common/session/Messages.h"
+#include "data/Amount.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFile>
+#include <QDir>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <QWidget>
+
+#include <xlsxwriter.h>
+
+namespace ExcelExport {
+
+namespace {
+
+Opener& opener()
+{
+    static Opener o = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    return o;
+}
+
+// Cell formats of one workbook.
+struct Formats {
+    lxw_format* heading = nullptr;  // bold
+    lxw_format* title = nullptr;    // bold, blue
+    lxw_format* amount = nullptr;   // 0.00
+    lxw_format* date = nullptr;
+    lxw_format* boldAmount = nullptr;
+};
+
+lxw_error writeValue(lxw_worksheet* ws, int row, int col, const QVariant& v, const Formats& f, bool bold)
+{
+    if (!v.isValid() || v.isNull()) return LXW_NO_ERROR;
+    if (v.metaType() == QMetaType::fromType<Amount>()) {
+        const Amount a = v.value<Amount>();
+        return worksheet_write_number(ws, row, col, double(a.raw()) / Amount::Scale, bold ? f.boldAmount : f.amount);
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (!d.isValid()) return LXW_NO_ERROR;
+        lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
+        return worksheet_write_datetime(ws, row, col, &dt, f.date);
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: return worksheet_write_number(ws, row, col, v.toDouble(), bold ? f.heading : nullptr);
+    default: break;
+    }
+    const QString text = v.toString();
+    if (text.isEmpty()) return LXW_NO_ERROR;
+    return worksheet_write_string(ws, row, col, text.toUtf8().constData(), bold ? f.heading : nullptr);
+}
+
+QString failure(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
+
+} // namespace
+
+std::optional<QString> write(const Sheet& sheet, const QString& path)
+{
+    const QByteArray file = QDir::toNativeSeparators(path).toUtf8();
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb) return QStringLiteral("The workbook could not be created.");
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    Formats f;
+    f.heading = workbook_add_format(wb);
+    format_set_bold(f.heading);
+    f.title = workbook_add_format(wb);
+    format_set_bold(f.title);
+    format_set_font_color(f.title, LXW_COLOR_BLUE);
+    f.amount = workbook_add_format(wb);
+    format_set_num_format(f.amount, "0.00");
+    f.boldAmount = workbook_add_format(wb);
+    format_set_num_format(f.boldAmount, "0.00");
+    format_set_bold(f.boldAmount);
+    f.date = workbook_add_format(wb);
+    format_set_num_format(f.date, "dd-mm-yyyy");
+
+    lxw_error e = LXW_NO_ERROR;
+    const auto step = [&e](lxw_error r) {
+        if (e == LXW_NO_ERROR) e = r;
+    };
+    for (int c = 0; c < sheet.columns.size(); ++c) step(worksheet_set_column(ws, c, c, sheet.columns[c].width, nullptr));
+    step(worksheet_write_string(ws, 0, 0, sheet.title.toUtf8().constData(), f.title));
+    step(worksheet_write_string(ws, 1, 0, sheet.periodLine.toUtf8().constData(), f.title));
+    for (int c = 0; c < sheet.columns.size(); ++c)
+        step(worksheet_write_string(ws, 3, c, sheet.columns[c].heading.toUtf8().constData(), f.heading));
+
+    int row = 4;
+    const auto writeRow = [&](const ReportRow& r) {
+        for (int c = 0; c < sheet.columns.size(); ++c) step(writeValue(ws, row, c, r.value(sheet.columns[c].field), f, false));
+        ++row;
+    };
+    for (const ReportRow& r : sheet.before) writeRow(r);
+    for (const ReportRow& r : sheet.rows) writeRow(r);
+    if (!sheet.rows.isEmpty()) {
+        ++row;
+        for (const Total& t : sheet.totals) {
+            int col = -1;
+            for (int c = 0; c < sheet.columns.size(); ++c)
+                if (sheet.columns[c].field.compare(t.field, Qt::CaseInsensitive) == 0) col = c;
+            if (col < 0 || t.text.trimmed().isEmpty()) continue;
+            const std::optional<Amount> a = Amount::parse(t.text);
+            step(a ? writeValue(ws, row, col, QVariant::fromValue(*a), f, true)
+                   : writeValue(ws, row, col, t.text, f, true));
+        }
+    }
+    const lxw_error closed = workbook_close(wb);
+    if (e != LXW_NO_ERROR) return failure(e);
+    if (closed != LXW_NO_ERROR) return failure(closed);
+    return std::nullopt;
+}
+
+QString newFilePath(const QString& stem, const QString& folder)
+{
+    const QString dir = folder.isEmpty() ? QDir::tempPath() : folder;
+    QTemporaryFile reserve(QDir(dir).filePath(stem + QStringLiteral("-XXXXXX.xlsx")));
+    reserve.setAutoRemove(false);
+    if (reserve.open()) {
+        const QString name = reserve.fileName();
+        reserve.close();
+        return name;
+    }
+    // The folder takes no file; the write reports why.
+    return QDir(dir).filePath(stem + QStringLiteral("-") + QString::number(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral(".xlsx"));
+}
+
+void setOpener(Opener o) { opener() = std::move(o); }
+
+QString run(Messages& messages, const Sheet& sheet, const QString& stem, QWidget* waitPicture, const QString& folder)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (waitPicture) {
+        waitPicture->show();
+        waitPicture->raise();
+        waitPicture->repaint();
+    }
+    const QString path = newFilePath(stem, folder);
+    const std::optional<QString> failed = write(sheet, path);
+    if (waitPicture) waitPicture->hide();
+    QApplication::restoreOverrideCursor();
+    if (failed) {
+        QFile::remove(path);
+        messages.plain(QStringLiteral("The spreadsheet could not be written to %1.\n\n%2").arg(QDir::toNativeSeparators(path), *failed));
+        return QString();
+    }
+    if (!opener()(path)) {
+        messages.plain(QStringLiteral("The spreadsheet was written to %1, but no program to open it was found.")
+                           .arg(QDir::toNativeSeparators(path)));
+    }
+    return path;
+}
+
+} // namespace ExcelExport

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "report/ReportData.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class Messages;
+class QWidget;
+
+// Copies what a report or ledger window shows into a new spreadsheet
+// (.xlsx) and opens it with the desktop's program for such files:
+//
+//   row 1  the title, bold and blue
+//   row 2  the period line, bold and blue
+//   row 4  the column headings, bold
+//   then   the rows the window puts before its data (a brought-forward
+//          line), then one row per data row, in order
+//   then   an empty row and the totals, bold, when there is a data row
+//
+// Dates are written as dates, amounts as numbers with two decimals, empty
+// values as empty cells; a total whose text reads as a number ("(x)" is
+// negative) is written as that number, any other as text.
+namespace ExcelExport {
+
+struct Column {
+    double width = 10;   // in characters of the standard font
+    QString heading;
+    QString field;       // the row value the column shows
+};
+
+struct Total {
+    QString field;       // the column it stands in
+    QString text;        // the window's total box
+};
+
+struct Sheet {
+    QString title;
+    QString periodLine;
+    QList<Column> columns;
+    ReportData before;   // rows written between the headings and the data
+    ReportData rows;
+    QList<Total> totals;
+};
+
+// Writes the sheet to a new workbook at path. Returns the failure's text,
+// or nothing when the file was written.
+std::optional<QString> write(const Sheet& sheet, const QString& path);
+
+// A new file name in the folder (the system's temporary folder when empty)
+// that no file holds yet: "<stem>-XXXXXX.xlsx".
+QString newFilePath(const QString& stem, const QString& folder = QString());
+
+// Opens a written workbook with the desktop's program; false when none
+// takes it. Tests replace it.
+using Opener = std::function<bool(const QString& path)>;
+void setOpener(Opener opener);
+
+// The whole export: the wait picture (when given) and the busy cursor while
+// the workbook is written to a new file in the folder, then the workbook
+// opened. A failure is shown through messages with the file's path.
+// Returns the file written (empty on failure).
+QString run(Messages& messages, const Sheet& sheet, const QString& stem, QWidget* waitPicture = nullptr,
+            const QString& folder = QString());
+
+} // namespace ExcelExport

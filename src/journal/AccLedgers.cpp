@@ -1,0 +1,298 @@
+#include "journal/AccLedgers.h"
+
+#include "common/controls/CodeLookupBox.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/controls/Twips.h"
+#include "common/documents/DefaultReportPeriod.h"
+#include "common/documents/OpenDocumentByTranType.h"
+#include "common/printing/ReportHandOver.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/session/WindowNames.h"
+#include "common/session/WindowRegistry.h"
+#include "data/DbError.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* caption(QWidget* parent, const QString& text, const QString& name = {})
+{
+    auto* l = new QLabel(text, parent);
+    if (!name.isEmpty()) l->setObjectName(name);
+    return l;
+}
+
+QDateEdit* datePicker(const QString& name, QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
+    return d;
+}
+
+const QString SelectAccount = QStringLiteral("Select Account");
+
+} // namespace
+
+AccLedgers::AccLedgers(LoginContext& ctx, QWidget* parent)
+    : QWidget(parent)
+    , m_ctx(ctx)
+{
+    setObjectName(WindowNames::AccLedgers);
+    setWindowTitle(QStringLiteral("Accounts Ledgers"));
+    Label1 = makeHeading(QStringLiteral("Label1"), QStringLiteral("Account Ledgers"), this, 14);
+
+    CodeLookupBox::Config c;
+    c.codeName = QStringLiteral("ACodeTxt");
+    c.nameName = QStringLiteral("Acc");
+    c.listName = QStringLiteral("AccCodeList");
+    c.timerName = QStringLiteral("IListTimer");
+    c.hideIntervalMs = 200;
+    AccountBox = new CodeLookupBox(ctx, c, this);
+    ACodeTxt = AccountBox->codeBox();
+    Acc = AccountBox->nameBox();
+
+    DateOpt = new QCheckBox(QStringLiteral("Period From"), this);
+    DateOpt->setObjectName(QStringLiteral("DateOpt"));
+    LedgerDt[0] = datePicker(QStringLiteral("LedgerDt0"), this);
+    LedgerDt[1] = datePicker(QStringLiteral("LedgerDt1"), this);
+    ViewBttn = makeButton(QStringLiteral("ViewBttn"), QStringLiteral("Display"), this);
+    PrintBttn = makeButton(QStringLiteral("PrintBttn"), QStringLiteral("Print"), this);
+    ExcelBttn = makeButton(QStringLiteral("ExcelBttn"), QStringLiteral("Excel"), this);
+    MultiBttn = makeButton(QStringLiteral("MultiBttn"), QStringLiteral("Print Multiple Ledgers"), this);
+
+    OBLbl1 = caption(this, QString(), QStringLiteral("OBLbl1"));
+    OBLbl2 = caption(this, QString(), QStringLiteral("OBLbl2"));
+    OBLbl3 = caption(this, QString(), QStringLiteral("OBLbl3"));
+    OBLbl2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_model = new LedgerModel(this);
+    LedgerGrid = makeGrid(QStringLiteral("LedgerGrid"), m_model, this);
+    LedgerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LedgerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LedgerGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    const int widths[] = {1005, 1200, 1500, 5595, 1410, 1410, 1410, 795};
+    for (int i = 0; i < LedgerModel::ColumnCount; ++i) LedgerGrid->setColumnWidth(i, Twips::toPixels(widths[i], this));
+    LTranNo = makeHiddenBox(QStringLiteral("LTranNo"), this);
+    LTranType = makeHiddenBox(QStringLiteral("LTranType"), this);
+
+    LedgerTotals = makeFrame(QStringLiteral("LedgerTotals"), QString(), this);
+    TtlLbl = caption(LedgerTotals, QStringLiteral("Totals ") + ctx.CurrencySymbol, QStringLiteral("TtlLbl"));
+    TotalDr = makeAmountBox(QStringLiteral("TotalDr"), LedgerTotals);
+    TotalCr = makeAmountBox(QStringLiteral("TotalCr"), LedgerTotals);
+    Balance = makeAmountBox(QStringLiteral("Balance"), LedgerTotals);
+    Status = makeLockedBox(QStringLiteral("Status"), LedgerTotals);
+    Status->setAlignment(Qt::AlignCenter);
+    RefLbl = caption(LedgerTotals, QString(), QStringLiteral("RefLbl"));
+
+    WaitPic = caption(this, QStringLiteral("Please wait, while data is being exported to Excel ......"), QStringLiteral("WaitPic"));
+    WaitPic->setAlignment(Qt::AlignCenter);
+    WaitPic->setFrameShape(QFrame::Box);
+    WaitPic->setAutoFillBackground(true);
+    WaitPic->hide();
+
+    // Layout.
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(Label1, 0, Qt::AlignHCenter);
+    auto* top = new QGridLayout;
+    top->addWidget(caption(this, QStringLiteral("Select Account"), QStringLiteral("Label2")), 0, 0);
+    top->addWidget(ACodeTxt, 0, 1);
+    top->addWidget(Acc, 0, 2, 1, 4);
+    top->addWidget(DateOpt, 1, 0);
+    top->addWidget(LedgerDt[0], 1, 1);
+    top->addWidget(caption(this, QStringLiteral("To"), QStringLiteral("Label3")), 1, 2, Qt::AlignCenter);
+    top->addWidget(LedgerDt[1], 1, 3);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {ViewBttn, PrintBttn, ExcelBttn, MultiBttn}) buttons->addWidget(b);
+    top->addLayout(buttons, 1, 4, 1, 2);
+    top->setColumnStretch(5, 1);
+    root->addLayout(top);
+    auto* bf = new QHBoxLayout;
+    bf->addStretch(3);
+    bf->addWidget(OBLbl1);
+    bf->addWidget(OBLbl2);
+    bf->addWidget(OBLbl3);
+    root->addLayout(bf);
+    root->addWidget(LedgerGrid, 1);
+    auto* totals = new QHBoxLayout(LedgerTotals);
+    totals->setContentsMargins(4, 2, 4, 2);
+    totals->addWidget(RefLbl, 1);
+    totals->addWidget(TtlLbl);
+    for (QLineEdit* b : {TotalDr, TotalCr, Balance, Status}) totals->addWidget(b);
+    root->addWidget(LedgerTotals);
+
+    connect(DateOpt, &QCheckBox::toggled, this, [this](bool on) {
+        LedgerDt[0]->setEnabled(on);
+        LedgerDt[1]->setEnabled(on);
+    });
+    connect(ViewBttn, &QPushButton::clicked, this, &AccLedgers::onDisplay);
+    connect(PrintBttn, &QPushButton::clicked, this, &AccLedgers::onPrint);
+    connect(ExcelBttn, &QPushButton::clicked, this, &AccLedgers::onExcel);
+    connect(MultiBttn, &QPushButton::clicked, this, [this] {
+        if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::PrintLedgers, OpenMode::Modal);
+    });
+    connect(LedgerGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &AccLedgers::currentRowChanged);
+    connect(LedgerGrid, &QTableView::doubleClicked, this, &AccLedgers::openDocument);
+
+    ApplyFormTheme(this);
+
+    // The load: the default period (the pickers wait for the option), then
+    // a balance window's request for one account's whole year.
+    const DefaultReportPeriod::Period p = DefaultReportPeriod::period(ctx);
+    LedgerDt[0]->setDate(p.from);
+    LedgerDt[1]->setDate(p.to);
+    LedgerDt[0]->setEnabled(false);
+    LedgerDt[1]->setEnabled(false);
+    if (m_ctx.BOpen) {
+        AccountBox->setCode(m_ctx.AccCodeRef);
+        DateOpt->setChecked(false);
+        LoadLedger();
+        m_ctx.BOpen = false;
+    }
+    m_ctx.LOpen = false;
+}
+
+void AccLedgers::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+}
+
+QSize AccLedgers::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(1000, 600)); }
+
+void AccLedgers::LoadLedger()
+{
+    Ledger l;
+    try {
+        std::optional<std::pair<QDate, QDate>> period;
+        if (DateOpt->isChecked()) period = std::make_pair(LedgerDt[0]->date(), LedgerDt[1]->date());
+        l = LedgerQuery::read(m_ctx.ZELKconn, m_ctx.FYID, ACodeTxt->text().trimmed().toLongLong(), period);
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+        return;
+    }
+    OBLbl1->setText(l.OBLbl1);
+    OBLbl2->setText(l.OBLbl2);
+    OBLbl3->setText(l.OBLbl3);
+    TotalDr->setText(l.TotalDr);
+    TotalCr->setText(l.TotalCr);
+    Balance->setText(l.Balance);
+    Status->setText(l.Status);
+    m_model->setLedger(std::move(l));
+    // The first line is current.
+    if (m_model->rowCount() > 0) LedgerGrid->setCurrentIndex(m_model->index(0, 0));
+    currentRowChanged();
+}
+
+void AccLedgers::currentRowChanged()
+{
+    const QModelIndex i = LedgerGrid->currentIndex();
+    const LedgerRow* r = i.isValid() ? m_model->row(i.row()) : nullptr;
+    LTranNo->setText(r ? QString::number(r->tranNo) : QString());
+    LTranType->setText(r ? QString::number(r->tranType) : QString());
+    RefLbl->setText(r ? r->tranRefLong : QString());
+}
+
+void AccLedgers::openDocument()
+{
+    OpenDocumentByTranType(m_ctx, DrillTargets::ledger(), LTranNo->text(), LTranType->text());
+}
+
+bool AccLedgers::accountChosen(const QString& refusal)
+{
+    if (!Acc->text().isEmpty()) return true;
+    m_ctx.messages().information(refusal, SelectAccount);
+    ACodeTxt->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void AccLedgers::onDisplay()
+{
+    if (!accountChosen(QStringLiteral("Select a valid account to view ledger."))) return;
+    LoadLedger();
+    AccountBox->list()->hide();
+}
+
+AccLedger::Snapshot AccLedgers::snapshot() const
+{
+    AccLedger::Snapshot s;
+    s.code = ACodeTxt->text();
+    s.name = Acc->text();
+    s.period = DateOpt->isChecked();
+    s.from = LedgerDt[0]->date();
+    s.to = LedgerDt[1]->date();
+    s.OBLbl1 = OBLbl1->text();
+    s.OBLbl2 = OBLbl2->text();
+    s.OBLbl3 = OBLbl3->text();
+    s.Balance = Balance->text();
+    s.Status = Status->text();
+    return s;
+}
+
+void AccLedgers::onPrint()
+{
+    if (!accountChosen(QStringLiteral("Select a valid account to print ledger."))) return;
+    LoadLedger();
+    AccountBox->list()->hide();
+    ReportLayout layout = AccLedger::layout();
+    AccLedger::initialize(layout, m_ctx, snapshot(), QDate::currentDate());
+    // The window keeps its ledger: the layout reads a copy.
+    ReportData rows = AccLedger::data(ledger());
+    ReportHandOver::show(m_ctx, layout, rows, ReportHandOver::ByLine::PrintedBy);
+}
+
+ExcelExport::Sheet AccLedgers::sheet(const QDate& today) const
+{
+    ExcelExport::Sheet s;
+    const AccLedger::Snapshot shown = snapshot();
+    s.title = shown.name;
+    s.periodLine = AccLedger::periodLine(shown, today, QStringLiteral(" "));
+    s.columns = {
+        {12, QStringLiteral("Date"), QStringLiteral("trandate")},
+        {10, QStringLiteral("Tran No"), QStringLiteral("tranrefshort")},
+        {12, QStringLiteral("Reference No."), QStringLiteral("d1")},
+        {50, QStringLiteral("Description"), QStringLiteral("desc")},
+        {10, QStringLiteral("Debit"), QStringLiteral("debit")},
+        {10, QStringLiteral("Credit"), QStringLiteral("credit")},
+        {10, QStringLiteral("Balance"), QStringLiteral("balance")},
+        {10, QStringLiteral("Status"), QStringLiteral("status")},
+    };
+    // The brought-forward line, empty in year mode; its amount is a number.
+    ReportRow bf;
+    bf.set(QStringLiteral("desc"), shown.OBLbl1);
+    const std::optional<Amount> opening = shown.OBLbl2.isEmpty() ? std::nullopt : Amount::parse(shown.OBLbl2);
+    bf.set(QStringLiteral("balance"), opening ? QVariant::fromValue(*opening) : QVariant(shown.OBLbl2));
+    bf.set(QStringLiteral("status"), shown.OBLbl3);
+    s.before = {bf};
+    s.rows = AccLedger::data(ledger());
+    s.totals = {
+        {QStringLiteral("debit"), TotalDr->text()},
+        {QStringLiteral("credit"), TotalCr->text()},
+        {QStringLiteral("balance"), Balance->text()},
+        {QStringLiteral("status"), Status->text()},
+    };
+    return s;
+}
+
+void AccLedgers::onExcel()
+{
+    if (!accountChosen(QStringLiteral("Select a valid account to view ledger."))) return;
+    LoadLedger();
+    AccountBox->list()->hide();
+    ExcelExport::run(m_ctx.messages(), sheet(QDate::currentDate()), QStringLiteral("Ledger"), WaitPic);
+}

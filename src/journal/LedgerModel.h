@@ -1,0 +1,29 @@
+#pragma once
+
+#include "journal/LedgerQuery.h"
+
+#include <QAbstractTableModel>
+
+// The rows of an account's ledger as its grid shows them: date, short
+// reference, first reference, description, debit, credit, running balance
+// and side. No widgets.
+class LedgerModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { ColDate = 0, ColRef, ColD1, ColDesc, ColDebit, ColCredit, ColBalance, ColStatus, ColumnCount };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setLedger(Ledger ledger);
+    const Ledger& ledger() const { return m_ledger; }
+    // The row's line (nullptr outside the rows).
+    const LedgerRow* row(int r) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    Ledger m_ledger;
+};
