@@ -1,6 +1,7 @@
 #include "purchases/PurchaseDocumentForm.h"
 
 #include "common/controls/AccountBalanceText.h"
+#include "common/controls/AmountEntryBox.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
@@ -10,6 +11,7 @@
 #include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/OpenDocumentWindow.h"
+#include "common/documents/TotalsBoxes.h"
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -19,7 +21,11 @@
 #include "data/DbError.h"
 #include "data/Dates.h"
 #include "data/RightIds.h"
+#include "purchases/PurchaseChecks.h"
 #include "purchases/PurchaseLookups.h"
+#include "purchases/PurchasePosting.h"
+#include "purchases/PurchasePrint.h"
+#include "common/printing/VoucherPrint.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +36,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,7 +49,7 @@ QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, 
 
 // The form in which a debit note keeps the returned bill's date (D2Date),
 // and the order's date written into a bill's free-text date box.
-const QString ReferenceDateFormat = QStringLiteral("dd/MM/yyyy");
+const QString ReferenceDateFormat = PurchasePosting::ReturnedBillDateFormat;
 
 // A date kept as text: the program's own form, or the database's.
 QDate readDateText(const QString& text)
@@ -118,12 +125,40 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     lines.stockPanel = kind.stockPanel;
     lines.priceCaption = QStringLiteral("Purchase Price");
     lines.historyTypes = {TranPurchaseBill};
+    lines.historyCaptions = {QStringLiteral("  Bill No."), QStringLiteral("     Date"), QStringLiteral("Vendor"),
+                             QStringLiteral(" Quantity"), QStringLiteral("     Rate"), QStringLiteral("    Amount")};
+    lines.historyQuantityField = QStringLiteral("StockIn");
+    // The balance beside the list counts every line of the item that moves
+    // stock in the year, whatever its category.
+    lines.panelCountsServices = true;
     lines.shortStockWarning = false;
     lines.vatInclusive = false;
     Grid = new ItemLineGrid(ctx, lines, this);
     Grid->partyCode = [this] { return PartyCodeTxt->text(); };
     Grid->partyName = [this] { return PartyNameTxt->text(); };
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
+
+    ::DocumentTotals::Rule rule;
+    rule.summed = ::DocumentTotals::Rule::Summed::NetValue;
+    rule.rounding = ::DocumentTotals::Rule::Rounding::GrossAfterDiscount;
+    rule.vat = true;
+    rule.words = true;
+    rule.wordsOfSize = false;
+    m_totals = new TotalsBoxes(ctx.messages(), rule, kind.quantityTotal, this);
+    m_totals->onChange = [this] { DocumentTotals(); };
+    Frame1 = m_totals->Frame1;
+    Qtotal = m_totals->Qtotal;
+    GrTot = m_totals->GrTot;
+    Disc = m_totals->Disc;
+    TExc = m_totals->TExc;
+    TtlFrame = m_totals->TtlFrame;
+    GTotal = m_totals->GTotal;
+    Discount = m_totals->Discount;
+    Carriage = m_totals->Carriage;
+    NetTotal = m_totals->NetTotal;
+    Received = m_totals->Received;
+    Balance = m_totals->Balance;
+    AmtWords = m_totals->AmtWords;
 
     CA = makeButton(QStringLiteral("CA"), QStringLiteral("New Vendor"), this);
     CI = makeButton(QStringLiteral("CI"), QStringLiteral("New Item"), this);
@@ -215,6 +250,21 @@ void PurchaseDocumentForm::buildLayout()
 
     root->addWidget(Grid, 1);
 
+    // The line sums under the grid.
+    auto* sums = new QHBoxLayout(Frame1);
+    sums->setContentsMargins(4, 2, 4, 2);
+    const auto sum = [&](const QString& text, QLineEdit* box) {
+        if (!box) return;
+        sums->addWidget(caption(Frame1, text));
+        sums->addWidget(box);
+    };
+    sum(QStringLiteral("Quantity"), Qtotal);
+    sum(QStringLiteral("Gross Amount"), GrTot);
+    sum(QStringLiteral("Discount"), Disc);
+    sum(QStringLiteral("Net Amount"), TExc);
+    root->addWidget(Frame1);
+
+    auto* bottom = new QHBoxLayout;
     auto* notes = new QGridLayout;
     notes->addWidget(caption(this, QStringLiteral("Remarks")), 0, 0);
     notes->addWidget(Desc, 0, 1, 1, 3);
@@ -224,7 +274,29 @@ void PurchaseDocumentForm::buildLayout()
         notes->addWidget(caption(this, QStringLiteral("Print Template")), 1, 2);
         notes->addWidget(cmbPrint, 1, 3);
     }
-    root->addLayout(notes);
+    notes->addWidget(caption(this, QStringLiteral("Amount in Words:")), 2, 0);
+    notes->addWidget(AmtWords, 2, 1, 1, 3);
+    notes->setColumnStretch(3, 1);
+    bottom->addLayout(notes, 3);
+
+    // The totals, two to a row so the window keeps to a 768-pixel screen.
+    auto* totals = new QGridLayout(TtlFrame);
+    totals->setContentsMargins(4, 2, 4, 2);
+    totals->setVerticalSpacing(2);
+    int t = 0;
+    for (auto [text, box] : {std::pair<QString, QLineEdit*>{QStringLiteral("Additonal Discount "), Discount},
+                             {QStringLiteral("Gross Total "), GTotal},
+                             {m_kind.vatCaption, Carriage},
+                             {QStringLiteral("Net Total "), NetTotal},
+                             {QStringLiteral("Amount Paid "), Received},
+                             {QStringLiteral("Balance "), Balance}}) {
+        totals->addWidget(caption(TtlFrame, text), t / 2, (t % 2) * 2);
+        box->setMinimumWidth(90);
+        totals->addWidget(box, t / 2, (t % 2) * 2 + 1);
+        ++t;
+    }
+    bottom->addWidget(TtlFrame, 2);
+    root->addLayout(bottom);
 
     // Two rows of commands, so the window fits a 1024-pixel screen.
     auto* buttons = new QGridLayout;
@@ -245,7 +317,8 @@ void PurchaseDocumentForm::setTabOrder()
     QList<QWidget*> order{DocNo, TrDate, PartyCodeTxt, PartyNameTxt, PartyAddress, PartyTel};
     if (m_kind.isBill()) order << D1 << D1Dt << D2 << D2Dt;
     else order << D2 << D2DtDate << D1 << D1Dt << NoteType;
-    order << Terms << IncomeCode << IncomeAcc << LocationList << EmpList << JobList << Grid << Desc << CancelOption;
+    order << Terms << IncomeCode << IncomeAcc << LocationList << EmpList << JobList << Grid << Discount << Carriage
+          << Received << Desc << CancelOption;
     if (cmbPrint) order << cmbPrint;
     for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -262,7 +335,15 @@ void PurchaseDocumentForm::fillLists()
 void PurchaseDocumentForm::showEvent(QShowEvent* event)
 {
     DocumentEntryForm::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) return;
+    sub->move(0, 0);
+    // The window takes the main window's client area when it first shows,
+    // so its lines and totals have room.
+    if (!m_sized && sub->mdiArea()) {
+        m_sized = true;
+        sub->resize(sub->size().expandedTo(sub->mdiArea()->viewport()->size()));
+    }
 }
 
 void PurchaseDocumentForm::clearDocument()
@@ -281,6 +362,7 @@ void PurchaseDocumentForm::clearDocument()
     selectById(LocationList, ctx().SLocation);
     selectById(EmpList, 0);
     Desc->clear();
+    m_totals->clear();
 }
 
 void PurchaseDocumentForm::prepareDocument(const StoredDocument& doc)
@@ -314,6 +396,7 @@ void PurchaseDocumentForm::showDocument(const StoredDocument& doc)
     selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
     selectById(EmpList, h.integer(QStringLiteral("EmpID")));
     Desc->setPlainText(h.text(QStringLiteral("Desc")));
+    m_totals->showStored(h);
     m_loading = false;
     PartyBal->setText(m_preparedBalance);
 }
@@ -372,9 +455,81 @@ bool PurchaseDocumentForm::eventFilter(QObject* watched, QEvent* event)
 
 void PurchaseDocumentForm::finishEntry() { Grid->finishEditing(); }
 
+void PurchaseDocumentForm::DocumentTotals()
+{
+    m_totals->compute(Grid->lines()->sums(), TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
+}
+
+std::optional<Refusal> PurchaseDocumentForm::checkDocument()
+{
+    PurchaseChecks::Input in;
+    in.bill = m_kind.isBill();
+    in.d1 = D1->text();
+    in.d2 = D2->text();
+    in.expenseName = IncomeAcc->text();
+    in.partyCode = PartyCodeTxt->text();
+    in.partyName = PartyNameTxt->text();
+    in.netTotal = NetTotal->text();
+    in.received = Received->text();
+    in.balance = Balance->text();
+    in.location = {LocationList->currentText(), entryTexts(LocationList)};
+    in.job = {JobList->currentText(), entryTexts(JobList)};
+    in.employee = {EmpList->currentText(), entryTexts(EmpList)};
+    return PurchaseChecks::validate(in);
+}
+
+PurchaseDocument PurchaseDocumentForm::document() const
+{
+    PurchaseDocument d;
+    d.bill = m_kind.isBill();
+    d.docNo = DocNo->text();
+    d.date = TrDate->date();
+    d.d1 = D1->text();
+    d.d1Date = D1Dt->text();
+    d.d2 = D2->text();
+    if (D2Dt) d.d2Date = D2Dt->text();
+    if (D2DtDate) d.returnedBillDate = D2DtDate->date();
+    if (NoteType) d.nature = NoteType->currentIndex() == RateAdjustment ? PurchaseDocument::RateAdjustment
+                                                                        : PurchaseDocument::GoodsReturned;
+    d.terms = Terms->text();
+    d.expenseCode = IncomeCode->text();
+    d.expenseName = IncomeAcc->text();
+    d.partyCode = PartyCodeTxt->text();
+    d.partyName = PartyNameTxt->text();
+    d.partyAddress = PartyAddress->toPlainText();
+    d.partyTel = PartyTel->text();
+    d.location = boundId(LocationList);
+    d.employee = boundId(EmpList);
+    d.job = boundId(JobList);
+    d.remarks = Desc->toPlainText();
+    d.cancelled = CancelOption->isChecked();
+    d.grossTotal = GTotal->text();
+    d.discount = Discount->text();
+    d.carriage = Carriage->text();
+    d.netTotal = NetTotal->text();
+    d.received = Received->text();
+    d.balance = Balance->text();
+    d.lines = Grid->lines()->lines();
+    return d;
+}
+
 DocumentPosting PurchaseDocumentForm::postDocument()
 {
-    throw DbError(DbError::Kind::Other,
-                  QStringLiteral("Purchase documents cannot be saved in this version of the program yet. "
-                                 "Nothing was saved."));
+    return PurchasePosting::post(document(), postingContext(ctx().InvPB));
 }
+
+void PurchaseDocumentForm::printDocument()
+{
+    // The layouts read the document as it was saved. However the print
+    // ends (a failure has been shown), a new document follows.
+    try {
+        const std::optional<StoredDocument> saved = store().load(VoucherTranNo);
+        if (!saved) throw DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found; nothing was printed."));
+        PurchasePrint::print(ctx(), *saved, cmbPrint);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+    NewDocument();
+}
+
+void PurchaseDocumentForm::printVoucher() { VoucherPrint::print(ctx(), VoucherTranNo, m_kind.tranType); }

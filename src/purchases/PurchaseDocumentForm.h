@@ -1,11 +1,15 @@
 #pragma once
 
 #include "common/documents/DocumentEntryForm.h"
+#include "purchases/PurchaseDocument.h"
 #include "purchases/PurchaseKind.h"
 
+class AmountEntryBox;
 class CodeLookupBox;
+class TotalsBoxes;
 class ItemLineGrid;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QSqlRecord;
@@ -22,6 +26,8 @@ public:
     PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind& kind, QWidget* parent = nullptr);
 
     const PurchaseKind& purchaseKind() const { return m_kind; }
+    // The document as the window shows it.
+    PurchaseDocument document() const;
 
     // Opens a stored document of the kind through the open-a-document
     // protocol, after the kind's view right.
@@ -53,6 +59,20 @@ public:
     ItemLineGrid* Grid;
     QPushButton* CA;         // "New Vendor"
     QPushButton* CI;         // "New Item"
+    // Totals.
+    QGroupBox* Frame1;
+    QLineEdit* Qtotal;       // bill only (null on a return)
+    QLineEdit* GrTot;
+    QLineEdit* Disc;
+    QLineEdit* TExc;
+    QGroupBox* TtlFrame;
+    QLineEdit* GTotal;
+    AmountEntryBox* Discount;
+    AmountEntryBox* Carriage; // VAT
+    QLineEdit* NetTotal;
+    AmountEntryBox* Received; // amount paid (a bill) or paid back (a return)
+    QLineEdit* Balance;
+    QLabel* AmtWords;
 
     // Natures of a debit note (NoteType, stored in Text7).
     enum NoteKind : int { GoodsReturned = 0, RateAdjustment = 1 };
@@ -62,7 +82,11 @@ protected:
     void prepareDocument(const StoredDocument& doc) override;
     void showDocument(const StoredDocument& doc) override;
     void finishEntry() override;
+    void DocumentTotals() override;
+    std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
+    void printDocument() override;
+    void printVoucher() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -76,6 +100,8 @@ private:
     void referenceLookup();
 
     const PurchaseKind& m_kind;
+    TotalsBoxes* m_totals = nullptr;
     bool m_loading = false;
+    bool m_sized = false;
     QString m_preparedBalance;
 };

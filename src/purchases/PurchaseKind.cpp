@@ -36,6 +36,8 @@ const PurchaseKind& PurchaseKind::bill()
         b.referenceCaption = QStringLiteral("Purchase Order No.");
         b.quantityField = QStringLiteral("StockIn");
         b.stockPanel = true;
+        b.vatCaption = QStringLiteral("Purchse VAT 5%");
+        b.quantityTotal = true;
         return b;
     }();
     return k;
@@ -64,6 +66,8 @@ const PurchaseKind& PurchaseKind::purchaseReturn()
         r.hasTemplates = true;
         r.quantityField = QStringLiteral("StockOut");
         r.stockPanel = false;
+        r.vatCaption = QStringLiteral("VAT 5%");
+        r.quantityTotal = false;
         return r;
     }();
     return k;

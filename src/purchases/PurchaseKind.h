@@ -34,6 +34,10 @@ struct PurchaseKind {
     QString quantityField;            // StockIn or StockOut
     bool stockPanel = false;          // the item's balance and purchase history beside the list
 
+    // Totals.
+    QString vatCaption;               // the VAT box's caption
+    bool quantityTotal = false;       // the lines' quantity sum (Qtotal)
+
     bool isBill() const { return which == Which::Bill; }
     // The engine's view of the kind.
     DocumentKind documentKind() const;

@@ -1,6 +1,8 @@
 #include "purchases/PurchasesWindows.h"
 
 #include "common/session/WindowRegistry.h"
+#include "purchases/FindPReturns.h"
+#include "purchases/FindPurchasesSimple.h"
 #include "purchases/PurchaseBillsSimple.h"
 #include "purchases/PurchaseReturns.h"
 
@@ -10,4 +12,8 @@ void registerPurchasesWindows(WindowRegistry& registry)
                             [](LoginContext& ctx, QWidget* parent) { return new PurchaseBillsSimple(ctx, parent); });
     registry.registerWindow(PurchaseReturns::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new PurchaseReturns(ctx, parent); });
+    registry.registerWindow(FindPurchasesSimple::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new FindPurchasesSimple(ctx, parent); });
+    registry.registerWindow(FindPReturns::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new FindPReturns(ctx, parent); });
 }

@@ -42,7 +42,6 @@ OrderDocumentForm::Config Quotations::configuration()
     c.lines.listWidthTwips = 7560;
     c.lines.stockPanel = true;
     c.lines.historyTypes = {TranSalesTaxInvoice, TranSaleInvoice};
-    c.lines.panelCountsServices = true;
 
     c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::Sum;

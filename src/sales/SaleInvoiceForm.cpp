@@ -6,6 +6,7 @@
 #include "common/controls/DocumentFieldBoxes.h"
 #include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
+#include "common/documents/TotalsBoxes.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -70,40 +71,25 @@ SaleInvoiceForm::SaleInvoiceForm(LoginContext& ctx, DocumentKind kind, Setup set
     EmpList = makeChoiceList(QStringLiteral("EmpList"), this);
     JobList = makeChoiceList(QStringLiteral("JobList"), this);
     Desc = makeNotesBox(QStringLiteral("Desc"), this, 250);
-    AmtWords = new QLabel(this);
-    AmtWords->setObjectName(QStringLiteral("AmtWords"));
-    AmtWords->setWordWrap(true);
-
     setup.lines.lineSlots = this->kind().lineSlots;
     Grid = new ItemLineGrid(ctx, setup.lines, this);
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
-    Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), this);
-    Qtotal = makeAmountBox(QStringLiteral("Qtotal"), Frame1);
-    GrTot = makeAmountBox(QStringLiteral("GrTot"), Frame1);
-    Disc = makeAmountBox(QStringLiteral("Disc"), Frame1);
-    TExc = makeAmountBox(QStringLiteral("TExc"), Frame1);
-
-    TtlFrame = makeFrame(QStringLiteral("TtlFrame"), QString(), this);
-    GTotal = makeAmountBox(QStringLiteral("GTotal"), TtlFrame);
-    NetTotal = makeAmountBox(QStringLiteral("NetTotal"), TtlFrame);
-    Balance = makeAmountBox(QStringLiteral("Balance"), TtlFrame);
-    Discount = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
-    Discount->setObjectName(QStringLiteral("Discount"));
-    AmountEntryBox::Config vat;
-    vat.allowMinus = true;
-    vat.enterFormat = QStringLiteral("#0.00");
-    vat.leaveFormat = QStringLiteral("#0.00; (#0.00)");
-    vat.invalidMessage = QStringLiteral("Carriage must be a numeric figure.");
-    vat.invalidTitle = QStringLiteral("Numeric Carriage");
-    Carriage = new AmountEntryBox(ctx.messages(), vat, TtlFrame);
-    Carriage->setObjectName(QStringLiteral("Carriage"));
-    Received = new AmountEntryBox(ctx.messages(), {}, TtlFrame);
-    Received->setObjectName(QStringLiteral("Received"));
-    for (AmountEntryBox* b : {Discount, Carriage, Received}) {
-        b->setAlignment(Qt::AlignRight);
-        b->onChange = [this] { DocumentTotals(); };
-    }
+    m_boxes = new TotalsBoxes(ctx.messages(), setup.totals, true, this);
+    m_boxes->onChange = [this] { DocumentTotals(); };
+    Frame1 = m_boxes->Frame1;
+    Qtotal = m_boxes->Qtotal;
+    GrTot = m_boxes->GrTot;
+    Disc = m_boxes->Disc;
+    TExc = m_boxes->TExc;
+    TtlFrame = m_boxes->TtlFrame;
+    GTotal = m_boxes->GTotal;
+    Discount = m_boxes->Discount;
+    Carriage = m_boxes->Carriage;
+    NetTotal = m_boxes->NetTotal;
+    Received = m_boxes->Received;
+    Balance = m_boxes->Balance;
+    AmtWords = m_boxes->AmtWords;
 
     CI = makeButton(QStringLiteral("CI"), QStringLiteral("New Item"), this);
     addCommandButton(CI);
@@ -123,12 +109,7 @@ void SaleInvoiceForm::fillLists()
     }
 }
 
-void SaleInvoiceForm::setQuietly(AmountEntryBox* box, const QString& text)
-{
-    m_inTotals = true;
-    box->setText(text);
-    m_inTotals = false;
-}
+void SaleInvoiceForm::setQuietly(AmountEntryBox* box, const QString& text) { m_boxes->setQuietly(box, text); }
 
 void SaleInvoiceForm::clearDocument()
 {
@@ -143,7 +124,7 @@ void SaleInvoiceForm::clearDocument()
     EmpList->setCurrentIndex(-1);
     EmpList->setEditText(QString());
     Desc->clear();
-    for (AmountEntryBox* b : {Discount, Carriage, Received}) setQuietly(b, QStringLiteral("0.00"));
+    m_boxes->clear();
 }
 
 void SaleInvoiceForm::showDocument(const StoredDocument& doc)
@@ -167,9 +148,7 @@ void SaleInvoiceForm::showDocument(const StoredDocument& doc)
     selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
     selectById(EmpList, h.integer(QStringLiteral("EmpID")));
     Desc->setPlainText(h.text(QStringLiteral("Desc")));
-    setQuietly(Discount, h.amount(QStringLiteral("Discount")).format(u"#0.00; (#0.00)"));
-    setQuietly(Carriage, h.amount(QStringLiteral("Carriage")).format(u"#0.00; (#0.00)"));
-    setQuietly(Received, h.amount(QStringLiteral("Received")).format(u"#0.00; (#0.00)"));
+    m_boxes->showStored(h);
 }
 
 void SaleInvoiceForm::partyRecognised(const QSqlRecord& row)
@@ -191,26 +170,9 @@ void SaleInvoiceForm::partyCleared()
 
 void SaleInvoiceForm::DocumentTotals()
 {
-    if (m_inTotals) return;
-    m_inTotals = true;
-    ::DocumentTotals::Boxes typed;
-    typed.Discount = Discount->text();
-    typed.Carriage = Carriage->text();
-    typed.Received = Received->text();
-    const ::DocumentTotals::Boxes b = ::DocumentTotals::compute(m_totals, Grid->lines()->sums(), typed, TrDate->date(),
-                                                                PartyCodeTxt->text(), ctx().CurrencyName);
-    setIfChanged(Qtotal, b.Qtotal);
-    setIfChanged(GrTot, b.GrTot);
-    setIfChanged(Disc, b.Disc);
-    setIfChanged(TExc, b.TExc);
-    setIfChanged(Discount, b.Discount);
-    setIfChanged(GTotal, b.GTotal);
-    setIfChanged(Carriage, b.Carriage);
-    setIfChanged(NetTotal, b.NetTotal);
-    setIfChanged(Received, b.Received);
-    setIfChanged(Balance, b.Balance);
-    AmtWords->setText(b.AmtWords);
-    m_inTotals = false;
+    // The till changes its VAT rule with the user's setting before each run.
+    m_boxes->setRule(m_totals);
+    m_boxes->compute(Grid->lines()->sums(), TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 
 void SaleInvoiceForm::finishEntry() { Grid->finishEditing(); }
@@ -248,13 +210,4 @@ SaleInvoice SaleInvoiceForm::invoice() const
     return inv;
 }
 
-PostingContext SaleInvoiceForm::postingContext() const
-{
-    PostingContext pc;
-    pc.fyid = ctx().FYID;
-    pc.user = ctx().ZELKUser;
-    pc.now = QDateTime::currentDateTime();
-    pc.invLedger = ctx().InvSI;
-    pc.currencySymbol = ctx().CurrencySymbol;
-    return pc;
-}
+PostingContext SaleInvoiceForm::postingContext() const { return DocumentEntryForm::postingContext(ctx().InvSI); }

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QSqlRecord;
+class TotalsBoxes;
 struct PostingContext;
 struct SaleInvoice;
 
@@ -96,5 +97,5 @@ protected:
 
 private:
     int m_newKind = 1;
-    bool m_inTotals = false;
+    TotalsBoxes* m_boxes = nullptr;
 };

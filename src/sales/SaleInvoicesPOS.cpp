@@ -9,6 +9,7 @@
 #include "common/documents/DocumentAccountBoxes.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/ItemLineGrid.h"
+#include "common/session/CompanySettings.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowRegistry.h"
@@ -21,13 +22,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -52,7 +53,7 @@ DocumentKind SaleInvoicesPOS::documentKind()
     // Numbered with every sale invoice of the year, but only the till's own
     // sales are listed, browsed and opened here.
     k.browseCondition = QStringLiteral("Text12 = '0'");
-    k.findWindow = FindWindow;
+    k.findWindow = QStringLiteral("FindSalesPOS");
     return k;
 }
 
@@ -72,6 +73,8 @@ SaleInvoiceForm::Setup SaleInvoicesPOS::setup()
     s.lines.stockHistory = false;
     s.lines.chosenQuantity = Amount::fromUnits(1);
     s.lines.till = true;
+    // The change is what is handed over beyond the net total.
+    s.totals.balanceIsChange = true;
     return s;
 }
 
@@ -103,6 +106,42 @@ SaleInvoicesPOS::SaleInvoicesPOS(LoginContext& ctx, QWidget* parent)
     connect(Grid, &ItemLineGrid::printRequested, this, [this] {
         if (commandOn(PrintBill[0])) saveRequest(AfterSavePrint);
     });
+    connect(PayMode, &QComboBox::currentIndexChanged, this, [this] { payModeChosen(); });
+
+    // The tender panel: large type, the change in blue.
+    BalPic = new QFrame(this);
+    BalPic->setObjectName(QStringLiteral("BalPic"));
+    BalPic->setFrameShape(QFrame::Box);
+    BalPic->setLineWidth(2);
+    BalPic->setAutoFillBackground(true);
+    auto* tender = new QGridLayout(BalPic);
+    Received->setParent(BalPic);
+    Balance->setParent(BalPic);
+    QFont big = Received->font();
+    big.setPointSize(42);
+    big.setBold(true);
+    for (QLineEdit* box : {static_cast<QLineEdit*>(Received), Balance}) {
+        box->setFont(big);
+        box->setAlignment(Qt::AlignRight);
+        box->setMinimumWidth(QFontMetrics(big).horizontalAdvance(QStringLiteral("0,000,000.00")));
+    }
+    QPalette blue = Balance->palette();
+    blue.setColor(QPalette::Text, Qt::blue);
+    Balance->setPalette(blue);
+    QFont captionFont = font();
+    captionFont.setPointSize(16);
+    captionFont.setBold(true);
+    const auto tenderCaption = [&](const QString& text) {
+        auto* l = new QLabel(text, BalPic);
+        l->setFont(captionFont);
+        return l;
+    };
+    tender->addWidget(tenderCaption(QStringLiteral("Received")), 0, 0);
+    tender->addWidget(Received, 0, 1);
+    tender->addWidget(tenderCaption(QStringLiteral("Balance")), 1, 0);
+    tender->addWidget(Balance, 1, 1);
+    Received->installEventFilter(this);
+    BalPic->hide();
 
     // Ctrl+P prints from any control, once per key press, as Ctrl+S saves.
     auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
@@ -217,28 +256,17 @@ void SaleInvoicesPOS::buildLayout()
                        static_cast<QWidget*>(Terms), static_cast<QWidget*>(IncomeCode), static_cast<QWidget*>(IncomeAcc),
                        static_cast<QWidget*>(JobList), static_cast<QWidget*>(InvTypeList), static_cast<QWidget*>(D1),
                        static_cast<QWidget*>(D1Dt), static_cast<QWidget*>(D2), static_cast<QWidget*>(D2Dt),
-                       static_cast<QWidget*>(CancelOption), static_cast<QWidget*>(PrintBill[1]),
-                       static_cast<QWidget*>(Received), static_cast<QWidget*>(Balance)}) {
+                       static_cast<QWidget*>(CancelOption), static_cast<QWidget*>(PrintBill[1])}) {
         w->setParent(FormPic);
         w->hide();
     }
 }
 
-void SaleInvoicesPOS::showEvent(QShowEvent* event)
-{
-    DocumentEntryForm::showEvent(event);
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub) return;
-    sub->move(0, 0);
-    // The till takes the main window's whole client area when it first shows.
-    if (!m_sized && sub->mdiArea()) {
-        m_sized = true;
-        sub->resize(sub->size().expandedTo(sub->mdiArea()->viewport()->size()));
-    }
-}
-
 void SaleInvoicesPOS::clearDocument()
 {
+    // A new sale follows every save: the tender panel closes with it.
+    BalPic->hide();
+    FormPic->setEnabled(true);
     SaleInvoiceForm::clearDocument();
     AccBox->setCode(QString::number(AccCashInHand));
     JobList->setCurrentIndex(-1);
@@ -250,6 +278,97 @@ void SaleInvoicesPOS::showDocument(const StoredDocument& doc)
 {
     SaleInvoiceForm::showDocument(doc);
     AccBox->setCode(doc.header.text(QStringLiteral("Text4")));
+}
+
+void SaleInvoicesPOS::payModeChosen()
+{
+    // The card account for a card payment (empty when none is saved), with
+    // remarks to say so; cash in hand for any other mode, the remarks left.
+    if (PayMode->currentIndex() == SaleInvoice::PayModeCreditCard) {
+        AccBox->setCode(UserSettings::cardPaymentAccount());
+        Desc->setPlainText(CardSales);
+    } else {
+        AccBox->setCode(QString::number(AccCashInHand));
+    }
+}
+
+void SaleInvoicesPOS::DocumentTotals()
+{
+    // Where item prices do not leave the VAT out, the VAT is inside the total.
+    m_totals.vatInside = !UserSettings::priceIncludesVat();
+    SaleInvoiceForm::DocumentTotals();
+}
+
+void SaleInvoicesPOS::saveRequest(int action)
+{
+    AfterSaveAction = action;
+    // A card sale goes to the checks at once; any other first shows the
+    // tender panel.
+    if (PayMode->currentIndex() == SaleInvoice::PayModeCreditCard) runChecks();
+    else openTender();
+}
+
+void SaleInvoicesPOS::runChecks()
+{
+    Grid->finishEditing();
+    ValidateDocument();
+    // A refusal leaves the panel open for another try.
+    if (BalPic->isVisible()) Received->setFocus(Qt::OtherFocusReason);
+}
+
+void SaleInvoicesPOS::openTender()
+{
+    Grid->finishEditing();
+    FormPic->setEnabled(false);
+    placeTender();
+    BalPic->show();
+    BalPic->raise();
+    Received->setFocus(Qt::OtherFocusReason);
+}
+
+void SaleInvoicesPOS::closeTender()
+{
+    BalPic->hide();
+    FormPic->setEnabled(true);
+    Grid->setFocus(Qt::OtherFocusReason);
+}
+
+void SaleInvoicesPOS::placeTender()
+{
+    BalPic->adjustSize();
+    const QSize size = BalPic->sizeHint();
+    BalPic->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+}
+
+void SaleInvoicesPOS::resizeEvent(QResizeEvent* event)
+{
+    SaleInvoiceForm::resizeEvent(event);
+    if (BalPic->isVisible()) placeTender();
+}
+
+bool SaleInvoicesPOS::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter and Escape belong to the tender box before any shortcut of the
+    // main window (whose Escape closes the report preview).
+    if (watched == Received && event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
+    if (watched == Received && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runChecks();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            closeTender();
+            return true;
+        }
+    }
+    return SaleInvoiceForm::eventFilter(watched, event);
 }
 
 void SaleInvoicesPOS::partyCleared()

@@ -11,13 +11,14 @@
 // customer is preset and comes back for any code that names no account;
 // items come in by scanner or typed code (a line of quantity 1.00 at the
 // selling price each time) or from the F4 list.
+class QFrame;
+
 class SaleInvoicesPOS : public SaleInvoiceForm {
     Q_OBJECT
 public:
     static inline const QString Name = WindowNames::SaleInvoicesPOS;
     static constexpr int MenuRight = RightPOSInvoices;
     static constexpr int ViewRight = RightViewPOSInvoices;
-    static inline const QString FindWindow = QStringLiteral("FindSalesPOS");
     static DocumentKind documentKind();
 
     SaleInvoicesPOS(LoginContext& ctx, QWidget* parent = nullptr);
@@ -31,18 +32,30 @@ public:
     CodeLookupBox* AccBox;
     QLineEdit* ACodeTxt;       // "Debit Account"
     QLineEdit* Acc;
+    // The tender panel over the form: what the customer hands over
+    // (Received) and the change (Balance).
+    QFrame* BalPic;
+
+    // What the cashier typed before and after the sale is saved.
+    static inline const QString CardSales = QStringLiteral("Credit Card Sales");
 
 protected:
     void clearDocument() override;
     void showDocument(const StoredDocument& doc) override;
     void partyCleared() override;
+    void DocumentTotals() override;
+    void saveRequest(int action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     static Setup setup();
     void buildLayout();
-
-    bool m_sized = false;
+    void payModeChosen();
+    void openTender();
+    void closeTender();
+    void placeTender();
+    void runChecks();
 };

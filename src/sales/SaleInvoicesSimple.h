@@ -69,7 +69,7 @@ protected:
     DocumentPosting postDocument() override;
     void printDocument() override;
     void printVoucher() override;
-    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static Setup setup();

@@ -2,6 +2,7 @@
 
 #include "common/session/WindowRegistry.h"
 #include "sales/DeliveryChallans.h"
+#include "sales/FindSalesPOS.h"
 #include "sales/FindSalesSimple.h"
 #include "sales/GatePassesOut.h"
 #include "sales/Quotations.h"
@@ -21,6 +22,7 @@ void registerSalesWindows(WindowRegistry& registry)
     registry.registerWindow(DeliveryChallans::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new DeliveryChallans(ctx, parent); });
     registry.registerWindow(GatePassesOut::Name, [](LoginContext& ctx, QWidget* parent) { return new GatePassesOut(ctx, parent); });
+    registry.registerWindow(FindSalesPOS::Name, [](LoginContext& ctx, QWidget* parent) { return new FindSalesPOS(ctx, parent); });
     registry.registerWindow(FindSalesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindSalesSimple(ctx, parent); });
     SalesFindWindows::registerWindows(registry);

@@ -4,6 +4,7 @@
 #include "journal/FindGJV.h"
 
 #include <QHeaderView>
+#include <QPointer>
 #include <QStandardItemModel>
 
 namespace {
@@ -139,13 +140,14 @@ TEST_F(FindGJVWindow, EachSearchFindsItsVoucherOrRefusesItsValue)
 TEST_F(FindGJVWindow, ADoubleClickOpensTheVoucherInTheJournalWindowAndCloses)
 {
     GeneralJournal* w = open();
-    FindDocumentForm* f = openFind();
+    // The find window is deleted once it closes: held through a guarded pointer.
+    QPointer<FindDocumentForm> f = openFind();
     ui::doubleClickCell(f->TranGrid, 1, 0);
     EXPECT_EQ(w->RecordMode, 0);
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("2"));
     EXPECT_EQ(w->EmpList->currentText(), QStringLiteral("Nadia"));
     EXPECT_EQ(w->CTot->text(), QStringLiteral("300.00"));
-    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(f.isNull() || !f->isVisible());
 }
 
 TEST_F(FindGJVOperator, AnOperatorWithoutTheViewRightStaysInTheFindWindow)

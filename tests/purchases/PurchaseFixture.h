@@ -108,10 +108,33 @@ protected:
     }
     QString text(QWidget* w, const char* name) { return get<QLineEdit>(w, name)->text(); }
 
+    // Types into a cell of the item grid as a user does.
+    static void cell(PurchaseDocumentForm* w, int row, int column, const QString& typed, bool enter = true)
+    {
+        ui::typeInGrid(w->Grid, row, column, typed, enter);
+    }
+    // An item line: its code, its quantity and its rate.
+    static void addLine(PurchaseDocumentForm* w, int row, const QString& item, const QString& quantity,
+                        const QString& rate)
+    {
+        cell(w, row, ItemLineModel::ColItemCode, item);
+        cell(w, row, ItemLineModel::ColQuantity, quantity);
+        cell(w, row, ItemLineModel::ColRate, rate);
+    }
+    // A header every check accepts: the vendor, its invoice number and, on
+    // a return, the returned bill's number.
+    static void fillHeader(PurchaseDocumentForm* w)
+    {
+        chooseVendor(w, QString::number(Alpha));
+        ui::type(w, QStringLiteral("D1"), QStringLiteral("INV-204"));
+        if (!w->purchaseKind().isBill()) ui::type(w, QStringLiteral("D2"), QStringLiteral("17"));
+    }
+
     // Types a vendor code and leaves the box, as a user does.
     static void chooseVendor(PurchaseDocumentForm* w, const QString& code)
     {
         ui::type(w, QStringLiteral("PartyCodeTxt"), code);
+        if (code.isEmpty()) ui::key(w->PartyCodeTxt, Qt::Key_Backspace); // the selected code goes
         ui::leave(w->PartyCodeTxt);
     }
 
@@ -121,6 +144,11 @@ protected:
 // The same tests over the bill window and the return window.
 class PurchaseKindFixture : public PurchaseFixture, public ::testing::WithParamInterface<PurchaseKind::Which> {
 protected:
+    explicit PurchaseKindFixture(int user = 1)
+        : PurchaseFixture(user)
+    {
+    }
+
     const PurchaseKind& kind() const
     {
         return GetParam() == PurchaseKind::Which::Bill ? PurchaseKind::bill() : PurchaseKind::purchaseReturn();

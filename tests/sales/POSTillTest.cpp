@@ -222,6 +222,10 @@ TEST_F(POSTill, EnterTwiceOnABlankLinePressesPrintAndOnAnItemLineOnlyMoves)
     EXPECT_EQ(current(w).column(), int(ItemLineModel::ColItemName));
     EXPECT_EQ(tillSales(), 0);
     ui::key(w->Grid, Qt::Key_Return);
+    // Print asks for the tender first; Enter there saves.
+    EXPECT_TRUE(w->BalPic->isVisible());
+    EXPECT_EQ(tillSales(), 0);
+    ui::key(w->Received, Qt::Key_Return);
     EXPECT_EQ(tillSales(), 1);
     EXPECT_EQ(w->AfterSaveAction, int(DocumentEntryForm::AfterSavePrint));
     EXPECT_EQ(w->RecordMode, -1); // a new sale follows
@@ -234,6 +238,8 @@ TEST_F(POSTill, CtrlSAndCtrlPSaveFromAnyControlOncePerKeyPress)
     focusCell(w, 0, ItemLineModel::ColItemCode);
     scan(QStringLiteral("PEN01"));
     QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(tillSales(), 0);
+    ui::key(w->Received, Qt::Key_Return);
     EXPECT_EQ(tillSales(), 1);
     EXPECT_EQ(w->AfterSaveAction, int(DocumentEntryForm::AfterSaveNew));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Text12 || '/' || Text11 || '/' || Text4 FROM Transactions WHERE TranType = 32")).toString(),
@@ -249,6 +255,8 @@ TEST_F(POSTill, CtrlSAndCtrlPSaveFromAnyControlOncePerKeyPress)
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier, QString(), true);
     QApplication::sendEvent(w->Desc, &repeat);
     QTest::keyRelease(w->Desc, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(tillSales(), 1);
+    ui::key(w->Received, Qt::Key_Return);
     EXPECT_EQ(tillSales(), 2);
     EXPECT_EQ(w->AfterSaveAction, int(DocumentEntryForm::AfterSavePrint));
     s.messages.expectNone();

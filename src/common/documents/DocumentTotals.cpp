@@ -35,12 +35,19 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
     if (!numeric(b.Discount)) b.Discount = QStringLiteral("0.00");
     Amount gross = value(b.TExc) - value(b.Discount);
     if (rule.rounding == Rule::Rounding::GrossAfterDiscount) gross = gross.wholeHalfEven();
-    b.GTotal = shown(gross);
-
-    if (rule.vat && date >= vatStart()) b.Carriage = shown(value(b.GTotal).percent(Amount::fromUnits(5)));
-    if (!numeric(b.Carriage)) b.Carriage = QStringLiteral("0.00");
-
-    b.NetTotal = shown(value(b.GTotal) + value(b.Carriage));
+    if (rule.vatInside) {
+        // S = gross; the VAT is the share of S that is 5 % of the rest, to the cent.
+        if (rule.vat && date >= vatStart())
+            b.Carriage = shown(Amount::fromRaw(divideRoundHalfAway((__int128)gross.raw() * 5, 105 * 100) * 100));
+        if (!numeric(b.Carriage)) b.Carriage = QStringLiteral("0.00");
+        b.GTotal = shown(gross - value(b.Carriage));
+        b.NetTotal = shown(gross);
+    } else {
+        b.GTotal = shown(gross);
+        if (rule.vat && date >= vatStart()) b.Carriage = shown(value(b.GTotal).percent(Amount::fromUnits(5)));
+        if (!numeric(b.Carriage)) b.Carriage = QStringLiteral("0.00");
+        b.NetTotal = shown(value(b.GTotal) + value(b.Carriage));
+    }
     if (rule.words) {
         Amount spoken = rule.wordsOfSize ? value(b.NetTotal).abs() : Amount::parseLeading(b.NetTotal);
         if (rule.wordsFactor != Amount::fromUnits(1)) spoken = value(b.NetTotal).abs() * rule.wordsFactor;
@@ -49,7 +56,8 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
 
     if (rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode)) b.Received = b.NetTotal;
     if (!numeric(b.Received)) b.Received = QStringLiteral("0.00");
-    b.Balance = shown(value(b.NetTotal) - value(b.Received));
+    b.Balance = rule.balanceIsChange ? shown(value(b.Received) - value(b.NetTotal))
+                                     : shown(value(b.NetTotal) - value(b.Received));
     return b;
 }
 

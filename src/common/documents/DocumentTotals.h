@@ -18,6 +18,15 @@ struct Rule {
     Summed summed = Summed::NetValue;
     Rounding rounding = Rounding::None;
     bool vat = true;          // 5 % VAT computed for documents dated from 2018-01-01
+    // The VAT is inside the total (the till whose prices do not already
+    // leave the VAT out): with S the total after the additional discount,
+    // the VAT is S × 5 / 105 to the cent (typed before 2018), the gross total
+    // S less the VAT and the net total S. Otherwise the VAT is added on top
+    // of the gross total.
+    bool vatInside = false;
+    // The balance is the change: received less net total (otherwise what
+    // is left to pay: net total less received).
+    bool balanceIsChange = false;
     qint64 walkInCode = 0;    // the customer who always pays the whole document (0: none)
     bool words = true;        // the net total in words
     // How a negative net total reads in words: as its absolute value, or

@@ -9,9 +9,10 @@
 
 #include <optional>
 
-// One search column of a find window: the entry of its list, the
-// Transactions column it searches, how it compares and the refusal shown
-// when the value does not fit.
+// One search column of a find window: the entry of its list, the column it
+// searches (of Transactions, or of a table the list joins: Employees for
+// the employee's name, Users_1 for the user who last saved the document),
+// how it compares and the refusal shown when the value does not fit.
 struct FindSearch {
     enum class Kind {
         WholeNumber, // a number equal to a whole-number column (DocNo)
@@ -25,6 +26,7 @@ struct FindSearch {
     QString column;
     Kind kind = Kind::Matches;
     QString message; // "Give ... to find." (no refusal for dates)
+    QString table = QStringLiteral("Transactions");
 };
 
 // The list of a find window: the documents of one type in one financial
@@ -45,6 +47,13 @@ struct ListOptions {
     // as TargetLocationName: a document whose target is no location is not
     // listed (transfers).
     bool targetLocation = false;
+    // Documents of every year, joined only to their users: a document
+    // without a location or employee is listed (bills of materials).
+    bool allYears = false;
+    // A fixed condition on Transactions that narrows the list, where two
+    // windows share one document type (the document kind's browse
+    // condition); empty for every document of the type.
+    QString condition;
 };
 
 // The refusal text when the value does not fit the search; none when it

@@ -27,8 +27,9 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-// The cell editor: a value the cell refuses keeps the editor open (Enter,
-// Tab) or is dropped (the focus leaves); Enter moves on to the next cell.
+// The cell editor: a value the cell refuses keeps the editor open, whatever
+// ends the edit (Enter, Tab, the focus leaving for another control), so a
+// save finds it there and stops; Enter moves on to the next cell.
 class ItemLineDelegate : public QStyledItemDelegate {
 public:
     explicit ItemLineDelegate(ItemLineGrid* grid)
@@ -126,8 +127,13 @@ protected:
             if (m_grid->m_committing) return false;
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-            // A value the cell takes is kept; anything else is dropped.
+            // A value the cell takes is kept. A refused value goes when the
+            // focus stays with the grid (the item list, which text typed to
+            // narrow it leaves for, or the grid itself); it stays in its open
+            // editor when another control takes the focus, for a save to
+            // find it.
             if (m_grid->cellAccepts(index, editor->text())) emit commitData(editor);
+            else if (!m_grid->keepsFocus(QApplication::focusWidget())) return false;
             emit closeEditor(editor, NoHint);
             return false;
         }
@@ -168,6 +174,9 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     const QList<int>& widths = m_model->config().widthsTwips;
     for (int c = 0; c < ItemLineModel::ColumnCount && c < widths.size(); ++c)
         setColumnWidth(c, Twips::toPixels(widths[c], window));
+    // The description takes what room the window has, so every other column
+    // stays in view on a 1024-pixel screen.
+    horizontalHeader()->setSectionResizeMode(ItemLineModel::ColItemName, QHeaderView::Stretch);
     connect(m_model, &ItemLineModel::linesChanged, this, &ItemLineGrid::totalsChanged);
 
     // The item list and its hide timer.
@@ -216,9 +225,7 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     panel->addWidget(historyCaption, 4, 0);
     panel->addWidget(m_hisParty, 4, 1);
     m_history = new QStandardItemModel(0, 6, m_stockBox);
-    m_history->setHorizontalHeaderLabels({QStringLiteral(" Inv. No."), QStringLiteral("     Date"), QStringLiteral("Customer"),
-                                          QStringLiteral(" Quantity"), QStringLiteral("     Rate"),
-                                          QStringLiteral("    Amount")});
+    m_history->setHorizontalHeaderLabels(m_model->config().historyCaptions);
     m_detailGrid = new QTableView(m_stockBox);
     m_detailGrid->setObjectName(QStringLiteral("DetailGrid"));
     m_detailGrid->setModel(m_history);
@@ -299,13 +306,17 @@ bool ItemLineGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
 
 void ItemLineGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    // Enter in a cell moves to the next cell without opening it.
+    // Enter in a cell moves to the next cell without opening it. The grid
+    // takes the focus back from the closed editor even when a message box
+    // (the short-stock warning) had it meanwhile: the window gives it to
+    // the grid when it becomes active again.
     if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         // The till's typed code ends its line: Enter goes on from there.
         if (m_endLine && currentIndex().isValid()) setCurrentIndex(m_model->index(currentIndex().row(), ItemLineModel::ColPacking));
         m_endLine = false;
         moveToNextCell();
+        setFocus(Qt::OtherFocusReason);
         return;
     }
     m_endLine = false;
@@ -317,7 +328,12 @@ void ItemLineGrid::keyboardSearch(const QString& search)
     Q_UNUSED(search); // typing never jumps to another row
 }
 
-void ItemLineGrid::leaveGrid(bool forward) { focusNextPrevChild(forward); }
+void ItemLineGrid::leaveGrid(bool forward)
+{
+    // From the grid, also when a message box had the focus meanwhile.
+    setFocus(Qt::TabFocusReason);
+    focusNextPrevChild(forward);
+}
 
 void ItemLineGrid::moveToNextCell()
 {
@@ -327,7 +343,10 @@ void ItemLineGrid::moveToNextCell()
     for (;;) {
         ++col;
         if (col >= ItemLineModel::ColumnCount) {
-            if (row + 1 >= m_model->rowCount()) return;
+            if (row + 1 >= m_model->rowCount()) {
+                if (!m_model->config().rowsAddable) return;
+                m_model->appendBlank();
+            }
             ++row;
             col = 0;
         }
@@ -344,6 +363,13 @@ void ItemLineGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
         if (m_list->isVisible()) {
             m_list->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // Down on the last row opens a new one where the grid takes more.
+        if (event->key() == Qt::Key_Down && m_model->config().rowsAddable && currentIndex().isValid()
+            && currentIndex().row() + 1 == m_model->rowCount()) {
+            m_model->appendBlank();
+            setCurrentIndex(m_model->index(currentIndex().row() + 1, currentIndex().column()));
             return;
         }
         break;
@@ -364,6 +390,7 @@ void ItemLineGrid::keyPressEvent(QKeyEvent* event)
         }
         break;
     case Qt::Key_Delete: {
+        if (m_model->config().rowsFixed) return;
         QList<int> rows;
         for (const QModelIndex& i : selectionModel()->selectedRows()) rows << i.row();
         if (!rows.isEmpty()) {
@@ -392,7 +419,14 @@ void ItemLineGrid::focusInEvent(QFocusEvent* event)
 {
     m_itemListFocus = true;
     QTableView::focusInEvent(event);
+    // Back from another control while a refused value waits in its editor:
+    // the editor takes the keys.
+    if (state() == EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) editor->setFocus(event->reason());
+    }
 }
+
+bool ItemLineGrid::keepsFocus(const QWidget* w) const { return w && (w == this || w == m_list || isAncestorOf(w)); }
 
 void ItemLineGrid::focusOutEvent(QFocusEvent* event)
 {
@@ -489,11 +523,11 @@ void ItemLineGrid::placeItemList()
     const ItemLineConfig& config = m_model->config();
     const int width = Twips::toPixels(config.listWidthTwips, m_window);
     const int height = Twips::toPixels(config.listHeightTwips, m_window);
-    // Seven rows fit under a row near the top; lower down the list opens
-    // over the row so that it stays inside the window.
+    // The list fits under a row near the top; lower down it opens over the
+    // row so that it stays inside the window.
     const int firstVisible = qMax(0, rowAt(0));
     const bool above = config.listPlacement == ItemLineConfig::ListPlacement::Above
-                       || (config.listPlacement == ItemLineConfig::ListPlacement::BelowUpperRows && row - firstVisible >= 7);
+                       || (config.listPlacement == ItemLineConfig::ListPlacement::BelowUpperRows && row - firstVisible >= config.listUpperRows);
     const int top = above ? rowViewportPosition(row) - height : rowViewportPosition(row) + rowHeight(row);
     QPoint at = viewport()->mapTo(m_window, QPoint(columnViewportPosition(ItemLineModel::ColItemCode), top));
     const bool panel = config.stockPanel;
@@ -591,16 +625,19 @@ void ItemLineGrid::itemStockBalance()
     const QString party = partyCode ? partyCode() : QString();
     m_hisParty->setText(party.isEmpty() ? QStringLiteral("All Parties") : (partyName ? partyName() : QString()));
     try {
-        m_stockBalance->setText(panelBalance(code).value_or(Amount()).toPlain() + u' ' + unit);
+        m_stockBalance->setText(panelBalance(code).toPlain() + u' ' + unit);
         if (!m_model->config().stockHistory) return;
 
         const QList<int>& types = m_model->config().historyTypes;
         QStringList typeHolders;
         for (int i = 0; i < types.size(); ++i) typeHolders << QStringLiteral(":type%1").arg(i);
-        QString sql = QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, f.StockOut, f.Rate, f.GrossAmt "
+        // The quantity column is one of two fixed names, never typed text.
+        const QString quantity =
+            m_model->config().historyQuantityField == u"StockIn" ? QStringLiteral("StockIn") : QStringLiteral("StockOut");
+        QString sql = QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, f.%2 AS Quantity, f.Rate, f.GrossAmt "
                                      "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
                                      "WHERE f.ItemCode = :item AND t.TranType IN (%1) AND t.Cancel = 0 AND t.FYID = :fyid")
-                          .arg(typeHolders.join(u", "));
+                          .arg(typeHolders.join(u", "), quantity);
         if (!party.isEmpty()) sql += QStringLiteral(" AND t.PartyCode2 = :party");
         sql += QStringLiteral(" ORDER BY t.TranDate DESC, t.DocNo LIMIT 4");
         Sql q(m_ctx.ZELKconn, sql);
@@ -615,7 +652,7 @@ void ItemLineGrid::itemStockBalance()
             };
             m_history->appendRow({new QStandardItem(q.text(QStringLiteral("DocNo"))),
                                   new QStandardItem(Dates::format(q.date(QStringLiteral("TranDate")), QStringLiteral("dd/MM/yyyy"))),
-                                  new QStandardItem(q.text(QStringLiteral("Text1"))), new QStandardItem(amount("StockOut")),
+                                  new QStandardItem(q.text(QStringLiteral("Text1"))), new QStandardItem(amount("Quantity")),
                                   new QStandardItem(amount("Rate")), new QStandardItem(amount("GrossAmt"))});
         }
     } catch (const DbError&) {
@@ -623,10 +660,9 @@ void ItemLineGrid::itemStockBalance()
     }
 }
 
-std::optional<Amount> ItemLineGrid::panelBalance(const QString& code) const
+Amount ItemLineGrid::panelBalance(const QString& code) const
 {
-    if (!m_model->config().panelCountsServices) return DocumentRules::itemBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
-    return countedBalance(code);
+    return DocumentRules::lineStockBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
 }
 
 std::optional<Amount> ItemLineGrid::countedBalance(const QString& code) const
@@ -660,7 +696,7 @@ void ItemLineGrid::rowStockBalance()
             m_rowAvailable = counted ? *counted + (ownStored ? l.storedQuantity : Amount()) : Amount();
             return;
         }
-        Amount available = DocumentRules::itemBalance(m_ctx.ZELKconn, l.itemCode, m_ctx.FYID);
+        Amount available = panelBalance(l.itemCode);
         if (ownStored) available += l.storedQuantity;
         m_rowAvailable = available;
     } catch (const DbError&) {
@@ -694,15 +730,22 @@ void ItemLineGrid::toggleSerials()
     }
 }
 
-void ItemLineGrid::finishEditing()
+bool ItemLineGrid::finishEditing()
 {
-    if (state() != EditingState) return;
+    if (state() != EditingState) return true;
     QWidget* editor = indexWidget(currentIndex());
     if (!editor) editor = QApplication::focusWidget();
-    if (auto* e = qobject_cast<QLineEdit*>(editor); e && isAncestorOf(e)) {
-        if (cellAccepts(currentIndex(), e->text())) commitCell(currentIndex(), e->text());
-        QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (!e || !isAncestorOf(e)) return true;
+    if (!cellAccepts(currentIndex(), e->text())) {
+        // The value stays for the user to correct.
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+        return false;
     }
+    commitCell(currentIndex(), e->text());
+    QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 bool ItemLineGrid::eventFilter(QObject* watched, QEvent* event)

@@ -18,7 +18,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -182,12 +181,6 @@ void PartyDocumentForm::fillLists()
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
-}
-
-void PartyDocumentForm::showEvent(QShowEvent* event)
-{
-    DocumentEntryForm::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
 }
 
 void PartyDocumentForm::clearDocument()

@@ -112,7 +112,6 @@ protected:
     void showDocument(const StoredDocument& doc) override;
     void DocumentTotals() override;
     void finishEntry() override;
-    void showEvent(QShowEvent* event) override;
 
     // The document's common fields as the window shows them.
     OrderDocument commonDocument() const;

@@ -105,3 +105,56 @@ TEST(DocumentTotals, KindsThatRoundTakeTheNearestWholeAmountHalfToEven)
     EXPECT_EQ(DocumentTotals::compute(gross, sums(1, 1051), typed("0.01", "", ""), from2018, QString(), QString()).GTotal,
               QStringLiteral("10.00"));
 }
+
+TEST(DocumentTotals, InsideTheTotalTheVatIsTheShareOfTheTotalAfterDiscount)
+{
+    Rule till;
+    till.vatInside = true;
+    till.balanceIsChange = true;
+    struct Case {
+        qint64 netCents;
+        const char* discount;
+        const char* carriage;
+        QDate date;
+        const char* gross;
+        const char* vat;
+        const char* net;
+    };
+    const QList<Case> cases = {
+        {10500, "0.00", "0.00", QDate(2019, 3, 1), "100.00", "5.00", "105.00"},
+        {2110, "0.00", "0.00", QDate(2019, 3, 1), "20.10", "1.00", "21.10"},
+        {11500, "10", "0.00", QDate(2019, 3, 1), "100.00", "5.00", "105.00"}, // after the additional discount
+        {11, "", "", QDate(2019, 3, 1), "0.10", "0.01", "0.11"},              // to the nearest cent
+        {10, "", "", QDate(2019, 3, 1), "0.10", "0.00", "0.10"},
+        {10500, "0.00", "0.00", before2018, "105.00", "0.00", "105.00"},
+        {10500, "0.00", "3.00", before2018, "102.00", "3.00", "105.00"},     // typed before 2018
+        {10500, "0.00", "7.50", from2018, "100.00", "5.00", "105.00"},       // computed from 2018
+        {10000, "150", "", from2018, " (47.62)", " (2.38)", " (50.00)"},
+    };
+    for (const Case& c : cases) {
+        const auto b = DocumentTotals::compute(till, sums(1, c.netCents), typed(c.discount, c.carriage, ""), c.date,
+                                               QStringLiteral("12001001"), QStringLiteral("Dirham"));
+        EXPECT_EQ(b.GTotal, QString::fromLatin1(c.gross)) << c.netCents;
+        EXPECT_EQ(b.Carriage, QString::fromLatin1(c.vat)) << c.netCents;
+        EXPECT_EQ(b.NetTotal, QString::fromLatin1(c.net)) << c.netCents;
+        // The walk-in customer does not pay the total by itself at the till.
+        EXPECT_EQ(b.Received, QStringLiteral("0.00"));
+    }
+    // A negative total reads as zero in words.
+    EXPECT_EQ(DocumentTotals::compute(till, sums(1, 10000), typed("150", "", ""), from2018, QString(), QStringLiteral("Dirham"))
+                  .AmtWords,
+              QStringLiteral("Dirham zero and 00/100 only."));
+}
+
+TEST(DocumentTotals, AtTheTillTheBalanceIsTheChangeOfWhatWasHandedOver)
+{
+    Rule till;
+    till.vatInside = true;
+    till.balanceIsChange = true;
+    const QList<std::pair<const char*, const char*>> cases = {
+        {"500", "80.00"}, {"400", " (20.00)"}, {"420", "0.00"}, {"", " (420.00)"}, {"cash", " (420.00)"}};
+    for (const auto& [received, change] : cases) {
+        const auto b = DocumentTotals::compute(till, sums(4, 42000), typed("", "", received), from2018, QString(), QString());
+        EXPECT_EQ(b.Balance, QString::fromLatin1(change)) << received;
+    }
+}

@@ -1,0 +1,104 @@
+#include "common/documents/TotalsBoxes.h"
+
+#include "common/controls/AmountEntryBox.h"
+#include "common/controls/Controls.h"
+#include "common/controls/DocumentFieldBoxes.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+TotalsBoxes::TotalsBoxes(Messages& messages, DocumentTotals::Rule rule, bool quantity, QWidget* window)
+    : QObject(window)
+    , m_rule(rule)
+{
+    Frame1 = makeFrame(QStringLiteral("Frame1"), QStringLiteral("Totals "), window);
+    Qtotal = quantity ? makeAmountBox(QStringLiteral("Qtotal"), Frame1) : nullptr;
+    GrTot = makeAmountBox(QStringLiteral("GrTot"), Frame1);
+    Disc = makeAmountBox(QStringLiteral("Disc"), Frame1);
+    TExc = makeAmountBox(QStringLiteral("TExc"), Frame1);
+
+    TtlFrame = makeFrame(QStringLiteral("TtlFrame"), QString(), window);
+    GTotal = makeAmountBox(QStringLiteral("GTotal"), TtlFrame);
+    NetTotal = makeAmountBox(QStringLiteral("NetTotal"), TtlFrame);
+    Balance = makeAmountBox(QStringLiteral("Balance"), TtlFrame);
+    Discount = new AmountEntryBox(messages, {}, TtlFrame);
+    Discount->setObjectName(QStringLiteral("Discount"));
+    AmountEntryBox::Config vat;
+    vat.allowMinus = true;
+    vat.enterFormat = QStringLiteral("#0.00");
+    vat.leaveFormat = QStringLiteral("#0.00; (#0.00)");
+    vat.invalidMessage = QStringLiteral("Carriage must be a numeric figure.");
+    vat.invalidTitle = QStringLiteral("Numeric Carriage");
+    Carriage = new AmountEntryBox(messages, vat, TtlFrame);
+    Carriage->setObjectName(QStringLiteral("Carriage"));
+    Received = new AmountEntryBox(messages, {}, TtlFrame);
+    Received->setObjectName(QStringLiteral("Received"));
+    for (AmountEntryBox* b : {Discount, Carriage, Received}) {
+        b->setAlignment(Qt::AlignRight);
+        b->onChange = [this] {
+            if (!m_busy && onChange) onChange();
+        };
+    }
+
+    AmtWords = new QLabel(window);
+    AmtWords->setObjectName(QStringLiteral("AmtWords"));
+    AmtWords->setWordWrap(true);
+}
+
+void TotalsBoxes::setQuietly(AmountEntryBox* box, const QString& text)
+{
+    const bool was = m_busy;
+    m_busy = true;
+    box->setText(text);
+    m_busy = was;
+}
+
+void TotalsBoxes::clear()
+{
+    for (AmountEntryBox* b : {Discount, Carriage, Received}) setQuietly(b, QStringLiteral("0.00"));
+}
+
+void TotalsBoxes::showStored(const RowValues& h)
+{
+    setQuietly(Discount, h.amount(QStringLiteral("Discount")).format(u"#0.00; (#0.00)"));
+    setQuietly(Carriage, h.amount(QStringLiteral("Carriage")).format(u"#0.00; (#0.00)"));
+    setQuietly(Received, h.amount(QStringLiteral("Received")).format(u"#0.00; (#0.00)"));
+}
+
+DocumentTotals::Boxes TotalsBoxes::boxes() const
+{
+    DocumentTotals::Boxes b;
+    b.Qtotal = Qtotal ? Qtotal->text() : QString();
+    b.GrTot = GrTot->text();
+    b.Disc = Disc->text();
+    b.TExc = TExc->text();
+    b.GTotal = GTotal->text();
+    b.Discount = Discount->text();
+    b.Carriage = Carriage->text();
+    b.NetTotal = NetTotal->text();
+    b.Received = Received->text();
+    b.Balance = Balance->text();
+    b.AmtWords = AmtWords->text();
+    return b;
+}
+
+void TotalsBoxes::compute(const ItemLineModel::Sums& sums, const QDate& date, const QString& partyCode,
+                          const QString& currencyName)
+{
+    if (m_busy) return;
+    m_busy = true;
+    const DocumentTotals::Boxes b = DocumentTotals::compute(m_rule, sums, boxes(), date, partyCode, currencyName);
+    if (Qtotal) setIfChanged(Qtotal, b.Qtotal);
+    setIfChanged(GrTot, b.GrTot);
+    setIfChanged(Disc, b.Disc);
+    setIfChanged(TExc, b.TExc);
+    setIfChanged(Discount, b.Discount);
+    setIfChanged(GTotal, b.GTotal);
+    setIfChanged(Carriage, b.Carriage);
+    setIfChanged(NetTotal, b.NetTotal);
+    setIfChanged(Received, b.Received);
+    setIfChanged(Balance, b.Balance);
+    AmtWords->setText(b.AmtWords);
+    m_busy = false;
+}

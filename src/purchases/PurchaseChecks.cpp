@@ -1,0 +1,49 @@
+#include "purchases/PurchaseChecks.h"
+
+#include "data/Amount.h"
+#include "data/Codes.h"
+
+namespace PurchaseChecks {
+
+namespace {
+
+Refusal cannotSave(const char* text) { return DocumentChecks::cannotSave(QString::fromUtf8(text)); }
+
+// A number as the lenient test reads it: blanks, a sign, separators; the
+// empty text is none.
+bool numeric(const QString& text) { return !text.trimmed().isEmpty() && Amount::parse(text).has_value(); }
+
+} // namespace
+
+std::optional<Refusal> validate(const Input& in)
+{
+    if (!in.bill && !numeric(in.d2)) return cannotSave("Purchase number must be a numeric figure.");
+    if (in.d1.isEmpty()) return cannotSave("Select correct vendor invoice number.");
+    if (in.expenseName.isEmpty()) return cannotSave("Select a correct expense account.");
+    if (in.partyName.isEmpty()) {
+        return in.bill ? cannotSave("Select a correct vendor. You may select Account Code '21001001' for a Retail / "
+                                    "Cash Purchase.")
+                       : cannotSave("Select a correct vendor. You may select Account Code '21001001' for a Retail / "
+                                    "Cash Purchase Return.");
+    }
+    if (in.partyCode == QString::number(AccRetailPurchase) && in.balance != u"0.00") {
+        return in.bill ? cannotSave("Select a correct vendor to give credit for balance amount. Credit cannot be given "
+                                    "to a Retail / Cash Purchase Account.")
+                       : cannotSave("Select a correct vendor to give debit for balance amount. Debit cannot be given "
+                                    "to a Retail / Cash Purchase account.");
+    }
+    if (auto r = DocumentChecks::stockLists(in.location, in.job, in.employee)) return r;
+    // Both totals read from the number their text starts with: a total in
+    // parentheses counts as 0.
+    if (Amount::parseLeading(in.netTotal) < Amount::parseLeading(in.received)) {
+        return in.bill ? cannotSave("Amount paid cannot be greater then the total payable.")
+                       : cannotSave("Amount received cannot be greater then the total receivable.");
+    }
+    // A total below zero (a discount larger than the lines) has no sound
+    // posting: its entries would not balance.
+    if (Amount::parse(in.netTotal).value_or(Amount()) < Amount())
+        return cannotSave("Net total cannot be less than zero.");
+    return std::nullopt;
+}
+
+} // namespace PurchaseChecks

@@ -1,0 +1,275 @@
+#include "POSFixture.h"
+
+#include "common/controls/FloatingCodeList.h"
+#include "common/session/CompanySettings.h"
+
+#include <QFrame>
+
+namespace {
+
+class POSTender : public POSFixture {
+protected:
+    static constexpr qint64 CityBank = 11001001;
+    static constexpr qint64 PettyCash = 10001002;
+    static constexpr qint64 Bankside = 12001007; // a customer whose name holds "bank"
+
+    void SetUp() override
+    {
+        POSFixture::SetUp();
+        build::account(db(), CityBank, QStringLiteral("City Bank"));
+        build::account(db(), PettyCash, QStringLiteral("Petty Cash"));
+        build::account(db(), Bankside, QStringLiteral("Bankside Traders"));
+        s.ctx.reloadAccList();
+    }
+
+    static void focusCell(SaleInvoicesPOS* w, int row, int column)
+    {
+        w->Grid->setFocus();
+        w->Grid->setCurrentIndex(w->Grid->lines()->index(row, column));
+        QApplication::processEvents();
+    }
+
+    // Four pens: a net total of 420.00 with either VAT setting.
+    SaleInvoicesPOS* tillWithFourPens()
+    {
+        SaleInvoicesPOS* w = openTill();
+        for (int row = 0; row < 4; ++row) {
+            focusCell(w, row, ItemLineModel::ColItemCode);
+            scan(QStringLiteral("PEN01"));
+        }
+        EXPECT_EQ(w->NetTotal->text(), QStringLiteral("420.00"));
+        return w;
+    }
+
+    static void tender(SaleInvoicesPOS* w, const QString& amount)
+    {
+        w->Received->selectAll();
+        ui::keys(w->Received, amount);
+    }
+
+    qint64 tillSales() const
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 32 AND Text12 = '0'")).toLongLong();
+    }
+};
+
+} // namespace
+
+TEST_F(POSTender, TheLinesAndTotalsFollowTheVatSetting)
+{
+    build::item(db(), QStringLiteral("MUG04"), QStringLiteral("Mug"));
+    build::sellingPrice(db(), QStringLiteral("MUG04"), Amount::fromCents(5250));
+    build::Document bill;
+    bill.type = 22;
+    bill.stock = {{QStringLiteral("MUG04"), Amount::fromUnits(10), std::nullopt, Amount()}};
+    build::document(db(), bill);
+    s.ctx.reloadInvList();
+    struct Case {
+        bool pricesIncludeVat;
+        const char* penNet; // one pen at 105.00
+        const char* mugNet; // two mugs at 52.50 less 10 %
+        const char* texc;
+        const char* gross;
+        const char* vat;
+        const char* net;
+    };
+    // Prices with the VAT in them: the lines leave it out and the VAT goes on
+    // top. Otherwise the VAT is the share of the total that holds it.
+    const QList<Case> cases = {
+        {false, "105.00", "94.50", "199.50", "190.00", "9.50", "199.50"},
+        {true, "100.00", "90.00", "190.00", "190.00", "9.50", "199.50"},
+    };
+    for (const Case& c : cases) {
+        UserSettings::setPriceIncludesVat(c.pricesIncludeVat);
+        SaleInvoicesPOS* w = openTill();
+        focusCell(w, 0, ItemLineModel::ColItemCode);
+        scan(QStringLiteral("PEN01"));
+        EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColNet), QString::fromLatin1(c.penNet));
+        EXPECT_EQ(w->GTotal->text(), QStringLiteral("100.00"));
+        EXPECT_EQ(w->Carriage->text(), QStringLiteral("5.00"));
+        EXPECT_EQ(w->NetTotal->text(), QStringLiteral("105.00"));
+
+        focusCell(w, 1, ItemLineModel::ColItemCode);
+        scan(QStringLiteral("MUG04"));
+        cell(w, 1, ItemLineModel::ColQuantity, QStringLiteral("2"));
+        cell(w, 1, ItemLineModel::ColDiscRate, QStringLiteral("10"));
+        EXPECT_EQ(ui::cell(w->Grid, 1, ItemLineModel::ColGross), QStringLiteral("105.00"));
+        EXPECT_EQ(ui::cell(w->Grid, 1, ItemLineModel::ColDiscount), QStringLiteral("10.50"));
+        EXPECT_EQ(ui::cell(w->Grid, 1, ItemLineModel::ColNet), QString::fromLatin1(c.mugNet));
+        EXPECT_EQ(w->Qtotal->text(), QStringLiteral("3.00"));
+        EXPECT_EQ(w->TExc->text(), QString::fromLatin1(c.texc));
+        EXPECT_EQ(w->GTotal->text(), QString::fromLatin1(c.gross));
+        EXPECT_EQ(w->Carriage->text(), QString::fromLatin1(c.vat));
+        EXPECT_EQ(w->NetTotal->text(), QString::fromLatin1(c.net));
+        EXPECT_TRUE(w->AmtWords->text().endsWith(QStringLiteral(" one hundred ninety-nine and 50/100 only.")))
+            << w->AmtWords->text().toStdString();
+
+        // An additional discount comes off before the VAT is worked out.
+        w->Discount->setFocus();
+        w->Discount->selectAll();
+        ui::keys(w->Discount, QStringLiteral("9.50"));
+        EXPECT_EQ(w->NetTotal->text(), c.pricesIncludeVat ? QStringLiteral("189.53") : QStringLiteral("190.00"));
+        s.closeAllWindows();
+    }
+    s.messages.expectNone();
+}
+
+TEST_F(POSTender, SaveOpensTheTenderWhichShowsTheChangeAndEnterSavesWhateverWasHandedOver)
+{
+    SaleInvoicesPOS* w = tillWithFourPens();
+    ui::pick(w, QStringLiteral("PayMode"), QStringLiteral("Cheque"));
+    EXPECT_FALSE(w->BalPic->isVisible());
+    ui::click(w, QStringLiteral("SaveBttn"));
+    EXPECT_TRUE(w->BalPic->isVisible());
+    EXPECT_FALSE(w->FormPic->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->Received);
+    EXPECT_EQ(w->AfterSaveAction, int(DocumentEntryForm::AfterSaveNew));
+
+    tender(w, QStringLiteral("500"));
+    EXPECT_EQ(w->Balance->text(), QStringLiteral("80.00"));
+    tender(w, QStringLiteral("400"));
+    EXPECT_EQ(w->Balance->text(), QStringLiteral(" (20.00)"));
+    EXPECT_EQ(tillSales(), 0);
+
+    // Escape goes back to the lines with nothing saved; the box takes it
+    // before the main window's own Escape.
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+    override.ignore();
+    QApplication::sendEvent(w->Received, &override);
+    EXPECT_TRUE(override.isAccepted());
+    ui::key(w->Received, Qt::Key_Escape);
+    EXPECT_FALSE(w->BalPic->isVisible());
+    EXPECT_TRUE(w->FormPic->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->Grid);
+    EXPECT_EQ(tillSales(), 0);
+
+    // A short tender still saves: nothing compares it with the total.
+    ui::click(w, QStringLiteral("SaveBttn"));
+    tender(w, QStringLiteral("400"));
+    ui::key(w->Received, Qt::Key_Return);
+    EXPECT_EQ(tillSales(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TrAmount || '/' || Received || '/' || Balance || '/' || Text11 FROM Transactions "
+                                    "WHERE TranType = 32"))
+                  .toString(),
+              QStringLiteral("4200000/4200000/0/1"));
+    // A new sale follows with the panel closed and nothing tendered.
+    EXPECT_EQ(w->RecordMode, -1);
+    EXPECT_FALSE(w->BalPic->isVisible());
+    EXPECT_TRUE(w->FormPic->isEnabled());
+    EXPECT_EQ(w->Received->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(w->PayMode->currentText(), QStringLiteral("Cash"));
+
+    // Reopened, the sale shows its net total as received and no change.
+    ui::click(w, QStringLiteral("PrevBttn"));
+    EXPECT_EQ(w->RecordMode, 0);
+    EXPECT_EQ(w->PayMode->currentText(), QStringLiteral("Cheque"));
+    EXPECT_EQ(w->Received->text(), QStringLiteral("420.00"));
+    EXPECT_EQ(w->Balance->text(), QStringLiteral("0.00"));
+    s.messages.expectNone();
+}
+
+TEST_F(POSTender, PrintOpensTheTenderToo)
+{
+    SaleInvoicesPOS* w = tillWithFourPens();
+    w->Desc->setFocus();
+    QTest::keyClick(w->Desc, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(w->BalPic->isVisible());
+    EXPECT_EQ(w->AfterSaveAction, int(DocumentEntryForm::AfterSavePrint));
+    tender(w, QStringLiteral("1000"));
+    EXPECT_EQ(w->Balance->text(), QStringLiteral("580.00"));
+    ui::key(w->Received, Qt::Key_Enter);
+    EXPECT_EQ(tillSales(), 1);
+    EXPECT_EQ(w->AfterSaveAction, int(DocumentEntryForm::AfterSavePrint));
+}
+
+TEST_F(POSTender, ARefusedSaveKeepsTheTenderOpen)
+{
+    SaleInvoicesPOS* w = tillWithFourPens();
+    ui::click(w, QStringLiteral("SaveBttn"));
+    // Without a customer name the checks refuse; the panel stays for another try.
+    w->PartyNameTxt->clear();
+    tender(w, QStringLiteral("500"));
+    ui::key(w->Received, Qt::Key_Return);
+    EXPECT_EQ(tillSales(), 0);
+    s.messages.expectInformation(
+        QStringLiteral("Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer."));
+    EXPECT_TRUE(w->BalPic->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->Received);
+    ui::key(w->Received, Qt::Key_Escape);
+    EXPECT_TRUE(w->FormPic->isEnabled());
+}
+
+TEST_F(POSTender, ACardSaleSkipsTheTenderAndTakesTheCardAccount)
+{
+    UserSettings::setCardPaymentAccount(QString::number(CityBank));
+    SaleInvoicesPOS* w = tillWithFourPens();
+    w->Desc->setPlainText(QStringLiteral("Counter 2"));
+    ui::pick(w, QStringLiteral("PayMode"), QStringLiteral("Credit Card"));
+    EXPECT_EQ(w->ACodeTxt->text(), QString::number(CityBank));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("City Bank"));
+    EXPECT_EQ(w->Desc->toPlainText(), SaleInvoicesPOS::CardSales);
+
+    // Back to cash: cash in hand, the remarks stay.
+    ui::pick(w, QStringLiteral("PayMode"), QStringLiteral("Cash"));
+    EXPECT_EQ(w->ACodeTxt->text(), QStringLiteral("10001001"));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("Cash in Hand"));
+    EXPECT_EQ(w->Desc->toPlainText(), SaleInvoicesPOS::CardSales);
+
+    ui::pick(w, QStringLiteral("PayMode"), QStringLiteral("Credit Card"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    EXPECT_FALSE(w->BalPic->isVisible());
+    EXPECT_EQ(tillSales(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Text4 || '/' || Text11 || '/' || \"Desc\" FROM Transactions WHERE TranType = 32"))
+                  .toString(),
+              QStringLiteral("11001001/2/Credit Card Sales"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+                                    "WHERE t.TranType = 32 AND s.AccCode = 11001001 AND s.Debit = 4200000"))
+                  .toInt(),
+              1);
+    s.messages.expectNone();
+}
+
+TEST_F(POSTender, ACardSaleWithoutACardAccountIsRefusedUntilAnAccountIsTyped)
+{
+    SaleInvoicesPOS* w = tillWithFourPens();
+    ui::pick(w, QStringLiteral("PayMode"), QStringLiteral("Credit Card"));
+    EXPECT_EQ(w->ACodeTxt->text(), QString());
+    EXPECT_EQ(w->Acc->text(), QString());
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectInformation(QStringLiteral("Select a correct account to debit."));
+    EXPECT_EQ(tillSales(), 0);
+    EXPECT_FALSE(w->BalPic->isVisible());
+
+    ui::type(w, QStringLiteral("ACodeTxt"), QString::number(PettyCash));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("Petty Cash"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    EXPECT_EQ(tillSales(), 1);
+    s.messages.expectNone();
+}
+
+TEST_F(POSTender, TheDebitAccountListOffersCashAndBanksButAnyAccountIsTaken)
+{
+    SaleInvoicesPOS* w = openTill();
+    FloatingCodeList* list = w->AccBox->list();
+    w->ACodeTxt->setFocus();
+    w->ACodeTxt->selectAll();
+    ui::keys(w->ACodeTxt, QStringLiteral("bank"));
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 1); // City Bank, never the customer Bankside Traders
+    EXPECT_EQ(list->codeAt(0), QString::number(CityBank));
+    ui::key(w->ACodeTxt, Qt::Key_Down);
+    ui::key(list, Qt::Key_Return);
+    EXPECT_EQ(w->ACodeTxt->text(), QString::number(CityBank));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("City Bank"));
+    EXPECT_EQ(QApplication::focusWidget(), w->Acc);
+
+    // A customer's code typed by hand is accepted; an unknown one is emptied.
+    ui::type(w, QStringLiteral("ACodeTxt"), QString::number(Bankside));
+    ui::leave(w->ACodeTxt);
+    EXPECT_EQ(w->ACodeTxt->text(), QString::number(Bankside));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("Bankside Traders"));
+    ui::type(w, QStringLiteral("ACodeTxt"), QStringLiteral("99999999"));
+    ui::leave(w->ACodeTxt);
+    EXPECT_EQ(w->ACodeTxt->text(), QString());
+    s.messages.expectNone();
+}
