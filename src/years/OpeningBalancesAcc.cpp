@@ -207,6 +207,8 @@ void OpeningBalancesAcc::takePartyTotal(bool debit, const QString& total)
     const std::optional<Amount> amount = Amount::parse(total.trimmed());
     if (row < 0 || !amount) return;
     Grid->lines()->setSideAmount(row, debit, *amount);
+    // The totals follow at once, so that they never disagree with the lines shown.
+    TotalValue();
 }
 
 void OpeningBalancesAcc::beginImport()

@@ -280,6 +280,8 @@ TEST_F(OpeningAccountsWindow, PartyOpenItemsHandTheirTotalToTheCurrentRow)
     ASSERT_TRUE(ui::waitFor([&] { return s.host->find(WindowNames::OBInvoices) == nullptr; }));
     EXPECT_EQ(at(w, 1).amount, Amount::fromUnits(250));
     EXPECT_FALSE(at(w, 1).otherAmount.has_value());
+    EXPECT_EQ(w->DTot->text(), QStringLiteral("250.00"));
+    EXPECT_EQ(w->CTot->text(), QStringLiteral("1.00"));
     EXPECT_EQ(count(QStringLiteral("SELECT TrAmount FROM AgingDr WHERE TranNo = %1 AND PartyCode = 12001101").arg(header())),
               2500000);
 
