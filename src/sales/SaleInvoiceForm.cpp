@@ -170,6 +170,8 @@ void SaleInvoiceForm::partyCleared()
 
 void SaleInvoiceForm::DocumentTotals()
 {
+    // The rule may follow a setting (the till's VAT inside its prices).
+    m_boxes->setRule(m_totals);
     m_boxes->compute(Grid->lines()->sums(), TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 
