@@ -39,6 +39,12 @@ QList<Choice> subRegions(const QSqlDatabase& db, qint64 region1Id)
     return choices(q);
 }
 
+QList<Choice> allSubRegions(const QSqlDatabase& db)
+{
+    Sql q(db, QStringLiteral("SELECT Region2ID, Region2Name FROM Regions2 ORDER BY Region2Name, Region2ID"));
+    return choices(q);
+}
+
 QList<Choice> sectors(const QSqlDatabase& db)
 {
     Sql q(db, QStringLiteral("SELECT SectorID, SectorName FROM bizsectors ORDER BY SectorName, SectorID"));

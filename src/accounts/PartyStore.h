@@ -29,6 +29,7 @@ struct Choice {
 // employees who have left.
 QList<Choice> regions(const QSqlDatabase& db);
 QList<Choice> subRegions(const QSqlDatabase& db, qint64 region1Id);
+QList<Choice> allSubRegions(const QSqlDatabase& db);
 QList<Choice> sectors(const QSqlDatabase& db);
 QList<Choice> managers(const QSqlDatabase& db);
 

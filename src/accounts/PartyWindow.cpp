@@ -425,9 +425,9 @@ void PartyWindow::setUpChoiceLists()
     const QSqlDatabase& db = m_ctx.ZELKconn;
     m_choices[Region].read = [db] { return PartyStore::regions(db); };
     m_choices[SubRegion].read = [this, db] {
-        const auto region = MasterData::number(m_choices[Region].id->text());
-        return region ? PartyStore::subRegions(db, *region) : QList<PartyStore::Choice>();
+        return m_subRegionsOf ? PartyStore::subRegions(db, *m_subRegionsOf) : PartyStore::allSubRegions(db);
     };
+    connect(RegionList1, &QComboBox::activated, this, &PartyWindow::regionPicked);
     m_choices[Sector].read = [db] { return PartyStore::sectors(db); };
     m_choices[Manager].read = [db] { return PartyStore::managers(db); };
 
@@ -449,6 +449,7 @@ void PartyWindow::load()
 {
     if (m_kind.choiceLists) {
         fillChoices(m_choices[Region], false);
+        fillChoices(m_choices[SubRegion], false);
         fillChoices(m_choices[Sector], false);
         fillChoices(m_choices[Manager], false);
     }
@@ -507,16 +508,20 @@ void PartyWindow::choiceEdited(ChoiceList& c)
     const QString id = index >= 0 ? QString::number(c.combo->itemData(index).toLongLong()) : QString();
     if (c.id->text() == id) return;
     c.id->setText(id);
-    if (&c == &m_choices[Region]) regionChanged();
 }
 
-void PartyWindow::regionChanged() { fillChoices(m_choices[SubRegion], false); }
+void PartyWindow::regionPicked()
+{
+    const int index = matchIndex(m_choices[Region]);
+    m_subRegionsOf = index >= 0 ? RegionList1->itemData(index).toLongLong() : 0;
+    fillChoices(m_choices[SubRegion], false);
+}
 
 void PartyWindow::showRowChoices()
 {
     if (!m_kind.choiceLists) return;
     showChoice(m_choices[Region]);
-    regionChanged();
+    showChoice(m_choices[SubRegion]);
     showChoice(m_choices[Sector]);
     showChoice(m_choices[Manager]);
 }

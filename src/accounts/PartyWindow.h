@@ -6,6 +6,7 @@
 #include "common/controls/SystemDialog.h"
 
 #include <array>
+#include <optional>
 #include <functional>
 
 class LoginContext;
@@ -130,8 +131,10 @@ private:
     void showChoice(ChoiceList& c);
     // The user changed the list's text or entry: the bound id follows.
     void choiceEdited(ChoiceList& c);
-    // The sub-regions follow the region chosen.
-    void regionChanged();
+    // The user picked an entry of the region list: from now on the
+    // sub-region list holds that region's sub-regions (none when the text
+    // matches no region), whichever account is shown.
+    void regionPicked();
     // The lists show the current row (after the frame filled its boxes).
     void showRowChoices();
     static int matchIndex(const ChoiceList& c);
@@ -143,6 +146,9 @@ private:
     MasterDataFrame* m_accounts = nullptr;
     std::array<ChoiceList, 4> m_choices{};
     int m_choosing = 0; // > 0 while the window itself changes a list
+    // The region whose sub-regions the sub-region list holds; every
+    // sub-region until the user first picks a region.
+    std::optional<qint64> m_subRegionsOf;
     QList<QWidget*> m_tabOrder;
     QWidget* m_fieldsArea = nullptr;
 };

@@ -7,7 +7,9 @@
 #include "journal/JournalWindows.h"
 #include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
+#include "production/ProductionWindows.h"
 #include "stock/StockWindows.h"
+#include "years/YearsWindows.h"
 
 void registerAllWindows(WindowRegistry& registry)
 {
@@ -17,6 +19,8 @@ void registerAllWindows(WindowRegistry& registry)
     registerSalesWindows(registry);
     registerPurchasesWindows(registry);
     registerStockWindows(registry);
+    registerProductionWindows(registry);
     registerCashBankWindows(registry);
     registerJournalWindows(registry);
+    registerYearsWindows(registry);
 }

@@ -23,27 +23,34 @@ struct GroupKey {
     qint64 docNo;
     QString date;
     QString vendor;
+    qint64 party;
     bool operator==(const GroupKey&) const = default;
 };
-size_t qHash(const GroupKey& k, size_t seed = 0) { return qHashMulti(seed, k.docNo, k.date, k.vendor); }
+size_t qHash(const GroupKey& k, size_t seed = 0) { return qHashMulti(seed, k.docNo, k.date, k.vendor, k.party); }
 
 } // namespace
 
-QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid)
+namespace {
+
+// Reads the open-item rows of the year's documents that are not cancelled
+// (of one party, or of every party when partyCode is 0) and sums the rows
+// of each invoice. An invoice-side row is listed with its invoice's sums
+// while the balance is above 0; a bill row takes the sums of every group of
+// its date and supplier's number. With oncePerGroup, each such group is
+// listed once with its own keys, however many invoice-side rows open it.
+QList<OpenItem> collect(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid, bool oncePerGroup)
 {
-    // One pass over the party's open-item rows of the year's documents that
-    // are not cancelled: the rows of one invoice are summed, and each
-    // invoice-side row is listed with its invoice's sums while the balance
-    // is above 0. A bill row takes the sums of every group of its date and
-    // supplier's number.
     const bool payable = side == OpenItemTable::Payable;
-    Sql q(db, QStringLiteral("SELECT a.TranNo, a.DocNo, a.TranDate, a.PartyCode, a.TranType, %1, "
-                             "a.TrAmount, a.\"Return\", a.Payment, a.WHTax, a.AdvAdj, a.Discount, a.TotPayment "
-                             "FROM %2 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
-                             "WHERE a.PartyCode = :party AND a.FYID = :fyid AND t.Cancel = 0")
-                  .arg(payable ? QStringLiteral("COALESCE(a.VendorInvNo, '')") : QStringLiteral("''"),
-                       payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr")));
-    q.bind(QStringLiteral(":party"), partyCode).bind(QStringLiteral(":fyid"), fyid);
+    QString text = QStringLiteral("SELECT a.TranNo, a.DocNo, a.TranDate, a.PartyCode, a.TranType, %1, "
+                                  "a.TrAmount, a.\"Return\", a.Payment, a.WHTax, a.AdvAdj, a.Discount, a.TotPayment "
+                                  "FROM %2 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
+                                  "WHERE a.FYID = :fyid AND t.Cancel = 0")
+                       .arg(payable ? QStringLiteral("COALESCE(a.VendorInvNo, '')") : QStringLiteral("''"),
+                            payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"));
+    if (partyCode != 0) text += QStringLiteral(" AND a.PartyCode = :party");
+    Sql q(db, text);
+    q.bind(QStringLiteral(":fyid"), fyid);
+    if (partyCode != 0) q.bind(QStringLiteral(":party"), partyCode);
     q.query().setForwardOnly(true);
     q.exec();
 
@@ -51,11 +58,12 @@ QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCod
         return type == 11 || (payable ? (type == 21 || type == 22) : (type == 31 || type == 32));
     };
     QList<Sums> sums;
+    QList<OpenItem> keys; // each group's own keys, as its first row gives them
     QHash<GroupKey, qsizetype> groups;
-    QHash<QString, QList<qsizetype>> groupsOfBill; // by date and supplier's number
+    QHash<QString, QList<qsizetype>> groupsOfBill; // by party, date and supplier's number
     struct InvoiceRow {
         qsizetype group;
-        QString bill; // date and supplier's number
+        QString bill;
         OpenItem row;
     };
     std::vector<InvoiceRow> invoices;
@@ -64,12 +72,20 @@ QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCod
         const QSqlQuery& r = q.query();
         const QString date = r.value(2).toString();
         const QString vendor = r.value(5).toString();
-        const GroupKey key{r.value(1).toLongLong(), date, vendor.toLower()};
-        const QString bill = payable ? date + u'\x1f' + key.vendor : QString();
+        const qint64 party = r.value(3).toLongLong();
+        const GroupKey key{r.value(1).toLongLong(), date, vendor.toLower(), party};
+        const QString bill = payable ? QString::number(party) + u'\x1f' + date + u'\x1f' + key.vendor : QString();
         auto found = groups.constFind(key);
         if (found == groups.constEnd()) {
             found = groups.insert(key, sums.size());
             sums.append(Sums{});
+            OpenItem k;
+            k.tranNo = r.value(0).toLongLong();
+            k.docNo = key.docNo;
+            k.date = Dates::fromSql(date);
+            k.partyCode = party;
+            k.vendorInvNo = vendor;
+            keys.append(k);
             if (payable) groupsOfBill[bill].append(found.value());
         }
         Sums& s = sums[found.value()];
@@ -86,19 +102,22 @@ QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCod
         row.tranNo = r.value(0).toLongLong();
         row.docNo = key.docNo;
         row.date = Dates::fromSql(date);
-        row.partyCode = r.value(3).toLongLong();
+        row.partyCode = party;
         row.vendorInvNo = vendor;
         invoices.push_back({found.value(), bill, std::move(row)});
     }
 
     QList<OpenItem> items;
     items.reserve(qsizetype(invoices.size()));
+    QList<bool> listed(sums.size(), false);
     for (const InvoiceRow& invoice : invoices) {
         const QList<qsizetype> of = payable ? groupsOfBill.value(invoice.bill) : QList<qsizetype>{invoice.group};
         for (const qsizetype g : of) {
             const Sums& s = sums.at(g);
             if (s.trAmounts - s.totPayments <= Amount()) continue;
-            OpenItem row = invoice.row;
+            if (oncePerGroup && listed[g]) continue;
+            listed[g] = true;
+            OpenItem row = oncePerGroup ? keys.at(g) : invoice.row;
             row.trAmounts = s.trAmounts;
             row.returns = s.returns;
             row.payments = s.payments;
@@ -117,6 +136,18 @@ QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCod
         return a.docNo < b.docNo;
     });
     return items;
+}
+
+} // namespace
+
+QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid)
+{
+    return collect(db, side, partyCode, fyid, false);
+}
+
+QList<OpenItem> everyParty(const QSqlDatabase& db, OpenItemTable side, int fyid)
+{
+    return collect(db, side, 0, fyid, true);
 }
 
 } // namespace OpenItems

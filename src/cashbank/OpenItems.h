@@ -38,4 +38,10 @@ namespace OpenItems {
 
 QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid);
 
+// Every party's open invoices of the year, each invoice once: one item per
+// group of rows (number, date, party; bills also the supplier's number)
+// that an invoice-side row opens, with the group's own keys and sums, while
+// its balance is above 0. Oldest first, as read() orders.
+QList<OpenItem> everyParty(const QSqlDatabase& db, OpenItemTable side, int fyid);
+
 } // namespace OpenItems

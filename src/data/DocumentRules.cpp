@@ -75,6 +75,16 @@ Amount itemBalance(const QSqlDatabase& db, const QString& itemCode, int fyid, in
     return Amount::fromVariant(q.scalar());
 }
 
+Amount lineStockBalance(const QSqlDatabase& db, const QString& itemCode, int fyid)
+{
+    Sql q(db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(f.StockIn,0)),0) - COALESCE(SUM(COALESCE(f.StockOut,0)),0) "
+                             "FROM StockFlow f INNER JOIN Transactions t ON t.TranNo = f.TranNo "
+                             "WHERE f.ItemCode = :item COLLATE NOCASE AND t.FYID = :fyid AND t.Cancel = 0 "
+                             "AND t.InvLedger = 0"));
+    q.bind(QStringLiteral(":item"), itemCode).bind(QStringLiteral(":fyid"), fyid);
+    return Amount::fromVariant(q.scalar());
+}
+
 namespace Filter {
 QString currentYear(const QString& alias) { return alias + QStringLiteral(".FYID = :fyid"); }
 QString notCancelled(const QString& alias) { return alias + QStringLiteral(".Cancel = 0"); }

@@ -35,6 +35,12 @@ Amount openBillBalance(const QSqlDatabase& db, const QString& vendorInvNo, const
 Amount itemBalance(const QSqlDatabase& db, const QString& itemCode, int fyid, int location = 0,
                    const QDate& upTo = QDate());
 
+// The balance a line grid's stock panel shows and warns by: the stock lines
+// of the code (any letter case) in the year's not-cancelled documents that
+// move stock, whatever the item's category (services count) and whether the
+// item is still in the catalogue.
+Amount lineStockBalance(const QSqlDatabase& db, const QString& itemCode, int fyid);
+
 // SQL conditions on a Transactions alias, to be joined with AND; the year
 // condition names the placeholder :fyid.
 namespace Filter {

@@ -104,6 +104,9 @@ void LoginForm::buildControls()
     connect(OkBttn, &QPushButton::clicked, this, &LoginForm::onContinue);
     connect(SetDefault, &QPushButton::clicked, this, &LoginForm::onSetDefault);
     connect(ExitBttn, &QPushButton::clicked, this, &LoginForm::close);
+
+    // A password typed at once goes into its box, and Enter checks it.
+    PWD->setFocus(Qt::OtherFocusReason);
 }
 
 void LoginForm::openDatabase()
@@ -165,7 +168,7 @@ void LoginForm::onContinue()
         mainWindow->load();
         mainWindow->setYearText(LoginService::yearStatusText(ctx.FYStart, ctx.FYEnd));
         mainWindow->setWindowTitle(QStringLiteral("Brisco - ") + ctx.BizName);
-        mainWindow->showMaximized();
+        mainWindow->showFullScreenArea();
         if (!filled.stockMovementValid)
             m_messages.information(LoginService::InvalidStockMovementText, LoginService::InvalidStockMovementTitle);
 

@@ -12,6 +12,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -44,14 +46,14 @@ Parent::Parent(Messages& messages, const QString& workingFolder, QWidget* parent
     m_area->setObjectName(QStringLiteral("MdiArea"));
 
     // A slim strip holding the window's cancel button: Esc closes the
-    // template-report preview.
+    // template-report preview. Esc reaches the focused child window first;
+    // only a key no child window takes comes to the main window (below).
     Picture2 = new QWidget(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Command1 = new QPushButton(Picture2);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
     Command1->setFocusPolicy(Qt::NoFocus);
-    Command1->setShortcut(QKeySequence(Qt::Key_Escape));
     Command1->setFixedSize(Twips::toPixels(135, this), Twips::toPixels(195, this));
     auto* strip = new QHBoxLayout(Picture2);
     strip->setContentsMargins(0, 0, 0, 0);
@@ -246,6 +248,24 @@ void Parent::showResolutionNotice()
 }
 
 void Parent::setYearText(const QString& text) { Panel2->setText(text); }
+
+void Parent::showFullScreenArea()
+{
+    // A window manager maximizes on request; without one the request does
+    // nothing, so the window takes the screen's free area itself first.
+    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+    showMaximized();
+}
+
+void Parent::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command1->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
 
 void Parent::closeEvent(QCloseEvent* event)
 {

@@ -41,6 +41,9 @@ public:
     // Panel 2 of the status bar: "Financial Year" until the login writes
     // the year into it.
     void setYearText(const QString& text);
+    // Shows the window maximized: it covers the screen's free area even
+    // where no window manager acts on the request to maximize.
+    void showFullScreenArea();
 
     // Ends the program at once when the exit question is answered Yes,
     // without any window's close handling (tests replace it).
@@ -70,6 +73,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc that no child window took presses Command1.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The menu bar, built from the menu table (MainMenus). Each entry's

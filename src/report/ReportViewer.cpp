@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -88,6 +89,7 @@ ReportViewer::ReportViewer(QWidget* parent)
     m_area->setWidget(m_view);
     m_area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_area->setBackgroundRole(QPalette::Dark);
+    m_area->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -162,10 +164,12 @@ void ReportViewer::applyZoom()
     m_view->setZoom(zoom);
 }
 
-void ReportViewer::resizeEvent(QResizeEvent* event)
+bool ReportViewer::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    applyZoom();
+    // The zoom follows the room the pages really have: the viewport gets its
+    // size only once the window is laid out, and again on every resize.
+    if (watched == m_area->viewport() && event->type() == QEvent::Resize) applyZoom();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ReportViewer::fail(const QString& text)

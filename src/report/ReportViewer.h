@@ -56,7 +56,7 @@ public:
     QPushButton* CloseBttn;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyZoom();

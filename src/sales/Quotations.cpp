@@ -52,7 +52,6 @@ OrderDocumentForm::Config Quotations::configuration()
     l.listWidthTwips = 7560;
     l.stockPanel = true;
     l.historyTypes = {TranSalesTaxInvoice, TranSaleInvoice};
-    l.panelCountsServices = true;
     l.serialButton = false;
     l.shortStockWarning = false;
     l.vatInclusive = false;

@@ -22,15 +22,22 @@ std::optional<Refusal> validate(const Input& in)
     if (walkIn && balanceLeft)
         return cannotSave("Select a correct customer to give debit for balance amount. Debit cannot be given to a Walk-in "
                           "(Cash) Customer.");
-    // A walk-in invoice below zero has nothing to post against its income.
-    if (walkIn && numeric(in.netTotal) < Amount())
-        return cannotSave("Net total of a Walk-in (Cash) Customer's invoice cannot be less than zero.");
+    // An invoice below zero has nothing to post against its income; the
+    // walk-in customer's refusal says whose invoice it is.
+    if (numeric(in.netTotal) < Amount()) {
+        if (walkIn) return cannotSave("Net total of a Walk-in (Cash) Customer's invoice cannot be less than zero.");
+        return DocumentChecks::cannotSave(DocumentChecks::NetTotalBelowZero);
+    }
     if (in.kind == 0 && balanceLeft)
         return cannotSave("You are saving a Point of Sale Invoice. You must receive full amount of invoice.");
     if (auto r = DocumentChecks::stockLists({in.location, in.locations}, {in.job, in.jobs}, {in.employee, in.employees}))
         return r;
     if (numeric(in.netTotal) < numeric(in.received))
         return cannotSave("Amount received cannot be greater then the total receivable.");
+    // A received amount below zero (the walk-in rule copies a net total
+    // below zero, and another customer keeps it) would leave the open item
+    // apart from the ledger.
+    if (numeric(in.received) < Amount()) return DocumentChecks::cannotSave(DocumentChecks::ReceivedBelowZero);
     return std::nullopt;
 }
 

@@ -104,7 +104,9 @@ DocumentPosting target(Route route, const Source& source, qint64 number, const C
         setAmount(r, QStringLiteral("DiscRate"), l.discountRate);
         setAmount(r, QStringLiteral("DiscAmt"), l.discount);
         setAmount(r, QStringLiteral("ItemValue"), l.net);
-        r.set(QStringLiteral("LocationID"), ctx.defaultLocation).set(QStringLiteral("JobID"), source.job);
+        // At the location the header names, where the target's own window
+        // writes its lines when it saves it again.
+        r.set(QStringLiteral("LocationID"), inv.location).set(QStringLiteral("JobID"), source.job);
         p.lines.append(r);
     }
     return p;

@@ -38,7 +38,6 @@ struct Context {
     QDateTime now;
     QDate date;              // the target's date (DocumentConversion::targetDate)
     int invLedger = 0;       // the target's stock-movement flag (InvDC or InvOGP)
-    qint64 defaultLocation = 0; // SLocation: the location of every target line
 };
 
 // The target's rows for a number.

@@ -170,7 +170,7 @@ void SaleInvoiceForm::partyCleared()
 
 void SaleInvoiceForm::DocumentTotals()
 {
-    // The rule may follow a setting (the till's VAT inside its prices).
+    // The till changes its VAT rule with the user's setting before each run.
     m_boxes->setRule(m_totals);
     m_boxes->compute(Grid->lines()->sums(), TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }

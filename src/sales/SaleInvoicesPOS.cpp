@@ -29,8 +29,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -261,19 +259,6 @@ void SaleInvoicesPOS::buildLayout()
                        static_cast<QWidget*>(CancelOption), static_cast<QWidget*>(PrintBill[1])}) {
         w->setParent(FormPic);
         w->hide();
-    }
-}
-
-void SaleInvoicesPOS::showEvent(QShowEvent* event)
-{
-    DocumentEntryForm::showEvent(event);
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub) return;
-    sub->move(0, 0);
-    // The till takes the main window's whole client area when it first shows.
-    if (!m_sized && sub->mdiArea()) {
-        m_sized = true;
-        sub->resize(sub->size().expandedTo(sub->mdiArea()->viewport()->size()));
     }
 }
 

@@ -49,7 +49,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     static Setup setup();
@@ -59,6 +58,4 @@ private:
     void closeTender();
     void placeTender();
     void runChecks();
-
-    bool m_sized = false;
 };

@@ -37,7 +37,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -210,18 +209,21 @@ void SaleInvoicesSimple::buildLayout()
         sums->addWidget(caption(Frame1, QString::fromLatin1(text)));
         sums->addWidget(box);
     }
-    root->addWidget(Frame1);
 
+    // The line totals, the remarks and the words beside the document's
+    // totals, so the lines get the height that is left.
     auto* bottom = new QHBoxLayout;
     auto* notes = new QGridLayout;
-    notes->addWidget(caption(this, QStringLiteral("Remarks")), 0, 0);
-    notes->addWidget(Desc, 0, 1, 1, 3);
+    notes->addWidget(Frame1, 0, 0, 1, 4);
+    notes->addWidget(caption(this, QStringLiteral("Remarks")), 1, 0);
+    notes->addWidget(Desc, 1, 1, 1, 3);
     Desc->setMaximumHeight(60);
-    notes->addWidget(CancelOption, 1, 1);
-    notes->addWidget(ConvLbl, 1, 2);
-    notes->addWidget(ConvLbl2, 1, 3);
-    notes->addWidget(caption(this, QStringLiteral("Amount in Words:")), 2, 0);
-    notes->addWidget(AmtWords, 2, 1, 1, 3);
+    notes->addWidget(CancelOption, 2, 1);
+    notes->addWidget(ConvLbl, 2, 2);
+    notes->addWidget(ConvLbl2, 2, 3);
+    notes->addWidget(caption(this, QStringLiteral("Amount in Words:")), 3, 0);
+    notes->addWidget(AmtWords, 3, 1, 1, 3);
+    notes->setRowStretch(4, 1);
     bottom->addLayout(notes, 3);
 
     auto* totals = new QGridLayout(TtlFrame);
@@ -248,12 +250,6 @@ void SaleInvoicesSimple::buildLayout()
         ++column;
     }
     root->addLayout(buttons);
-}
-
-void SaleInvoicesSimple::showEvent(QShowEvent* event)
-{
-    DocumentEntryForm::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
 }
 
 void SaleInvoicesSimple::clearDocument()
@@ -395,7 +391,6 @@ DocumentConversion::Plan SaleInvoicesSimple::conversionPlan(SaleInvoiceConversio
     c.now = QDateTime::currentDateTime();
     c.date = DocumentConversion::targetDate(ctx().FYStart, ctx().FYEnd, c.now.date());
     c.invLedger = route == SaleInvoiceConversion::Route::DeliveryChallan ? ctx().InvDC : ctx().InvOGP;
-    c.defaultLocation = ctx().SLocation;
     return SaleInvoiceConversion::plan(route, source, c);
 }
 

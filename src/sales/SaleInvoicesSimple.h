@@ -69,7 +69,6 @@ protected:
     DocumentPosting postDocument() override;
     void printDocument() override;
     void printVoucher() override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -29,7 +29,7 @@ DocumentKind InventoryAdjustments::documentKind(const AdjustmentKind& kind)
 
 InventoryAdjustments::InventoryAdjustments(LoginContext& ctx, const AdjustmentKind& kind, QWidget* parent)
     : StockDocumentForm(ctx, documentKind(kind), kind.heading,
-                        gridConfig(kind.quantityField, QStringLiteral("ValuationCost2")), *kind.note, parent)
+                        ItemLineConfig::costed(kind.quantityField, QStringLiteral("ValuationCost2")), *kind.note, parent)
     , m_kind(kind)
 {
     setObjectName(kind.windowName);

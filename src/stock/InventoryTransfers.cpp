@@ -30,7 +30,7 @@ DocumentKind InventoryTransfers::documentKind()
 
 InventoryTransfers::InventoryTransfers(LoginContext& ctx, QWidget* parent)
     : StockDocumentForm(ctx, documentKind(), QStringLiteral("INVENTORY TRANSFERS"),
-                        gridConfig(QStringLiteral("StockOut"), QStringLiteral("PurchasePrice")), StockNote::transfer(), parent)
+                        ItemLineConfig::costed(QStringLiteral("StockOut"), QStringLiteral("PurchasePrice")), StockNote::transfer(), parent)
 {
     setObjectName(Name);
     setWindowTitle(QStringLiteral("Inventory Transfers"));

@@ -23,30 +23,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ItemLineConfig StockDocumentForm::gridConfig(const QString& quantityField, const QString& priceColumn)
-{
-    ItemLineConfig c;
-    c.quantityField = quantityField;
-    c.priceColumn = priceColumn;
-    c.captions = {QStringLiteral("           Item Code"), QStringLiteral("flowid"),
-                  QStringLiteral("  Description"),       QStringLiteral("           Quantity"),
-                  QStringLiteral("  Unit"),              QStringLiteral("               Rate"),
-                  QStringLiteral("             Amount"), QStringLiteral("Disc %"),
-                  QStringLiteral("  Discount"),          QStringLiteral("Value Excl. Tax"),
-                  QStringLiteral("                           Packing Detail")};
-    c.hiddenColumns = {ItemLineModel::ColFlowId, ItemLineModel::ColDiscRate, ItemLineModel::ColDiscount,
-                       ItemLineModel::ColNet, ItemLineModel::ColPacking};
-    c.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
-    c.lineSlots = 200;
-    c.stockPanel = false;
-    c.shortStockWarning = false;
-    c.vatInclusive = false;
-    c.listPlacement = ItemLineConfig::ListPlacement::BelowUpperRows;
-    c.listHeightTwips = 3210;
-    c.typedPriceFromDatabase = true;
-    return c;
-}
-
 StockDocumentForm::StockDocumentForm(LoginContext& ctx, DocumentKind kind, const QString& heading, ItemLineConfig grid,
                                      const StockNote::Kind& note, QWidget* parent)
     : DocumentEntryForm(ctx, std::move(kind), parent)

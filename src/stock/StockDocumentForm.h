@@ -18,12 +18,6 @@ class QVBoxLayout;
 class StockDocumentForm : public DocumentEntryForm {
     Q_OBJECT
 public:
-    // The item grid of these documents: six columns, the rate from the
-    // item's priceColumn (taken from the database also for a typed code), no
-    // stock panel or warning, no VAT step, the list under the upper rows and
-    // above the lower ones.
-    static ItemLineConfig gridConfig(const QString& quantityField, const QString& priceColumn);
-
     QSize sizeHint() const override;
 
     QLabel* Label2;      // heading

@@ -457,16 +457,20 @@ TEST_F(PartyWindowTest, ChoiceListsFollowTheCurrentCustomerAndAreReadAgainWhenEn
     EXPECT_EQ(entries(w->SectorList), (QStringList{"None", "Retail"}));
     EXPECT_EQ(entries(w->EmpList), (QStringList{"Bilal", "General"}));
 
+    // Until a region is picked, the sub-region list holds every sub-region.
+    const QStringList every = entries(w->RegionList2);
+    EXPECT_TRUE(every.contains(QStringLiteral("Dock")) && every.contains(QStringLiteral("Harbour"))
+                && every.contains(QStringLiteral("Hills")));
     ui::pickText(w, QStringLiteral("L3List"), QStringLiteral("Harbour Stores"));
     EXPECT_EQ(w->RegionList1->currentText(), QStringLiteral("North"));
-    EXPECT_EQ(entries(w->RegionList2), (QStringList{"Dock", "Harbour"}));
+    EXPECT_EQ(entries(w->RegionList2), every);
     EXPECT_EQ(w->RegionList2->currentText(), QStringLiteral("Harbour"));
     EXPECT_EQ(w->SectorList->currentText(), QStringLiteral("Retail"));
     EXPECT_EQ(w->EmpList->currentText(), QStringLiteral("Bilal"));
 
     ui::pickText(w, QStringLiteral("L3List"), QStringLiteral("Hill Traders"));
     s.messages.expectNone();
-    EXPECT_EQ(entries(w->RegionList2), QStringList{"Hills"});
+    EXPECT_EQ(entries(w->RegionList2), every);
     EXPECT_EQ(w->RegionList2->currentText(), QStringLiteral("Hills"));
 
     // A stored id the list lacks shows nothing but is no edit: moving on
@@ -485,8 +489,8 @@ TEST_F(PartyWindowTest, ChoiceListsFollowTheCurrentCustomerAndAreReadAgainWhenEn
     s.messages.expectNone();
     EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT EmpID FROM AccLevel3 WHERE AccCode = 12001004")).toLongLong(), 1);
 
-    // Picking another region gives its sub-regions; the stored sub-region is
-    // not among them, so Save wants one of them.
+    // Picking a region gives its sub-regions; the stored sub-region is not
+    // among them, so Save wants one of them.
     ui::pickText(w, QStringLiteral("L3List"), QStringLiteral("Harbour Stores"));
     ui::pick(w, QStringLiteral("RegionList1"), QStringLiteral("South"));
     EXPECT_EQ(entries(w->RegionList2), QStringList{"Hills"});
@@ -498,6 +502,13 @@ TEST_F(PartyWindowTest, ChoiceListsFollowTheCurrentCustomerAndAreReadAgainWhenEn
     s.messages.expectNone();
     EXPECT_EQ(columns(s.db(), 12001002, {QStringLiteral("Region1ID"), QStringLiteral("Region2ID")}),
               QStringLiteral("Region1ID=%1 Region2ID=%2").arg(lists.south).arg(lists.hills));
+
+    // From then on the list follows the region last picked, whichever
+    // customer is shown.
+    ui::pickText(w, QStringLiteral("L3List"), QStringLiteral("Chart Customer"));
+    EXPECT_EQ(entries(w->RegionList2), QStringList{"Hills"});
+    ui::pickText(w, QStringLiteral("L3List"), QStringLiteral("Harbour Stores"));
+    EXPECT_EQ(w->RegionList2->currentText(), QStringLiteral("Hills"));
 
     // Rows added elsewhere (the ".." windows) appear when the list is entered;
     // the current choice stays.

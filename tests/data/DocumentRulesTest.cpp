@@ -163,6 +163,14 @@ TEST(ReadingRules, StockCountsOnlyDocumentsThatMoveStockAndNeverServices)
     EXPECT_EQ(DocumentRules::itemBalance(db, QStringLiteral("ITEM1"), 1, 0, d), A("10"));
     EXPECT_EQ(DocumentRules::itemBalance(db, QStringLiteral("ITEM1"), 1, 2), Amount());
     EXPECT_EQ(DocumentRules::itemBalance(db, QStringLiteral("SRV1"), 1), Amount());
+
+    // The line grid's stock panel counts the lines alone: services, and
+    // codes no longer in the catalogue, in any letter case.
+    build::document(db, {.type = TranPurchaseBill, .date = d, .stock = {{"GONE1", A("4"), {}, A("4")}}});
+    EXPECT_EQ(DocumentRules::lineStockBalance(db, QStringLiteral("item1"), 1), A("7"));
+    EXPECT_EQ(DocumentRules::lineStockBalance(db, QStringLiteral("SRV1"), 1), A("5"));
+    EXPECT_EQ(DocumentRules::lineStockBalance(db, QStringLiteral("gone1"), 1), A("4"));
+    EXPECT_EQ(DocumentRules::lineStockBalance(db, QStringLiteral("NONE"), 1), Amount());
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,13 +101,18 @@ TEST_F(LoginFormTest, TheRightPasswordOpensTheMainWindowAndClosesTheLogin)
     EXPECT_EQ(combo("UserCombo"), QStringLiteral("Administrator"));
     EXPECT_EQ(combo("FYear"), QStringLiteral("2019"));
 
-    // Enter in the password box presses "Continue".
-    ui::type(login, QStringLiteral("PWD"), QStringLiteral("Secret1"));
-    ui::key(ui::child(login, QStringLiteral("PWD")), Qt::Key_Return);
+    // The password box has the focus from the start: a password typed at
+    // once goes into it, and Enter presses "Continue".
+    EXPECT_EQ(ui::focusedName(), QStringLiteral("PWD"));
+    ui::keys(QApplication::focusWidget(), QStringLiteral("Secret1"));
+    ui::key(QApplication::focusWidget(), Qt::Key_Return);
     ui::settle();
 
     ASSERT_NE(mainWindow, nullptr);
     EXPECT_TRUE(mainWindow->isVisible());
+    // Maximized, and covering the screen even where nothing acts on that.
+    EXPECT_TRUE(mainWindow->isMaximized());
+    EXPECT_EQ(mainWindow->frameGeometry(), mainWindow->screen()->availableGeometry());
     EXPECT_TRUE(mainWindow->isLoaded());
     EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Brisco - Acme Traders"));
     EXPECT_EQ(ui::child<QLabel>(mainWindow.get(), QStringLiteral("Panel2"))->text(),

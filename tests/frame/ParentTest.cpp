@@ -12,8 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -155,6 +159,86 @@ TEST_F(ParentTest, Command1ClosesTheTemplatePreview)
     ui::click(main->Picture2, QStringLiteral("Command1"));
     ui::settle();
     EXPECT_EQ(main->host().find(QStringLiteral("frmReport")), nullptr);
+}
+
+TEST_F(ParentTest, EscReachesTheFocusedChildWindowBeforeCommand1)
+{
+    loaded();
+    main->host().registerWindow(QStringLiteral("frmReport"), [](LoginContext&, QWidget*) { return new QWidget; });
+    main->host().open(QStringLiteral("frmReport"), OpenMode::Child);
+    QWidget* invoice = main->host().open(QStringLiteral("SaleInvoicesSimple"), OpenMode::Child);
+    ASSERT_NE(invoice, nullptr);
+    ui::settle();
+
+    // The customer code box has an Esc rule of its own: it empties the box,
+    // and the main window's cancel button does nothing.
+    auto* code = ui::child<QLineEdit>(invoice, QStringLiteral("PartyCodeTxt"));
+    ui::type(invoice, QStringLiteral("PartyCodeTxt"), QStringLiteral("1200"));
+    ui::key(code, Qt::Key_Escape);
+    ui::settle();
+    EXPECT_EQ(code->text(), QString());
+    EXPECT_NE(main->host().find(QStringLiteral("frmReport")), nullptr);
+
+    // A key no child window takes comes to the main window: Command1 closes
+    // the template-report preview.
+    auto* orderNo = ui::child<QLineEdit>(invoice, QStringLiteral("D1"));
+    orderNo->setFocus();
+    ui::key(orderNo, Qt::Key_Escape);
+    ui::settle();
+    EXPECT_EQ(main->host().find(QStringLiteral("frmReport")), nullptr);
+}
+
+TEST_F(ParentTest, AChildWindowBroughtUpAgainKeepsItsState)
+{
+    loaded();
+    const QString name = QStringLiteral("SaleInvoicesSimple");
+    QWidget* invoice = main->host().open(name, OpenMode::Child);
+    ASSERT_NE(invoice, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(invoice->parentWidget());
+    ASSERT_NE(sub, nullptr);
+
+    // As a find window or a drill-down brings it up to open a document.
+    sub->showMaximized();
+    EXPECT_EQ(main->host().open(name, OpenMode::Child), invoice);
+    ui::settle();
+    EXPECT_TRUE(sub->isMaximized());
+
+    sub->showNormal();
+    sub->resize(500, 400);
+    main->host().open(name, OpenMode::Child);
+    EXPECT_EQ(sub->size(), QSize(500, 400));
+
+    sub->showMinimized();
+    main->host().open(name, OpenMode::Child);
+    ui::settle();
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub);
+}
+
+TEST_F(ParentTest, ADocumentWindowFillsTheFreeAreaWithEveryColumnAndButtonInView)
+{
+    loaded();
+    main->showNormal();
+    main->setGeometry(0, 0, 1024, 768);
+    ui::settle();
+    QWidget* invoice = main->host().open(QStringLiteral("SaleInvoicesSimple"), OpenMode::Child);
+    ASSERT_NE(invoice, nullptr);
+    ui::settle();
+    auto* sub = qobject_cast<QMdiSubWindow*>(invoice->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->geometry(), QRect(QPoint(0, 0), main->mdiArea()->viewport()->size()));
+
+    auto* grid = ui::child<QTableView>(invoice, QStringLiteral("Grid"));
+    int right = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (!grid->isColumnHidden(c)) right = qMax(right, grid->columnViewportPosition(c) + grid->columnWidth(c));
+    EXPECT_LE(right, grid->viewport()->width());
+    EXPECT_GE(grid->viewport()->height(), 6 * grid->rowHeight(0)); // room for several lines
+    const QRect shown = invoice->rect();
+    for (QPushButton* b : invoice->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(invoice)) continue;
+        EXPECT_TRUE(shown.contains(QRect(b->mapTo(invoice, QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(ParentTest, TheAboutMenuShowsTheAboutBoxModally)

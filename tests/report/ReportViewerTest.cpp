@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 namespace {
@@ -66,6 +67,31 @@ TEST(ReportViewer, PagesThroughTheReport)
     EXPECT_NEAR(view->width(), (full - 24) / 2 + 24, 2);
     ui::pick(w, QStringLiteral("ZoomCombo"), QStringLiteral("Whole Page"));
     EXPECT_LE(view->height(), w->findChild<QWidget*>(QStringLiteral("PageArea"))->height());
+}
+
+TEST(ReportViewer, PageWidthFillsTheRoomFromTheFirstShowAndOnEveryResize)
+{
+    ReportViewer w;
+    w.setDocument(pages(1));
+    w.resize(700, 600);
+    w.show();
+    ui::settle();
+    auto* view = w.findChild<ReportPageView*>(QStringLiteral("PageView"));
+    auto* area = w.findChild<QScrollArea*>(QStringLiteral("PageArea"));
+    ASSERT_EQ(w.ZoomCombo->currentText(), QStringLiteral("Page Width"));
+    // The sheet takes the viewport's width but for a small border.
+    const auto fills = [&] {
+        const int room = area->viewport()->width();
+        EXPECT_GT(view->width(), room - 60) << room;
+        EXPECT_LE(view->width(), room);
+    };
+    fills();
+    w.resize(950, 600);
+    ui::settle();
+    fills();
+    w.resize(500, 400);
+    ui::settle();
+    fills();
 }
 
 TEST(ReportViewer, SavesAsPdfAndReportsAFailure)

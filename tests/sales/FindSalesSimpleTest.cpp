@@ -4,6 +4,7 @@
 #include "sales/FindSalesSimple.h"
 
 #include <QHeaderView>
+#include <QScreen>
 
 namespace {
 
@@ -119,6 +120,17 @@ TEST_F(FindSales, FindButtonListsTheYearsInvoicesWithTheirColumnsAndWhoWroteThem
                                 QStringLiteral("Harbour Stores"), QStringLiteral("30 days"), QStringLiteral("1500.00"), QString()}));
     EXPECT_EQ(ui::cell(f->TranGrid, 1, 8), QStringLiteral("1500.50"));
     EXPECT_EQ(ui::cell(f->TranGrid, 2, 9), QStringLiteral("Cancelled"));
+
+    // No heading and no cell is cut; the window stays within the screen.
+    const QFontMetrics headerFont(f->TranGrid->horizontalHeader()->font());
+    const QFontMetrics cellFont(f->TranGrid->font());
+    for (int c = 0; c < 10; ++c) {
+        int needed = headerFont.horizontalAdvance(headers[c]);
+        for (int r = 0; r < ui::rowCount(f->TranGrid); ++r)
+            needed = qMax(needed, cellFont.horizontalAdvance(ui::cell(f->TranGrid, r, c)));
+        EXPECT_GT(f->TranGrid->columnWidth(c), needed) << headers[c].toStdString();
+    }
+    EXPECT_LE(f->width(), f->screen()->availableGeometry().width());
 
     // The panel follows the selected row.
     EXPECT_EQ(f->TranNo->text(), QString::number(first));

@@ -169,13 +169,15 @@ TEST_F(InvoiceConversion, ADeliveryChallanTakesTheSavedInvoiceAndMarksIt)
     EXPECT_FALSE(dc.text(QStringLiteral("Text6")).isEmpty()); // the time of supply
     EXPECT_EQ(Dates::timestampFromSql(dc.value(QStringLiteral("TimeAdded"))).date(), today);
 
-    // The lines are the invoice's, from the default location, for the job.
+    // The lines are the invoice's, for the job, from the location the
+    // header names (the default location is another).
     const qint64 invTran = inv.integer(QStringLiteral("TranNo"));
     const qint64 dcTran = dc.integer(QStringLiteral("TranNo"));
     EXPECT_EQ(lines(dcTran).size(), 2);
     EXPECT_EQ(lines(dcTran), lines(invTran));
+    EXPECT_EQ(s.ctx.SLocation, 1);
     EXPECT_EQ(lineColumn(invTran, QStringLiteral("LocationID")), QStringLiteral("2,2"));
-    EXPECT_EQ(lineColumn(dcTran, QStringLiteral("LocationID")), QStringLiteral("1,1"));
+    EXPECT_EQ(lineColumn(dcTran, QStringLiteral("LocationID")), QStringLiteral("2,2"));
     EXPECT_EQ(lineColumn(dcTran, QStringLiteral("JobID")), QStringLiteral("%1,%1").arg(jobId));
     EXPECT_EQ(lineColumn(dcTran, QStringLiteral("StockIn")), QString());
 

@@ -38,6 +38,57 @@ TEST_F(SaleInvoiceGrid, AQuantityAboveTheStockWarnsAndIsKept)
     s.messages.expectNone();
 }
 
+TEST_F(SaleInvoiceGrid, TheKeyboardGoesOnAfterTheShortStockWarning)
+{
+    SaleInvoicesSimple* w = open();
+    // The warning's box takes the focus while it is shown.
+    s.messages.takeFocusWhileShown(true);
+    addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("150"));
+    s.messages.expectInformation(QStringLiteral("You do not have required balance of this item in hand."),
+                                 QStringLiteral("Short Item Balance"));
+    ui::settle();
+    // The grid has the focus again, on the cell Enter moved to.
+    EXPECT_EQ(QApplication::focusWidget(), w->Grid);
+    EXPECT_EQ(w->Grid->currentIndex(), w->Grid->lines()->index(0, ItemLineModel::ColUnit));
+
+    // Enter and a digit land in the next cell; Ctrl+S saves.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w->Grid->currentIndex().column(), ItemLineModel::ColRate);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w->Grid->lines()->line(0).rate, Amount::fromUnits(2));
+    EXPECT_EQ(w->Grid->currentIndex().column(), ItemLineModel::ColGross);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(invoiceCount(), 1);
+}
+
+TEST_F(SaleInvoiceGrid, AValueItsCellRefusesStopsTheSaveInItsEditor)
+{
+    SaleInvoicesSimple* w = open();
+    cell(w, 0, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
+    cell(w, 0, ItemLineModel::ColQuantity, QStringLiteral("abc"), false);
+    const auto editorHoldsIt = [] {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->objectName(), QStringLiteral("GridEditor"));
+        EXPECT_EQ(editor->text(), QStringLiteral("abc"));
+        EXPECT_EQ(editor->selectedText(), QStringLiteral("abc"));
+    };
+    // The button takes the focus from the editor; Ctrl+S leaves it there.
+    ui::click(w, QStringLiteral("SaveBttn"));
+    editorHoldsIt();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    editorHoldsIt();
+    EXPECT_EQ(invoiceCount(), 0);
+    EXPECT_EQ(w->Grid->lines()->line(0).quantity, Amount()); // as choosing the item left it
+
+    // The selected text is typed over; the save then takes the value.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(invoiceCount(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(StockOut) FROM StockFlow")).toLongLong(), 30000);
+}
+
 TEST_F(SaleInvoiceGrid, EnterWalksTheShownCellsAndOnToTheNextRow)
 {
     SaleInvoicesSimple* w = open();

@@ -186,6 +186,12 @@ TEST_F(SaleInvoiceSave, EachCheckRefusesInOrderAndStoresNothing)
              ui::type(w, QStringLiteral("Discount"), QStringLiteral("150"));
          },
          QStringLiteral("Net total of a Walk-in (Cash) Customer's invoice cannot be less than zero.")},
+        {"credit customer below zero",
+         [](SaleInvoicesSimple* w) {
+             chooseCustomer(w, Harbour);
+             addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("-1")); // a quantity below zero passes the grid
+         },
+         QStringLiteral("Net total cannot be less than zero.")},
         {"point of sale with a balance",
          [](SaleInvoicesSimple* w) {
              chooseCustomer(w, Harbour);
@@ -206,6 +212,18 @@ TEST_F(SaleInvoiceSave, EachCheckRefusesInOrderAndStoresNothing)
              ui::type(w, QStringLiteral("Received"), QStringLiteral("500"));
          },
          QStringLiteral("Amount received cannot be greater then the total receivable.")},
+        {"received below zero",
+         [](SaleInvoicesSimple* w) {
+             // The walk-in customer receives the net total below zero; the
+             // credit customer chosen next keeps it, and a second line
+             // brings the net total above zero.
+             addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("-1"));
+             chooseCustomer(w, Harbour);
+             addLine(w, 1, QStringLiteral("INK02"), QStringLiteral("10"));
+             EXPECT_EQ(w->Received->text(), QStringLiteral(" (105.00)"));
+             EXPECT_EQ(w->NetTotal->text(), QStringLiteral("105.00"));
+         },
+         QStringLiteral("Amount received cannot be less than zero.")},
     };
     const qint64 stored = invoiceCount();
     for (const Case& c : cases) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 const char* kindName(ScriptedMessages::Kind k)
 {
     switch (k) {
@@ -19,6 +23,18 @@ void ScriptedMessages::record(Kind kind, const QString& title, const QString& te
 {
     m_pending.append({kind, title, text});
     m_history.append({kind, title, text});
+    if (m_takeFocus) {
+        QWidget* under = QApplication::activeWindow();
+        QWidget box;
+        auto* answer = new QLineEdit(&box);
+        box.show();
+        box.activateWindow();
+        QApplication::setActiveWindow(&box);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box, 3000));
+        answer->setFocus();
+        box.hide();
+        if (under) under->activateWindow();
+    }
 }
 
 void ScriptedMessages::information(const QString& text, const QString& title) { record(Kind::Information, title, text); }

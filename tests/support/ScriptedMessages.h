@@ -27,6 +27,12 @@ public:
     bool question(const QString& text, const QString& title = QString()) override;
     QString typedWord(const QString& prompt, const QString& title) override;
 
+    // While on, every box takes the focus from the window for the time it
+    // is shown, as a real modal box does: a window of its own is shown and
+    // made active, then closed; the window under it becomes active again
+    // only once events run after the box.
+    void takeFocusWhileShown(bool on) { m_takeFocus = on; }
+
     // Answers for the next questions, in order.
     void answerYes() { m_answers.enqueue(true); }
     void answerNo() { m_answers.enqueue(false); }
@@ -61,6 +67,7 @@ private:
     QList<Box> m_history;
     QQueue<QVariant> m_answers;
     bool m_verified = false;
+    bool m_takeFocus = false;
 };
 
 const char* kindName(ScriptedMessages::Kind k);

@@ -69,7 +69,7 @@ void AmountEntryBox::focusOutEvent(QFocusEvent* event)
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
     const auto v = text().trimmed().isEmpty() ? std::nullopt : Amount::parse(text());
     if (v) {
-        setText(v->format(m_config.leaveFormat));
+        if (!m_config.leaveFormat.isEmpty()) setText(v->format(m_config.leaveFormat));
     } else if (!m_config.invalidMessage.isEmpty()) {
         setText(QStringLiteral("0.00"));
         m_messages.information(m_config.invalidMessage, m_config.invalidTitle);

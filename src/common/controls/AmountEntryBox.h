@@ -16,7 +16,7 @@ class AmountEntryBox : public QLineEdit {
 public:
     struct Config {
         bool allowMinus = false;
-        // The form a numeric text takes on leaving.
+        // The form a numeric text takes on leaving (empty: kept as typed).
         QString leaveFormat = QStringLiteral("0.00; (0.00)");
         // The form a numeric text takes on entry (empty: unchanged).
         QString enterFormat;

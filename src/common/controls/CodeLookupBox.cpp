@@ -6,6 +6,7 @@
 #include "common/session/LoginContext.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/controls/Twips.h"
+#include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 
@@ -126,12 +127,16 @@ void CodeLookupBox::refreshList(const QString& text)
         if (m_config.kind == Kind::Account) {
             entries = accountListEntries(m_ctx.ZELKconn, m_config.accountTypes, text, m_config.searchTaxNumber);
         } else {
-            QString sql = QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE Status = 0");
+            QString sql = m_config.items == Config::Items::Active
+                              ? QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE Status = 0")
+                              : QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE COALESCE(CatID, '') <> :service "
+                                               "COLLATE NOCASE");
             if (!text.isEmpty())
                 sql += QStringLiteral(" AND (ItemCode || '  (' || COALESCE(ItemName, '') || ')') LIKE :pattern ESCAPE '\\'");
             sql += QStringLiteral(" ORDER BY ItemCode");
             Sql q(m_ctx.ZELKconn, sql);
             if (!text.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + SqlText::escapeLike(text) + u'%');
+            if (m_config.items == Config::Items::Products) q.bind(QStringLiteral(":service"), ServiceCategory);
             q.exec();
             while (q.next()) {
                 const QString code = q.value(0).toString();

@@ -49,6 +49,12 @@ public:
         qint64 typedNameCode = 0;
         // False: the box has no floating list; codes are only typed.
         bool hasList = true;
+        // Which items the list of the item kind offers.
+        enum class Items {
+            Active,   // active items, services included
+            Products, // items of every status but services
+        };
+        Items items = Items::Active;
         // Leaving the box with a code that is not recognised puts this code
         // in its place instead of emptying the box (0: the box is emptied).
         qint64 fallbackCode = 0;

@@ -31,6 +31,18 @@ private:
         if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut))
             return false;
         switch (key.key()) {
+        // Editing and moving keys type no character, whatever text the
+        // platform gives them (Delete arrives with character 127 on X).
+        case Qt::Key_Delete:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Insert:
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Escape:

@@ -6,8 +6,9 @@ class QLineEdit;
 // most maxLength characters (the box's own limit). Every other typed
 // character is dropped: letters, signs, the decimal point, space, and the
 // copy, cut and paste keys. While the box already holds more than bound
-// characters (text the program put there) it takes only Backspace. Keys that
-// type nothing (arrows, Delete, Tab, Enter, Esc) keep their usual meaning.
+// characters (text the program put there) it takes no digit. Keys that type
+// nothing (Backspace, Delete, Home, End, arrows, Tab, Enter, Esc) keep their
+// usual meaning.
 // Text put into the box by the program or pasted from a menu is not
 // filtered, so a window still checks the value where it uses it.
 //

@@ -18,6 +18,11 @@ inline const QString CannotSave = QStringLiteral("Cannot Save");
 // A refusal titled "Cannot Save".
 inline Refusal cannotSave(const QString& text, const QString& focus = QString()) { return Refusal{CannotSave, text, focus}; }
 
+// Refusals of a document's totals below zero, worded alike in every window
+// that takes money.
+inline const QString NetTotalBelowZero = QStringLiteral("Net total cannot be less than zero.");
+inline const QString ReceivedBelowZero = QStringLiteral("Amount received cannot be less than zero.");
+
 // The refusals of a job or employee list whose typed text names no entry.
 inline const QString JobNotListed =
     QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.");

@@ -6,6 +6,7 @@
 #include "common/session/Messages.h"
 #include "common/session/RightsCheck.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "common/documents/ItemLineGrid.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
 
@@ -13,6 +14,8 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -242,7 +245,7 @@ void DocumentEntryForm::onDelete()
 void DocumentEntryForm::onPrevious()
 {
     if (m_store.count() == 0) return;
-    if (!RightsCheck(m_ctx, kind().viewRight)) return;
+    if (kind().viewRight != 0 && !RightsCheck(m_ctx, kind().viewRight)) return;
     std::optional<qint64> target;
     if (RecordMode == 0 && m_open) target = m_store.previous(m_open->docNo()).value_or(m_open->tranNo());
     else target = m_store.last();
@@ -255,7 +258,7 @@ void DocumentEntryForm::onPrevious()
 void DocumentEntryForm::onNext()
 {
     if (m_store.count() == 0) return;
-    if (!RightsCheck(m_ctx, kind().viewRight)) return;
+    if (kind().viewRight != 0 && !RightsCheck(m_ctx, kind().viewRight)) return;
     if (RecordMode != 0 || !m_open) {
         m_ctx.messages().information(QStringLiteral("You have aleady been on the last record."),
                                      QStringLiteral("Last Record"));
@@ -300,6 +303,11 @@ void DocumentEntryForm::saveRequest(int action)
 void DocumentEntryForm::ValidateDocument()
 {
     finishEntry();
+    // Every line grid ends its cell edit; a value its cell refuses stops the
+    // save, with the editor focused on it.
+    for (ItemLineGrid* grid : findChildren<ItemLineGrid*>()) {
+        if (!grid->finishEditing()) return;
+    }
     try {
         const DocumentChecks::Header header{RecordMode == 0 && m_open.has_value(), m_open ? m_open->tranNo() : 0,
                                             DocNo->text(), TrDate->date()};
@@ -424,6 +432,18 @@ void DocumentEntryForm::onPrintTimer()
     }
     runSafely([this] { printVoucher(); });
     NewDocument();
+}
+
+void DocumentEntryForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_placed) return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) return;
+    m_placed = true;
+    // Room for as many lines and columns as the main window offers.
+    if (QMdiArea* area = sub->mdiArea()) sub->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
+    else sub->move(0, 0);
 }
 
 void DocumentEntryForm::closeEvent(QCloseEvent* event)

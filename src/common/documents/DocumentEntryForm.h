@@ -124,7 +124,9 @@ protected:
     virtual void showDocument(const StoredDocument& doc) = 0;
     // Recomputes the window's totals.
     virtual void DocumentTotals() {}
-    // Ends an entry in progress (a grid cell being edited) before the checks.
+    // Ends an entry in progress before the checks. The engine itself ends
+    // the cell edit of every ItemLineGrid of the window, and a value such a
+    // cell refuses stops the save.
     virtual void finishEntry() {}
     // The kind's own checks, after the engine's (number, dates).
     virtual std::optional<Refusal> checkDocument() { return std::nullopt; }
@@ -149,6 +151,9 @@ protected:
     void addConversion(QAbstractButton* button, QTimer* timer, ConversionRoute route);
 
     void closeEvent(QCloseEvent* event) override;
+    // The first show inside the main window places the window at the top
+    // left corner of the free area and makes it fill that area.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void openStored(qint64 tranNo, bool fromRequest);
@@ -172,6 +177,7 @@ private:
     DocumentStore m_store;
     std::optional<StoredDocument> m_open;
     QList<QAbstractButton*> m_commands;
+    bool m_placed = false;
     struct Route {
         ConversionRoute route;
         QTimer* timer = nullptr;

@@ -14,7 +14,7 @@ enum class OpenItemTable {
 struct DocumentKind {
     int tranType = 0;
     // The right tested before "<<" and ">>" open a stored document (the
-    // kind's view right).
+    // kind's view right); 0: they test none.
     int viewRight = 0;
     // Line slots the line grid is padded to.
     int lineSlots = 200;

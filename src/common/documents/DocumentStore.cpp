@@ -84,6 +84,12 @@ QString amountText(Amount a) { return a.format(u"#,##0.00; (#,##0.00)").trimmed(
 
 } // namespace
 
+DbError DocumentStore::goneError()
+{
+    return DbError(DbError::Kind::Other, QStringLiteral("This document is no longer in the company database; another "
+                                                        "user may have deleted it. Nothing was saved."));
+}
+
 DocumentStore::DocumentStore(QSqlDatabase db, DocumentKind kind, int fyid)
     : m_db(std::move(db))
     , m_kind(std::move(kind))
@@ -206,9 +212,7 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
         for (const QString& kept : posting.keptOnEdit) changed.remove(kept);
         changed.remove(QStringLiteral("TranNo"));
         if (headers.update(changed, QStringLiteral("TranNo"), tranNo, QStringLiteral("TranType"), m_kind.tranType) == 0) {
-            throw DbError(DbError::Kind::Other,
-                          QStringLiteral("This document is no longer in the company database; another user may have "
-                                         "deleted it. Nothing was saved."));
+            throw goneError();
         }
     }
 
@@ -293,6 +297,60 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
 
     tx.commit();
     return {false, tranNo};
+}
+
+QString LineScope::tableName() const
+{
+    switch (table) {
+    case Table::Ledger: return QStringLiteral("SubTransactions");
+    case Table::Stock: return QStringLiteral("StockFlow");
+    case Table::Receivable: return QStringLiteral("AgingDr");
+    case Table::Payable: return QStringLiteral("AgingCr");
+    }
+    return {};
+}
+
+QString LineScope::keyColumn() const
+{
+    return table == Table::Stock ? QStringLiteral("FlowId") : QStringLiteral("Serial");
+}
+
+void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows)
+{
+    WriteTransaction tx(m_db);
+    Sql header(m_db, QStringLiteral("SELECT 1 FROM Transactions WHERE TranNo = :tran AND ") + yearCondition());
+    header.bind(QStringLiteral(":tran"), tranNo);
+    bindYear(header);
+    if (!header.scalar().isValid()) throw goneError();
+
+    // Table and column names come from the scope, never from input.
+    const QString table = scope.tableName();
+    const QString key = scope.keyColumn();
+    QString where = QStringLiteral("TranNo = :tran");
+    if (!scope.column.isEmpty()) where += QStringLiteral(" AND %1 = :scope").arg(quoted(scope.column));
+
+    QSet<qint64> stored;
+    {
+        Sql q(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(key, table, where));
+        q.bind(QStringLiteral(":tran"), tranNo);
+        if (!scope.column.isEmpty()) q.bind(QStringLiteral(":scope"), scope.value);
+        q.exec();
+        while (q.next()) stored.insert(q.value(0).toLongLong());
+    }
+    RowWriter writer(m_db, table);
+    for (RowValues row : rows) {
+        const qint64 id = row.integer(key);
+        row.remove(key);
+        row.set(QStringLiteral("TranNo"), tranNo);
+        if (!scope.column.isEmpty()) row.set(scope.column, scope.value);
+        if (id > 0 && stored.remove(id)) writer.update(row, key, id);
+        else writer.insert(row);
+    }
+    if (!stored.isEmpty()) {
+        Sql del(m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(table, key));
+        for (const qint64 id : std::as_const(stored)) del.bind(QStringLiteral(":id"), id).exec();
+    }
+    tx.commit();
 }
 
 void DocumentStore::remove(qint64 tranNo)

@@ -2,10 +2,31 @@
 
 #include "common/documents/DocumentKind.h"
 #include "common/documents/DocumentPosting.h"
+#include "data/DbError.h"
 
 #include <QSqlDatabase>
+#include <QVariant>
 
 #include <optional>
+
+// One line table of a stored document, or the part of it a window edits on
+// its own: the double-entry lines, the stock lines at one location, the open
+// items of one party.
+struct LineScope {
+    enum class Table { Ledger, Stock, Receivable, Payable };
+    Table table = Table::Ledger;
+    // The column and value narrowing the document's rows; empty for all.
+    QString column;
+    QVariant value;
+
+    static LineScope ledger() { return {}; }
+    static LineScope stockAt(qint64 location) { return {Table::Stock, QStringLiteral("LocationID"), location}; }
+    static LineScope openItemsOf(Table table, qint64 party) { return {table, QStringLiteral("PartyCode"), party}; }
+
+    QString tableName() const;
+    // The key of a row: Serial, or FlowId for stock lines.
+    QString keyColumn() const;
+};
 
 // Reads and writes the documents of one kind in one financial year (bills of
 // materials: in every year). No widgets: the document windows, conversions
@@ -16,6 +37,9 @@ public:
     DocumentStore(QSqlDatabase db, DocumentKind kind, int fyid);
 
     const DocumentKind& kind() const { return m_kind; }
+
+    // The failure of a write to a document that is no longer stored.
+    static DbError goneError();
 
     // The number a new document takes: the highest of the year plus 1
     // (cancelled documents count), 1 for the first.
@@ -44,6 +68,13 @@ public:
     // the debits and credits of the posting differ or the stored document is
     // gone.
     SaveResult save(qint64 tranNo, const DocumentPosting& posting);
+
+    // Writes one scope of a stored document's lines, in one transaction and
+    // without touching its header: a row carrying the key of a stored row of
+    // the scope updates that row, the others are added, and stored rows of
+    // the scope that are not listed are deleted. Rows of the document outside
+    // the scope stay. Throws when the document is no longer stored.
+    void saveLines(qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows);
 
     // Deletes the document's header; its lines and open items go with it.
     void remove(qint64 tranNo);

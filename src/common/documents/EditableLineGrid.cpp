@@ -115,6 +115,7 @@ bool EditableLineGrid::edit(const QModelIndex& index, EditTrigger trigger, QEven
     if (starting) {
         const EditableLineModel::EditDecision d = m_model->beforeEdit(index.row(), index.column());
         if (d.message) m_messages.information(d.message->text, d.message->title);
+        if (d.then) m_messages.information(d.then->text, d.then->title);
         if (!d.allowed) return false;
         if (currentIndex() != index) setCurrentIndex(index);
         editStarting(index);

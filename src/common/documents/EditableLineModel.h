@@ -21,6 +21,7 @@ public:
     struct EditDecision {
         bool allowed = true;
         std::optional<Refusal> message; // shown before the edit is refused
+        std::optional<Refusal> then;    // a second message shown after the first
     };
     // Whether a cell may be edited.
     virtual EditDecision beforeEdit(int row, int column) const = 0;

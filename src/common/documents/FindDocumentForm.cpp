@@ -19,9 +19,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
@@ -117,7 +121,7 @@ FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config,
     panel->addWidget(Text1, 1, 1);
     panel->addWidget(new QLabel(QStringLiteral("On "), this), 1, 2);
     panel->addWidget(Text3, 1, 3);
-    auto* hint = new QLabel(QStringLiteral("Click on column header to sort by serial or date."), this);
+    auto* hint = new QLabel(m_config.sortHint, this);
     hint->setObjectName(QStringLiteral("SortHint"));
 
     auto* root = new QVBoxLayout(this);
@@ -127,9 +131,6 @@ FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config,
     root->addWidget(hint);
     root->addLayout(panel);
 
-    int width = 0;
-    for (const FindColumn& c : std::as_const(m_config.columns)) width += c.widthTwips;
-    resize(Twips::toPixels(width + 900, this), Twips::toPixels(7500, this));
 
     connect(ColList, &QComboBox::activated, this, &FindDocumentForm::chooseColumn);
     connect(FindBttn, &QPushButton::clicked, this, &FindDocumentForm::find);
@@ -144,6 +145,14 @@ FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config,
     ColList->setCurrentIndex(0);
     chooseColumn(0);
     TrDate->setDate(DefaultReportPeriod::date(m_ctx));
+
+    // Wide enough for every column as the rows first fill them, within the
+    // screen (the list scrolls beyond it).
+    int width = chromeWidth();
+    for (int i = 0; i < m_config.columns.size(); ++i) width += TranGrid->columnWidth(i);
+    int height = Twips::toPixels(7500, this);
+    if (const QScreen* screen = this->screen()) height = qMin(height, screen->availableGeometry().height());
+    resize(qMax(qMin(width, screenWidth()), sizeHint().width()), height);
 }
 
 FindDocumentForm::~FindDocumentForm() = default;
@@ -151,6 +160,7 @@ FindDocumentForm::~FindDocumentForm() = default;
 void FindDocumentForm::chooseColumn(int position)
 {
     if (position < 0 || position >= m_config.searches.size()) return;
+    // A window without a date search never shows its date box.
     const bool byDate = m_config.searches[position].kind == FindSearch::Kind::Date;
     TrDate->setVisible(byDate);
     ValueBox->setVisible(!byDate);
@@ -210,7 +220,40 @@ void FindDocumentForm::showRows(QList<RowValues> rows, qint64 keepTranNo)
         if (keepTranNo != 0 && row.integer(QStringLiteral("TranNo")) == keepTranNo) current = r;
     }
     if (current >= 0) TranGrid->setCurrentIndex(m_model->index(current, 0));
+    fitColumns();
     currentRowChanged();
+}
+
+void FindDocumentForm::fitColumns()
+{
+    // A column is as wide as its set width, its heading or what it shows,
+    // whichever is widest, so no heading or date is cut. Where that is too
+    // wide for the screen, each column takes only what it shows.
+    QList<int> content;
+    QList<int> wide;
+    int total = 0;
+    for (int i = 0; i < m_config.columns.size(); ++i) {
+        const int shown = qMax(static_cast<const QAbstractItemView*>(TranGrid)->sizeHintForColumn(i),
+                               TranGrid->horizontalHeader()->sectionSizeHint(i));
+        content << shown;
+        wide << qMax(shown, Twips::toPixels(m_config.columns[i].widthTwips, this));
+        total += wide.last();
+    }
+    const bool roomy = total + chromeWidth() <= screenWidth();
+    for (int i = 0; i < m_config.columns.size(); ++i) TranGrid->setColumnWidth(i, roomy ? wide[i] : content[i]);
+}
+
+int FindDocumentForm::chromeWidth() const
+{
+    const QMargins m = layout()->contentsMargins();
+    return TranGrid->verticalHeader()->sizeHint().width() + TranGrid->verticalScrollBar()->sizeHint().width()
+           + 2 * TranGrid->frameWidth() + m.left() + m.right();
+}
+
+int FindDocumentForm::screenWidth() const
+{
+    const QScreen* s = screen();
+    return s ? s->availableGeometry().width() : std::numeric_limits<int>::max();
 }
 
 void FindDocumentForm::currentRowChanged()

@@ -36,6 +36,7 @@ struct FindDocumentConfig {
     QString name;           // registry name and objectName
     QString caption;        // window title
     QString heading;
+    QString sortHint = QStringLiteral("Click on column header to sort by serial or date.");
     int tranType = 0;
     int viewRight = 0;      // tested before a document is opened
     QString documentWindow; // the registry name of the document window
@@ -88,6 +89,11 @@ private:
     void refresh();
     void sortBy(int column);
     void showRows(QList<RowValues> rows, qint64 keepTranNo = 0);
+    void fitColumns();
+    // Besides its columns, what the window's width takes: row headings,
+    // scroll bar, frames and margins.
+    int chromeWidth() const;
+    int screenWidth() const;
     void currentRowChanged();
     void openSelected();
 

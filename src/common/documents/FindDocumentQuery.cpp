@@ -26,8 +26,17 @@ const QString UserJoins = QStringLiteral(
     "INNER JOIN Users AS Users_1 ON Transactions.UserEdited = Users_1.UserID");
 const QString ListYear = QStringLiteral(" WHERE Transactions.TranType = :type AND Transactions.FYID = :fyid");
 
+const QString AllYearsColumns = QStringLiteral(
+    "SELECT Transactions.TranNo, Transactions.DocNo, Transactions.\"Desc\", Transactions.TranType, Transactions.Text1, "
+    "Transactions.Text2, Transactions.TrAmount, Users.UserName AS AddedBy, Transactions.TimeAdded, "
+    "Users_1.UserName AS EditedBy, Transactions.TimeEdited, Transactions.Cancel "
+    "FROM Transactions INNER JOIN Users ON Transactions.UserAdded = Users.UserID "
+    "INNER JOIN Users AS Users_1 ON Transactions.UserEdited = Users_1.UserID "
+    "WHERE Transactions.TranType = :type");
+
 QString listQuery(const ListOptions& options)
 {
+    if (options.allYears) return AllYearsColumns;
     QString q = ListColumns.arg(options.location ? QStringLiteral("StockLocation.LocationName") : QStringLiteral("''"));
     if (options.targetLocation) q += QStringLiteral(", StockLocation_1.LocationName AS TargetLocationName");
     q += EmployeeJoin;
@@ -113,7 +122,8 @@ std::optional<QString> refusal(const FindSearch& search, const QString& value)
 QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid, const ListOptions& options)
 {
     Sql q(db, listQuery(options) + Order);
-    q.bind(QStringLiteral(":type"), tranType).bind(QStringLiteral(":fyid"), fyid);
+    q.bind(QStringLiteral(":type"), tranType);
+    if (!options.allYears) q.bind(QStringLiteral(":fyid"), fyid);
     return fetch(q);
 }
 
@@ -121,7 +131,8 @@ QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid, const Find
                       const QDate& date, const ListOptions& options)
 {
     Sql q(db, listQuery(options) + condition(search) + Order);
-    q.bind(QStringLiteral(":type"), tranType).bind(QStringLiteral(":fyid"), fyid);
+    q.bind(QStringLiteral(":type"), tranType);
+    if (!options.allYears) q.bind(QStringLiteral(":fyid"), fyid);
     switch (search.kind) {
     case FindSearch::Kind::WholeNumber:
     case FindSearch::Kind::Amount: q.bind(QStringLiteral(":value"), number(value).value_or(Amount())); break;

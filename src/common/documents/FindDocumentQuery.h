@@ -46,6 +46,9 @@ struct ListOptions {
     // as TargetLocationName: a document whose target is no location is not
     // listed (transfers).
     bool targetLocation = false;
+    // Documents of every year, joined only to their users: a document
+    // without a location or employee is listed (bills of materials).
+    bool allYears = false;
     // A fixed condition on Transactions that narrows the list, where two
     // windows share one document type (the document kind's browse
     // condition); empty for every document of the type.

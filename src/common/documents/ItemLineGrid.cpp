@@ -27,8 +27,9 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-// The cell editor: a value the cell refuses keeps the editor open (Enter,
-// Tab) or is dropped (the focus leaves); Enter moves on to the next cell.
+// The cell editor: a value the cell refuses keeps the editor open, whatever
+// ends the edit (Enter, Tab, the focus leaving for another control), so a
+// save finds it there and stops; Enter moves on to the next cell.
 class ItemLineDelegate : public QStyledItemDelegate {
 public:
     explicit ItemLineDelegate(ItemLineGrid* grid)
@@ -126,8 +127,13 @@ protected:
             if (m_grid->m_committing) return false;
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-            // A value the cell takes is kept; anything else is dropped.
+            // A value the cell takes is kept. A refused value goes when the
+            // focus stays with the grid (the item list, which text typed to
+            // narrow it leaves for, or the grid itself); it stays in its open
+            // editor when another control takes the focus, for a save to
+            // find it.
             if (m_grid->cellAccepts(index, editor->text())) emit commitData(editor);
+            else if (!m_grid->keepsFocus(QApplication::focusWidget())) return false;
             emit closeEditor(editor, NoHint);
             return false;
         }
@@ -168,6 +174,9 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     const QList<int>& widths = m_model->config().widthsTwips;
     for (int c = 0; c < ItemLineModel::ColumnCount && c < widths.size(); ++c)
         setColumnWidth(c, Twips::toPixels(widths[c], window));
+    // The description takes what room the window has, so every other column
+    // stays in view on a 1024-pixel screen.
+    horizontalHeader()->setSectionResizeMode(ItemLineModel::ColItemName, QHeaderView::Stretch);
     connect(m_model, &ItemLineModel::linesChanged, this, &ItemLineGrid::totalsChanged);
 
     // The item list and its hide timer.
@@ -293,13 +302,17 @@ bool ItemLineGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
 
 void ItemLineGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    // Enter in a cell moves to the next cell without opening it.
+    // Enter in a cell moves to the next cell without opening it. The grid
+    // takes the focus back from the closed editor even when a message box
+    // (the short-stock warning) had it meanwhile: the window gives it to
+    // the grid when it becomes active again.
     if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         // The till's typed code ends its line: Enter goes on from there.
         if (m_endLine && currentIndex().isValid()) setCurrentIndex(m_model->index(currentIndex().row(), ItemLineModel::ColPacking));
         m_endLine = false;
         moveToNextCell();
+        setFocus(Qt::OtherFocusReason);
         return;
     }
     m_endLine = false;
@@ -311,7 +324,12 @@ void ItemLineGrid::keyboardSearch(const QString& search)
     Q_UNUSED(search); // typing never jumps to another row
 }
 
-void ItemLineGrid::leaveGrid(bool forward) { focusNextPrevChild(forward); }
+void ItemLineGrid::leaveGrid(bool forward)
+{
+    // From the grid, also when a message box had the focus meanwhile.
+    setFocus(Qt::TabFocusReason);
+    focusNextPrevChild(forward);
+}
 
 void ItemLineGrid::moveToNextCell()
 {
@@ -321,7 +339,10 @@ void ItemLineGrid::moveToNextCell()
     for (;;) {
         ++col;
         if (col >= ItemLineModel::ColumnCount) {
-            if (row + 1 >= m_model->rowCount()) return;
+            if (row + 1 >= m_model->rowCount()) {
+                if (!m_model->config().rowsAddable) return;
+                m_model->appendBlank();
+            }
             ++row;
             col = 0;
         }
@@ -338,6 +359,13 @@ void ItemLineGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
         if (m_list->isVisible()) {
             m_list->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // Down on the last row opens a new one where the grid takes more.
+        if (event->key() == Qt::Key_Down && m_model->config().rowsAddable && currentIndex().isValid()
+            && currentIndex().row() + 1 == m_model->rowCount()) {
+            m_model->appendBlank();
+            setCurrentIndex(m_model->index(currentIndex().row() + 1, currentIndex().column()));
             return;
         }
         break;
@@ -358,6 +386,7 @@ void ItemLineGrid::keyPressEvent(QKeyEvent* event)
         }
         break;
     case Qt::Key_Delete: {
+        if (m_model->config().rowsFixed) return;
         QList<int> rows;
         for (const QModelIndex& i : selectionModel()->selectedRows()) rows << i.row();
         if (!rows.isEmpty()) {
@@ -386,7 +415,14 @@ void ItemLineGrid::focusInEvent(QFocusEvent* event)
 {
     m_itemListFocus = true;
     QTableView::focusInEvent(event);
+    // Back from another control while a refused value waits in its editor:
+    // the editor takes the keys.
+    if (state() == EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) editor->setFocus(event->reason());
+    }
 }
+
+bool ItemLineGrid::keepsFocus(const QWidget* w) const { return w && (w == this || w == m_list || isAncestorOf(w)); }
 
 void ItemLineGrid::focusOutEvent(QFocusEvent* event)
 {
@@ -483,11 +519,11 @@ void ItemLineGrid::placeItemList()
     const ItemLineConfig& config = m_model->config();
     const int width = Twips::toPixels(config.listWidthTwips, m_window);
     const int height = Twips::toPixels(config.listHeightTwips, m_window);
-    // Seven rows fit under a row near the top; lower down the list opens
-    // over the row so that it stays inside the window.
+    // The list fits under a row near the top; lower down it opens over the
+    // row so that it stays inside the window.
     const int firstVisible = qMax(0, rowAt(0));
     const bool above = config.listPlacement == ItemLineConfig::ListPlacement::Above
-                       || (config.listPlacement == ItemLineConfig::ListPlacement::BelowUpperRows && row - firstVisible >= 7);
+                       || (config.listPlacement == ItemLineConfig::ListPlacement::BelowUpperRows && row - firstVisible >= config.listUpperRows);
     const int top = above ? rowViewportPosition(row) - height : rowViewportPosition(row) + rowHeight(row);
     QPoint at = viewport()->mapTo(m_window, QPoint(columnViewportPosition(ItemLineModel::ColItemCode), top));
     const bool panel = config.stockPanel;
@@ -622,15 +658,7 @@ void ItemLineGrid::itemStockBalance()
 
 Amount ItemLineGrid::panelBalance(const QString& code) const
 {
-    if (!m_model->config().panelCountsServices) return DocumentRules::itemBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
-    // Every counted line of the item in the year, services included.
-    Sql q(m_ctx.ZELKconn, QStringLiteral("SELECT COALESCE(SUM(COALESCE(f.StockIn, 0)), 0) - COALESCE(SUM(COALESCE(f.StockOut, 0)), 0) "
-                                         "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
-                                         "WHERE f.ItemCode = :item COLLATE NOCASE AND t.FYID = :fyid AND ")
-                              + DocumentRules::Filter::notCancelled(QStringLiteral("t")) + QStringLiteral(" AND ")
-                              + DocumentRules::Filter::movesStock(QStringLiteral("t")));
-    q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":fyid"), m_ctx.FYID);
-    return Amount::fromVariant(q.scalar());
+    return DocumentRules::lineStockBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
 }
 
 void ItemLineGrid::rowStockBalance()
@@ -640,7 +668,7 @@ void ItemLineGrid::rowStockBalance()
     const ItemLine& l = m_model->line(cur.row());
     if (l.itemCode.isEmpty()) return;
     try {
-        Amount available = DocumentRules::itemBalance(m_ctx.ZELKconn, l.itemCode, m_ctx.FYID);
+        Amount available = panelBalance(l.itemCode);
         if (l.storedItem.compare(l.itemCode, Qt::CaseInsensitive) == 0) available += l.storedQuantity;
         m_rowAvailable = available;
     } catch (const DbError&) {
@@ -674,15 +702,22 @@ void ItemLineGrid::toggleSerials()
     }
 }
 
-void ItemLineGrid::finishEditing()
+bool ItemLineGrid::finishEditing()
 {
-    if (state() != EditingState) return;
+    if (state() != EditingState) return true;
     QWidget* editor = indexWidget(currentIndex());
     if (!editor) editor = QApplication::focusWidget();
-    if (auto* e = qobject_cast<QLineEdit*>(editor); e && isAncestorOf(e)) {
-        if (cellAccepts(currentIndex(), e->text())) commitCell(currentIndex(), e->text());
-        QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (!e || !isAncestorOf(e)) return true;
+    if (!cellAccepts(currentIndex(), e->text())) {
+        // The value stays for the user to correct.
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+        return false;
     }
+    commitCell(currentIndex(), e->text());
+    QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 bool ItemLineGrid::eventFilter(QObject* watched, QEvent* event)

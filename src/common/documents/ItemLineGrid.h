@@ -52,9 +52,10 @@ public:
     // Blank slots (a new document) or a stored document's lines.
     void clear();
     void setStored(const QList<RowValues>& lines);
-    // Ends an edit in progress: a value the cell takes is kept, any other
-    // is dropped.
-    void finishEditing();
+    // Ends an edit in progress: a value the cell takes is kept. A value it
+    // refuses keeps the editor open, gives it the focus with its text
+    // selected, and returns false (a save stops there).
+    bool finishEditing();
     // The Description cell's button: shows or hides the product-serial box.
     void toggleSerials();
     // Where the button of a Description cell is (viewport coordinates).
@@ -95,11 +96,15 @@ private:
     void refreshItemList(const QString& text);
     void takeListItem();
     void itemStockBalance();
+    // The item's stock as the panel shows it and the short-stock warning
+    // reads it: the lines alone, services included, every location.
     Amount panelBalance(const QString& code) const;
     void rowStockBalance();
     void moveToNextCell();
     void leaveGrid(bool forward);
     bool focusInside() const;
+    // The focus is still with the grid: on it, inside it, or in its list.
+    bool keepsFocus(const QWidget* w) const;
 
     LoginContext& m_ctx;
     QWidget* m_window;

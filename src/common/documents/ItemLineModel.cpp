@@ -27,6 +27,30 @@ QString plain(const std::optional<Amount>& a) { return a ? a->toPlain() : QStrin
 
 } // namespace
 
+ItemLineConfig ItemLineConfig::costed(const QString& quantityField, const QString& priceColumn)
+{
+    ItemLineConfig c;
+    c.quantityField = quantityField;
+    c.priceColumn = priceColumn;
+    c.captions = {QStringLiteral("           Item Code"), QStringLiteral("flowid"),
+                  QStringLiteral("  Description"),       QStringLiteral("           Quantity"),
+                  QStringLiteral("  Unit"),              QStringLiteral("               Rate"),
+                  QStringLiteral("             Amount"), QStringLiteral("Disc %"),
+                  QStringLiteral("  Discount"),          QStringLiteral("Value Excl. Tax"),
+                  QStringLiteral("                           Packing Detail")};
+    c.hiddenColumns = {ItemLineModel::ColFlowId, ItemLineModel::ColDiscRate, ItemLineModel::ColDiscount,
+                       ItemLineModel::ColNet, ItemLineModel::ColPacking};
+    c.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
+    c.lineSlots = 200;
+    c.stockPanel = false;
+    c.shortStockWarning = false;
+    c.vatInclusive = false;
+    c.listPlacement = ListPlacement::BelowUpperRows;
+    c.listHeightTwips = 3210;
+    c.typedPriceFromDatabase = true;
+    return c;
+}
+
 ItemLineModel::ItemLineModel(ItemLineConfig config, QObject* parent)
     : QAbstractTableModel(parent)
     , m_config(std::move(config))
@@ -197,6 +221,40 @@ void ItemLineModel::setSerials(int row, const QString& serials)
 {
     if (row < 0 || row >= m_lines.size()) return;
     m_lines[row].serials = serials;
+}
+
+void ItemLineModel::appendBlank()
+{
+    const int row = int(m_lines.size());
+    beginInsertRows(QModelIndex(), row, row);
+    m_lines.append(ItemLine());
+    endInsertRows();
+}
+
+void ItemLineModel::placeLine(int row, const ItemLine& values)
+{
+    ItemLine& l = m_lines[row];
+    l.itemCode = values.itemCode;
+    l.itemName = values.itemName;
+    l.quantity = values.quantity;
+    l.unit = values.unit;
+    l.rate = values.rate;
+    l.gross = values.gross;
+    l.discountRate = values.discountRate;
+    l.discount = values.discount;
+    l.net = values.net;
+    changed(row);
+}
+
+void ItemLineModel::priceLine(int row, Amount rate, Amount amount)
+{
+    ItemLine& l = m_lines[row];
+    l.rate = rate;
+    l.gross = amount;
+    l.discountRate = Amount();
+    l.discount = Amount();
+    l.net = amount;
+    changed(row);
 }
 
 void ItemLineModel::removeLines(QList<int> rows)

@@ -56,14 +56,19 @@ struct ItemLineConfig {
     // Widths of the eleven columns in twips.
     QList<int> widthsTwips = {1395, 1515, 4215, 1200, 600, 1395, 1800, 705, 1005, 1995, 3795};
     int lineSlots = 200;
+    // Moving on past the last row adds a blank row (else the grid ends there).
+    bool rowsAddable = false;
+    // The rows stay as they are: none is deleted or added (a single-line grid).
+    bool rowsFixed = false;
     int listWidthTwips = 7800;     // the floating item list
     // Where the item list opens beside the row being edited.
     enum class ListPlacement {
         Below,           // under the row
         Above,           // over the row
-        BelowUpperRows,  // under the row on the first seven visible rows, over it from the eighth
+        BelowUpperRows,  // under the row on the first listUpperRows visible rows, over it below them
     };
     ListPlacement listPlacement = ListPlacement::Below;
+    int listUpperRows = 7;
     int listHeightTwips = 2760;
     // A typed item code takes the item's price as the database holds it now
     // (the item cache only tells whether the code exists); otherwise the
@@ -95,6 +100,14 @@ struct ItemLineConfig {
     // has the focus); Enter in the Description of a line without an item
     // asks for the print.
     bool till = false;
+
+    // The lines of the documents priced at a cost (adjustments, transfers,
+    // production, bills of materials): six columns (code, description,
+    // quantity, unit, rate, amount), the rate from the item's priceColumn
+    // (taken from the database also for a typed code), no stock panel or
+    // warning, no VAT step, the list under the upper rows and above the lower
+    // ones.
+    static ItemLineConfig costed(const QString& quantityField, const QString& priceColumn);
 };
 
 // The lines of a stock document with the rules of their cells: which cells
@@ -130,6 +143,9 @@ public:
     void clear();
     // The stored lines of a document, padded with blank slots.
     void setStored(const QList<RowValues>& lines);
+    // The number of rows the lines are padded to with blank slots, from the
+    // next fill on (grids whose length follows the number of items).
+    void setLineSlots(int count) { m_config.lineSlots = count; }
     const QList<ItemLine>& lines() const { return m_lines; }
     const ItemLine& line(int row) const { return m_lines.at(row); }
 
@@ -154,6 +170,13 @@ public:
     // Recomputes gross, discount and net of the line.
     void computeLine(int row, bool pricesIncludeVat);
     void setSerials(int row, const QString& serials);
+    // Adds a blank slot after the last line.
+    void appendBlank();
+    // Writes a line's item, quantity, unit, rate and amounts as given; its
+    // key, packing and serials stay (a line filled from elsewhere).
+    void placeLine(int row, const ItemLine& values);
+    // Sets a line's rate and amount as given (no discount), not computed.
+    void priceLine(int row, Amount rate, Amount amount);
     // Removes lines (the grid's row deletion).
     void removeLines(QList<int> rows);
 

@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -265,12 +264,6 @@ void OrderDocumentForm::fillLists()
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
-}
-
-void OrderDocumentForm::showEvent(QShowEvent* event)
-{
-    DocumentEntryForm::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
 }
 
 QString OrderDocumentForm::defaultConditions() const

@@ -45,7 +45,6 @@ public:
     std::function<void()> onChange;
 
     const DocumentTotals::Rule& rule() const { return m_rule; }
-    // A window whose rule follows a setting changes it before computing.
     void setRule(const DocumentTotals::Rule& rule) { m_rule = rule; }
 
     // A new document: the three typed boxes "0.00".

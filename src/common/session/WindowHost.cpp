@@ -92,7 +92,10 @@ QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& 
             if (prepare) prepare(existing);
             if (m_area) {
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(existing->parentWidget())) {
-                    sub->showNormal();
+                    // Unchanged: a maximized window stays maximized; only
+                    // a minimized one comes back to its size.
+                    if (sub->isMinimized()) sub->showNormal();
+                    else sub->show();
                     bringToFront(sub);
                 }
             } else {

@@ -28,6 +28,11 @@ inline const QString ModifyBanks = QStringLiteral("ModifyBanks");
 inline const QString OpeningBalancesAcc = QStringLiteral("OpeningBalancesAcc");
 inline const QString ModifyInventory = QStringLiteral("ModifyInventory");
 inline const QString OpeningBalancesInv = QStringLiteral("OpeningBalancesInv");
+// Opened by the opening-balance windows
+inline const QString OBInvoices = QStringLiteral("OBInvoices");
+inline const QString OBBills = QStringLiteral("OBBills");
+inline const QString OpeningFYAcc = QStringLiteral("OpeningFYAcc");
+inline const QString OpeningFYInv = QStringLiteral("OpeningFYInv");
 inline const QString InvBrands = QStringLiteral("InvBrands");
 inline const QString InvLocations = QStringLiteral("InvLocations");
 inline const QString InvPrices = QStringLiteral("InvPrices");

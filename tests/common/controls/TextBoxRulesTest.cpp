@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -62,6 +63,29 @@ TEST(DigitsOnlyBox, BackspaceAlwaysWorksAndTypingOverTheWholeNumberReplacesIt)
     w.box->selectAll();
     ui::keys(w.box, QStringLiteral("7"));
     EXPECT_EQ(w.box->text(), QStringLiteral("7"));
+}
+
+TEST(DigitsOnlyBox, DeleteAndTheMovingKeysEditWhateverTextTheyCarry)
+{
+    DigitsWindow w(8, 8);
+    ui::keys(w.box, QStringLiteral("123"));
+    // As X sends them: Delete carries character 127.
+    const auto press = [&](Qt::Key key, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w.box, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w.box, &up);
+    };
+    press(Qt::Key_Home, QString());
+    press(Qt::Key_Delete, QString(QChar(0x7f)));
+    EXPECT_EQ(w.box->text(), QStringLiteral("23"));
+    press(Qt::Key_End, QString());
+    press(Qt::Key_Left, QString());
+    press(Qt::Key_Delete, QString(QChar(0x7f)));
+    EXPECT_EQ(w.box->text(), QStringLiteral("2"));
+    // Characters are still filtered.
+    ui::keys(w.box, QStringLiteral("x4"));
+    EXPECT_EQ(w.box->text(), QStringLiteral("24"));
 }
 
 TEST(DigitsOnlyBox, PasteKeysAreDroppedButProgramTextIsNotFiltered)

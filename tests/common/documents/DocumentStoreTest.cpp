@@ -235,6 +235,65 @@ TEST(DocumentStore, DeletesWithEveryRowAndCancelsKeepingAllButTheOpenItem)
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE TranNo = %1").arg(kept)), 0);
 }
 
+TEST(DocumentStore, SavesOneScopeOfADocumentsLinesAndLeavesTheRest)
+{
+    TempCompany company;
+    const QSqlDatabase db = company.db();
+    DocumentKind opening;
+    opening.tranType = 11;
+    opening.mayPostUnbalanced = true;
+    const qint64 tran = stored(db, 5, false, 1, 11);
+    DocumentStore store(db, opening, 1);
+    const auto stock = [](const QString& item, qint64 qty, qint64 flowId = 0) {
+        RowValues r;
+        if (flowId) r.set(QStringLiteral("FlowId"), flowId);
+        return r.set(QStringLiteral("ItemCode"), item).set(QStringLiteral("StockIn"), Amount::fromUnits(qty));
+    };
+    const auto party = [](qint64 code, qint64 doc, qint64 serial = 0) {
+        RowValues r;
+        if (serial) r.set(QStringLiteral("Serial"), serial);
+        return r.set(QStringLiteral("PartyCode"), code).set(QStringLiteral("DocNo"), doc);
+    };
+    const auto rows = [&](const QString& sql) {
+        return Sql(db, QStringLiteral("SELECT GROUP_CONCAT(x, ',') FROM (%1)").arg(sql)).scalar().toString();
+    };
+
+    store.saveLines(tran, LineScope::stockAt(1), {stock(QStringLiteral("PEN"), 2), stock(QStringLiteral("INK"), 3)});
+    store.saveLines(tran, LineScope::stockAt(2), {stock(QStringLiteral("PEN"), 9)});
+    store.saveLines(tran, LineScope::openItemsOf(LineScope::Table::Receivable, 12001001), {party(12001001, 5)});
+    store.saveLines(tran, LineScope::openItemsOf(LineScope::Table::Receivable, 12001002), {party(12001002, 6)});
+    const qint64 pen = count(db, QStringLiteral("SELECT FlowId FROM StockFlow WHERE LocationID = 1 AND ItemCode = 'PEN'"));
+    const qint64 far = count(db, QStringLiteral("SELECT FlowId FROM StockFlow WHERE LocationID = 2"));
+    const qint64 inv = count(db, QStringLiteral("SELECT Serial FROM AgingDr WHERE PartyCode = 12001001"));
+
+    // A listed key is updated in place, an unkeyed row added, an unlisted
+    // row of the scope deleted; the other location and party stay.
+    store.saveLines(tran, LineScope::stockAt(1), {stock(QStringLiteral("PEN"), 4, pen), stock(QStringLiteral("CAP"), 1)});
+    store.saveLines(tran, LineScope::openItemsOf(LineScope::Table::Receivable, 12001001), {party(12001001, 7, inv)});
+    EXPECT_EQ(rows(QStringLiteral("SELECT FlowId || ':' || LocationID || ':' || ItemCode || ':' || StockIn AS x FROM StockFlow "
+                                  "WHERE TranNo = %1 ORDER BY FlowId").arg(tran)),
+              QStringLiteral("%1:1:PEN:40000,%2:2:PEN:90000,%3:1:CAP:10000").arg(pen).arg(far).arg(far + 1));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Serial || ':' || PartyCode || ':' || DocNo AS x FROM AgingDr WHERE TranNo = %1 "
+                                  "ORDER BY Serial").arg(tran)),
+              QStringLiteral("%1:12001001:7,%2:12001002:6").arg(inv).arg(inv + 1));
+
+    // A key of another scope is not taken over: the row is added instead.
+    store.saveLines(tran, LineScope::stockAt(1), {stock(QStringLiteral("PEN"), 4, pen), stock(QStringLiteral("INK"), 1, far)});
+    EXPECT_EQ(count(db, QStringLiteral("SELECT StockIn FROM StockFlow WHERE FlowId = %1").arg(far)), 90000);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE LocationID = 1")), 2);
+
+    // A header no longer stored (or of another kind or year) is refused.
+    for (const qint64 gone : {tran + 100, stored(db, 1, false, 1, 32), stored(db, 1, false, 2, 11)}) {
+        try {
+            store.saveLines(gone, LineScope::stockAt(1), {stock(QStringLiteral("PEN"), 1)});
+            ADD_FAILURE() << "no error for " << gone;
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("no longer in the company database")));
+        }
+    }
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo <> %1").arg(tran)), 0);
+}
+
 TEST(DocumentStore, SettlementRowsKeepTheirSerialAreAddedOrRemovedAndReadBackInOrder)
 {
     TempCompany c;

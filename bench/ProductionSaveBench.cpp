@@ -1,0 +1,119 @@
+// Saving a production run of 50 components with labour, overhead and
+// outsourcing, through the run's posting function and the document store,
+// into a company that already holds 100,000 runs (each of 4 components)
+// generated the same way.
+#include "common/documents/DocumentStore.h"
+#include "data/Codes.h"
+#include "data/WriteTransaction.h"
+#include "production/Production.h"
+#include "production/ProductionPosting.h"
+#include "support/Builders.h"
+#include "support/TempCompany.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int Runs = 100000;
+constexpr int Items = 500;
+constexpr qint64 Party = 21001005;
+
+QString itemCode(int i) { return QStringLiteral("ITEM%1").arg(i % Items, 4, 10, QChar(u'0')); }
+
+ItemLine itemLine(const QString& code, Amount quantity, Amount rate)
+{
+    ItemLine l;
+    l.itemCode = code;
+    l.itemName = QStringLiteral("Item ") + code;
+    l.quantity = quantity;
+    l.unit = QStringLiteral("Pcs");
+    l.rate = rate;
+    l.gross = (quantity * rate).roundedToCents();
+    l.discount = Amount();
+    l.net = l.gross;
+    return l;
+}
+
+// A run of the given components at 2 × 10.50 each, labour 10, overhead 5,
+// outsourcing 3 when charged, the product priced at the cost of production.
+ProductionRun run(qint64 docNo, const QDate& date, int components, int seed, bool charged)
+{
+    ProductionRun r;
+    r.docNo = QString::number(docNo);
+    r.date = date;
+    r.location = 1;
+    r.inputAccount = AccPurchases;
+    r.inputName = QStringLiteral("Purchases");
+    r.outputAccount = AccProductionOutput;
+    r.outputName = QStringLiteral("Production Output");
+    Amount material;
+    for (int c = 0; c < components; ++c) {
+        r.components.append(itemLine(itemCode(seed * 7 + c), Amount::fromUnits(2), Amount::fromCents(1050)));
+        material += *r.components.last().gross;
+    }
+    const Amount labour = charged ? Amount::fromUnits(10) : Amount();
+    const Amount overhead = charged ? Amount::fromUnits(5) : Amount();
+    const Amount outsourcing = charged ? Amount::fromUnits(3) : Amount();
+    if (charged) {
+        r.party = Party;
+        r.partyName = QStringLiteral("Weld Works");
+    }
+    const Amount cost = material + labour + overhead + outsourcing;
+    r.product = {itemLine(itemCode(seed + 250), Amount::fromUnits(1), cost)};
+    r.material = material.toString2();
+    r.labour = labour.toString2();
+    r.overhead = overhead.toString2();
+    r.outsourcing = outsourcing.toString2();
+    r.goods = cost.toString2();
+    return r;
+}
+
+PostingContext context()
+{
+    PostingContext c;
+    c.fyid = 1;
+    c.user = 1;
+    c.now = QDateTime::currentDateTime();
+    return c;
+}
+
+void generate(const QSqlDatabase& db, DocumentStore& store)
+{
+    WriteTransaction tx(db);
+    for (int i = 0; i < Items; ++i) build::item(db, itemCode(i), QStringLiteral("Item %1").arg(i));
+    build::account(db, Party, QStringLiteral("Weld Works"));
+    const QDate start = build::yearStart(db);
+    const PostingContext ctx = context();
+    for (int n = 1; n <= Runs; ++n) store.save(0, ProductionPosting::post(run(n, start.addDays(n % 360), 4, n, n % 2), ctx));
+    tx.commit();
+}
+
+void BM_SaveFiftyComponentRun(benchmark::State& state)
+{
+    TempCompany company;
+    DocumentStore store(company.db(), Production::documentKind(), 1);
+    generate(company.db(), store);
+    const QDate date = build::yearStart(company.db()).addDays(100);
+    const PostingContext ctx = context();
+    int seed = 0;
+    for (auto _ : state) {
+        const qint64 docNo = store.nextDocNo();
+        const auto r = store.save(0, ProductionPosting::post(run(docNo, date, 50, ++seed, true), ctx));
+        benchmark::DoNotOptimize(r.tranNo);
+    }
+    state.counters["runs"] = Runs;
+}
+BENCHMARK(BM_SaveFiftyComponentRun)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

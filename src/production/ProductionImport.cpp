@@ -1,0 +1,47 @@
+#include "production/ProductionImport.h"
+
+#include "data/Codes.h"
+#include "data/Sql.h"
+
+namespace ProductionImport {
+
+std::optional<Refusal> refusal(const QString& productCode, const std::optional<Amount>& quantity)
+{
+    if (productCode.isEmpty() || !quantity || *quantity <= Amount()) return Refusal{RefusalTitle, RefusalText, {}};
+    return std::nullopt;
+}
+
+Plan read(const QSqlDatabase& db, const QString& productCode, Amount quantity)
+{
+    // Every row is read before the window changes anything.
+    Sql q(db, QStringLiteral("SELECT t.Tax1, t.Tax2, s.ItemCode, s.ItemName, s.StockOut, s.Unit, s.Rate, s.GrossAmt "
+                             "FROM Transactions t INNER JOIN StockFlow s ON s.TranNo = t.TranNo "
+                             "WHERE t.TranType = :type AND t.Text1 = :code COLLATE NOCASE "
+                             "ORDER BY s.Serial, t.DocNo, s.FlowId"));
+    q.bind(QStringLiteral(":type"), TranBillOfMaterial).bind(QStringLiteral(":code"), productCode).exec();
+    Plan p;
+    bool first = true;
+    while (q.next()) {
+        if (first) {
+            p.labour = quantity * q.amount(QStringLiteral("Tax1"));
+            p.overhead = quantity * q.amount(QStringLiteral("Tax2"));
+            first = false;
+        }
+        ItemLine l;
+        l.itemCode = q.text(QStringLiteral("ItemCode"));
+        l.itemName = q.text(QStringLiteral("ItemName"));
+        l.unit = q.text(QStringLiteral("Unit"));
+        l.rate = q.amount(QStringLiteral("Rate"));
+        l.quantity = quantity * q.amount(QStringLiteral("StockOut"));
+        l.gross = quantity * q.amount(QStringLiteral("GrossAmt"));
+        l.discountRate = Amount();
+        l.discount = Amount();
+        l.net = l.gross;
+        p.lines.append(l);
+    }
+    return p;
+}
+
+Amount productRate(Amount costOfProduction, Amount quantity) { return costOfProduction.dividedBy(quantity); }
+
+} // namespace ProductionImport

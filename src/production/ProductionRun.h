@@ -1,0 +1,82 @@
+#pragma once
+
+#include "common/documents/DocumentChecks.h"
+#include "common/documents/ItemLineModel.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A production run as its window holds it: the components consumed, the one
+// product made, the charges added, the accounts posted and the totals as
+// their boxes show them ("0.00; (0.00)"). Line slots may be blank.
+struct ProductionRun {
+    QString docNo;
+    QDate date;
+    qint64 location = 0;
+    qint64 job = 0;       // 0: none
+    qint64 employee = 0;  // 0: none
+    QString remarks;
+    bool cancelled = false;
+    qint64 inputAccount = 0;  // credited with the material
+    QString inputName;
+    qint64 outputAccount = 0; // debited with the goods manufactured
+    QString outputName;
+    qint64 party = 0;         // the outsourcing party (0: none)
+    QString partyName;
+    QString material;    // TotM
+    QString labour;      // TotL
+    QString overhead;    // TotFOH
+    QString outsourcing; // TotOS
+    QString goods;       // TotCGM
+    QList<ItemLine> components;
+    QList<ItemLine> product;
+};
+
+// The cost boxes of a run: material (the components' amounts), the three
+// typed charges, the cost of production and the value of the goods
+// manufactured (the product line's amount), with its words. No widgets.
+namespace ProductionCosts {
+
+struct Boxes {
+    QString TotM;
+    QString TotL;
+    QString TotFOH;
+    QString TotOS;
+    QString TotCOP;
+    QString TotCGM;
+    QString AmtWords;
+};
+
+// The typed charges come in as typed; one that is not a number (an empty
+// box included) goes out as "0.00". The words are those of the goods'
+// size, after the currency name.
+Boxes compute(Amount material, Amount goods, const QString& labour, const QString& overhead, const QString& outsourcing,
+              const QString& currencyName);
+
+} // namespace ProductionCosts
+
+// The run's own checks, after the engine's; the first failure, titled
+// "Cannot Save".
+namespace ProductionChecks {
+
+struct Input {
+    DocumentChecks::Choice location;
+    DocumentChecks::Choice job;
+    DocumentChecks::Choice employee;
+    DocumentChecks::Choice inputAccount;
+    DocumentChecks::Choice outputAccount;
+    DocumentChecks::Choice party;
+    QString outsourcing; // TotOS as shown
+    QString costOfProduction; // TotCOP as shown
+    QString goods;            // TotCGM as shown
+};
+
+inline const QString CostsDiffer =
+    QStringLiteral("Total cost of goods produced must be equal to total value of goods manufactured.");
+
+std::optional<Refusal> validate(const Input& input);
+
+} // namespace ProductionChecks

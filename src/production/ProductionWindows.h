@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowRegistry;
+
+// Registers the windows of production and bills of materials.
+void registerProductionWindows(WindowRegistry& registry);

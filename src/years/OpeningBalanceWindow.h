@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// What the carry-forward windows use of the opening-balance window they are
+// opened from (accounts or inventory).
+class OpeningBalanceWindow {
+public:
+    virtual ~OpeningBalanceWindow() = default;
+
+    // The text of the window's opening-header number box.
+    virtual QString headerNumberText() const = 0;
+    // An import starts: the window's buttons go off and its grid stops
+    // taking edits.
+    virtual void beginImport() = 0;
+    // The import is stored: the window reads its lines again, totals them
+    // and gives its buttons back.
+    virtual void endImport() = 0;
+    // The import failed and stored nothing: the buttons and the grid come
+    // back as they were, unsaved edits kept.
+    virtual void importFailed() = 0;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/documents/DocumentStore.h"
+#include "production/BillOfMaterialPosting.h"
+#include "production/BillofMaterial.h"
+#include "production/ProductionWindows.h"
+#include "stock/StockFixture.h"
+
+// The stock session with the production windows registered, a supplier to
+// outsource to and a product to make.
+class ProductionFixture : public StockFixture {
+protected:
+    explicit ProductionFixture(int user = 1)
+        : StockFixture(user)
+    {
+    }
+
+    void SetUp() override
+    {
+        StockFixture::SetUp();
+        registerProductionWindows(*s.host);
+        build::account(db(), Supplier, QStringLiteral("Weld Works"));
+        build::item(db(), QStringLiteral("CHAIR"), QStringLiteral("Oak Chair"), QStringLiteral("GEN"), QStringLiteral("GEN01"),
+                    true, Amount::fromUnits(40));
+        s.ctx.reloadInvList();
+    }
+
+    // A bill of materials of the product, stored as its window stores one:
+    // lines of "code", quantity and rate, labour and overhead, the product
+    // quantity, in a year.
+    qint64 bill(qint64 docNo, const QString& product, const QList<ItemLine>& lines, const char* labour = "0",
+                const char* overhead = "0", const char* quantity = "1", int fyid = 1, const QString& remarks = {})
+    {
+        MaterialBill b;
+        b.docNo = QString::number(docNo);
+        b.productCode = product;
+        b.productName = product + QStringLiteral(" product");
+        b.unit = QStringLiteral("Pcs");
+        b.quantity = QString::fromLatin1(quantity);
+        b.remarks = remarks;
+        b.lines = lines;
+        Amount material;
+        for (const ItemLine& l : lines) material += l.gross.value_or(Amount());
+        b.material = material.toString2();
+        b.labour = QString::fromLatin1(labour);
+        b.overhead = QString::fromLatin1(overhead);
+        b.totalCost = (material + *Amount::parse(b.labour) + *Amount::parse(b.overhead)).toString2();
+        PostingContext pc;
+        pc.fyid = fyid;
+        pc.user = 1;
+        pc.now = QDateTime::currentDateTime();
+        DocumentStore store(db(), BillofMaterial::documentKind(), fyid);
+        return store.save(0, BillOfMaterialPosting::post(b, 1, pc)).tranNo;
+    }
+
+    static constexpr qint64 Supplier = 21001005;
+};

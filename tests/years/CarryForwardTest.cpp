@@ -1,0 +1,342 @@
+#include "YearsFixture.h"
+
+#include "common/documents/ItemLineGrid.h"
+#include "common/session/WindowNames.h"
+#include "data/Codes.h"
+#include "data/DbError.h"
+#include "data/YearHeaders.h"
+#include "support/DbFaults.h"
+#include "years/CarryForward.h"
+#include "years/OpeningBalancesInv.h"
+#include "years/OpeningFYImport.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+namespace {
+
+// The login year 1 and the year before it (2) as the source: a generated
+// year of sales, purchases, receipts, payments and journals in three
+// locations, some cancelled, invoices and bills settled in part and in full.
+class CarryForwardYear : public YearsFixture {
+protected:
+    void SetUp() override
+    {
+        YearsFixture::SetUp();
+        const QDate start = build::yearStart(db());
+        Sql::run(db(), QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, FinancialYearEnd, Abbreviation) "
+                                      "VALUES (2, '%1', '%2', 'Previous')")
+                           .arg(start.addYears(-1).toString(Qt::ISODate), start.addDays(-1).toString(Qt::ISODate)));
+        YearHeaders::add(db(), 2, start.addYears(-1), start.addDays(-1), 1);
+        for (int c = 1; c <= 3; ++c) build::customer(db(), 12001100 + c, QStringLiteral("Customer %1").arg(c));
+        for (int v = 1; v <= 2; ++v) build::account(db(), 21001100 + v, QStringLiteral("Supplier %1").arg(v));
+        build::account(db(), 10002101, QStringLiteral("Bank"));
+        build::account(db(), 60001101, QStringLiteral("Rent"));
+        build::item(db(), QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("GEN"), QStringLiteral("GEN01"), true,
+                    Amount::fromUnits(3));
+        build::item(db(), QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("GEN"), QStringLiteral("GEN01"), true,
+                    *Amount::parse(QStringLiteral("1.3333")));
+        build::item(db(), QStringLiteral("FIT"), QStringLiteral("Fitting"), QStringLiteral("Service"), QStringLiteral("SRV"));
+        locations = {1, build::location(db(), QStringLiteral("Yard")), build::location(db(), QStringLiteral("Shop"))};
+    }
+
+    QDate inSource(int day) const { return build::yearStart(db()).addYears(-1).addDays(day); }
+
+    qint64 doc(int type, int day, qint64 party, Amount amount, qint64 debit, qint64 credit, bool cancelled = false,
+               QList<build::StockLine> stock = {})
+    {
+        build::Document d;
+        d.type = type;
+        d.fyid = 2;
+        d.date = inSource(day);
+        d.partyCode = party;
+        d.cancelled = cancelled;
+        d.total = amount;
+        d.stock = stock;
+        d.postings = {{debit, amount, std::nullopt}, {credit, std::nullopt, amount}};
+        return build::document(db(), d);
+    }
+
+    void generate()
+    {
+        QRandomGenerator rnd(20240101);
+        const auto money = [&] { return Amount::fromUnits(rnd.bounded(1, 900)) + *Amount::parse(QStringLiteral("0.25")); };
+        for (int i = 1; i <= 40; ++i) {
+            const bool cancelled = i % 9 == 0;
+            const qint64 customer = 12001101 + i % 3;
+            const Amount sale = money();
+            const QString item = i % 2 ? QStringLiteral("A") : QStringLiteral("B");
+            const qint64 invoice = doc(32, i, customer, sale, customer, AccSales, cancelled,
+                                       {{item, std::nullopt, Amount::fromUnits(i % 4 + 1), sale, int(locations[i % 3])}});
+            build::openItemRow(db(), {invoice, i, {}, inSource(i), customer, 32, sale, {}, {}, {}, {}, {}, 2});
+            // Receipts: every third invoice in full, every other one in part,
+            // one receipt cancelled.
+            if (i % 3 == 0 || i % 2 == 0) {
+                const Amount paid = i % 3 == 0 ? sale : Amount::fromUnits(1);
+                const qint64 receipt = doc(42, i + 1, customer, paid, 10002101, customer, i == 4);
+                build::openItemRow(db(), {receipt, i, {}, inSource(i), customer, 42, {}, paid, {}, {}, {}, paid, 2});
+            }
+            const qint64 supplier = 21001101 + i % 2;
+            const Amount cost = money();
+            const qint64 bill = doc(21, i, supplier, cost, AccPurchases, supplier, cancelled,
+                                    {{item, Amount::fromUnits(i % 5 + 2), std::nullopt, cost, int(locations[(i + 1) % 3])}});
+            build::openItemRow(db(), {bill, i, QStringLiteral("SUP-%1").arg(i), inSource(i), supplier, 21, cost, {}, {}, {}, {}, {}, 2},
+                               true);
+            if (i % 4 == 0) {
+                const qint64 payment = doc(44, i + 2, supplier, cost, supplier, 10002101);
+                build::openItemRow(db(), {payment, i, QStringLiteral("SUP-%1").arg(i), inSource(i), supplier, 44, {}, cost, {}, {},
+                                          {}, cost, 2},
+                                   true);
+            }
+            if (i % 5 == 0) doc(61, i, 0, money(), 60001101, 10002101, i == 10); // a journal of an expense
+        }
+        // A service line never moves stock in the carry-forward.
+        doc(32, 50, 12001101, Amount::fromUnits(5), 12001101, AccSales, false,
+            {{QStringLiteral("FIT"), std::nullopt, Amount::fromUnits(1), Amount::fromUnits(5), 1}});
+        // The closing stock of the source year.
+        Sql::run(db(), QStringLiteral("UPDATE SubTransactions SET Debit = 1234500 WHERE AccCode = 13001001 AND TranNo = "
+                                      "(SELECT TranNo FROM Transactions WHERE TranType = 51 AND FYID = 2)"));
+        Sql::run(db(), QStringLiteral("UPDATE SubTransactions SET Credit = 1234500 WHERE AccCode = 50001006 AND TranNo = "
+                                      "(SELECT TranNo FROM Transactions WHERE TranType = 51 AND FYID = 2)"));
+    }
+
+    // Source-year balances recounted from the lines.
+    QString sourceBalances() const
+    {
+        return rows(QStringLiteral("SELECT CASE s.AccCode WHEN 13001001 THEN 50001001 ELSE s.AccCode END || '=' || "
+                                   "(COALESCE(SUM(s.Debit), 0) - COALESCE(SUM(s.Credit), 0)) AS x "
+                                   "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+                                   "JOIN AccLevel3 a ON a.AccCode = s.AccCode JOIN AccLevel1 l ON l.TypeID = a.Level1ID "
+                                   "JOIN FSNature n ON n.NatureID = l.NatureID "
+                                   "WHERE t.FYID = 2 AND t.Cancel = 0 AND n.FSID IN (1, 2) GROUP BY s.AccCode ORDER BY s.AccCode"));
+    }
+    QString importedBalances() const
+    {
+        return rows(QStringLiteral("SELECT AccCode || '=' || (COALESCE(Debit, 0) - COALESCE(Credit, 0)) AS x FROM SubTransactions "
+                                   "WHERE TranNo = %1 AND AccCode <> 32001001 ORDER BY Serial").arg(header()));
+    }
+    qint64 sourceProfit() const
+    {
+        return count(QStringLiteral("SELECT COALESCE(SUM(s.Credit), 0) - COALESCE(SUM(s.Debit), 0) "
+                                    "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+                                    "JOIN AccLevel3 a ON a.AccCode = s.AccCode JOIN AccLevel1 l ON l.TypeID = a.Level1ID "
+                                    "JOIN FSNature n ON n.NatureID = l.NatureID WHERE t.FYID = 2 AND t.Cancel = 0 AND n.FSID >= 3"));
+    }
+    // Open invoices (bills) of the source year recounted: one per number,
+    // date and party, at its balance.
+    QString sourceOpen(bool payable) const
+    {
+        const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
+        const QString number = payable ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo");
+        return rows(QStringLiteral("SELECT * FROM (SELECT a.PartyCode || '/' || a.%2 || '/' || a.TranDate || '=' || "
+                                   "(SUM(a.TrAmount) - SUM(a.TotPayment)) AS x FROM %1 a JOIN Transactions t ON t.TranNo = a.TranNo "
+                                   "WHERE a.FYID = 2 AND t.Cancel = 0 GROUP BY a.PartyCode, a.%2, a.TranDate "
+                                   "HAVING SUM(a.TrAmount) - SUM(a.TotPayment) > 0) ORDER BY x").arg(table, number));
+    }
+    QString importedOpen(bool payable) const
+    {
+        const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
+        const QString number = payable ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo");
+        return rows(QStringLiteral("SELECT * FROM (SELECT PartyCode || '/' || %2 || '/' || TranDate || '=' || TrAmount AS x FROM %1 "
+                                   "WHERE TranNo = %3 AND TranType = 11 AND FYID = 1 AND DocNo = DocNo2 AND TranDate = TranDate2 "
+                                   "AND TotPayment = 0) ORDER BY x").arg(table, number).arg(header()));
+    }
+    // The year's running totals against a recount of the lines.
+    void expectTotalsMatchARecount(int fyid) const
+    {
+        EXPECT_EQ(rows(QStringLiteral("SELECT AccCode || ':' || Debit || ':' || Credit AS x FROM AccountYearTotals WHERE FYID = %1 "
+                                      "AND (Debit <> 0 OR Credit <> 0) ORDER BY AccCode").arg(fyid)),
+                  rows(QStringLiteral("SELECT * FROM (SELECT s.AccCode || ':' || COALESCE(SUM(s.Debit), 0) || ':' || "
+                                      "COALESCE(SUM(s.Credit), 0) AS x FROM SubTransactions s JOIN Transactions t ON t.TranNo = "
+                                      "s.TranNo WHERE t.FYID = %1 AND t.Cancel = 0 GROUP BY s.AccCode HAVING COALESCE(SUM(s.Debit), 0) "
+                                      "<> 0 OR COALESCE(SUM(s.Credit), 0) <> 0 ORDER BY s.AccCode)").arg(fyid)));
+        EXPECT_EQ(rows(QStringLiteral("SELECT ItemCode || ':' || StockIn || ':' || StockOut AS x FROM ItemYearStock WHERE FYID = %1 "
+                                      "AND Lines > 0 ORDER BY ItemCode").arg(fyid)),
+                  rows(QStringLiteral("SELECT * FROM (SELECT f.ItemCode || ':' || COALESCE(SUM(f.StockIn), 0) || ':' || "
+                                      "COALESCE(SUM(f.StockOut), 0) AS x FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
+                                      "WHERE t.FYID = %1 AND t.Cancel = 0 AND t.InvLedger = 0 GROUP BY f.ItemCode ORDER BY f.ItemCode)")
+                           .arg(fyid)));
+    }
+    QString everything() const
+    {
+        return rows(QStringLiteral("SELECT (SELECT COUNT(*) FROM SubTransactions) || '/' || (SELECT COUNT(*) FROM StockFlow) || '/' "
+                                   "|| (SELECT COUNT(*) FROM AgingDr) || '/' || (SELECT COUNT(*) FROM AgingCr) AS x"));
+    }
+
+    QList<qint64> locations;
+};
+
+} // namespace
+
+TEST_F(CarryForwardYear, AGeneratedYearIsCarriedAtItsClosingBalances)
+{
+    generate();
+    // A number entered twice for a party opens one invoice, carried once.
+    const qint64 opening2 = count(QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = 2"));
+    for (int twice = 0; twice < 2; ++twice)
+        build::openItemRow(db(), {opening2, 900, {}, inSource(-1), 12001103, 11, Amount::fromUnits(50), {}, {}, {}, {}, {}, 2});
+
+    CarryForward::accounts(db(), 2, 1, header());
+    CarryForward::stock(db(), 2, 1, header());
+
+    EXPECT_EQ(importedBalances(), sourceBalances());
+    EXPECT_EQ(count(QStringLiteral("SELECT Credit FROM SubTransactions WHERE TranNo = %1 AND AccCode = 32001001").arg(header())),
+              sourceProfit());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT AccName FROM SubTransactions WHERE TranNo = %1 AND AccCode = 50001001").arg(header())),
+              QStringLiteral("Opening Inventory"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COALESCE(SUM(Debit), 0) - COALESCE(SUM(Credit), 0) FROM SubTransactions WHERE TranNo = %1")
+                        .arg(header())),
+              0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1 AND AccCode = 13001001").arg(header())), 0);
+
+    for (const bool payable : {false, true}) {
+        SCOPED_TRACE(payable ? "bills" : "invoices");
+        const QString expected = sourceOpen(payable);
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(importedOpen(payable), expected);
+    }
+    EXPECT_TRUE(importedOpen(false).contains(QStringLiteral("12001103/900/")));
+    // A payable keeps the bill's own number.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM AgingCr WHERE TranNo = %1 AND DocNo <> CAST(SUBSTR(VendorInvNo, 5) AS "
+                                   "INTEGER)").arg(header())),
+              0);
+
+    // Stock per item and location: in less out, at the present unit cost.
+    EXPECT_EQ(rows(QStringLiteral("SELECT ItemCode || '@' || LocationID || '=' || StockIn || 'x' || Rate || '=' || GrossAmt || '/' || "
+                                  "ItemValue || '/' || Serial AS x FROM StockFlow WHERE TranNo = %1 ORDER BY ItemCode, LocationID")
+                       .arg(header())),
+              rows(QStringLiteral("SELECT * FROM (SELECT f.ItemCode || '@' || f.LocationID || '=' || (COALESCE(SUM(f.StockIn), 0) - "
+                                  "COALESCE(SUM(f.StockOut), 0)) || 'x' || s.ValuationCost2 || '=' || "
+                                  "CAST(ROUND((COALESCE(SUM(f.StockIn), 0) - COALESCE(SUM(f.StockOut), 0)) * s.ValuationCost2 / 10000.0) "
+                                  "AS INTEGER) || '/' || CAST(ROUND((COALESCE(SUM(f.StockIn), 0) - COALESCE(SUM(f.StockOut), 0)) * "
+                                  "s.ValuationCost2 / 10000.0) AS INTEGER) || '/0' AS x FROM StockFlow f JOIN Transactions t ON "
+                                  "t.TranNo = f.TranNo JOIN StockLevel3 s ON s.ItemCode = f.ItemCode WHERE t.FYID = 2 AND t.Cancel = 0 "
+                                  "AND s.CatID <> 'Service' GROUP BY f.ItemCode, f.LocationID ORDER BY f.ItemCode, f.LocationID)")));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1 AND ItemCode = 'FIT'").arg(header())), 0);
+    expectTotalsMatchARecount(1);
+}
+
+TEST_F(CarryForwardYear, ALossAZeroBalanceAndAnEmptyYear)
+{
+    // A source year without documents but its closing header: the header's
+    // closing-stock pair nets to nothing.
+    CarryForward::accounts(db(), 2, 1, header());
+    EXPECT_EQ(rows(QStringLiteral("SELECT AccCode || ':' || COALESCE(Debit, '-') || ':' || COALESCE(Credit, '-') AS x "
+                                  "FROM SubTransactions WHERE TranNo = %1").arg(header())),
+              QStringLiteral("50001001:0:-,32001001:-:0"));
+    Sql::run(db(), QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = %1").arg(header()));
+
+    // An expense paid and a bank balance that nets to zero.
+    doc(61, 3, 0, Amount::fromUnits(70), 60001101, 10002101);
+    doc(61, 4, 0, Amount::fromUnits(70), 10002101, AccCashInHand);
+    CarryForward::accounts(db(), 2, 1, header());
+    EXPECT_EQ(rows(QStringLiteral("SELECT AccCode || ':' || COALESCE(Debit, '-') || ':' || COALESCE(Credit, '-') AS x "
+                                  "FROM SubTransactions WHERE TranNo = %1 ORDER BY Serial").arg(header())),
+              QStringLiteral("10001001:-:700000,10002101:0:-,50001001:0:-,32001001:-:-700000"));
+}
+
+TEST_F(CarryForwardYear, AFailureOnTheLastBillStoresNothing)
+{
+    generate();
+    // SUP-39 is the last bill left open.
+    ASSERT_TRUE(sourceOpen(true).contains(QStringLiteral("/SUP-39/")));
+    faults::refuseInserts(db(), QStringLiteral("AgingCr"), QStringLiteral("NEW.FYID = 1 AND NEW.VendorInvNo = 'SUP-39'"));
+    const QString before = everything();
+    EXPECT_THROW(CarryForward::accounts(db(), 2, 1, header()), DbError);
+    EXPECT_EQ(everything(), before);
+    expectTotalsMatchARecount(1);
+    // A header removed meanwhile is refused with the store's message.
+    faults::restoreInserts(db(), QStringLiteral("AgingCr"));
+    const qint64 gone = header();
+    Sql::run(db(), QStringLiteral("DELETE FROM Transactions WHERE TranNo = %1").arg(gone));
+    try {
+        CarryForward::stock(db(), 2, 1, gone);
+        ADD_FAILURE() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("no longer in the company database")));
+    }
+}
+
+TEST_F(CarryForwardYear, TheImportWindowRefusesInOrderThenCarriesIntoTheOpeningWindow)
+{
+    generate();
+    auto* opening = qobject_cast<OpeningBalancesInv*>(s.host->open(WindowNames::OpeningBalancesInv, OpenMode::Child));
+    ASSERT_NE(opening, nullptr);
+    auto* w = qobject_cast<OpeningFYImport*>(s.host->open(WindowNames::OpeningFYInv, OpenMode::Modal));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Import Opening Balances"));
+    EXPECT_EQ(ui::entries(w->FinYearList).size(), 2);
+    const QString before = everything();
+    const QString title = QStringLiteral("Financial Year");
+
+    w->FinYearList->setEditText(QStringLiteral("Nonesuch"));
+    ui::click(w, QStringLiteral("ImportBttn"));
+    s.messages.expectOnly(ScriptedMessages::Kind::Information, title, QStringLiteral("Select correct financial year."));
+    ui::pick(w, QStringLiteral("FinYearList"), scalar(QStringLiteral("SELECT Abbreviation FROM FinancialYear WHERE FYID = 1")).toString());
+    ui::click(w, QStringLiteral("ImportBttn"));
+    s.messages.expectOnly(ScriptedMessages::Kind::Information, title,
+                          QStringLiteral("Opening balances cannot be imported to the same financial year."));
+    ui::pick(w, QStringLiteral("FinYearList"), QStringLiteral("Previous"));
+    s.messages.answerNo();
+    ui::click(w, QStringLiteral("ImportBttn"));
+    s.messages.expectOnly(ScriptedMessages::Kind::Question, QStringLiteral("Import Confirmation"),
+                          QStringLiteral("Are you sure, you want to import items balances?"));
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(opening->SaveBttn->isEnabled());
+
+    // Yes: the lines are stored at once, the opening window waits a second.
+    ui::type(opening, QStringLiteral("SearchBox"), QString());
+    s.messages.answerYes();
+    ui::click(w, QStringLiteral("ImportBttn"));
+    s.messages.take();
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1").arg(header())), 0);
+    for (QPushButton* b : {opening->CI, opening->SaveBttn, opening->CancelBttn, opening->PrintBill, opening->ImportBttn,
+                           opening->ImportBal})
+        EXPECT_FALSE(b->isEnabled());
+    ASSERT_TRUE(ui::waitFor([&] { return s.host->find(WindowNames::OpeningFYInv) == nullptr; }));
+    for (QPushButton* b : {opening->CI, opening->SaveBttn, opening->CancelBttn, opening->PrintBill, opening->ImportBttn,
+                           opening->ImportBal})
+        EXPECT_TRUE(b->isEnabled());
+    // The shown location's imported lines, totalled.
+    const QString shown = rows(QStringLiteral("SELECT ItemCode AS x FROM StockFlow WHERE TranNo = %1 AND LocationID = %2 "
+                                              "ORDER BY Serial, FlowId").arg(header()).arg(opening->location()));
+    EXPECT_EQ(ui::cell(opening->Grid, 0, ItemLineModel::ColItemCode), shown.section(u',', 0, 0));
+    EXPECT_EQ(opening->TInc->text(),
+              Amount::fromVariant(scalar(QStringLiteral("SELECT SUM(GrossAmt) FROM StockFlow WHERE TranNo = %1 AND LocationID = %2")
+                                             .arg(header()).arg(opening->location())))
+                  .format(u"0.00; (0.00)"));
+}
+
+TEST_F(CarryForwardYear, AFailedImportLeavesTheWindowsUsable)
+{
+    generate();
+    auto* opening = qobject_cast<OpeningBalancesInv*>(s.host->open(WindowNames::OpeningBalancesInv, OpenMode::Child));
+    ASSERT_NE(opening, nullptr);
+    auto* w = qobject_cast<OpeningFYImport*>(s.host->open(WindowNames::OpeningFYInv, OpenMode::Modal));
+    ASSERT_NE(w, nullptr);
+    faults::refuseInserts(db(), QStringLiteral("StockFlow"), QStringLiteral("NEW.ItemCode = 'B'"));
+    const QString before = everything();
+    ui::pick(w, QStringLiteral("FinYearList"), QStringLiteral("Previous"));
+    s.messages.answerYes();
+    ui::click(w, QStringLiteral("ImportBttn"));
+    s.messages.take();
+    EXPECT_TRUE(s.messages.take().text.contains(QStringLiteral("disk I/O error")));
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(s.host->find(WindowNames::OpeningFYInv), w);
+    EXPECT_TRUE(w->ImportBttn->isEnabled());
+    EXPECT_TRUE(opening->SaveBttn->isEnabled());
+    EXPECT_TRUE(opening->Grid->isEnabled());
+}
+
+TEST_F(CarryForwardYear, TheAccountsImportAddsTheProfitAccountWhenMissing)
+{
+    Sql::run(db(), QStringLiteral("DELETE FROM AccLevel3 WHERE AccCode = 32001001"));
+    s.host->open(WindowNames::OpeningFYAcc, OpenMode::Modal);
+    EXPECT_EQ(rows(QStringLiteral("SELECT AccName || ':' || Level1ID || ':' || Level2ID || ':' || \"Default\" AS x FROM AccLevel3 "
+                                  "WHERE AccCode = 32001001")),
+              QStringLiteral("Accumulated Profit & Loss:320:32001:1"));
+    s.closeAllWindows();
+    s.host->open(WindowNames::OpeningFYAcc, OpenMode::Modal);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 32001001")), 1);
+}
