@@ -11,7 +11,7 @@ const QColor LightGrey(0xE0, 0xE0, 0xE0);
 constexpr int Width = 9936;
 constexpr int ValueLeft = 1700;
 constexpr int ValueWidth = 3200;
-constexpr int BoxLeft = 5040;
+constexpr int BoxLeft = 5340;
 constexpr int BoxWidth = Width - BoxLeft;
 
 void caption(ReportBand& b, const QString& name, const QString& text, int left, int top, int width = ValueLeft - 60)
@@ -61,9 +61,9 @@ ReportLayout layout()
     row(QStringLiteral("Label7"), QStringLiteral("Estimated Cost"), QStringLiteral("Text5"), QStringLiteral("EstimatedCost"));
     row(QStringLiteral("Label8"), QStringLiteral("Value of Job"), QStringLiteral("Text6"), QStringLiteral("ValueofWork"));
     caption(d, QStringLiteral("Label9"), QStringLiteral("Job Status"), 0, top);
-    value(d, QStringLiteral("Text7"), QStringLiteral("Status"), ValueLeft, top, 1000);
-    caption(d, QStringLiteral("Label10"), QStringLiteral("Completion Date"), 2750, top, 1150);
-    value(d, QStringLiteral("Text8"), QStringLiteral("CompletionDate"), 3900, top, BoxLeft - 3960);
+    value(d, QStringLiteral("Text7"), QStringLiteral("Status"), ValueLeft, top, 900);
+    caption(d, QStringLiteral("Label10"), QStringLiteral("Completion Date"), 2700, top, 1300);
+    value(d, QStringLiteral("Text8"), QStringLiteral("CompletionDate"), 4060, top, BoxLeft - 4120).grows();
     // Under the two boxes, across the page.
     top = 4260;
     caption(d, QStringLiteral("Label11"), QStringLiteral("Delivery Ref. No. & Date"), 0, top, 2400);

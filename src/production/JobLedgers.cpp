@@ -53,7 +53,7 @@ JobLedgers::JobLedgers(LoginContext& ctx, QWidget* parent)
 
     m_model = new JobLedgerModel(this);
     LedgerGrid = makeGrid(QStringLiteral("LedgerGrid"), m_model, this);
-    const int widths[] = {900, 1100, 1200, 2300, 3000, 1300, 1300, 1500};
+    const int widths[] = {1150, 1100, 1350, 2300, 3000, 1300, 1300, 1500};
     for (int i = 0; i < JobLedgerModel::ColumnCount; ++i) LedgerGrid->setColumnWidth(i, Twips::toPixels(widths[i], this));
     LTranNo = makeHiddenBox(QStringLiteral("LTranNo"), this);
     LTranType = makeHiddenBox(QStringLiteral("LTranType"), this);

@@ -6,6 +6,7 @@
 #include "common/controls/FormTheme.h"
 #include "common/controls/MasterDataFrame.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "common/controls/Twips.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -259,6 +260,13 @@ void Jobs::setUpFrame()
             makeCell(text(J::Remarks), Qt::AlignLeft | Qt::AlignVCenter),
         };
     };
+
+    // The list's columns keep their widths each time the jobs are read.
+    connect(m_frame, &MasterDataFrame::rowsChanged, this, [this] {
+        const int widths[] = {900, 1400, 2500, 2200, 1500, 1700, 1300};
+        for (int i = 0; i < int(std::size(widths)); ++i) Grid->setColumnWidth(i, Twips::toPixels(widths[i], this));
+    });
+    Grid->horizontalHeader()->setStretchLastSection(true);
 
     MasterDataFrame* f = m_frame;
     f->readRows = [this] { return J::jobs(m_ctx.ZELKconn); };
