@@ -83,6 +83,7 @@ struct Document {
     qint64 partyCode = 0;
     qint64 partyCode2 = 0;
     qint64 empId = 0; // the employee named on the document
+    qint64 job = 0;   // JobIDFrom: the job the document is charged to
     Amount total;
     QList<StockLine> stock;
     QList<Posting> postings;

@@ -277,9 +277,19 @@ void MasterDataFrame::fillList()
     Filling f(m_filling);
     m_model->clear();
     for (const MasterRow& row : std::as_const(m_rows)) {
+        if (listCells) {
+            QList<QStandardItem*> cells = listCells(row);
+            if (!cells.isEmpty()) cells.first()->setData(row.value(m_keyColumn), Qt::UserRole);
+            m_model->appendRow(cells);
+            continue;
+        }
         auto* item = new QStandardItem(MasterData::text(row.value(m_shownColumn)));
         item->setData(row.value(m_keyColumn), Qt::UserRole);
         m_model->appendRow(item);
+    }
+    if (!listHeadings.isEmpty()) {
+        m_model->setColumnCount(int(listHeadings.size()));
+        m_model->setHorizontalHeaderLabels(listHeadings);
     }
 }
 
@@ -439,7 +449,8 @@ bool MasterDataFrame::checkThenWrite(const std::function<std::optional<Refusal>(
 bool MasterDataFrame::save()
 {
     MasterRow row = edited();
-    const bool stored = checkThenWrite([&] { return checkSave ? checkSave(row) : std::nullopt; }, [this] { return hasCurrent(); },
+    const bool stored = checkThenWrite([&] { return checkSave ? checkSave(row) : std::nullopt; },
+                                       [this] { return hasCurrent() || m_saveWithoutRowAdds; },
                                        [&] { return storeRow ? storeRow(row) : std::nullopt; });
     if (!stored) return false;
     // Stored: the rows are read again with the stored row current.

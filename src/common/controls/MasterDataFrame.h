@@ -7,12 +7,14 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
 class LoginContext;
 class QKeyEvent;
+class QStandardItem;
 class QStandardItemModel;
 class QWidget;
 
@@ -67,6 +69,9 @@ public:
     void bind(QWidget* control, const QString& column, EditLock lock = EditLock::Locks);
     // Typing into a bound box puts the frame in the Editing state.
     void setLockOnEdit(bool on) { m_lockOnEdit = on; }
+    // Save with no row current (no rows stored and Add not pressed) stores
+    // what the boxes hold as a new row, instead of doing nothing.
+    void setSaveWithoutRowAdds(bool on) { m_saveWithoutRowAdds = on; }
     // A frame whose rows follow this frame's current row: its edits are
     // stored (or the move refused) before this frame moves.
     void addDependent(MasterDataFrame* frame) { m_dependents.append(frame); }
@@ -92,6 +97,10 @@ public:
     // --- what the window supplies -----------------------------------------
     // The rows, in list order (may throw DbError).
     std::function<QList<MasterRow>()> readRows;
+    // A list of several columns (a table view): the cells of a row and the
+    // column headings. Without them the list shows the shown column alone.
+    std::function<QList<QStandardItem*>(const MasterRow& row)> listCells;
+    QStringList listHeadings;
     // The values of a new pending row (may throw DbError).
     std::function<MasterRow()> newRow;
     // The window's save checks in order; the first that fails.
@@ -193,5 +202,6 @@ private:
     int m_current = -1;
     State m_state = State::Browsing;
     bool m_lockOnEdit = false;
+    bool m_saveWithoutRowAdds = false;
     int m_filling = 0; // > 0 while the frame itself puts values into controls
 };

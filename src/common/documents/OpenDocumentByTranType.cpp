@@ -49,4 +49,17 @@ const QList<DrillTarget>& ledger()
     return table;
 }
 
+const QList<DrillTarget>& jobLedger()
+{
+    static const QList<DrillTarget> table = [] {
+        QList<DrillTarget> t;
+        for (const DrillTarget& d : ledger()) {
+            if (d.tranType != TranInwardGatePass && d.tranType != TranOutwardGatePass && d.tranType != TranInventoryTransfer)
+                t.append(d);
+        }
+        return t;
+    }();
+    return table;
+}
+
 } // namespace DrillTargets

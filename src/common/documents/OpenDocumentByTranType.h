@@ -29,4 +29,7 @@ namespace DrillTargets {
 // The documents the account ledger and the journal report open: every
 // posting document but the closing entry and the kinds without postings.
 const QList<DrillTarget>& ledger();
+// The documents the job ledger opens: the ledger's table without the gate
+// passes and transfers (they post nothing to a job's accounts).
+const QList<DrillTarget>& jobLedger();
 } // namespace DrillTargets
