@@ -417,9 +417,16 @@ TEST_F(POSSave, AFailedSaveStoresNothingAndKeepsTheSaleAndItsTender)
     EXPECT_EQ(w->Received->text(), QStringLiteral("200"));
     EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColItemCode), QStringLiteral("PEN01"));
 
+    // Saved, the receipt finds no printer: that is said, and a new sale follows.
     faults::restoreInserts(db(), QStringLiteral("StockFlow"));
+    w->choosePrinter = [&](QPrinter& printer, int) {
+        ++asked;
+        printer.setPrinterName(QString());
+        return true;
+    };
     tenderAndEnter(w, QStringLiteral("200"));
-    s.messages.expectNone();
+    s.messages.expectPlain(QStringLiteral("No printer is installed to print the receipt on."));
     EXPECT_EQ(tillSales(), 1);
     EXPECT_EQ(asked, 1);
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("2"));
 }

@@ -71,7 +71,8 @@ TemplateReports::PrintResult printReceipt(LoginContext& ctx, qint64 tranNo, cons
         const QString name = printerName.trimmed();
         if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull()) printer.setPrinterName(name);
         if (choosePrinter && !choosePrinter(printer, doc.pageCount())) return TemplateReports::PrintResult::Done;
-        if (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName().isEmpty())
+        // Neither a printer nor a file to print to (no printer is installed).
+        if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty())
             throw DbError(DbError::Kind::Other, QStringLiteral("No printer is installed to print the receipt on."));
         const QString failure = ReportOutput::print(doc, printer);
         if (!failure.isEmpty()) throw DbError(DbError::Kind::Other, failure);
