@@ -65,9 +65,6 @@ void totalRows(ReportLayout& layout, const LoginContext& ctx, const InvoiceSnaps
     collapseTotalRows(layout, invoice);
 }
 
-namespace {
-
-// Hides a total row: its caption and its amount take no height.
 void hideRow(ReportItem& caption, ReportItem& amount)
 {
     for (ReportItem* it : {&caption, &amount}) {
@@ -76,14 +73,11 @@ void hideRow(ReportItem& caption, ReportItem& amount)
     }
 }
 
-// Puts a row right under the row above it.
-void stackUnder(ReportItem& caption, ReportItem& amount, const ReportItem& captionAbove, const ReportItem& amountAbove)
+void stackUnder(ReportItem& caption, ReportItem& amount, const ReportItem& captionAbove, const ReportItem& amountAbove, int gap)
 {
-    amount.top = amountAbove.top + amountAbove.height;
-    caption.top = captionAbove.top + captionAbove.height;
+    amount.top = amountAbove.top + amountAbove.height + gap;
+    caption.top = captionAbove.top + captionAbove.height + gap;
 }
-
-} // namespace
 
 void collapseTotalRows(ReportLayout& layout, const InvoiceSnapshot& invoice)
 {

@@ -7,6 +7,7 @@
 
 class LoginContext;
 class ReportLayout;
+struct ReportItem;
 struct InvoiceSnapshot;
 
 // Initialisation steps shared by the sale invoice layouts.
@@ -63,5 +64,11 @@ void totalRows(ReportLayout& layout, const LoginContext& ctx, const InvoiceSnaps
 // row (T4) stands under that and is hidden when the net total equals the
 // lines' gross total; a hidden row takes no height.
 void collapseTotalRows(ReportLayout& layout, const InvoiceSnapshot& invoice);
+
+// Hides a total row: its caption and its amount take no height.
+void hideRow(ReportItem& caption, ReportItem& amount);
+// Puts a row right under the row above it (plus gap twips).
+void stackUnder(ReportItem& caption, ReportItem& amount, const ReportItem& captionAbove, const ReportItem& amountAbove,
+                int gap = 0);
 
 } // namespace InvoiceLayoutSteps

@@ -22,6 +22,9 @@ InvoiceSnapshot InvoiceSnapshot::read(const QSqlDatabase& db, qint64 tranNo, con
     const QString kindText = h.text(QStringLiteral("Text12"));
     s.kind = kindText == u"0" ? SaleInvoice::PointOfSale : kindText == u"2" ? SaleInvoice::Service : SaleInvoice::Sale;
     s.cancelled = h.yes(QStringLiteral("Cancel"));
+    bool payModeOk = false;
+    const int payMode = h.text(QStringLiteral("Text11")).trimmed().toInt(&payModeOk);
+    s.payMode = payModeOk ? payMode : SaleInvoice::PayModeCash;
     s.partyName = h.text(QStringLiteral("Text1"));
     s.partyAddress = h.text(QStringLiteral("Text2"));
     s.partyTel = h.text(QStringLiteral("Text3"));
@@ -41,6 +44,10 @@ InvoiceSnapshot InvoiceSnapshot::read(const QSqlDatabase& db, qint64 tranNo, con
     s.NetTotal = DocumentTotals::shown(h.amount(QStringLiteral("TrAmount")));
     s.Received = DocumentTotals::shown(h.amount(QStringLiteral("Received")));
     s.Balance = DocumentTotals::shown(h.amount(QStringLiteral("Balance")));
+    if (!window.tendered.isEmpty()) {
+        s.Received = window.tendered;
+        s.Balance = window.change;
+    }
 
     Sql lines(db, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = :t ORDER BY Serial, FlowId"));
     lines.bind(QStringLiteral(":t"), tranNo).exec();
@@ -48,5 +55,12 @@ InvoiceSnapshot InvoiceSnapshot::read(const QSqlDatabase& db, qint64 tranNo, con
                                {QStringLiteral("StockIn"), QStringLiteral("StockOut"), QStringLiteral("Rate"), QStringLiteral("GrossAmt"),
                                 QStringLiteral("DiscRate"), QStringLiteral("DiscAmt"), QStringLiteral("ItemValue"), QStringLiteral("Balance")},
                                ReportRows::NullAmounts::Empty);
+    for (ReportRow& line : s.lines) {
+        const QVariant value = line.value(QStringLiteral("ItemValue"));
+        const Amount net = value.canConvert<Amount>() ? value.value<Amount>() : Amount();
+        line.set(QStringLiteral("vat"), QVariant::fromValue(net * Amount::fromCents(5)));
+        line.set(QStringLiteral("itm"), line.value(QStringLiteral("ItemCode")).toString() + QStringLiteral("\r\n ") +
+                                            line.value(QStringLiteral("ItemName")).toString());
+    }
     return s;
 }

@@ -21,12 +21,17 @@ struct InvoiceSnapshot {
         QString GTotal;   // the total after all discounts, before VAT
         QString AmtWords; // the currency name, the words and " only."
         QString lblTRN;   // the customer's tax registration number
+        // The till's tender, never stored: what the customer handed over
+        // and the change. Empty: the stored received amount and balance.
+        QString tendered;
+        QString change;
     };
 
     qint64 tranNo = 0;
     QString docNo;
     QDate date;
     int kind = SaleInvoice::Sale;
+    int payMode = SaleInvoice::PayModeCash;
     bool cancelled = false;
     QString partyName;
     QString partyAddress;
@@ -45,12 +50,13 @@ struct InvoiceSnapshot {
     QString GTotal;
     QString Carriage; // the VAT
     QString NetTotal;
-    QString Received;
-    QString Balance;
+    QString Received; // on a till receipt the tendered amount
+    QString Balance;  // on a till receipt the change
     QString AmtWords;
 
     // The stored lines (StockFlow rows) in Serial order; an empty amount
-    // stays empty.
+    // stays empty. Each row also holds `vat` (ItemValue x 0.05) and `itm`
+    // (the item code, a line break, a blank and the item name).
     ReportData lines;
 
     bool isService() const { return kind == SaleInvoice::Service; }

@@ -1,5 +1,7 @@
 #include "sales/POSInvoiceChecks.h"
 
+#include "data/Amount.h"
+
 namespace POSInvoiceChecks {
 
 std::optional<Refusal> validate(const Input& in)
@@ -9,6 +11,10 @@ std::optional<Refusal> validate(const Input& in)
             "Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer."));
     if (auto r = DocumentChecks::stockLists(in.location, in.job, in.employee)) return r;
     if (in.debitAccount.isEmpty()) return DocumentChecks::cannotSave(QStringLiteral("Select a correct account to debit."));
+    // A sale below zero (negative lines or a discount larger than them) has
+    // no sound posting: its debit row would be left out.
+    if (Amount::parse(in.netTotal).value_or(Amount()) < Amount())
+        return DocumentChecks::cannotSave(DocumentChecks::NetTotalBelowZero);
     return std::nullopt;
 }
 

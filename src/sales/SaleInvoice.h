@@ -39,6 +39,7 @@ struct SaleInvoice {
     QString partyAddress;
     QString partyTel;
     QString debitAccount;  // the account debited with the amount received
+    QString debitAccountName;
     int payMode = 0;       // Transactions.Text11: 0 cash, 1 cheque, 2 credit card, ...
     qint64 location = 0;
     qint64 employee = 0;

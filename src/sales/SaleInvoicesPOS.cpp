@@ -15,9 +15,13 @@
 #include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
+#include "common/printing/DocumentPrintDispatch.h"
+#include "common/printing/ReportHandOver.h"
+#include "sales/Invoice7.h"
+#include "sales/InvoiceSnapshot.h"
 #include "sales/POSInvoiceChecks.h"
+#include "sales/POSInvoicePosting.h"
 #include "sales/SaleInvoice.h"
-#include "sales/SaleInvoicePosting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -382,6 +386,7 @@ SaleInvoice SaleInvoicesPOS::invoice() const
 {
     SaleInvoice inv = SaleInvoiceForm::invoice();
     inv.debitAccount = ACodeTxt->text();
+    inv.debitAccountName = Acc->text();
     // A till sale is paid in full when it is saved.
     inv.received = NetTotal->text();
     inv.balance = QStringLiteral("0.00");
@@ -396,10 +401,32 @@ std::optional<Refusal> SaleInvoicesPOS::checkDocument()
     in.job = {JobList->currentText(), entryTexts(JobList)};
     in.employee = {EmpList->currentText(), entryTexts(EmpList)};
     in.debitAccount = ACodeTxt->text();
+    in.netTotal = NetTotal->text();
     return POSInvoiceChecks::validate(in);
 }
 
-DocumentPosting SaleInvoicesPOS::postDocument()
+DocumentPosting SaleInvoicesPOS::postDocument() { return POSInvoicePosting::post(invoice(), postingContext()); }
+
+void SaleInvoicesPOS::printDocument()
 {
-    return SaleInvoicePosting::post(invoice(), postingContext());
+    // The sale is saved: the tender panel closes. The receipt reads the saved
+    // sale with the tender and change the panel showed; however the print
+    // ends (a failure has been shown), a new sale follows.
+    const QString tendered = Received->text();
+    const QString change = Balance->text();
+    BalPic->hide();
+    FormPic->setEnabled(true);
+    try {
+        const InvoiceSnapshot saved = InvoiceSnapshot::read(
+            ctx().ZELKconn, VoucherTranNo,
+            {GrTot->text(), Disc->text(), GTotal->text(), AmtWords->text(), QString(), tendered, change});
+        ctx().DocType = TranSaleInvoice;
+        const auto receipt = [&] {
+            return ReportHandOver::compose(Invoice7::prepared(ctx(), saved), ctx(), saved.lines, ReportHandOver::ByLine::PreparedBy);
+        };
+        DocumentPrintDispatch::printReceipt(ctx(), VoucherTranNo, receipt, UserSettings::posPrinter(), choosePrinter);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+    NewDocument();
 }

@@ -2,6 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "data/RightIds.h"
+#include "report/ReportViewer.h"
 #include "sales/SaleInvoiceForm.h"
 
 // The till: counter sales are entered, opened, browsed and saved here. A
@@ -39,6 +40,10 @@ public:
     // What the cashier typed before and after the sale is saved.
     static inline const QString CardSales = QStringLiteral("Credit Card Sales");
 
+    // Stands in for the receipt printer (tests): called with the printer set
+    // up before the receipt prints.
+    ReportViewer::PrinterChooser choosePrinter;
+
 protected:
     void clearDocument() override;
     void showDocument(const StoredDocument& doc) override;
@@ -49,6 +54,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
+    void printDocument() override;
 
 private:
     static Setup setup();

@@ -4,6 +4,7 @@
 #include "sales/SaleInvoicesPOS.h"
 
 #include <QGroupBox>
+#include <QPrinter>
 
 // The sale invoice fixture (a customer with a salesman, two items with 100
 // of each in stock) with the till window and point-of-sale sales stored as
@@ -21,9 +22,12 @@ protected:
         EXPECT_NE(w, nullptr);
         if (w) {
             EXPECT_TRUE(ui::showActive(w));
+            // No receipt printer here: a receipt is counted, not printed.
+            w->choosePrinter = [this](QPrinter&, int) { return ++receipts, false; };
         }
         return w;
     }
+    int receipts = 0;
 
     // A stored point-of-sale sale of one pen for 105.00, paid in cash.
     qint64 tillSale(qint64 docNo, bool cancelled = false)

@@ -180,6 +180,7 @@ TEST_F(POSTender, PrintOpensTheTenderToo)
     ui::key(w->Received, Qt::Key_Enter);
     EXPECT_EQ(tillSales(), 1);
     EXPECT_EQ(w->AfterSaveAction, int(DocumentEntryForm::AfterSavePrint));
+    EXPECT_EQ(receipts, 1);
 }
 
 TEST_F(POSTender, ARefusedSaveKeepsTheTenderOpen)

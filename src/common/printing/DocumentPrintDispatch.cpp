@@ -1,6 +1,12 @@
 #include "common/printing/DocumentPrintDispatch.h"
 
 #include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "data/DbError.h"
+#include "report/ReportOutput.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace DocumentPrintDispatch {
 
@@ -50,6 +56,31 @@ TemplateReports::PrintResult printInvoice(LoginContext& ctx, const Request& requ
         if (showLayout) showLayout(layout);
         return TemplateReports::PrintResult::Done;
     });
+}
+
+TemplateReports::PrintResult printReceipt(LoginContext& ctx, qint64 tranNo, const std::function<ReportDocument()>& receipt,
+                                          const QString& printerName, const ReportViewer::PrinterChooser& choosePrinter)
+{
+    if (TemplateReports::customInvoiceSetting() != 0)
+        return TemplateReports::printFixedInvoice(ctx, tranNo, QString(), choosePrinter);
+    try {
+        const ReportDocument doc = receipt();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(doc.title);
+        // The receipt printer when it is installed; the default one else.
+        const QString name = printerName.trimmed();
+        if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull()) printer.setPrinterName(name);
+        if (choosePrinter && !choosePrinter(printer, doc.pageCount())) return TemplateReports::PrintResult::Done;
+        // Neither a printer nor a file to print to (no printer is installed).
+        if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty())
+            throw DbError(DbError::Kind::Other, QStringLiteral("No printer is installed to print the receipt on."));
+        const QString failure = ReportOutput::print(doc, printer);
+        if (!failure.isEmpty()) throw DbError(DbError::Kind::Other, failure);
+        return TemplateReports::PrintResult::Done;
+    } catch (const DbError& e) {
+        ctx.messages().error(e);
+        return TemplateReports::PrintResult::Failed;
+    }
 }
 
 } // namespace DocumentPrintDispatch

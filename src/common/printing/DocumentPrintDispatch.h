@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/printing/TemplateReports.h"
+#include "report/ReportPage.h"
 
 #include <QString>
 
@@ -49,6 +50,18 @@ TemplateReports::PrintResult print(LoginContext& ctx, const Request& request,
 // the customer's TRN), else showLayout with the layout of the code.
 TemplateReports::PrintResult printInvoice(LoginContext& ctx, const Request& request, const QString& customerTrn,
                                           const std::function<void(InvoicePrint)>& showLayout,
+                                          const ReportViewer::PrinterChooser& choosePrinter = {});
+
+// The till's receipt. With the per-user setting "Custom Invoice" on, the
+// fixed invoice template (with an empty text). Otherwise the receipt that
+// `receipt` composes is printed at once, without a dialog or preview, on the
+// printer named printerName (the system's default printer when the name is
+// empty or names no printer; the default is never changed). choosePrinter,
+// when given, is called with the printer set up and the page count and may
+// redirect it (tests); false prints nothing. A failure is shown (plain box)
+// and Failed returned.
+TemplateReports::PrintResult printReceipt(LoginContext& ctx, qint64 tranNo, const std::function<ReportDocument()>& receipt,
+                                          const QString& printerName,
                                           const ReportViewer::PrinterChooser& choosePrinter = {});
 
 } // namespace DocumentPrintDispatch

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "report/ReportLayout.h"
+
+class LoginContext;
+struct InvoiceSnapshot;
+
+// The till's receipt on the 80 mm roll of the receipt printer: the company
+// and "TAX INVOICE" at the top, each line with its item code above its
+// name, and the totals at the end: the total before VAT, the discount (only
+// when there is one), the VAT (only when there is some), the net total, what
+// the customer handed over and the change (for a card, the card payment
+// and no change), the by-line and the thanks line.
+namespace Invoice7 {
+
+inline const QString Name = QStringLiteral("Invoice7");
+
+// The layout as designed, before its initialisation.
+ReportLayout layout();
+
+void initialize(ReportLayout& layout, const LoginContext& ctx, const InvoiceSnapshot& invoice);
+
+// layout() initialised.
+ReportLayout prepared(const LoginContext& ctx, const InvoiceSnapshot& invoice);
+
+} // namespace Invoice7
