@@ -84,7 +84,9 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const Options& options
     shown.from = options.from;
     shown.to = options.to;
     l.item(QStringLiteral("DateLbl")).text = AccLedger::periodLine(shown, today, QStringLiteral("  "));
+    // Without a period the brought-forward row neither prints nor takes room.
     for (const char* bf : {"Label8", "Text11", "Text12"}) l.item(QString::fromLatin1(bf)).visible = options.period;
+    if (!options.period) l.band(QStringLiteral("Section2")).height = 1008;
     l.group(1).footer.pageBreakAfter = options.newPage;
     l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
 }

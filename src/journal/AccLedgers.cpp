@@ -98,7 +98,7 @@ AccLedgers::AccLedgers(LoginContext& ctx, QWidget* parent, Kind kind)
     LedgerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     LedgerGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     if (summary) {
-        const int widths[] = {1400, 5595, 1800, 1800, 1800};
+        const int widths[] = {1400, 4400, 1700, 1700, 1700};
         for (int i = 0; i < 5; ++i) LedgerGrid->setColumnWidth(i, Twips::toPixels(widths[i], this));
     } else {
         const int widths[] = {1005, 1200, 1500, 5595, 1410, 1410, 1410, 795};

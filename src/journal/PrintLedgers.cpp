@@ -79,6 +79,9 @@ PrintLedgers::PrintLedgers(LoginContext& ctx, QWidget* parent)
     c.listName = QStringLiteral("AccCodeList");
     c.timerName = QStringLiteral("IListTimer");
     c.hideIntervalMs = 200;
+    // Narrow enough to sit under the code boxes of this small window.
+    c.listWidthTwips = 4320;
+    c.listHeightTwips = 1800;
     FromBox = new CodeLookupBox(ctx, c, this);
     c.codeName = QStringLiteral("CodeTo");
     c.nameName = QStringLiteral("AccTo");
@@ -121,8 +124,11 @@ PrintLedgers::PrintLedgers(LoginContext& ctx, QWidget* parent)
     g->addWidget(AccTo, 5, 3, 1, 2);
     g->addWidget(PeriodOpt, 6, 0, 1, 2);
     g->addWidget(LedgerDt[0], 6, 2);
-    g->addWidget(new QLabel(QStringLiteral("To"), LFrame), 6, 3, Qt::AlignCenter);
-    g->addWidget(LedgerDt[1], 6, 4);
+    auto* toDate = new QHBoxLayout;
+    toDate->addWidget(new QLabel(QStringLiteral("To"), LFrame));
+    toDate->addWidget(LedgerDt[1]);
+    toDate->addStretch(1);
+    g->addLayout(toDate, 6, 3, 1, 2);
     g->addWidget(NewPageOpt, 7, 0, 1, 5);
     g->addWidget(PrintBttn, 8, 4);
     g->setColumnMinimumWidth(0, 24);
@@ -134,6 +140,7 @@ PrintLedgers::PrintLedgers(LoginContext& ctx, QWidget* parent)
     root->addWidget(WaitLbl2);
     root->addWidget(LFrame);
     root->addStretch(1);
+    setMinimumWidth(560);
     // The pick list floats over the panel, above its boxes.
     FromBox->list()->raise();
 
