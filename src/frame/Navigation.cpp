@@ -454,7 +454,7 @@ void Navigation::openAllAccountLedgers()
 {
     // The all-accounts ledger shows every account's figures: it is guarded
     // by the account ledger right as the ledgers are everywhere else.
-    m_ctx.windows().open(QStringLiteral("frmAccLedgers"), OpenMode::Modeless, RightAccountLedgers);
+    m_ctx.windows().open(WindowNames::frmAccLedgers, OpenMode::Modeless, RightAccountLedgers);
 }
 
 void Navigation::openTrouble(int index)

@@ -12,8 +12,12 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
+#include "journal/AccountTotalsQuery.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStandardItemModel>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,12 +53,14 @@ const QString SelectAccount = QStringLiteral("Select Account");
 
 } // namespace
 
-AccLedgers::AccLedgers(LoginContext& ctx, QWidget* parent)
+AccLedgers::AccLedgers(LoginContext& ctx, QWidget* parent, Kind kind)
     : QWidget(parent)
     , m_ctx(ctx)
+    , m_kind(kind)
 {
-    setObjectName(WindowNames::AccLedgers);
-    setWindowTitle(QStringLiteral("Accounts Ledgers"));
+    const bool summary = kind == Kind::AllAccounts;
+    setObjectName(summary ? WindowNames::frmAccLedgers : WindowNames::AccLedgers);
+    setWindowTitle(summary ? QStringLiteral("Account Ledgers  All") : QStringLiteral("Accounts Ledgers"));
     Label1 = makeHeading(QStringLiteral("Label1"), QStringLiteral("Account Ledgers"), this, 14);
 
     CodeLookupBox::Config c;
@@ -82,12 +88,22 @@ AccLedgers::AccLedgers(LoginContext& ctx, QWidget* parent)
     OBLbl2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_model = new LedgerModel(this);
-    LedgerGrid = makeGrid(QStringLiteral("LedgerGrid"), m_model, this);
+    if (summary) {
+        m_totals = new QStandardItemModel(0, 5, this);
+        m_totals->setHorizontalHeaderLabels({QStringLiteral("Account Code"), QStringLiteral("Account Name"), QStringLiteral("Debit"),
+                                             QStringLiteral("Credit"), QStringLiteral("Balance")});
+    }
+    LedgerGrid = makeGrid(QStringLiteral("LedgerGrid"), summary ? static_cast<QAbstractItemModel*>(m_totals) : m_model, this);
     LedgerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LedgerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     LedgerGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    const int widths[] = {1005, 1200, 1500, 5595, 1410, 1410, 1410, 795};
-    for (int i = 0; i < LedgerModel::ColumnCount; ++i) LedgerGrid->setColumnWidth(i, Twips::toPixels(widths[i], this));
+    if (summary) {
+        const int widths[] = {1400, 4400, 1700, 1700, 1700};
+        for (int i = 0; i < 5; ++i) LedgerGrid->setColumnWidth(i, Twips::toPixels(widths[i], this));
+    } else {
+        const int widths[] = {1005, 1200, 1500, 5595, 1410, 1410, 1410, 795};
+        for (int i = 0; i < LedgerModel::ColumnCount; ++i) LedgerGrid->setColumnWidth(i, Twips::toPixels(widths[i], this));
+    }
     LTranNo = makeHiddenBox(QStringLiteral("LTranNo"), this);
     LTranType = makeHiddenBox(QStringLiteral("LTranType"), this);
 
@@ -146,8 +162,12 @@ AccLedgers::AccLedgers(LoginContext& ctx, QWidget* parent)
     connect(MultiBttn, &QPushButton::clicked, this, [this] {
         if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::PrintLedgers, OpenMode::Modal);
     });
-    connect(LedgerGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &AccLedgers::currentRowChanged);
-    connect(LedgerGrid, &QTableView::doubleClicked, this, &AccLedgers::openDocument);
+    // The summary's rows carry no document: its row keys stay empty and a
+    // double-click opens nothing.
+    if (!summary) {
+        connect(LedgerGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &AccLedgers::currentRowChanged);
+        connect(LedgerGrid, &QTableView::doubleClicked, this, &AccLedgers::openDocument);
+    }
 
     ApplyFormTheme(this);
 
@@ -161,7 +181,8 @@ AccLedgers::AccLedgers(LoginContext& ctx, QWidget* parent)
     if (m_ctx.BOpen) {
         AccountBox->setCode(m_ctx.AccCodeRef);
         DateOpt->setChecked(false);
-        LoadLedger();
+        if (summary) ShowAllAccountTotals();
+        else LoadLedger();
         m_ctx.BOpen = false;
     }
     m_ctx.LOpen = false;
@@ -221,8 +242,53 @@ bool AccLedgers::accountChosen(const QString& refusal)
     return false;
 }
 
+void AccLedgers::ShowAllAccountTotals()
+{
+    m_totals->removeRows(0, m_totals->rowCount());
+    AccountTotalsQuery::Period period;
+    if (DateOpt->isChecked()) period = std::make_pair(LedgerDt[0]->date(), LedgerDt[1]->date());
+    // The clipboard holds the statement even when it then fails.
+    if (QClipboard* clip = QGuiApplication::clipboard()) {
+        clip->clear();
+        clip->setText(AccountTotalsQuery::statementText(period));
+    }
+    QList<AccountTotalsQuery::Row> rows;
+    try {
+        rows = AccountTotalsQuery::read(m_ctx.ZELKconn, period);
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+        return;
+    }
+    for (const AccountTotalsQuery::Row& r : rows) {
+        m_totals->appendRow({makeCell(QString::number(r.accCode), Qt::AlignLeft | Qt::AlignVCenter),
+                             makeCell(r.accName, Qt::AlignLeft | Qt::AlignVCenter),
+                             makeCell(r.debit, Qt::AlignRight | Qt::AlignVCenter),
+                             makeCell(r.credit, Qt::AlignRight | Qt::AlignVCenter),
+                             makeCell(r.balance.format(u"0.00"), Qt::AlignRight | Qt::AlignVCenter)});
+    }
+}
+
+bool AccLedgers::readChosen()
+{
+    ShowAllAccountTotals();
+    try {
+        std::optional<std::pair<QDate, QDate>> period;
+        if (DateOpt->isChecked()) period = std::make_pair(LedgerDt[0]->date(), LedgerDt[1]->date());
+        m_chosen = LedgerQuery::read(m_ctx.ZELKconn, m_ctx.FYID, ACodeTxt->text().trimmed().toLongLong(), period);
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+        return false;
+    }
+    return true;
+}
+
 void AccLedgers::onDisplay()
 {
+    if (m_kind == Kind::AllAccounts) {
+        ShowAllAccountTotals();
+        AccountBox->list()->hide();
+        return;
+    }
     if (!accountChosen(QStringLiteral("Select a valid account to view ledger."))) return;
     LoadLedger();
     AccountBox->list()->hide();
@@ -236,18 +302,25 @@ AccLedger::Snapshot AccLedgers::snapshot() const
     s.period = DateOpt->isChecked();
     s.from = LedgerDt[0]->date();
     s.to = LedgerDt[1]->date();
-    s.OBLbl1 = OBLbl1->text();
-    s.OBLbl2 = OBLbl2->text();
-    s.OBLbl3 = OBLbl3->text();
-    s.Balance = Balance->text();
-    s.Status = Status->text();
+    // The brought-forward line and the closing balance as the window shows
+    // them; the summary shows none and takes them from the chosen ledger.
+    const Ledger& l = ledger();
+    s.OBLbl1 = l.OBLbl1;
+    s.OBLbl2 = l.OBLbl2;
+    s.OBLbl3 = l.OBLbl3;
+    s.Balance = l.Balance;
+    s.Status = l.Status;
     return s;
 }
 
 void AccLedgers::onPrint()
 {
     if (!accountChosen(QStringLiteral("Select a valid account to print ledger."))) return;
-    LoadLedger();
+    if (m_kind == Kind::AllAccounts) {
+        if (!readChosen()) return;
+    } else {
+        LoadLedger();
+    }
     AccountBox->list()->hide();
     ReportLayout layout = AccLedger::layout();
     AccLedger::initialize(layout, m_ctx, snapshot(), QDate::currentDate());
@@ -280,11 +353,12 @@ ExcelExport::Sheet AccLedgers::sheet(const QDate& today) const
     bf.set(QStringLiteral("status"), shown.OBLbl3);
     s.before = {bf};
     s.rows = AccLedger::data(ledger());
+    const Ledger& l = ledger();
     s.totals = {
-        {QStringLiteral("debit"), TotalDr->text()},
-        {QStringLiteral("credit"), TotalCr->text()},
-        {QStringLiteral("balance"), Balance->text()},
-        {QStringLiteral("status"), Status->text()},
+        {QStringLiteral("debit"), l.TotalDr},
+        {QStringLiteral("credit"), l.TotalCr},
+        {QStringLiteral("balance"), l.Balance},
+        {QStringLiteral("status"), l.Status},
     };
     return s;
 }
@@ -292,7 +366,11 @@ ExcelExport::Sheet AccLedgers::sheet(const QDate& today) const
 void AccLedgers::onExcel()
 {
     if (!accountChosen(QStringLiteral("Select a valid account to view ledger."))) return;
-    LoadLedger();
+    if (m_kind == Kind::AllAccounts) {
+        if (!readChosen()) return;
+    } else {
+        LoadLedger();
+    }
     AccountBox->list()->hide();
     ExcelExport::run(m_ctx.messages(), sheet(QDate::currentDate()), QStringLiteral("Ledger"), WaitPic);
 }

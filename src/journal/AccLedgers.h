@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStandardItemModel;
 class QTableView;
 
 // The ledger of one account in the current financial year: every line of
@@ -21,15 +22,28 @@ class QTableView;
 // with the running balance and its side, and the totals under them. The
 // ledger prints, goes to a spreadsheet, and opens the document behind a
 // line on a double-click. It only reads.
+//
+// The same window serves the all-accounts summary ("Account Ledgers  All"):
+// its Display lists every account's total debits, credits and balance over
+// every document in the database (or of a period) and puts the statement on
+// the clipboard; Print and Excel print and export the chosen account's
+// ledger as the one-account window does; the totals frame stays empty and a
+// double-click opens nothing.
 class AccLedgers : public QWidget {
     Q_OBJECT
 public:
-    explicit AccLedgers(LoginContext& ctx, QWidget* parent = nullptr);
+    enum class Kind { OneAccount, AllAccounts };
+
+    explicit AccLedgers(LoginContext& ctx, QWidget* parent = nullptr, Kind kind = Kind::OneAccount);
 
     // Reads the ledger of the account in ACodeTxt for the year or the
     // period ticked, and shows it.
     void LoadLedger();
-    const Ledger& ledger() const { return m_model->ledger(); }
+    // The summary's Display.
+    void ShowAllAccountTotals();
+    // The ledger shown (one account) or last printed or exported (summary).
+    const Ledger& ledger() const { return m_kind == Kind::OneAccount ? m_model->ledger() : m_chosen; }
+    Kind kind() const { return m_kind; }
     // What the print and the spreadsheet take from the window.
     AccLedger::Snapshot snapshot() const;
     // The spreadsheet copy of the ledger on screen.
@@ -72,6 +86,12 @@ private:
     void currentRowChanged();
     void openDocument();
 
+    // Reads the chosen account's ledger for the summary's print and export.
+    bool readChosen();
+
     LoginContext& m_ctx;
+    Kind m_kind;
     LedgerModel* m_model;
+    QStandardItemModel* m_totals = nullptr;
+    Ledger m_chosen;
 };

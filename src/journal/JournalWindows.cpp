@@ -5,6 +5,7 @@
 #include "journal/AccLedgers.h"
 #include "journal/FindGJV.h"
 #include "journal/GeneralJournal.h"
+#include "journal/PrintLedgers.h"
 
 void registerJournalWindows(WindowRegistry& registry)
 {
@@ -13,4 +14,8 @@ void registerJournalWindows(WindowRegistry& registry)
     registry.registerWindow(FindGJV::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindDocumentForm(ctx, FindGJV::config(), parent); });
     registry.registerWindow(WindowNames::AccLedgers, [](LoginContext& ctx, QWidget* parent) { return new AccLedgers(ctx, parent); });
+    registry.registerWindow(WindowNames::frmAccLedgers, [](LoginContext& ctx, QWidget* parent) {
+        return new AccLedgers(ctx, parent, AccLedgers::Kind::AllAccounts);
+    });
+    registry.registerWindow(WindowNames::PrintLedgers, [](LoginContext& ctx, QWidget* parent) { return new PrintLedgers(ctx, parent); });
 }

@@ -4,10 +4,13 @@
 
 #include <QComboBox>
 
-void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql)
+void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql) { fillBoundList(list, db, sql, {}); }
+
+void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql, const QVariantMap& values)
 {
     list->clear();
     Sql q(db, sql);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) q.bind(it.key(), it.value());
     q.exec();
     while (q.next()) list->addItem(q.value(1).toString(), QVariant::fromValue<qlonglong>(q.value(0).toLongLong()));
     list->setCurrentIndex(-1);

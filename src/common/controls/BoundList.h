@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 class QComboBox;
 
@@ -12,6 +13,8 @@ class QComboBox;
 // Fills the list from a query whose first column is the id and second the
 // text, and selects nothing. Throws DbError.
 void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql);
+// The same with values bound to the query's placeholders.
+void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql, const QVariantMap& values);
 // Selects the entry whose bound value is id; none (an empty text) otherwise.
 void selectById(QComboBox* list, qint64 id);
 // The bound value of the entry the (typed) text names; 0 for none.

@@ -27,12 +27,22 @@ CodeLookupBox::CodeLookupBox(LoginContext& ctx, Config config, QWidget* window)
     m_name = makeBox(m_config.nameName, window);
     m_name->setReadOnly(true);
 
-    m_list = new FloatingCodeList(window);
-    m_list->setObjectName(m_config.listName);
+    if (m_config.sharedList) {
+        m_list = m_config.sharedList;
+    } else {
+        m_list = new FloatingCodeList(window);
+        m_list->setObjectName(m_config.listName);
+        m_list->setServer(this);
+    }
 
     m_hideTimer.setObjectName(m_config.timerName);
     m_hideTimer.setInterval(m_config.hideIntervalMs);
     connect(&m_hideTimer, &QTimer::timeout, this, [this] {
+        // A shared list that serves the other box now is that box's to hide.
+        if (!servesList()) {
+            m_hideTimer.stop();
+            return;
+        }
         if (m_focus) return;
         m_list->hide();
         m_hideTimer.stop();
@@ -40,6 +50,7 @@ CodeLookupBox::CodeLookupBox(LoginContext& ctx, Config config, QWidget* window)
 
     connect(m_code, &QLineEdit::textChanged, this, [this] { lookup(); });
     connect(m_list, &QListView::doubleClicked, this, [this] {
+        if (!servesList()) return;
         if (m_list->count() > 0) setCode(m_list->currentCode());
         else m_code->clear();
         m_code->setFocus(Qt::OtherFocusReason);
@@ -176,6 +187,11 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::FocusIn:
             m_focus = true;
+            if (m_list->server() != this) {
+                // A shared list turns to this box, and moves under it when shown.
+                m_list->setServer(this);
+                if (m_list->isVisible()) placeList();
+            }
             refreshList(QString());
             break;
         case QEvent::FocusOut: {
@@ -221,7 +237,7 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched == m_list) {
+    if (watched == m_list && servesList()) {
         switch (event->type()) {
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();

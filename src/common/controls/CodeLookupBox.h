@@ -58,6 +58,11 @@ public:
         // Leaving the box with a code that is not recognised puts this code
         // in its place instead of emptying the box (0: the box is emptied).
         qint64 fallbackCode = 0;
+        // The floating list of another box of the window, shared with it
+        // (the two ends of a code range): the list serves the box that last
+        // got the focus, moves just under it and fills it; listName is then
+        // unused. Null: the box makes its own list.
+        FloatingCodeList* sharedList = nullptr;
     };
 
     CodeLookupBox(LoginContext& ctx, Config config, QWidget* window);
@@ -75,6 +80,9 @@ public:
     void setCode(const QString& code);
     // True while the code box or its list has the focus.
     bool hasFocusFlag() const { return m_focus; }
+    // True when the (possibly shared) list serves this box: always for a
+    // list of its own, for a shared one since this box last got the focus.
+    bool servesList() const { return m_list->server() == this; }
 
 signals:
     // A code was recognised: the cache row of the account or item.

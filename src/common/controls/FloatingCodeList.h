@@ -35,6 +35,12 @@ public:
     // moved left where the window is too narrow for it to the right.
     void showAt(const QPoint& topLeft, int width, int height);
 
+    // The box the list serves when several code boxes share it (a From-To
+    // range); null until one of them has had the focus.
+    QObject* server() const { return m_server; }
+    void setServer(QObject* box) { m_server = box; }
+
 private:
     QStandardItemModel* m_model;
+    QObject* m_server = nullptr;
 };

@@ -86,6 +86,7 @@ inline const QString InventoryBalances = QStringLiteral("InventoryBalances");
 inline const QString JobLedgers = QStringLiteral("JobLedgers");
 inline const QString AccLedgers = QStringLiteral("AccLedgers");
 inline const QString PrintLedgers = QStringLiteral("PrintLedgers");
+inline const QString frmAccLedgers = QStringLiteral("frmAccLedgers");
 inline const QString CashBalances = QStringLiteral("CashBalances");
 inline const QString CustomerBalances = QStringLiteral("CustomerBalances");
 inline const QString VendorBalances = QStringLiteral("VendorBalances");

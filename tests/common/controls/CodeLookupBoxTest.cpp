@@ -118,3 +118,43 @@ TEST_F(CodeLookupBoxTest, ADoubleClickTakesTheCodeAndQuotesFindNothingWrongly)
     EXPECT_EQ(box->code(), QStringLiteral("12001006"));
     EXPECT_TRUE(box->codeBox()->hasFocus());
 }
+
+TEST_F(CodeLookupBoxTest, TwoBoxesOfARangeShareOneListThatServesTheFocusedBox)
+{
+    CodeLookupBox::Config c = box->config();
+    c.codeName = QStringLiteral("CodeTo");
+    c.nameName = QStringLiteral("NameTo");
+    c.timerName = QStringLiteral("TimerTo");
+    c.sharedList = box->list();
+    auto* to = new CodeLookupBox(s.ctx, c, &window);
+    window.layout()->addWidget(to->codeBox());
+    window.layout()->addWidget(to->nameBox());
+    ui::settle();
+    FloatingCodeList* list = box->list();
+    EXPECT_EQ(to->list(), list);
+    EXPECT_EQ(window.findChildren<FloatingCodeList*>().size(), 1);
+
+    // Typing in the second box moves the list under it; the list fills it.
+    to->codeBox()->setFocus();
+    ui::keys(to->codeBox(), QStringLiteral("hill"));
+    EXPECT_TRUE(to->servesList());
+    EXPECT_FALSE(box->servesList());
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry().top(), to->codeBox()->mapTo(&window, QPoint(0, to->codeBox()->height())).y());
+    ui::key(to->codeBox(), Qt::Key_Down);
+    ui::key(list, Qt::Key_Return);
+    EXPECT_EQ(to->code(), QStringLiteral("12001006"));
+    EXPECT_EQ(box->code(), QString());
+
+    // The first box takes it back, and a double-click fills only that box.
+    typeCode(QStringLiteral("harb"));
+    EXPECT_TRUE(box->servesList());
+    EXPECT_EQ(list->geometry().top(), box->codeBox()->mapTo(&window, QPoint(0, box->codeBox()->height())).y());
+    emit list->doubleClicked(list->model()->index(0, 0));
+    EXPECT_EQ(box->code(), QStringLiteral("12001005"));
+    EXPECT_EQ(to->code(), QStringLiteral("12001006"));
+
+    // Leaving both boxes hides the list once the timers run.
+    other->setFocus();
+    EXPECT_TRUE(ui::waitFor([&] { return !list->isVisible(); }));
+}

@@ -1,0 +1,126 @@
+#include "journal/AccLedgerMulti.h"
+
+#include "common/session/LoginContext.h"
+#include "journal/AccLedger.h"
+
+namespace AccLedgerMulti {
+
+namespace {
+
+const QString LineFormat = QStringLiteral("#,##0.00;(#,##0.00)");
+const QString TotalFormat = QStringLiteral("0.00;(0.00)");
+const QColor Grey(0x80, 0x80, 0x80);
+const QColor LightGrey(0xE0, 0xE0, 0xE0);
+
+QVariant amountOrEmpty(const std::optional<Amount>& a) { return a ? QVariant::fromValue(*a) : QVariant(); }
+
+} // namespace
+
+ReportLayout layout()
+{
+    ReportLayout l(Name, QStringLiteral("Account Ledgers"));
+    l.paper = PaperSize::A4;
+    l.setMargins(720, 720, 720, 720);
+    l.width = 10365;
+    l.font = ReportFont{QStringLiteral("Arial"), 8, false, false};
+
+    ReportBand& ph = l.pageHeader.set(QStringLiteral("Section6"), 480);
+    ph.label(QStringLiteral("CoName"), QString(), 0, 0, 10365, 435).right().size(14.25).bold();
+
+    ReportGroup& account = l.addGroup();
+    ReportBand& ah = account.header.set(QStringLiteral("Section2"), 1300);
+    ah.keepTogether = true;
+    ah.shade(QStringLiteral("Shape1"), 0, 0, 10365, 330, LightGrey).outline(Grey);
+    ah.field(QStringLiteral("Text9"), QStringLiteral("AccCode"), 144, 30, 1400, 270).bold().fill(LightGrey);
+    ah.field(QStringLiteral("Text10"), QStringLiteral("AccountName"), 1584, 30, 8600, 270).bold().fill(LightGrey);
+    ah.label(QStringLiteral("DateLbl"), QString(), 144, 390, 10221, 270);
+    ah.line(QStringLiteral("Line2"), 0, 700, 10365, 0).outline(Grey);
+    ah.label(QStringLiteral("Label7"), QStringLiteral("Date"), 0, 720, 1152, 270).center().bold();
+    ah.label(QStringLiteral("Label1"), QStringLiteral("Tran. No."), 1152, 720, 1152, 270).center().bold();
+    ah.label(QStringLiteral("Label2"), QStringLiteral("Description"), 2448, 720, 3000, 270).bold();
+    ah.label(QStringLiteral("Lbl1"), QString(), 5472, 720, 1440, 270).right().bold();
+    ah.label(QStringLiteral("Lbl2"), QString(), 6912, 720, 1440, 270).right().bold();
+    ah.label(QStringLiteral("Lbl3"), QString(), 8352, 720, 1440, 270).right().bold();
+    ah.line(QStringLiteral("Line3"), 0, 995, 10365, 0).outline(Grey);
+    ah.label(QStringLiteral("Label8"), QStringLiteral("Balance Brought Forward ..."), 2304, 1008, 3000, 255);
+    ah.field(QStringLiteral("Text11"), QStringLiteral("opbalance"), 8352, 1008, 1440, 255).number(LineFormat).right();
+    ah.field(QStringLiteral("Text12"), QStringLiteral("opstatus"), 9792, 1008, 573, 255).center();
+
+    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 255);
+    d.field(QStringLiteral("Text1"), QStringLiteral("trandate"), 0, 0, 1152, 255).date(QStringLiteral("dd-MM-yy")).center();
+    d.field(QStringLiteral("Text2"), QStringLiteral("tranrefshort"), 1152, 0, 1152, 255).center();
+    d.field(QStringLiteral("Text3"), QStringLiteral("desc"), 2304, 0, 3100, 255).grows();
+    d.field(QStringLiteral("Text4"), QStringLiteral("debit"), 5472, 0, 1440, 255).number(LineFormat).right();
+    d.field(QStringLiteral("Text5"), QStringLiteral("credit"), 6912, 0, 1440, 255).number(LineFormat).right();
+    d.field(QStringLiteral("Text6"), QStringLiteral("balance"), 8352, 0, 1440, 255).number(LineFormat).right();
+    d.field(QStringLiteral("Text7"), QStringLiteral("status"), 9792, 0, 573, 255).center();
+
+    ReportBand& af = account.footer.set(QStringLiteral("Section3"), 500);
+    af.keepTogether = true;
+    af.shade(QStringLiteral("Shape2"), 0, 60, 10365, 300, LightGrey).outline(Grey);
+    af.label(QStringLiteral("TtlLbl"), QString(), 4032, 75, 1400, 270).right().bold();
+    af.sum(QStringLiteral("Function1"), QStringLiteral("debit"), 5472, 75, 1440, 270).number(TotalFormat).right().bold();
+    af.sum(QStringLiteral("Function2"), QStringLiteral("credit"), 6912, 75, 1440, 270).number(TotalFormat).right().bold();
+    af.field(QStringLiteral("Text13"), QStringLiteral("clbalance"), 8352, 75, 1440, 270).number(TotalFormat).right().bold();
+    af.field(QStringLiteral("Text14"), QStringLiteral("clstatus"), 9792, 75, 573, 270).center().bold();
+
+    ReportBand& pf = l.pageFooter.set(QStringLiteral("Section7"), 400);
+    pf.line(QStringLiteral("Line1"), 0, 100, 10365, 0).outline(Grey);
+    pf.label(QStringLiteral("Label4"), QStringLiteral("Date %d"), 0, 140, 1725, 240);
+    pf.label(QStringLiteral("Label3"), QStringLiteral("Page  %p  of  %P"), 4176, 140, 2010, 240).center();
+    pf.label(QStringLiteral("PrintByLbl"), QString(), 6045, 140, 4320, 240).right();
+    return l;
+}
+
+void initialize(ReportLayout& l, const LoginContext& ctx, const Options& options, const QDate& today)
+{
+    l.item(QStringLiteral("CoName")).text = ctx.BizName;
+    l.item(QStringLiteral("TtlLbl")).text = QStringLiteral("Totals  ") + ctx.CurrencySymbol;
+    l.item(QStringLiteral("Lbl1")).text = QStringLiteral("Debit ") + ctx.CurrencySymbol;
+    l.item(QStringLiteral("Lbl2")).text = QStringLiteral("Credit ") + ctx.CurrencySymbol;
+    l.item(QStringLiteral("Lbl3")).text = QStringLiteral("Balance ") + ctx.CurrencySymbol;
+    AccLedger::Snapshot shown;
+    shown.period = options.period;
+    shown.from = options.from;
+    shown.to = options.to;
+    l.item(QStringLiteral("DateLbl")).text = AccLedger::periodLine(shown, today, QStringLiteral("  "));
+    // Without a period the brought-forward row neither prints nor takes room.
+    for (const char* bf : {"Label8", "Text11", "Text12"}) l.item(QString::fromLatin1(bf)).visible = options.period;
+    if (!options.period) l.band(QStringLiteral("Section2")).height = 1008;
+    l.group(1).footer.pageBreakAfter = options.newPage;
+    l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
+}
+
+ReportData data(const QList<MultiLedgerQuery::Account>& accounts)
+{
+    ReportData rows;
+    rows.reserve(accounts.size());
+    for (const MultiLedgerQuery::Account& a : accounts) {
+        ReportRow parent;
+        parent.set(QStringLiteral("AccCode"), a.accCode)
+            .set(QStringLiteral("AccountName"), a.accountName)
+            .set(QStringLiteral("OpBalance"), QVariant::fromValue(a.opBalance))
+            .set(QStringLiteral("OpStatus"), a.opStatus)
+            .set(QStringLiteral("ClBalance"), QVariant::fromValue(a.clBalance))
+            .set(QStringLiteral("ClStatus"), a.clStatus);
+        parent.children.reserve(a.lines.size());
+        for (const MultiLedgerQuery::Line& l : a.lines) {
+            ReportRow child;
+            child.set(QStringLiteral("TranNo"), l.tranNo)
+                .set(QStringLiteral("TranDate"), l.tranDate)
+                .set(QStringLiteral("TranRefShort"), l.tranRefShort)
+                .set(QStringLiteral("AccCode"), a.accCode)
+                .set(QStringLiteral("Desc"), l.desc)
+                .set(QStringLiteral("Debit"), amountOrEmpty(l.debit))
+                .set(QStringLiteral("Credit"), amountOrEmpty(l.credit))
+                .set(QStringLiteral("Balance"), amountOrEmpty(l.balance))
+                .set(QStringLiteral("Status"), l.status)
+                .set(QStringLiteral("Serial"), l.serial);
+            parent.children.append(std::move(child));
+        }
+        rows.append(std::move(parent));
+    }
+    return rows;
+}
+
+} // namespace AccLedgerMulti

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "journal/MultiLedgerQuery.h"
+#include "report/ReportData.h"
+#include "report/ReportLayout.h"
+
+class LoginContext;
+
+// The printed ledgers of many accounts: the company on every page; per
+// account a grey heading with its code and name, the period line, the column
+// headings and (for a period) the balance brought forward; a line per
+// posting with the running balance stored in it; the account's totals and
+// closing balance under its lines.
+namespace AccLedgerMulti {
+
+inline const QString Name = QStringLiteral("AccLedgerMulti");
+
+// What the layout takes from the printed-ledgers window when it starts.
+struct Options {
+    bool period = false;
+    QDate from;
+    QDate to;
+    bool newPage = false; // every account starts a page
+};
+
+ReportLayout layout();
+// Its captions and sections for a print (today: the date of the period line
+// without a period).
+void initialize(ReportLayout& layout, const LoginContext& ctx, const Options& options, const QDate& today);
+// One parent row per account, its lines as child rows.
+ReportData data(const QList<MultiLedgerQuery::Account>& accounts);
+
+} // namespace AccLedgerMulti

@@ -1,0 +1,53 @@
+#include "journal/AccountTotalsQuery.h"
+
+#include "data/Dates.h"
+#include "data/Sql.h"
+
+namespace AccountTotalsQuery {
+
+namespace {
+
+QString statement(bool period)
+{
+    QString s = QStringLiteral(
+        "SELECT SubTransactions.AccCode, SubTransactions.AccName, SUM(SubTransactions.Debit), SUM(SubTransactions.Credit), "
+        "COALESCE(SUM(SubTransactions.Debit), 0) - COALESCE(SUM(SubTransactions.Credit), 0) AS balance "
+        "FROM Transactions INNER JOIN SubTransactions ON Transactions.TranNo = SubTransactions.TranNo");
+    if (period) s += QStringLiteral(" WHERE Transactions.TranDate >= :from AND Transactions.TranDate <= :to");
+    s += QStringLiteral(" GROUP BY SubTransactions.AccCode, SubTransactions.AccName ORDER BY SubTransactions.AccCode, SubTransactions.AccName");
+    return s;
+}
+
+QString twoDecimals(const QVariant& sum) { return sum.isNull() ? QStringLiteral("0.00") : Amount::fromVariant(sum).format(u"0.00"); }
+
+} // namespace
+
+QString statementText(const Period& period)
+{
+    QString s = statement(period.has_value());
+    if (period) {
+        s.replace(QStringLiteral(":from"), u'\'' + Dates::toSql(period->first) + u'\'');
+        s.replace(QStringLiteral(":to"), u'\'' + Dates::toSql(period->second) + u'\'');
+    }
+    return s;
+}
+
+QList<Row> read(const QSqlDatabase& db, const Period& period)
+{
+    Sql q(db, statement(period.has_value()));
+    if (period) q.bind(QStringLiteral(":from"), period->first).bind(QStringLiteral(":to"), period->second);
+    q.exec();
+    QList<Row> rows;
+    while (q.next()) {
+        Row r;
+        r.accCode = q.value(0).toLongLong();
+        r.accName = q.value(1).toString();
+        r.debit = twoDecimals(q.value(2));
+        r.credit = twoDecimals(q.value(3));
+        r.balance = Amount::fromVariant(q.value(4));
+        rows.append(std::move(r));
+    }
+    return rows;
+}
+
+} // namespace AccountTotalsQuery

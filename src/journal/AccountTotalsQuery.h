@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/Amount.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// The all-accounts summary: per account code and the account name stored
+// in its lines, the total debits, total credits and balance (debits minus
+// credits, signed) over every posting line in the database: every year,
+// every document type, cancelled documents too; optionally only documents
+// dated within a period. No widgets; failures throw DbError.
+namespace AccountTotalsQuery {
+
+struct Row {
+    qint64 accCode = 0;
+    QString accName;
+    QString debit;  // "0.00"
+    QString credit; // "0.00"
+    Amount balance;
+};
+
+using Period = std::optional<std::pair<QDate, QDate>>;
+
+// The statement as it runs, its dates written in, for the clipboard.
+QString statementText(const Period& period);
+QList<Row> read(const QSqlDatabase& db, const Period& period);
+
+} // namespace AccountTotalsQuery
