@@ -77,11 +77,11 @@ std::optional<QVariant> ReportFilterBoxes::value(int index) const
 void ReportFilterBoxes::load()
 {
     for (int p = 0; p < m_filters.size(); ++p) {
-        if (m_filters[p].parent < 0) fill(p, QVariant());
+        if (m_filters[p].parent == NoParent) fill(p, QVariant());
     }
     // A dependent list starts empty, as no parent is chosen yet.
     for (int p = 0; p < m_filters.size(); ++p) {
-        if (m_filters[p].parent >= 0) reloadChildren(m_filters[p].parent);
+        if (m_filters[p].parent != NoParent) reloadChildren(m_filters[p].parent);
     }
 }
 
@@ -91,7 +91,7 @@ void ReportFilterBoxes::fill(int p, const QVariant& parentValue)
     l->clear();
     try {
         Sql q(m_ctx.ZELKconn, m_filters[p].rowsSql);
-        if (m_filters[p].parent >= 0) q.bind(QStringLiteral(":parent"), parentValue.isValid() ? parentValue : QVariant(0));
+        if (m_filters[p].parent != NoParent) q.bind(QStringLiteral(":parent"), parentValue.isValid() ? parentValue : QVariant(0));
         q.exec();
         while (q.next()) l->addItem(q.value(1).toString(), q.value(0));
     } catch (const DbError& e) {
@@ -104,7 +104,7 @@ void ReportFilterBoxes::fill(int p, const QVariant& parentValue)
 void ReportFilterBoxes::reloadChildren(int parentIndex)
 {
     const int pp = position(parentIndex);
-    if (pp < 0) return;
+    if (pp < 0 || parentIndex == NoParent) return;
     const int i = validEntry(m_lists[pp]);
     const QVariant parentValue = i >= 0 ? m_lists[pp]->itemData(i) : QVariant();
     for (int p = 0; p < m_filters.size(); ++p) {

@@ -25,6 +25,8 @@ class QWidget;
 class ReportFilterBoxes : public QObject {
     Q_OBJECT
 public:
+    static constexpr int NoParent = -1000;
+
     struct Filter {
         int index = 0;        // the box's number: SelectionOpt<index>, or -1 for a lone box "SelectionOpt"
         QString caption;      // "Customer Type"
@@ -32,7 +34,7 @@ public:
         QString rowsSql;      // the list's rows: first column the value, second the text shown
         QString message;      // the check's refusal and its title
         QString title;
-        int parent = -1;      // the box this one depends on (its rows bind :parent to the parent's value)
+        int parent = NoParent; // the box this one depends on (its rows bind :parent to the parent's value)
         bool enabled = true;  // the box is enabled at opening (a child starts disabled)
     };
 
