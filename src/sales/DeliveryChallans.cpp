@@ -1,8 +1,11 @@
 #include "sales/DeliveryChallans.h"
 
 #include "common/printing/TemplateReports.h"
+
+#include <QPushButton>
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
 #include "sales/SalesFindWindows.h"
 
@@ -17,6 +20,8 @@ DispatchDocumentForm::Config DeliveryChallans::configuration()
     c.title = QStringLiteral("DELIVERY CHALLANS");
     c.marks = {{QStringLiteral("Text9"), QStringLiteral("O.G.P. No.")}, {QStringLiteral("Text10"), QStringLiteral("Invoice No.")}};
     c.settingsWindow = QStringLiteral("DCSettings");
+    c.conversionButtons = {{QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")},
+                           {QStringLiteral("ConvertBttn5"), QStringLiteral("Convert O.G.P.")}};
     c.stockFlag = &LoginContext::InvDC;
     return c;
 }
@@ -25,4 +30,10 @@ DeliveryChallans::DeliveryChallans(LoginContext& ctx, QWidget* parent)
     : DispatchDocumentForm(ctx, configuration(), parent)
 {
     TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::DeliveryOrder);
+
+    using namespace SalesConversionRoutes;
+    addConversion(conversionButton(QStringLiteral("ConvertBttn4")), &ConvertTimerInvoice2,
+                  route(ctx, Target::SaleInvoice, deliveryChallan(), AfterSaveConvertInvoice));
+    addConversion(conversionButton(QStringLiteral("ConvertBttn5")), &ConvertTimerOGP,
+                  route(ctx, Target::OutwardGatePass, deliveryChallan(), AfterSaveConvertGatePass));
 }

@@ -17,4 +17,11 @@ public:
     static Config configuration();
 
     explicit DeliveryChallans(LoginContext& ctx, QWidget* parent = nullptr);
+
+    // After-save values of the conversions.
+    enum : int { AfterSaveConvertInvoice = 4, AfterSaveConvertGatePass = 5 };
+
+    // 1000 ms one-shots: each conversion a second after the save.
+    QTimer ConvertTimerInvoice2;
+    QTimer ConvertTimerOGP;
 };

@@ -1,8 +1,11 @@
 #include "sales/GatePassesOut.h"
 
 #include "common/printing/TemplateReports.h"
+
+#include <QPushButton>
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
 #include "sales/SalesFindWindows.h"
 
@@ -18,6 +21,7 @@ DispatchDocumentForm::Config GatePassesOut::configuration()
     c.marks = {{QStringLiteral("Text9"), QStringLiteral("Invoice No.")}};
     c.challanReference = true;
     c.stockFlag = &LoginContext::InvOGP;
+    c.conversionButtons = {{QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")}};
     return c;
 }
 
@@ -25,4 +29,8 @@ GatePassesOut::GatePassesOut(LoginContext& ctx, QWidget* parent)
     : DispatchDocumentForm(ctx, configuration(), parent)
 {
     TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::GatePassOut);
+
+    using namespace SalesConversionRoutes;
+    addConversion(conversionButton(QStringLiteral("ConvertBttn4")), &ConvertTimerInvoice2,
+                  route(ctx, Target::SaleInvoice, gatePass(), AfterSaveConvertInvoice));
 }

@@ -18,4 +18,10 @@ public:
     static Config configuration();
 
     explicit GatePassesOut(LoginContext& ctx, QWidget* parent = nullptr);
+
+    // After-save value of the conversion.
+    enum : int { AfterSaveConvertInvoice = 4 };
+
+    // 1000 ms one-shot: the conversion a second after the save.
+    QTimer ConvertTimerInvoice2;
 };

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
-#include "sales/SalesChainConversion.h"
+#include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
 #include "sales/SalesFindWindows.h"
 
@@ -36,7 +36,9 @@ OrderDocumentForm::Config Quotations::configuration()
                {QStringLiteral("Text11"), QStringLiteral("Invoice No.")}};
     c.templateListShown = false;
     c.settingsWindow = QStringLiteral("QuoteSettings");
-    c.conversionButtons = {{QStringLiteral("ConvertBttn"), QStringLiteral("Convert Order")}};
+    c.conversionButtons = {{QStringLiteral("ConvertBttn"), QStringLiteral("Convert Order")},
+                           {QStringLiteral("ConvertBttn2"), QStringLiteral("Convert D.C.")},
+                           {QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")}};
 
     c.lines = SalesDocumentKinds::orderLines();
     c.lines.listWidthTwips = 7560;
@@ -58,14 +60,11 @@ Quotations::Quotations(LoginContext& ctx, QWidget* parent)
     // list is never shown.
     TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::Quotation);
 
-    ConversionRoute order;
-    order.afterSave = AfterSaveConvertOrder;
-    order.targetRight = RightSaleOrders;
-    order.cancelledMessage = CancelledMessage;
-    order.targetWindow = WindowNames::SaleOrders;
-    order.sourceName = QStringLiteral("quotation");
-    order.plan = [this](const StoredDocument& saved) {
-        return SalesChainConversion::toSaleOrder(saved, SalesChainConversion::contextOf(this->ctx()));
-    };
-    addConversion(conversionButton(QStringLiteral("ConvertBttn")), &ConvertTimerOrder, order);
+    using namespace SalesConversionRoutes;
+    addConversion(conversionButton(QStringLiteral("ConvertBttn")), &ConvertTimerOrder,
+                  route(ctx, Target::SaleOrder, quotation(), AfterSaveConvertOrder));
+    addConversion(conversionButton(QStringLiteral("ConvertBttn2")), &ConvertTimerDC,
+                  route(ctx, Target::DeliveryChallan, quotation(), AfterSaveConvertChallan));
+    addConversion(conversionButton(QStringLiteral("ConvertBttn4")), &ConvertTimerInvoiceSimple,
+                  route(ctx, Target::SaleInvoice, quotation(), AfterSaveConvertInvoice));
 }

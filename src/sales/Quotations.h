@@ -22,9 +22,9 @@ public:
 
     // After-save values of the conversions.
     enum : int { AfterSaveConvertInvoice = 2, AfterSaveConvertChallan = 4, AfterSaveConvertOrder = 5 };
-    inline static const QString CancelledMessage =
-        QStringLiteral("This quotation is cancelled. A cancelled quotation cannot be converted.");
 
-    // 1000 ms one-shot: the conversion a second after the save.
+    // 1000 ms one-shots: each conversion a second after the save.
     QTimer ConvertTimerOrder;
+    QTimer ConvertTimerDC;
+    QTimer ConvertTimerInvoiceSimple;
 };

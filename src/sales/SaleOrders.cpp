@@ -1,7 +1,10 @@
 #include "sales/SaleOrders.h"
 
 #include "common/printing/TemplateReports.h"
+
+#include <QPushButton>
 #include "data/Codes.h"
+#include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
 #include "sales/SalesFindWindows.h"
 
@@ -27,6 +30,8 @@ OrderDocumentForm::Config SaleOrders::configuration()
     c.employee = true;
     c.marks = {{QStringLiteral("Text9"), QStringLiteral("D.C. No.")}, {QStringLiteral("Text10"), QStringLiteral("Invoice No.")}};
     c.templateListShown = true;
+    c.conversionButtons = {{QStringLiteral("ConvertBttn2"), QStringLiteral("Convert D.C.")},
+                           {QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")}};
 
     c.lines = SalesDocumentKinds::orderLines();
     c.lines.stockPanel = false;
@@ -42,4 +47,10 @@ SaleOrders::SaleOrders(LoginContext& ctx, QWidget* parent)
     : OrderDocumentForm(ctx, configuration(), parent)
 {
     TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::SalesOrder);
+
+    using namespace SalesConversionRoutes;
+    addConversion(conversionButton(QStringLiteral("ConvertBttn2")), &ConvertTimerDC,
+                  route(ctx, Target::DeliveryChallan, saleOrder(), AfterSaveConvertChallan));
+    addConversion(conversionButton(QStringLiteral("ConvertBttn4")), &ConvertTimerInvoiceSimple,
+                  route(ctx, Target::SaleInvoice, saleOrder(), AfterSaveConvertInvoice));
 }

@@ -19,4 +19,11 @@ public:
     static Config configuration();
 
     explicit SaleOrders(LoginContext& ctx, QWidget* parent = nullptr);
+
+    // After-save values of the conversions.
+    enum : int { AfterSaveConvertInvoice = 2, AfterSaveConvertChallan = 4 };
+
+    // 1000 ms one-shots: each conversion a second after the save.
+    QTimer ConvertTimerDC;
+    QTimer ConvertTimerInvoiceSimple;
 };

@@ -1,8 +1,11 @@
 #include "sales/SalesChainConversion.h"
 
 #include "common/documents/DocumentRows.h"
+#include "common/documents/ItemLineModel.h"
+#include "common/documents/TradePosting.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Dates.h"
 
 namespace SalesChainConversion {
 
@@ -19,25 +22,30 @@ PostingContext posting(const Context& c)
     return p;
 }
 
-DocumentKind kindOf(int tranType)
+DocumentKind kindOf(int tranType, OpenItemTable openItems = OpenItemTable::None)
 {
     DocumentKind k;
     k.tranType = tranType;
+    k.openItems = openItems;
     return k;
 }
 
+// A date as the converted documents write it into a text column.
+QString dateText(const QDate& d) { return Dates::format(d, QStringLiteral("dd/MM/yyyy")); }
+
 // The header every converted document starts from: the number, the date,
 // the source's customer (code and the texts it keeps), terms and remarks,
-// its total as amount and balance, at the default location.
-RowValues convertedHeader(int tranType, qint64 number, const RowValues& source, const Context& c, bool movesNoStock)
+// its total as amount and balance, at the location given.
+RowValues convertedHeader(int tranType, qint64 number, const RowValues& source, const Context& c, bool movesNoStock,
+                          qint64 location)
 {
     DocumentRows::Header f;
     f.tranType = tranType;
     f.docNo = number;
     f.date = c.date;
     f.remarks = source.text(QStringLiteral("Desc"));
-    f.locationFrom = c.location;
-    f.locationTo = c.location;
+    f.locationFrom = location;
+    f.locationTo = location;
     f.total = source.amount(QStringLiteral("TrAmount"));
     f.cancelled = source.yes(QStringLiteral("Cancel"));
     f.invLedger = movesNoStock;
@@ -54,6 +62,12 @@ RowValues markText(const QString& column, const QString& prefix, qint64 number)
     m.set(column, prefix + QString::number(number));
     return m;
 }
+
+int typeOf(const StoredDocument& d) { return int(d.header.integer(QStringLiteral("TranType"))); }
+
+// The dispatch documents keep their stock location in the header; the
+// order-like documents write their lines at the default location.
+bool isDispatch(int type) { return type == TranDeliveryChallan || type == TranOutwardGatePass; }
 
 } // namespace
 
@@ -77,12 +91,143 @@ DocumentConversion::Plan toSaleOrder(const StoredDocument& quotation, const Cont
     return {kindOf(TranSaleOrder),
             [=](qint64 number) {
                 DocumentPosting p;
-                p.header = convertedHeader(TranSaleOrder, number, source, c, true);
+                p.header = convertedHeader(TranSaleOrder, number, source, c, true, c.location);
                 p.header.set(QStringLiteral("EmpID"), source.integer(QStringLiteral("EmpID")));
                 p.lines = DocumentConversion::copyLines(lines, c.location, 0);
                 return p;
             },
             [](qint64 number) { return markText(QStringLiteral("Text9"), QStringLiteral("Order No. "), number); }};
+}
+
+DocumentConversion::Plan toChallan(const StoredDocument& source, const Context& c)
+{
+    const RowValues h0 = source.header;
+    const QList<RowValues> lines = source.lines;
+    const bool fromOrder = typeOf(source) == TranSaleOrder;
+    const qint64 job = fromOrder ? h0.integer(QStringLiteral("JobIDFrom")) : 0;
+    return {kindOf(TranDeliveryChallan),
+            [=](qint64 number) {
+                DocumentPosting p;
+                p.header = convertedHeader(TranDeliveryChallan, number, h0, c, c.invLedger != 0, c.location);
+                p.header.set(QStringLiteral("Text6"), c.now.time().toString(QStringLiteral("HH:mm:ss")));
+                if (fromOrder) {
+                    const QString orderDate = dateText(h0.date(QStringLiteral("TranDate")));
+                    p.header.set(QStringLiteral("JobIDFrom"), job)
+                        .set(QStringLiteral("JobIDTo"), job)
+                        .set(QStringLiteral("D1"), h0.text(QStringLiteral("D1")))
+                        .set(QStringLiteral("D1Date"), orderDate)
+                        .set(QStringLiteral("D2"), QString::number(h0.integer(QStringLiteral("DocNo"))))
+                        .set(QStringLiteral("D2Date"), orderDate);
+                }
+                p.lines = DocumentConversion::copyLines(lines, c.location, job);
+                return p;
+            },
+            [fromOrder](qint64 number) {
+                return markText(fromOrder ? QStringLiteral("Text9") : QStringLiteral("Text10"), QStringLiteral("D.C. No. "),
+                                number);
+            }};
+}
+
+DocumentConversion::Plan toGatePass(const StoredDocument& challan, const Context& c)
+{
+    const RowValues h0 = challan.header;
+    const QList<RowValues> lines = challan.lines;
+    const qint64 job = h0.integer(QStringLiteral("JobIDFrom"));
+    const qint64 location = h0.integer(QStringLiteral("LocationFrom"));
+    return {kindOf(TranOutwardGatePass),
+            [=](qint64 number) {
+                DocumentPosting p;
+                p.header = convertedHeader(TranOutwardGatePass, number, h0, c, c.invLedger != 0, location);
+                p.header.set(QStringLiteral("JobIDFrom"), job)
+                    .set(QStringLiteral("JobIDTo"), job)
+                    .set(QStringLiteral("D1"), h0.text(QStringLiteral("D1")))
+                    .set(QStringLiteral("D1Date"), h0.text(QStringLiteral("D1Date")))
+                    .set(QStringLiteral("D2"), QString::number(h0.integer(QStringLiteral("DocNo"))))
+                    .set(QStringLiteral("D2Date"), dateText(h0.date(QStringLiteral("TranDate"))));
+                for (const char* t : {"Text6", "Text7", "Text8"})
+                    p.header.set(QString::fromLatin1(t), h0.text(QString::fromLatin1(t)));
+                // The lines leave from the challan's location, as its header
+                // says and as the gate pass's own save would write them.
+                p.lines = DocumentConversion::copyLines(lines, location, job, {QStringLiteral("ProductSerials")});
+                return p;
+            },
+            [](qint64 number) { return markText(QStringLiteral("Text9"), QStringLiteral("O.G.P. No. "), number); }};
+}
+
+DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSource& f, qint64 number, const Context& c)
+{
+    const RowValues& s = source.header;
+    const qint64 customer = s.integer(QStringLiteral("PartyCode2"));
+    const QString name = s.text(QStringLiteral("Text1"));
+    const Amount total = s.amount(QStringLiteral("TrAmount"));
+
+    DocumentPosting p;
+    p.header = convertedHeader(TranSaleInvoice, number, s, c, c.invLedger != 0, f.location);
+    p.header.set(QStringLiteral("PartyCode"), qint64(AccSales))
+        .set(QStringLiteral("PartyCode2"), customer)
+        .set(QStringLiteral("EmpID"), f.employee)
+        .set(QStringLiteral("JobIDFrom"), f.job)
+        .set(QStringLiteral("JobIDTo"), f.job)
+        .set(QStringLiteral("D1"), f.d1)
+        .set(QStringLiteral("D1Date"), f.d1Date)
+        .set(QStringLiteral("D2"), f.d2)
+        .set(QStringLiteral("D2Date"), f.d2Date);
+
+    p.lines = DocumentConversion::copyLines(source.lines, f.location, f.job,
+                                            f.serials ? QStringList{QStringLiteral("ProductSerials")} : QStringList{});
+
+    QList<ItemLine> saved;
+    for (const RowValues& r : source.lines) saved << ItemLineModel::fromStored(r, QStringLiteral("StockOut"));
+    const QString narration = TradePosting::lineNarration(saved, c.currencySymbol);
+    p.ledger = {LedgerLine{customer, name, narration, total, std::nullopt},
+                LedgerLine{AccSales, QStringLiteral("Sales"), name + QStringLiteral(" - ") + narration, std::nullopt, total}};
+
+    TradePosting::OpenItem open;
+    open.tranType = TranSaleInvoice;
+    open.docNo = number;
+    open.docNo2 = number;
+    open.date = c.date;
+    open.date2 = c.date;
+    open.partyCode = customer;
+    open.trAmount = total;
+    p.settlements = {TradePosting::openItem(open, c.fyid)};
+    return p;
+}
+
+DocumentConversion::Plan toSaleInvoice(const StoredDocument& source, const Context& c)
+{
+    const RowValues& h = source.header;
+    const int type = typeOf(source);
+    InvoiceSource f;
+    QString markColumn = QStringLiteral("Text10");
+    if (isDispatch(type)) {
+        f.d1 = h.text(QStringLiteral("D1"));
+        f.d1Date = h.text(QStringLiteral("D1Date"));
+        if (type == TranDeliveryChallan) {
+            f.d2 = QString::number(h.integer(QStringLiteral("DocNo")));
+            f.d2Date = dateText(h.date(QStringLiteral("TranDate")));
+        } else {
+            f.d2 = h.text(QStringLiteral("D2"));
+            f.d2Date = h.text(QStringLiteral("D2Date"));
+            markColumn = QStringLiteral("Text9");
+        }
+        f.job = h.integer(QStringLiteral("JobIDFrom"));
+        f.location = h.integer(QStringLiteral("LocationFrom"));
+        f.serials = true;
+    } else {
+        f.employee = h.integer(QStringLiteral("EmpID"));
+        f.location = c.location;
+        if (type == TranSaleOrder) {
+            f.d1 = h.text(QStringLiteral("D1"));
+            f.d1Date = dateText(h.date(QStringLiteral("TranDate")));
+            f.job = h.integer(QStringLiteral("JobIDFrom"));
+        } else {
+            markColumn = QStringLiteral("Text11");
+        }
+    }
+    return {kindOf(TranSaleInvoice, OpenItemTable::Receivable),
+            [source, f, c](qint64 number) { return convertedInvoice(source, f, number, c); },
+            [markColumn](qint64 number) { return markText(markColumn, QStringLiteral("Invoice No. "), number); }};
 }
 
 } // namespace SalesChainConversion

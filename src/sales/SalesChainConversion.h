@@ -35,4 +35,44 @@ Context contextOf(const LoginContext& login, int invLedger = 0);
 // balance, no reference, job 0; marked "Order No. n" in Text9.
 DocumentConversion::Plan toSaleOrder(const StoredDocument& quotation, const Context& context);
 
+// A quotation or sale order into a delivery challan carrying the
+// stock-movement flag of challans: the source's customer, terms, remarks,
+// total and lines at the default location, the time of day as the time of
+// supply, no employee. From a sale order also its reference (D1), its
+// number (D2), its date (D1Date, D2Date) and its job. Marked "D.C. No. n"
+// in the quotation's Text10, the order's Text9.
+DocumentConversion::Plan toChallan(const StoredDocument& source, const Context& context);
+
+// A delivery challan into an outward gate pass carrying the stock-movement
+// flag of gate passes: the challan's customer, terms, remarks, reference,
+// time of supply, vehicle, driver, total, location, job and lines with their
+// serials, the challan's number and date in D2 and D2Date. Marked
+// "O.G.P. No. n" in the challan's Text9.
+DocumentConversion::Plan toGatePass(const StoredDocument& challan, const Context& context);
+
+// A quotation, sale order, delivery challan or outward gate pass into a
+// sale invoice (convertedInvoice); marked "Invoice No. n" in the
+// quotation's Text11, the order's and the challan's Text10, the gate pass's
+// Text9.
+DocumentConversion::Plan toSaleInvoice(const StoredDocument& source, const Context& context);
+
+// What a converted sale invoice takes from its source beyond the customer,
+// terms, remarks, total and lines.
+struct InvoiceSource {
+    QString d1, d1Date, d2, d2Date;
+    qint64 employee = 0;
+    qint64 job = 0;          // the header's and every line's job
+    qint64 location = 0;     // the header's and every line's location
+    bool serials = false;    // the lines keep their product serials
+};
+
+// The sale invoice numbered n made from a saved source (header and lines):
+// sold on account 40001001 to the source's customer (PartyCode2), the texts
+// beyond the customer's empty, no discount, VAT or receipt, the source's
+// total as amount and balance; the customer debited with the lines'
+// narration and "Sales" credited with the customer's name, " - " and the
+// narration; the lines copied; the whole total open on the customer.
+DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSource& fields, qint64 number,
+                                 const Context& context);
+
 } // namespace SalesChainConversion

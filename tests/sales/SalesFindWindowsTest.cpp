@@ -158,6 +158,15 @@ TEST_F(SalesFind, EachWindowListsItsYearAndItsCriteriaFindWhatTheyShould)
         EXPECT_EQ(f->TranGrid->model()->headerData(status, Qt::Horizontal).toString(), QStringLiteral("    Status"));
         EXPECT_EQ(ui::cell(f->TranGrid, 0, status), QString());
         if (i != 1) EXPECT_EQ(ui::cell(f->TranGrid, 1, status), QStringLiteral("Cancelled"));
+        if (i >= 2) {
+            // The vehicle and driver columns show what the document holds.
+            const QAbstractItemModel* m = f->TranGrid->model();
+            for (int c = 0; c < m->columnCount(); ++c) {
+                const QString heading = m->headerData(c, Qt::Horizontal).toString();
+                if (heading == QStringLiteral("Vehicle")) EXPECT_EQ(ui::cell(f->TranGrid, 0, c), QStringLiteral("Van 12"));
+                if (heading == QStringLiteral("Driver")) EXPECT_EQ(ui::cell(f->TranGrid, 0, c), QStringLiteral("Ali Khan"));
+            }
+        }
 
         for (const Case& c : cases[i]) {
             const QStringList expected = i == 1 && c.found == Second ? None : c.found; // the order's second is not listed

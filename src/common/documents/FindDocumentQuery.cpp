@@ -12,7 +12,8 @@ namespace {
 const QString ListColumns = QStringLiteral(
     "SELECT Transactions.TranNo, Transactions.DocNo, Transactions.TranDate, Transactions.Nature, Transactions.\"Desc\", "
     "Transactions.TranType, Transactions.D1, Transactions.D1Date, Transactions.D2, Transactions.D2Date, "
-    "Transactions.Text1, Transactions.Text2, Transactions.Text3, Transactions.Text4, Transactions.TrAmount, "
+    "Transactions.Text1, Transactions.Text2, Transactions.Text3, Transactions.Text4, Transactions.Text6, "
+    "Transactions.Text7, Transactions.Text8, Transactions.TrAmount, "
     "Transactions.Received, Transactions.Balance, Transactions.Carriage, Transactions.Tax1, Transactions.Tax2, "
     "Transactions.Discount, Transactions.AdditionalTax, Transactions.FYID, Employees.EmpName, %1 AS LocationName, "
     "Users.UserName AS AddedBy, Transactions.TimeAdded, Users_1.UserName AS EditedBy, Transactions.TimeEdited, "

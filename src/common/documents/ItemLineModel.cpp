@@ -82,27 +82,30 @@ void ItemLineModel::setStored(const QList<RowValues>& lines)
 {
     beginResetModel();
     m_lines.clear();
-    for (const RowValues& r : lines) {
-        ItemLine l;
-        l.flowId = r.integer(QStringLiteral("FlowId"));
-        l.itemCode = r.text(QStringLiteral("ItemCode"));
-        l.itemName = r.text(QStringLiteral("ItemName"));
-        l.quantity = optionalAmount(r, m_config.quantityField);
-        l.unit = r.text(QStringLiteral("Unit"));
-        l.rate = optionalAmount(r, QStringLiteral("Rate"));
-        l.gross = optionalAmount(r, QStringLiteral("GrossAmt"));
-        l.discountRate = optionalAmount(r, QStringLiteral("DiscRate"));
-        l.discount = optionalAmount(r, QStringLiteral("DiscAmt"));
-        l.net = optionalAmount(r, QStringLiteral("ItemValue"));
-        l.packing = r.text(QStringLiteral("Packing"));
-        l.serials = r.text(QStringLiteral("ProductSerials"));
-        l.storedItem = l.itemCode;
-        l.storedQuantity = l.quantity.value_or(Amount());
-        m_lines.append(l);
-    }
+    for (const RowValues& r : lines) m_lines.append(fromStored(r, m_config.quantityField));
     pad();
     endResetModel();
     emit linesChanged();
+}
+
+ItemLine ItemLineModel::fromStored(const RowValues& r, const QString& quantityField)
+{
+    ItemLine l;
+    l.flowId = r.integer(QStringLiteral("FlowId"));
+    l.itemCode = r.text(QStringLiteral("ItemCode"));
+    l.itemName = r.text(QStringLiteral("ItemName"));
+    l.quantity = optionalAmount(r, quantityField);
+    l.unit = r.text(QStringLiteral("Unit"));
+    l.rate = optionalAmount(r, QStringLiteral("Rate"));
+    l.gross = optionalAmount(r, QStringLiteral("GrossAmt"));
+    l.discountRate = optionalAmount(r, QStringLiteral("DiscRate"));
+    l.discount = optionalAmount(r, QStringLiteral("DiscAmt"));
+    l.net = optionalAmount(r, QStringLiteral("ItemValue"));
+    l.packing = r.text(QStringLiteral("Packing"));
+    l.serials = r.text(QStringLiteral("ProductSerials"));
+    l.storedItem = l.itemCode;
+    l.storedQuantity = l.quantity.value_or(Amount());
+    return l;
 }
 
 ItemLineModel::EditDecision ItemLineModel::beforeEdit(int row, int column) const

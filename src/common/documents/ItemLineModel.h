@@ -149,6 +149,8 @@ public:
     void clear();
     // The stored lines of a document, padded with blank slots.
     void setStored(const QList<RowValues>& lines);
+    // A stored StockFlow row as a line, its quantity read from quantityField.
+    static ItemLine fromStored(const RowValues& row, const QString& quantityField);
     // The number of rows the lines are padded to with blank slots, from the
     // next fill on (grids whose length follows the number of items).
     void setLineSlots(int count) { m_config.lineSlots = count; }
