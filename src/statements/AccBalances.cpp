@@ -5,6 +5,8 @@
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
 #include "common/documents/DefaultReportPeriod.h"
+#include "common/printing/ExcelExport.h"
+#include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/RightsCheck.h"
@@ -431,24 +433,79 @@ void AccBalances::ShowTrialBalance()
     }
 }
 
-// The print layouts and the spreadsheet copy of the trial balance hang on
-// these steps; until they are there a press of Print or Excel shows the
-// balances as Display does and leaves no step armed.
+TrialBalancePrint::Form AccBalances::form() const
+{
+    return TrialOpt[0]->isChecked() ? TrialBalancePrint::Form::Six : TrialBalancePrint::Form::Two;
+}
+
+TrialBalanceLayouts::Heading AccBalances::heading() const
+{
+    TrialBalanceLayouts::Heading h;
+    h.allAccounts = AllOpt->isChecked();
+    h.from = BalDt[0]->date();
+    h.to = BalDt[1]->date();
+    h.OpenBalance = OpenBalance->text();
+    h.CloseBalance = CloseBalance->text();
+    return h;
+}
+
+void AccBalances::showPrint(const std::function<ReportData()>& build, ReportLayout layout)
+{
+    // A print still open from before is released first.
+    PrintBalances.clear();
+    ViewOnly = true;
+    try {
+        PrintBalances = build();
+        TrialBalanceLayouts::initialize(layout, m_ctx, heading());
+    } catch (const DbError& e) {
+        PrintBalances.clear();
+        m_ctx.messages().error(e);
+        return;
+    }
+    ReportHandOver::show(m_ctx, std::move(layout), PrintBalances, ReportHandOver::ByLine::PrintedBy);
+}
+
+// The print of all accounts, a main type or a sub-type, grouped by type and
+// sub-type; it reads the choices as they stand now.
 void AccBalances::PrintTrialBalance()
 {
     Timer2.stop();
-    ViewOnly = true;
+    const TrialBalancePrint::Form f = form();
+    const AccountBalancesQuery::Selection sel = selection();
+    const QDate from = BalDt[0]->date();
+    const QDate to = BalDt[1]->date();
+    showPrint([&] { return TrialBalancePrint::grouped(m_ctx.ZELKconn, m_ctx.FYID, from, to, sel, f); },
+              f == TrialBalancePrint::Form::Six ? TrialBalanceLayouts::AccBalRpt() : TrialBalanceLayouts::AccBalRpt2());
 }
 
+// The print of the accounts of the code range.
 void AccBalances::PrintTrialBalanceRange()
 {
     Timer3.stop();
-    ViewOnly = true;
+    const TrialBalancePrint::Form f = form();
+    const qint64 fromCode = CodeFrom->text().toLongLong();
+    const qint64 toCode = CodeTo->text().toLongLong();
+    const QDate from = BalDt[0]->date();
+    const QDate to = BalDt[1]->date();
+    showPrint([&] { return TrialBalancePrint::range(m_ctx.ZELKconn, m_ctx.FYID, from, to, fromCode, toCode, f); },
+              f == TrialBalancePrint::Form::Six ? TrialBalanceLayouts::AccBalRptRange() : TrialBalanceLayouts::AccBalRptRange2());
 }
 
+// The form on show, as the last view step left it, into a spreadsheet.
 void AccBalances::ExportTrialBalance()
 {
+    Timer1.stop();
+    // Cleared first: whatever happens below, the next view step exports nothing.
     ExcelPending = false;
+    TrialBalancePrint::ShownTotals totals;
+    totals.OpenBalance = OpenBalance->text();
+    totals.TotalDr = TotalDr->text();
+    totals.TotalCr = TotalCr->text();
+    totals.CloseBalance = CloseBalance->text();
+    totals.TDr = TDr->text();
+    totals.TCr = TCr->text();
+    ExcelExport::run(m_ctx.messages(), TrialBalancePrint::sheet(m_result, form(), BalDt[0]->date(), BalDt[1]->date(), totals),
+                     QStringLiteral("TrialBalance"), WaitPic);
 }
 
 void AccBalances::openLedger(QTableView* grid, QLineEdit* code)

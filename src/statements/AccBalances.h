@@ -1,9 +1,14 @@
 #pragma once
 
+#include "report/ReportData.h"
+#include "statements/TrialBalanceLayouts.h"
+#include "statements/TrialBalancePrint.h"
 #include "statements/TrialBalanceQuery.h"
 
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 class CodeLookupBox;
 class LoginContext;
@@ -40,6 +45,8 @@ public:
     const TrialBalanceQuery::TrialBalance& result() const { return m_result; }
     bool ViewOnly = true;
     bool ExcelPending = false;
+    // The rows of the print on show; emptied when its preview closes.
+    ReportData PrintBalances;
 
     QLabel* TitleLbl;
     QRadioButton* AllOpt;
@@ -91,6 +98,10 @@ private:
     void mainTypePicked();
     void showForm();
     void openLedger(QTableView* grid, QLineEdit* code);
+    TrialBalancePrint::Form form() const;
+    TrialBalanceLayouts::Heading heading() const;
+    // Shows a print of PrintBalances; a failure to build it is shown.
+    void showPrint(const std::function<ReportData()>& build, ReportLayout layout);
 
     LoginContext& m_ctx;
     TrialBalanceModel* m_six;

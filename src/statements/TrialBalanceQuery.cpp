@@ -36,9 +36,14 @@ SixColumnRow sixColumnRow(const AccountBalancesQuery::AccountBalance& b)
 TrialBalance read(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to,
                   const AccountBalancesQuery::Selection& selection)
 {
+    return fromBalances(AccountBalancesQuery::read(db, fyid, from, to, selection));
+}
+
+TrialBalance fromBalances(const QList<AccountBalancesQuery::AccountBalance>& balances)
+{
     TrialBalance tb;
     Amount open, dr, cr, close, tdr, tcr;
-    for (const AccountBalancesQuery::AccountBalance& b : AccountBalancesQuery::read(db, fyid, from, to, selection)) {
+    for (const AccountBalancesQuery::AccountBalance& b : balances) {
         const SixColumnRow r = sixColumnRow(b);
         // An account settled within the period stays listed, so the totals
         // keep its opening and movements and still agree.
@@ -56,6 +61,8 @@ TrialBalance read(const QSqlDatabase& db, int fyid, const QDate& from, const QDa
         t.Debit1 = b.closingDebit;
         t.Credit1 = b.closingCredit;
         t.Diff = t.Debit1 - t.Credit1;
+        t.Level1ID = b.level1;
+        t.Level2ID = b.level2;
         if (t.Diff.isZero()) continue;
         if (t.Diff.isNegative()) {
             t.Credits = t.Diff.abs();

@@ -34,6 +34,8 @@ struct TwoColumnRow {
     Amount Diff;
     std::optional<Amount> Debits;  // Diff when 0 or more
     std::optional<Amount> Credits; // -Diff when below 0
+    qint64 Level1ID = 0;
+    qint64 Level2ID = 0;
 };
 
 struct TrialBalance {
@@ -54,6 +56,8 @@ struct TrialBalance {
 // the last day is not zero. Both ordered by code. Throws DbError.
 TrialBalance read(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to,
                   const AccountBalancesQuery::Selection& selection);
+// The same from balances already read (in their order).
+TrialBalance fromBalances(const QList<AccountBalancesQuery::AccountBalance>& balances);
 
 // An account's row of the six-column form.
 SixColumnRow sixColumnRow(const AccountBalancesQuery::AccountBalance& b);

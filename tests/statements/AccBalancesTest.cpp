@@ -1,17 +1,24 @@
 #include "StatementsFixture.h"
 
+#include "common/printing/ExcelExport.h"
+#include "common/printing/ReportHandOver.h"
+#include "data/Dates.h"
 #include "journal/AccLedgers.h"
+#include "report/ReportViewer.h"
 #include "statements/AccBalances.h"
 #include "support/DbFaults.h"
+#include "support/XlsxCells.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -44,7 +51,20 @@ protected:
         d.stock = {l};
         build::document(db(), d);
         s.ctx.reloadAccList();
+        ExcelExport::setOpener([this](const QString& path) {
+            opened << path;
+            return true;
+        });
     }
+
+    void TearDown() override
+    {
+        for (const QString& p : std::as_const(opened)) QFile::remove(p);
+        ExcelExport::setOpener([](const QString&) { return true; });
+        StatementsFixture::TearDown();
+    }
+
+    QStringList opened; // the spreadsheets written and opened
 
     AccBalances* open()
     {
@@ -290,6 +310,157 @@ TEST_F(AccBalancesOperator, TheLedgerNeedsItsRight)
     ui::doubleClickCell(w->DetailGrid2, 0, 1);
     s.messages.expectInformation(QStringLiteral("You do not have access to Account Ledgers"), QStringLiteral("Not Allowed"));
     EXPECT_EQ(s.host->find(WindowNames::AccLedgers), nullptr);
+}
+
+// The print step of a press, one second after its view step: the layout of
+// the choice, the window's totals in its footer, the rows released when the
+// preview closes.
+TEST_F(AccBalancesWindow, PrintShowsTheLayoutOfTheChoiceAndReleasesItsRows)
+{
+    struct Case {
+        const char* what;
+        bool range;
+        bool six;
+        QString layout;
+        QStringList accounts;
+    };
+    const QList<Case> cases = {
+        {"all, six columns", false, true, "AccBalRpt", {"10001001", "12001001", "13001001", "32001001", "40001001", "50001006"}},
+        {"all, two columns", false, false, "AccBalRpt2", {"10001001", "13001001", "32001001", "40001001", "50001006"}},
+        {"range, six columns", true, true, "AccBalRptRange", {"12001001", "13001001", "32001001"}},
+        {"range, two columns", true, false, "AccBalRptRange2", {"13001001", "32001001"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AccBalances* w = open();
+        ASSERT_TRUE(w);
+        period(w, day(2, 1), day(2, 28));
+        ui::tick(w, c.six ? QStringLiteral("TrialOpt0") : QStringLiteral("TrialOpt1"));
+        if (c.range) {
+            ui::tick(w, QStringLiteral("RangeOpt"));
+            ui::type(w, QStringLiteral("CodeFrom"), QString::number(Debtor));
+            ui::leave(w->CodeFrom);
+            ui::type(w, QStringLiteral("CodeTo"), QString::number(Equity));
+            ui::leave(w->CodeTo);
+        }
+        const int shown = s.modalOpened.size();
+        ui::click(w, QStringLiteral("PrintBttn"));
+        ASSERT_TRUE(ui::waitFor([&] { return s.modalOpened.size() > shown; }, 5000));
+        EXPECT_EQ(s.modalOpened.last(), c.layout);
+        EXPECT_FALSE(w->Timer2.isActive());
+        EXPECT_FALSE(w->Timer3.isActive());
+        EXPECT_TRUE(w->PrintBalances.isEmpty());
+        EXPECT_TRUE(w->ViewBttn->isEnabled());
+        auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
+        ASSERT_TRUE(viewer);
+        QStringList codes;
+        QString ob;
+        for (const ReportPage& p : viewer->document().pages) {
+            for (const PageText* t : p.named(QStringLiteral("Text15"))) codes << t->text;
+            for (const PageText* t : p.named(QStringLiteral("OBLbl"))) ob = t->text;
+        }
+        EXPECT_EQ(codes, c.accounts);
+        if (c.six) {
+            EXPECT_EQ(ob, w->OpenBalance->text());
+        }
+        EXPECT_TRUE(viewer->document().pages[0].contains(c.range ? QStringLiteral("Accounts Balances") : QStringLiteral("Trial Balance")));
+        s.messages.expectNone();
+        s.closeAllWindows();
+    }
+}
+
+TEST_F(AccBalancesWindow, ExcelWritesTheFormOnShow)
+{
+    AccBalances* w = open();
+    ASSERT_TRUE(w);
+    period(w, day(2, 1), day(2, 28));
+    ui::tick(w, QStringLiteral("TrialOpt0"));
+    ASSERT_TRUE(pressAndWait(w, QStringLiteral("ExcelBttn")));
+    EXPECT_FALSE(w->ExcelPending);
+    EXPECT_FALSE(w->Timer1.isActive());
+    EXPECT_FALSE(w->WaitPic->isVisible());
+    ASSERT_EQ(opened.size(), 1);
+    auto cells = xlsx::cells(opened[0]);
+    const auto text = [&cells](const char* a) { return cells.value(QString::fromLatin1(a)).value.toString(); };
+    const auto number = [&cells](const char* a) { return cells.value(QString::fromLatin1(a)).value.toDouble(); };
+    EXPECT_EQ(text("A1"), QStringLiteral("Trial Balance"));
+    EXPECT_EQ(text("A2"), QStringLiteral("From ") + Dates::headingFormat(day(2, 1)) + QStringLiteral(" To ") +
+                              Dates::headingFormat(day(2, 28)));
+    QStringList headings;
+    for (const char* a : {"A4", "B4", "C4", "D4", "E4", "F4", "G4", "H4"}) headings << text(a);
+    EXPECT_EQ(headings, (QStringList{"Acc Code", "Account Name", "Opening Balance", "Status", "Debit", "Credit",
+                                     "Closing Balance", "Status"}));
+    // One row per grid row from row 5, in the grid's order.
+    const int rows = ui::rowCount(w->DetailGrid);
+    ASSERT_EQ(rows, 6);
+    for (int r = 0; r < rows; ++r) {
+        EXPECT_EQ(QString::number(qint64(number(qPrintable(QStringLiteral("A%1").arg(r + 5))))), ui::cell(w->DetailGrid, r, 0));
+    }
+    EXPECT_EQ(number("C6"), 500.0); // the debtor's opening balance
+    EXPECT_EQ(text("D6"), QStringLiteral("Debit"));
+    EXPECT_EQ(number("F6"), 500.0);
+    // The totals two rows under the last, as the boxes show them.
+    EXPECT_EQ(text("C12"), w->OpenBalance->text());
+    EXPECT_EQ(number("E12"), 700.0);
+    EXPECT_EQ(number("F12"), 700.0);
+    EXPECT_EQ(text("G12"), w->CloseBalance->text());
+    EXPECT_TRUE(cells.value(QStringLiteral("E12")).bold);
+    EXPECT_EQ(xlsx::rows(cells).last(), 12);
+
+    // Two columns: "As On" the last day; a credit balance leaves Debit empty.
+    ui::tick(w, QStringLiteral("TrialOpt1"));
+    ASSERT_TRUE(pressAndWait(w, QStringLiteral("ExcelBttn")));
+    ASSERT_EQ(opened.size(), 2);
+    cells = xlsx::cells(opened[1]);
+    EXPECT_EQ(text("A2"), QStringLiteral("As On ") + Dates::headingFormat(day(2, 28)));
+    EXPECT_EQ(text("C4"), QStringLiteral("Debit"));
+    EXPECT_EQ(text("D4"), QStringLiteral("Credit"));
+    EXPECT_EQ(text("E4"), QString());
+    EXPECT_EQ(number("A7"), double(Equity));
+    EXPECT_FALSE(cells.contains(QStringLiteral("C7")));
+    EXPECT_EQ(number("D7"), 1000.0);
+    EXPECT_EQ(number("C11"), 1700.0);
+    EXPECT_EQ(number("D11"), 1700.0);
+
+    // An empty trial balance: the title, the period and the headings only.
+    ui::tick(w, QStringLiteral("RangeOpt"));
+    ui::type(w, QStringLiteral("CodeFrom"), QString::number(AccSales));
+    ui::leave(w->CodeFrom);
+    ui::type(w, QStringLiteral("CodeTo"), QString::number(AccSales));
+    ui::leave(w->CodeTo);
+    period(w, day(1, 1), day(1, 5));
+    ASSERT_TRUE(pressAndWait(w, QStringLiteral("ExcelBttn")));
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(xlsx::rows(xlsx::cells(opened[2])), (QList<int>{1, 2, 4}));
+    s.messages.expectNone();
+}
+
+TEST_F(AccBalancesWindow, AFailedExportIsShownAndTheNextDisplayExportsNothing)
+{
+    AccBalances* w = open();
+    ASSERT_TRUE(w);
+    // The temporary folder the workbook goes to is a file: nothing can be
+    // written under it.
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder.fileName()));
+    ASSERT_TRUE(pressAndWait(w, QStringLiteral("ExcelBttn")));
+    if (tmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    const ScriptedMessages::Box box = s.messages.take();
+    EXPECT_TRUE(box.text.contains(notAFolder.fileName() + QStringLiteral("/TrialBalance-"))) << box.text.toStdString();
+    EXPECT_FALSE(w->ExcelPending);
+    EXPECT_FALSE(w->WaitPic->isVisible());
+    EXPECT_TRUE(w->ExcelBttn->isEnabled());
+    EXPECT_TRUE(opened.isEmpty());
+
+    ASSERT_TRUE(pressAndWait(w, QStringLiteral("ViewBttn")));
+    EXPECT_EQ(ui::rowCount(w->DetailGrid2), 5);
+    EXPECT_TRUE(opened.isEmpty());
+    s.messages.expectNone();
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "report/ReportLayout.h"
+
+#include <QDate>
+
+class LoginContext;
+
+// The four printed trial balances: grouped by type and sub-type in six
+// columns (AccBalRpt) or two (AccBalRpt2), and a range of codes in six
+// columns (AccBalRptRange) or two (AccBalRptRange2). Each reads the rows of
+// TrialBalancePrint.
+namespace TrialBalanceLayouts {
+
+ReportLayout AccBalRpt();
+ReportLayout AccBalRpt2();
+ReportLayout AccBalRptRange();
+ReportLayout AccBalRptRange2();
+
+// What a layout takes from the trial balance window when it starts.
+struct Heading {
+    bool allAccounts = true; // "All Accounts" chosen: the title stays "Trial Balance"
+    QDate from;
+    QDate to;
+    QString OpenBalance; // the total boxes' texts, for the six-column footers
+    QString CloseBalance;
+};
+
+// The company, the title, the period line "From  … To  …", "Totals  " and
+// the currency, the opening and closing totals, and "Printed By: ".
+void initialize(ReportLayout& layout, const LoginContext& ctx, const Heading& heading);
+
+} // namespace TrialBalanceLayouts

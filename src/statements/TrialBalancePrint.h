@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/printing/ExcelExport.h"
+#include "report/ReportData.h"
+#include "statements/TrialBalanceQuery.h"
+
+// What the trial balance prints and exports.
+//
+// The grouped print (all accounts, a main type or a sub-type) is three
+// levels: account types with their balance to the last day, their sub-types
+// with theirs, and the accounts of each sub-type in the six- or two-column
+// form. The range print is one flat row per account of the code range.
+// Account rows follow the window's rules, so a print adds up to the
+// window's totals; they are ordered by code.
+namespace TrialBalancePrint {
+
+enum class Form { Six, Two };
+
+// Types and sub-types, each with TDebits, TCredits (the lines up to the last
+// day), TDiff, TBalance and TStatus; every type and sub-type that has an
+// account is listed, moved or not. For a main type only that type; for a
+// sub-type one row of its type carrying the sub-type's sums alone, and that
+// sub-type. The selection must not be a range. Throws DbError.
+ReportData grouped(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to,
+                   const AccountBalancesQuery::Selection& selection, Form form);
+
+// The accounts with codes from `fromCode` to `toCode`. Throws DbError.
+ReportData range(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to, qint64 fromCode, qint64 toCode,
+                 Form form);
+
+// The window's total boxes as they stand.
+struct ShownTotals {
+    QString OpenBalance;
+    QString TotalDr;
+    QString TotalCr;
+    QString CloseBalance;
+    QString TDr;
+    QString TCr;
+};
+
+// The spreadsheet copy of the form on show: its rows in the window's order,
+// the period ("From … To …" for six columns, "As On …" for two) and the
+// totals as the boxes show them.
+ExcelExport::Sheet sheet(const TrialBalanceQuery::TrialBalance& shown, Form form, const QDate& from, const QDate& to,
+                         const ShownTotals& totals);
+
+} // namespace TrialBalancePrint
