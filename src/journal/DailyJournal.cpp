@@ -54,7 +54,7 @@ DailyJournal::DailyJournal(LoginContext& ctx, QWidget* parent)
     GJGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GJGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     GJGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    const int widths[] = {1095, 1005, 1185, 3000, 4245, 1395, 1395, 1005};
+    const int widths[] = {1095, 1005, 1300, 3000, 4000, 1395, 1395, 1200}; // room for the bold theme font
     for (int i = 0; i < JournalModel::ColumnCount; ++i) GJGrid->setColumnWidth(i, Twips::toPixels(widths[i], this));
     LTranNo = makeHiddenBox(QStringLiteral("LTranNo"), this);
     LTranType = makeHiddenBox(QStringLiteral("LTranType"), this);
