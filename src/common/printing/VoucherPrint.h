@@ -3,6 +3,7 @@
 #include "report/ReportData.h"
 #include "report/ReportLayout.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -24,6 +25,22 @@ namespace VoucherPrint {
 // such document. Throws DbError.
 ReportData voucherData(const QSqlDatabase& db, qint64 tranNo, const QString& currencyName);
 
+// The vouchers of one document type in year fyid, for printing many at
+// once: all of them, those dated from-to, or those numbered from-to (whole
+// numbers, both ends included), cancelled ones included and marked; by
+// document number, each with its lines as voucherData() gives them.
+struct Batch {
+    enum class Kind { All, Dates, Serials };
+    Kind kind = Kind::All;
+    int docType = 0;
+    int fyid = 1;
+    QDate from;
+    QDate to;
+    qint64 serialFrom = 0;
+    qint64 serialTo = 0;
+};
+ReportData batchData(const QSqlDatabase& db, const Batch& batch, const QString& currencyName);
+
 // The voucher layout of a document type.
 QString layoutFor(int docType);
 // That layout initialised for the type (company lines, amount headings,
@@ -35,5 +52,9 @@ ReportLayout prepared(const LoginContext& ctx, int docType);
 // preview closes. A failure while reading is shown and nothing is printed;
 // returns false then.
 bool print(LoginContext& ctx, qint64 tranNo, int docType);
+// The same for a batch, one voucher a page. Nothing is shown when reading
+// fails (the failure is shown) or no voucher is selected (the caller says so).
+enum class BatchResult { Printed, Empty, Failed };
+BatchResult printBatch(LoginContext& ctx, const Batch& batch);
 
 } // namespace VoucherPrint

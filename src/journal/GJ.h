@@ -1,0 +1,21 @@
+#pragma once
+
+#include "journal/JournalQuery.h"
+#include "report/ReportData.h"
+#include "report/ReportLayout.h"
+
+class LoginContext;
+
+// The printed journal (landscape): the company, the period and the title at
+// the top; the column headings on every page; a line per journal row; the
+// sums of debits and credits at the end. Cancelled documents print like any
+// other.
+namespace GJ {
+
+inline const QString Name = QStringLiteral("GJ");
+
+ReportLayout layout();
+void initialize(ReportLayout& layout, const LoginContext& ctx, const QDate& from, const QDate& to);
+ReportData data(const JournalQuery::Journal& journal);
+
+} // namespace GJ
