@@ -4,6 +4,7 @@
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "sales/SalesDocumentKinds.h"
+#include "sales/DispatchPrints.h"
 #include "sales/SalesFindWindows.h"
 
 DispatchDocumentForm::Config DeliveryChallans::configuration()
@@ -18,6 +19,7 @@ DispatchDocumentForm::Config DeliveryChallans::configuration()
     c.marks = {{QStringLiteral("Text9"), QStringLiteral("O.G.P. No.")}, {QStringLiteral("Text10"), QStringLiteral("Invoice No.")}};
     c.settingsWindow = QStringLiteral("DCSettings");
     c.stockFlag = &LoginContext::InvDC;
+    c.print = DeliveryChallan::print;
     return c;
 }
 

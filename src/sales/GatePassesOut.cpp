@@ -4,6 +4,7 @@
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "sales/SalesDocumentKinds.h"
+#include "sales/DispatchPrints.h"
 #include "sales/SalesFindWindows.h"
 
 DispatchDocumentForm::Config GatePassesOut::configuration()
@@ -18,6 +19,7 @@ DispatchDocumentForm::Config GatePassesOut::configuration()
     c.marks = {{QStringLiteral("Text9"), QStringLiteral("Invoice No.")}};
     c.challanReference = true;
     c.stockFlag = &LoginContext::InvOGP;
+    c.print = OGP::print;
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include "common/printing/TemplateReports.h"
 #include "data/Codes.h"
 #include "sales/SalesDocumentKinds.h"
+#include "sales/OrderPrints.h"
 #include "sales/SalesFindWindows.h"
 
 OrderDocumentForm::Config SaleOrders::configuration()
@@ -35,6 +36,7 @@ OrderDocumentForm::Config SaleOrders::configuration()
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::None;
     c.totals.vat = false;
     c.totals.wordsOfSize = true;
+    c.print = SaleOrder::print;
     return c;
 }
 
