@@ -7,6 +7,7 @@
 #include "data/Codes.h"
 #include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
+#include "sales/DispatchPrints.h"
 #include "sales/SalesFindWindows.h"
 
 DispatchDocumentForm::Config DeliveryChallans::configuration()
@@ -23,6 +24,7 @@ DispatchDocumentForm::Config DeliveryChallans::configuration()
     c.conversionButtons = {{QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")},
                            {QStringLiteral("ConvertBttn5"), QStringLiteral("Convert O.G.P.")}};
     c.stockFlag = &LoginContext::InvDC;
+    c.print = DeliveryChallan::print;
     return c;
 }
 

@@ -7,6 +7,7 @@
 #include "data/Codes.h"
 #include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
+#include "sales/DispatchPrints.h"
 #include "sales/SalesFindWindows.h"
 
 DispatchDocumentForm::Config GatePassesOut::configuration()
@@ -22,6 +23,7 @@ DispatchDocumentForm::Config GatePassesOut::configuration()
     c.challanReference = true;
     c.stockFlag = &LoginContext::InvOGP;
     c.conversionButtons = {{QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")}};
+    c.print = OGP::print;
     return c;
 }
 

@@ -7,6 +7,7 @@
 #include "data/Codes.h"
 #include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
+#include "sales/OrderPrints.h"
 #include "sales/SalesFindWindows.h"
 
 OrderDocumentForm::Config Quotations::configuration()
@@ -50,6 +51,7 @@ OrderDocumentForm::Config Quotations::configuration()
     c.totals.vat = false;
     c.totals.wordsFactor = Amount::fromRaw(10500); // 5 % VAT added to the words
     c.totals.wordsOfSize = true;
+    c.print = Quotation::print;
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include "data/Codes.h"
 #include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
+#include "sales/OrderPrints.h"
 #include "sales/SalesFindWindows.h"
 
 OrderDocumentForm::Config SaleOrders::configuration()
@@ -40,6 +41,7 @@ OrderDocumentForm::Config SaleOrders::configuration()
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::None;
     c.totals.vat = false;
     c.totals.wordsOfSize = true;
+    c.print = SaleOrder::print;
     return c;
 }
 

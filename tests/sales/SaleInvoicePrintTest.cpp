@@ -4,6 +4,7 @@
 #include "common/printing/TemplateReports.h"
 #include "frame/FrameWindows.h"
 #include "report/ReportViewer.h"
+#include "support/PartySnapshots.h"
 #include "support/PdfText.h"
 
 #include <QDir>
@@ -53,14 +54,7 @@ protected:
 
     void addTemplate(const QString& type, const QString& name, const QString& file, const QByteArray& text)
     {
-        if (!text.isEmpty()) {
-            QDir().mkpath(TemplateReports::templateFolder(s.ctx));
-            QFile f(TemplateReports::templatePath(s.ctx, file));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(text);
-        }
-        Sql q(db(), QStringLiteral("INSERT INTO tblPrint (type, templateName, template, active) VALUES (:t, :n, :f, '1')"));
-        q.bind(QStringLiteral(":t"), type).bind(QStringLiteral(":n"), name).bind(QStringLiteral(":f"), file).exec();
+        build::printTemplate(s.ctx, type, name, file, text);
     }
 };
 

@@ -236,6 +236,29 @@ void PartyDocumentForm::DocumentTotals()
 
 void PartyDocumentForm::finishEntry() { Grid->finishEditing(); }
 
+void PartyDocumentForm::printDocument()
+{
+    // The layout reads the document as it was saved, with what only the
+    // window shows of it. However the print ends (a failure has been shown),
+    // a new document follows.
+    if (m_config.print) {
+        try {
+            std::optional<StoredDocument> saved = store().load(VoucherTranNo);
+            if (!saved)
+                throw DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found; nothing was printed."));
+            PartyDocumentSnapshot snapshot;
+            snapshot.saved = std::move(*saved);
+            snapshot.words = AmtWords->text();
+            snapshot.partyTrn = lblTRN ? lblTRN->text() : QString();
+            snapshot.total = TExc->text();
+            m_config.print(ctx(), snapshot, cmbPrint);
+        } catch (const DbError& e) {
+            ctx().messages().error(e);
+        }
+    }
+    NewDocument();
+}
+
 OrderDocument PartyDocumentForm::commonDocument() const
 {
     OrderDocument d;

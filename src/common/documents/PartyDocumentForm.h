@@ -4,9 +4,12 @@
 #include "common/documents/DocumentEntryForm.h"
 #include "common/documents/DocumentTotals.h"
 #include "common/documents/OrderDocument.h"
+#include "common/documents/PartyDocumentSnapshot.h"
 
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 class ItemLineGrid;
 class QComboBox;
@@ -67,6 +70,10 @@ public:
 
         ItemLineConfig lines;
         ::DocumentTotals::Rule totals;
+
+        // The print after "Print": the saved document to the kind's template
+        // or layout (the template list passed). None: "Print" saves only.
+        std::function<void(LoginContext&, const PartyDocumentSnapshot&, const QComboBox* templates)> print;
     };
 
     PartyDocumentForm(LoginContext& ctx, Config config, QWidget* parent = nullptr);
@@ -112,6 +119,7 @@ protected:
     void showDocument(const StoredDocument& doc) override;
     void DocumentTotals() override;
     void finishEntry() override;
+    void printDocument() override;
 
     // The document's common fields as the window shows them.
     OrderDocument commonDocument() const;

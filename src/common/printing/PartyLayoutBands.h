@@ -1,0 +1,108 @@
+#pragma once
+
+#include "common/documents/PartyDocumentSnapshot.h"
+#include "report/ReportData.h"
+#include "report/ReportLayout.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class LoginContext;
+class QComboBox;
+
+// What the print layouts of party documents (quotations, orders, challans,
+// gate passes) share: the company block at the top of the page, the caption
+// and value styles of their heading blocks, the shaded column headings, the
+// "CANCELLED" stamp, the detail band of their item lines, the values of the
+// heading every one of them prints, and the print itself (a registered
+// template, else the layout in the preview).
+namespace PartyLayoutBands {
+
+inline const QColor Grey{0x80, 0x80, 0x80};
+
+// Logo, CoName, CoAdd, CoTel, CoEMail and the heading bar HeadLine, the
+// same place on every layout (the company name in Century 18 bold).
+void companyBlock(ReportBand& band, bool nameItalic);
+
+// A caption (Arial 9 italic) and a value (Arial 9 bold).
+ReportItem& caption(ReportBand& band, const QString& name, const QString& text, int l, int t, int w, int h);
+ReportItem& value(ReportBand& band, const QString& name, int l, int t, int w, int h);
+// A column heading (Arial 8.25 bold italic) on a light grey shade.
+ReportItem& heading(ReportBand& band, const QString& name, const QString& text, int l, int t, int w, int h);
+// A text on a shade of its own colour (the total captions).
+ReportItem& shadedLabel(ReportBand& band, const QString& name, const QString& text, int l, int t, int w, int h,
+                        const QColor& shade);
+// The title of the document in a grey frame, centred, bold italic.
+ReportItem& title(ReportBand& band, const QString& name, const QString& text, int l, int t, int w, int h, double points);
+// A grey outline box and a grey bar (45 twips high).
+void box(ReportBand& band, const QString& name, int l, int t, int w, int h);
+void bar(ReportBand& band, const QString& name, int l, int t, int w);
+void rule(ReportBand& band, const QString& name, int l, int t, int w);
+// "CANCELLED" across the page (0, top, 10080 x 720).
+void cancelledStamp(ReportBand& band, int top);
+
+// One field of the detail band.
+struct Column {
+    const char* item;
+    const char* field;
+    int left;
+    int width;
+    TextAlign align = TextAlign::Left;
+    bool grows = false;
+    bool amount = false; // an amount or quantity, "#,##0.00;(#,##0.00)"
+    int height = 0;      // 0: the band's field height
+};
+ReportBand& detail(ReportLayout& layout, int height, int fieldHeight, const QList<Column>& columns);
+
+// The page header of the dispatch documents (challans and gate passes)
+// below the company block: "Serial No." and "Date" with their values, the
+// party block (its caption "To: M/s" or "From: M/s") and the frame of the
+// reference block, the "CANCELLED" stamp, the bar and the column headings
+// "Serial", "Particulars", "Quantity" and "Packing Detail". The reference
+// rows are each layout's own.
+void dispatchHeading(ReportBand& band, const QString& partyCaption, int serialWidth);
+// The lines of a dispatch document: serial, item name, quantity, unit and
+// packing; no price.
+struct DispatchColumns {
+    int serialWidth;
+    int itemWidth;
+    int quantityWidth;
+    int fieldHeight;
+    const char* quantityField = "stockout"; // "stockin" on an inward pass
+};
+void dispatchDetail(ReportLayout& layout, int bandHeight, const DispatchColumns& columns);
+// "Authorized Signatures" and "Receiver's Signatures" with their lines at
+// top, and the by-line `PrintByLbl` at byLineTop.
+void signaturePair(ReportBand& band, int top, int byLineTop);
+// The report footer of both gate passes: the bar, vehicle and driver,
+// remarks and the signatures.
+void gatePassFooter(ReportLayout& layout);
+// The gate passes' vehicle, driver and remarks from the saved header.
+void gatePassFooterValues(ReportLayout& layout, const PartyDocumentSnapshot& doc);
+
+// DocNo, TranDate ("dd-mm-yyyy"), PartyName, PartyAdd and PartyTel from the
+// saved header.
+void documentValues(ReportLayout& layout, const PartyDocumentSnapshot& doc);
+// Sets the text of an item of the layout.
+void fill(ReportLayout& layout, const QString& item, const QString& text);
+
+// The company heading of the layouts that always print it: the logo (or
+// the company lines centred) and the company lines filled.
+void alwaysHeading(ReportLayout& layout, const LoginContext& ctx);
+
+// The saved lines as the detail band reads them, numbered as saved.
+ReportData lines(const PartyDocumentSnapshot& doc);
+
+// Shows the prepared layout modally: ctx.DocType is the document's type and
+// ctx.VoucherRst its lines until the preview closes.
+void show(LoginContext& ctx, int tranType, ReportLayout layout, const PartyDocumentSnapshot& doc);
+
+// The print after "Print": the template shown in the window's list when
+// custom printing is on, else the layout `prepared` returns.
+void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates, int tranType,
+           const QString& templateType, const std::function<ReportLayout()>& prepared);
+
+} // namespace PartyLayoutBands
