@@ -2,9 +2,11 @@
 
 #include "common/session/WindowRegistry.h"
 #include "sales/FindSalesPOS.h"
+#include "sales/FindSReturns.h"
 #include "sales/FindSalesSimple.h"
 #include "sales/Quotations.h"
 #include "sales/SaleInvoicesPOS.h"
+#include "sales/SaleReturns.h"
 #include "sales/SaleInvoicesSimple.h"
 #include "sales/SaleOrders.h"
 
@@ -16,6 +18,8 @@ void registerSalesWindows(WindowRegistry& registry)
                             [](LoginContext& ctx, QWidget* parent) { return new SaleInvoicesPOS(ctx, parent); });
     registry.registerWindow(Quotations::Name, [](LoginContext& ctx, QWidget* parent) { return new Quotations(ctx, parent); });
     registry.registerWindow(SaleOrders::Name, [](LoginContext& ctx, QWidget* parent) { return new SaleOrders(ctx, parent); });
+    registry.registerWindow(SaleReturns::Name, [](LoginContext& ctx, QWidget* parent) { return new SaleReturns(ctx, parent); });
+    registry.registerWindow(FindSReturns::Name, [](LoginContext& ctx, QWidget* parent) { return new FindSReturns(ctx, parent); });
     registry.registerWindow(FindSalesPOS::Name, [](LoginContext& ctx, QWidget* parent) { return new FindSalesPOS(ctx, parent); });
     registry.registerWindow(FindSalesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindSalesSimple(ctx, parent); });

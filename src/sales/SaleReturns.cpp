@@ -1,0 +1,353 @@
+#include "sales/SaleReturns.h"
+
+#include "common/controls/AccountBalanceText.h"
+#include "common/controls/AmountEntryBox.h"
+#include "common/controls/BoundList.h"
+#include "common/controls/Controls.h"
+#include "common/controls/DocumentFieldBoxes.h"
+#include "common/controls/FormTheme.h"
+#include "common/controls/SelectAllOnFocus.h"
+#include "common/documents/DocumentAccountBoxes.h"
+#include "common/documents/ItemLineGrid.h"
+#include "common/documents/OpenDocumentWindow.h"
+#include "common/printing/TemplateReports.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/session/WindowRegistry.h"
+#include "data/Codes.h"
+#include "data/DbError.h"
+#include "data/Dates.h"
+#include "common/printing/VoucherPrint.h"
+#include "sales/SaleReturnChecks.h"
+#include "sales/SaleReturnLookup.h"
+#include "sales/SaleReturnPrint.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+// The form in which a credit note keeps its returned invoice's date.
+const QString InvoiceDateFormat = QStringLiteral("dd/MM/yyyy");
+
+QDate readDateText(const QString& text)
+{
+    QDate d = QDate::fromString(text.trimmed(), InvoiceDateFormat);
+    if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
+    return d;
+}
+
+} // namespace
+
+DocumentKind SaleReturns::documentKind()
+{
+    DocumentKind k;
+    k.tranType = TranSaleReturn;
+    k.viewRight = ViewRight;
+    k.lineSlots = 100;
+    k.openItems = OpenItemTable::Receivable;
+    k.findWindow = QStringLiteral("FindSReturns");
+    return k;
+}
+
+SaleInvoiceForm::Setup SaleReturns::setup()
+{
+    Setup s;
+    s.income = incomeAccountConfig({AccTypeIncome});
+    s.party = partyConfig({AccTypeCustomers}, AccWalkInCustomer);
+    s.lines.quantityField = QStringLiteral("StockIn");
+    s.lines.stockPanel = false;
+    s.lines.shortStockWarning = false;
+    s.lines.stockHistory = false;
+    // The credit note's total is rounded to a whole amount before the VAT;
+    // the walk-in customer is always refunded the whole note.
+    s.totals.rounding = ::DocumentTotals::Rule::Rounding::GrossAfterDiscount;
+    s.totals.walkInCode = AccWalkInCustomer;
+    return s;
+}
+
+QWidget* SaleReturns::open(LoginContext& ctx, qint64 tranNo) { return OpenDocumentWindow(ctx, Name, ViewRight, tranNo); }
+
+SaleReturns::SaleReturns(LoginContext& ctx, QWidget* parent)
+    : SaleInvoiceForm(ctx, documentKind(), setup(), parent)
+{
+    setObjectName(Name);
+    setWindowTitle(QStringLiteral("Sale Returns / Credit Notes"));
+    Heading = makeHeading(QStringLiteral("Heading"), QStringLiteral("SALE RETURNS / CREDIT NOTES"), this, 14);
+
+    // The returned invoice's date is a date picker here; the shared text box
+    // stays hidden and only carries the stored text while a note is opened.
+    D1Dt->setObjectName(QStringLiteral("D1DtText"));
+    D1Dt->hide();
+    D1Date = new QDateEdit(this);
+    D1Date->setObjectName(QStringLiteral("D1Dt"));
+    D1Date->setCalendarPopup(true);
+    D1Date->setDisplayFormat(InvoiceDateFormat);
+    D1->installEventFilter(this);
+
+    NoteType = makeDropDownList(QStringLiteral("NoteType"), this);
+    NoteType->addItems({QStringLiteral("Sale Return (Increases Inventory)"),
+                        QStringLiteral("Rate Adjustment (No Change in Inventory)")});
+
+    connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleReturns::refreshBalance);
+    PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
+    cmbPrint = makeDropDownList(QStringLiteral("cmbPrint"), this);
+    Grid->partyCode = [this] { return PartyCodeTxt->text(); };
+    Grid->partyName = [this] { return PartyNameTxt->text(); };
+
+    CA = makeButton(QStringLiteral("CA"), QStringLiteral("New Customer"), this);
+    addCommandButton(CA);
+    // The customers window reloads the account cache when it closes.
+    connect(CA, &QPushButton::clicked, this, [this] {
+        if (this->ctx().hasWindows())
+            this->ctx().windows().open(WindowNames::ModifyCustomers, OpenMode::Modal, RightChartOfAccounts);
+    });
+
+    // What a credit note does not have of the sale invoice.
+    for (QWidget* w : {static_cast<QWidget*>(D2), static_cast<QWidget*>(D2Dt), static_cast<QWidget*>(InvTypeList),
+                       static_cast<QWidget*>(PayMode), static_cast<QWidget*>(Qtotal)})
+        w->hide();
+
+    SelectAllOnFocus({D1, Desc, Terms, PartyNameTxt, PartyAddress, PartyTel});
+    buildLayout();
+    ApplyFormTheme(this);
+    // The print templates of sale returns, when custom printing is on.
+    TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::SalesReturn);
+    fillLists();
+    startWindow();
+}
+
+void SaleReturns::buildLayout()
+{
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(Heading);
+
+    auto* top = new QHBoxLayout;
+    auto* header = new QGridLayout;
+    int r = 0;
+    const auto pair = [&](const QString& left, QWidget* a, const QString& right, QWidget* b) {
+        header->addWidget(caption(this, left), r, 0);
+        header->addWidget(a, r, 1);
+        header->addWidget(caption(this, right), r, 2);
+        header->addWidget(b, r, 3);
+        ++r;
+    };
+    const auto whole = [&](const QString& left, QWidget* a) {
+        header->addWidget(caption(this, left), r, 0);
+        header->addWidget(a, r, 1, 1, 3);
+        ++r;
+    };
+    pair(QStringLiteral("Serial No"), DocNo, QStringLiteral("Date"), TrDate);
+    pair(QStringLiteral("Sale Invoice No."), D1, QStringLiteral("Dated "), D1Date);
+    whole(QStringLiteral("Nature of Credit Note"), NoteType);
+    header->addWidget(caption(this, QStringLiteral("Income Account")), r, 0);
+    header->addWidget(IncomeCode, r, 1);
+    header->addWidget(IncomeAcc, r, 2, 1, 2);
+    ++r;
+    pair(QStringLiteral("Inventory Location"), LocationList, QStringLiteral("Employee Reference"), EmpList);
+    whole(QStringLiteral("Job No & Description"), JobList);
+    top->addLayout(header, 3);
+
+    auto* customer = makeFrame(QStringLiteral("PartyFrame"), QStringLiteral("Customer"), this);
+    auto* cl = new QGridLayout(customer);
+    for (QWidget* w : {static_cast<QWidget*>(PartyCodeTxt), static_cast<QWidget*>(PartyNameTxt),
+                       static_cast<QWidget*>(PartyAddress), static_cast<QWidget*>(PartyTel), static_cast<QWidget*>(PartyBal),
+                       static_cast<QWidget*>(Terms)})
+        w->setParent(customer);
+    cl->addWidget(caption(customer, QStringLiteral("Code")), 0, 0);
+    cl->addWidget(PartyCodeTxt, 0, 1);
+    cl->addWidget(caption(customer, QStringLiteral("Balance")), 0, 2);
+    cl->addWidget(PartyBal, 0, 3);
+    cl->addWidget(caption(customer, QStringLiteral("Name")), 1, 0);
+    cl->addWidget(PartyNameTxt, 1, 1, 1, 3);
+    cl->addWidget(caption(customer, QStringLiteral("Address")), 2, 0);
+    cl->addWidget(PartyAddress, 2, 1, 1, 3);
+    cl->addWidget(caption(customer, QStringLiteral("Telephone")), 3, 0);
+    cl->addWidget(PartyTel, 3, 1, 1, 3);
+    cl->addWidget(caption(customer, QStringLiteral("Terms of Payment")), 4, 0);
+    cl->addWidget(Terms, 4, 1, 1, 3);
+    PartyAddress->setMaximumHeight(44);
+    top->addWidget(customer, 2);
+    root->addLayout(top);
+
+    root->addWidget(Grid, 1);
+    auto* sums = new QHBoxLayout(Frame1);
+    sums->setContentsMargins(4, 2, 4, 2);
+    for (auto [text, box] : {std::pair{"Gross Amount", GrTot}, {"Discount", Disc}, {"Net Amount", TExc}}) {
+        sums->addWidget(caption(Frame1, QString::fromLatin1(text)));
+        sums->addWidget(box);
+    }
+    auto* underGrid = new QHBoxLayout;
+    underGrid->addStretch(1);
+    underGrid->addWidget(Frame1);
+    root->addLayout(underGrid);
+
+    auto* bottom = new QHBoxLayout;
+    auto* notes = new QGridLayout;
+    notes->addWidget(caption(this, QStringLiteral("Remarks")), 0, 0, Qt::AlignTop);
+    notes->addWidget(Desc, 0, 1, 1, 3);
+    Desc->setMaximumHeight(44);
+    notes->addWidget(caption(this, QStringLiteral("Amount in Words:")), 1, 0, Qt::AlignTop);
+    notes->addWidget(AmtWords, 1, 1, 1, 3);
+    notes->addWidget(CancelOption, 2, 1);
+    notes->addWidget(caption(this, QStringLiteral("Print Template")), 2, 2);
+    notes->addWidget(cmbPrint, 2, 3);
+    bottom->addLayout(notes, 3);
+    auto* totals = new QGridLayout(TtlFrame);
+    totals->setContentsMargins(4, 2, 4, 2);
+    totals->setVerticalSpacing(1);
+    int t = 0;
+    for (auto [text, box] : {std::pair<const char*, QLineEdit*>{"Gross Total ", GTotal},
+                             {"Additonal Discount ", Discount},
+                             {"VAT 5%", Carriage},
+                             {"Net Total ", NetTotal},
+                             {"Amount Received ", Received},
+                             {"Balance ", Balance}}) {
+        totals->addWidget(caption(TtlFrame, QString::fromLatin1(text)), t / 2, (t % 2) * 2);
+        totals->addWidget(box, t / 2, (t % 2) * 2 + 1);
+        ++t;
+    }
+    bottom->addWidget(TtlFrame, 3);
+    root->addLayout(bottom);
+
+    // Two rows of commands, so the window fits a 1024-pixel screen.
+    auto* buttons = new QGridLayout;
+    int column = 0;
+    for (QPushButton* b : {CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0], PrintBill[1],
+                           PrevBttn, NextBttn}) {
+        buttons->addWidget(b, column / 6, column % 6);
+        ++column;
+    }
+    root->addLayout(buttons);
+
+    QList<QWidget*> order{DocNo, TrDate, D1, D1Date, NoteType, IncomeCode, IncomeAcc, LocationList, EmpList, JobList,
+                          PartyCodeTxt, PartyNameTxt, PartyAddress, PartyTel, Terms, Grid, Desc, CancelOption, cmbPrint,
+                          Discount, Carriage, Received};
+    for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void SaleReturns::showEvent(QShowEvent* event)
+{
+    DocumentEntryForm::showEvent(event);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+}
+
+void SaleReturns::clearDocument()
+{
+    SaleInvoiceForm::clearDocument();
+    D1Date->setDate(QDate::currentDate());
+    NoteType->setCurrentIndex(NoteKindReturn);
+    IncomeBox->setCode(QString::number(AccSaleReturns));
+    // No customer on a new note: the details are emptied and the balance
+    // shows "0.00".
+    PartyBox->setCode(QString());
+    selectById(JobList, 0);
+}
+
+void SaleReturns::prepareDocument(const StoredDocument& doc)
+{
+    m_preparedBalance = AccountBalanceText(ctx().ZELKconn, doc.header.text(QStringLiteral("PartyCode2")), ctx().FYID).text;
+}
+
+void SaleReturns::showDocument(const StoredDocument& doc)
+{
+    m_loading = true;
+    SaleInvoiceForm::showDocument(doc);
+    const QDate invoiceDate = readDateText(doc.header.text(QStringLiteral("D1Date")));
+    if (invoiceDate.isValid()) D1Date->setDate(invoiceDate);
+    const QString nature = doc.header.text(QStringLiteral("Text7")).trimmed();
+    NoteType->setCurrentIndex(nature == u"1" ? NoteKindRateAdjustment : NoteKindReturn);
+    m_loading = false;
+    PartyBal->setText(m_preparedBalance);
+}
+
+void SaleReturns::refreshBalance()
+{
+    if (m_loading) return;
+    try {
+        PartyBal->setText(AccountBalanceText(ctx().ZELKconn, PartyCodeTxt->text(), ctx().FYID).text);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+}
+
+void SaleReturns::invoiceLookup()
+{
+    // The returned invoice's date is proposed; finding none changes nothing.
+    try {
+        if (const auto date = SaleReturnLookup::returnedInvoiceDate(ctx().ZELKconn, ctx().FYID, D1->text()))
+            D1Date->setDate(*date);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+}
+
+bool SaleReturns::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == D1 && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) invoiceLookup();
+    }
+    return SaleInvoiceForm::eventFilter(watched, event);
+}
+
+SaleReturn SaleReturns::note() const
+{
+    SaleReturn n;
+    static_cast<SaleInvoice&>(n) = invoice();
+    n.d1Date.clear();
+    n.invoiceDate = D1Date->date();
+    n.nature = NoteType->currentIndex() == NoteKindRateAdjustment ? SaleReturn::RateAdjustment : SaleReturn::GoodsReturned;
+    return n;
+}
+
+std::optional<Refusal> SaleReturns::checkDocument()
+{
+    SaleReturnChecks::Input in;
+    in.d1 = D1->text();
+    in.incomeName = IncomeAcc->text();
+    in.partyCode = PartyCodeTxt->text();
+    in.partyName = PartyNameTxt->text();
+    in.netTotal = NetTotal->text();
+    in.received = Received->text();
+    in.balance = Balance->text();
+    in.location = {LocationList->currentText(), entryTexts(LocationList)};
+    in.job = {JobList->currentText(), entryTexts(JobList)};
+    in.employee = {EmpList->currentText(), entryTexts(EmpList)};
+    return SaleReturnChecks::validate(in);
+}
+
+DocumentPosting SaleReturns::postDocument()
+{
+    // Returns follow the stock setting of purchases.
+    return SaleReturnPosting::post(note(), DocumentEntryForm::postingContext(ctx().InvPB));
+}
+
+void SaleReturns::printDocument()
+{
+    // The layout reads the note as it was saved. However the print ends (a
+    // failure has been shown), a new note follows.
+    try {
+        const std::optional<StoredDocument> saved = store().load(VoucherTranNo);
+        if (!saved) throw DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found; nothing was printed."));
+        SaleReturnPrint::print(ctx(), *saved, cmbPrint);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+    NewDocument();
+}
+
+void SaleReturns::printVoucher() { VoucherPrint::print(ctx(), VoucherTranNo, TranSaleReturn); }

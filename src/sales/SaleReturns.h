@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/session/WindowNames.h"
+#include "data/RightIds.h"
+#include "sales/SaleInvoiceForm.h"
+#include "sales/SaleReturnPosting.h"
+
+#include <optional>
+
+class QDateEdit;
+
+// The sale return window: credit notes given to customers (document type
+// 35) against a sale invoice of the year, either goods taken back into
+// stock or a rate adjustment. It shares the sale documents' header, customer
+// and income-account lookups, item lines and totals; its own are the
+// returned invoice with its date, the nature of the note, the customer's
+// balance and the print templates.
+class SaleReturns : public SaleInvoiceForm {
+    Q_OBJECT
+public:
+    static inline const QString Name = WindowNames::SaleReturns;
+    static constexpr int MenuRight = RightSaleReturns;
+    static constexpr int ViewRight = RightViewSaleReturns;
+    static DocumentKind documentKind();
+
+    // Natures of a credit note (NoteType, stored in Text7).
+    enum NoteKind : int { NoteKindReturn = 0, NoteKindRateAdjustment = 1 };
+
+    SaleReturns(LoginContext& ctx, QWidget* parent = nullptr);
+
+    // Opens a stored credit note through the open-a-document protocol,
+    // after the view right.
+    static QWidget* open(LoginContext& ctx, qint64 tranNo);
+
+    // The credit note as the window shows it.
+    SaleReturn note() const;
+
+    QLabel* Heading;
+    QDateEdit* D1Date;  // "Dated ": the returned invoice's date (object name D1Dt)
+    QComboBox* NoteType;
+    QLineEdit* PartyBal;
+    QComboBox* cmbPrint;
+    QPushButton* CA; // "New Customer"
+
+protected:
+    void clearDocument() override;
+    void prepareDocument(const StoredDocument& doc) override;
+    void showDocument(const StoredDocument& doc) override;
+    std::optional<Refusal> checkDocument() override;
+    DocumentPosting postDocument() override;
+    void printDocument() override;
+    void printVoucher() override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static Setup setup();
+    void buildLayout();
+    void refreshBalance();
+    void invoiceLookup();
+
+    bool m_loading = false;
+    QString m_preparedBalance;
+};
