@@ -4,6 +4,7 @@
 #include "purchases/FindPReturns.h"
 #include "purchases/FindPurchasesSimple.h"
 #include "purchases/PurchaseBillsSimple.h"
+#include "purchases/PurchaseOrders.h"
 #include "purchases/PurchaseReturns.h"
 
 void registerPurchasesWindows(WindowRegistry& registry)
@@ -12,6 +13,8 @@ void registerPurchasesWindows(WindowRegistry& registry)
                             [](LoginContext& ctx, QWidget* parent) { return new PurchaseBillsSimple(ctx, parent); });
     registry.registerWindow(PurchaseReturns::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new PurchaseReturns(ctx, parent); });
+    registry.registerWindow(PurchaseOrders::Name,
+                            [](LoginContext& ctx, QWidget* parent) { return new PurchaseOrders(ctx, parent); });
     registry.registerWindow(FindPurchasesSimple::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new FindPurchasesSimple(ctx, parent); });
     registry.registerWindow(FindPReturns::Name,

@@ -109,7 +109,8 @@ protected:
     QString text(QWidget* w, const char* name) { return get<QLineEdit>(w, name)->text(); }
 
     // Types into a cell of the item grid as a user does.
-    static void cell(PurchaseDocumentForm* w, int row, int column, const QString& typed, bool enter = true)
+    template <class W>
+    static void cell(W* w, int row, int column, const QString& typed, bool enter = true)
     {
         ui::typeInGrid(w->Grid, row, column, typed, enter);
     }
@@ -131,7 +132,8 @@ protected:
     }
 
     // Types a vendor code and leaves the box, as a user does.
-    static void chooseVendor(PurchaseDocumentForm* w, const QString& code)
+    template <class W>
+    static void chooseVendor(W* w, const QString& code)
     {
         ui::type(w, QStringLiteral("PartyCodeTxt"), code);
         if (code.isEmpty()) ui::key(w->PartyCodeTxt, Qt::Key_Backspace); // the selected code goes

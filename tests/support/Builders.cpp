@@ -121,6 +121,12 @@ void sellingPrice(const QSqlDatabase& db, const QString& item, Amount price)
     q.bind(QStringLiteral(":p"), price).bind(QStringLiteral(":i"), item).exec();
 }
 
+void purchasePrice(const QSqlDatabase& db, const QString& item, Amount price)
+{
+    Sql q(db, QStringLiteral("UPDATE StockLevel3 SET PurchasePrice = :p WHERE ItemCode = :i"));
+    q.bind(QStringLiteral(":p"), price).bind(QStringLiteral(":i"), item).exec();
+}
+
 qint64 location(const QSqlDatabase& db, const QString& name)
 {
     Sql q(db, QStringLiteral("INSERT INTO StockLocation (LocationName, Description) VALUES (:n, '')"));

@@ -50,6 +50,8 @@ inline void supplier(const QSqlDatabase& db, const Customer& s) { customer(db, s
 
 // Sets an item's selling price.
 void sellingPrice(const QSqlDatabase& db, const QString& item, Amount price);
+// Sets an item's purchase price.
+void purchasePrice(const QSqlDatabase& db, const QString& item, Amount price);
 
 // A stock location; returns its LocationID.
 qint64 location(const QSqlDatabase& db, const QString& name);

@@ -74,7 +74,7 @@ PartyDocumentForm::PartyDocumentForm(LoginContext& ctx, Config config, QWidget* 
     Terms = makeBox(QStringLiteral("Terms"), this, 250);
     if (m_config.job) JobList = makeChoiceList(QStringLiteral("JobList"), this);
     if (m_config.employee) EmpList = makeChoiceList(QStringLiteral("EmpList"), this);
-    Party->fillAlso(Terms, EmpList);
+    Party->fillAlso(Terms, m_config.partyFillsEmployee ? EmpList : nullptr);
     Desc = makeNotesBox(QStringLiteral("Desc"), this, 250);
     SelectAllOnFocus({D1Dt, Terms, Desc});
 

@@ -52,6 +52,8 @@ public:
         int newPartyRight = 0;       // "New Customer" / "New Vendor": its right and window
         QString newPartyWindow;
         QString newPartyCaption = QStringLiteral("New Customer");
+        // A recognised party fills the employee list with its salesman.
+        bool partyFillsEmployee = true;
 
         // The D1 box (a subject line, an order reference): its object name
         // and caption; none when the name is empty.

@@ -1,0 +1,71 @@
+#include "purchases/PurchaseDocumentKinds.h"
+
+#include "common/session/WindowNames.h"
+#include "data/Codes.h"
+#include "data/RightIds.h"
+
+namespace PurchaseDocumentKinds {
+
+namespace {
+
+ItemLineConfig purchaseLines()
+{
+    ItemLineConfig l;
+    l.quantityField = QStringLiteral("StockIn");
+    l.priceColumn = QStringLiteral("PurchasePrice");
+    l.captions = {QStringLiteral("           Item Code"), QStringLiteral("flowid"),
+                  QStringLiteral("  Description"),        QStringLiteral("           Quantity"),
+                  QStringLiteral("  Unit"),               QStringLiteral("               Rate"),
+                  QStringLiteral("             Amount"),  QStringLiteral("Disc %"),
+                  QStringLiteral("  Discount"),           QStringLiteral("Value Excl. Tax"),
+                  QStringLiteral("                           Packing Detail")};
+    l.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
+    l.stockPanel = false;
+    l.stockHistory = false;
+    l.shortStockWarning = false;
+    l.vatInclusive = false;
+    return l;
+}
+
+} // namespace
+
+void vendor(PartyDocumentForm::Config& c)
+{
+    c.party.caption = QStringLiteral("Vendor");
+    c.party.accountType = AccTypeSuppliers;
+    c.party.walkInCode = 0;
+    c.partyRequired = QStringLiteral("Select a correct vendor.");
+    c.partyFillsEmployee = false;
+    c.newPartyRight = RightChartOfAccounts;
+    c.newPartyWindow = WindowNames::ModifySuppliers;
+    c.newPartyCaption = QStringLiteral("New Vendor");
+}
+
+ItemLineConfig orderLines()
+{
+    ItemLineConfig l = purchaseLines();
+    l.hiddenColumns = {1, 7, 8, 9, 10};
+    l.serialButton = false;
+    return l;
+}
+
+ItemLineConfig gatePassLines()
+{
+    ItemLineConfig l = purchaseLines();
+    l.hiddenColumns = {1, 5, 6, 7, 8, 9};
+    l.serialButton = true;
+    return l;
+}
+
+::DocumentTotals::Rule totals(bool words)
+{
+    ::DocumentTotals::Rule r;
+    r.summed = ::DocumentTotals::Rule::Summed::Gross;
+    r.rounding = ::DocumentTotals::Rule::Rounding::Sum;
+    r.vat = false;
+    r.words = words;
+    r.wordsOfSize = true;
+    return r;
+}
+
+} // namespace PurchaseDocumentKinds

@@ -1,0 +1,41 @@
+#include "purchases/PurchaseOrders.h"
+
+#include "common/printing/TemplateReports.h"
+#include "data/Codes.h"
+#include "purchases/PurchaseDocumentKinds.h"
+
+OrderDocumentForm::Config PurchaseOrders::configuration()
+{
+    Config c;
+    c.kind.tranType = TranPurchaseOrder;
+    c.kind.viewRight = ViewRight;
+    c.kind.findWindow = QStringLiteral("FindPO");
+    c.kind.refreshesDashboard = false;
+    c.kind.hasVoucher = false;
+    c.name = Name;
+    c.caption = QStringLiteral("Purchase Orders");
+    c.title = QStringLiteral("PURCHASE ORDERS");
+
+    PurchaseDocumentKinds::vendor(c);
+
+    c.d1DateCaption = QStringLiteral("Date to be Delivered");
+    c.job = true;
+    c.employee = true;
+    c.conditionsColumn = QStringLiteral("termspo");
+    c.marks = {{QStringLiteral("Text9"), QStringLiteral("I.G.P. No.")},
+               {QStringLiteral("Text10"), QStringLiteral("Purchase No.")}};
+    c.templateListShown = true;
+    c.settingsWindow = QStringLiteral("POSettings");
+    c.conversionButtons = {{QStringLiteral("ConvertBttn2"), QStringLiteral("Convert I.G.P.")},
+                           {QStringLiteral("ConvertBttn3"), QStringLiteral("Convert Purchase")}};
+
+    c.lines = PurchaseDocumentKinds::orderLines();
+    c.totals = PurchaseDocumentKinds::totals(true);
+    return c;
+}
+
+PurchaseOrders::PurchaseOrders(LoginContext& ctx, QWidget* parent)
+    : OrderDocumentForm(ctx, configuration(), parent)
+{
+    TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::PurchaseOrder);
+}
