@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,8 +39,14 @@ ReportWindowFrame::ReportWindowFrame(LoginContext& ctx, Description description,
     }
     model->setParent(this);
     DetailGrid = makeGrid(QStringLiteral("DetailGrid"), model, this);
-    for (int i = 0; i < m_description.columns.size(); ++i)
-        DetailGrid->setColumnWidth(i, Twips::toPixels(m_description.columns[i].widthTwips, this));
+    // Each column takes its width, but never less than its caption needs.
+    QFont bold = DetailGrid->font();
+    bold.setBold(true);
+    for (int i = 0; i < m_description.columns.size(); ++i) {
+        const QString caption = model->headerData(i, Qt::Horizontal).toString();
+        const int need = QFontMetrics(bold).horizontalAdvance(caption.trimmed()) + 16;
+        DetailGrid->setColumnWidth(i, std::max(Twips::toPixels(m_description.columns[i].widthTwips, this), need));
+    }
     LTranNo = makeHiddenBox(QStringLiteral("LTranNo"), this);
     LTranType = makeHiddenBox(QStringLiteral("LTranType"), this);
     DetailTotals = new ReportTotalsFrame(DetailGrid, m_description.totals, this);
