@@ -17,7 +17,10 @@
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
+#include "common/printing/VoucherPrint.h"
+#include "sales/SaleReturnChecks.h"
 #include "sales/SaleReturnLookup.h"
+#include "sales/SaleReturnPrint.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -301,8 +304,50 @@ bool SaleReturns::eventFilter(QObject* watched, QEvent* event)
     return SaleInvoiceForm::eventFilter(watched, event);
 }
 
+SaleReturn SaleReturns::note() const
+{
+    SaleReturn n;
+    static_cast<SaleInvoice&>(n) = invoice();
+    n.d1Date.clear();
+    n.invoiceDate = D1Date->date();
+    n.nature = NoteType->currentIndex() == NoteKindRateAdjustment ? SaleReturn::RateAdjustment : SaleReturn::GoodsReturned;
+    return n;
+}
+
+std::optional<Refusal> SaleReturns::checkDocument()
+{
+    SaleReturnChecks::Input in;
+    in.d1 = D1->text();
+    in.incomeName = IncomeAcc->text();
+    in.partyCode = PartyCodeTxt->text();
+    in.partyName = PartyNameTxt->text();
+    in.netTotal = NetTotal->text();
+    in.received = Received->text();
+    in.balance = Balance->text();
+    in.location = {LocationList->currentText(), entryTexts(LocationList)};
+    in.job = {JobList->currentText(), entryTexts(JobList)};
+    in.employee = {EmpList->currentText(), entryTexts(EmpList)};
+    return SaleReturnChecks::validate(in);
+}
+
 DocumentPosting SaleReturns::postDocument()
 {
-    throw DbError(DbError::Kind::Other,
-                  QStringLiteral("Credit notes cannot be saved in this version of the program yet. Nothing was saved."));
+    // Returns follow the stock setting of purchases.
+    return SaleReturnPosting::post(note(), DocumentEntryForm::postingContext(ctx().InvPB));
 }
+
+void SaleReturns::printDocument()
+{
+    // The layout reads the note as it was saved. However the print ends (a
+    // failure has been shown), a new note follows.
+    try {
+        const std::optional<StoredDocument> saved = store().load(VoucherTranNo);
+        if (!saved) throw DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found; nothing was printed."));
+        SaleReturnPrint::print(ctx(), *saved, cmbPrint);
+    } catch (const DbError& e) {
+        ctx().messages().error(e);
+    }
+    NewDocument();
+}
+
+void SaleReturns::printVoucher() { VoucherPrint::print(ctx(), VoucherTranNo, TranSaleReturn); }

@@ -3,6 +3,7 @@
 #include "common/session/WindowNames.h"
 #include "data/RightIds.h"
 #include "sales/SaleInvoiceForm.h"
+#include "sales/SaleReturnPosting.h"
 
 #include <optional>
 
@@ -31,6 +32,9 @@ public:
     // after the view right.
     static QWidget* open(LoginContext& ctx, qint64 tranNo);
 
+    // The credit note as the window shows it.
+    SaleReturn note() const;
+
     QLabel* Heading;
     QDateEdit* D1Date;  // "Dated ": the returned invoice's date (object name D1Dt)
     QComboBox* NoteType;
@@ -42,7 +46,10 @@ protected:
     void clearDocument() override;
     void prepareDocument(const StoredDocument& doc) override;
     void showDocument(const StoredDocument& doc) override;
+    std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
+    void printDocument() override;
+    void printVoucher() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

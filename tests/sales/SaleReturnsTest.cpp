@@ -107,17 +107,6 @@ TEST_F(SaleReturnsWindow, ANewNoteIsNumberedOverTheYearsNotesAndBrowsesThem)
     s.messages.expectNone();
 }
 
-TEST_F(SaleReturnsWindow, SavingSaysItIsNotYetPossibleAndKeepsTheNote)
-{
-    SaleReturns* w = openReturns();
-    ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(Harbour));
-    ui::click(w, QStringLiteral("SaveBttn"));
-    ASSERT_FALSE(s.messages.empty());
-    EXPECT_TRUE(s.messages.take().text.contains(QStringLiteral("Credit notes cannot be saved in this version")));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 35")).toInt(), 0);
-    EXPECT_EQ(w->PartyCodeTxt->text(), QString::number(Harbour));
-}
-
 TEST_F(SaleReturnsWindow, TheReturnedInvoiceNumberProposesItsDate)
 {
     const QDate start = build::yearStart(db());
