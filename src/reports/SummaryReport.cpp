@@ -211,7 +211,7 @@ void SummaryReport::ExportToExcel()
         {15, QStringLiteral("Gross Total"), QStringLiteral("totgross")},
         {15, QStringLiteral("Discount"), QStringLiteral("totdiscount")},
         {15, QStringLiteral("Total"), QStringLiteral("totextax")},
-        {15, QStringLiteral("VAT"), QStringLiteral("totcarriage")},
+        {15, m_side.isSale() ? QStringLiteral("VAT") : QStringLiteral("Carriage"), QStringLiteral("totcarriage")},
         {15, QStringLiteral("Net Total"), QStringLiteral("totamount")},
     };
     for (const SummaryQuery::Row& r : m_model->rows()) {

@@ -306,6 +306,18 @@ TEST_F(SummaryReports, ExcelWritesRowsAndTheTotalsBoxes)
     EXPECT_DOUBLE_EQ(cells.value(QStringLiteral("H7")).value.toDouble(), -21.0);
     EXPECT_DOUBLE_EQ(cells.value(QStringLiteral("H9")).value.toDouble(), 294.0);
     EXPECT_TRUE(cells.value(QStringLiteral("H9")).bold);
+
+    // The purchase copy: the vendor's invoice number and its own wording.
+    document(TranPurchaseBill, start.addDays(1), Vendor, Amount::fromUnits(105), Amount::fromUnits(5), Amount(), QStringLiteral("MS-9"));
+    SummaryReport* p = open(WindowNames::PurchaseReport);
+    ASSERT_TRUE(p);
+    ui::click(p, QStringLiteral("ExcelBttn"));
+    ASSERT_EQ(opened.size(), 2);
+    const auto bill = xlsx::cells(opened[1]);
+    EXPECT_EQ(bill.value(QStringLiteral("A1")).value.toString(), QStringLiteral("PURCHASE REPORT"));
+    EXPECT_EQ(bill.value(QStringLiteral("G4")).value.toString(), QStringLiteral("Carriage"));
+    EXPECT_EQ(bill.value(QStringLiteral("A5")).value.toString(), QStringLiteral("MS-9"));
+    EXPECT_DOUBLE_EQ(bill.value(QStringLiteral("F5")).value.toDouble(), 100.0);
 }
 
 TEST_F(SummaryReports, ADoubleClickOpensTheRowsDocument)
