@@ -6,6 +6,7 @@
 #include "inventory/InventoryWindows.h"
 #include "journal/JournalWindows.h"
 #include "purchases/PurchasesWindows.h"
+#include "reports/ReportsWindows.h"
 #include "sales/SalesWindows.h"
 #include "production/ProductionWindows.h"
 #include "statements/StatementsWindows.h"
@@ -24,5 +25,6 @@ void registerAllWindows(WindowRegistry& registry)
     registerCashBankWindows(registry);
     registerJournalWindows(registry);
     registerStatementsWindows(registry);
+    registerReportsWindows(registry);
     registerYearsWindows(registry);
 }

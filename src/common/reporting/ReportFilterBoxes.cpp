@@ -1,5 +1,6 @@
 #include "common/reporting/ReportFilterBoxes.h"
 
+#include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -8,12 +9,25 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 
 namespace {
 
+QDateEdit* datePicker(const QString& name, QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
+    return d;
+}
+
 int validEntry(const QComboBox* list)
 {
-    if (list->currentText().isEmpty()) return -1;
+    if (!list || list->currentText().isEmpty()) return -1;
     return list->findText(list->currentText(), Qt::MatchFixedString);
 }
 
@@ -30,12 +44,37 @@ ReportFilterBoxes::ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& fil
         auto* box = new QCheckBox(f.caption, window);
         box->setObjectName(f.index < 0 ? QStringLiteral("SelectionOpt") : QStringLiteral("SelectionOpt%1").arg(f.index));
         box->setEnabled(f.enabled);
-        QComboBox* list = makeChoiceList(f.listName, window);
-        list->setEnabled(false);
+        QComboBox* list = nullptr;
+        CodeLookupBox* lookup = nullptr;
+        QDateEdit* from = nullptr;
+        QDateEdit* to = nullptr;
+        if (f.input == Input::List) {
+            list = makeChoiceList(f.listName, window);
+            list->setEnabled(false);
+        } else if (f.input == Input::Party) {
+            CodeLookupBox::Config c;
+            c.codeName = QStringLiteral("ACodeTxt");
+            c.nameName = QStringLiteral("Acc");
+            c.listName = QStringLiteral("AccCodeList");
+            c.timerName = QStringLiteral("AListTimer");
+            c.accountTypes = f.partyTypes;
+            c.searchTaxNumber = f.searchTaxNumber;
+            lookup = new CodeLookupBox(ctx, c, window);
+            lookup->codeBox()->setEnabled(false);
+            lookup->nameBox()->setEnabled(false);
+        } else {
+            from = datePicker(QStringLiteral("DateFrom"), window);
+            to = datePicker(QStringLiteral("DateTo"), window);
+            from->setEnabled(false);
+            to->setEnabled(false);
+        }
         m_boxes.append(box);
         m_lists.append(list);
+        m_lookups.append(lookup);
+        m_from.append(from);
+        m_to.append(to);
         connect(box, &QCheckBox::toggled, this, [this, p](bool on) { toggled(p, on); });
-        connect(list, &QComboBox::currentTextChanged, this, [this, p] { reloadChildren(m_filters[p].index); });
+        if (list) connect(list, &QComboBox::currentTextChanged, this, [this, p] { reloadChildren(m_filters[p].index); });
     }
 }
 
@@ -59,6 +98,24 @@ QComboBox* ReportFilterBoxes::list(int index) const
     return p < 0 ? nullptr : m_lists[p];
 }
 
+CodeLookupBox* ReportFilterBoxes::lookup(int index) const
+{
+    const int p = position(index);
+    return p < 0 ? nullptr : m_lookups[p];
+}
+
+QDateEdit* ReportFilterBoxes::dateFrom(int index) const
+{
+    const int p = position(index);
+    return p < 0 ? nullptr : m_from[p];
+}
+
+QDateEdit* ReportFilterBoxes::dateTo(int index) const
+{
+    const int p = position(index);
+    return p < 0 ? nullptr : m_to[p];
+}
+
 bool ReportFilterBoxes::ticked(int index) const
 {
     const QCheckBox* b = box(index);
@@ -68,6 +125,12 @@ bool ReportFilterBoxes::ticked(int index) const
 std::optional<QVariant> ReportFilterBoxes::value(int index) const
 {
     if (!ticked(index)) return std::nullopt;
+    const int p = position(index);
+    if (m_lookups[p]) {
+        if (m_lookups[p]->name().isEmpty()) return std::nullopt;
+        return QVariant(m_lookups[p]->code().toLongLong());
+    }
+    if (m_from[p]) return QVariant(m_from[p]->date());
     const QComboBox* l = list(index);
     const int i = validEntry(l);
     if (i < 0) return std::nullopt;
@@ -77,7 +140,7 @@ std::optional<QVariant> ReportFilterBoxes::value(int index) const
 void ReportFilterBoxes::load()
 {
     for (int p = 0; p < m_filters.size(); ++p) {
-        if (m_filters[p].parent == NoParent) fill(p, QVariant());
+        if (m_filters[p].parent == NoParent && m_lists[p]) fill(p, QVariant());
     }
     // A dependent list starts empty, as no parent is chosen yet.
     for (int p = 0; p < m_filters.size(); ++p) {
@@ -114,7 +177,12 @@ void ReportFilterBoxes::reloadChildren(int parentIndex)
 
 void ReportFilterBoxes::toggled(int p, bool on)
 {
-    m_lists[p]->setEnabled(on);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lists[p], m_from[p], m_to[p]})
+        if (w) w->setEnabled(on);
+    if (m_lookups[p]) {
+        m_lookups[p]->codeBox()->setEnabled(on);
+        m_lookups[p]->nameBox()->setEnabled(on);
+    }
     // A box others depend on takes them along: ticked, they may be used;
     // cleared, they are cleared and disabled.
     for (int c = 0; c < m_filters.size(); ++c) {
@@ -124,13 +192,21 @@ void ReportFilterBoxes::toggled(int p, bool on)
     }
 }
 
-bool ReportFilterBoxes::check()
+bool ReportFilterBoxes::check(bool print)
 {
     for (const int index : std::as_const(m_order)) {
         const int p = position(index);
-        if (p < 0 || !m_boxes[p]->isChecked() || validEntry(m_lists[p]) >= 0) continue;
-        m_lists[p]->setFocus(Qt::OtherFocusReason);
-        m_ctx.messages().information(m_filters[p].message, m_filters[p].title);
+        if (p < 0 || !m_boxes[p]->isChecked() || value(index)) continue;
+        const Filter& f = m_filters[p];
+        const QString text = print && !f.printMessage.isEmpty() ? f.printMessage : f.message;
+        if (m_lookups[p]) {
+            // The party box: the message first, then the focus to the code.
+            m_ctx.messages().information(text, f.title);
+            m_lookups[p]->codeBox()->setFocus(Qt::OtherFocusReason);
+        } else {
+            m_lists[p]->setFocus(Qt::OtherFocusReason);
+            m_ctx.messages().information(text, f.title);
+        }
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 class LoginContext;
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QWidget;
 
 // The filter boxes of a report window: numbered check boxes, each with the
@@ -27,6 +28,12 @@ class ReportFilterBoxes : public QObject {
 public:
     static constexpr int NoParent = -1000;
 
+    enum class Input {
+        List,   // a list of choices
+        Party,  // an account lookup (code box and name box); valid while the name shows
+        Period, // two dates; always valid
+    };
+
     struct Filter {
         int index = 0;        // the box's number: SelectionOpt<index>, or -1 for a lone box "SelectionOpt"
         QString caption;      // "Customer Type"
@@ -36,18 +43,26 @@ public:
         QString title;
         int parent = NoParent; // the box this one depends on (its rows bind :parent to the parent's value)
         bool enabled = true;  // the box is enabled at opening (a child starts disabled)
+        QString printMessage; // the refusal on Print when it differs
+        Input input = Input::List;
+        QList<int> partyTypes;        // Party: the account types the pick list offers
+        bool searchTaxNumber = false; // Party: the list also searches the tax number
     };
 
     ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& filters, const QList<int>& checkOrder, QWidget* window);
 
     QCheckBox* box(int index) const;
     QComboBox* list(int index) const;
+    // The lookup of a Party box, the two dates of a Period box.
+    class CodeLookupBox* lookup(int index) const;
+    QDateEdit* dateFrom(int index) const;
+    QDateEdit* dateTo(int index) const;
     // Ticked with a valid choice: the choice's value; otherwise none.
     std::optional<QVariant> value(int index) const;
     bool ticked(int index) const;
     // The first ticked box without a valid choice (in the check order) gets
     // its message and its list the focus; false then.
-    bool check();
+    bool check(bool print = false);
     // Fills every list that does not depend on another (a failure is shown).
     void load();
 
@@ -62,4 +77,7 @@ private:
     QList<int> m_order;
     QList<QCheckBox*> m_boxes;
     QList<QComboBox*> m_lists;
+    QList<class CodeLookupBox*> m_lookups;
+    QList<QDateEdit*> m_from;
+    QList<QDateEdit*> m_to;
 };

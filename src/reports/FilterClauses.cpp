@@ -1,0 +1,41 @@
+#include "reports/FilterClauses.h"
+
+#include "data/Dates.h"
+#include "data/Sql.h"
+
+FilterClauses::FilterClauses(const ReportSide& side, const FilterValues& v)
+{
+    if (v.partyType) {
+        if (side.isSale()) {
+            add(QStringLiteral(" AND a.Level2ID = :partytype"), QStringLiteral(":partytype"), *v.partyType);
+        } else {
+            // A vendor's code starts with its sub-type's five digits.
+            add(QStringLiteral(" AND t.PartyCode2 >= :typefrom"), QStringLiteral(":typefrom"), *v.partyType * 1000);
+            add(QStringLiteral(" AND t.PartyCode2 <= :typeto"), QStringLiteral(":typeto"), *v.partyType * 1000 + 999);
+        }
+    }
+    if (v.party) add(QStringLiteral(" AND t.PartyCode2 = :party"), QStringLiteral(":party"), *v.party);
+    if (side.isSale()) {
+        if (v.region1) add(QStringLiteral(" AND a.Region1ID = :region1"), QStringLiteral(":region1"), *v.region1);
+        if (v.region2) add(QStringLiteral(" AND a.Region2ID = :region2"), QStringLiteral(":region2"), *v.region2);
+        if (v.sector) add(QStringLiteral(" AND a.SectorID = :sector"), QStringLiteral(":sector"), *v.sector);
+        if (v.department)
+            add(QStringLiteral(" AND e.Department = :department COLLATE NOCASE"), QStringLiteral(":department"), *v.department);
+    }
+    if (v.employee) add(QStringLiteral(" AND t.EmpID = :employee"), QStringLiteral(":employee"), *v.employee);
+    if (v.period) {
+        add(QStringLiteral(" AND t.TranDate >= :datefrom"), QStringLiteral(":datefrom"), Dates::toVariant(v.period->first));
+        add(QStringLiteral(" AND t.TranDate <= :dateto"), QStringLiteral(":dateto"), Dates::toVariant(v.period->second));
+    }
+}
+
+void FilterClauses::add(const QString& clause, const QString& placeholder, const QVariant& value)
+{
+    m_text += clause;
+    m_values.append({placeholder, value});
+}
+
+void FilterClauses::bind(Sql& q) const
+{
+    for (const auto& [placeholder, value] : m_values) q.bind(placeholder, value);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class Sql;
+
+// The sides of the trade reports: sale (invoices and returns, customers)
+// and purchase (bills and returns, vendors).
+struct ReportSide {
+    enum class Kind { Sale, Purchase };
+    Kind kind = Kind::Sale;
+    int documentType = 32; // invoice or bill
+    int returnType = 35;   // its return
+    qint64 partyType = 120;
+
+    static ReportSide sale() { return {}; }
+    static ReportSide purchase() { return {Kind::Purchase, 22, 25, 210}; }
+    bool isSale() const { return kind == Kind::Sale; }
+};
+
+// What the ticked filter boxes of a report window hold: a value for each
+// ticked box with a valid choice, none for the others.
+struct FilterValues {
+    std::optional<qint64> partyType;  // box 2: a sub-type (Level2ID) of the side's party type
+    std::optional<qint64> party;      // box 0: the party's account code
+    std::optional<qint64> region1;    // box 6
+    std::optional<qint64> region2;    // box 7
+    std::optional<qint64> sector;     // box 4
+    std::optional<QString> department; // box 5
+    std::optional<qint64> employee;   // box 1
+    std::optional<std::pair<QDate, QDate>> period; // box 3, both days included
+};
+
+// The conditions the ticked boxes add to a report's query, in the reports'
+// order (sale: party type, party, regions, sector, department, employee,
+// period; purchase: party type, party, employee, period), each with bound
+// values. The sale side tests the customer's account (AccLevel3 a, joined
+// on PartyCode2) and the document's employee (Employees e); the purchase
+// side tests the vendor's type as the code range of its five-digit
+// sub-type, without joining the account. The header is Transactions t.
+class FilterClauses {
+public:
+    FilterClauses(const ReportSide& side, const FilterValues& values);
+
+    // " AND ..." for every ticked box (empty when none).
+    const QString& text() const { return m_text; }
+    void bind(Sql& q) const;
+
+private:
+    void add(const QString& clause, const QString& placeholder, const QVariant& value);
+
+    QString m_text;
+    QList<std::pair<QString, QVariant>> m_values;
+};

@@ -1,0 +1,12 @@
+#include "reports/ReportsWindows.h"
+
+#include "common/session/WindowRegistry.h"
+#include "reports/SummaryReport.h"
+
+void registerReportsWindows(WindowRegistry& registry)
+{
+    for (const ReportSide& side : {ReportSide::sale(), ReportSide::purchase()}) {
+        registry.registerWindow(SummaryReport::description(side).name,
+                                [side](LoginContext& ctx, QWidget* parent) { return new SummaryReport(ctx, side, parent); });
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "report/ReportData.h"
+#include "report/ReportLayout.h"
+#include "reports/SummaryQuery.h"
+
+class LoginContext;
+
+// The printed trade summary, for both sides: one group per document type
+// (invoices or bills, then returns) with its lines and unsigned sums, and a
+// signed net total at the end; landscape.
+namespace SalePurch {
+
+inline const QString Name = QStringLiteral("SalePurch");
+
+// What the caller gives the layout: the side's wording and title, and the
+// period line of its own window.
+struct Wording {
+    bool sale = true;
+    QString title;      // "Sale Report" / "Purchase Report"
+    QString periodLine; // "For The Period From  …  To  …" or "For The Period Ended On  …"
+};
+
+ReportLayout layout();
+void initialize(ReportLayout& layout, const LoginContext& ctx, const Wording& wording);
+// The two type rows of the side (always both), each with its documents.
+ReportData data(const ReportSide& side, const QList<SummaryQuery::Row>& rows);
+// The period line of a report window.
+QString periodLine(bool periodTicked, const QDate& from, const QDate& to, const QDate& today);
+
+} // namespace SalePurch

@@ -1,0 +1,57 @@
+#include "reports/SummaryQuery.h"
+
+#include "data/Sql.h"
+
+namespace SummaryQuery {
+
+Summary read(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
+{
+    const FilterClauses clauses(side, filters);
+    // The sale side lists documents whose customer account exists; the
+    // purchase side does not join the account.
+    const QString account = side.isSale() ? QStringLiteral(" INNER JOIN AccLevel3 a ON a.AccCode = t.PartyCode2") : QString();
+    const QString order = side.isSale() ? QStringLiteral(" ORDER BY t.TranDate, t.DocNo")
+                                        : QStringLiteral(" ORDER BY t.TranDate, CAST(COALESCE(t.D1, '') AS TEXT)");
+    Sql q(db, QStringLiteral("SELECT t.TranNo, t.TranType, t.TranDate, COALESCE(y.short, '') || ' ' || t.DocNo AS TranRefShort, "
+                             "COALESCE(t.D1, '') AS D1, COALESCE(t.Text1, '') AS Text1, COALESCE(e.EmpName, '') AS EmpName, "
+                             "COALESCE(t.TrAmount, 0) AS TrAmount, COALESCE(t.Carriage, 0) AS Carriage, "
+                             "COALESCE(t.Discount, 0) AS Discount "
+                             "FROM Transactions t INNER JOIN TranType y ON y.TranType = t.TranType "
+                             "LEFT JOIN Employees e ON e.EmpID = t.EmpID")
+                  + account
+                  + QStringLiteral(" WHERE (t.TranType = :doc OR t.TranType = :ret) AND t.Cancel = 0 AND t.FYID = :fyid")
+                  + clauses.text() + order);
+    q.bind(QStringLiteral(":doc"), side.documentType).bind(QStringLiteral(":ret"), side.returnType).bind(QStringLiteral(":fyid"), fyid);
+    clauses.bind(q);
+    q.exec();
+    Summary s;
+    while (q.next()) {
+        Row r;
+        r.TranNo = q.integer(QStringLiteral("TranNo"));
+        r.TranType = int(q.integer(QStringLiteral("TranType")));
+        r.TranDate = q.date(QStringLiteral("TranDate"));
+        r.TranRefShort = q.text(QStringLiteral("TranRefShort"));
+        r.D1 = q.text(QStringLiteral("D1"));
+        r.Text1 = q.text(QStringLiteral("Text1"));
+        r.EmpName = q.text(QStringLiteral("EmpName"));
+        r.TrAmount = q.amount(QStringLiteral("TrAmount"));
+        r.Carriage = q.amount(QStringLiteral("Carriage"));
+        r.Discount = q.amount(QStringLiteral("Discount"));
+        const bool back = r.TranType == side.returnType;
+        const auto sign = [back](Amount a) { return back ? -a : a; };
+        r.TotAmount = sign(r.TrAmount);
+        r.TotCarriage = sign(r.Carriage);
+        r.TotExTax = sign(r.TrAmount - r.Carriage);
+        r.TotDiscount = sign(r.Discount);
+        r.TotGross = sign(r.TrAmount - r.Carriage + r.Discount);
+        s.totals.TotAmount += r.TotAmount;
+        s.totals.TotCarriage += r.TotCarriage;
+        s.totals.TotExTax += r.TotExTax;
+        s.totals.TotDiscount += r.TotDiscount;
+        s.totals.TotGross += r.TotGross;
+        s.rows.append(r);
+    }
+    return s;
+}
+
+} // namespace SummaryQuery
