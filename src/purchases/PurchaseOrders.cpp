@@ -3,6 +3,7 @@
 #include "common/printing/TemplateReports.h"
 #include "data/Codes.h"
 #include "purchases/PurchaseDocumentKinds.h"
+#include "purchases/PurchaseOrderPrints.h"
 
 OrderDocumentForm::Config PurchaseOrders::configuration()
 {
@@ -26,6 +27,7 @@ OrderDocumentForm::Config PurchaseOrders::configuration()
                {QStringLiteral("Text10"), QStringLiteral("Purchase No.")}};
     c.templateListShown = true;
     c.settingsWindow = QStringLiteral("POSettings");
+    c.print = PurchaseOrder::print;
     c.conversionButtons = {{QStringLiteral("ConvertBttn2"), QStringLiteral("Convert I.G.P.")},
                            {QStringLiteral("ConvertBttn3"), QStringLiteral("Convert Purchase")}};
 

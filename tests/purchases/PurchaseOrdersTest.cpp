@@ -1,9 +1,12 @@
 #include "PurchaseFixture.h"
 
 #include "common/controls/FloatingCodeList.h"
+#include "common/printing/ReportHandOver.h"
 #include "common/session/WindowNames.h"
 #include "data/DocumentRules.h"
 #include "purchases/PurchaseOrders.h"
+#include "report/ReportViewer.h"
+#include "support/PartySnapshots.h"
 #include "support/SaveRefusals.h"
 
 #include <QTest>
@@ -355,4 +358,27 @@ TEST_F(PurchaseOrderOperator, NewVendorAndNewItemOpenTheirWindowsOnlyAfterTheirR
     s.allow(RightChartOfAccounts);
     ui::click(w, QStringLiteral("CA"));
     EXPECT_EQ(s.modalOpened, (QStringList{WindowNames::ModifyInventory, WindowNames::ModifySuppliers}));
+}
+
+TEST_F(PurchaseOrderWindow, PrintSavesTheOrderShowsItOnItsLayoutThenANewOrder)
+{
+    companyHeading(s.ctx);
+    PurchaseOrders* w = open();
+    chooseVendor(w, QString::number(Alpha));
+    line(w, 0, QStringLiteral("ROD"), QStringLiteral("4"));   // 41.00
+    line(w, 2, QStringLiteral("PIPE"), QStringLiteral("2")); // 20.50; a blank slot between
+    ui::click(w, QStringLiteral("PrintBill0"));
+    s.messages.expectNone();
+    EXPECT_EQ(orders(), 1);
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("2")); // a new order follows
+    EXPECT_EQ(w->RecordMode, -1);
+
+    auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
+    ASSERT_NE(viewer, nullptr);
+    const ReportPage& p = viewer->document().pages[0];
+    EXPECT_EQ(printedBy(p, "DocNo"), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(printedBy(p, "PartyName"), QStringList{QStringLiteral("Alpha Traders")});
+    // The saved lines numbered 1..n, and a total equal to their amounts.
+    EXPECT_EQ(printedBy(p, "Text1"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(printedBy(p, "Function1"), QStringList{QStringLiteral("61.50")});
 }
