@@ -8,6 +8,7 @@
 #include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
 #include "production/ProductionWindows.h"
+#include "statements/StatementsWindows.h"
 #include "stock/StockWindows.h"
 #include "years/YearsWindows.h"
 
@@ -22,5 +23,6 @@ void registerAllWindows(WindowRegistry& registry)
     registerProductionWindows(registry);
     registerCashBankWindows(registry);
     registerJournalWindows(registry);
+    registerStatementsWindows(registry);
     registerYearsWindows(registry);
 }

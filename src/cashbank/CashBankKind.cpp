@@ -26,6 +26,38 @@ CashBankKind receipts()
     k.noPartyTitle = QStringLiteral("Select Customer");
     k.noPartyAccountMessage = QStringLiteral("Select a correct account from where payment has been received.");
     k.foreignInvoiceOpening = QStringLiteral("Sale Invoice No. ");
+    k.taxAccount = AccAdvanceTax;
+    k.taxAccountName = QStringLiteral("Advance Income Tax Deducted");
+    k.discountAccount = AccDiscountGiven;
+    k.discountAccountName = QStringLiteral("Discount Given to Parties");
+    return k;
+}
+
+CashBankKind payments()
+{
+    CashBankKind k;
+    k.document.lineSlots = 50;
+    k.document.openItems = OpenItemTable::Payable;
+    k.document.printsThroughTimer = true;
+    k.partyType = AccTypeSuppliers;
+    k.partyLabel = QStringLiteral("Paid To ");
+    // A supplier names no salesman.
+    k.partySelectsEmployee = false;
+    k.partyMode = QStringLiteral("Payment To Vendor");
+    k.pettyMode = QStringLiteral("Petty Payment");
+    k.partyNature = QStringLiteral("Vendor Payment");
+    k.pettyNature = QStringLiteral("Petty Payment");
+    k.allocationCaption = QStringLiteral("Detail of Purchase Invoices Against Which Amount has been Paid");
+    k.pettyAmountColumn = QStringLiteral("Debit");
+    k.pendingPicker = QStringLiteral("PendingBills");
+    k.noPartyMessage = QStringLiteral("Select correct vendor to view pending invoices.");
+    k.noPartyTitle = QStringLiteral("Select Vendor");
+    k.noPartyAccountMessage = QStringLiteral("Select a correct account to whom payment has been made.");
+    k.foreignInvoiceOpening = QStringLiteral("Purchase Invoice No. ");
+    k.taxAccount = AccTaxDeducted;
+    k.taxAccountName = QStringLiteral("Income Tax Deducted of Other Parties");
+    k.discountAccount = AccDiscountEarned;
+    k.discountAccountName = QStringLiteral("Discount Earned");
     return k;
 }
 
@@ -75,7 +107,51 @@ CashBankKind CashBankKind::cashReceipts()
     return k;
 }
 
-QList<CashBankKind> CashBankKind::all() { return {bankReceipts(), cashReceipts()}; }
+CashBankKind CashBankKind::bankPayments()
+{
+    CashBankKind k = payments();
+    k.name = WindowNames::BankPayments;
+    k.caption = QStringLiteral("Bank Payments");
+    k.heading = QStringLiteral("BANK PAYMENTS");
+    k.menuRight = RightBankPayments;
+    k.document.tranType = TranBankPayment;
+    k.document.viewRight = RightViewBankPayments;
+    k.document.findWindow = QStringLiteral("FindBankPayments");
+    k.cashBankType = AccTypeBanks;
+    k.cashBankLabel = QStringLiteral("Bank Account");
+    k.cheque = Cheque::NumberDate;
+    k.paymentCaption = QStringLiteral(" Cheque Paid for Amount");
+    k.noCashBankMessage = QStringLiteral("Select correct bank account.");
+    k.moneyMode = QStringLiteral("Cheque");
+    k.amountNoteOpening = QStringLiteral("Chq Paid Rs.");
+    k.partyLineOpening = QStringLiteral("Cheque Paid - Invoices ");
+    k.listWidthTwips = 8160;
+    return k;
+}
+
+CashBankKind CashBankKind::cashPayments()
+{
+    CashBankKind k = payments();
+    k.name = WindowNames::CashPayments;
+    k.caption = QStringLiteral("Cash Payments");
+    k.heading = QStringLiteral("CASH PAYMENTS");
+    k.menuRight = RightCashPayments;
+    k.document.tranType = TranCashPayment;
+    k.document.viewRight = RightViewCashPayments;
+    k.document.findWindow = QStringLiteral("FindCashPayments");
+    k.cashBankType = AccTypeCash;
+    k.cashBankLabel = QStringLiteral("Cash Account");
+    k.cheque = Cheque::None;
+    k.paymentCaption = QStringLiteral("  Cash Paid for Amount");
+    k.noCashBankMessage = QStringLiteral("Select correct cash account.");
+    k.moneyMode = QStringLiteral("Cash");
+    k.amountNoteOpening = QStringLiteral("Cash Paid Rs.");
+    k.partyLineOpening = QStringLiteral("Cash Paid - Invoices ");
+    k.listWidthTwips = 7680;
+    return k;
+}
+
+QList<CashBankKind> CashBankKind::all() { return {bankReceipts(), cashReceipts(), bankPayments(), cashPayments()}; }
 
 std::optional<CashBankKind> CashBankKind::forType(int tranType)
 {

@@ -55,6 +55,12 @@ struct CashBankKind {
     QString moneyMode;          // "Cheque" / "Cash"
     QString amountNoteOpening;  // "Chq Rec Rs." / "Cash Rec Rs."
     QString partyLineOpening;   // "Cheque Rcvd - Invoices " / "Cash Rcvd - Invoices "
+    // The fixed accounts the deductions are posted to, with the names the
+    // lines carry: the withholding tax and the discount of the side.
+    qint64 taxAccount = 0;
+    QString taxAccountName;
+    qint64 discountAccount = 0;
+    QString discountAccountName;
 
     int allocationSlots = 50;
     int pettySlots = 100;
@@ -69,6 +75,8 @@ struct CashBankKind {
 
     static CashBankKind bankReceipts();
     static CashBankKind cashReceipts();
+    static CashBankKind bankPayments();
+    static CashBankKind cashPayments();
     // Every kind of the family, and the one of a document type.
     static QList<CashBankKind> all();
     static std::optional<CashBankKind> forType(int tranType);

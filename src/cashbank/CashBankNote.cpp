@@ -14,12 +14,17 @@ bool isPayment(int docType) { return docType == TranBankPayment || docType == Tr
 
 ReportData noteData(const QSqlDatabase& db, qint64 tranNo, int docType, const QString& currencyName)
 {
+    // The bank a cheque is drawn on: the one typed on a receipt, the paying
+    // bank account's name on a bank payment (a cash payment has none). The
+    // column follows the document type, never input.
+    const QString drawnOn = docType == TranBankPayment ? QStringLiteral("Text2") : QStringLiteral("Text4");
     Sql head(db, QStringLiteral(
                      "SELECT TranNo, DocNo, DocNo2, TranDate, Nature, \"Desc\", \"Desc\" AS Remarks, D1 AS ChqNo, "
-                     "D1Date AS ChqDt, D2, D2Date, Text1, Text2, Text3, Text4 AS ChqBank, Text5, Text6, Text8, Discount, "
-                     "Tax1, Tax2, AdditionalTax, Carriage, TrAmount, Received, Balance, WordsAmt, "
+                     "D1Date AS ChqDt, D2, D2Date, Text1, Text2, Text3, %1 AS ChqBank, Text4, Text5, Text6, Text8, "
+                     "Discount, Tax1, Tax2, AdditionalTax, Carriage, TrAmount, Received, Balance, WordsAmt, "
                      "CASE WHEN COALESCE(Cancel, 0) = 0 THEN '' ELSE 'CANCELLED' END AS CStatus "
-                     "FROM Transactions WHERE TranNo = :t"));
+                     "FROM Transactions WHERE TranNo = :t")
+                     .arg(drawnOn));
     head.bind(QStringLiteral(":t"), tranNo).exec();
     ReportData notes = ReportRows::read(head, {QStringLiteral("Discount"), QStringLiteral("Tax1"), QStringLiteral("Tax2"),
                                                QStringLiteral("AdditionalTax"), QStringLiteral("Carriage"),

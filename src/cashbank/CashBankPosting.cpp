@@ -21,19 +21,20 @@ void setAmount(RowValues& row, const QString& column, const std::optional<Amount
     else row.setNull(column);
 }
 
-const QString AdvanceTaxName = QStringLiteral("Advance Income Tax Deducted");
-const QString DiscountName = QStringLiteral("Discount Given to Parties");
-
-// A line on the debit side for a positive amount, on the credit side (its
-// size) for a negative one, none for 0.
-void addEitherSide(QList<LedgerLine>& ledger, qint64 account, const QString& name, const QString& desc, Amount amount)
+// A deduction line on the side a positive amount takes, on the other side
+// (its size) for a negative one, none for 0.
+void addDeduction(QList<LedgerLine>& ledger, bool debitWhenPositive, qint64 account, const QString& name,
+                  const QString& desc, Amount amount)
 {
-    if (amount > Amount()) ledger.append({account, name, desc, amount, std::nullopt});
-    else if (amount < Amount()) ledger.append({account, name, desc, std::nullopt, amount.abs()});
+    if (amount == Amount()) return;
+    const bool debit = (amount > Amount()) == debitWhenPositive;
+    ledger.append({account, name, desc, debit ? std::optional(amount.abs()) : std::nullopt,
+                   debit ? std::nullopt : std::optional(amount.abs())});
 }
 
 void postParty(const CashBankKind& kind, const CashBankVoucher& v, const PostingContext& ctx, DocumentPosting& p)
 {
+    const bool payable = kind.side() == OpenItemTable::Payable;
     const Amount payment = numeric(v.payment);
     const Amount whTax = numeric(v.whTax);
     const Amount advAdj = numeric(v.advAdj);
@@ -67,20 +68,29 @@ void postParty(const CashBankKind& kind, const CashBankVoucher& v, const Posting
     const QString toPartyLine = kind.partyLineOpening + invoices + note;
     const QString advanceLine = QStringLiteral("Advance Adjusted - Invoices ") + invoices + note;
 
-    // The money and the party's credit always; a negative tax, advance
-    // adjusted or discount goes to the other side, so the entry balances.
-    p.ledger.append({code(v.cashBankCode), v.cashBankName, toAll, payment, std::nullopt});
-    p.ledger.append({party, v.partyName, toPartyLine, std::nullopt, toParty});
-    addEitherSide(p.ledger, AccAdvanceTax, AdvanceTaxName, toAll, whTax);
-    addEitherSide(p.ledger, party, v.partyName, advanceLine, advAdj);
-    addEitherSide(p.ledger, AccDiscountGiven, DiscountName, toAll, discount);
+    // The money and the party's total always, whatever their sign: a
+    // receipt debits the cash or bank account and credits the customer, a
+    // payment debits the supplier first and credits the account.
+    const LedgerLine money{code(v.cashBankCode), v.cashBankName, toAll, payable ? std::nullopt : std::optional(payment),
+                           payable ? std::optional(payment) : std::nullopt};
+    const LedgerLine partyLine{party, v.partyName, toPartyLine, payable ? std::optional(toParty) : std::nullopt,
+                               payable ? std::nullopt : std::optional(toParty)};
+    if (payable) p.ledger << partyLine << money;
+    else p.ledger << money << partyLine;
+    // The deductions stand on the money's side (a negative one on the other
+    // side, so the entry balances).
+    addDeduction(p.ledger, !payable, kind.taxAccount, kind.taxAccountName, toAll, whTax);
+    addDeduction(p.ledger, !payable, party, v.partyName, advanceLine, advAdj);
+    addDeduction(p.ledger, !payable, kind.discountAccount, kind.discountAccountName, toAll, discount);
 
     for (const AllocationRow& a : v.allocations) {
         if (a.isBlank()) continue;
         RowValues r;
         if (a.serial > 0) r.set(QStringLiteral("Serial"), a.serial);
-        r.set(QStringLiteral("DocNo"), a.invoice.trimmed().toLongLong())
-            .set(QStringLiteral("TranDate"), a.date)
+        // A bill is kept by its own number and the supplier's.
+        if (payable) r.set(QStringLiteral("DocNo"), a.billDocNo).set(QStringLiteral("VendorInvNo"), a.invoice.trimmed());
+        else r.set(QStringLiteral("DocNo"), a.invoice.trimmed().toLongLong());
+        r.set(QStringLiteral("TranDate"), a.date)
             .set(QStringLiteral("DocNo2"), docNo)
             .set(QStringLiteral("TranDate2"), v.date)
             .set(QStringLiteral("PartyCode"), party)

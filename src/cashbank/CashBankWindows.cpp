@@ -15,5 +15,8 @@ void registerCashBankWindows(WindowRegistry& registry)
     registry.registerWindow(PendingInvoicePicker::InvoicesName, [](LoginContext& ctx, QWidget* parent) {
         return new PendingInvoicePicker(ctx, OpenItemTable::Receivable, parent);
     });
+    registry.registerWindow(PendingInvoicePicker::BillsName, [](LoginContext& ctx, QWidget* parent) {
+        return new PendingInvoicePicker(ctx, OpenItemTable::Payable, parent);
+    });
     CashBankFindWindows::registerWindows(registry);
 }

@@ -2,6 +2,7 @@
 
 #include "data/CompanySeed.h"
 #include "data/Sql.h"
+#include "data/DayTotals.h"
 #include "data/YearTotals.h"
 #include "data/WriteTransaction.h"
 
@@ -407,6 +408,10 @@ void createOrUpgrade(const QSqlDatabase& db)
     if (v == 1) {
         YearTotals::install(db);
         v = 2;
+    }
+    if (v == 2) {
+        DayTotals::install(db);
+        v = 3;
     }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.

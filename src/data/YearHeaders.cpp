@@ -58,14 +58,31 @@ qint64 insertHeader(const QSqlDatabase& db, int type, int fyid, const QDate& dat
     return tranNo;
 }
 
-void addClosingLines(const QSqlDatabase& db, qint64 closing)
+void addClosingDebit(const QSqlDatabase& db, qint64 closing)
 {
     Sql d(db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit) "
                              "VALUES (:t, :a, 'Closing Inventory', 'Closing Balance', 0)"));
     d.bind(QStringLiteral(":t"), closing).bind(QStringLiteral(":a"), qint64(AccClosingStock)).exec();
+}
+
+void addClosingCredit(const QSqlDatabase& db, qint64 closing)
+{
     Sql c(db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Credit) "
                              "VALUES (:t, :a, 'Closing Inventory', 'Closing Balance', 0)"));
     c.bind(QStringLiteral(":t"), closing).bind(QStringLiteral(":a"), qint64(AccClosingInventory)).exec();
+}
+
+void addClosingLines(const QSqlDatabase& db, qint64 closing)
+{
+    addClosingDebit(db, closing);
+    addClosingCredit(db, closing);
+}
+
+bool hasLine(const QSqlDatabase& db, qint64 tranNo, qint64 account)
+{
+    Sql q(db, QStringLiteral("SELECT 1 FROM SubTransactions WHERE TranNo = :t AND AccCode = :a LIMIT 1"));
+    q.bind(QStringLiteral(":t"), tranNo).bind(QStringLiteral(":a"), account);
+    return q.scalar().isValid();
 }
 
 } // namespace
@@ -91,6 +108,21 @@ void redate(const QSqlDatabase& db, int fyid, const QDate& first, const QDate& l
         }
     }
     tx.commit();
+}
+
+qint64 ensureClosing(const QSqlDatabase& db, int fyid, const QDate& last, int user)
+{
+    WriteTransaction tx(db);
+    qint64 tranNo = headerOf(db, fyid, TranClosingBalance);
+    if (!tranNo) {
+        tranNo = insertHeader(db, TranClosingBalance, fyid, last, user);
+        addClosingLines(db, tranNo);
+    } else {
+        if (!hasLine(db, tranNo, AccClosingStock)) addClosingDebit(db, tranNo);
+        if (!hasLine(db, tranNo, AccClosingInventory)) addClosingCredit(db, tranNo);
+    }
+    tx.commit();
+    return tranNo;
 }
 
 qint64 addOpening(const QSqlDatabase& db, int fyid, const QDate& first, int user)

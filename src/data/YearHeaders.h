@@ -23,6 +23,11 @@ void add(const QSqlDatabase& db, int fyid, const QDate& first, const QDate& last
 // header is added: the opening one alone, the closing one with its lines.
 void redate(const QSqlDatabase& db, int fyid, const QDate& first, const QDate& last, int user);
 
+// The year's closing header (headerOf), made whole first: a missing header
+// is added with both closing-stock lines, dated last; a header missing one
+// of its two lines gets it back (amount 0). Returns its TranNo.
+qint64 ensureClosing(const QSqlDatabase& db, int fyid, const QDate& last, int user);
+
 // Adds an opening header for the year, dated the day before first, with no
 // lines; returns its TranNo.
 qint64 addOpening(const QSqlDatabase& db, int fyid, const QDate& first, int user);

@@ -1,20 +1,18 @@
 #include "journal/GeneralJournalChecks.h"
 
 #include "common/documents/AmountInWords.h"
+#include "common/documents/DebitCreditTotals.h"
 
 namespace GeneralJournalChecks {
 
 JournalTotals totals(Amount debits, Amount credits, const QString& currencyName)
 {
     JournalTotals t;
-    t.DTot = debits.format(u"0.00");
-    t.CTot = credits.format(u"0.00");
-    const Amount shownDebits = debits.roundedToCents();
-    t.AmtWords = currencyName + u' ' + AmountInWords(shownDebits) + QStringLiteral(" only.");
-    if (t.CTot != t.DTot) {
-        const Amount difference = (shownDebits - credits.roundedToCents()).abs();
-        t.DiffLbl = QStringLiteral("There is a difference of Rs. ") + difference.format(u"0.00") + QStringLiteral(" in totals.");
-    }
+    const DebitCreditTotals shown = DebitCreditTotals::of(debits, credits);
+    t.DTot = shown.DTot;
+    t.CTot = shown.CTot;
+    t.DiffLbl = shown.DiffLbl;
+    t.AmtWords = currencyName + u' ' + AmountInWords(debits.roundedToCents()) + QStringLiteral(" only.");
     return t;
 }
 

@@ -6,26 +6,24 @@
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "sales/SalesChainConversion.h"
+#include "sales/SalesDocumentKinds.h"
+#include "sales/SalesFindWindows.h"
 
 OrderDocumentForm::Config Quotations::configuration()
 {
     Config c;
     c.kind.tranType = TranQuotation;
     c.kind.viewRight = ViewRight;
-    c.kind.findWindow = QStringLiteral("FindQuotations");
+    c.kind.findWindow = SalesFindWindows::FindQuotations;
     c.kind.refreshesDashboard = false;
     c.kind.hasVoucher = false;
     c.name = Name;
     c.caption = QStringLiteral("Quotations");
     c.title = QStringLiteral("QUOTATIONS");
 
-    c.party.caption = QStringLiteral("Customer");
-    c.party.accountType = AccTypeCustomers;
-    c.party.walkInCode = AccWalkInCustomer;
+    SalesDocumentKinds::customer(c);
     c.party.contact = true;
     c.party.taxNumber = true;
-    c.newPartyRight = RightChartOfAccounts;
-    c.newPartyWindow = WindowNames::ModifyCustomers;
 
     c.d1Name = QStringLiteral("Subject");
     c.d1Caption = QStringLiteral("Subject Line");
@@ -40,21 +38,10 @@ OrderDocumentForm::Config Quotations::configuration()
     c.settingsWindow = QStringLiteral("QuoteSettings");
     c.conversionButtons = {{QStringLiteral("ConvertBttn"), QStringLiteral("Convert Order")}};
 
-    ItemLineConfig& l = c.lines;
-    l.captions = {QStringLiteral("           Item Code"), QStringLiteral("flowid"),
-                  QStringLiteral("  Description"),        QStringLiteral("           Quantity"),
-                  QStringLiteral("  Unit"),               QStringLiteral("               Rate"),
-                  QStringLiteral("             Amount"),  QStringLiteral("Disc %"),
-                  QStringLiteral("  Discount"),           QStringLiteral("Value Excl. Tax"),
-                  QStringLiteral("                           Packing Detail")};
-    l.hiddenColumns = {1, 7, 8, 9, 10};
-    l.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
-    l.listWidthTwips = 7560;
-    l.stockPanel = true;
-    l.historyTypes = {TranSalesTaxInvoice, TranSaleInvoice};
-    l.serialButton = false;
-    l.shortStockWarning = false;
-    l.vatInclusive = false;
+    c.lines = SalesDocumentKinds::orderLines();
+    c.lines.listWidthTwips = 7560;
+    c.lines.stockPanel = true;
+    c.lines.historyTypes = {TranSalesTaxInvoice, TranSaleInvoice};
 
     c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::Sum;

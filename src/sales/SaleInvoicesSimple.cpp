@@ -13,6 +13,7 @@
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/documents/OpenDocumentWindow.h"
+#include "common/documents/SaleOrderReference.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/printing/TemplateReports.h"
 #include "common/printing/VoucherPrint.h"
@@ -80,7 +81,7 @@ SaleInvoicesSimple::SaleInvoicesSimple(LoginContext& ctx, QWidget* parent)
 {
     setObjectName(Name);
     setWindowTitle(QStringLiteral("Sale Invoices"));
-    D1->installEventFilter(this);
+    SaleOrderReference::follow(ctx, D1, D1Dt);
     connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleInvoicesSimple::refreshBalance);
     PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
     lblTRN = new QLabel(this);
@@ -303,32 +304,6 @@ void SaleInvoicesSimple::refreshBalance()
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
-}
-
-void SaleInvoicesSimple::orderDate()
-{
-    // The date of the year's sale order that carries the customer's order
-    // number, when there is one.
-    const QString number = D1->text();
-    if (number.isEmpty()) return;
-    try {
-        Sql q(ctx().ZELKconn, QStringLiteral("SELECT TranDate FROM Transactions WHERE D1 = :d1 COLLATE NOCASE "
-                                             "AND TranType = :type AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1"));
-        q.bind(QStringLiteral(":d1"), number).bind(QStringLiteral(":type"), int(TranSaleOrder)).bind(QStringLiteral(":fyid"), ctx().FYID);
-        const QVariant v = q.scalar();
-        if (v.isValid()) D1Dt->setText(Dates::format(Dates::fromSql(v), QStringLiteral("dd/MM/yyyy")));
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
-}
-
-bool SaleInvoicesSimple::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == D1 && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) orderDate();
-    }
-    return DocumentEntryForm::eventFilter(watched, event);
 }
 
 SaleInvoice SaleInvoicesSimple::invoice() const

@@ -69,7 +69,6 @@ protected:
     DocumentPosting postDocument() override;
     void printDocument() override;
     void printVoucher() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static Setup setup();
@@ -77,7 +76,6 @@ private:
     void partyRecognised(const QSqlRecord& row) override;
     void partyCleared() override;
     void refreshBalance();
-    void orderDate();
     DocumentConversion::Plan conversionPlan(SaleInvoiceConversion::Route route);
 
     bool m_loading = false;

@@ -2,25 +2,22 @@
 
 #include "common/printing/TemplateReports.h"
 #include "data/Codes.h"
-#include "sales/Quotations.h"
+#include "sales/SalesDocumentKinds.h"
+#include "sales/SalesFindWindows.h"
 
 OrderDocumentForm::Config SaleOrders::configuration()
 {
     Config c;
     c.kind.tranType = TranSaleOrder;
     c.kind.viewRight = ViewRight;
-    c.kind.findWindow = QStringLiteral("FindSO");
+    c.kind.findWindow = SalesFindWindows::FindSO;
     c.kind.refreshesDashboard = false;
     c.kind.hasVoucher = false;
     c.name = Name;
     c.caption = QStringLiteral("Sale Orders");
     c.title = QStringLiteral("SALE ORDERS");
 
-    c.party.caption = QStringLiteral("Customer");
-    c.party.accountType = AccTypeCustomers;
-    c.party.walkInCode = AccWalkInCustomer;
-    c.newPartyRight = RightChartOfAccounts;
-    c.newPartyWindow = WindowNames::ModifyCustomers;
+    SalesDocumentKinds::customer(c);
 
     c.d1Name = QStringLiteral("D1");
     c.d1Caption = QStringLiteral("Customer Order Ref.");
@@ -31,10 +28,8 @@ OrderDocumentForm::Config SaleOrders::configuration()
     c.marks = {{QStringLiteral("Text9"), QStringLiteral("D.C. No.")}, {QStringLiteral("Text10"), QStringLiteral("Invoice No.")}};
     c.templateListShown = true;
 
-    // The quotation's lines, without the item panel.
-    c.lines = Quotations::configuration().lines;
+    c.lines = SalesDocumentKinds::orderLines();
     c.lines.stockPanel = false;
-    c.lines.listWidthTwips = 7800;
 
     c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::None;

@@ -64,13 +64,18 @@ void accounts(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo)
     WriteTransaction tx(db);
     checkHeader(db, year, tranNo);
 
+    // A line that moves no amount (the empty closing pair every year's
+    // closing header holds) counts for no account: a year without
+    // documents carries only an empty profit line.
+    const QString moves = QStringLiteral(" AND (COALESCE(s.Debit, 0) <> 0 OR COALESCE(s.Credit, 0) <> 0)");
+
     // The source year's profit: credits less debits on the income-statement
     // accounts; none without such lines.
     Sql profit(db, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(s.Credit), 0) - COALESCE(SUM(s.Debit), 0) "
                                   "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
                                   "JOIN AccLevel3 a3 ON a3.AccCode = s.AccCode JOIN AccLevel1 a1 ON a1.TypeID = a3.Level1ID "
                                   "JOIN FSNature n ON n.NatureID = a1.NatureID JOIN FS f ON f.FSID = n.FSID "
-                                  "WHERE f.FSID >= 3 AND t.Cancel = 0 AND t.FYID = :src"));
+                                  "WHERE f.FSID >= 3 AND t.Cancel = 0 AND t.FYID = :src") + moves);
     profit.bind(QStringLiteral(":src"), sourceYear).exec();
     profit.next();
     const bool hasProfit = profit.value(0).toLongLong() > 0;
@@ -81,8 +86,8 @@ void accounts(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo)
                                     "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
                                     "JOIN AccLevel3 a3 ON a3.AccCode = s.AccCode JOIN AccLevel1 a1 ON a1.TypeID = a3.Level1ID "
                                     "JOIN FSNature n ON n.NatureID = a1.NatureID "
-                                    "WHERE a3.Level1ID > 0 AND t.FYID = :src AND t.Cancel = 0 AND n.FSID IN (1, 2) "
-                                    "GROUP BY s.AccCode, a3.AccName ORDER BY s.AccCode"));
+                                    "WHERE a3.Level1ID > 0 AND t.FYID = :src AND t.Cancel = 0 AND n.FSID IN (1, 2)")
+                           + moves + QStringLiteral(" GROUP BY s.AccCode, a3.AccName ORDER BY s.AccCode"));
     balances.bind(QStringLiteral(":src"), sourceYear).exec();
     Sql add(db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit, Balance, Status) "
                                "VALUES (:tran, :acc, :name, '', :dr, :cr, 0, '')"));

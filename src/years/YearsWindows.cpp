@@ -4,6 +4,7 @@
 #include "common/session/WindowRegistry.h"
 #include "years/ClearTransactions.h"
 #include "years/FinancialYears.h"
+#include "years/OpeningBalancesAcc.h"
 #include "years/OpeningBalancesInv.h"
 #include "years/OpeningFYImport.h"
 #include "years/OpeningOpenItems.h"
@@ -15,6 +16,8 @@ void registerYearsWindows(WindowRegistry& registry)
     registry.registerWindow(WindowNames::ClearTransactions,
                             [](LoginContext& ctx, QWidget* parent) { return new ClearTransactions(ctx, parent); });
 
+    registry.registerWindow(WindowNames::OpeningBalancesAcc,
+                            [](LoginContext& ctx, QWidget* parent) { return new OpeningBalancesAcc(ctx, parent); });
     registry.registerWindow(WindowNames::OpeningBalancesInv,
                             [](LoginContext& ctx, QWidget* parent) { return new OpeningBalancesInv(ctx, parent); });
     for (const OpenItemSide* side : {&OpenItemSide::invoices(), &OpenItemSide::billsOf()}) {

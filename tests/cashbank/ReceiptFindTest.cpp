@@ -40,29 +40,6 @@ protected:
         build::document(db(), other);
     }
 
-    FindDocumentForm* openFind(const QString& window = WindowNames::BankReceipts)
-    {
-        CashBankVoucherForm* w = open(window);
-        if (!w) return nullptr;
-        ui::click(w, QStringLiteral("EditBttn"));
-        const QString name = window == WindowNames::BankReceipts ? CashBankFindWindows::FindBankReceipts
-                                                                 : CashBankFindWindows::FindCashReceipts;
-        auto* f = qobject_cast<FindDocumentForm*>(s.host->find(name));
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            EXPECT_TRUE(ui::showActive(f));
-        }
-        return f;
-    }
-    static QStringList listed(FindDocumentForm* f) { return ui::texts(f, QStringLiteral("TranGrid")); }
-    static void search(FindDocumentForm* f, const QString& entry, const QString& value)
-    {
-        ui::pick(f, QStringLiteral("ColList"), entry);
-        f->ValueBox->clear();
-        if (!value.isEmpty()) ui::type(f, QStringLiteral("ValueBox"), value);
-        ui::click(f, QStringLiteral("FindBttn"));
-    }
-
     qint64 first = 0;
     qint64 obrien = 0;
 };
@@ -79,7 +56,7 @@ protected:
 
 TEST_F(ReceiptFind, BothWindowsListTheYearsReceiptsOfTheirTypeWithTheirColumns)
 {
-    FindDocumentForm* f = openFind();
+    FindDocumentForm* f = openFind(WindowNames::BankReceipts);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Find Bank Receipts"));
     EXPECT_EQ(listed(f), (QStringList{"1", "2", "3"}));
@@ -103,7 +80,7 @@ TEST_F(ReceiptFind, BothWindowsListTheYearsReceiptsOfTheirTypeWithTheirColumns)
 
 TEST_F(ReceiptFind, EachCriterionFindsOrRefusesWithItsMessage)
 {
-    FindDocumentForm* f = openFind();
+    FindDocumentForm* f = openFind(WindowNames::BankReceipts);
     ASSERT_NE(f, nullptr);
     const struct {
         const char* entry;
@@ -151,7 +128,7 @@ TEST_F(ReceiptFind, EachCriterionFindsOrRefusesWithItsMessage)
 
 TEST_F(ReceiptFind, OpeningARowLoadsTheReceiptAndClosesTheWindow)
 {
-    FindDocumentForm* f = openFind();
+    FindDocumentForm* f = openFind(WindowNames::BankReceipts);
     ASSERT_NE(f, nullptr);
     ui::doubleClickCell(f->TranGrid, 1, 2);
     auto* w = qobject_cast<CashBankVoucherForm*>(s.host->find(WindowNames::BankReceipts));
@@ -165,7 +142,7 @@ TEST_F(ReceiptFind, OpeningARowLoadsTheReceiptAndClosesTheWindow)
 TEST_F(ReceiptFindOperator, AnOperatorWithoutTheViewRightSearchesButCannotOpen)
 {
     s.refuse(RightViewBankReceipts);
-    FindDocumentForm* f = openFind();
+    FindDocumentForm* f = openFind(WindowNames::BankReceipts);
     ASSERT_NE(f, nullptr);
     search(f, QStringLiteral("Serial No."), QStringLiteral("1"));
     EXPECT_EQ(listed(f), QStringList{"1"});

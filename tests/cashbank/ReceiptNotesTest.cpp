@@ -1,16 +1,12 @@
 #include "VoucherFixture.h"
 
 #include "cashbank/AllocationGrid.h"
-#include "cashbank/CashBankNote.h"
 #include "cashbank/RecPay.h"
 #include "cashbank/RecPayPetty.h"
 #include "common/documents/AmountInWords.h"
 #include "common/printing/ReportHandOver.h"
-#include "report/ReportOutput.h"
 #include "report/ReportViewer.h"
-#include "support/PdfText.h"
 
-#include <QTemporaryDir>
 
 namespace {
 
@@ -29,41 +25,11 @@ protected:
         for (int n : {101, 102}) saleInvoice(n, A("1000"), 3);
     }
 
-    // The note of a stored voucher composed as the print composes it.
-    ReportDocument note(qint64 tran, int docType = TranBankReceipt)
-    {
-        ReportData data = CashBankNote::noteData(db(), tran, docType, s.ctx.CurrencyName);
-        EXPECT_EQ(data.size(), 1);
-        if (data.isEmpty()) return {};
-        if (data.first().value(QStringLiteral("Nature")).toString() == QStringLiteral("Petty Receipt")) {
-            ReportLayout l = RecPayPetty::layout();
-            RecPayPetty::initialize(l, s.ctx, docType);
-            return ReportHandOver::compose(l, s.ctx, data, ReportHandOver::ByLine::UserName);
-        }
-        ReportLayout l = RecPay::layout();
-        RecPay::initialize(l, s.ctx, docType, data.first());
-        return ReportHandOver::compose(l, s.ctx, {data.first().withoutChildren()}, ReportHandOver::ByLine::UserName);
-    }
-
-    static QStringList texts(const ReportPage& page, const char* item)
-    {
-        QStringList l;
-        for (const PageText* t : page.named(QString::fromLatin1(item))) l << t->text;
-        return l;
-    }
     static int top(const ReportPage& page, const char* item)
     {
         const auto found = page.named(QString::fromLatin1(item));
         return found.isEmpty() ? -1 : found.first()->rect.top();
     }
-    QString pdf(const ReportDocument& doc)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("note.pdf"));
-        EXPECT_TRUE(ReportOutput::writePdf(doc, path).isEmpty());
-        return pdfText(path);
-    }
-
-    QTemporaryDir m_dir;
 };
 
 } // namespace
@@ -75,7 +41,7 @@ TEST_F(ReceiptNotes, TheReceiptNoteClosesUpItsDeductionLinesAndShowsTheTotalOnly
         v.chequeNo = QStringLiteral("778812");
         v.remarks = QStringLiteral("May");
     });
-    ReportDocument doc = note(plain);
+    ReportDocument doc = note(plain, TranBankReceipt);
     ASSERT_EQ(doc.pages.size(), 1);
     const ReportPage& p = doc.pages[0];
     EXPECT_EQ(texts(p, "Amt1"), QStringList{"1,000.00"});
@@ -95,7 +61,7 @@ TEST_F(ReceiptNotes, TheReceiptNoteClosesUpItsDeductionLinesAndShowsTheTotalOnly
         v.payment = QStringLiteral("480.00");
         v.discount = QStringLiteral("20.00");
     });
-    doc = note(discounted);
+    doc = note(discounted, TranBankReceipt);
     const ReportPage& d = doc.pages[0];
     EXPECT_EQ(texts(d, "Amt6"), QStringList{"20.00"});
     EXPECT_EQ(texts(d, "Amt7"), QStringList{"500.00"});
@@ -130,7 +96,7 @@ TEST_F(ReceiptNotes, APettyNoteListsTheLinesWithAnAmountInSaveOrderUnderTheStore
                         {QString::number(Abc), QStringLiteral("ABC Traders"), QStringLiteral("Refund"), A("45.5")}};
         v.pettyTotal = QStringLiteral("345.50");
     });
-    const ReportDocument doc = note(tran);
+    const ReportDocument doc = note(tran, TranBankReceipt);
     ASSERT_EQ(doc.pages.size(), 1);
     const ReportPage& p = doc.pages[0];
     EXPECT_EQ(texts(p, "accname"), (QStringList{"Office Rent", "ABC Traders"}));
@@ -145,7 +111,7 @@ TEST_F(ReceiptNotes, APettyNoteListsTheLinesWithAnAmountInSaveOrderUnderTheStore
     Sql add(db(), QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Credit) "
                                  "VALUES (:t, :a, 'Office Rent', 'more', 10000)"));
     for (int i = 0; i < 60; ++i) add.bind(QStringLiteral(":t"), tran).bind(QStringLiteral(":a"), Rent).exec();
-    const ReportDocument longNote = note(tran);
+    const ReportDocument longNote = note(tran, TranBankReceipt);
     ASSERT_GT(longNote.pages.size(), 1);
     for (const ReportPage& page : longNote.pages) {
         EXPECT_EQ(texts(page, "VLabel"), QStringList{"RECEIPT NOTE"});

@@ -14,8 +14,6 @@ Amount A(const char* s) { return *Amount::parse(QString::fromLatin1(s)); }
 
 class ReceiptSave : public VoucherFixture {
 protected:
-    qint64 count(const QString& sql) const { return scalar(sql).toLongLong(); }
-
     // The rows of every table a receipt writes, to see that nothing changed.
     QList<qint64> tables() const
     {

@@ -32,7 +32,7 @@ qint64 receipt(const QSqlDatabase& db, int type, qint64 docNo, int fyid = 1, boo
 
 } // namespace
 
-TEST_F(ReceiptOperator, TheWelcomeLinksOpenTheReceiptWindowsAfterTheirRights)
+TEST_F(ReceiptOperator, TheWelcomeLinksOpenTheVoucherWindowsAfterTheirRights)
 {
     registerAllWindows(*s.host);
     auto* nav = qobject_cast<Navigation*>(s.host->open(WindowNames::Navigation, OpenMode::Child));
@@ -45,6 +45,8 @@ TEST_F(ReceiptOperator, TheWelcomeLinksOpenTheReceiptWindowsAfterTheirRights)
     } cases[] = {
         {"RecordNew9", RightBankReceipts, WindowNames::BankReceipts, "Bank Receipts"},
         {"RecordNew7", RightCashReceipts, WindowNames::CashReceipts, "Cash Receipts"},
+        {"RecordNew8", RightBankPayments, WindowNames::BankPayments, "Bank Payments"},
+        {"RecordNew2", RightCashPayments, WindowNames::CashPayments, "Cash Payments"},
     };
     for (const auto& c : cases) {
         s.refuse(c.right);

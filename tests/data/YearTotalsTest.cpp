@@ -1,3 +1,4 @@
+#include "data/Schema.h"
 #include "data/Sql.h"
 #include "support/TempCompany.h"
 #include "support/YearTotalsRecount.h"
@@ -11,7 +12,7 @@ namespace {
 using namespace recount;
 
 // Random documents, then every kind of change a window or a year operation
-// makes (re-save of lines, cancel and un-cancel, stock mark, year, line
+// makes (re-save of lines, cancel and un-cancel, stock mark, year, date, line
 // edits, deletes with their cascade): the kept totals always equal the
 // totals computed from the lines.
 TEST(YearTotals, StayEqualToTheLinesThroughEveryKindOfChange)
@@ -25,16 +26,19 @@ TEST(YearTotals, StayEqualToTheLinesThroughEveryKindOfChange)
     const auto check = [&](const char* step) {
         ASSERT_EQ(keptAccounts(db), recomputedAccounts(db)) << step;
         ASSERT_EQ(keptStock(db), recomputedStock(db)) << step;
+        ASSERT_EQ(keptDayAccounts(db), recomputedDayAccounts(db)) << step;
+        ASSERT_EQ(keptDayStock(db), recomputedDayStock(db)) << step;
     };
+    const char* dates[] = {"2026-01-05", "2026-03-31", "2026-12-31"};
     for (int round = 0; round < 300; ++round) {
-        const int op = docs.isEmpty() ? 0 : int(rng.bounded(9));
+        const int op = docs.isEmpty() ? 0 : int(rng.bounded(10));
         const qint64 doc = docs.isEmpty() ? 0 : docs[int(rng.bounded(docs.size()))];
         switch (op) {
         case 0:
         case 1: { // a new document with lines
-            Sql h(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID, Cancel, InvLedger) "
-                                     "VALUES (:n, 32, :fy, :c, :inv)"));
-            h.bind(QStringLiteral(":n"), round + 100).bind(QStringLiteral(":fy"), 1 + int(rng.bounded(2)))
+            Sql h(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID, Cancel, InvLedger, TranDate) "
+                                     "VALUES (:n, 32, :fy, :c, :inv, :d)"));
+            h.bind(QStringLiteral(":n"), round + 100).bind(QStringLiteral(":d"), QString::fromLatin1(dates[rng.bounded(3)])).bind(QStringLiteral(":fy"), 1 + int(rng.bounded(2)))
                 .bind(QStringLiteral(":c"), rng.bounded(5) == 0).bind(QStringLiteral(":inv"), rng.bounded(4) == 0).exec();
             const qint64 t = h.lastInsertId();
             docs << t;
@@ -88,6 +92,11 @@ TEST(YearTotals, StayEqualToTheLinesThroughEveryKindOfChange)
             b.bind(QStringLiteral(":t"), doc).exec();
             break;
         }
+        case 9: { // re-dated (the closing-stock post moves its header's date)
+            Sql q(db, QStringLiteral("UPDATE Transactions SET TranDate = :d WHERE TranNo = :t"));
+            q.bind(QStringLiteral(":d"), QString::fromLatin1(dates[rng.bounded(3)])).bind(QStringLiteral(":t"), doc).exec();
+            break;
+        }
         case 7:
         case 8: { // deleted with its lines
             Sql q(db, QStringLiteral("DELETE FROM Transactions WHERE TranNo = :t"));
@@ -101,6 +110,37 @@ TEST(YearTotals, StayEqualToTheLinesThroughEveryKindOfChange)
     // Clearing a whole year at once.
     Sql::run(db, QStringLiteral("DELETE FROM Transactions WHERE FYID = 2"));
     check("after clearing a year");
+}
+
+} // namespace
+
+namespace {
+
+// A company file of the previous version (no day totals) is moved forward
+// at start-up with its day totals filled from the lines already stored.
+TEST(DayTotals, AnOlderFileGetsThemFilledFromItsLines)
+{
+    TempCompany c;
+    const auto db = c.db();
+    for (const char* t : {"SubTransactionsDayInsert", "SubTransactionsDayDelete", "SubTransactionsDayUpdate", "StockFlowDayInsert",
+                          "StockFlowDayDelete", "StockFlowDayUpdate", "TransactionsDayUpdate"})
+        Sql::run(db, QStringLiteral("DROP TRIGGER %1").arg(QString::fromLatin1(t)));
+    Sql::run(db, QStringLiteral("DROP TABLE AccountDayTotals"));
+    Sql::run(db, QStringLiteral("DROP TABLE ItemDayStock"));
+    Sql::run(db, QStringLiteral("PRAGMA user_version = 2"));
+    Sql h(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID, Cancel, InvLedger, TranDate) "
+                             "VALUES (7, 32, 1, 0, 0, '2026-02-03')"));
+    h.exec();
+    const qint64 t = h.lastInsertId();
+    Sql(db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, Debit) VALUES (:t, 10001001, 50000)")).bind(QStringLiteral(":t"), t).exec();
+    Sql(db, QStringLiteral("INSERT INTO StockFlow (TranNo, ItemCode, StockIn) VALUES (:t, 'A1', 30000)")).bind(QStringLiteral(":t"), t).exec();
+
+    Schema::createOrUpgrade(db);
+    EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+    EXPECT_EQ(keptDayAccounts(db), recomputedDayAccounts(db));
+    EXPECT_EQ(keptDayStock(db), recomputedDayStock(db));
+    EXPECT_TRUE(keptDayAccounts(db).contains(QStringLiteral("1/2026-02-03/10001001:50000/0")));
+    EXPECT_EQ(keptDayStock(db), QStringList{QStringLiteral("1/2026-02-03/A1:30000/0")});
 }
 
 } // namespace

@@ -73,20 +73,41 @@ protected:
         return ui::child<T>(w, QString::fromLatin1(name));
     }
 
-    static void cell(OrderDocumentForm* w, int row, int column, const QString& typed, bool enter = true)
+    static void cell(PartyDocumentForm* w, int row, int column, const QString& typed, bool enter = true)
     {
         ui::typeInGrid(w->Grid, row, column, typed, enter);
     }
     // An item line: its code, then its quantity.
-    static void addLine(OrderDocumentForm* w, int row, const QString& item, const QString& quantity)
+    static void addLine(PartyDocumentForm* w, int row, const QString& item, const QString& quantity)
     {
         cell(w, row, ItemLineModel::ColItemCode, item);
         cell(w, row, ItemLineModel::ColQuantity, quantity);
     }
-    static void chooseCustomer(OrderDocumentForm* w, qint64 code)
+    static void chooseCustomer(PartyDocumentForm* w, qint64 code)
     {
         ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(code));
         ui::leave(w->PartyCodeTxt);
+    }
+
+    // Saves after each mend in turn and expects the refusals in that order,
+    // each titled "Cannot Save", with the documents of the type unchanged.
+    struct Mend {
+        std::function<void()> mend;
+        const char* refusal;
+    };
+    void expectRefusalsInOrder(DocumentEntryForm* w, const QList<Mend>& steps)
+    {
+        const QString documents =
+            QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(w->kind().tranType);
+        const qint64 before = count(documents);
+        for (const Mend& step : steps) {
+            step.mend();
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Save"),
+                                  QString::fromLatin1(step.refusal));
+            EXPECT_EQ(count(documents), before) << step.refusal;
+            EXPECT_TRUE(w->SaveBttn->isEnabled()) << step.refusal;
+        }
     }
 
     // The stored header and lines of a document.

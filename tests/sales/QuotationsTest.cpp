@@ -160,11 +160,7 @@ TEST_F(QuotationWindow, ChecksRefuseInTheirOrderAndWriteNothing)
     ui::type(w, QStringLiteral("DocNo"), QStringLiteral("1"));
     w->TrDate->setDate(s.ctx.FYStart.addDays(-1));
     ui::type(w, QStringLiteral("EmpList"), QStringLiteral("Nobody"));
-    struct Step {
-        std::function<void()> mend;
-        const char* refusal;
-    };
-    const QList<Step> steps{
+    const QList<Mend> steps{
         {[] {}, "This Serial No. already exists. Saving this would create duplicate values."},
         {[&] { w->DocNo->clear(); }, "Transaction date cannot be before starting date of financial year."},
         {[&] { w->TrDate->setDate(s.ctx.FYEnd.addDays(1)); }, "Transaction date cannot be after ending date of financial year."},
@@ -176,16 +172,7 @@ TEST_F(QuotationWindow, ChecksRefuseInTheirOrderAndWriteNothing)
          },
          "Select a correct employee or leave it blank if you do not want to save an employee reference."},
     };
-    for (const Step& step : steps) {
-        step.mend();
-        ui::click(w, QStringLiteral("SaveBttn"));
-        s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Save"),
-                              QString::fromLatin1(step.refusal));
-        EXPECT_EQ(quotations(), 1) << step.refusal;
-        EXPECT_EQ(w->RecordMode, -1);
-        EXPECT_TRUE(w->SaveBttn->isEnabled());
-    }
-    EXPECT_EQ(s.messages.history().first().text, QString::fromLatin1(steps.first().refusal));
+    expectRefusalsInOrder(w, steps);
 
     // An empty employee passes; the first day of the year is inside it.
     w->EmpList->setEditText(QString());

@@ -81,11 +81,7 @@ TEST_F(SaleOrderWindow, ANewOrderStartsEmptyAndChecksRefuseInTheirOrder)
     w->TrDate->setDate(s.ctx.FYStart.addDays(-1));
     ui::type(w, QStringLiteral("JobList"), QStringLiteral("no such job"));
     ui::type(w, QStringLiteral("EmpList"), QStringLiteral("Nobody"));
-    struct Step {
-        std::function<void()> mend;
-        const char* refusal;
-    };
-    const QList<Step> steps{
+    const QList<Mend> steps{
         {[] {}, "This Serial No. already exists. Saving this would create duplicate values."},
         {[&] { w->DocNo->clear(); }, "Transaction date cannot be before starting date of financial year."},
         {[&] { w->TrDate->setDate(s.ctx.FYEnd.addDays(1)); }, "Transaction date cannot be after ending date of financial year."},
@@ -101,13 +97,7 @@ TEST_F(SaleOrderWindow, ANewOrderStartsEmptyAndChecksRefuseInTheirOrder)
         {[&] { ui::pick(w, QStringLiteral("JobList"), QStringLiteral("7 (Harbour refit)")); },
          "Select a correct employee or leave it blank if you do not want to save an employee reference."},
     };
-    for (const Step& step : steps) {
-        step.mend();
-        ui::click(w, QStringLiteral("SaveBttn"));
-        s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Save"),
-                              QString::fromLatin1(step.refusal));
-        EXPECT_EQ(documents(TranSaleOrder), 1) << step.refusal;
-    }
+    expectRefusalsInOrder(w, steps);
     w->EmpList->setEditText(QString());
     ui::click(w, QStringLiteral("SaveBttn"));
     s.messages.expectNone();

@@ -12,5 +12,10 @@ QStringList keptAccounts(const QSqlDatabase& db);
 QStringList recomputedAccounts(const QSqlDatabase& db);
 QStringList keptStock(const QSqlDatabase& db);
 QStringList recomputedStock(const QSqlDatabase& db);
+// The same per day: "fyid/date/code:debit/credit" and "fyid/date/ITEM:in/out".
+QStringList keptDayAccounts(const QSqlDatabase& db);
+QStringList recomputedDayAccounts(const QSqlDatabase& db);
+QStringList keptDayStock(const QSqlDatabase& db);
+QStringList recomputedDayStock(const QSqlDatabase& db);
 
 } // namespace recount

@@ -7,10 +7,13 @@
 #include "data/YearHeaders.h"
 #include "support/DbFaults.h"
 #include "years/CarryForward.h"
+#include "common/documents/PettyLineGrid.h"
+#include "years/OpeningBalancesAcc.h"
 #include "years/OpeningBalancesInv.h"
 #include "years/OpeningFYImport.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -219,12 +222,15 @@ TEST_F(CarryForwardYear, AGeneratedYearIsCarriedAtItsClosingBalances)
 
 TEST_F(CarryForwardYear, ALossAZeroBalanceAndAnEmptyYear)
 {
-    // A source year without documents but its closing header: the header's
-    // closing-stock pair nets to nothing.
+    // A source year without documents but its headers: its closing header's
+    // empty closing-stock pair carries nothing, so only an empty profit line
+    // is added, and no stock.
     CarryForward::accounts(db(), 2, 1, header());
     EXPECT_EQ(rows(QStringLiteral("SELECT AccCode || ':' || COALESCE(Debit, '-') || ':' || COALESCE(Credit, '-') AS x "
                                   "FROM SubTransactions WHERE TranNo = %1").arg(header())),
-              QStringLiteral("50001001:0:-,32001001:-:0"));
+              QStringLiteral("32001001:-:-"));
+    CarryForward::stock(db(), 2, 1, header());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1").arg(header())), 0);
     Sql::run(db(), QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = %1").arg(header()));
 
     // An expense paid and a bank balance that nets to zero.
@@ -233,7 +239,7 @@ TEST_F(CarryForwardYear, ALossAZeroBalanceAndAnEmptyYear)
     CarryForward::accounts(db(), 2, 1, header());
     EXPECT_EQ(rows(QStringLiteral("SELECT AccCode || ':' || COALESCE(Debit, '-') || ':' || COALESCE(Credit, '-') AS x "
                                   "FROM SubTransactions WHERE TranNo = %1 ORDER BY Serial").arg(header())),
-              QStringLiteral("10001001:-:700000,10002101:0:-,50001001:0:-,32001001:-:-700000"));
+              QStringLiteral("10001001:-:700000,10002101:0:-,32001001:-:-700000"));
 }
 
 TEST_F(CarryForwardYear, AFailureOnTheLastBillStoresNothing)
@@ -339,4 +345,48 @@ TEST_F(CarryForwardYear, TheAccountsImportAddsTheProfitAccountWhenMissing)
     s.closeAllWindows();
     s.host->open(WindowNames::OpeningFYAcc, OpenMode::Modal);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 32001001")), 1);
+}
+
+TEST_F(CarryForwardYear, TheAccountsImportCarriesIntoTheAccountsWindow)
+{
+    generate();
+    s.ctx.reloadAccList();
+    auto* opening = qobject_cast<OpeningBalancesAcc*>(s.host->open(WindowNames::OpeningBalancesAcc, OpenMode::Child));
+    ASSERT_NE(opening, nullptr);
+    ASSERT_TRUE(ui::showActive(opening));
+    // An unsaved line, dropped by the re-read after the import.
+    ui::typeCell(opening->Grid, 0, PettyLineModel::ColAccCode, QStringLiteral("10002101"));
+    ui::typeCell(opening->Grid, 0, PettyLineModel::ColAmount, QStringLiteral("5"));
+
+    ui::click(opening, QStringLiteral("ImportBal"));
+    auto* w = qobject_cast<OpeningFYImport*>(s.host->find(WindowNames::OpeningFYAcc));
+    ASSERT_NE(w, nullptr);
+    ui::pick(w, QStringLiteral("FinYearList"), QStringLiteral("Previous"));
+    s.messages.answerYes();
+    ui::click(w, QStringLiteral("ImportBttn"));
+    s.messages.expectOnly(ScriptedMessages::Kind::Question, QStringLiteral("Import Confirmation"),
+                          QStringLiteral("Are you sure, you want to import accounts balances?"));
+    for (QPushButton* b : {opening->CA, opening->SaveBttn, opening->CancelBttn, opening->PrintBill, opening->ImportBal})
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(opening->Grid->isEnabled());
+    ASSERT_TRUE(ui::waitFor([&] { return s.host->find(WindowNames::OpeningFYAcc) == nullptr; }));
+    for (QPushButton* b : {opening->CA, opening->SaveBttn, opening->CancelBttn, opening->PrintBill, opening->ImportBal})
+        EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(opening->Grid->isEnabled());
+
+    // The window shows the imported lines in stored order, totalled.
+    QStringList shown;
+    for (const PettyLine& l : opening->Grid->lines()->lines())
+        if (!l.isBlank()) shown << l.accCode;
+    EXPECT_EQ(shown.join(u','), rows(QStringLiteral("SELECT AccCode AS x FROM SubTransactions WHERE TranNo = %1 ORDER BY Serial")
+                                         .arg(header())));
+    EXPECT_EQ(opening->DTot->text(),
+              Amount::fromVariant(scalar(QStringLiteral("SELECT SUM(Debit) FROM SubTransactions WHERE TranNo = %1").arg(header())))
+                  .format(u"0.00"));
+    EXPECT_EQ(opening->DTot->text(), opening->CTot->text());
+    EXPECT_EQ(opening->DiffLbl->text(), QString());
+    // A Save then changes nothing.
+    const QString before = everything() + rows(QStringLiteral("SELECT Serial || ':' || COALESCE(Debit, '-') AS x FROM SubTransactions"));
+    ui::click(opening, QStringLiteral("SaveBttn"));
+    EXPECT_EQ(everything() + rows(QStringLiteral("SELECT Serial || ':' || COALESCE(Debit, '-') AS x FROM SubTransactions")), before);
 }

@@ -56,8 +56,12 @@ PartyFrame::PartyFrame(LoginContext& ctx, Config config, QWidget* window)
     int r = 0;
     grid->addWidget(new QLabel(QStringLiteral("Code"), this), r, 0);
     grid->addWidget(PartyCodeTxt, r, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Balance"), this), r, 2);
-    grid->addWidget(PartyBal, r, 3);
+    if (m_config.balance) {
+        grid->addWidget(new QLabel(QStringLiteral("Balance"), this), r, 2);
+        grid->addWidget(PartyBal, r, 3);
+    } else {
+        PartyBal->hide();
+    }
     ++r;
     grid->addWidget(new QLabel(QStringLiteral("Name"), this), r, 0);
     grid->addWidget(PartyNameTxt, r, 1, 1, 3);
@@ -85,7 +89,7 @@ PartyFrame::PartyFrame(LoginContext& ctx, Config config, QWidget* window)
 
     connect(m_lookup, &CodeLookupBox::recognised, this, &PartyFrame::recognised);
     connect(m_lookup, &CodeLookupBox::cleared, this, &PartyFrame::cleared);
-    connect(m_lookup, &CodeLookupBox::codeChanged, this, &PartyFrame::showBalance);
+    if (m_config.balance) connect(m_lookup, &CodeLookupBox::codeChanged, this, &PartyFrame::showBalance);
 }
 
 void PartyFrame::fillAlso(QLineEdit* terms, QComboBox* employees)

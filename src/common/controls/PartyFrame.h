@@ -26,6 +26,7 @@ public:
         qint64 walkInCode = 0;      // the one code whose name is typed in; 0: none
         bool contact = false;       // the "Contact Person" box (AccLevel3.Contact)
         bool taxNumber = false;     // the "TRN " label (AccLevel3.SalesTaxRegnNo)
+        bool balance = true;        // the account's "Balance" beside the code
         int listWidthTwips = 6480;
     };
 
@@ -38,7 +39,7 @@ public:
     QLineEdit* PartyTel;
     QLineEdit* PartyContact = nullptr; // only with Config::contact
     QLabel* lblTRN = nullptr;          // only with Config::taxNumber
-    QLineEdit* PartyBal;
+    QLineEdit* PartyBal;               // hidden without Config::balance
 
     // Boxes of the window that the party fills too (either may be null).
     void fillAlso(QLineEdit* terms, QComboBox* employees);

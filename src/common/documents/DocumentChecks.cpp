@@ -25,7 +25,7 @@ bool listed(const QString& text, const QStringList& entries)
 
 std::optional<Refusal> stockLists(const Choice& location, const Choice& job, const Choice& employee)
 {
-    if (!listed(location.text, location.entries)) return cannotSave(QStringLiteral("Select a correct location of inventory."));
+    if (!listed(location.text, location.entries)) return cannotSave(LocationNotListed);
     return jobAndEmployee(job, employee);
 }
 

@@ -23,7 +23,9 @@ inline Refusal cannotSave(const QString& text, const QString& focus = QString())
 inline const QString NetTotalBelowZero = QStringLiteral("Net total cannot be less than zero.");
 inline const QString ReceivedBelowZero = QStringLiteral("Amount received cannot be less than zero.");
 
-// The refusals of a job or employee list whose typed text names no entry.
+// The refusals of a location, job or employee list whose typed text names
+// no entry.
+inline const QString LocationNotListed = QStringLiteral("Select a correct location of inventory.");
 inline const QString JobNotListed =
     QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.");
 inline const QString EmployeeNotListed =

@@ -20,6 +20,7 @@ struct FindSearch {
         Date,        // the date picker's date equal to a date column
         Matches,     // LIKE the typed text as a whole (% and _ act as wildcards)
         Contains,    // the typed text (% and _ as themselves) anywhere in the column
+        ContainsPattern, // the typed text anywhere in the column, its % and _ acting as wildcards
     };
     QString entry;
     QString column;

@@ -233,6 +233,10 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     m_detailGrid->setFocusPolicy(Qt::NoFocus);
     m_detailGrid->verticalHeader()->hide();
     panel->addWidget(m_detailGrid, 5, 0, 1, 2);
+    if (!m_model->config().panelPrice) {
+        m_priceCaption->hide();
+        m_price->hide();
+    }
     if (!m_model->config().stockHistory) {
         for (QWidget* w : {static_cast<QWidget*>(historyCaption), static_cast<QWidget*>(m_hisParty),
                            static_cast<QWidget*>(m_detailGrid)})
@@ -530,7 +534,7 @@ void ItemLineGrid::placeItemList()
     int panelWidth = 0;
     if (panel) {
         m_stockBox->adjustSize();
-        panelWidth = qMax(m_stockBox->sizeHint().width(), Twips::toPixels(6000, m_window));
+        panelWidth = qMax(m_stockBox->sizeHint().width(), Twips::toPixels(config.panelWidthTwips, m_window));
     }
     // List and panel stay inside the window: moved left as far as needed.
     if (at.x() + width + panelWidth > m_window->width()) at.setX(qMax(0, m_window->width() - width - panelWidth));
@@ -661,6 +665,22 @@ Amount ItemLineGrid::panelBalance(const QString& code) const
     return DocumentRules::lineStockBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
 }
 
+std::optional<Amount> ItemLineGrid::countedBalance(const QString& code) const
+{
+    // Every counted line of the item in the year, services included; none
+    // when the item has no such line.
+    Sql q(m_ctx.ZELKconn, QStringLiteral("SELECT COUNT(*) AS Lines, "
+                                         "COALESCE(SUM(COALESCE(f.StockIn, 0)), 0) - COALESCE(SUM(COALESCE(f.StockOut, 0)), 0) AS Balance "
+                                         "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
+                                         "WHERE f.ItemCode = :item COLLATE NOCASE AND t.FYID = :fyid AND ")
+                              + DocumentRules::Filter::notCancelled(QStringLiteral("t")) + QStringLiteral(" AND ")
+                              + DocumentRules::Filter::movesStock(QStringLiteral("t")));
+    q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":fyid"), m_ctx.FYID);
+    q.exec();
+    if (!q.next() || q.value(QStringLiteral("Lines")).toLongLong() == 0) return std::nullopt;
+    return q.amount(QStringLiteral("Balance"));
+}
+
 void ItemLineGrid::rowStockBalance()
 {
     const QModelIndex cur = currentIndex();
@@ -668,8 +688,16 @@ void ItemLineGrid::rowStockBalance()
     const ItemLine& l = m_model->line(cur.row());
     if (l.itemCode.isEmpty()) return;
     try {
+        const bool ownStored = l.storedItem.compare(l.itemCode, Qt::CaseInsensitive) == 0;
+        if (m_model->config().rowBalanceAsPanel) {
+            // The line's own stored quantity is added to the counted balance;
+            // an item with no counted line has nothing available.
+            const std::optional<Amount> counted = countedBalance(l.itemCode);
+            m_rowAvailable = counted ? *counted + (ownStored ? l.storedQuantity : Amount()) : Amount();
+            return;
+        }
         Amount available = panelBalance(l.itemCode);
-        if (l.storedItem.compare(l.itemCode, Qt::CaseInsensitive) == 0) available += l.storedQuantity;
+        if (ownStored) available += l.storedQuantity;
         m_rowAvailable = available;
     } catch (const DbError&) {
         // RowAvailable keeps its value.

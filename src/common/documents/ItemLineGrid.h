@@ -99,6 +99,8 @@ private:
     // The item's stock as the panel shows it and the short-stock warning
     // reads it: the lines alone, services included, every location.
     Amount panelBalance(const QString& code) const;
+    // The same count, none when the item has no counted line in the year.
+    std::optional<Amount> countedBalance(const QString& code) const;
     void rowStockBalance();
     void moveToNextCell();
     void leaveGrid(bool forward);

@@ -87,6 +87,12 @@ struct ItemLineConfig {
     // The panel's balance counts lines of services too (the stock rules
     // leave the services category out everywhere else).
     bool panelCountsServices = false;
+    // The quantity available to a line counts the item's lines like the
+    // panel does (services too), and is 0 while the item has no counted
+    // line in the year; otherwise the item's stock balance.
+    bool rowBalanceAsPanel = false;
+    bool panelPrice = true;        // the panel shows the item's price
+    int panelWidthTwips = 6000;    // the panel's least width
     bool serialButton = true;      // the Description cell's button for the line's product serials
     bool shortStockWarning = true; // warn when a quantity exceeds the stock in hand
     bool vatInclusive = true;      // honour the prices-include-VAT setting

@@ -67,6 +67,15 @@ void PettyLineModel::setAccount(int row, const QString& code, const QString& nam
     emit dataChanged(index(row, ColAccCode), index(row, ColAccName));
 }
 
+void PettyLineModel::setSideAmount(int row, bool debit, const Amount& amount)
+{
+    if (row < 0 || row >= m_lines.size() || !m_config.bothSides) return;
+    const bool first = debit == (m_config.amountColumn.compare(QStringLiteral("Debit"), Qt::CaseInsensitive) == 0);
+    m_lines[row].amount = first ? std::optional<Amount>(amount) : std::nullopt;
+    m_lines[row].otherAmount = first ? std::nullopt : std::optional<Amount>(amount);
+    emit dataChanged(index(row, ColAmount), index(row, ColOtherAmount));
+}
+
 Amount PettyLineModel::total() const
 {
     Amount sum;
@@ -87,6 +96,12 @@ std::optional<Amount> PettyLineModel::amountOf(const QString& text)
     const std::optional<Amount> a = plainNumber(text);
     if (!a) return std::nullopt;
     return a->roundedToCents();
+}
+
+bool PettyLineModel::amountTaken(const QString& text) const
+{
+    if (m_config.emptyAmountClears && text.trimmed().isEmpty()) return true;
+    return amountOf(text).has_value();
 }
 
 const QSqlRecord* PettyLineModel::account(const QString& text) const
@@ -128,8 +143,8 @@ bool PettyLineModel::accepts(int row, int column, const QString& text) const
     switch (column) {
     case ColAccCode: return account(text) != nullptr;
     case ColDesc: return text.size() <= MaxDescription;
-    case ColAmount: return amountOf(text).has_value();
-    case ColOtherAmount: return m_config.bothSides && amountOf(text).has_value();
+    case ColAmount: return amountTaken(text);
+    case ColOtherAmount: return m_config.bothSides && amountTaken(text);
     default: return false;
     }
 }
@@ -147,6 +162,7 @@ bool PettyLineModel::apply(int row, int column, const QString& text)
         return true;
     }
     case ColDesc: l.desc = text; break;
+    // An emptied cell (where taken) has no amount: amountOf gives none.
     case ColAmount: l.amount = amountOf(text); break;
     case ColOtherAmount: l.otherAmount = amountOf(text); break;
     default: return false;
@@ -190,6 +206,7 @@ QVariant PettyLineModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical) return QString();
     static const QString captions[] = {QStringLiteral(" Account Code"), QStringLiteral(" Account Name"),
                                        QStringLiteral("Description"), QStringLiteral("            Amount")};
+    if (section >= 0 && section < m_config.captions.size()) return m_config.captions[section];
     if (m_config.bothSides && section >= ColAmount && section <= ColOtherAmount) {
         const bool debit = (section == ColAmount) == (m_config.amountColumn.compare(QStringLiteral("Debit"), Qt::CaseInsensitive) == 0);
         return debit ? QStringLiteral("             Debit") : QStringLiteral("             Credit");

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class ListCache;
 
@@ -37,6 +38,11 @@ struct PettyLineConfig {
     // instead of one amount: every stored line of the document is a line of
     // the grid.
     bool bothSides = false;
+    // An emptied amount cell is taken and clears the amount (otherwise an
+    // amount cell takes numbers only).
+    bool emptyAmountClears = false;
+    // Header captions by column, where the grid has its own.
+    QStringList captions;
 };
 
 // The lines of a petty grid (an account from the chart, a description, an
@@ -64,6 +70,9 @@ public:
     const QList<PettyLine>& lines() const { return m_lines; }
     // Fills a line's account (a choice from the account list).
     void setAccount(int row, const QString& code, const QString& name);
+    // Puts an amount on one side of a line (a grid with both sides) and
+    // empties the other side.
+    void setSideAmount(int row, bool debit, const Amount& amount);
     // The sum of the amounts (lines without one add nothing), and of the
     // other side's amounts.
     Amount total() const;
@@ -84,6 +93,7 @@ public:
 
 private:
     const class QSqlRecord* account(const QString& text) const;
+    bool amountTaken(const QString& text) const;
     void removeLine(int row) override { m_lines.removeAt(row); }
     void padLines() override;
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+class LoginContext;
+class QLineEdit;
+
+// A customer's order reference (a document's D1) names the sale order of
+// the year that carries it; the documents that follow an order take that
+// order's date beside the reference.
+namespace SaleOrderReference {
+
+// The date, as "dd/MM/yyyy", of the year's sale order that is not cancelled
+// and carries the reference (case aside; the first stored wins); empty when
+// there is none or the reference is empty. Throws DbError.
+QString orderDate(const QSqlDatabase& db, const QString& reference, int fyid);
+
+// Leaving the reference box (not for another window or a popup) writes the
+// order's date into the date box when an order carries the reference, and
+// leaves the date box alone otherwise. A failing look-up is shown.
+void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date);
+
+} // namespace SaleOrderReference

@@ -1,0 +1,28 @@
+#include "sales/GatePassesOut.h"
+
+#include "common/printing/TemplateReports.h"
+#include "common/session/LoginContext.h"
+#include "data/Codes.h"
+#include "sales/SalesDocumentKinds.h"
+#include "sales/SalesFindWindows.h"
+
+DispatchDocumentForm::Config GatePassesOut::configuration()
+{
+    Config c = SalesDocumentKinds::dispatch();
+    c.kind.tranType = TranOutwardGatePass;
+    c.kind.viewRight = ViewRight;
+    c.kind.findWindow = SalesFindWindows::FindOGP;
+    c.name = Name;
+    c.caption = QStringLiteral("Outwards Gate Passes");
+    c.title = QStringLiteral("OUTWARDS GATE PASSES");
+    c.marks = {{QStringLiteral("Text9"), QStringLiteral("Invoice No.")}};
+    c.challanReference = true;
+    c.stockFlag = &LoginContext::InvOGP;
+    return c;
+}
+
+GatePassesOut::GatePassesOut(LoginContext& ctx, QWidget* parent)
+    : DispatchDocumentForm(ctx, configuration(), parent)
+{
+    TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::GatePassOut);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/Amount.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// The balances of level-3 accounts in the current financial year: for a
+// period, each account's balance before its first day, the period's debits
+// and credits, and its balance at its last day. Only documents of the year
+// that are not cancelled count; an account without lines counts 0.
+//
+// The figures come from the totals per account and day (AccountDayTotals,
+// kept by the database), so a run reads one row per account and day; they
+// equal plain sums over the lines.
+namespace AccountBalancesQuery {
+
+// Which accounts are listed.
+struct Selection {
+    enum class Kind {
+        All,      // every account of a main type (Level1ID > 0)
+        MainType, // the accounts of one main type (AccLevel1.TypeID)
+        SubType,  // the accounts of one sub-type (AccLevel2.Level2ID)
+        Range,    // the codes from `from` to `to`, both included
+    };
+    Kind kind = Kind::All;
+    qint64 id = 0; // the main type or the sub-type
+    qint64 from = 0;
+    qint64 to = 0;
+
+    static Selection all() { return {}; }
+    static Selection mainType(qint64 typeId) { return {Kind::MainType, typeId, 0, 0}; }
+    static Selection subType(qint64 level2Id) { return {Kind::SubType, level2Id, 0, 0}; }
+    static Selection range(qint64 from, qint64 to) { return {Kind::Range, 0, from, to}; }
+};
+
+struct AccountBalance {
+    qint64 code = 0;
+    QString name;
+    qint64 level1 = 0;
+    qint64 level2 = 0;
+    Amount openingDebit;  // lines before the first day
+    Amount openingCredit;
+    Amount closingDebit;  // lines up to the last day
+    Amount closingCredit;
+
+    Amount ODiff() const { return openingDebit - openingCredit; }
+    Amount CDiff() const { return closingDebit - closingCredit; }
+    // The period's movements: to the last day less before the first day
+    // (negative when the first day lies after the last).
+    Amount debits() const { return closingDebit - openingDebit; }
+    Amount credits() const { return closingCredit - openingCredit; }
+};
+
+// A balance's side: "Credit" below zero, else "Debit".
+QString side(Amount balance);
+
+// Every account of the selection, ordered by code. Throws DbError.
+QList<AccountBalance> read(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to, const Selection& selection);
+
+} // namespace AccountBalancesQuery

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/documents/PettyLineModel.h"
+#include "common/documents/RowValues.h"
+#include "report/ReportData.h"
+#include "report/ReportLayout.h"
+
+#include <QSqlDatabase>
+
+class LoginContext;
+
+// The opening balances of the accounts: SubTransactions lines under the
+// year's opening header, one account with a debit or a credit each. No
+// widgets: the accounts opening-balance window and tests use it.
+namespace OpeningAccounts {
+
+// The rows the accounts window's grid is padded to beyond its base count.
+constexpr int SpareRows = 500;
+// The description every stored line carries.
+inline const QString LineDescription = QStringLiteral("Balance Brought Forward");
+
+// Level-3 accounts whose type exists.
+int accountCount(const QSqlDatabase& db);
+
+// The stored lines of the header, in Serial order.
+QList<RowValues> lines(const QSqlDatabase& db, qint64 tranNo);
+
+// The rows a grid's lines are stored as: lines without an account dropped,
+// the others with the line description, their debit or credit (an empty
+// side stays NULL); a line read from the database keeps its Serial.
+QList<RowValues> rows(const QList<PettyLine>& lines);
+
+// Writes the header's lines in one transaction: listed stored lines
+// updated in place, new ones added, stored lines left out deleted; the
+// header itself untouched. Throws DbError, the store's "no longer in the
+// company database" one when the header is gone.
+void save(const QSqlDatabase& db, int fyid, qint64 tranNo, const QList<PettyLine>& lines);
+
+// The print's data: one row per account type with opening lines in the
+// year's type-11 documents, its sub-types as children and their lines of
+// the header as theirs; each type and sub-type with Debits and Credits
+// (NULL when none), Drs, Crs, Diff, Bal and Status ("Credit" when Diff is
+// below 0, else "Debit"). Lines of accounts, types or sub-types no longer
+// in the chart are left out.
+ReportData printData(const QSqlDatabase& db, int fyid, qint64 tranNo);
+
+// The print layout AccOB, its texts set for the login.
+ReportLayout layout(const LoginContext& ctx);
+
+} // namespace OpeningAccounts
