@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 // The balances of level-3 accounts in the current financial year: for a
 // period, each account's balance before its first day, the period's debits
 // and credits, and its balance at its last day. Only documents of the year
@@ -24,16 +26,59 @@ struct Selection {
         MainType, // the accounts of one main type (AccLevel1.TypeID)
         SubType,  // the accounts of one sub-type (AccLevel2.Level2ID)
         Range,    // the codes from `from` to `to`, both included
+        Types,    // the accounts of any of the main types in `types`
     };
     Kind kind = Kind::All;
     qint64 id = 0; // the main type or the sub-type
     qint64 from = 0;
     qint64 to = 0;
+    QList<qint64> types;
+
+    // Further conditions on the account, each only when set: its employee,
+    // that employee's department (the whole name), its business sector,
+    // main region and sub-region.
+    std::optional<qint64> empId;
+    std::optional<QString> department;
+    std::optional<qint64> sectorId;
+    std::optional<qint64> region1Id;
+    std::optional<qint64> region2Id;
 
     static Selection all() { return {}; }
-    static Selection mainType(qint64 typeId) { return {Kind::MainType, typeId, 0, 0}; }
-    static Selection subType(qint64 level2Id) { return {Kind::SubType, level2Id, 0, 0}; }
-    static Selection range(qint64 from, qint64 to) { return {Kind::Range, 0, from, to}; }
+    static Selection mainType(qint64 typeId)
+    {
+        Selection s;
+        s.kind = Kind::MainType;
+        s.id = typeId;
+        return s;
+    }
+    static Selection subType(qint64 level2Id)
+    {
+        Selection s;
+        s.kind = Kind::SubType;
+        s.id = level2Id;
+        return s;
+    }
+    static Selection range(qint64 from, qint64 to)
+    {
+        Selection s;
+        s.kind = Kind::Range;
+        s.from = from;
+        s.to = to;
+        return s;
+    }
+    static Selection ofTypes(const QList<qint64>& typeIds)
+    {
+        Selection s;
+        s.kind = Kind::Types;
+        s.types = typeIds;
+        return s;
+    }
+};
+
+// Which of the selected accounts are returned.
+enum class RowRule {
+    Every,          // every account of the selection
+    ClosingNotZero, // only accounts whose balance at the last day is not zero
 };
 
 struct AccountBalance {
@@ -41,6 +86,11 @@ struct AccountBalance {
     QString name;
     qint64 level1 = 0;
     qint64 level2 = 0;
+    qint64 empId = 0;
+    QString department; // of the account's employee, empty without one
+    qint64 sectorId = 0;
+    qint64 region1Id = 0;
+    qint64 region2Id = 0;
     Amount openingDebit;  // lines before the first day
     Amount openingCredit;
     Amount closingDebit;  // lines up to the last day
@@ -57,7 +107,9 @@ struct AccountBalance {
 // A balance's side: "Credit" below zero, else "Debit".
 QString side(Amount balance);
 
-// Every account of the selection, ordered by code. Throws DbError.
-QList<AccountBalance> read(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to, const Selection& selection);
+// The accounts of the selection that the rule keeps, ordered by code.
+// Throws DbError.
+QList<AccountBalance> read(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to, const Selection& selection,
+                           RowRule rule = RowRule::Every);
 
 } // namespace AccountBalancesQuery

@@ -3,8 +3,13 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "statements/AccBalances.h"
+#include "statements/PartyBalances.h"
 
 void registerStatementsWindows(WindowRegistry& registry)
 {
     registry.registerWindow(WindowNames::AccBalances, [](LoginContext& ctx, QWidget* parent) { return new AccBalances(ctx, parent); });
+    for (const PartyBalances::Kind kind : {PartyBalances::Kind::Customers, PartyBalances::Kind::Vendors, PartyBalances::Kind::Cash}) {
+        registry.registerWindow(PartyBalances::config(kind).name,
+                                [kind](LoginContext& ctx, QWidget* parent) { return new PartyBalances(ctx, kind, parent); });
+    }
 }

@@ -22,6 +22,14 @@ void TrialBalanceModel::setRows(const TrialBalanceQuery::TrialBalance& tb)
     endResetModel();
 }
 
+void TrialBalanceModel::setSixRows(const QList<TrialBalanceQuery::SixColumnRow>& rows)
+{
+    beginResetModel();
+    m_six = rows;
+    m_two.clear();
+    endResetModel();
+}
+
 QString TrialBalanceModel::codeAt(int row) const
 {
     if (row < 0 || row >= rowCount()) return {};
@@ -46,7 +54,18 @@ QVariant TrialBalanceModel::data(const QModelIndex& index, int role) const
     const int c = index.column();
     if (role == Qt::TextAlignmentRole) {
         const bool amount = m_form == Form::Six ? (c == 2 || c == 4 || c == 5 || c == 6) : c >= 2;
-        return QVariant::fromValue(Qt::AlignVCenter | (amount ? Qt::AlignRight : Qt::AlignLeft));
+        const bool centred = c == 0 || (m_form == Form::Six && (c == 3 || c == 7));
+        return QVariant::fromValue(Qt::AlignVCenter | (amount ? Qt::AlignRight : centred ? Qt::AlignHCenter : Qt::AlignLeft));
+    }
+    if (role == SignedRole && m_form == Form::Six) {
+        const TrialBalanceQuery::SixColumnRow& r = m_six.at(index.row());
+        switch (c) {
+        case 2: return QVariant::fromValue(r.ODiff);
+        case 4: return QVariant::fromValue(r.Debits);
+        case 5: return QVariant::fromValue(r.Credits);
+        case 6: return QVariant::fromValue(r.CDiff);
+        }
+        return {};
     }
     if (role != Qt::DisplayRole) return {};
     if (m_form == Form::Six) {

@@ -15,6 +15,12 @@ public:
     explicit TrialBalanceModel(Form form, QObject* parent = nullptr);
 
     void setRows(const TrialBalanceQuery::TrialBalance& tb);
+    // The six-column rows alone (the balance windows).
+    void setSixRows(const QList<TrialBalanceQuery::SixColumnRow>& rows);
+    // Under this role the amount columns of the six-column form give their
+    // signed Amount: the opening and closing columns ODiff and CDiff, the
+    // period columns their debits and credits (what totals are summed from).
+    static constexpr int SignedRole = Qt::UserRole + 1;
     // The account code of a row, empty outside the rows.
     QString codeAt(int row) const;
 

@@ -14,26 +14,32 @@ QString balanceText(Amount sum)
     return sum.format(TotalFormat) + QStringLiteral("  Debit ");
 }
 
+SixColumnRow sixColumnRow(const AccountBalancesQuery::AccountBalance& b)
+{
+    using AccountBalancesQuery::side;
+    SixColumnRow r;
+    r.AccCode = b.code;
+    r.AccName = b.name;
+    r.ODiff = b.ODiff();
+    r.OBalance = r.ODiff.abs();
+    r.OStatus = side(r.ODiff);
+    r.Debits = b.debits();
+    r.Credits = b.credits();
+    r.CDiff = b.CDiff();
+    r.CBalance = r.CDiff.abs();
+    r.CStatus = side(r.CDiff);
+    r.Level1ID = b.level1;
+    r.Level2ID = b.level2;
+    return r;
+}
+
 TrialBalance read(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to,
                   const AccountBalancesQuery::Selection& selection)
 {
-    using AccountBalancesQuery::side;
     TrialBalance tb;
     Amount open, dr, cr, close, tdr, tcr;
     for (const AccountBalancesQuery::AccountBalance& b : AccountBalancesQuery::read(db, fyid, from, to, selection)) {
-        SixColumnRow r;
-        r.AccCode = b.code;
-        r.AccName = b.name;
-        r.ODiff = b.ODiff();
-        r.OBalance = r.ODiff.abs();
-        r.OStatus = side(r.ODiff);
-        r.Debits = b.debits();
-        r.Credits = b.credits();
-        r.CDiff = b.CDiff();
-        r.CBalance = r.CDiff.abs();
-        r.CStatus = side(r.CDiff);
-        r.Level1ID = b.level1;
-        r.Level2ID = b.level2;
+        const SixColumnRow r = sixColumnRow(b);
         // An account settled within the period stays listed, so the totals
         // keep its opening and movements and still agree.
         if (!(r.ODiff.isZero() && r.Debits.isZero() && r.Credits.isZero() && r.CDiff.isZero())) {

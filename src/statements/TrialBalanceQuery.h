@@ -55,6 +55,9 @@ struct TrialBalance {
 TrialBalance read(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to,
                   const AccountBalancesQuery::Selection& selection);
 
+// An account's row of the six-column form.
+SixColumnRow sixColumnRow(const AccountBalancesQuery::AccountBalance& b);
+
 // The texts of a balance total: the amount and "  Debit " at 0 or more,
 // the absolute amount and " Credit " below.
 QString balanceText(Amount sum);

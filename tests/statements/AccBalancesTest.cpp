@@ -50,7 +50,9 @@ protected:
     {
         auto* w = qobject_cast<AccBalances*>(s.host->open(WindowNames::AccBalances, OpenMode::Child, RightTrialBalance));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(ui::showActive(w));
+        if (w) {
+            EXPECT_TRUE(ui::showActive(w));
+        }
         return w;
     }
 

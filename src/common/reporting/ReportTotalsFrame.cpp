@@ -61,6 +61,11 @@ void ReportTotalsFrame::FillDetailTotals()
     for (int r = 0; r < rows; ++r) {
         for (int b = 0; b < m_boxes.size(); ++b) totals[b] += valueOf(model->index(r, m_boxes[b].column).data(m_valueRole));
     }
-    for (int b = 0; b < m_boxes.size(); ++b) m_edits[b]->setText(totals[b].format(m_boxes[b].format));
+    for (int b = 0; b < m_boxes.size(); ++b) {
+        const Box& box = m_boxes[b];
+        if (!box.sided) m_edits[b]->setText(totals[b].format(box.format));
+        else if (totals[b].isNegative()) m_edits[b]->setText(totals[b].abs().format(box.format) + QStringLiteral(" Credit "));
+        else m_edits[b]->setText(totals[b].format(box.format) + QStringLiteral("  Debit "));
+    }
     if (!m_countSuffix.isEmpty()) m_caption->setText(QString::number(rows) + m_countSuffix);
 }

@@ -20,6 +20,9 @@ public:
         QString name;    // object name of the box
         int column = 0;  // the grid column it sums
         QString format = QStringLiteral("0.00; (0.00)");
+        // A balance: the sum's absolute value followed by "  Debit " (zero
+        // or more) or " Credit " (below zero).
+        bool sided = false;
     };
 
     // A cell's value is read from valueRole: an Amount, or text read as a

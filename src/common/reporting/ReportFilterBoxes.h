@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class LoginContext;
+class QCheckBox;
+class QComboBox;
+class QWidget;
+
+// The filter boxes of a report window: numbered check boxes, each with the
+// list of its choices. A ticked box enables its list; a list holds a valid
+// choice only while its text is one of its entries. A box may depend on
+// another (a sub-region on its main region): clearing the parent clears and
+// disables the child, and the child's list is reloaded for the parent's
+// choice. The check takes the boxes in the window's order and stops at the
+// first ticked box without a valid choice, with that box's message.
+//
+// The lists are filled from fixed statements; the chosen values reach the
+// report's query as bound values (value()), never as SQL text.
+class ReportFilterBoxes : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int NoParent = -1000;
+
+    struct Filter {
+        int index = 0;        // the box's number: SelectionOpt<index>, or -1 for a lone box "SelectionOpt"
+        QString caption;      // "Customer Type"
+        QString listName;     // object name of its list: "SubList"
+        QString rowsSql;      // the list's rows: first column the value, second the text shown
+        QString message;      // the check's refusal and its title
+        QString title;
+        int parent = NoParent; // the box this one depends on (its rows bind :parent to the parent's value)
+        bool enabled = true;  // the box is enabled at opening (a child starts disabled)
+    };
+
+    ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& filters, const QList<int>& checkOrder, QWidget* window);
+
+    QCheckBox* box(int index) const;
+    QComboBox* list(int index) const;
+    // Ticked with a valid choice: the choice's value; otherwise none.
+    std::optional<QVariant> value(int index) const;
+    bool ticked(int index) const;
+    // The first ticked box without a valid choice (in the check order) gets
+    // its message and its list the focus; false then.
+    bool check();
+    // Fills every list that does not depend on another (a failure is shown).
+    void load();
+
+private:
+    int position(int index) const;
+    void toggled(int position, bool on);
+    void reloadChildren(int parentIndex);
+    void fill(int position, const QVariant& parentValue);
+
+    LoginContext& m_ctx;
+    QList<Filter> m_filters;
+    QList<int> m_order;
+    QList<QCheckBox*> m_boxes;
+    QList<QComboBox*> m_lists;
+};
