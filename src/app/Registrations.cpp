@@ -8,6 +8,7 @@
 #include "purchases/PurchasesWindows.h"
 #include "sales/SalesWindows.h"
 #include "production/ProductionWindows.h"
+#include "reports/ReportsWindows.h"
 #include "statements/StatementsWindows.h"
 #include "stock/StockWindows.h"
 #include "years/YearsWindows.h"
@@ -25,4 +26,5 @@ void registerAllWindows(WindowRegistry& registry)
     registerJournalWindows(registry);
     registerStatementsWindows(registry);
     registerYearsWindows(registry);
+    registerReportsWindows(registry);
 }
