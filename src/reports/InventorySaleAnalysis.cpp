@@ -184,8 +184,15 @@ InventorySaleAnalysis::InventorySaleAnalysis(LoginContext& ctx, QWidget* parent)
     filters->addWidget(Acc, row++, 2);
     for (const int index : {MainRegionBox, SubRegionBox, SectorBox, DepartmentBox, EmployeeBox}) {
         QCheckBox* box = Filters->box(index);
-        if (index == SubRegionBox) box->setStyleSheet(QStringLiteral("margin-left: 16px"));
-        filters->addWidget(box, row, 0);
+        if (index == SubRegionBox) {
+            // Indented under its main region.
+            auto* indent = new QHBoxLayout;
+            indent->addSpacing(16);
+            indent->addWidget(box);
+            filters->addLayout(indent, row, 0);
+        } else {
+            filters->addWidget(box, row, 0);
+        }
         filters->addWidget(Filters->list(index), row++, 1, 1, 2);
     }
     auto* dates = new QHBoxLayout;

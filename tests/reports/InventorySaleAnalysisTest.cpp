@@ -174,14 +174,14 @@ TEST_F(SaleAnalysis, EachFilterNarrowsTheLines)
     };
     const auto pickIn = [](const char* box, const char* list, const char* text) {
         return [=](InventorySaleAnalysis* w) {
-            ui::click(w, QString::fromLatin1(box));
+            ui::tick(w, QString::fromLatin1(box));
             ui::pick(w, QString::fromLatin1(list), QString::fromLatin1(text));
         };
     };
     const QList<Case> cases{
         {"customer",
          [](InventorySaleAnalysis* w) {
-             ui::click(w, QStringLiteral("SelectionOpt0"));
+             ui::tick(w, QStringLiteral("SelectionOpt0"));
              ui::type(w, QStringLiteral("ACodeTxt"), QString::number(Harbour));
          },
          {"STI 1", "SI 10", "SR 1"}},
@@ -197,7 +197,7 @@ TEST_F(SaleAnalysis, EachFilterNarrowsTheLines)
         {"employee", pickIn("SelectionOpt1", "EmployeeList", "Omar"), {"SI 2"}},
         {"period",
          [&](InventorySaleAnalysis* w) {
-             ui::click(w, QStringLiteral("SelectionOpt3"));
+             ui::tick(w, QStringLiteral("SelectionOpt3"));
              w->DateFrom->setDate(day(5));
              w->DateTo->setDate(day(5));
          },
@@ -229,7 +229,7 @@ TEST_F(SaleAnalysis, ChecksStopInOrderAndKeepThePreviousRows)
         ui::click(w, QStringLiteral("ViewBttn"));
         ASSERT_EQ(ui::rowCount(w->DetailGrid), 4);
         for (const char* box : {"SelectionOpt0", "SelectionOpt6", "SelectionOpt7", "SelectionOpt4", "SelectionOpt5", "SelectionOpt1"})
-            ui::click(w, QString::fromLatin1(box));
+            ui::tick(w, QString::fromLatin1(box));
         // Each failing check in turn, then the fix that lets the next one speak.
         struct Step {
             QString message, title;
@@ -273,21 +273,21 @@ TEST_F(SaleAnalysis, UntickingTheMainRegionUnticksTheSubRegion)
     ASSERT_TRUE(w);
     QCheckBox* sub = w->Filters->box(7);
     EXPECT_FALSE(sub->isEnabled());
-    ui::click(w, QStringLiteral("SelectionOpt6"));
-    ui::click(w, QStringLiteral("SelectionOpt7"));
+    ui::tick(w, QStringLiteral("SelectionOpt6"));
+    ui::tick(w, QStringLiteral("SelectionOpt7"));
     EXPECT_TRUE(sub->isChecked());
-    ui::click(w, QStringLiteral("SelectionOpt6"));
+    ui::tick(w, QStringLiteral("SelectionOpt6"));
     EXPECT_FALSE(sub->isChecked());
     EXPECT_FALSE(sub->isEnabled());
     EXPECT_FALSE(w->Filters->list(6)->isEnabled());
     EXPECT_FALSE(w->Filters->list(7)->isEnabled());
-    ui::click(w, QStringLiteral("SelectionOpt6"));
+    ui::tick(w, QStringLiteral("SelectionOpt6"));
     EXPECT_FALSE(sub->isChecked());
     // The period and customer inputs follow their boxes.
     EXPECT_FALSE(w->DateFrom->isEnabled());
     EXPECT_FALSE(w->ACodeTxt->isEnabled());
-    ui::click(w, QStringLiteral("SelectionOpt3"));
-    ui::click(w, QStringLiteral("SelectionOpt0"));
+    ui::tick(w, QStringLiteral("SelectionOpt3"));
+    ui::tick(w, QStringLiteral("SelectionOpt0"));
     EXPECT_TRUE(w->DateTo->isEnabled());
     EXPECT_TRUE(w->ACodeTxt->isEnabled());
 }
@@ -343,7 +343,7 @@ TEST_F(SaleAnalysis, PrintsTheSaleWordingThePeriodAndTheSums)
 {
     InventorySaleAnalysis* w = openOnA();
     ASSERT_TRUE(w);
-    ui::click(w, QStringLiteral("SelectionOpt3"));
+    ui::tick(w, QStringLiteral("SelectionOpt3"));
     w->DateFrom->setDate(day(1));
     w->DateTo->setDate(day(31));
     ui::click(w, QStringLiteral("PrintBttn"));
