@@ -203,7 +203,7 @@ InventorySaleAnalysis::InventorySaleAnalysis(LoginContext& ctx, QWidget* parent)
     filters->addWidget(SelectionOpt3, row, 0);
     filters->addLayout(dates, row++, 1, 1, 2);
     ICode->setMinimumWidth(Twips::toPixels(1800, this));
-    IName->setMinimumWidth(Twips::toPixels(4200, this));
+    IName->setMinimumWidth(Twips::toPixels(2700, this));
     filters->setColumnStretch(2, 1);
     top->addLayout(filters, 1);
     auto* buttons = new QHBoxLayout;
@@ -248,7 +248,7 @@ void InventorySaleAnalysis::showEvent(QShowEvent* event)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
 }
 
-QSize InventorySaleAnalysis::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(990, 640)); }
+QSize InventorySaleAnalysis::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(990, 640)).boundedTo(QSize(1010, 700)); }
 
 const ReportData& InventorySaleAnalysis::SAnalysisRst() const { return m_model->rows(); }
 
