@@ -1,6 +1,8 @@
 #include "reports/ReportsWindows.h"
 
+#include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
+#include "reports/InventorySaleAnalysis.h"
 #include "reports/SummaryReport.h"
 
 void registerReportsWindows(WindowRegistry& registry)
@@ -9,4 +11,6 @@ void registerReportsWindows(WindowRegistry& registry)
         registry.registerWindow(SummaryReport::description(side).name,
                                 [side](LoginContext& ctx, QWidget* parent) { return new SummaryReport(ctx, side, parent); });
     }
+    registry.registerWindow(WindowNames::InventorySaleAnalysis,
+                            [](LoginContext& ctx, QWidget* parent) { return new InventorySaleAnalysis(ctx, parent); });
 }

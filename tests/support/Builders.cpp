@@ -160,11 +160,13 @@ qint64 document(const QSqlDatabase& db, const Document& d)
     int serial = 1;
     for (const StockLine& l : d.stock) {
         Sql s(db, QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, StockOut, Rate, GrossAmt, "
-                                 "ItemValue, LocationID, ProductSerials) VALUES (:t, :s, :i, :i2, :in, :out, 0, :v, :v2, :loc, :ser)"));
+                                 "ItemValue, LocationID, ProductSerials, DiscAmt, Unit) "
+                                 "VALUES (:t, :s, :i, :i2, :in, :out, :rate, :v, :v2, :loc, :ser, :disc, :unit)"));
         s.bind(QStringLiteral(":t"), tranNo).bind(QStringLiteral(":s"), serial++).bind(QStringLiteral(":i"), l.item)
             .bind(QStringLiteral(":i2"), l.item).bind(QStringLiteral(":in"), l.in).bind(QStringLiteral(":out"), l.out)
-            .bind(QStringLiteral(":v"), l.value).bind(QStringLiteral(":v2"), l.value).bind(QStringLiteral(":loc"), l.location)
-            .bind(QStringLiteral(":ser"), l.serials).exec();
+            .bind(QStringLiteral(":rate"), l.rate).bind(QStringLiteral(":v"), l.value + l.discount).bind(QStringLiteral(":v2"), l.value)
+            .bind(QStringLiteral(":loc"), l.location).bind(QStringLiteral(":ser"), l.serials).bind(QStringLiteral(":disc"), l.discount)
+            .bind(QStringLiteral(":unit"), l.unit).exec();
     }
     for (const Posting& p : d.postings) {
         Sql s(db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) "

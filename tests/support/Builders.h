@@ -63,9 +63,12 @@ struct StockLine {
     QString item;
     std::optional<Amount> in;
     std::optional<Amount> out;
-    Amount value; // ItemValue (and GrossAmt)
+    Amount value; // ItemValue (GrossAmt is value + discount)
     int location = 1;
     QString serials; // ProductSerials
+    Amount rate;
+    Amount discount; // DiscAmt
+    QString unit;
 };
 
 struct Posting {

@@ -1,0 +1,64 @@
+#include "reports/ItemAnalysisQuery.h"
+
+#include "data/Codes.h"
+#include "data/Sql.h"
+
+#include <QStringList>
+
+namespace ItemAnalysisQuery {
+
+Kind sales() { return {{TranSalesTaxInvoice, TranSaleInvoice, TranSaleReturn}, TranSaleReturn}; }
+
+ReportData read(const QSqlDatabase& db, const Kind& kind, const Selection& s)
+{
+    // The type numbers are fixed numbers of the program, never input.
+    // The type list holds fixed numbers from the program, never input.
+    QStringList types;
+    for (const int t : kind.types) types << QString::number(t);
+    const QString ref = QStringLiteral("COALESCE(TT.short, '') || ' ' || COALESCE(T.DocNo, '')");
+    const QString ret = QString::number(kind.returnType);
+    const auto signedColumn = [&ret](const QString& column, const QString& otherwise, const QString& name) {
+        return QStringLiteral("CASE WHEN T.TranType = %1 THEN -COALESCE(S.%2, 0) ELSE COALESCE(S.%3, 0) END AS %4")
+            .arg(ret, column, otherwise, name);
+    };
+    QString text = QStringLiteral("SELECT T.TranNo, T.TranType, ") + ref
+                   + QStringLiteral(" AS TranRefShort, T.D1, T.TranDate, T.Text1, E.EmpName, E.Department, "
+                                    "A.Region1ID, A.Region2ID, A.SectorID, S.ItemCode, S.ItemName, ")
+                   + signedColumn(QStringLiteral("StockIn"), QStringLiteral("StockOut"), QStringLiteral("Quantity"))
+                   + QStringLiteral(", S.Unit, COALESCE(S.Rate, 0) AS Rate, ")
+                   + signedColumn(QStringLiteral("GrossAmt"), QStringLiteral("GrossAmt"), QStringLiteral("GrossAmount")) + QStringLiteral(", ")
+                   + signedColumn(QStringLiteral("DiscAmt"), QStringLiteral("DiscAmt"), QStringLiteral("DiscAmount")) + QStringLiteral(", ")
+                   + signedColumn(QStringLiteral("ItemValue"), QStringLiteral("ItemValue"), QStringLiteral("AmtExclTax"))
+                   + QStringLiteral(" FROM Transactions T"
+                                    " INNER JOIN TranType TT ON TT.TranType = T.TranType"
+                                    " INNER JOIN StockFlow S ON S.TranNo = T.TranNo"
+                                    " LEFT JOIN Employees E ON E.EmpID = T.EmpID"
+                                    " INNER JOIN AccLevel3 A ON A.AccCode = T.PartyCode2"
+                                    " WHERE S.ItemCode = :item COLLATE NOCASE AND T.TranType IN (")
+                   + types.join(QLatin1Char(',')) + QStringLiteral(") AND T.Cancel = 0 AND T.FYID = :fy");
+    if (s.party) text += QStringLiteral(" AND T.PartyCode2 = :party");
+    if (s.region1Id) text += QStringLiteral(" AND A.Region1ID = :r1");
+    if (s.region2Id) text += QStringLiteral(" AND A.Region2ID = :r2");
+    if (s.sectorId) text += QStringLiteral(" AND A.SectorID = :sector");
+    if (s.department) text += QStringLiteral(" AND E.Department = :dept");
+    if (s.empId) text += QStringLiteral(" AND T.EmpID = :emp");
+    if (s.from && s.to) text += QStringLiteral(" AND T.TranDate >= :from AND T.TranDate <= :to");
+    text += QStringLiteral(" ORDER BY T.TranDate, ") + ref;
+
+    Sql q(db, text);
+    q.bind(QStringLiteral(":item"), s.itemCode).bind(QStringLiteral(":fy"), s.fyid);
+    if (s.party) q.bind(QStringLiteral(":party"), *s.party);
+    if (s.region1Id) q.bind(QStringLiteral(":r1"), *s.region1Id);
+    if (s.region2Id) q.bind(QStringLiteral(":r2"), *s.region2Id);
+    if (s.sectorId) q.bind(QStringLiteral(":sector"), *s.sectorId);
+    if (s.department) q.bind(QStringLiteral(":dept"), *s.department);
+    if (s.empId) q.bind(QStringLiteral(":emp"), *s.empId);
+    if (s.from && s.to) q.bind(QStringLiteral(":from"), *s.from).bind(QStringLiteral(":to"), *s.to);
+    q.exec();
+    ReportData rows = ReportRows::read(q, {QStringLiteral("Quantity"), QStringLiteral("Rate"), QStringLiteral("GrossAmount"),
+                                           QStringLiteral("DiscAmount"), QStringLiteral("AmtExclTax")});
+    for (ReportRow& r : rows) r.set(QStringLiteral("TranDate"), QDate::fromString(r.value(QStringLiteral("TranDate")).toString(), Qt::ISODate));
+    return rows;
+}
+
+} // namespace ItemAnalysisQuery
