@@ -10,28 +10,6 @@
 
 namespace AgingQuery {
 
-namespace {
-
-// The rows of one open item share these.
-struct ItemKey {
-    qint64 docNo;
-    QString date;
-    QString vendor; // lower case: the supplier's number is compared without regard to case
-    qint64 party;
-    bool operator==(const ItemKey&) const = default;
-};
-size_t qHash(const ItemKey& k, size_t seed = 0) { return qHashMulti(seed, k.docNo, k.date, k.vendor, k.party); }
-
-struct Item {
-    Amount trAmounts;
-    Amount payments;
-    // The first invoice-side row of the item (by Serial), the one listed;
-    // -1 while the item has none (settlements alone open nothing).
-    qsizetype invoice = -1;
-};
-
-} // namespace
-
 const QStringList& bucketFields()
 {
     static const QStringList fields{QStringLiteral("010Days"), QStringLiteral("1120Days"), QStringLiteral("2130Days"),
@@ -57,22 +35,63 @@ bool inBucket(int bucket, qint64 d)
 
 QString Result::totalText(int index) const { return totals.at(index).format(u"0.00"); }
 
+namespace {
+
+// The rows of one open item share these: the invoice's number, date (as a
+// day number) and party, and for bills the supplier's number in lower case
+// (compared without regard to case, as its column compares).
+struct ItemKey {
+    qint64 docNo;
+    qint64 day;
+    qint64 party;
+    QString vendor;
+    bool operator==(const ItemKey&) const = default;
+};
+size_t qHash(const ItemKey& k, size_t seed = 0) { return qHashMulti(seed, k.docNo, k.day, k.party, k.vendor); }
+
+struct Item {
+    Amount trAmounts;
+    Amount payments;
+    // The item's first invoice-side row (by Serial), the one listed; -1
+    // while it has none (settlements alone open nothing).
+    qsizetype invoice = -1;
+};
+
+struct Party {
+    QString name;
+    qint64 empId = 0;
+};
+
+} // namespace
+
 Result read(const QSqlDatabase& db, OpenItemTable side, int fyid, const QDate& reference, const Filter& filter)
 {
     const bool payable = side == OpenItemTable::Payable;
+
+    // The parties' names and employees, read once rather than joined to
+    // every row.
+    QHash<qint64, Party> parties;
+    {
+        Sql names(db, QStringLiteral("SELECT AccCode, AccName, EmpID FROM AccLevel3"));
+        names.query().setForwardOnly(true);
+        names.exec();
+        while (names.next()) {
+            const QSqlQuery& r = names.query();
+            parties.insert(r.value(0).toLongLong(), Party{r.value(1).toString(), r.value(2).toLongLong()});
+        }
+    }
+
     // Every row of the year's documents that are not cancelled, of the
-    // parties asked for, read once in the order written; the items are
-    // summed here rather than by a grouped sub-query joined back to its
-    // own table, which reads the rows once instead of twice.
-    QString text = QStringLiteral("SELECT a.TranNo, a.TranType, a.DocNo, a.TranDate, a.PartyCode, %1, a.TrAmount, a.TotPayment, "
-                                  "l.AccName, l.EmpID "
+    // parties asked for, read once in the order written and summed per item
+    // here: a grouped sub-query joined back to its own table reads the rows
+    // twice and sorts them.
+    QString text = QStringLiteral("SELECT a.TranNo, a.TranType, a.DocNo, a.TranDate, a.PartyCode, a.TrAmount, a.TotPayment%1 "
                                   "FROM %2 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
-                                  "INNER JOIN AccLevel3 l ON l.AccCode = a.PartyCode "
                                   "WHERE a.FYID = :fyid AND t.Cancel = 0")
-                       .arg(payable ? QStringLiteral("COALESCE(a.VendorInvNo, '')") : QStringLiteral("''"),
+                       .arg(payable ? QStringLiteral(", COALESCE(a.VendorInvNo, '')") : QString(),
                             payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"));
     if (filter.party) text += QStringLiteral(" AND a.PartyCode = :party");
-    if (filter.employee) text += QStringLiteral(" AND l.EmpID = :emp");
+    if (filter.employee) text += QStringLiteral(" AND a.PartyCode IN (SELECT AccCode FROM AccLevel3 WHERE EmpID = :emp)");
     text += QStringLiteral(" ORDER BY a.Serial");
     Sql q(db, text);
     q.bind(QStringLiteral(":fyid"), fyid);
@@ -83,21 +102,23 @@ Result read(const QSqlDatabase& db, OpenItemTable side, int fyid, const QDate& r
 
     const auto invoiceSide = [payable](int type) { return type == 11 || (payable ? (type == 21 || type == 22) : (type == 31 || type == 32)); };
     std::vector<Item> items;
+    items.reserve(4096);
     QHash<ItemKey, qsizetype> index;
     std::vector<Line> invoices;
+    invoices.reserve(4096);
     while (q.next()) {
         const QSqlQuery& r = q.query();
-        const QString date = r.value(3).toString();
-        const QString vendor = r.value(5).toString();
-        const ItemKey key{r.value(2).toLongLong(), date, payable ? vendor.toLower() : QString(), r.value(4).toLongLong()};
+        const QDate date = Dates::fromSql(r.value(3));
+        const QString vendor = payable ? r.value(7).toString() : QString();
+        const ItemKey key{r.value(2).toLongLong(), date.toJulianDay(), r.value(4).toLongLong(), vendor.toLower()};
         auto found = index.constFind(key);
         if (found == index.constEnd()) {
             found = index.insert(key, qsizetype(items.size()));
             items.push_back(Item{});
         }
         Item& item = items[size_t(found.value())];
-        item.trAmounts += Amount::fromVariant(r.value(6));
-        item.payments += Amount::fromVariant(r.value(7));
+        item.trAmounts += Amount::fromVariant(r.value(5));
+        item.payments += Amount::fromVariant(r.value(6));
         const int type = r.value(1).toInt();
         if (item.invoice >= 0 || !invoiceSide(type)) continue;
         // An item is listed once, on its first invoice-side row, even when
@@ -109,10 +130,8 @@ Result read(const QSqlDatabase& db, OpenItemTable side, int fyid, const QDate& r
         line.TranType = type;
         line.DocNo = key.docNo;
         line.VendorInvNo = vendor;
-        line.TranDate = Dates::fromSql(date);
+        line.TranDate = date;
         line.PartyCode = key.party;
-        line.AccName = r.value(8).toString();
-        line.EmpID = r.value(9).toLongLong();
         invoices.push_back(std::move(line));
     }
 
@@ -122,7 +141,12 @@ Result read(const QSqlDatabase& db, OpenItemTable side, int fyid, const QDate& r
         if (item.invoice < 0) continue;
         const Amount balance = item.trAmounts - item.payments;
         if (balance <= Amount()) continue;
-        Line line = std::move(invoices[size_t(item.invoice)]);
+        Line& line = invoices[size_t(item.invoice)];
+        // Only the parties of the chart are listed.
+        const auto party = parties.constFind(line.PartyCode);
+        if (party == parties.constEnd()) continue;
+        line.AccName = party->name;
+        line.EmpID = party->empId;
         line.TrAmounts = item.trAmounts;
         line.Payments = item.payments;
         line.BalAmt = balance;

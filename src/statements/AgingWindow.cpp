@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -103,8 +104,18 @@ AgingWindow::AgingWindow(LoginContext& ctx, OpenItemTable side, QWidget* parent)
     m_model = new AgingModel(side, this);
     Grid = makeGrid(QStringLiteral("Grid"), m_model, this);
     {
+        // The widths of the design, widened where the bold captions or a
+        // date would not fit; the party's name takes the room left.
         const QList<int> widths = AgingModel::widthsTwips();
-        for (int i = 0; i < widths.size(); ++i) Grid->setColumnWidth(i, Twips::toPixels(widths[i], this));
+        QFont bold = Grid->font();
+        bold.setBold(true);
+        const int date = QFontMetrics(bold).horizontalAdvance(QStringLiteral("00-00-0000")) + 12;
+        for (int i = 0; i < widths.size(); ++i) {
+            int width = std::max(Twips::toPixels(widths[i], this), Grid->horizontalHeader()->sectionSizeHint(i));
+            if (i == 3) width = std::max(width, date);
+            Grid->setColumnWidth(i, width);
+        }
+        Grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     }
 
     // The nine totals under their columns; T5 to T8 lie under the second
