@@ -21,7 +21,7 @@ ReportLayout layout(Buckets buckets)
     ReportLayout l(name(buckets), QStringLiteral("Aging Report"));
     l.paper = PaperSize::A4;
     l.orientation = PageOrientation::Landscape;
-    l.setMargins(1440, 1000, 720, 720);
+    l.setMargins(1700, 1000, 720, 720);
     l.width = Width;
     l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
 

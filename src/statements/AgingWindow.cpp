@@ -104,18 +104,15 @@ AgingWindow::AgingWindow(LoginContext& ctx, OpenItemTable side, QWidget* parent)
     m_model = new AgingModel(side, this);
     Grid = makeGrid(QStringLiteral("Grid"), m_model, this);
     {
-        // The widths of the design, widened where the bold captions or a
-        // date would not fit; the party's name takes the room left.
+        // The widths of the design (the whole grid fits the window), the
+        // date's widened to show it whole in the bold grid text.
         const QList<int> widths = AgingModel::widthsTwips();
         QFont bold = Grid->font();
         bold.setBold(true);
         const int date = QFontMetrics(bold).horizontalAdvance(QStringLiteral("00-00-0000")) + 12;
-        for (int i = 0; i < widths.size(); ++i) {
-            int width = std::max(Twips::toPixels(widths[i], this), Grid->horizontalHeader()->sectionSizeHint(i));
-            if (i == 3) width = std::max(width, date);
-            Grid->setColumnWidth(i, width);
-        }
-        Grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        for (int i = 0; i < widths.size(); ++i) Grid->setColumnWidth(i, Twips::toPixels(widths[i], this));
+        Grid->setColumnWidth(3, std::max(Grid->columnWidth(3), date));
+        Grid->horizontalHeader()->setStretchLastSection(false);
     }
 
     // The nine totals under their columns; T5 to T8 lie under the second
