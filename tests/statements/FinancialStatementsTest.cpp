@@ -1,16 +1,15 @@
 #include "StatementsFixture.h"
 
 #include "common/printing/ReportHandOver.h"
+#include "common/session/WeightedAverageCostUpdate.h"
 #include "data/Dates.h"
-#include "data/DbError.h"
 #include "report/ReportViewer.h"
 #include "statements/BalanceSheet.h"
 #include "statements/BalanceSheetQuery.h"
+#include "statements/ClosingStockPosting.h"
 #include "statements/IncomeStatement.h"
 #include "statements/IncomeStatementQuery.h"
 #include "statements/StatementLayouts.h"
-#include "common/session/WeightedAverageCostUpdate.h"
-#include "statements/ClosingStockPosting.h"
 #include "support/DbFaults.h"
 
 #include <QDateEdit>
