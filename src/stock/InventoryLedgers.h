@@ -50,9 +50,11 @@ protected:
     void PrintReport() override;
     void ExportToExcel() override;
     std::pair<qint64, int> rowDocument(int row) const override;
+    QSize sizeHint() const override;
 
 private:
     static Description description();
+    void fitColumns();
 
     ItemLedgerModel* m_model;
 };
