@@ -1,9 +1,12 @@
 #include "purchases/GatePassesIn.h"
 
 #include "common/printing/TemplateReports.h"
+
+#include <QPushButton>
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
+#include "purchases/PurchaseConversionRoutes.h"
 #include "purchases/PurchaseDocumentKinds.h"
 #include "purchases/PurchaseFindWindows.h"
 #include "purchases/PurchaseLookups.h"
@@ -55,4 +58,8 @@ GatePassesIn::GatePassesIn(LoginContext& ctx, QWidget* parent)
     : DispatchDocumentForm(ctx, configuration(), parent)
 {
     TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::GatePassIn);
+
+    using namespace PurchaseConversionRoutes;
+    addConversion(conversionButton(QStringLiteral("ConvertBttn4")), &ConvertTimerInvoice2,
+                  route(ctx, Target::PurchaseBill, gatePass(), AfterSaveConvertPurchase));
 }

@@ -1,7 +1,10 @@
 #include "purchases/PurchaseOrders.h"
 
 #include "common/printing/TemplateReports.h"
+
+#include <QPushButton>
 #include "data/Codes.h"
+#include "purchases/PurchaseConversionRoutes.h"
 #include "purchases/PurchaseDocumentKinds.h"
 #include "purchases/PurchaseFindWindows.h"
 #include "purchases/PurchaseOrderPrints.h"
@@ -41,4 +44,10 @@ PurchaseOrders::PurchaseOrders(LoginContext& ctx, QWidget* parent)
     : OrderDocumentForm(ctx, configuration(), parent)
 {
     TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::PurchaseOrder);
+
+    using namespace PurchaseConversionRoutes;
+    addConversion(conversionButton(QStringLiteral("ConvertBttn2")), &ConvertTimerIGP,
+                  route(ctx, Target::InwardGatePass, purchaseOrder(), AfterSaveConvertGatePass));
+    addConversion(conversionButton(QStringLiteral("ConvertBttn3")), &ConvertTimer2,
+                  route(ctx, Target::PurchaseBill, purchaseOrder(), AfterSaveConvertPurchase));
 }

@@ -11,17 +11,6 @@ namespace SalesChainConversion {
 
 namespace {
 
-PostingContext posting(const Context& c)
-{
-    PostingContext p;
-    p.fyid = c.fyid;
-    p.user = c.user;
-    p.now = c.now;
-    p.invLedger = c.invLedger;
-    p.currencySymbol = c.currencySymbol;
-    return p;
-}
-
 DocumentKind kindOf(int tranType, OpenItemTable openItems = OpenItemTable::None)
 {
     DocumentKind k;
@@ -30,38 +19,9 @@ DocumentKind kindOf(int tranType, OpenItemTable openItems = OpenItemTable::None)
     return k;
 }
 
-// A date as the converted documents write it into a text column.
-QString dateText(const QDate& d) { return Dates::format(d, QStringLiteral("dd/MM/yyyy")); }
-
-// The header every converted document starts from: the number, the date,
-// the source's customer (code and the texts it keeps), terms and remarks,
-// its total as amount and balance, at the location given.
-RowValues convertedHeader(int tranType, qint64 number, const RowValues& source, const Context& c, bool movesNoStock,
-                          qint64 location)
-{
-    DocumentRows::Header f;
-    f.tranType = tranType;
-    f.docNo = number;
-    f.date = c.date;
-    f.remarks = source.text(QStringLiteral("Desc"));
-    f.locationFrom = location;
-    f.locationTo = location;
-    f.total = source.amount(QStringLiteral("TrAmount"));
-    f.cancelled = source.yes(QStringLiteral("Cancel"));
-    f.invLedger = movesNoStock;
-    RowValues h = DocumentRows::header(f, posting(c));
-    for (const char* column : {"Nature", "PartyCode", "PartyCode2", "Text1", "Text2", "Text3"})
-        h.set(QString::fromLatin1(column), source.value(QString::fromLatin1(column)));
-    h.set(QStringLiteral("Balance"), f.total);
-    return h;
-}
-
-RowValues markText(const QString& column, const QString& prefix, qint64 number)
-{
-    RowValues m;
-    m.set(column, prefix + QString::number(number));
-    return m;
-}
+using DocumentConversion::convertedHeader;
+using DocumentConversion::dateText;
+using DocumentConversion::markText;
 
 int typeOf(const StoredDocument& d) { return int(d.header.integer(QStringLiteral("TranType"))); }
 
@@ -70,19 +30,6 @@ int typeOf(const StoredDocument& d) { return int(d.header.integer(QStringLiteral
 bool isDispatch(int type) { return type == TranDeliveryChallan || type == TranOutwardGatePass; }
 
 } // namespace
-
-Context contextOf(const LoginContext& login, int invLedger)
-{
-    Context c;
-    c.fyid = login.FYID;
-    c.user = login.ZELKUser;
-    c.now = QDateTime::currentDateTime();
-    c.date = DocumentConversion::targetDate(login.FYStart, login.FYEnd, c.now.date());
-    c.location = login.SLocation;
-    c.invLedger = invLedger;
-    c.currencySymbol = login.CurrencySymbol;
-    return c;
-}
 
 DocumentConversion::Plan toSaleOrder(const StoredDocument& quotation, const Context& c)
 {

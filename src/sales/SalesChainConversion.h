@@ -16,19 +16,8 @@ class LoginContext;
 namespace SalesChainConversion {
 
 // What a conversion takes from the login besides the source.
-struct Context {
-    int fyid = 0;
-    int user = 0;
-    QDateTime now;
-    QDate date;              // the target's date (DocumentConversion::targetDate)
-    qint64 location = 0;     // SLocation
-    int invLedger = 0;       // the target's stock-movement flag, where it has one
-    QString currencySymbol;
-};
-
-// The context of a conversion that runs now under the login, its target
-// carrying the stock-movement flag given.
-Context contextOf(const LoginContext& login, int invLedger = 0);
+using DocumentConversion::Context;
+using DocumentConversion::contextOf;
 
 // A quotation into a sale order: the quotation's customer, terms, remarks,
 // employee and lines, its whole-unit total as the order's amount and

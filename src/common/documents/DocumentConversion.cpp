@@ -1,10 +1,12 @@
 #include "common/documents/DocumentConversion.h"
 
+#include "common/documents/DocumentRows.h"
 #include "common/documents/DocumentStore.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/session/RightsCheck.h"
+#include "data/Dates.h"
 #include "data/DbError.h"
 #include "data/DocumentRules.h"
 #include "data/Sql.h"
@@ -29,6 +31,55 @@ QDate targetDate(const QDate& fyStart, const QDate& fyEnd, const QDate& today)
     if (today < fyStart) return fyStart;
     if (today > fyEnd) return fyEnd;
     return today;
+}
+
+Context contextOf(const LoginContext& login, int invLedger)
+{
+    Context c;
+    c.fyid = login.FYID;
+    c.user = login.ZELKUser;
+    c.now = QDateTime::currentDateTime();
+    c.date = targetDate(login.FYStart, login.FYEnd, c.now.date());
+    c.location = login.SLocation;
+    c.invLedger = invLedger;
+    c.currencySymbol = login.CurrencySymbol;
+    return c;
+}
+
+QString dateText(const QDate& d) { return Dates::format(d, QStringLiteral("dd/MM/yyyy")); }
+
+RowValues markText(const QString& column, const QString& prefix, qint64 number)
+{
+    RowValues m;
+    m.set(column, prefix + QString::number(number));
+    return m;
+}
+
+RowValues convertedHeader(int tranType, qint64 number, const RowValues& source, const Context& c, bool movesNoStock,
+                          qint64 location)
+{
+    PostingContext p;
+    p.fyid = c.fyid;
+    p.user = c.user;
+    p.now = c.now;
+    p.invLedger = c.invLedger;
+    p.currencySymbol = c.currencySymbol;
+
+    DocumentRows::Header f;
+    f.tranType = tranType;
+    f.docNo = number;
+    f.date = c.date;
+    f.remarks = source.text(QStringLiteral("Desc"));
+    f.locationFrom = location;
+    f.locationTo = location;
+    f.total = source.amount(QStringLiteral("TrAmount"));
+    f.cancelled = source.yes(QStringLiteral("Cancel"));
+    f.invLedger = movesNoStock;
+    RowValues h = DocumentRows::header(f, p);
+    for (const char* column : {"Nature", "PartyCode", "PartyCode2", "Text1", "Text2", "Text3"})
+        h.set(QString::fromLatin1(column), source.value(QString::fromLatin1(column)));
+    h.set(QStringLiteral("Balance"), f.total);
+    return h;
 }
 
 QList<RowValues> copyLines(const QList<RowValues>& stored, qint64 location, qint64 job, const QStringList& furtherColumns)

@@ -4,6 +4,7 @@
 #include "common/documents/DocumentPosting.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,33 @@ bool mayConvert(LoginContext& ctx, int targetRight, bool sourceCancelled, const 
 // The date of a converted document and of the mark on its source: today
 // while today lies in the financial year, else the year's nearest day.
 QDate targetDate(const QDate& fyStart, const QDate& fyEnd, const QDate& today = QDate::currentDate());
+
+// What a conversion takes from the login besides the source.
+struct Context {
+    int fyid = 0;
+    int user = 0;
+    QDateTime now;
+    QDate date;              // the target's date (targetDate)
+    qint64 location = 0;     // SLocation
+    int invLedger = 0;       // the target's stock-movement flag, where it has one
+    QString currencySymbol;
+};
+
+// The context of a conversion that runs now under the login, its target
+// carrying the stock-movement flag given.
+Context contextOf(const LoginContext& login, int invLedger = 0);
+
+// A date as converted documents write it into a text column.
+QString dateText(const QDate& date);
+
+// The mark of a source: one column holding the prefix and the target's number.
+RowValues markText(const QString& column, const QString& prefix, qint64 number);
+
+// The header every converted document starts from: the number, the date,
+// the source's party (code and the texts it keeps), terms and remarks, its
+// total as amount and balance, at the location given; InvLedger as given.
+RowValues convertedHeader(int tranType, qint64 number, const RowValues& source, const Context& context, bool movesNoStock,
+                          qint64 location);
 
 struct Result {
     qint64 tranNo = 0; // the target's key

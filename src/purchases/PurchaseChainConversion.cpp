@@ -1,0 +1,114 @@
+#include "purchases/PurchaseChainConversion.h"
+
+#include "common/documents/ItemLineModel.h"
+#include "common/documents/TradePosting.h"
+#include "data/Codes.h"
+
+namespace PurchaseChainConversion {
+
+namespace {
+
+const QString Quantity = QStringLiteral("StockIn");
+
+DocumentKind kindOf(int tranType, OpenItemTable openItems = OpenItemTable::None)
+{
+    DocumentKind k;
+    k.tranType = tranType;
+    k.openItems = openItems;
+    return k;
+}
+
+int typeOf(const StoredDocument& d) { return int(d.header.integer(QStringLiteral("TranType"))); }
+
+} // namespace
+
+DocumentConversion::Plan toGatePass(const StoredDocument& order, const Context& c)
+{
+    const RowValues h0 = order.header;
+    const QList<RowValues> lines = order.lines;
+    const qint64 job = h0.integer(QStringLiteral("JobIDFrom"));
+    return {kindOf(TranInwardGatePass),
+            [=](qint64 number) {
+                DocumentPosting p;
+                p.header = DocumentConversion::convertedHeader(TranInwardGatePass, number, h0, c, c.invLedger != 0, c.location);
+                p.header.set(QStringLiteral("EmpID"), h0.integer(QStringLiteral("EmpID")))
+                    .set(QStringLiteral("JobIDFrom"), job)
+                    .set(QStringLiteral("JobIDTo"), job)
+                    .set(QStringLiteral("D2"), QString::number(h0.integer(QStringLiteral("DocNo"))))
+                    .set(QStringLiteral("D2Date"), DocumentConversion::dateText(h0.date(QStringLiteral("TranDate"))))
+                    .set(QStringLiteral("Text6"), c.now.time().toString(QStringLiteral("HH:mm:ss")));
+                p.lines = DocumentConversion::copyLines(lines, c.location, job, {Quantity});
+                return p;
+            },
+            [](qint64 number) { return DocumentConversion::markText(QStringLiteral("Text9"), QStringLiteral("I.G.P. No. "), number); }};
+}
+
+DocumentPosting convertedBill(const StoredDocument& source, const BillSource& f, qint64 number, const Context& c)
+{
+    const RowValues& s = source.header;
+    const qint64 vendor = s.integer(QStringLiteral("PartyCode2"));
+    const QString name = s.text(QStringLiteral("Text1"));
+    const Amount total = s.amount(QStringLiteral("TrAmount"));
+
+    DocumentPosting p;
+    p.header = DocumentConversion::convertedHeader(TranPurchaseBill, number, s, c, c.invLedger != 0, f.location);
+    p.header.set(QStringLiteral("PartyCode"), qint64(AccPurchases))
+        .set(QStringLiteral("PartyCode2"), vendor)
+        .set(QStringLiteral("Text3"), f.vendorTaxNumber)
+        .set(QStringLiteral("EmpID"), f.employee)
+        .set(QStringLiteral("JobIDFrom"), f.job)
+        .set(QStringLiteral("JobIDTo"), f.job)
+        .set(QStringLiteral("D1"), QString())
+        .set(QStringLiteral("D1Date"), QString())
+        .set(QStringLiteral("D2"), f.d2)
+        .set(QStringLiteral("D2Date"), f.d2Date);
+
+    QStringList further{Quantity};
+    if (f.serials) further << QStringLiteral("ProductSerials");
+    p.lines = DocumentConversion::copyLines(source.lines, f.location, f.job, further);
+
+    QList<ItemLine> saved;
+    for (const RowValues& r : source.lines) saved << ItemLineModel::fromStored(r, Quantity);
+    const QString narration = TradePosting::lineNarration(saved, c.currencySymbol);
+    p.ledger = {LedgerLine{AccPurchases, QStringLiteral("Purchases"), name + QStringLiteral(" - ") + narration, total, std::nullopt},
+                LedgerLine{vendor, name, narration, std::nullopt, total}};
+
+    TradePosting::OpenItem open;
+    open.tranType = TranPurchaseBill;
+    open.docNo = number;
+    open.docNo2 = number;
+    open.vendorInvNo = QString();
+    open.date = c.date;
+    open.date2 = c.date;
+    open.partyCode = vendor;
+    open.trAmount = total;
+    p.settlements = {TradePosting::openItem(open, c.fyid)};
+    return p;
+}
+
+DocumentConversion::Plan toPurchaseBill(const StoredDocument& source, const QString& vendorTaxNumber, const Context& c)
+{
+    const RowValues& h = source.header;
+    BillSource f;
+    f.vendorTaxNumber = vendorTaxNumber;
+    f.job = h.integer(QStringLiteral("JobIDFrom"));
+    QString markColumn;
+    if (typeOf(source) == TranInwardGatePass) {
+        f.d2 = h.text(QStringLiteral("D2"));
+        f.d2Date = h.text(QStringLiteral("D2Date"));
+        f.location = h.integer(QStringLiteral("LocationTo"));
+        f.serials = true;
+        markColumn = QStringLiteral("Text9");
+    } else {
+        f.d2 = QString::number(h.integer(QStringLiteral("DocNo")));
+        f.d2Date = DocumentConversion::dateText(h.date(QStringLiteral("TranDate")));
+        f.employee = h.integer(QStringLiteral("EmpID"));
+        f.location = c.location;
+        markColumn = QStringLiteral("Text10");
+    }
+    return {kindOf(TranPurchaseBill, OpenItemTable::Payable),
+            [source, f, c](qint64 number) { return convertedBill(source, f, number, c); },
+            [markColumn](qint64 number) { return DocumentConversion::markText(markColumn, QStringLiteral("Purchase No. "), number); }};
+}
+
+} // namespace PurchaseChainConversion
