@@ -47,6 +47,8 @@ public:
         Input input = Input::List;
         QList<int> partyTypes;        // Party: the account types the pick list offers
         bool searchTaxNumber = false; // Party: the list also searches the tax number
+        QString boxName;              // the check box's object name when not SelectionOpt<index> ("chkJob")
+        bool focusAfterMessage = false; // List: the refusal shows before the list takes the focus
     };
 
     ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& filters, const QList<int>& checkOrder, QWidget* window);
@@ -63,6 +65,8 @@ public:
     // The first ticked box without a valid choice (in the check order) gets
     // its message and its list the focus; false then.
     bool check(bool print = false);
+    // The order of the check on Print, when it differs from the view order.
+    void setPrintOrder(const QList<int>& order) { m_printOrder = order; }
     // Fills every list that does not depend on another (a failure is shown).
     void load();
 
@@ -75,6 +79,7 @@ private:
     LoginContext& m_ctx;
     QList<Filter> m_filters;
     QList<int> m_order;
+    QList<int> m_printOrder;
     QList<QCheckBox*> m_boxes;
     QList<QComboBox*> m_lists;
     QList<class CodeLookupBox*> m_lookups;
