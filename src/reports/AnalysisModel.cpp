@@ -9,28 +9,48 @@ namespace {
 struct Column {
     const char* caption;
     const char* field;
-    bool amount;
+    const char16_t* format; // amounts only
     Qt::Alignment align;
     int width;
 };
 
-const Column Columns[] = {
-    {"    Invoice No.", "TranRefShort", false, Qt::AlignCenter, 1305},
-    {"         Date", "TranDate", false, Qt::AlignCenter, 1305},
-    {"Customer", "Text1", false, Qt::AlignLeft | Qt::AlignVCenter, 3990},
-    {"      Quantity", "Quantity", true, Qt::AlignCenter, 1305},
-    {"  Unit", "Unit", false, Qt::AlignCenter, 600},
-    {"         Rate", "Rate", true, Qt::AlignRight | Qt::AlignVCenter, 1305},
-    {"    Gross Amount", "GrossAmount", true, Qt::AlignRight | Qt::AlignVCenter, 1605},
-    {"     Discount", "DiscAmount", true, Qt::AlignRight | Qt::AlignVCenter, 1305},
-    {"      Net Amount", "AmtExclTax", true, Qt::AlignRight | Qt::AlignVCenter, 1605},
+constexpr const char16_t* AmountFormat = u"0.00;(0.00)";
+
+const Column SaleColumns[] = {
+    {"    Invoice No.", "TranRefShort", nullptr, Qt::AlignCenter, 1305},
+    {"         Date", "TranDate", nullptr, Qt::AlignCenter, 1305},
+    {"Customer", "Text1", nullptr, Qt::AlignLeft | Qt::AlignVCenter, 3990},
+    {"      Quantity", "Quantity", AmountFormat, Qt::AlignCenter, 1305},
+    {"  Unit", "Unit", nullptr, Qt::AlignCenter, 600},
+    {"         Rate", "Rate", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1305},
+    {"    Gross Amount", "GrossAmount", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1605},
+    {"     Discount", "DiscAmount", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1305},
+    {"      Net Amount", "AmtExclTax", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1605},
 };
-constexpr int ColumnCount = int(sizeof(Columns) / sizeof(Columns[0]));
+const Column PurchaseColumns[] = {
+    {"    Invoice No.", "D1", nullptr, Qt::AlignCenter, 1305},
+    {"        Date", "TranDate", nullptr, Qt::AlignCenter, 1305},
+    {"Vendor", "Text1", nullptr, Qt::AlignLeft | Qt::AlignVCenter, 3990},
+    {"     Quantity", "Quantity", AmountFormat, Qt::AlignCenter, 1305},
+    {"  Unit", "Unit", nullptr, Qt::AlignCenter, 600},
+    {"         Rate", "Rate", u" 0.00;(0.00)", Qt::AlignRight | Qt::AlignVCenter, 1305},
+    {"    Gross Amount", "GrossAmount", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1605},
+    {"     Discount", "DiscAmount", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1305},
+    {"      Net Amount", "AmtExclTax", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1605},
+};
+constexpr int ColumnCount = int(sizeof(SaleColumns) / sizeof(SaleColumns[0]));
+static_assert(sizeof(PurchaseColumns) == sizeof(SaleColumns));
 
 // The rows hold Amount values; anything else in an amount column counts 0.
 Amount amountOf(const QVariant& v) { return v.metaType() == QMetaType::fromType<Amount>() ? v.value<Amount>() : Amount(); }
 
 } // namespace
+
+AnalysisModel::AnalysisModel(bool purchase, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_purchase(purchase)
+{
+}
 
 void AnalysisModel::setRows(const ReportData& rows)
 {
@@ -42,7 +62,7 @@ void AnalysisModel::setRows(const ReportData& rows)
 QList<int> AnalysisModel::widthsTwips()
 {
     QList<int> w;
-    for (const Column& c : Columns) w << c.width;
+    for (const Column& c : SaleColumns) w << c.width;
     return w;
 }
 
@@ -52,15 +72,15 @@ int AnalysisModel::columnCount(const QModelIndex& parent) const { return parent.
 QVariant AnalysisModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= ColumnCount) return {};
-    const Column& c = Columns[index.column()];
+    const Column& c = (m_purchase ? PurchaseColumns : SaleColumns)[index.column()];
     const QVariant v = m_rows[index.row()].value(QString::fromLatin1(c.field));
     switch (role) {
     case Qt::DisplayRole:
-        if (c.amount) return amountOf(v).format(u"0.00;(0.00)");
+        if (c.format) return amountOf(v).format(c.format);
         if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         return v.toString();
     case Qt::EditRole:
-        return c.amount ? QVariant::fromValue(amountOf(v)) : v;
+        return c.format ? QVariant::fromValue(amountOf(v)) : v;
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(c.align);
     default:
@@ -71,6 +91,6 @@ QVariant AnalysisModel::data(const QModelIndex& index, int role) const
 QVariant AnalysisModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
-    if (role == Qt::DisplayRole) return QString::fromLatin1(Columns[section].caption);
+    if (role == Qt::DisplayRole) return QString::fromLatin1((m_purchase ? PurchaseColumns : SaleColumns)[section].caption);
     return {};
 }

@@ -6,12 +6,14 @@
 
 // The analysis rows as the grid shows them: nine read-only columns
 // (reference, date, party, quantity, unit, rate, gross, discount, net).
-// The edit role gives the row's own value (an Amount for the amounts), so
-// the totals sum exact values.
+// The purchase side shows the vendor's invoice number (D1) first, heads the
+// party "Vendor" and gives the rate a leading blank. The edit role gives the
+// row's own value (an Amount for the amounts), so the totals sum exact
+// values.
 class AnalysisModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit AnalysisModel(bool purchase, QObject* parent = nullptr);
 
     void setRows(const ReportData& rows);
     const ReportData& rows() const { return m_rows; }
@@ -24,5 +26,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    bool m_purchase;
     ReportData m_rows;
 };

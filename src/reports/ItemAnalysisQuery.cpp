@@ -9,9 +9,20 @@ namespace ItemAnalysisQuery {
 
 Kind sales() { return {{TranSalesTaxInvoice, TranSaleInvoice, TranSaleReturn}, TranSaleReturn}; }
 
+Kind purchases()
+{
+    return {{TranSalesTaxPurchase, TranPurchaseBill, TranPurchaseReturn}, TranPurchaseReturn, true, Kind::Order::DateThenVendorInvoice};
+}
+
+Kind services()
+{
+    Kind k = sales();
+    k.order = Kind::Order::ReferenceThenDate;
+    return k;
+}
+
 ReportData read(const QSqlDatabase& db, const Kind& kind, const Selection& s)
 {
-    // The type numbers are fixed numbers of the program, never input.
     // The type list holds fixed numbers from the program, never input.
     QStringList types;
     for (const int t : kind.types) types << QString::number(t);
@@ -24,7 +35,8 @@ ReportData read(const QSqlDatabase& db, const Kind& kind, const Selection& s)
     QString text = QStringLiteral("SELECT T.TranNo, T.TranType, ") + ref
                    + QStringLiteral(" AS TranRefShort, T.D1, T.TranDate, T.Text1, E.EmpName, E.Department, "
                                     "A.Region1ID, A.Region2ID, A.SectorID, S.ItemCode, S.ItemName, ")
-                   + signedColumn(QStringLiteral("StockIn"), QStringLiteral("StockOut"), QStringLiteral("Quantity"))
+                   + (kind.purchase ? signedColumn(QStringLiteral("StockOut"), QStringLiteral("StockIn"), QStringLiteral("Quantity"))
+                                    : signedColumn(QStringLiteral("StockIn"), QStringLiteral("StockOut"), QStringLiteral("Quantity")))
                    + QStringLiteral(", S.Unit, COALESCE(S.Rate, 0) AS Rate, ")
                    + signedColumn(QStringLiteral("GrossAmt"), QStringLiteral("GrossAmt"), QStringLiteral("GrossAmount")) + QStringLiteral(", ")
                    + signedColumn(QStringLiteral("DiscAmt"), QStringLiteral("DiscAmt"), QStringLiteral("DiscAmount")) + QStringLiteral(", ")
@@ -32,8 +44,9 @@ ReportData read(const QSqlDatabase& db, const Kind& kind, const Selection& s)
                    + QStringLiteral(" FROM Transactions T"
                                     " INNER JOIN TranType TT ON TT.TranType = T.TranType"
                                     " INNER JOIN StockFlow S ON S.TranNo = T.TranNo"
-                                    " LEFT JOIN Employees E ON E.EmpID = T.EmpID"
-                                    " INNER JOIN AccLevel3 A ON A.AccCode = T.PartyCode2"
+                                    " LEFT JOIN Employees E ON E.EmpID = T.EmpID")
+                   + (kind.purchase ? QStringLiteral(" LEFT JOIN") : QStringLiteral(" INNER JOIN"))
+                   + QStringLiteral(" AccLevel3 A ON A.AccCode = T.PartyCode2"
                                     " WHERE S.ItemCode = :item COLLATE NOCASE AND T.TranType IN (")
                    + types.join(QLatin1Char(',')) + QStringLiteral(") AND T.Cancel = 0 AND T.FYID = :fy");
     if (s.party) text += QStringLiteral(" AND T.PartyCode2 = :party");
@@ -43,7 +56,12 @@ ReportData read(const QSqlDatabase& db, const Kind& kind, const Selection& s)
     if (s.department) text += QStringLiteral(" AND E.Department = :dept");
     if (s.empId) text += QStringLiteral(" AND T.EmpID = :emp");
     if (s.from && s.to) text += QStringLiteral(" AND T.TranDate >= :from AND T.TranDate <= :to");
-    text += QStringLiteral(" ORDER BY T.TranDate, ") + ref;
+    if (s.jobId) text += QStringLiteral(" AND T.JobIDFrom = :job");
+    switch (kind.order) {
+    case Kind::Order::DateThenReference: text += QStringLiteral(" ORDER BY T.TranDate, ") + ref; break;
+    case Kind::Order::DateThenVendorInvoice: text += QStringLiteral(" ORDER BY T.TranDate, CAST(T.D1 AS TEXT)"); break;
+    case Kind::Order::ReferenceThenDate: text += QStringLiteral(" ORDER BY ") + ref + QStringLiteral(", T.TranDate"); break;
+    }
 
     Sql q(db, text);
     q.bind(QStringLiteral(":item"), s.itemCode).bind(QStringLiteral(":fy"), s.fyid);
@@ -54,6 +72,7 @@ ReportData read(const QSqlDatabase& db, const Kind& kind, const Selection& s)
     if (s.department) q.bind(QStringLiteral(":dept"), *s.department);
     if (s.empId) q.bind(QStringLiteral(":emp"), *s.empId);
     if (s.from && s.to) q.bind(QStringLiteral(":from"), *s.from).bind(QStringLiteral(":to"), *s.to);
+    if (s.jobId) q.bind(QStringLiteral(":job"), *s.jobId);
     q.exec();
     ReportData rows = ReportRows::read(q, {QStringLiteral("Quantity"), QStringLiteral("Rate"), QStringLiteral("GrossAmount"),
                                            QStringLiteral("DiscAmount"), QStringLiteral("AmtExclTax")});

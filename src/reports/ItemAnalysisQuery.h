@@ -10,9 +10,10 @@
 #include <optional>
 
 // Every stock line of one item on the year's documents of the analysed
-// types that are not cancelled, one row per line, ordered by date and then
-// by the reference text ("SI 10" before "SI 2"). Returns carry their
-// quantity and amounts negated, never their rate. Each row has the columns
+// types that are not cancelled, one row per line, in the kind's order (the
+// sale analysis: by date and then by the reference text, "SI 10" before
+// "SI 2"). Returns carry their quantity and amounts negated, never their
+// rate. Each row has the columns
 // TranNo, TranType, TranRefShort, D1, TranDate, Text1, EmpName, Department,
 // Region1ID, Region2ID, SectorID, ItemCode, ItemName, Quantity, Unit, Rate,
 // GrossAmount, DiscAmount, AmtExclTax (amounts as Amount; an empty one
@@ -25,11 +26,26 @@
 namespace ItemAnalysisQuery {
 
 struct Kind {
-    QList<int> types;     // document types listed
-    int returnType = 0;   // the type whose lines are negated (in, not out)
+    enum class Order {
+        DateThenReference,     // by date, then "SI 10" before "SI 2"
+        DateThenVendorInvoice, // by date, then the vendor's invoice number D1 as text
+        ReferenceThenDate,     // by the reference text, then by date
+    };
+    QList<int> types;   // document types listed
+    int returnType = 0; // the type whose lines are negated
+    // Purchases: the quantity is the line's StockIn (a return's StockOut),
+    // and a document lists even when its party is no longer an account.
+    // Sales: the quantity is StockOut (a return's StockIn) and the party
+    // must be an existing level-3 account.
+    bool purchase = false;
+    Order order = Order::DateThenReference;
 };
 // Sales-tax invoices, sale invoices and sale returns.
 Kind sales();
+// Purchases with sales tax, purchase bills and purchase returns.
+Kind purchases();
+// The sale documents, ordered by reference text first.
+Kind services();
 
 struct Selection {
     QString itemCode;
@@ -40,7 +56,8 @@ struct Selection {
     std::optional<qint64> sectorId;
     std::optional<QString> department;
     std::optional<qint64> empId;
-    std::optional<QDate> from; // both or neither
+    std::optional<qint64> jobId; // the document's job (JobIDFrom)
+    std::optional<QDate> from;   // both or neither
     std::optional<QDate> to;
 };
 

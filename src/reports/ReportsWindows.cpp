@@ -2,7 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
-#include "reports/InventorySaleAnalysis.h"
+#include "reports/AnalysisWindow.h"
 #include "reports/SummaryReport.h"
 
 void registerReportsWindows(WindowRegistry& registry)
@@ -11,6 +11,9 @@ void registerReportsWindows(WindowRegistry& registry)
         registry.registerWindow(SummaryReport::description(side).name,
                                 [side](LoginContext& ctx, QWidget* parent) { return new SummaryReport(ctx, side, parent); });
     }
-    registry.registerWindow(WindowNames::InventorySaleAnalysis,
-                            [](LoginContext& ctx, QWidget* parent) { return new InventorySaleAnalysis(ctx, parent); });
+    // The three analyses are one window, configured per kind.
+    for (const AnalysisWindow::Config& config : {AnalysisWindow::sale(), AnalysisWindow::purchase(), AnalysisWindow::services()}) {
+        registry.registerWindow(config.name,
+                                [config](LoginContext& ctx, QWidget* parent) { return new AnalysisWindow(ctx, config, parent); });
+    }
 }

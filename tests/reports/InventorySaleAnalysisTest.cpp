@@ -5,7 +5,7 @@
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "report/ReportViewer.h"
-#include "reports/InventorySaleAnalysis.h"
+#include "reports/AnalysisWindow.h"
 #include "reports/ItemAnalysisQuery.h"
 #include "reports/ReportsWindows.h"
 #include "support/Builders.h"
@@ -116,9 +116,9 @@ protected:
         return build::document(db(), d);
     }
 
-    InventorySaleAnalysis* open()
+    AnalysisWindow* open()
     {
-        auto* w = qobject_cast<InventorySaleAnalysis*>(s.host->open(WindowNames::InventorySaleAnalysis, OpenMode::Child, RightItemsSaleAnalysis));
+        auto* w = qobject_cast<AnalysisWindow*>(s.host->open(WindowNames::InventorySaleAnalysis, OpenMode::Child, RightItemsSaleAnalysis));
         EXPECT_NE(w, nullptr);
         if (w) {
             EXPECT_TRUE(ui::showActive(w));
@@ -126,19 +126,19 @@ protected:
         return w;
     }
     // Opens the window on item A.
-    InventorySaleAnalysis* openOnA()
+    AnalysisWindow* openOnA()
     {
-        InventorySaleAnalysis* w = open();
+        AnalysisWindow* w = open();
         if (w) ui::type(w, QStringLiteral("ICode"), QStringLiteral("a"));
         return w;
     }
-    static QStringList refs(InventorySaleAnalysis* w)
+    static QStringList refs(AnalysisWindow* w)
     {
         QStringList out;
         for (int r = 0; r < ui::rowCount(w->DetailGrid); ++r) out << ui::cell(w->DetailGrid, r, 0);
         return out;
     }
-    static QStringList totals(InventorySaleAnalysis* w) { return {w->QTtl->text(), w->GTtl->text(), w->DTtl->text(), w->ExTtl->text()}; }
+    static QStringList totals(AnalysisWindow* w) { return {w->QTtl->text(), w->GTtl->text(), w->DTtl->text(), w->ExTtl->text()}; }
     ReportViewer* viewer() const { return qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow)); }
 
     TestSession s;
@@ -148,7 +148,7 @@ protected:
 
 TEST_F(SaleAnalysis, ListsTheYearsSaleLinesOfTheItemWithReturnsNegated)
 {
-    InventorySaleAnalysis* w = openOnA();
+    AnalysisWindow* w = openOnA();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->IName->text(), QStringLiteral("Anchor Bolt"));
     EXPECT_EQ(w->TotLbl->text(), QStringLiteral("Totals ") + s.ctx.CurrencySymbol);
@@ -161,7 +161,7 @@ TEST_F(SaleAnalysis, ListsTheYearsSaleLinesOfTheItemWithReturnsNegated)
                                 "(180.00)"}));
     EXPECT_EQ(ui::cell(w->DetailGrid, 1, 7), QStringLiteral("30.00"));
     EXPECT_EQ(totals(w), (QStringList{"16.00", "970.00", "30.00", "940.00"}));
-    EXPECT_EQ(w->SAnalysisRst().size(), 4);
+    EXPECT_EQ(w->AnalysisRst().size(), 4);
     s.messages.expectNone();
 }
 
@@ -169,25 +169,25 @@ TEST_F(SaleAnalysis, EachFilterNarrowsTheLines)
 {
     struct Case {
         const char* name;
-        std::function<void(InventorySaleAnalysis*)> set;
+        std::function<void(AnalysisWindow*)> set;
         QStringList expected;
     };
     const auto pickIn = [](const char* box, const char* list, const char* text) {
-        return [=](InventorySaleAnalysis* w) {
+        return [=](AnalysisWindow* w) {
             ui::tick(w, QString::fromLatin1(box));
             ui::pick(w, QString::fromLatin1(list), QString::fromLatin1(text));
         };
     };
     const QList<Case> cases{
         {"customer",
-         [](InventorySaleAnalysis* w) {
+         [](AnalysisWindow* w) {
              ui::tick(w, QStringLiteral("SelectionOpt0"));
              ui::type(w, QStringLiteral("ACodeTxt"), QString::number(Harbour));
          },
          {"STI 1", "SI 10", "SR 1"}},
         {"main region", pickIn("SelectionOpt6", "RegionList1", "South"), {"SI 2"}},
         {"sub region",
-         [&](InventorySaleAnalysis* w) {
+         [&](AnalysisWindow* w) {
              pickIn("SelectionOpt6", "RegionList1", "South")(w);
              pickIn("SelectionOpt7", "RegionList2", "Coast")(w);
          },
@@ -196,7 +196,7 @@ TEST_F(SaleAnalysis, EachFilterNarrowsTheLines)
         {"department", pickIn("SelectionOpt5", "EmpDeptt", "Field"), {"SI 10"}},
         {"employee", pickIn("SelectionOpt1", "EmployeeList", "Omar"), {"SI 2"}},
         {"period",
-         [&](InventorySaleAnalysis* w) {
+         [&](AnalysisWindow* w) {
              ui::tick(w, QStringLiteral("SelectionOpt3"));
              w->DateFrom->setDate(day(5));
              w->DateTo->setDate(day(5));
@@ -205,7 +205,7 @@ TEST_F(SaleAnalysis, EachFilterNarrowsTheLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        InventorySaleAnalysis* w = openOnA();
+        AnalysisWindow* w = openOnA();
         ASSERT_TRUE(w);
         c.set(w);
         ui::click(w, QStringLiteral("ViewBttn"));
@@ -219,7 +219,7 @@ TEST_F(SaleAnalysis, ChecksStopInOrderAndKeepThePreviousRows)
 {
     for (const char* button : {"ViewBttn", "PrintBttn"}) {
         SCOPED_TRACE(button);
-        InventorySaleAnalysis* w = open();
+        AnalysisWindow* w = open();
         ASSERT_TRUE(w);
         const QString bttn = QString::fromLatin1(button);
         ui::click(w, bttn);
@@ -269,7 +269,7 @@ TEST_F(SaleAnalysis, ChecksStopInOrderAndKeepThePreviousRows)
 
 TEST_F(SaleAnalysis, UntickingTheMainRegionUnticksTheSubRegion)
 {
-    InventorySaleAnalysis* w = open();
+    AnalysisWindow* w = open();
     ASSERT_TRUE(w);
     QCheckBox* sub = w->Filters->box(7);
     EXPECT_FALSE(sub->isEnabled());
@@ -294,7 +294,7 @@ TEST_F(SaleAnalysis, UntickingTheMainRegionUnticksTheSubRegion)
 
 TEST_F(SaleAnalysis, ADoubleClickOpensTheInvoiceOrReturnButNotASalesTaxInvoice)
 {
-    InventorySaleAnalysis* w = openOnA();
+    AnalysisWindow* w = openOnA();
     ASSERT_TRUE(w);
     ui::doubleClickCell(w->DetailGrid, 0, 0); // before any Display: nothing
     EXPECT_EQ(s.host->find(WindowNames::SaleInvoicesSimple), nullptr);
@@ -327,7 +327,7 @@ TEST_F(SaleAnalysisOperator, RefusedRightsOpenNothing)
 {
     s.refuse(RightViewSaleInvoices);
     s.refuse(RightInventoryLedgers);
-    InventorySaleAnalysis* w = openOnA();
+    AnalysisWindow* w = openOnA();
     ASSERT_TRUE(w);
     ui::click(w, QStringLiteral("ViewBttn"));
     ui::doubleClickCell(w->DetailGrid, 1, 0);
@@ -341,7 +341,7 @@ TEST_F(SaleAnalysisOperator, RefusedRightsOpenNothing)
 
 TEST_F(SaleAnalysis, PrintsTheSaleWordingThePeriodAndTheSums)
 {
-    InventorySaleAnalysis* w = openOnA();
+    AnalysisWindow* w = openOnA();
     ASSERT_TRUE(w);
     ui::tick(w, QStringLiteral("SelectionOpt3"));
     w->DateFrom->setDate(day(1));

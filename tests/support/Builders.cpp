@@ -147,15 +147,16 @@ qint64 document(const QSqlDatabase& db, const Document& d)
     const qint64 docNo = d.docNo ? d.docNo : DocumentRules::nextDocNo(db, d.type, d.fyid);
     Sql h(db, QStringLiteral("INSERT INTO Transactions (DocNo, DocNo2, TranDate, TranType, PartyCode, PartyCode2, TrAmount, "
                              "FYID, UserAdded, TimeAdded, UserEdited, TimeEdited, Cancel, InvLedger, LocationFrom, LocationTo, EmpID, "
-                             "Text1, Text2, Text3, JobIDFrom) "
-                             "VALUES (:n, :n2, :d, :t, :p, :p2, :amt, :fy, 1, :now, 1, :now2, :c, :inv, 1, 1, :emp, :t1, :t2, :t3, :job)"));
+                             "Text1, Text2, Text3, JobIDFrom, D1) "
+                             "VALUES (:n, :n2, :d, :t, :p, :p2, :amt, :fy, 1, :now, 1, :now2, :c, :inv, 1, 1, :emp, :t1, :t2, :t3, :job, "
+                             ":d1)"));
     h.bind(QStringLiteral(":n"), docNo).bind(QStringLiteral(":n2"), docNo).bind(QStringLiteral(":d"), d.date)
         .bind(QStringLiteral(":t"), d.type).bind(QStringLiteral(":p"), d.partyCode).bind(QStringLiteral(":p2"), d.partyCode2)
         .bind(QStringLiteral(":amt"), d.total).bind(QStringLiteral(":fy"), d.fyid)
         .bind(QStringLiteral(":now"), Dates::nowSql()).bind(QStringLiteral(":now2"), Dates::nowSql())
         .bind(QStringLiteral(":c"), d.cancelled).bind(QStringLiteral(":inv"), d.invLedger)
         .bind(QStringLiteral(":emp"), d.empId).bind(QStringLiteral(":t1"), d.text1).bind(QStringLiteral(":t2"), d.text2)
-        .bind(QStringLiteral(":t3"), d.text3).bind(QStringLiteral(":job"), d.job).exec();
+        .bind(QStringLiteral(":t3"), d.text3).bind(QStringLiteral(":job"), d.job).bind(QStringLiteral(":d1"), d.d1).exec();
     const qint64 tranNo = h.lastInsertId();
     int serial = 1;
     for (const StockLine& l : d.stock) {

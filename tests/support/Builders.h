@@ -96,6 +96,7 @@ struct Document {
     QString text1;
     QString text2;
     QString text3;
+    QString d1; // the vendor's invoice number of a purchase
 };
 
 // The lists customers draw on; each returns the new row's id.

@@ -21,8 +21,10 @@ ScriptedMessages::~ScriptedMessages() { verifyAllTaken(); }
 
 void ScriptedMessages::record(Kind kind, const QString& title, const QString& text)
 {
-    m_pending.append({kind, title, text});
-    m_history.append({kind, title, text});
+    const QWidget* focused = QApplication::focusWidget();
+    const Box shown{kind, title, text, focused ? focused->objectName() : QString()};
+    m_pending.append(shown);
+    m_history.append(shown);
     if (m_takeFocus) {
         QWidget* under = QApplication::activeWindow();
         QWidget box;

@@ -18,6 +18,9 @@ public:
         Kind kind;
         QString title;
         QString text;
+        // The object name of the control that had the focus as the box
+        // showed (whether a window moved the focus before or after it).
+        QString focus;
     };
 
     ~ScriptedMessages() override;

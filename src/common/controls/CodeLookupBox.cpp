@@ -154,14 +154,15 @@ void CodeLookupBox::refreshList(const QString& text)
         } else {
             QString sql = m_config.items == Config::Items::Active
                               ? QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE Status = 0")
-                              : QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE COALESCE(CatID, '') <> :service "
-                                               "COLLATE NOCASE");
+                              : QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE COALESCE(CatID, '') %1 :service "
+                                               "COLLATE NOCASE")
+                                    .arg(m_config.items == Config::Items::Services ? QStringLiteral("=") : QStringLiteral("<>"));
             if (!text.isEmpty())
                 sql += QStringLiteral(" AND (ItemCode || '  (' || COALESCE(ItemName, '') || ')') LIKE :pattern ESCAPE '\\'");
             sql += QStringLiteral(" ORDER BY ItemCode");
             Sql q(m_ctx.ZELKconn, sql);
             if (!text.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + SqlText::escapeLike(text) + u'%');
-            if (m_config.items == Config::Items::Products) q.bind(QStringLiteral(":service"), ServiceCategory);
+            if (m_config.items != Config::Items::Active) q.bind(QStringLiteral(":service"), ServiceCategory);
             q.exec();
             while (q.next()) {
                 const QString code = q.value(0).toString();

@@ -53,6 +53,7 @@ public:
         enum class Items {
             Active,   // active items, services included
             Products, // items of every status but services
+            Services, // services only, of every status
         };
         Items items = Items::Active;
         // Leaving the box with a code that is not recognised puts this code

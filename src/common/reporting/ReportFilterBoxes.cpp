@@ -211,15 +211,18 @@ void ReportFilterBoxes::toggled(int p, bool on)
 
 bool ReportFilterBoxes::check(bool print)
 {
-    for (const int index : std::as_const(m_order)) {
+    const QList<int>& order = print && !m_printOrder.isEmpty() ? m_printOrder : m_order;
+    for (const int index : order) {
         const int p = position(index);
         if (p < 0 || !m_boxes[p]->isChecked() || value(index)) continue;
         const Filter& f = m_filters[p];
         const QString text = print && !f.printMessage.isEmpty() ? f.printMessage : f.message;
-        if (m_lookups[p]) {
-            // The party box: the message first, then the focus to the code.
+        if (m_lookups[p] || f.focusAfterMessage) {
+            // The party box, or a list that asks for it: the message first,
+            // then the focus.
             m_ctx.messages().information(text, f.title);
-            m_lookups[p]->codeBox()->setFocus(Qt::OtherFocusReason);
+            QWidget* input = m_lookups[p] ? static_cast<QWidget*>(m_lookups[p]->codeBox()) : m_lists[p];
+            input->setFocus(Qt::OtherFocusReason);
         } else {
             m_lists[p]->setFocus(Qt::OtherFocusReason);
             m_ctx.messages().information(text, f.title);

@@ -54,6 +54,7 @@ public:
         // No box to tick: the input is always in use (the box stays ticked
         // and hidden, and the caption stands beside the input as a label).
         bool alwaysOn = false;
+        bool focusAfterMessage = false; // List: the refusal shows before the list takes the focus
     };
 
     ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& filters, const QList<int>& checkOrder, QWidget* window);
@@ -70,6 +71,8 @@ public:
     // The first ticked box without a valid choice (in the check order) gets
     // its message and its list the focus; false then.
     bool check(bool print = false);
+    // The order of the check on Print, when it differs from the view order.
+    void setPrintOrder(const QList<int>& order) { m_printOrder = order; }
     // Fills every list that does not depend on another (a failure is shown).
     void load();
     // Hides the floating lists of the lookups.
@@ -84,6 +87,7 @@ private:
     LoginContext& m_ctx;
     QList<Filter> m_filters;
     QList<int> m_order;
+    QList<int> m_printOrder;
     QList<QCheckBox*> m_boxes;
     QList<QComboBox*> m_lists;
     QList<class CodeLookupBox*> m_lookups;
