@@ -138,6 +138,40 @@ void ReportWindowFrame::sizeColumns(QTableView* grid, const QList<Column>& colum
     }
 }
 
+void ReportWindowFrame::fitColumns(QTableView* grid, const QList<Column>& columns)
+{
+    // What the captions added beyond the grid's width is taken back from
+    // the left-aligned (name) columns, each in proportion to the room it
+    // has above its caption, so every column shows without scrolling where
+    // the names can spare it.
+    QFont bold = grid->font();
+    bold.setBold(true);
+    int total = 0;
+    QList<int> spare(columns.size(), 0);
+    int spareAll = 0;
+    for (int i = 0; i < columns.size(); ++i) {
+        // Dates and amounts are never cut.
+        if (!(columns[i].align & Qt::AlignLeft)) {
+            int widest = grid->columnWidth(i);
+            for (int r = 0; r < grid->model()->rowCount(); ++r)
+                widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(grid->model()->index(r, i).data().toString()) + 12);
+            grid->setColumnWidth(i, widest);
+        }
+        total += grid->columnWidth(i);
+        if (!(columns[i].align & Qt::AlignLeft)) continue;
+        const QString caption = grid->model()->headerData(i, Qt::Horizontal).toString();
+        const int need = QFontMetrics(bold).horizontalAdvance(caption.trimmed()) + 16;
+        spare[i] = std::max(0, grid->columnWidth(i) - need);
+        spareAll += spare[i];
+    }
+    const int over = total - grid->viewport()->width();
+    if (over <= 0 || spareAll == 0) return;
+    const int take = std::min(over, spareAll);
+    for (int i = 0; i < columns.size(); ++i) {
+        if (spare[i] > 0) grid->setColumnWidth(i, grid->columnWidth(i) - take * spare[i] / spareAll - 1);
+    }
+}
+
 QStringList ReportWindowFrame::masterKey(int) const { return {}; }
 bool ReportWindowFrame::ShowDetail(const QStringList&) { return true; }
 std::pair<qint64, int> ReportWindowFrame::detailDocument(int) const { return {0, 0}; }
@@ -154,6 +188,11 @@ void ReportWindowFrame::load()
 void ReportWindowFrame::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!m_fitted) {
+        m_fitted = true;
+        fitColumns(DetailGrid, m_description.columns);
+        if (DetailGrid2) fitColumns(DetailGrid2, m_description.detailColumns);
+    }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
 }
 

@@ -110,6 +110,8 @@ private:
     void openDocument();
     void openDetailDocument();
     void sizeColumns(QTableView* grid, const QList<Column>& columns);
+    void fitColumns(QTableView* grid, const QList<Column>& columns);
 
     Description m_description;
+    bool m_fitted = false;
 };
