@@ -3,18 +3,34 @@
 #include "data/Dates.h"
 #include "data/Sql.h"
 
+namespace {
+
+FilterClauses::Columns summaryColumns(const ReportSide& side)
+{
+    FilterClauses::Columns c;
+    c.typeAsCodeRange = !side.isSale();
+    return c;
+}
+
+} // namespace
+
 FilterClauses::FilterClauses(const ReportSide& side, const FilterValues& v)
+    : FilterClauses(side, v, summaryColumns(side))
+{
+}
+
+FilterClauses::FilterClauses(const ReportSide& side, const FilterValues& v, const Columns& c)
 {
     if (v.partyType) {
-        if (side.isSale()) {
+        if (!c.typeAsCodeRange) {
             add(QStringLiteral(" AND a.Level2ID = :partytype"), QStringLiteral(":partytype"), *v.partyType);
         } else {
-            // A vendor's code starts with its sub-type's five digits.
-            add(QStringLiteral(" AND t.PartyCode2 >= :typefrom"), QStringLiteral(":typefrom"), *v.partyType * 1000);
-            add(QStringLiteral(" AND t.PartyCode2 <= :typeto"), QStringLiteral(":typeto"), *v.partyType * 1000 + 999);
+            // A party's code starts with its sub-type's five digits.
+            add(QStringLiteral(" AND %1 >= :typefrom").arg(c.party), QStringLiteral(":typefrom"), *v.partyType * 1000);
+            add(QStringLiteral(" AND %1 <= :typeto").arg(c.party), QStringLiteral(":typeto"), *v.partyType * 1000 + 999);
         }
     }
-    if (v.party) add(QStringLiteral(" AND t.PartyCode2 = :party"), QStringLiteral(":party"), *v.party);
+    if (v.party) add(QStringLiteral(" AND %1 = :party").arg(c.party), QStringLiteral(":party"), *v.party);
     if (side.isSale()) {
         if (v.region1) add(QStringLiteral(" AND a.Region1ID = :region1"), QStringLiteral(":region1"), *v.region1);
         if (v.region2) add(QStringLiteral(" AND a.Region2ID = :region2"), QStringLiteral(":region2"), *v.region2);
@@ -22,10 +38,10 @@ FilterClauses::FilterClauses(const ReportSide& side, const FilterValues& v)
         if (v.department)
             add(QStringLiteral(" AND e.Department = :department COLLATE NOCASE"), QStringLiteral(":department"), *v.department);
     }
-    if (v.employee) add(QStringLiteral(" AND t.EmpID = :employee"), QStringLiteral(":employee"), *v.employee);
+    if (v.employee) add(QStringLiteral(" AND %1 = :employee").arg(c.employee), QStringLiteral(":employee"), *v.employee);
     if (v.period) {
-        add(QStringLiteral(" AND t.TranDate >= :datefrom"), QStringLiteral(":datefrom"), Dates::toVariant(v.period->first));
-        add(QStringLiteral(" AND t.TranDate <= :dateto"), QStringLiteral(":dateto"), Dates::toVariant(v.period->second));
+        add(QStringLiteral(" AND %1 >= :datefrom").arg(c.date), QStringLiteral(":datefrom"), Dates::toVariant(v.period->first));
+        add(QStringLiteral(" AND %1 <= :dateto").arg(c.date), QStringLiteral(":dateto"), Dates::toVariant(v.period->second));
     }
 }
 

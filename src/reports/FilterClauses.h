@@ -17,9 +17,31 @@ struct ReportSide {
     int documentType = 32; // invoice or bill
     int returnType = 35;   // its return
     qint64 partyType = 120;
+    // The open items of the side's invoices (bills): their table, the
+    // column that names an invoice beside its date and party (the bill's
+    // supplier invoice number, a text), and the types of the rows that
+    // stand for the invoice itself (brought forward, sales-tax, ordinary).
+    QString openItemTable = QStringLiteral("AgingDr");
+    QString openItemKey = QStringLiteral("DocNo");
+    QList<int> invoiceTypes = {11, 31, 32};
+    // The money vouchers of the side: bank, then cash (receipts or
+    // payments).
+    QList<int> voucherTypes = {38, 39};
 
     static ReportSide sale() { return {}; }
-    static ReportSide purchase() { return {Kind::Purchase, 22, 25, 210}; }
+    static ReportSide purchase()
+    {
+        ReportSide s;
+        s.kind = Kind::Purchase;
+        s.documentType = 22;
+        s.returnType = 25;
+        s.partyType = 210;
+        s.openItemTable = QStringLiteral("AgingCr");
+        s.openItemKey = QStringLiteral("VendorInvNo");
+        s.invoiceTypes = {11, 21, 22};
+        s.voucherTypes = {28, 29};
+        return s;
+    }
     bool isSale() const { return kind == Kind::Sale; }
 };
 
@@ -45,7 +67,19 @@ struct FilterValues {
 // sub-type, without joining the account. The header is Transactions t.
 class FilterClauses {
 public:
+    // The columns the clauses test, where a query reads another table than
+    // the document header (an open-item table's party and date).
+    struct Columns {
+        QString party = QStringLiteral("t.PartyCode2");
+        QString employee = QStringLiteral("t.EmpID");
+        QString date = QStringLiteral("t.TranDate");
+        // The party type as the code range of its five-digit sub-type
+        // (otherwise the sale side tests the joined account's Level2ID).
+        bool typeAsCodeRange = false;
+    };
+
     FilterClauses(const ReportSide& side, const FilterValues& values);
+    FilterClauses(const ReportSide& side, const FilterValues& values, const Columns& columns);
 
     // " AND ..." for every ticked box (empty when none).
     const QString& text() const { return m_text; }

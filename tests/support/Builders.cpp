@@ -181,15 +181,16 @@ qint64 document(const QSqlDatabase& db, const Document& d)
 
 void openItemRow(const QSqlDatabase& db, const OpenItemRow& r, bool payable)
 {
-    Sql q(db, QStringLiteral("INSERT INTO %1 (TranNo, DocNo, TranDate, PartyCode, TranType, TrAmount, Payment, WHTax, "
-                             "AdvAdj, Discount, TotPayment, FYID%2) VALUES (:t, :d, :date, :p, :type, :amt, :pay, :wht, "
-                             ":adv, :disc, :tot, :fy%3)")
+    Sql q(db, QStringLiteral("INSERT INTO %1 (TranNo, DocNo, TranDate, PartyCode, TranType, TrAmount, \"Return\", Payment, WHTax, "
+                             "AdvAdj, Discount, TotPayment, FYID, DocNo2, TranDate2%2) VALUES (:t, :d, :date, :p, :type, :amt, :ret, :pay, :wht, "
+                             ":adv, :disc, :tot, :fy, :d2, :date2%3)")
                   .arg(payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"),
                        payable ? QStringLiteral(", VendorInvNo") : QString(), payable ? QStringLiteral(", :inv") : QString()));
     q.bind(QStringLiteral(":t"), r.tranNo).bind(QStringLiteral(":d"), r.docNo).bind(QStringLiteral(":date"), r.date)
         .bind(QStringLiteral(":p"), r.party).bind(QStringLiteral(":type"), r.type).bind(QStringLiteral(":amt"), r.trAmount)
         .bind(QStringLiteral(":pay"), r.payment).bind(QStringLiteral(":wht"), r.whTax).bind(QStringLiteral(":adv"), r.advAdj)
-        .bind(QStringLiteral(":disc"), r.discount).bind(QStringLiteral(":tot"), r.totPayment).bind(QStringLiteral(":fy"), r.fyid);
+        .bind(QStringLiteral(":disc"), r.discount).bind(QStringLiteral(":tot"), r.totPayment).bind(QStringLiteral(":fy"), r.fyid)
+        .bind(QStringLiteral(":ret"), r.returned).bind(QStringLiteral(":d2"), r.docNo2).bind(QStringLiteral(":date2"), r.date2);
     if (payable) q.bind(QStringLiteral(":inv"), r.vendorInvNo);
     q.exec();
 }

@@ -135,6 +135,9 @@ struct OpenItemRow {
     Amount discount;
     Amount totPayment;
     int fyid = 1;
+    qint64 docNo2 = 0; // the writing document's number and date
+    QDate date2;
+    Amount returned; // "Return": a return's net total
 };
 void openItemRow(const QSqlDatabase& db, const OpenItemRow& row, bool payable = false);
 

@@ -23,6 +23,12 @@
 #include <QVBoxLayout>
 
 ReportWindowFrame::ReportWindowFrame(LoginContext& ctx, Description description, QAbstractItemModel* model, QWidget* parent)
+    : ReportWindowFrame(ctx, std::move(description), model, nullptr, parent)
+{
+}
+
+ReportWindowFrame::ReportWindowFrame(LoginContext& ctx, Description description, QAbstractItemModel* model,
+                                     QAbstractItemModel* detailModel, QWidget* parent)
     : QWidget(parent)
     , m_ctx(ctx)
     , m_description(std::move(description))
@@ -39,14 +45,7 @@ ReportWindowFrame::ReportWindowFrame(LoginContext& ctx, Description description,
     }
     model->setParent(this);
     DetailGrid = makeGrid(QStringLiteral("DetailGrid"), model, this);
-    // Each column takes its width, but never less than its caption needs.
-    QFont bold = DetailGrid->font();
-    bold.setBold(true);
-    for (int i = 0; i < m_description.columns.size(); ++i) {
-        const QString caption = model->headerData(i, Qt::Horizontal).toString();
-        const int need = QFontMetrics(bold).horizontalAdvance(caption.trimmed()) + 16;
-        DetailGrid->setColumnWidth(i, std::max(Twips::toPixels(m_description.columns[i].widthTwips, this), need));
-    }
+    sizeColumns(DetailGrid, m_description.columns);
     LTranNo = makeHiddenBox(QStringLiteral("LTranNo"), this);
     LTranType = makeHiddenBox(QStringLiteral("LTranType"), this);
     DetailTotals = new ReportTotalsFrame(DetailGrid, m_description.totals, this);
@@ -57,6 +56,18 @@ ReportWindowFrame::ReportWindowFrame(LoginContext& ctx, Description description,
     WaitPic->setFrameShape(QFrame::Box);
     WaitPic->setAutoFillBackground(true);
     WaitPic->hide();
+    if (detailModel) {
+        for (const QString& name : std::as_const(m_description.keyBoxes)) KeyBoxes.append(makeHiddenBox(name, this));
+        Label2 = new QLabel(QStringLiteral("Detail"), this);
+        Label2->setObjectName(QStringLiteral("Label2"));
+        Label2->setAutoFillBackground(true);
+        Label2->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224); font-weight: bold;"));
+        detailModel->setParent(this);
+        DetailGrid2 = makeGrid(QStringLiteral("DetailGrid2"), detailModel, this);
+        sizeColumns(DetailGrid2, m_description.detailColumns);
+        Frame1 = new ReportTotalsFrame(DetailGrid2, m_description.detailTotals, this);
+        Frame1->setObjectName(QStringLiteral("Frame1"));
+    }
 
     // Layout: the heading; the filter boxes three to a row (a party's code
     // and name, a period's two dates, or a list beside each box); the
@@ -103,8 +114,16 @@ ReportWindowFrame::ReportWindowFrame(LoginContext& ctx, Description description,
     buttons->addWidget(PrintBttn);
     if (ExcelBttn) buttons->addWidget(ExcelBttn);
     root->addLayout(buttons);
-    root->addWidget(DetailGrid, 1);
+    root->addWidget(DetailGrid, 3);
     root->addWidget(DetailTotals);
+    if (DetailGrid2) {
+        root->addWidget(Label2);
+        DetailGrid2->setMinimumHeight(Twips::toPixels(1635, this));
+        root->addWidget(DetailGrid2, 1);
+        root->addWidget(Frame1);
+        connect(DetailGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this, &ReportWindowFrame::detailRowChanged);
+        connect(DetailGrid2, &QTableView::doubleClicked, this, &ReportWindowFrame::openDetailDocument);
+    }
 
     connect(ViewBttn, &QPushButton::clicked, this, &ReportWindowFrame::onDisplay);
     connect(PrintBttn, &QPushButton::clicked, this, &ReportWindowFrame::onPrint);
@@ -114,6 +133,56 @@ ReportWindowFrame::ReportWindowFrame(LoginContext& ctx, Description description,
 
     ApplyFormTheme(this);
 }
+
+void ReportWindowFrame::sizeColumns(QTableView* grid, const QList<Column>& columns)
+{
+    // Each column takes its width, but never less than its caption needs.
+    QFont bold = grid->font();
+    bold.setBold(true);
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString caption = grid->model()->headerData(i, Qt::Horizontal).toString();
+        const int need = QFontMetrics(bold).horizontalAdvance(caption.trimmed()) + 16;
+        grid->setColumnWidth(i, std::max(Twips::toPixels(columns[i].widthTwips, this), need));
+    }
+}
+
+void ReportWindowFrame::fitColumns(QTableView* grid, const QList<Column>& columns)
+{
+    // What the captions added beyond the grid's width is taken back from
+    // the left-aligned (name) columns, each in proportion to the room it
+    // has above its caption, so every column shows without scrolling where
+    // the names can spare it.
+    QFont bold = grid->font();
+    bold.setBold(true);
+    int total = 0;
+    QList<int> spare(columns.size(), 0);
+    int spareAll = 0;
+    for (int i = 0; i < columns.size(); ++i) {
+        // Dates and amounts are never cut.
+        if (!(columns[i].align & Qt::AlignLeft)) {
+            int widest = grid->columnWidth(i);
+            for (int r = 0; r < grid->model()->rowCount(); ++r)
+                widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(grid->model()->index(r, i).data().toString()) + 12);
+            grid->setColumnWidth(i, widest);
+        }
+        total += grid->columnWidth(i);
+        if (!(columns[i].align & Qt::AlignLeft)) continue;
+        const QString caption = grid->model()->headerData(i, Qt::Horizontal).toString();
+        const int need = QFontMetrics(bold).horizontalAdvance(caption.trimmed()) + 16;
+        spare[i] = std::max(0, grid->columnWidth(i) - need);
+        spareAll += spare[i];
+    }
+    const int over = total - grid->viewport()->width();
+    if (over <= 0 || spareAll == 0) return;
+    const int take = std::min(over, spareAll);
+    for (int i = 0; i < columns.size(); ++i) {
+        if (spare[i] > 0) grid->setColumnWidth(i, grid->columnWidth(i) - take * spare[i] / spareAll - 1);
+    }
+}
+
+QStringList ReportWindowFrame::masterKey(int) const { return {}; }
+bool ReportWindowFrame::ShowDetail(const QStringList&) { return true; }
+std::pair<qint64, int> ReportWindowFrame::detailDocument(int) const { return {0, 0}; }
 
 void ReportWindowFrame::load()
 {
@@ -131,6 +200,11 @@ void ReportWindowFrame::addAboveGrid(QLayout* line) { m_root->insertLayout(m_roo
 void ReportWindowFrame::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!m_fitted) {
+        m_fitted = true;
+        fitColumns(DetailGrid, m_description.columns);
+        if (DetailGrid2) fitColumns(DetailGrid2, m_description.detailColumns);
+    }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
 }
 
@@ -146,15 +220,54 @@ void ReportWindowFrame::showResult()
 
 void ReportWindowFrame::currentRowChanged()
 {
+    if (DetailGrid2) {
+        // The key of the current master row goes into the key boxes; the
+        // detail is read once for it, or emptied when there is no row.
+        const QModelIndex m = DetailGrid->currentIndex();
+        const QStringList key = m.isValid() ? masterKey(m.row()) : QStringList();
+        bool complete = key.size() == KeyBoxes.size();
+        for (int k = 0; k < KeyBoxes.size(); ++k) {
+            const QString text = k < key.size() ? key[k] : QString();
+            KeyBoxes[k]->setText(text);
+            if (text.isEmpty()) complete = false;
+        }
+        ShowDetail(complete ? key : QStringList());
+        Frame1->FillDetailTotals();
+        QAbstractItemModel* detail = DetailGrid2->model();
+        if (detail->rowCount() > 0) DetailGrid2->setCurrentIndex(detail->index(0, 0));
+        detailRowChanged();
+        return;
+    }
     const QModelIndex i = DetailGrid->currentIndex();
     const auto [tranNo, tranType] = i.isValid() ? rowDocument(i.row()) : std::pair<qint64, int>{0, 0};
     LTranNo->setText(tranNo ? QString::number(tranNo) : QString());
     LTranType->setText(tranNo ? QString::number(tranType) : QString());
 }
 
+void ReportWindowFrame::detailRowChanged()
+{
+    const QModelIndex i = DetailGrid2->currentIndex();
+    const auto [tranNo, tranType] = i.isValid() ? detailDocument(i.row()) : std::pair<qint64, int>{0, 0};
+    LTranNo->setText(tranNo ? QString::number(tranNo) : QString());
+    LTranType->setText(tranNo ? QString::number(tranType) : QString());
+}
+
+void ReportWindowFrame::openDetailDocument()
+{
+    if (m_description.detailDrill.isEmpty()) return;
+    OpenDocumentByTranType(m_ctx, m_description.detailDrill, LTranNo->text(), LTranType->text());
+}
+
 void ReportWindowFrame::openDocument()
 {
     if (m_description.drill.isEmpty()) return;
+    if (DetailGrid2) {
+        // LTranNo follows the detail grid; the master's row names its own.
+        const QModelIndex i = DetailGrid->currentIndex();
+        const auto [tranNo, tranType] = i.isValid() ? rowDocument(i.row()) : std::pair<qint64, int>{0, 0};
+        if (tranNo) OpenDocumentByTranType(m_ctx, m_description.drill, QString::number(tranNo), QString::number(tranType));
+        return;
+    }
     OpenDocumentByTranType(m_ctx, m_description.drill, LTranNo->text(), LTranType->text());
 }
 

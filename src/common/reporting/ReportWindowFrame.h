@@ -37,9 +37,23 @@ public:
         QList<DrillTarget> drill; // empty: a double-click does nothing
         bool excel = true;
         bool runAtLoad = true;
+        // A master-and-detail report: the hidden boxes that follow the
+        // master's current row (its key), the detail grid's columns and
+        // totals, and the documents its double-click opens.
+        QStringList keyBoxes;
+        QList<Column> detailColumns;
+        QList<ReportTotalsFrame::Box> detailTotals;
+        QList<DrillTarget> detailDrill;
     };
 
     ReportWindowFrame(LoginContext& ctx, Description description, QAbstractItemModel* model, QWidget* parent = nullptr);
+    // With a detail grid (DetailGrid2, its totals Frame1 under the strip
+    // Label2 "Detail"): each change of the master's current row puts its key
+    // into the key boxes and runs ShowDetail once; LTranNo and LTranType
+    // then follow the detail grid, whose double-click opens the row's
+    // document.
+    ReportWindowFrame(LoginContext& ctx, Description description, QAbstractItemModel* model, QAbstractItemModel* detailModel,
+                      QWidget* parent);
 
     const Description& description() const { return m_description; }
 
@@ -53,6 +67,10 @@ public:
     QLineEdit* LTranType;
     ReportTotalsFrame* DetailTotals;
     QLabel* WaitPic;
+    QLabel* Label2 = nullptr;
+    QTableView* DetailGrid2 = nullptr;
+    ReportTotalsFrame* Frame1 = nullptr;
+    QList<QLineEdit*> KeyBoxes;
 
 protected:
     // Call at the end of the report's constructor: the lists, the default
@@ -68,6 +86,12 @@ protected:
     // The document behind a row of the grid (0 when none), for the
     // double-click.
     virtual std::pair<qint64, int> rowDocument(int row) const = 0;
+    // Master and detail: the key texts of a master row (one per key box);
+    // the detail of a complete key, or none when a box is empty (false when
+    // the read failed); the document behind a detail row.
+    virtual QStringList masterKey(int row) const;
+    virtual bool ShowDetail(const QStringList& key);
+    virtual std::pair<qint64, int> detailDocument(int row) const;
 
     // After ShowReport: the totals from the grid, the first row current.
     void showResult();
@@ -87,9 +111,14 @@ private:
     void onPrint();
     void onExcel();
     void currentRowChanged();
+    void detailRowChanged();
     void openDocument();
+    void openDetailDocument();
+    void sizeColumns(QTableView* grid, const QList<Column>& columns);
+    void fitColumns(QTableView* grid, const QList<Column>& columns);
 
     Description m_description;
     class QHBoxLayout* m_buttons = nullptr;
     class QVBoxLayout* m_root = nullptr;
+    bool m_fitted = false;
 };

@@ -1,0 +1,93 @@
+#include "reports/ActivityParty.h"
+
+#include "common/session/LoginContext.h"
+#include "data/Dates.h"
+
+namespace ActivityParty {
+
+namespace {
+
+const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
+const QColor Grey(0x80, 0x80, 0x80);
+const QColor LightGrey(0xE0, 0xE0, 0xE0);
+constexpr int Width = 14688;
+
+} // namespace
+
+ReportLayout layout(const ReportSide& side)
+{
+    const bool sale = side.isSale();
+    const QString title = sale ? QStringLiteral("Sale Activity Report - Party Wise") : QStringLiteral("Purchase Activity Report - Party Wise");
+    ReportLayout l(sale ? QStringLiteral("SaleActivityParty") : QStringLiteral("PurchaseActivityParty"), title);
+    l.paper = PaperSize::A4;
+    l.orientation = PageOrientation::Landscape;
+    l.setMargins(400, 400, 300, 300);
+    l.width = Width;
+    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
+
+    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1170);
+    rh.label(QStringLiteral("CoName"), QString(), 0, 0, Width, 420).size(14.25).bold();
+    rh.label(QStringLiteral("ReportLabel"), title, 0, 432, Width, 288).size(12).bold().italic();
+    rh.label(QStringLiteral("ReportDate"), QString(), 0, 720, Width, 300).size(12).bold().italic();
+
+    ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 429);
+    ph.shade(QStringLiteral("Shape1"), 0, 0, Width, 285, LightGrey);
+    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 291);
+    ReportBand& rf = l.reportFooter.set(QStringLiteral("Section5"), sale ? 429 : 434);
+    rf.keepTogether = true;
+    rf.shade(QStringLiteral("Shape2"), 0, 144, Width, 285, LightGrey);
+    rf.label(QStringLiteral("TLbl"), QStringLiteral("Totals"), sale ? 432 : 2448, 144, 2730, 285).size(9).bold().italic().right();
+
+    struct Column {
+        const char* caption;
+        int headLeft, headWidth;
+        const char* field;
+        int left, width;
+        bool amount;
+    };
+    const Column columns[] = {
+        {"Party Name", 0, sale ? 2592 : 2580, "accname", 0, 3168, false},
+        {"Employee", 3312, 2004, "EmpName", 3312, 2004, false},
+        {"Invoice Amt", 5328, 1290, "tramounts", 5328, 1305, true},
+        {sale ? "Amt Received" : "Amt Paid", 6624, 1305, "payments", 6624, 1290, true},
+        {sale ? "Sale Return" : "Pur. Return", 7920, 1155, "returns", 7920, 1155, true},
+        {"W.H.Tax", 9072, 1020, "whtaxs", 9072, 1005, true},
+        {"Adv. Adj.", 10080, 1020, "advadjs", 10080, 1020, true},
+        {"Discount", 11088, 1020, "discounts", 11088, 1020, true},
+        {"Total Realized", 12096, 1245, "totpayments", 12096, 1290, true},
+        {"Balance", 13392, 1245, "totbalance", 13392, 1290, true},
+    };
+    int n = 1;
+    for (const Column& c : columns) {
+        ReportItem& head = ph.label(QStringLiteral("Label%1").arg(n), QString::fromLatin1(c.caption), c.headLeft, 0, c.headWidth, 285).italic();
+        ReportItem& field = d.field(QStringLiteral("Text%1").arg(n), QString::fromLatin1(c.field), c.left, 0, c.width, 285);
+        if (c.amount) {
+            head.right();
+            field.number(AmountFormat).right();
+            rf.sum(QStringLiteral("Function%1").arg(n), QString::fromLatin1(c.field), c.left, 144, c.width, 285)
+                .number(AmountFormat)
+                .size(9)
+                .bold()
+                .right();
+        }
+        ++n;
+    }
+
+    ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 390);
+    pf.line(QStringLiteral("Line1"), 0, 144, Width, 0).outline(Grey);
+    pf.label(QStringLiteral("Label11"), QStringLiteral("Date %d"), 0, 144, 1725, 240).italic();
+    pf.label(QStringLiteral("Label12"), QStringLiteral("Page  %p  of  %P"), 5904, 144, 2010, 240).center().italic();
+    pf.label(QStringLiteral("PrintByLbl"), QString(), 10368, 144, 4305, 240).right().italic();
+    return l;
+}
+
+void initialize(ReportLayout& l, const LoginContext& ctx, const QDate& today)
+{
+    l.item(QStringLiteral("CoName")).text = ctx.BizName;
+    l.item(QStringLiteral("ReportDate")).text = QStringLiteral("For The Period Ended On  ") + Dates::headingFormat(today);
+    l.item(QStringLiteral("TLbl")).text = QStringLiteral("Totals  ") + ctx.CurrencySymbol;
+    l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
+    l.orientation = PageOrientation::Landscape;
+}
+
+} // namespace ActivityParty

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "report/ReportLayout.h"
+#include "reports/FilterClauses.h"
+
+class LoginContext;
+
+// The printed settlement per party (SaleActivityParty or
+// PurchaseActivityParty): one line per row of the party-wise window with
+// the eight amounts, their sums at the end; landscape.
+namespace ActivityParty {
+
+ReportLayout layout(const ReportSide& side);
+// The company name, "For The Period Ended On  " and the day of printing,
+// "Totals  " and the currency symbol, and landscape.
+void initialize(ReportLayout& layout, const LoginContext& ctx, const QDate& today);
+
+} // namespace ActivityParty

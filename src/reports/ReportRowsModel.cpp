@@ -1,0 +1,60 @@
+#include "reports/ReportRowsModel.h"
+
+#include "data/Amount.h"
+
+#include <QDate>
+
+namespace {
+
+// A null or missing amount counts 0.
+Amount amountOf(const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<Amount>()) return v.value<Amount>();
+    return Amount();
+}
+
+} // namespace
+
+ReportRowsModel::ReportRowsModel(QList<Column> columns, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_columns(std::move(columns))
+{
+}
+
+void ReportRowsModel::setRows(ReportData rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int ReportRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int ReportRowsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_columns.size()); }
+
+QVariant ReportRowsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_columns.size()) return {};
+    const Column& c = m_columns[index.column()];
+    const QVariant v = m_rows[index.row()].value(c.field);
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (c.kind) {
+        case Kind::Amount: return amountOf(v).format(c.format);
+        case Kind::Date: return v.toDate().toString(c.format);
+        case Kind::Text: return v.toString();
+        }
+        return {};
+    case Qt::EditRole:
+        return c.kind == Kind::Amount ? QVariant::fromValue(amountOf(v)) : v;
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(c.align | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant ReportRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size() || role != Qt::DisplayRole) return {};
+    return m_columns[section].caption;
+}
