@@ -3,6 +3,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "reports/AnalysisWindow.h"
+#include "reports/ItemSaleProfit.h"
 #include "reports/SummaryReport.h"
 
 void registerReportsWindows(WindowRegistry& registry)
@@ -16,4 +17,6 @@ void registerReportsWindows(WindowRegistry& registry)
         registry.registerWindow(config.name,
                                 [config](LoginContext& ctx, QWidget* parent) { return new AnalysisWindow(ctx, config, parent); });
     }
+    registry.registerWindow(WindowNames::ItemSaleProfit,
+                            [](LoginContext& ctx, QWidget* parent) { return new ItemSaleProfit(ctx, parent); });
 }
