@@ -5,6 +5,7 @@
 #include "reports/ActivityReportInvoice.h"
 #include "reports/ActivityReportParty.h"
 #include "reports/AnalysisWindow.h"
+#include "reports/ItemSaleProfit.h"
 #include "reports/SummaryReport.h"
 #include "reports/VoucherReport.h"
 
@@ -25,4 +26,6 @@ void registerReportsWindows(WindowRegistry& registry)
         registry.registerWindow(config.name,
                                 [config](LoginContext& ctx, QWidget* parent) { return new AnalysisWindow(ctx, config, parent); });
     }
+    registry.registerWindow(WindowNames::ItemSaleProfit,
+                            [](LoginContext& ctx, QWidget* parent) { return new ItemSaleProfit(ctx, parent); });
 }

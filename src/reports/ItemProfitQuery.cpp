@@ -1,0 +1,69 @@
+#include "reports/ItemProfitQuery.h"
+
+#include "data/Amount.h"
+#include "data/Codes.h"
+#include "data/Sql.h"
+
+namespace ItemProfitQuery {
+
+ReportData read(const QSqlDatabase& db, const Selection& s)
+{
+    // The type numbers are fixed numbers of the program, never input.
+    const QString ret = QString::number(TranSaleReturn);
+    QString text = QStringLiteral(
+                       "SELECT L.ItemCode, L.ItemName, S.Quantity AS QtySold, L.Unit, S.ItemValues AS SaleValue, "
+                       "L.ValuationCost2, L.CatID, L.SubCatID FROM StockLevel3 L INNER JOIN ("
+                       "SELECT F.ItemCode, SUM(CASE WHEN T.TranType = %1 THEN -COALESCE(F.StockIn, 0) ELSE COALESCE(F.StockOut, 0) END) "
+                       "AS Quantity, SUM(CASE WHEN T.TranType = %1 THEN -COALESCE(F.ItemValue, 0) ELSE COALESCE(F.ItemValue, 0) END) "
+                       "AS ItemValues FROM Transactions T INNER JOIN StockFlow F ON F.TranNo = T.TranNo "
+                       "WHERE T.TranType IN (%2, %3, %1) AND T.Cancel = 0 AND T.FYID = :fy")
+                       .arg(ret, QString::number(TranSalesTaxInvoice), QString::number(TranSaleInvoice));
+    if (s.party) text += QStringLiteral(" AND T.PartyCode2 = :party");
+    if (s.empId) text += QStringLiteral(" AND T.EmpID = :emp");
+    if (s.from && s.to) text += QStringLiteral(" AND T.TranDate >= :from AND T.TranDate <= :to");
+    if (s.jobId) text += QStringLiteral(" AND T.JobIDFrom = :job");
+    text += QStringLiteral(" GROUP BY F.ItemCode) S ON S.ItemCode = L.ItemCode WHERE S.Quantity <> 0");
+    if (s.scope == Selection::Scope::Category) text += QStringLiteral(" AND L.CatID = :cat COLLATE NOCASE");
+    if (s.scope == Selection::Scope::SubCategory) text += QStringLiteral(" AND L.SubCatID = :sub COLLATE NOCASE");
+    if (s.brandId) text += QStringLiteral(" AND L.BrandID = :brand");
+    text += QStringLiteral(" ORDER BY L.ItemCode");
+
+    Sql q(db, text);
+    q.bind(QStringLiteral(":fy"), s.fyid);
+    if (s.party) q.bind(QStringLiteral(":party"), *s.party);
+    if (s.empId) q.bind(QStringLiteral(":emp"), *s.empId);
+    if (s.from && s.to) q.bind(QStringLiteral(":from"), *s.from).bind(QStringLiteral(":to"), *s.to);
+    if (s.jobId) q.bind(QStringLiteral(":job"), *s.jobId);
+    if (s.scope == Selection::Scope::Category) q.bind(QStringLiteral(":cat"), s.catId);
+    if (s.scope == Selection::Scope::SubCategory) q.bind(QStringLiteral(":sub"), s.subCatId);
+    if (s.brandId) q.bind(QStringLiteral(":brand"), *s.brandId);
+    q.exec();
+    ReportData rows = ReportRows::read(q, {QStringLiteral("QtySold"), QStringLiteral("SaleValue"), QStringLiteral("ValuationCost2")});
+    for (ReportRow& r : rows) {
+        const Amount qty = r.value(QStringLiteral("QtySold")).value<Amount>();
+        const Amount cost = r.value(QStringLiteral("ValuationCost2")).value<Amount>();
+        const Amount value = r.value(QStringLiteral("SaleValue")).value<Amount>();
+        const Amount total = cost * qty;
+        r.set(QStringLiteral("TtlCost"), QVariant::fromValue(total));
+        r.set(QStringLiteral("Profit"), QVariant::fromValue(value - total));
+    }
+    return rows;
+}
+
+ReportData printData(const QSqlDatabase& db, const Selection& s, const ReportData& rows)
+{
+    QString text = QStringLiteral("SELECT S2.SubCatID, S2.CatID, COALESCE(S1.CatName, '') || ' - ' || COALESCE(S2.SubCatName, '') AS SCat "
+                                  "FROM StockLevel1 S1 INNER JOIN StockLevel2 S2 ON S1.CatID = S2.CatID");
+    if (s.scope == Selection::Scope::Category) text += QStringLiteral(" WHERE S2.CatID = :cat COLLATE NOCASE");
+    if (s.scope == Selection::Scope::SubCategory) text += QStringLiteral(" WHERE S2.SubCatID = :sub COLLATE NOCASE");
+    text += QStringLiteral(" ORDER BY SCat");
+    Sql q(db, text);
+    if (s.scope == Selection::Scope::Category) q.bind(QStringLiteral(":cat"), s.catId);
+    if (s.scope == Selection::Scope::SubCategory) q.bind(QStringLiteral(":sub"), s.subCatId);
+    q.exec();
+    ReportData groups = ReportRows::read(q);
+    ReportRows::relate(groups, rows, QStringLiteral("SubCatID"), QStringLiteral("SubCatID"));
+    return groups;
+}
+
+} // namespace ItemProfitQuery

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "report/ReportData.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// The profit or loss of every item sold in the current year: the net
+// quantity and value of its lines on sales-tax invoices and sale invoices
+// less sale returns (not cancelled; whatever the document's stock flag and
+// the item's category), costed at the item's unit cost as it is stored now.
+//
+// A row has ItemCode, ItemName, QtySold, Unit, SaleValue, ValuationCost2,
+// CatID, SubCatID, TtlCost (cost × quantity) and Profit (value − cost);
+// the amounts are Amount values, an item without a stored cost counts 0.
+// Only items whose net quantity is not 0 are listed, by code. The document
+// filters (party, employee, period, job) decide which lines count; the scope
+// and brand decide which items are listed. Every value is bound; category
+// and sub-category codes are compared whole.
+namespace ItemProfitQuery {
+
+struct Selection {
+    enum class Scope { All, Category, SubCategory };
+    int fyid = 0;
+    Scope scope = Scope::All;
+    QString catId;    // Category
+    QString subCatId; // SubCategory
+    std::optional<qint64> brandId;
+    std::optional<qint64> party; // the document's PartyCode2
+    std::optional<qint64> empId;
+    std::optional<qint64> jobId; // the document's JobIDFrom
+    std::optional<QDate> from;   // both or neither
+    std::optional<QDate> to;
+};
+
+// Throws DbError.
+ReportData read(const QSqlDatabase& db, const Selection& s);
+
+// The print data: one row per sub-category in scope (SubCatID, CatID and
+// SCat, "category - sub-category", in SCat order), each holding the given
+// profit rows of that sub-category. A sub-category without rows keeps its
+// row; a profit row whose sub-category is not in scope is not printed.
+// Throws DbError.
+ReportData printData(const QSqlDatabase& db, const Selection& s, const ReportData& rows);
+
+} // namespace ItemProfitQuery
