@@ -5,6 +5,8 @@
 
 FilterClauses::FilterClauses(const ReportSide& side, const FilterValues& v)
 {
+    if (v.category) add(QStringLiteral(" AND i.CatID = :category"), QStringLiteral(":category"), *v.category);
+    if (v.subCategory) add(QStringLiteral(" AND i.SubCatID = :subcategory"), QStringLiteral(":subcategory"), *v.subCategory);
     if (v.partyType) {
         if (side.isSale()) {
             add(QStringLiteral(" AND a.Level2ID = :partytype"), QStringLiteral(":partytype"), *v.partyType);

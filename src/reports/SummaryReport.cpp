@@ -11,6 +11,7 @@
 #include "data/RightIds.h"
 #include "reports/SalePurch.h"
 #include "reports/SummaryModel.h"
+#include "reports/TradeFilters.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -18,111 +19,14 @@
 #include <QLineEdit>
 #include <QTableView>
 
-namespace {
-
-using Filter = ReportFilterBoxes::Filter;
-using Input = ReportFilterBoxes::Input;
-
-enum Box { Party = 0, Employee = 1, PartyType = 2, Period = 3, Sector = 4, Department = 5, MainRegion = 6, SubRegion = 7 };
-
-Filter listBox(int index, const QString& caption, const QString& list, const QString& rows, const QString& view, const QString& print,
-               const QString& title)
-{
-    Filter f;
-    f.index = index;
-    f.caption = caption;
-    f.listName = list;
-    f.rowsSql = rows;
-    f.message = view;
-    f.printMessage = print;
-    f.title = title;
-    return f;
-}
-
-Filter partyBox(const ReportSide& side)
-{
-    Filter f;
-    f.index = Party;
-    f.caption = side.isSale() ? QStringLiteral("Customer") : QStringLiteral("Vendor");
-    f.input = Input::Party;
-    f.partyTypes = {int(side.partyType)};
-    f.searchTaxNumber = true;
-    f.message = QStringLiteral("Select a valid party to view report");
-    f.printMessage = QStringLiteral("Select a valid party to print report");
-    f.title = QStringLiteral("Invalid Party");
-    return f;
-}
-
-Filter periodBox()
-{
-    Filter f;
-    f.index = Period;
-    f.caption = QStringLiteral("Period From");
-    f.input = Input::Period;
-    return f;
-}
-
-Filter employeeBox()
-{
-    return listBox(Employee, QStringLiteral("Employee"), QStringLiteral("EmployeeList"),
-                   QStringLiteral("SELECT EmpID, EmpName FROM Employees ORDER BY EmpName"),
-                   QStringLiteral("Select a valid employee to view report"), QStringLiteral("Select a valid employee to print report"),
-                   QStringLiteral("Invalid Employee"));
-}
-
-} // namespace
-
 ReportWindowFrame::Description SummaryReport::description(const ReportSide& side)
 {
     Description d;
     const bool sale = side.isSale();
     d.name = sale ? WindowNames::SaleReport : WindowNames::PurchaseReport;
     d.caption = sale ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report");
-    const QString typeRows = QStringLiteral("SELECT Level2ID, L2AccName FROM AccLevel2 WHERE TypeID = %1 ORDER BY L2AccName").arg(side.partyType);
-    if (sale) {
-        const QString customerType = QStringLiteral("Select a valid customer type to view report");
-        const QString region = QStringLiteral("Select a valid region to view report");
-        Filter sub = listBox(SubRegion, QStringLiteral("Sub Region"), QStringLiteral("RegionList2"),
-                             QStringLiteral("SELECT Region2ID, Region2Name FROM Regions2 WHERE Region1ID = :parent ORDER BY Region2Name"),
-                             region, region, QStringLiteral("Invalid Region"));
-        sub.parent = MainRegion;
-        sub.enabled = false;
-        d.filters = {
-            partyBox(side),
-            employeeBox(),
-            listBox(PartyType, QStringLiteral("Customer Type"), QStringLiteral("SubList"), typeRows, customerType, customerType,
-                    QStringLiteral("Invalid Customer Type")),
-            periodBox(),
-            listBox(Sector, QStringLiteral("Business Sector"), QStringLiteral("SectorList"),
-                    QStringLiteral("SELECT SectorID, SectorName FROM bizsectors ORDER BY SectorName"),
-                    QStringLiteral("Select a valid sector to view report"), QStringLiteral("Select a valid sector to view report"),
-                    QStringLiteral("Invalid Sector")),
-            listBox(Department, QStringLiteral("Department"), QStringLiteral("EmpDeptt"),
-                    QStringLiteral("SELECT Department, Department FROM Employees WHERE Department IS NOT NULL AND Department <> '' "
-                                   "GROUP BY Department ORDER BY Department"),
-                    QStringLiteral("Select a valid department to view report"), QStringLiteral("Select a valid department to view report"),
-                    QStringLiteral("Invalid Department")),
-            listBox(MainRegion, QStringLiteral("Main Region"), QStringLiteral("RegionList1"),
-                    QStringLiteral("SELECT Region1ID, Region1Name FROM Regions1 ORDER BY Region1Name"), region, region,
-                    QStringLiteral("Invalid Region")),
-            sub,
-        };
-        d.checkOrder = {PartyType, Party, MainRegion, SubRegion, Sector, Department, Employee};
-        d.drill = {{TranSaleInvoice, RightViewSaleInvoices, WindowNames::SaleInvoicesSimple, true},
-                   {TranSaleReturn, RightViewSaleReturns, WindowNames::SaleReturns, true}};
-    } else {
-        const QString vendorType = QStringLiteral("Select a valid vendor type to view report");
-        d.filters = {
-            listBox(PartyType, QStringLiteral("Vendor Type"), QStringLiteral("SubList"), typeRows, vendorType, vendorType,
-                    QStringLiteral("Invalid Vendor Type")),
-            partyBox(side),
-            employeeBox(),
-            periodBox(),
-        };
-        d.checkOrder = {PartyType, Party, Employee};
-        d.drill = {{TranPurchaseBill, RightViewPurchases, WindowNames::PurchaseBillsSimple, true},
-                   {TranPurchaseReturn, RightViewPurchaseReturns, WindowNames::PurchaseReturns, true}};
-    }
+    TradeFilters::describe(d, side);
+    d.drill = TradeFilters::documentDrill(side);
     d.columns = {{{}, 1500, Qt::AlignHCenter}, {{}, 1500, Qt::AlignHCenter}, {{}, 2805, Qt::AlignLeft}, {{}, 2100, Qt::AlignLeft},
                  {{}, 1605, Qt::AlignRight},   {{}, 1605, Qt::AlignRight},   {{}, 1605, Qt::AlignRight}, {{}, 1605, Qt::AlignRight}};
     const QString total = QStringLiteral("#,##0.00; (#,##0.00)");
@@ -144,25 +48,7 @@ SummaryReport::SummaryReport(LoginContext& ctx, const ReportSide& side, QWidget*
     load();
 }
 
-FilterValues SummaryReport::filterValues() const
-{
-    FilterValues v;
-    const auto id = [this](int box) -> std::optional<qint64> {
-        const auto value = Filters->value(box);
-        return value ? std::optional<qint64>(value->toLongLong()) : std::nullopt;
-    };
-    v.partyType = id(PartyType);
-    v.party = id(Party);
-    v.employee = id(Employee);
-    if (m_side.isSale()) {
-        v.region1 = id(MainRegion);
-        v.region2 = id(SubRegion);
-        v.sector = id(Sector);
-        if (const auto dept = Filters->value(Department)) v.department = dept->toString();
-    }
-    if (Filters->ticked(Period)) v.period = std::make_pair(Filters->dateFrom(Period)->date(), Filters->dateTo(Period)->date());
-    return v;
-}
+FilterValues SummaryReport::filterValues() const { return TradeFilters::values(*Filters, m_side); }
 
 bool SummaryReport::ShowReport()
 {
@@ -183,10 +69,7 @@ std::pair<qint64, int> SummaryReport::rowDocument(int row) const
     return {r.TranNo, r.TranType};
 }
 
-QString SummaryReport::periodLine(const QDate& today) const
-{
-    return SalePurch::periodLine(Filters->ticked(Period), Filters->dateFrom(Period)->date(), Filters->dateTo(Period)->date(), today);
-}
+QString SummaryReport::periodLine(const QDate& today) const { return TradeFilters::periodLine(*Filters, today); }
 
 void SummaryReport::PrintReport()
 {

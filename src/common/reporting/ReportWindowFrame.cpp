@@ -124,9 +124,11 @@ void ReportWindowFrame::showEvent(QShowEvent* event)
 
 QSize ReportWindowFrame::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(1000, 600)); }
 
+void ReportWindowFrame::FillTotals() { DetailTotals->FillDetailTotals(); }
+
 void ReportWindowFrame::showResult()
 {
-    DetailTotals->FillDetailTotals();
+    FillTotals();
     QAbstractItemModel* model = DetailGrid->model();
     if (model->rowCount() > 0) DetailGrid->setCurrentIndex(model->index(0, 0));
     currentRowChanged();

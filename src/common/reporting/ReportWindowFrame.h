@@ -69,7 +69,12 @@ protected:
     // double-click.
     virtual std::pair<qint64, int> rowDocument(int row) const = 0;
 
-    // After ShowReport: the totals from the grid, the first row current.
+    // The totals boxes after each run: by default summed from the grid's
+    // rows; a report whose grid reads its rows as the user scrolls writes
+    // the totals its query summed.
+    virtual void FillTotals();
+
+    // After ShowReport: the totals (FillTotals), the first row current.
     void showResult();
 
     LoginContext& m_ctx;

@@ -1,0 +1,164 @@
+#include "reports/RegisterQuery.h"
+
+#include "data/Database.h"
+#include "data/Dates.h"
+#include "data/DbError.h"
+#include "data/Sql.h"
+
+#include <exception>
+
+namespace RegisterQuery {
+
+namespace {
+
+// The lines of the register: the sale side joins the customer's account
+// (a line is listed only when it exists) and the document's employee; the
+// purchase side reads the documents and their lines alone. The document
+// types are the side's own constants, not input.
+QString fromWhere(const ReportSide& side, const FilterClauses& clauses)
+{
+    QString s = QStringLiteral(" FROM Transactions t INNER JOIN StockFlow f ON f.TranNo = t.TranNo");
+    if (side.isSale())
+        s += QStringLiteral(" LEFT JOIN Employees e ON e.EmpID = t.EmpID INNER JOIN AccLevel3 a ON a.AccCode = t.PartyCode2");
+    s += QStringLiteral(" WHERE (t.TranType = %1 OR t.TranType = %2) AND t.Cancel = 0 AND t.FYID = :fyid")
+             .arg(side.documentType)
+             .arg(side.returnType);
+    return s + clauses.text();
+}
+
+// A stored amount negated on a return line; an empty one counts 0.
+QString signedSum(const ReportSide& side, const QString& column)
+{
+    return QStringLiteral("COALESCE(SUM(CASE WHEN t.TranType = %1 THEN -COALESCE(%2, 0) ELSE COALESCE(%2, 0) END), 0)")
+        .arg(side.returnType)
+        .arg(column);
+}
+
+} // namespace
+
+Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
+    : m_side(side)
+{
+    const FilterClauses clauses(side, filters);
+    const QString body = fromWhere(side, clauses);
+    m_connection = Database::uniqueConnectionName(QStringLiteral("register"));
+    std::exception_ptr failure;
+    try {
+        const QSqlDatabase own = Database::openReadOnly(db.databaseName(), m_connection);
+        Sql::run(own, QStringLiteral("BEGIN"));
+        m_inTransaction = true;
+        Sql t(own, QStringLiteral("SELECT ") + signedSum(side, QStringLiteral("f.GrossAmt")) + QStringLiteral(" AS TEx, ")
+                       + signedSum(side, QStringLiteral("f.DiscAmt")) + QStringLiteral(" AS TDisc, ")
+                       + signedSum(side, QStringLiteral("f.ItemValue")) + QStringLiteral(" AS TIn") + body);
+        t.bind(QStringLiteral(":fyid"), fyid);
+        clauses.bind(t);
+        t.exec();
+        if (t.next()) {
+            m_totals.TEx = t.amount(QStringLiteral("TEx"));
+            m_totals.TDisc = t.amount(QStringLiteral("TDisc"));
+            m_totals.TIn = t.amount(QStringLiteral("TIn"));
+        }
+        // The quantity of the document's own direction (out on a sale, in
+        // on a bill) and of the return's.
+        const QString docQty = side.isSale() ? QStringLiteral("f.StockOut") : QStringLiteral("f.StockIn");
+        const QString retQty = side.isSale() ? QStringLiteral("f.StockIn") : QStringLiteral("f.StockOut");
+        const QString order = side.isSale() ? QStringLiteral(" ORDER BY t.TranDate, t.DocNo, f.Serial")
+                                            : QStringLiteral(" ORDER BY t.TranDate, CAST(COALESCE(t.D1, '') AS TEXT), f.Serial");
+        m_rows = std::make_unique<Sql>(
+            own, QStringLiteral("SELECT t.TranNo, t.TranType, t.DocNo, COALESCE(t.D1, '') AS D1, t.TranDate, COALESCE(t.EmpID, 0) AS EmpID, "
+                                "COALESCE(t.PartyCode2, 0) AS PartyCode2, COALESCE(t.Text1, '') AS Text1, COALESCE(t.Text2, '') AS Text2, "
+                                "COALESCE(t.Text4, '') AS Text4, COALESCE(t.Text5, '') AS Text5, COALESCE(f.Serial, 0) AS Serial, "
+                                "COALESCE(f.ItemCode, '') AS ItemCode, COALESCE(f.ItemName, '') AS ItemName, ")
+                     + docQty + QStringLiteral(" AS Qty, COALESCE(") + retQty + QStringLiteral(", 0) AS RetQty, COALESCE(")
+                     + docQty
+                     + QStringLiteral(", 0) AS DocQty, COALESCE(f.Unit, '') AS Unit, COALESCE(f.Rate, 0) AS Rate, "
+                                      "COALESCE(f.GrossAmt, 0) AS GrossAmt, COALESCE(f.DiscAmt, 0) AS DiscAmt, "
+                                      "COALESCE(f.ItemValue, 0) AS ItemValue")
+                     + body + order);
+        m_rows->bind(QStringLiteral(":fyid"), fyid);
+        clauses.bind(*m_rows);
+        m_rows->exec();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The connection is closed only once the handle above is gone.
+    if (failure) {
+        finish();
+        std::rethrow_exception(failure);
+    }
+}
+
+Cursor::~Cursor() { finish(); }
+
+void Cursor::finish()
+{
+    m_atEnd = true;
+    if (m_rows) m_rows->query().finish();
+    m_rows.reset();
+    if (m_inTransaction) {
+        QSqlDatabase own = QSqlDatabase::database(m_connection, false);
+        if (own.isOpen()) QSqlQuery(QStringLiteral("COMMIT"), own);
+        m_inTransaction = false;
+    }
+    if (!m_connection.isEmpty()) Database::close(m_connection);
+    m_connection.clear();
+}
+
+QList<Row> Cursor::fetch(int count)
+{
+    QList<Row> out;
+    if (m_atEnd) return out;
+    out.reserve(count);
+    try {
+        while (out.size() < count) {
+            if (!m_rows->next()) {
+                finish();
+                break;
+            }
+            const Sql& q = *m_rows;
+            Row r;
+            r.TranNo = q.value(0).toLongLong();
+            r.TranType = q.value(1).toInt();
+            r.DocNo = q.value(2).toLongLong();
+            r.D1 = q.value(3).toString();
+            r.TranDate = Dates::fromSql(q.value(4));
+            r.EmpID = q.value(5).toLongLong();
+            r.PartyCode2 = q.value(6).toLongLong();
+            r.Text1 = q.value(7).toString();
+            r.Text2 = q.value(8).toString();
+            r.Text4 = q.value(9).toString();
+            r.Text5 = q.value(10).toString();
+            r.Serial = q.value(11).toInt();
+            r.ItemCode = q.value(12).toString();
+            r.ItemName = q.value(13).toString();
+            if (!q.value(14).isNull()) r.Qty = Amount::fromRaw(q.value(14).toLongLong());
+            const Amount retQty = Amount::fromRaw(q.value(15).toLongLong());
+            const Amount docQty = Amount::fromRaw(q.value(16).toLongLong());
+            r.Unit = q.value(17).toString();
+            r.Rate = Amount::fromRaw(q.value(18).toLongLong());
+            r.GrossAmt = Amount::fromRaw(q.value(19).toLongLong());
+            r.DiscAmt = Amount::fromRaw(q.value(20).toLongLong());
+            r.ItemValue = Amount::fromRaw(q.value(21).toLongLong());
+            const bool back = r.TranType == m_side.returnType;
+            r.LineQty = back ? retQty : docQty;
+            r.TotQty = back ? -retQty : docQty;
+            r.TotExAmt = back ? -r.GrossAmt : r.GrossAmt;
+            r.TotDiscount = back ? -r.DiscAmt : r.DiscAmt;
+            r.TotInAmt = back ? -r.ItemValue : r.ItemValue;
+            out.append(std::move(r));
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    return out;
+}
+
+QList<Row> readAll(Cursor& cursor)
+{
+    QList<Row> all;
+    while (!cursor.atEnd()) all += cursor.fetch(4096);
+    return all;
+}
+
+} // namespace RegisterQuery
