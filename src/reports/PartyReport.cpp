@@ -23,6 +23,7 @@ ReportWindowFrame::Description PartyReport::description(const ReportSide& side)
     TradeFilters::describe(d, side);
     d.columns = {{{}, 1395, Qt::AlignHCenter}, {{}, 4125, Qt::AlignLeft},  {{}, 1305, Qt::AlignHCenter}, {{}, 1500, Qt::AlignRight},
                  {{}, 1500, Qt::AlignRight},   {{}, 1500, Qt::AlignRight}, {{}, 1500, Qt::AlignRight},    {{}, 1500, Qt::AlignRight}};
+    d.stretchColumn = 1;
     const QString total = QStringLiteral("#,##0.00; (#,##0.00)");
     d.totals = {{QStringLiteral("TotInv"), 2, QStringLiteral("#,##0; (#,##0)")},
                 {QStringLiteral("TotGr"), 3, total},

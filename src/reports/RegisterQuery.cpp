@@ -44,7 +44,7 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
     m_connection = Database::uniqueConnectionName(QStringLiteral("register"));
     std::exception_ptr failure;
     try {
-        const QSqlDatabase own = Database::openReadOnly(db.databaseName(), m_connection);
+        const QSqlDatabase own = Database::openReader(db.databaseName(), m_connection);
         Sql::run(own, QStringLiteral("BEGIN"));
         m_inTransaction = true;
         Sql t(own, QStringLiteral("SELECT ") + signedSum(side, QStringLiteral("f.GrossAmt")) + QStringLiteral(" AS TEx, ")

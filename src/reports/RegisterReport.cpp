@@ -2,6 +2,7 @@
 
 #include "common/printing/ExcelExport.h"
 #include "common/printing/ReportHandOver.h"
+#include "common/controls/Twips.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -10,6 +11,7 @@
 #include "reports/SalePurchDetail.h"
 #include "reports/TradeFilters.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -28,6 +30,7 @@ ReportWindowFrame::Description RegisterReport::description(const ReportSide& sid
                  {{}, 3000, Qt::AlignLeft},    {{}, 1005, Qt::AlignRight},  {{}, 600, Qt::AlignHCenter}, {{}, 1005, Qt::AlignRight},
                  {{}, 1200, Qt::AlignRight},   {{}, 1005, Qt::AlignRight},  {{}, 1200, Qt::AlignRight}};
     const QString total = QStringLiteral("#,##0.00; (#,##0.00)");
+    d.stretchColumn = 4;
     d.totals = {{QStringLiteral("TEx"), 8, total}, {QStringLiteral("TDisc"), 9, total}, {QStringLiteral("TIn"), 10, total}};
     return d;
 }
@@ -38,6 +41,12 @@ RegisterReport::RegisterReport(LoginContext& ctx, const ReportSide& side, QWidge
     , m_model(static_cast<RegisterModel*>(DetailGrid->model()))
 {
     m_model->setFailureHandler([this](const DbError& e) { m_ctx.messages().error(e); });
+    // The date needs its whole "dd-MM-yy"; the customer's name gives up
+    // some room so that eleven columns fit the window at 1024 × 768.
+    QFont bold = DetailGrid->font();
+    bold.setBold(true);
+    DetailGrid->setColumnWidth(1, std::max(DetailGrid->columnWidth(1), QFontMetrics(bold).horizontalAdvance(QStringLiteral("00-00-00")) + 16));
+    DetailGrid->setColumnWidth(2, Twips::toPixels(1900, this));
     load();
 }
 

@@ -3,6 +3,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "reports/InventorySaleAnalysis.h"
+#include "reports/ItemReport.h"
 #include "reports/PartyReport.h"
 #include "reports/RegisterReport.h"
 #include "reports/SummaryReport.h"
@@ -16,6 +17,8 @@ void registerReportsWindows(WindowRegistry& registry)
                                 [side](LoginContext& ctx, QWidget* parent) { return new RegisterReport(ctx, side, parent); });
         registry.registerWindow(PartyReport::description(side).name,
                                 [side](LoginContext& ctx, QWidget* parent) { return new PartyReport(ctx, side, parent); });
+        registry.registerWindow(ItemReport::description(side).name,
+                                [side](LoginContext& ctx, QWidget* parent) { return new ItemReport(ctx, side, parent); });
     }
     registry.registerWindow(WindowNames::InventorySaleAnalysis,
                             [](LoginContext& ctx, QWidget* parent) { return new InventorySaleAnalysis(ctx, parent); });

@@ -47,6 +47,8 @@ ReportWindowFrame::ReportWindowFrame(LoginContext& ctx, Description description,
         const int need = QFontMetrics(bold).horizontalAdvance(caption.trimmed()) + 16;
         DetailGrid->setColumnWidth(i, std::max(Twips::toPixels(m_description.columns[i].widthTwips, this), need));
     }
+    if (m_description.stretchColumn >= 0)
+        DetailGrid->horizontalHeader()->setSectionResizeMode(m_description.stretchColumn, QHeaderView::Stretch);
     LTranNo = makeHiddenBox(QStringLiteral("LTranNo"), this);
     LTranType = makeHiddenBox(QStringLiteral("LTranType"), this);
     DetailTotals = new ReportTotalsFrame(DetailGrid, m_description.totals, this);

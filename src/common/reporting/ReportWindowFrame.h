@@ -37,6 +37,9 @@ public:
         QList<DrillTarget> drill; // empty: a double-click does nothing
         bool excel = true;
         bool runAtLoad = true;
+        // The column that takes the grid's width the others leave (-1:
+        // none), so that a wide grid and its totals fit the window.
+        int stretchColumn = -1;
     };
 
     ReportWindowFrame(LoginContext& ctx, Description description, QAbstractItemModel* model, QWidget* parent = nullptr);
