@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 
 namespace {
 
@@ -17,6 +18,9 @@ void BM_SaleRegisterDisplay(benchmark::State& state)
 {
     TempCompany company;
     build::saleYear(company.db(), {100000, 3, 2000, 200, 500, 7});
+    // As the program finds the company after its last exit: every save
+    // moved from the journal into the file.
+    QSqlQuery(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), company.db());
     RegisterModel model(ReportSide::sale());
     for (auto _ : state) {
         model.setCursor(std::make_unique<RegisterQuery::Cursor>(company.db(), 1, ReportSide::sale(), FilterValues{}));

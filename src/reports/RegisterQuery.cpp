@@ -5,6 +5,9 @@
 #include "data/DbError.h"
 #include "data/Sql.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <exception>
 
 namespace RegisterQuery {
@@ -64,8 +67,17 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
         const QString retQty = side.isSale() ? QStringLiteral("f.StockIn") : QStringLiteral("f.StockOut");
         const QString order = side.isSale() ? QStringLiteral(" ORDER BY t.TranDate, t.DocNo, f.Serial")
                                             : QStringLiteral(" ORDER BY t.TranDate, CAST(COALESCE(t.D1, '') AS TEXT), f.Serial");
+        // The order is worked out over the lines' keys alone (sorting whole
+        // lines of a large year costs several times more); each batch then
+        // reads its lines' details, in the same read transaction.
+        m_keys = std::make_unique<Sql>(own, QStringLiteral("SELECT f.FlowId") + body + order);
+        m_keys->bind(QStringLiteral(":fyid"), fyid);
+        clauses.bind(*m_keys);
+        m_keys->exec();
+        QStringList marks;
+        for (int i = 0; i < BatchKeys; ++i) marks << QStringLiteral(":k%1").arg(i);
         m_rows = std::make_unique<Sql>(
-            own, QStringLiteral("SELECT t.TranNo, t.TranType, t.DocNo, COALESCE(t.D1, '') AS D1, t.TranDate, COALESCE(t.EmpID, 0) AS EmpID, "
+            own, QStringLiteral("SELECT f.FlowId, t.TranNo, t.TranType, t.DocNo, COALESCE(t.D1, '') AS D1, t.TranDate, COALESCE(t.EmpID, 0) AS EmpID, "
                                 "COALESCE(t.PartyCode2, 0) AS PartyCode2, COALESCE(t.Text1, '') AS Text1, COALESCE(t.Text2, '') AS Text2, "
                                 "COALESCE(t.Text4, '') AS Text4, COALESCE(t.Text5, '') AS Text5, COALESCE(f.Serial, 0) AS Serial, "
                                 "COALESCE(f.ItemCode, '') AS ItemCode, COALESCE(f.ItemName, '') AS ItemName, ")
@@ -73,11 +85,9 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
                      + docQty
                      + QStringLiteral(", 0) AS DocQty, COALESCE(f.Unit, '') AS Unit, COALESCE(f.Rate, 0) AS Rate, "
                                       "COALESCE(f.GrossAmt, 0) AS GrossAmt, COALESCE(f.DiscAmt, 0) AS DiscAmt, "
-                                      "COALESCE(f.ItemValue, 0) AS ItemValue")
-                     + body + order);
-        m_rows->bind(QStringLiteral(":fyid"), fyid);
-        clauses.bind(*m_rows);
-        m_rows->exec();
+                                      "COALESCE(f.ItemValue, 0) AS ItemValue "
+                                      "FROM StockFlow f INNER JOIN Transactions t ON t.TranNo = f.TranNo WHERE f.FlowId IN (")
+                     + marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -93,7 +103,9 @@ Cursor::~Cursor() { finish(); }
 void Cursor::finish()
 {
     m_atEnd = true;
+    if (m_keys) m_keys->query().finish();
     if (m_rows) m_rows->query().finish();
+    m_keys.reset();
     m_rows.reset();
     if (m_inTransaction) {
         QSqlDatabase own = QSqlDatabase::database(m_connection, false);
@@ -108,49 +120,73 @@ QList<Row> Cursor::fetch(int count)
 {
     QList<Row> out;
     if (m_atEnd) return out;
-    out.reserve(count);
     try {
-        while (out.size() < count) {
-            if (!m_rows->next()) {
-                finish();
-                break;
+        while (out.size() < count && !m_atEnd) {
+            // The next keys in order, at most one statement's worth.
+            QList<qint64> keys;
+            const int want = std::min<int>(BatchKeys, count - int(out.size()));
+            while (keys.size() < want) {
+                if (!m_keys->next()) {
+                    m_keysDone = true;
+                    break;
+                }
+                keys.append(m_keys->value(0).toLongLong());
             }
-            const Sql& q = *m_rows;
-            Row r;
-            r.TranNo = q.value(0).toLongLong();
-            r.TranType = q.value(1).toInt();
-            r.DocNo = q.value(2).toLongLong();
-            r.D1 = q.value(3).toString();
-            r.TranDate = Dates::fromSql(q.value(4));
-            r.EmpID = q.value(5).toLongLong();
-            r.PartyCode2 = q.value(6).toLongLong();
-            r.Text1 = q.value(7).toString();
-            r.Text2 = q.value(8).toString();
-            r.Text4 = q.value(9).toString();
-            r.Text5 = q.value(10).toString();
-            r.Serial = q.value(11).toInt();
-            r.ItemCode = q.value(12).toString();
-            r.ItemName = q.value(13).toString();
-            if (!q.value(14).isNull()) r.Qty = Amount::fromRaw(q.value(14).toLongLong());
-            const Amount retQty = Amount::fromRaw(q.value(15).toLongLong());
-            const Amount docQty = Amount::fromRaw(q.value(16).toLongLong());
-            r.Unit = q.value(17).toString();
-            r.Rate = Amount::fromRaw(q.value(18).toLongLong());
-            r.GrossAmt = Amount::fromRaw(q.value(19).toLongLong());
-            r.DiscAmt = Amount::fromRaw(q.value(20).toLongLong());
-            r.ItemValue = Amount::fromRaw(q.value(21).toLongLong());
-            const bool back = r.TranType == m_side.returnType;
-            r.LineQty = back ? retQty : docQty;
-            r.TotQty = back ? -retQty : docQty;
-            r.TotExAmt = back ? -r.GrossAmt : r.GrossAmt;
-            r.TotDiscount = back ? -r.DiscAmt : r.DiscAmt;
-            r.TotInAmt = back ? -r.ItemValue : r.ItemValue;
-            out.append(std::move(r));
+            if (!keys.isEmpty()) out += details(keys);
+            if (m_keysDone) finish();
         }
     } catch (...) {
         finish();
         throw;
     }
+    return out;
+}
+
+QList<Row> Cursor::details(const QList<qint64>& keys)
+{
+    // Unused places are filled with 0, which no line has.
+    for (int i = 0; i < BatchKeys; ++i) m_rows->bind(QStringLiteral(":k%1").arg(i), i < keys.size() ? keys[i] : qint64(0));
+    m_rows->exec();
+    QHash<qint64, Row> byKey;
+    byKey.reserve(keys.size());
+    while (m_rows->next()) {
+        const Sql& q = *m_rows;
+        Row r;
+        const qint64 flowId = q.value(0).toLongLong();
+        r.TranNo = q.value(1).toLongLong();
+        r.TranType = q.value(2).toInt();
+        r.DocNo = q.value(3).toLongLong();
+        r.D1 = q.value(4).toString();
+        r.TranDate = Dates::fromSql(q.value(5));
+        r.EmpID = q.value(6).toLongLong();
+        r.PartyCode2 = q.value(7).toLongLong();
+        r.Text1 = q.value(8).toString();
+        r.Text2 = q.value(9).toString();
+        r.Text4 = q.value(10).toString();
+        r.Text5 = q.value(11).toString();
+        r.Serial = q.value(12).toInt();
+        r.ItemCode = q.value(13).toString();
+        r.ItemName = q.value(14).toString();
+        if (!q.value(15).isNull()) r.Qty = Amount::fromRaw(q.value(15).toLongLong());
+        const Amount retQty = Amount::fromRaw(q.value(16).toLongLong());
+        const Amount docQty = Amount::fromRaw(q.value(17).toLongLong());
+        r.Unit = q.value(18).toString();
+        r.Rate = Amount::fromRaw(q.value(19).toLongLong());
+        r.GrossAmt = Amount::fromRaw(q.value(20).toLongLong());
+        r.DiscAmt = Amount::fromRaw(q.value(21).toLongLong());
+        r.ItemValue = Amount::fromRaw(q.value(22).toLongLong());
+        const bool back = r.TranType == m_side.returnType;
+        r.LineQty = back ? retQty : docQty;
+        r.TotQty = back ? -retQty : docQty;
+        r.TotExAmt = back ? -r.GrossAmt : r.GrossAmt;
+        r.TotDiscount = back ? -r.DiscAmt : r.DiscAmt;
+        r.TotInAmt = back ? -r.ItemValue : r.ItemValue;
+        byKey.insert(flowId, std::move(r));
+    }
+    m_rows->query().finish();
+    QList<Row> out;
+    out.reserve(keys.size());
+    for (const qint64 k : keys) out.append(byKey.value(k));
     return out;
 }
 

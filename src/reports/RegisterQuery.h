@@ -60,11 +60,16 @@ public:
     bool atEnd() const { return m_atEnd; }
 
 private:
+    static constexpr int BatchKeys = 256;
+
     void finish();
+    QList<Row> details(const QList<qint64>& keys);
 
     ReportSide m_side;
     QString m_connection;
-    std::unique_ptr<Sql> m_rows;
+    std::unique_ptr<Sql> m_keys; // the lines' keys in the register's order
+    std::unique_ptr<Sql> m_rows; // the details of a batch of keys
+    bool m_keysDone = false;
     Totals m_totals;
     bool m_atEnd = false;
     bool m_inTransaction = false;
