@@ -3,6 +3,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "statements/AccBalances.h"
+#include "statements/AgingWindow.h"
 #include "statements/PartyBalances.h"
 
 void registerStatementsWindows(WindowRegistry& registry)
@@ -11,5 +12,9 @@ void registerStatementsWindows(WindowRegistry& registry)
     for (const PartyBalances::Kind kind : {PartyBalances::Kind::Customers, PartyBalances::Kind::Vendors, PartyBalances::Kind::Cash}) {
         registry.registerWindow(PartyBalances::config(kind).name,
                                 [kind](LoginContext& ctx, QWidget* parent) { return new PartyBalances(ctx, kind, parent); });
+    }
+    for (const OpenItemTable side : {OpenItemTable::Receivable, OpenItemTable::Payable}) {
+        registry.registerWindow(AgingWindow::config(side).name,
+                                [side](LoginContext& ctx, QWidget* parent) { return new AgingWindow(ctx, side, parent); });
     }
 }
