@@ -69,11 +69,18 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
                                             : QStringLiteral(" ORDER BY t.TranDate, CAST(COALESCE(t.D1, '') AS TEXT), f.Serial");
         // The order is worked out over the lines' keys alone (sorting whole
         // lines of a large year costs several times more); each batch then
-        // reads its lines' details, in the same read transaction.
-        m_keys = std::make_unique<Sql>(own, QStringLiteral("SELECT f.FlowId") + body + order);
-        m_keys->bind(QStringLiteral(":fyid"), fyid);
-        clauses.bind(*m_keys);
-        m_keys->exec();
+        // reads its lines' details, in the same read transaction. The first
+        // page comes from a statement that keeps only its first keys while
+        // it sorts; the whole order is worked out only when the user
+        // scrolls past it. The line's key ends the order, so both agree.
+        const QString keys = QStringLiteral("SELECT f.FlowId") + body + order + QStringLiteral(", f.FlowId");
+        m_first = std::make_unique<Sql>(own, keys + QStringLiteral(" LIMIT %1").arg(BatchKeys));
+        m_keys = std::make_unique<Sql>(own, keys);
+        for (Sql* k : {m_first.get(), m_keys.get()}) {
+            k->bind(QStringLiteral(":fyid"), fyid);
+            clauses.bind(*k);
+        }
+        m_first->exec();
         QStringList marks;
         for (int i = 0; i < BatchKeys; ++i) marks << QStringLiteral(":k%1").arg(i);
         m_rows = std::make_unique<Sql>(
@@ -103,8 +110,10 @@ Cursor::~Cursor() { finish(); }
 void Cursor::finish()
 {
     m_atEnd = true;
+    if (m_first) m_first->query().finish();
     if (m_keys) m_keys->query().finish();
     if (m_rows) m_rows->query().finish();
+    m_first.reset();
     m_keys.reset();
     m_rows.reset();
     if (m_inTransaction) {
@@ -125,12 +134,31 @@ QList<Row> Cursor::fetch(int count)
             // The next keys in order, at most one statement's worth.
             QList<qint64> keys;
             const int want = std::min<int>(BatchKeys, count - int(out.size()));
-            while (keys.size() < want) {
+            while (keys.size() < want && !m_keysDone) {
+                if (m_first) {
+                    if (m_first->next()) {
+                        keys.append(m_first->value(0).toLongLong());
+                        ++m_served;
+                        continue;
+                    }
+                    m_first->query().finish();
+                    m_first.reset();
+                    if (m_served < BatchKeys) {
+                        m_keysDone = true;
+                        break;
+                    }
+                    // Past the first page: the whole order, from where the
+                    // first page ended.
+                    m_keys->exec();
+                    for (int skipped = 0; skipped < m_served && m_keys->next(); ++skipped) {
+                    }
+                }
                 if (!m_keys->next()) {
                     m_keysDone = true;
                     break;
                 }
                 keys.append(m_keys->value(0).toLongLong());
+                ++m_served;
             }
             if (!keys.isEmpty()) out += details(keys);
             if (m_keysDone) finish();

@@ -67,7 +67,9 @@ private:
 
     ReportSide m_side;
     QString m_connection;
-    std::unique_ptr<Sql> m_keys; // the lines' keys in the register's order
+    std::unique_ptr<Sql> m_first; // the first page's keys
+    std::unique_ptr<Sql> m_keys;  // the lines' keys in the register's order, run past the first page
+    int m_served = 0;
     std::unique_ptr<Sql> m_rows; // the details of a batch of keys
     bool m_keysDone = false;
     Totals m_totals;
