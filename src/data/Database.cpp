@@ -66,6 +66,15 @@ QSqlDatabase openReadOnly(const QString& filePath, const QString& connectionName
     return db;
 }
 
+QSqlDatabase openReader(const QString& filePath, const QString& connectionName)
+{
+    QSqlDatabase db = openReadOnly(filePath, connectionName);
+    // mmap_size returns a row; run it through a query of its own.
+    Sql(db, QStringLiteral("PRAGMA mmap_size = 1073741824")).exec();
+    Sql::run(db, QStringLiteral("PRAGMA cache_size = -65536"));
+    return db;
+}
+
 void close(const QString& connectionName)
 {
     if (!QSqlDatabase::contains(connectionName)) return;

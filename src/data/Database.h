@@ -23,6 +23,11 @@ QSqlDatabase open(const QString& filePath, const QString& connectionName);
 // Opens a named connection on the file that can only read (queries that
 // come from files users may edit). Throws DbError.
 QSqlDatabase openReadOnly(const QString& filePath, const QString& connectionName);
+// Opens a named read-only connection for one long read (a report that
+// reads its rows as the user scrolls): the file is memory-mapped, so a
+// fresh connection reads a large company without copying every page
+// through the file system first. Throws DbError.
+QSqlDatabase openReader(const QString& filePath, const QString& connectionName);
 // Closes and removes the named connection.
 void close(const QString& connectionName);
 // A connection name not used before in this process.

@@ -21,6 +21,8 @@ FilterClauses::FilterClauses(const ReportSide& side, const FilterValues& v)
 
 FilterClauses::FilterClauses(const ReportSide& side, const FilterValues& v, const Columns& c)
 {
+    if (v.category) add(QStringLiteral(" AND i.CatID = :category"), QStringLiteral(":category"), *v.category);
+    if (v.subCategory) add(QStringLiteral(" AND i.SubCatID = :subcategory"), QStringLiteral(":subcategory"), *v.subCategory);
     if (v.partyType) {
         if (!c.typeAsCodeRange) {
             add(QStringLiteral(" AND a.Level2ID = :partytype"), QStringLiteral(":partytype"), *v.partyType);

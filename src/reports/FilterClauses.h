@@ -48,6 +48,8 @@ struct ReportSide {
 // What the ticked filter boxes of a report window hold: a value for each
 // ticked box with a valid choice, none for the others.
 struct FilterValues {
+    std::optional<QString> category;    // box 8: the item's category code (items windows)
+    std::optional<QString> subCategory; // box 9: the item's sub-category code
     std::optional<qint64> partyType;  // box 2: a sub-type (Level2ID) of the side's party type
     std::optional<qint64> party;      // box 0: the party's account code
     std::optional<qint64> region1;    // box 6
@@ -59,7 +61,8 @@ struct FilterValues {
 };
 
 // The conditions the ticked boxes add to a report's query, in the reports'
-// order (sale: party type, party, regions, sector, department, employee,
+// order (item category and sub-category on the item StockLevel3 i, where the
+// query joins it; then sale: party type, party, regions, sector, department, employee,
 // period; purchase: party type, party, employee, period), each with bound
 // values. The sale side tests the customer's account (AccLevel3 a, joined
 // on PartyCode2) and the document's employee (Employees e); the purchase

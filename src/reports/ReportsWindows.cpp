@@ -5,7 +5,10 @@
 #include "reports/ActivityReportInvoice.h"
 #include "reports/ActivityReportParty.h"
 #include "reports/AnalysisWindow.h"
+#include "reports/ItemReport.h"
 #include "reports/ItemSaleProfit.h"
+#include "reports/PartyReport.h"
+#include "reports/RegisterReport.h"
 #include "reports/SummaryReport.h"
 #include "reports/VoucherReport.h"
 
@@ -20,6 +23,12 @@ void registerReportsWindows(WindowRegistry& registry)
                                 [side](LoginContext& ctx, QWidget* parent) { return new ActivityReportParty(ctx, side, parent); });
         registry.registerWindow(VoucherReport::description(side).name,
                                 [side](LoginContext& ctx, QWidget* parent) { return new VoucherReport(ctx, side, parent); });
+        registry.registerWindow(RegisterReport::description(side).name,
+                                [side](LoginContext& ctx, QWidget* parent) { return new RegisterReport(ctx, side, parent); });
+        registry.registerWindow(PartyReport::description(side).name,
+                                [side](LoginContext& ctx, QWidget* parent) { return new PartyReport(ctx, side, parent); });
+        registry.registerWindow(ItemReport::description(side).name,
+                                [side](LoginContext& ctx, QWidget* parent) { return new ItemReport(ctx, side, parent); });
     }
     // The three analyses are one window, configured per kind.
     for (const AnalysisWindow::Config& config : {AnalysisWindow::sale(), AnalysisWindow::purchase(), AnalysisWindow::services()}) {

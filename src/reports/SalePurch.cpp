@@ -95,13 +95,9 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const Wording& w)
 
 ReportData data(const ReportSide& side, const QList<SummaryQuery::Row>& rows)
 {
-    ReportData types;
-    for (const int type : {side.documentType, side.returnType}) {
-        ReportRow t;
-        QString name;
-        if (side.isSale()) name = type == side.returnType ? QStringLiteral("SALE RETURNS") : QStringLiteral("SALES INVOICES");
-        else name = type == side.returnType ? QStringLiteral("PURCHASE RETURNS") : QStringLiteral("PURCHASES");
-        t.set(QStringLiteral("TranType"), type).set(QStringLiteral("TypeName"), name);
+    ReportData types = typeRows(side);
+    for (ReportRow& t : types) {
+        const int type = t.value(QStringLiteral("TranType")).toInt();
         for (const SummaryQuery::Row& r : rows) {
             if (r.TranType != type) continue;
             ReportRow c;
@@ -123,6 +119,19 @@ ReportData data(const ReportSide& side, const QList<SummaryQuery::Row>& rows)
                 .set(QStringLiteral("TotGross"), QVariant::fromValue(r.TotGross));
             t.children.append(c);
         }
+    }
+    return types;
+}
+
+ReportData typeRows(const ReportSide& side)
+{
+    ReportData types;
+    for (const int type : {side.documentType, side.returnType}) {
+        ReportRow t;
+        QString name;
+        if (side.isSale()) name = type == side.returnType ? QStringLiteral("SALE RETURNS") : QStringLiteral("SALES INVOICES");
+        else name = type == side.returnType ? QStringLiteral("PURCHASE RETURNS") : QStringLiteral("PURCHASES");
+        t.set(QStringLiteral("TranType"), type).set(QStringLiteral("TypeName"), name);
         types.append(t);
     }
     return types;

@@ -23,6 +23,9 @@ struct Wording {
 
 ReportLayout layout();
 void initialize(ReportLayout& layout, const LoginContext& ctx, const Wording& wording);
+// The side's two type rows (TranType, TypeName), invoices (bills) first,
+// without children: the groups of every trade layout.
+ReportData typeRows(const ReportSide& side);
 // The two type rows of the side (always both), each with its documents.
 ReportData data(const ReportSide& side, const QList<SummaryQuery::Row>& rows);
 // The period line of a report window.

@@ -19,55 +19,14 @@
 #include <QLineEdit>
 #include <QTableView>
 
-namespace {
-
-using namespace TradeFilters;
-
-enum SaleBox { Sector = 4, Department = 5, MainRegion = 6, SubRegion = 7 };
-
-} // namespace
-
 ReportWindowFrame::Description SummaryReport::description(const ReportSide& side)
 {
     Description d;
     const bool sale = side.isSale();
     d.name = sale ? WindowNames::SaleReport : WindowNames::PurchaseReport;
     d.caption = sale ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report");
-    if (sale) {
-        const QString region = QStringLiteral("Select a valid region to view report");
-        Filter sub = list(SubRegion, QStringLiteral("Sub Region"), QStringLiteral("RegionList2"),
-                             QStringLiteral("SELECT Region2ID, Region2Name FROM Regions2 WHERE Region1ID = :parent ORDER BY Region2Name"),
-                             region, region, QStringLiteral("Invalid Region"));
-        sub.parent = MainRegion;
-        sub.enabled = false;
-        d.filters = {
-            party(side, true),
-            employee(),
-            partyType(side),
-            period(),
-            list(Sector, QStringLiteral("Business Sector"), QStringLiteral("SectorList"),
-                    QStringLiteral("SELECT SectorID, SectorName FROM bizsectors ORDER BY SectorName"),
-                    QStringLiteral("Select a valid sector to view report"), QStringLiteral("Select a valid sector to view report"),
-                    QStringLiteral("Invalid Sector")),
-            list(Department, QStringLiteral("Department"), QStringLiteral("EmpDeptt"),
-                    QStringLiteral("SELECT Department, Department FROM Employees WHERE Department IS NOT NULL AND Department <> '' "
-                                   "GROUP BY Department ORDER BY Department"),
-                    QStringLiteral("Select a valid department to view report"), QStringLiteral("Select a valid department to view report"),
-                    QStringLiteral("Invalid Department")),
-            list(MainRegion, QStringLiteral("Main Region"), QStringLiteral("RegionList1"),
-                    QStringLiteral("SELECT Region1ID, Region1Name FROM Regions1 ORDER BY Region1Name"), region, region,
-                    QStringLiteral("Invalid Region")),
-            sub,
-        };
-        d.checkOrder = {PartyType, Party, MainRegion, SubRegion, Sector, Department, Employee};
-        d.drill = {{TranSaleInvoice, RightViewSaleInvoices, WindowNames::SaleInvoicesSimple, true},
-                   {TranSaleReturn, RightViewSaleReturns, WindowNames::SaleReturns, true}};
-    } else {
-        d.filters = {partyType(side), party(side, true), employee(), period()};
-        d.checkOrder = fourBoxesOrder();
-        d.drill = {{TranPurchaseBill, RightViewPurchases, WindowNames::PurchaseBillsSimple, true},
-                   {TranPurchaseReturn, RightViewPurchaseReturns, WindowNames::PurchaseReturns, true}};
-    }
+    TradeFilters::describe(d, side);
+    d.drill = TradeFilters::documentDrill(side);
     d.columns = {{{}, 1500, Qt::AlignHCenter}, {{}, 1500, Qt::AlignHCenter}, {{}, 2805, Qt::AlignLeft}, {{}, 2100, Qt::AlignLeft},
                  {{}, 1605, Qt::AlignRight},   {{}, 1605, Qt::AlignRight},   {{}, 1605, Qt::AlignRight}, {{}, 1605, Qt::AlignRight}};
     const QString total = QStringLiteral("#,##0.00; (#,##0.00)");
@@ -89,21 +48,7 @@ SummaryReport::SummaryReport(LoginContext& ctx, const ReportSide& side, QWidget*
     load();
 }
 
-FilterValues SummaryReport::filterValues() const
-{
-    FilterValues v = TradeFilters::values(*Filters);
-    const auto id = [this](int box) -> std::optional<qint64> {
-        const auto value = Filters->value(box);
-        return value ? std::optional<qint64>(value->toLongLong()) : std::nullopt;
-    };
-    if (m_side.isSale()) {
-        v.region1 = id(MainRegion);
-        v.region2 = id(SubRegion);
-        v.sector = id(Sector);
-        if (const auto dept = Filters->value(Department)) v.department = dept->toString();
-    }
-    return v;
-}
+FilterValues SummaryReport::filterValues() const { return TradeFilters::values(*Filters, m_side); }
 
 bool SummaryReport::ShowReport()
 {
@@ -124,10 +69,7 @@ std::pair<qint64, int> SummaryReport::rowDocument(int row) const
     return {r.TranNo, r.TranType};
 }
 
-QString SummaryReport::periodLine(const QDate& today) const
-{
-    return SalePurch::periodLine(Filters->ticked(Period), Filters->dateFrom(Period)->date(), Filters->dateTo(Period)->date(), today);
-}
+QString SummaryReport::periodLine(const QDate& today) const { return TradeFilters::periodLine(*Filters, today); }
 
 void SummaryReport::PrintReport()
 {

@@ -53,6 +53,13 @@ QLineEdit* ReportTotalsFrame::box(const QString& name) const
     return nullptr;
 }
 
+void ReportTotalsFrame::setTotal(const QString& name, const Amount& total)
+{
+    for (int b = 0; b < m_boxes.size(); ++b) {
+        if (m_boxes[b].name == name) m_edits[b]->setText(total.format(m_boxes[b].format));
+    }
+}
+
 void ReportTotalsFrame::FillDetailTotals()
 {
     QList<Amount> totals(m_boxes.size());

@@ -38,6 +38,9 @@ public:
     // row and selection stay) and writes the totals, replacing the last.
     void FillDetailTotals();
 
+    // Writes a total computed elsewhere into its box, in the box's format.
+    void setTotal(const QString& name, const class Amount& total);
+
     QLineEdit* box(const QString& name) const;
     // "Totals", or the count label.
     QLabel* caption() const { return m_caption; }

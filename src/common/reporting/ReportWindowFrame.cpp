@@ -46,6 +46,8 @@ ReportWindowFrame::ReportWindowFrame(LoginContext& ctx, Description description,
     model->setParent(this);
     DetailGrid = makeGrid(QStringLiteral("DetailGrid"), model, this);
     sizeColumns(DetailGrid, m_description.columns);
+    if (m_description.stretchColumn >= 0)
+        DetailGrid->horizontalHeader()->setSectionResizeMode(m_description.stretchColumn, QHeaderView::Stretch);
     LTranNo = makeHiddenBox(QStringLiteral("LTranNo"), this);
     LTranType = makeHiddenBox(QStringLiteral("LTranType"), this);
     DetailTotals = new ReportTotalsFrame(DetailGrid, m_description.totals, this);
@@ -210,9 +212,11 @@ void ReportWindowFrame::showEvent(QShowEvent* event)
 
 QSize ReportWindowFrame::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(1000, 600)); }
 
+void ReportWindowFrame::FillTotals() { DetailTotals->FillDetailTotals(); }
+
 void ReportWindowFrame::showResult()
 {
-    DetailTotals->FillDetailTotals();
+    FillTotals();
     QAbstractItemModel* model = DetailGrid->model();
     if (model->rowCount() > 0) DetailGrid->setCurrentIndex(model->index(0, 0));
     currentRowChanged();

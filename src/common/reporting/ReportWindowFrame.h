@@ -44,6 +44,9 @@ public:
         QList<Column> detailColumns;
         QList<ReportTotalsFrame::Box> detailTotals;
         QList<DrillTarget> detailDrill;
+        // The column that takes the grid's width the others leave (-1:
+        // none), so that a wide grid and its totals fit the window.
+        int stretchColumn = -1;
     };
 
     ReportWindowFrame(LoginContext& ctx, Description description, QAbstractItemModel* model, QWidget* parent = nullptr);
@@ -93,7 +96,12 @@ protected:
     virtual bool ShowDetail(const QStringList& key);
     virtual std::pair<qint64, int> detailDocument(int row) const;
 
-    // After ShowReport: the totals from the grid, the first row current.
+    // The totals boxes after each run: by default summed from the grid's
+    // rows; a report whose grid reads its rows as the user scrolls writes
+    // the totals its query summed.
+    virtual void FillTotals();
+
+    // After ShowReport: the totals (FillTotals), the first row current.
     void showResult();
 
     // What a report adds to the frame: a button after Excel, a line of

@@ -1,0 +1,97 @@
+#include "reports/PartyQuery.h"
+
+#include "data/Sql.h"
+#include "reports/SalePurch.h"
+
+namespace PartyQuery {
+
+namespace {
+
+QString fromWhere(const ReportSide& side, const FilterClauses& clauses)
+{
+    QString s = QStringLiteral(" FROM Transactions t");
+    if (side.isSale())
+        s += QStringLiteral(" LEFT JOIN Employees e ON e.EmpID = t.EmpID INNER JOIN AccLevel3 a ON a.AccCode = t.PartyCode2");
+    s += QStringLiteral(" WHERE (t.TranType = %1 OR t.TranType = %2) AND t.Cancel = 0 AND t.FYID = :fyid")
+             .arg(side.documentType)
+             .arg(side.returnType);
+    return s + clauses.text();
+}
+
+// The document's amounts as the reports read them: an empty stored amount
+// counts 0.
+const QString Net = QStringLiteral("COALESCE(t.TrAmount, 0)");
+const QString Vat = QStringLiteral("COALESCE(t.Carriage, 0)");
+const QString Disc = QStringLiteral("COALESCE(t.Discount, 0)");
+const QString ExTax = QStringLiteral("(COALESCE(t.TrAmount, 0) - COALESCE(t.Carriage, 0))");
+const QString Gross = QStringLiteral("(COALESCE(t.TrAmount, 0) - COALESCE(t.Carriage, 0) + COALESCE(t.Discount, 0))");
+
+QString signedSum(const ReportSide& side, const QString& value, const QString& alias)
+{
+    return QStringLiteral("COALESCE(SUM(CASE WHEN t.TranType = %1 THEN -%2 ELSE %2 END), 0) AS %3").arg(side.returnType).arg(value, alias);
+}
+
+QString plainSum(const QString& value, const QString& alias) { return QStringLiteral("COALESCE(SUM(%1), 0) AS %2").arg(value, alias); }
+
+} // namespace
+
+QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
+{
+    const FilterClauses clauses(side, filters);
+    Sql q(db, QStringLiteral("SELECT t.PartyCode2, t.Text1, t.Text2, t.Text4, t.Text5, COUNT(t.DocNo) AS TotInvoices, ")
+                  + QStringList{signedSum(side, Net, QStringLiteral("TotTrAmount")), signedSum(side, Vat, QStringLiteral("TotCarriage")),
+                                signedSum(side, ExTax, QStringLiteral("TotExTax")), signedSum(side, Disc, QStringLiteral("TotDiscount")),
+                                signedSum(side, Gross, QStringLiteral("TotGross"))}
+                        .join(QStringLiteral(", "))
+                  + fromWhere(side, clauses)
+                  + QStringLiteral(" GROUP BY t.PartyCode2, t.Text1, t.Text2, t.Text4, t.Text5 ORDER BY t.Text1 COLLATE NOCASE"));
+    q.bind(QStringLiteral(":fyid"), fyid);
+    clauses.bind(q);
+    q.exec();
+    QList<Row> rows;
+    while (q.next()) {
+        Row r;
+        r.PartyCode2 = q.integer(QStringLiteral("PartyCode2"));
+        r.Text1 = q.text(QStringLiteral("Text1"));
+        r.Text2 = q.text(QStringLiteral("Text2"));
+        r.Text4 = q.text(QStringLiteral("Text4"));
+        r.Text5 = q.text(QStringLiteral("Text5"));
+        r.TotInvoices = q.integer(QStringLiteral("TotInvoices"));
+        r.TotGross = q.amount(QStringLiteral("TotGross"));
+        r.TotDiscount = q.amount(QStringLiteral("TotDiscount"));
+        r.TotExTax = q.amount(QStringLiteral("TotExTax"));
+        r.TotCarriage = q.amount(QStringLiteral("TotCarriage"));
+        r.TotTrAmount = q.amount(QStringLiteral("TotTrAmount"));
+        rows.append(r);
+    }
+    return rows;
+}
+
+ReportData printData(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
+{
+    const FilterClauses clauses(side, filters);
+    Sql q(db, QStringLiteral("SELECT t.PartyCode2, t.Text1, t.Text2, t.Text4, COUNT(t.DocNo) AS TotInvoices, ")
+                  + QStringList{plainSum(Net, QStringLiteral("TotIncAmount")),
+                                plainSum(Vat, QStringLiteral("TtlCarriage")),
+                                plainSum(Disc, QStringLiteral("TtlDiscount")),
+                                plainSum(Gross, QStringLiteral("TotExcAmount")),
+                                signedSum(side, Net, QStringLiteral("TotTrAmount")),
+                                signedSum(side, Vat, QStringLiteral("TotCarriage")),
+                                signedSum(side, Disc, QStringLiteral("TotDiscount")),
+                                signedSum(side, Gross, QStringLiteral("TotExTax"))}
+                        .join(QStringLiteral(", "))
+                  + QStringLiteral(", t.TranType") + fromWhere(side, clauses)
+                  + QStringLiteral(" GROUP BY t.PartyCode2, t.Text1, t.Text2, t.Text4, t.TranType ORDER BY t.Text1 COLLATE NOCASE"));
+    q.bind(QStringLiteral(":fyid"), fyid);
+    clauses.bind(q);
+    q.exec();
+    const ReportData groups =
+        ReportRows::read(q, {QStringLiteral("TotIncAmount"), QStringLiteral("TtlCarriage"), QStringLiteral("TtlDiscount"),
+                             QStringLiteral("TotExcAmount"), QStringLiteral("TotTrAmount"), QStringLiteral("TotCarriage"),
+                             QStringLiteral("TotDiscount"), QStringLiteral("TotExTax")});
+    ReportData types = SalePurch::typeRows(side);
+    ReportRows::relate(types, groups, QStringLiteral("TranType"), QStringLiteral("TranType"));
+    return types;
+}
+
+} // namespace PartyQuery

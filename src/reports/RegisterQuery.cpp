@@ -1,0 +1,228 @@
+#include "reports/RegisterQuery.h"
+
+#include "data/Database.h"
+#include "data/Dates.h"
+#include "data/DbError.h"
+#include "data/Sql.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <exception>
+
+namespace RegisterQuery {
+
+namespace {
+
+// The lines of the register: the sale side joins the customer's account
+// (a line is listed only when it exists) and the document's employee; the
+// purchase side reads the documents and their lines alone. The document
+// types are the side's own constants, not input.
+QString fromWhere(const ReportSide& side, const FilterClauses& clauses)
+{
+    QString s = QStringLiteral(" FROM Transactions t INNER JOIN StockFlow f ON f.TranNo = t.TranNo");
+    if (side.isSale())
+        s += QStringLiteral(" LEFT JOIN Employees e ON e.EmpID = t.EmpID INNER JOIN AccLevel3 a ON a.AccCode = t.PartyCode2");
+    s += QStringLiteral(" WHERE (t.TranType = %1 OR t.TranType = %2) AND t.Cancel = 0 AND t.FYID = :fyid")
+             .arg(side.documentType)
+             .arg(side.returnType);
+    return s + clauses.text();
+}
+
+// A stored amount negated on a return line; an empty one counts 0.
+QString signedSum(const ReportSide& side, const QString& column)
+{
+    return QStringLiteral("COALESCE(SUM(CASE WHEN t.TranType = %1 THEN -COALESCE(%2, 0) ELSE COALESCE(%2, 0) END), 0)")
+        .arg(side.returnType)
+        .arg(column);
+}
+
+} // namespace
+
+Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
+    : m_side(side)
+{
+    const FilterClauses clauses(side, filters);
+    const QString body = fromWhere(side, clauses);
+    m_connection = Database::uniqueConnectionName(QStringLiteral("register"));
+    std::exception_ptr failure;
+    try {
+        const QSqlDatabase own = Database::openReader(db.databaseName(), m_connection);
+        Sql::run(own, QStringLiteral("BEGIN"));
+        m_inTransaction = true;
+        Sql t(own, QStringLiteral("SELECT ") + signedSum(side, QStringLiteral("f.GrossAmt")) + QStringLiteral(" AS TEx, ")
+                       + signedSum(side, QStringLiteral("f.DiscAmt")) + QStringLiteral(" AS TDisc, ")
+                       + signedSum(side, QStringLiteral("f.ItemValue")) + QStringLiteral(" AS TIn") + body);
+        t.bind(QStringLiteral(":fyid"), fyid);
+        clauses.bind(t);
+        t.exec();
+        if (t.next()) {
+            m_totals.TEx = t.amount(QStringLiteral("TEx"));
+            m_totals.TDisc = t.amount(QStringLiteral("TDisc"));
+            m_totals.TIn = t.amount(QStringLiteral("TIn"));
+        }
+        // The quantity of the document's own direction (out on a sale, in
+        // on a bill) and of the return's.
+        const QString docQty = side.isSale() ? QStringLiteral("f.StockOut") : QStringLiteral("f.StockIn");
+        const QString retQty = side.isSale() ? QStringLiteral("f.StockIn") : QStringLiteral("f.StockOut");
+        const QString order = side.isSale() ? QStringLiteral(" ORDER BY t.TranDate, t.DocNo, f.Serial")
+                                            : QStringLiteral(" ORDER BY t.TranDate, CAST(COALESCE(t.D1, '') AS TEXT), f.Serial");
+        // The order is worked out over the lines' keys alone (sorting whole
+        // lines of a large year costs several times more); each batch then
+        // reads its lines' details, in the same read transaction. The first
+        // page comes from a statement that keeps only its first keys while
+        // it sorts; the whole order is worked out only when the user
+        // scrolls past it. The line's key ends the order, so both agree.
+        const QString keys = QStringLiteral("SELECT f.FlowId") + body + order + QStringLiteral(", f.FlowId");
+        m_first = std::make_unique<Sql>(own, keys + QStringLiteral(" LIMIT %1").arg(BatchKeys));
+        m_keys = std::make_unique<Sql>(own, keys);
+        for (Sql* k : {m_first.get(), m_keys.get()}) {
+            k->bind(QStringLiteral(":fyid"), fyid);
+            clauses.bind(*k);
+        }
+        m_first->exec();
+        QStringList marks;
+        for (int i = 0; i < BatchKeys; ++i) marks << QStringLiteral(":k%1").arg(i);
+        m_rows = std::make_unique<Sql>(
+            own, QStringLiteral("SELECT f.FlowId, t.TranNo, t.TranType, t.DocNo, COALESCE(t.D1, '') AS D1, t.TranDate, COALESCE(t.EmpID, 0) AS EmpID, "
+                                "COALESCE(t.PartyCode2, 0) AS PartyCode2, COALESCE(t.Text1, '') AS Text1, COALESCE(t.Text2, '') AS Text2, "
+                                "COALESCE(t.Text4, '') AS Text4, COALESCE(t.Text5, '') AS Text5, COALESCE(f.Serial, 0) AS Serial, "
+                                "COALESCE(f.ItemCode, '') AS ItemCode, COALESCE(f.ItemName, '') AS ItemName, ")
+                     + docQty + QStringLiteral(" AS Qty, COALESCE(") + retQty + QStringLiteral(", 0) AS RetQty, COALESCE(")
+                     + docQty
+                     + QStringLiteral(", 0) AS DocQty, COALESCE(f.Unit, '') AS Unit, COALESCE(f.Rate, 0) AS Rate, "
+                                      "COALESCE(f.GrossAmt, 0) AS GrossAmt, COALESCE(f.DiscAmt, 0) AS DiscAmt, "
+                                      "COALESCE(f.ItemValue, 0) AS ItemValue "
+                                      "FROM StockFlow f INNER JOIN Transactions t ON t.TranNo = f.TranNo WHERE f.FlowId IN (")
+                     + marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The connection is closed only once the handle above is gone.
+    if (failure) {
+        finish();
+        std::rethrow_exception(failure);
+    }
+}
+
+Cursor::~Cursor() { finish(); }
+
+void Cursor::finish()
+{
+    m_atEnd = true;
+    if (m_first) m_first->query().finish();
+    if (m_keys) m_keys->query().finish();
+    if (m_rows) m_rows->query().finish();
+    m_first.reset();
+    m_keys.reset();
+    m_rows.reset();
+    if (m_inTransaction) {
+        QSqlDatabase own = QSqlDatabase::database(m_connection, false);
+        if (own.isOpen()) QSqlQuery(QStringLiteral("COMMIT"), own);
+        m_inTransaction = false;
+    }
+    if (!m_connection.isEmpty()) Database::close(m_connection);
+    m_connection.clear();
+}
+
+QList<Row> Cursor::fetch(int count)
+{
+    QList<Row> out;
+    if (m_atEnd) return out;
+    try {
+        while (out.size() < count && !m_atEnd) {
+            // The next keys in order, at most one statement's worth.
+            QList<qint64> keys;
+            const int want = std::min<int>(BatchKeys, count - int(out.size()));
+            while (keys.size() < want && !m_keysDone) {
+                if (m_first) {
+                    if (m_first->next()) {
+                        keys.append(m_first->value(0).toLongLong());
+                        ++m_served;
+                        continue;
+                    }
+                    m_first->query().finish();
+                    m_first.reset();
+                    if (m_served < BatchKeys) {
+                        m_keysDone = true;
+                        break;
+                    }
+                    // Past the first page: the whole order, from where the
+                    // first page ended.
+                    m_keys->exec();
+                    for (int skipped = 0; skipped < m_served && m_keys->next(); ++skipped) {
+                    }
+                }
+                if (!m_keys->next()) {
+                    m_keysDone = true;
+                    break;
+                }
+                keys.append(m_keys->value(0).toLongLong());
+                ++m_served;
+            }
+            if (!keys.isEmpty()) out += details(keys);
+            if (m_keysDone) finish();
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    return out;
+}
+
+QList<Row> Cursor::details(const QList<qint64>& keys)
+{
+    // Unused places are filled with 0, which no line has.
+    for (int i = 0; i < BatchKeys; ++i) m_rows->bind(QStringLiteral(":k%1").arg(i), i < keys.size() ? keys[i] : qint64(0));
+    m_rows->exec();
+    QHash<qint64, Row> byKey;
+    byKey.reserve(keys.size());
+    while (m_rows->next()) {
+        const Sql& q = *m_rows;
+        Row r;
+        const qint64 flowId = q.value(0).toLongLong();
+        r.TranNo = q.value(1).toLongLong();
+        r.TranType = q.value(2).toInt();
+        r.DocNo = q.value(3).toLongLong();
+        r.D1 = q.value(4).toString();
+        r.TranDate = Dates::fromSql(q.value(5));
+        r.EmpID = q.value(6).toLongLong();
+        r.PartyCode2 = q.value(7).toLongLong();
+        r.Text1 = q.value(8).toString();
+        r.Text2 = q.value(9).toString();
+        r.Text4 = q.value(10).toString();
+        r.Text5 = q.value(11).toString();
+        r.Serial = q.value(12).toInt();
+        r.ItemCode = q.value(13).toString();
+        r.ItemName = q.value(14).toString();
+        if (!q.value(15).isNull()) r.Qty = Amount::fromRaw(q.value(15).toLongLong());
+        const Amount retQty = Amount::fromRaw(q.value(16).toLongLong());
+        const Amount docQty = Amount::fromRaw(q.value(17).toLongLong());
+        r.Unit = q.value(18).toString();
+        r.Rate = Amount::fromRaw(q.value(19).toLongLong());
+        r.GrossAmt = Amount::fromRaw(q.value(20).toLongLong());
+        r.DiscAmt = Amount::fromRaw(q.value(21).toLongLong());
+        r.ItemValue = Amount::fromRaw(q.value(22).toLongLong());
+        const bool back = r.TranType == m_side.returnType;
+        r.LineQty = back ? retQty : docQty;
+        r.TotQty = back ? -retQty : docQty;
+        r.TotExAmt = back ? -r.GrossAmt : r.GrossAmt;
+        r.TotDiscount = back ? -r.DiscAmt : r.DiscAmt;
+        r.TotInAmt = back ? -r.ItemValue : r.ItemValue;
+        byKey.insert(flowId, std::move(r));
+    }
+    m_rows->query().finish();
+    QList<Row> out;
+    out.reserve(keys.size());
+    for (const qint64 k : keys) out.append(byKey.value(k));
+    return out;
+}
+
+QList<Row> readAll(Cursor& cursor)
+{
+    QList<Row> all;
+    while (!cursor.atEnd()) all += cursor.fetch(4096);
+    return all;
+}
+
+} // namespace RegisterQuery

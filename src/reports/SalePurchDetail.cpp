@@ -1,0 +1,124 @@
+#include "reports/SalePurchDetail.h"
+
+#include "common/session/LoginContext.h"
+
+namespace SalePurchDetail {
+
+namespace {
+
+const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
+const QColor Grey(0x80, 0x80, 0x80);
+const QColor LightGrey(0xE0, 0xE0, 0xE0);
+
+} // namespace
+
+ReportLayout layout()
+{
+    ReportLayout l(Name, QStringLiteral("Sale Report"));
+    l.paper = PaperSize::A4;
+    l.orientation = PageOrientation::Portrait;
+    l.setMargins(500, 300, 300, 300);
+    l.width = 10800;
+    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+
+    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1155);
+    rh.label(QStringLiteral("CoName"), QString(), 0, 0, 10800, 432).size(14.25).bold();
+    rh.label(QStringLiteral("ReportLabel"), QStringLiteral("Report"), 0, 432, 10800, 288).size(12).bold().italic();
+    rh.label(QStringLiteral("ReportDate"), QString(), 0, 720, 10800, 288).size(12).bold().italic();
+
+    l.pageHeader.set(QStringLiteral("Section2"), 5);
+
+    ReportGroup& types = l.addGroup();
+    ReportBand& gh = types.header.set(QStringLiteral("Section6"), 985);
+    gh.shade(QStringLiteral("Shape1"), 0, 144, 10800, 285, LightGrey);
+    gh.field(QStringLiteral("Text5"), QStringLiteral("TypeName"), 144, 144, 10656, 285).size(12).bold().italic();
+    const auto heading = [&](const char* name, const QString& text, int left, int width) -> ReportItem& {
+        return gh.label(QString::fromLatin1(name), text, left, 576, width, 285).size(8.25).bold().italic();
+    };
+    heading("Label1", QStringLiteral("Invoice No."), 0, 1008).center();
+    heading("Label2", QStringLiteral("Date"), 1008, 870).center();
+    heading("Label3", QStringLiteral("Party Name"), 1872, 2736);
+    heading("Label6", QStringLiteral("Item Description"), 4608, 2592);
+    gh.shade(QStringLiteral("Shape3"), 7344, 576, 3453, 285, LightGrey);
+    heading("Label8", QStringLiteral("Quantity"), 7344, 1155).center();
+    heading("Label9", QStringLiteral("Rate"), 8496, 1005).right();
+    heading("Label10", QStringLiteral("Amount"), 9504, 1293).right();
+
+    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
+    d.field(QStringLiteral("Text1"), QStringLiteral("DocNo"), 0, 0, 1005, 285).center();
+    d.field(QStringLiteral("Text6"), QStringLiteral("D1"), 0, 0, 1005, 285).center().hide();
+    d.field(QStringLiteral("Text2"), QStringLiteral("TranDate"), 1008, 0, 870, 285).date(QStringLiteral("dd-MM-yy")).center();
+    d.field(QStringLiteral("Text4"), QStringLiteral("Text1"), 1872, 0, 2592, 285).grows();
+    d.field(QStringLiteral("Text18"), QStringLiteral("ItemName"), 4608, 0, 2592, 285).grows();
+    d.field(QStringLiteral("Text29"), QStringLiteral("TotQty"), 7200, 0, 885, 285).number(QStringLiteral("0.00")).right();
+    d.field(QStringLiteral("Text37"), QStringLiteral("Unit"), 8064, 0, 435, 285).center();
+    d.field(QStringLiteral("Text30"), QStringLiteral("Rate"), 8496, 0, 1005, 285).number(AmountFormat).right();
+    // Line amounts in whole units; the totals carry the cents.
+    d.field(QStringLiteral("Text31"), QStringLiteral("ItemValue"), 9504, 0, 1293, 285).number(QStringLiteral("#,##0;(#,##0)")).right();
+
+    ReportBand& gf = types.footer.set(QStringLiteral("Section7"), 573);
+    gf.shade(QStringLiteral("Shape2"), 0, 144, 10800, 285, LightGrey);
+    gf.field(QStringLiteral("Text14"), QStringLiteral("TypeName"), 2880, 144, 4035, 285).right().bold().italic();
+    gf.label(QStringLiteral("Label11"), QStringLiteral("Total"), 7200, 144, 1725, 285).right().bold().italic();
+    gf.sum(QStringLiteral("Function3"), QStringLiteral("ItemValue"), 9504, 144, 1299, 285).number(AmountFormat).right().bold();
+
+    ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 390);
+    pf.line(QStringLiteral("Line1"), 0, 100, 10800, 0).outline(Grey);
+    pf.label(QStringLiteral("Label7"), QStringLiteral("Date %d"), 0, 144, 1725, 240).size(8.25).italic();
+    pf.label(QStringLiteral("Label12"), QStringLiteral("Page  %p  of  %P"), 4032, 144, 2010, 240).center().size(8.25).italic();
+    pf.label(QStringLiteral("PrintByLbl"), QString(), 6480, 144, 4320, 240).right().size(8.25).italic().grows();
+
+    ReportBand& rf = l.reportFooter.set(QStringLiteral("Section5"), 432);
+    rf.keepTogether = true;
+    rf.shade(QStringLiteral("Shape4"), 0, 144, 10800, 285, LightGrey);
+    rf.label(QStringLiteral("TLbl"), QStringLiteral("Net Total"), 6192, 144, 2730, 285).right().bold().italic();
+    rf.sum(QStringLiteral("Function8"), QStringLiteral("TotExAmt"), 9360, 144, 1443, 285).number(AmountFormat).right().bold();
+    return l;
+}
+
+void initialize(ReportLayout& l, const LoginContext& ctx, const SalePurch::Wording& w)
+{
+    l.item(QStringLiteral("CoName")).text = ctx.BizName;
+    l.item(QStringLiteral("Label11")).text = QStringLiteral("-- Gross Total  ") + ctx.CurrencySymbol;
+    l.item(QStringLiteral("TLbl")).text = QStringLiteral("Net Total  ") + ctx.CurrencySymbol;
+    l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
+    l.caption = w.title;
+    l.item(QStringLiteral("Text1")).visible = w.sale;
+    l.item(QStringLiteral("Text6")).visible = !w.sale;
+    l.item(QStringLiteral("ReportLabel")).text = w.title + QStringLiteral(" Detail");
+    l.item(QStringLiteral("ReportDate")).text = w.periodLine;
+}
+
+ReportData data(const ReportSide& side, const QList<RegisterQuery::Row>& rows)
+{
+    ReportData types = SalePurch::typeRows(side);
+    for (ReportRow& t : types) {
+        const int type = t.value(QStringLiteral("TranType")).toInt();
+        for (const RegisterQuery::Row& r : rows) {
+            if (r.TranType != type) continue;
+            ReportRow c;
+            c.set(QStringLiteral("DocNo"), r.DocNo)
+                .set(QStringLiteral("D1"), r.D1)
+                .set(QStringLiteral("TranDate"), r.TranDate)
+                .set(QStringLiteral("EmpID"), r.EmpID)
+                .set(QStringLiteral("TranType"), r.TranType)
+                .set(QStringLiteral("PartyCode2"), r.PartyCode2)
+                .set(QStringLiteral("Text1"), r.Text1)
+                .set(QStringLiteral("Text2"), r.Text2)
+                .set(QStringLiteral("Text4"), r.Text4)
+                .set(QStringLiteral("Serial"), r.Serial)
+                .set(QStringLiteral("ItemCode"), r.ItemCode)
+                .set(QStringLiteral("ItemName"), r.ItemName)
+                .set(QStringLiteral("Qty"), r.Qty ? QVariant::fromValue(*r.Qty) : QVariant())
+                .set(QStringLiteral("Unit"), r.Unit)
+                .set(QStringLiteral("Rate"), QVariant::fromValue(r.Rate))
+                .set(QStringLiteral("ItemValue"), QVariant::fromValue(r.ItemValue))
+                .set(QStringLiteral("TotQty"), QVariant::fromValue(r.LineQty))
+                .set(QStringLiteral("TotExAmt"), QVariant::fromValue(r.TotInAmt));
+            t.children.append(c);
+        }
+    }
+    return types;
+}
+
+} // namespace SalePurchDetail
