@@ -65,21 +65,49 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
         // on a bill) and of the return's.
         const QString docQty = side.isSale() ? QStringLiteral("f.StockOut") : QStringLiteral("f.StockIn");
         const QString retQty = side.isSale() ? QStringLiteral("f.StockIn") : QStringLiteral("f.StockOut");
-        const QString order = side.isSale() ? QStringLiteral(" ORDER BY t.TranDate, t.DocNo, f.Serial")
-                                            : QStringLiteral(" ORDER BY t.TranDate, CAST(COALESCE(t.D1, '') AS TEXT), f.Serial");
+        // The register's order: date, then the number (sale) or the vendor's
+        // invoice number as text (purchase), then the line; the line's key
+        // ends it, so every statement below gives the same order.
+        const QString second = side.isSale() ? QStringLiteral("t.DocNo") : QStringLiteral("CAST(COALESCE(t.D1, '') AS TEXT)");
+        const QString order = QStringLiteral(" ORDER BY t.TranDate, ") + second + QStringLiteral(", f.Serial, f.FlowId");
         // The order is worked out over the lines' keys alone (sorting whole
         // lines of a large year costs several times more); each batch then
-        // reads its lines' details, in the same read transaction. The first
-        // page comes from a statement that keeps only its first keys while
-        // it sorts; the whole order is worked out only when the user
-        // scrolls past it. The line's key ends the order, so both agree.
-        const QString keys = QStringLiteral("SELECT f.FlowId") + body + order + QStringLiteral(", f.FlowId");
-        m_first = std::make_unique<Sql>(own, keys + QStringLiteral(" LIMIT %1").arg(BatchKeys));
-        m_keys = std::make_unique<Sql>(own, keys);
-        for (Sql* k : {m_first.get(), m_keys.get()}) {
-            k->bind(QStringLiteral(":fyid"), fyid);
-            clauses.bind(*k);
+        // reads its lines' details, in the same read transaction.
+        //
+        // The first page needs no order of the whole year: the first
+        // documents in order (those with lines) give a bound (date and
+        // number of the last of them), and the lines of the documents up to
+        // that bound, ties included, are a beginning of the whole order. The
+        // whole order is worked out only when the grid scrolls past them.
+        const QString keys = QStringLiteral("SELECT f.FlowId") + body;
+        m_keys = std::make_unique<Sql>(own, keys + order);
+        m_keys->bind(QStringLiteral(":fyid"), fyid);
+        clauses.bind(*m_keys);
+        QString documents = QStringLiteral(" FROM Transactions t");
+        if (side.isSale())
+            documents += QStringLiteral(" LEFT JOIN Employees e ON e.EmpID = t.EmpID INNER JOIN AccLevel3 a ON a.AccCode = t.PartyCode2");
+        documents += QStringLiteral(" WHERE (t.TranType = %1 OR t.TranType = %2) AND t.Cancel = 0 AND t.FYID = :fyid")
+                         .arg(side.documentType)
+                         .arg(side.returnType)
+                     + clauses.text() + QStringLiteral(" AND EXISTS (SELECT 1 FROM StockFlow s WHERE s.TranNo = t.TranNo)");
+        Sql bound(own, QStringLiteral("SELECT t.TranDate, ") + second + QStringLiteral(" AS Second") + documents
+                           + QStringLiteral(" ORDER BY t.TranDate, ") + second + QStringLiteral(" LIMIT 1 OFFSET %1").arg(FirstDocuments - 1));
+        bound.bind(QStringLiteral(":fyid"), fyid);
+        clauses.bind(bound);
+        bound.exec();
+        if (bound.next()) {
+            m_bounded = true;
+            m_first = std::make_unique<Sql>(own, keys
+                                                     + QStringLiteral(" AND t.TranDate <= :bdate AND (t.TranDate < :bdate2 OR ")
+                                                     + second + QStringLiteral(" <= :bsecond)") + order);
+            m_first->bind(QStringLiteral(":bdate"), bound.value(0))
+                .bind(QStringLiteral(":bdate2"), bound.value(0))
+                .bind(QStringLiteral(":bsecond"), bound.value(1));
+        } else {
+            m_first = std::make_unique<Sql>(own, keys + order);
         }
+        m_first->bind(QStringLiteral(":fyid"), fyid);
+        clauses.bind(*m_first);
         m_first->exec();
         QStringList marks;
         for (int i = 0; i < BatchKeys; ++i) marks << QStringLiteral(":k%1").arg(i);
@@ -143,7 +171,7 @@ QList<Row> Cursor::fetch(int count)
                     }
                     m_first->query().finish();
                     m_first.reset();
-                    if (m_served < BatchKeys) {
+                    if (!m_bounded) {
                         m_keysDone = true;
                         break;
                     }

@@ -61,6 +61,7 @@ public:
 
 private:
     static constexpr int BatchKeys = 256;
+    static constexpr int FirstDocuments = 256;
 
     void finish();
     QList<Row> details(const QList<qint64>& keys);
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<Sql> m_first; // the first page's keys
     std::unique_ptr<Sql> m_keys;  // the lines' keys in the register's order, run past the first page
     int m_served = 0;
+    bool m_bounded = false; // the first page stops at a bound; the rest needs the whole order
     std::unique_ptr<Sql> m_rows; // the details of a batch of keys
     bool m_keysDone = false;
     Totals m_totals;

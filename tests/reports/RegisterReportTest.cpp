@@ -10,6 +10,9 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSet>
+
+#include <tuple>
 #include <QTableView>
 
 namespace {
@@ -141,6 +144,16 @@ TEST_F(Registers, TheGridReadsAsItScrollsWhileTheTotalsCoverEveryLineAndSavesGoO
     }
     m->fetchAll();
     ASSERT_EQ(m->rowCount(), 900);
+    // The first page and the rest join without a gap or a repeat, in order.
+    QSet<std::pair<qint64, int>> seen;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const auto& row = m->rows()[r];
+        seen.insert({row.TranNo, row.Serial});
+        if (r == 0) continue;
+        const auto& prev = m->rows()[r - 1];
+        EXPECT_LE(std::tie(prev.TranDate, prev.DocNo, prev.Serial), std::tie(row.TranDate, row.DocNo, row.Serial)) << r;
+    }
+    EXPECT_EQ(seen.size(), 900);
     Amount ex, disc, in;
     for (const auto& r : m->rows()) {
         ex += r.TotExAmt;
