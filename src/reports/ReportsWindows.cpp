@@ -5,6 +5,7 @@
 #include "reports/ActivityReportInvoice.h"
 #include "reports/ActivityReportParty.h"
 #include "reports/InventorySaleAnalysis.h"
+#include "reports/OrdersTracking.h"
 #include "reports/SummaryReport.h"
 #include "reports/VoucherReport.h"
 
@@ -19,6 +20,8 @@ void registerReportsWindows(WindowRegistry& registry)
                                 [side](LoginContext& ctx, QWidget* parent) { return new ActivityReportParty(ctx, side, parent); });
         registry.registerWindow(VoucherReport::description(side).name,
                                 [side](LoginContext& ctx, QWidget* parent) { return new VoucherReport(ctx, side, parent); });
+        registry.registerWindow(OrdersTracking::description(side).name,
+                                [side](LoginContext& ctx, QWidget* parent) { return new OrdersTracking(ctx, side, parent); });
     }
     registry.registerWindow(WindowNames::InventorySaleAnalysis,
                             [](LoginContext& ctx, QWidget* parent) { return new InventorySaleAnalysis(ctx, parent); });

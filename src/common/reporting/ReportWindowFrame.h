@@ -111,6 +111,7 @@ private:
     void openDetailDocument();
     void sizeColumns(QTableView* grid, const QList<Column>& columns);
     void fitColumns(QTableView* grid, const QList<Column>& columns);
+    void widenToValues(QTableView* grid, const QList<Column>& columns);
 
     Description m_description;
     bool m_fitted = false;
