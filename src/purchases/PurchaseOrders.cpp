@@ -3,6 +3,7 @@
 #include "common/printing/TemplateReports.h"
 #include "data/Codes.h"
 #include "purchases/PurchaseDocumentKinds.h"
+#include "purchases/PurchaseFindWindows.h"
 #include "purchases/PurchaseOrderPrints.h"
 
 OrderDocumentForm::Config PurchaseOrders::configuration()
@@ -10,7 +11,7 @@ OrderDocumentForm::Config PurchaseOrders::configuration()
     Config c;
     c.kind.tranType = TranPurchaseOrder;
     c.kind.viewRight = ViewRight;
-    c.kind.findWindow = QStringLiteral("FindPO");
+    c.kind.findWindow = PurchaseFindWindows::FindPO;
     c.kind.refreshesDashboard = false;
     c.kind.hasVoucher = false;
     c.name = Name;

@@ -85,6 +85,26 @@ protected:
             .bind(QStringLiteral(":type"), type).bind(QStringLiteral(":fy"), fyid).exec();
         return tran;
     }
+    // A stored document's header and its lines in serial order.
+    RowValues header(qint64 tranNo) const
+    {
+        Sql q(db(), QStringLiteral("SELECT * FROM Transactions WHERE TranNo = :t"));
+        q.bind(QStringLiteral(":t"), tranNo).exec();
+        return q.next() ? RowValues::fromRecord(q.query().record()) : RowValues();
+    }
+    QList<RowValues> lines(qint64 tranNo) const
+    {
+        QList<RowValues> l;
+        Sql q(db(), QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = :t ORDER BY Serial"));
+        q.bind(QStringLiteral(":t"), tranNo).exec();
+        while (q.next()) l << RowValues::fromRecord(q.query().record());
+        return l;
+    }
+    // The key of the type's document stored last (0: none).
+    qint64 lastOf(int type) const
+    {
+        return scalar(QStringLiteral("SELECT COALESCE(MAX(TranNo), 0) FROM Transactions WHERE TranType = %1").arg(type)).toLongLong();
+    }
     // Sets columns of a stored document's header.
     void update(qint64 tranNo, const QString& assignments)
     {

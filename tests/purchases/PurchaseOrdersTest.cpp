@@ -50,24 +50,7 @@ protected:
     }
     qint64 count(const QString& sql) const { return scalar(sql).toLongLong(); }
     qint64 orders() const { return count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 92")); }
-    qint64 lastOrder() const
-    {
-        return count(QStringLiteral("SELECT COALESCE(MAX(TranNo), 0) FROM Transactions WHERE TranType = 92"));
-    }
-    RowValues header(qint64 tranNo) const
-    {
-        Sql q(db(), QStringLiteral("SELECT * FROM Transactions WHERE TranNo = :t"));
-        q.bind(QStringLiteral(":t"), tranNo).exec();
-        return q.next() ? RowValues::fromRecord(q.query().record()) : RowValues();
-    }
-    QList<RowValues> lines(qint64 tranNo) const
-    {
-        QList<RowValues> l;
-        Sql q(db(), QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = :t ORDER BY Serial"));
-        q.bind(QStringLiteral(":t"), tranNo).exec();
-        while (q.next()) l << RowValues::fromRecord(q.query().record());
-        return l;
-    }
+    qint64 lastOrder() const { return lastOf(TranPurchaseOrder); }
 
     qint64 jobId = 0;
     qint64 empId = 0;

@@ -47,7 +47,15 @@ DispatchDocumentForm::DispatchDocumentForm(LoginContext& ctx, Config config, QWi
     Terms->hide();
     TExc->hide();
     AmtWords->hide();
-    if (D1) SaleOrderReference::follow(ctx, D1, D1Dt);
+    if (D1 && m_dispatch.d1FollowsSaleOrder) SaleOrderReference::follow(ctx, D1, D1Dt);
+    if (D2 && m_dispatch.d2Date) SaleOrderReference::follow(ctx, D2, D2Dt, m_dispatch.d2Date);
+    if (D2 && D1 && m_dispatch.d2First) {
+        // The followed document's boxes come before the party's reference.
+        setTabOrder(PartyTel, D2);
+        setTabOrder(D2, D2Dt);
+        setTabOrder(D2Dt, D1);
+        setTabOrder(D1, D1Dt);
+    }
     finishWindow();
 }
 
@@ -77,8 +85,9 @@ void DispatchDocumentForm::buildLayout()
         header->addWidget(b, r, 3);
         ++r;
     };
+    if (D2 && m_dispatch.d2First) pair(m_dispatch.d2Caption, D2, QStringLiteral("Dated "), D2Dt);
     pair(config().d1Caption, D1, config().d1DateCaption, D1Dt);
-    if (D2) pair(QStringLiteral("Delivery Challan No."), D2, QStringLiteral("Dated "), D2Dt);
+    if (D2 && !m_dispatch.d2First) pair(m_dispatch.d2Caption, D2, QStringLiteral("Dated "), D2Dt);
     header->addWidget(caption(this, QStringLiteral("Job No & Description")), r, 0);
     header->addWidget(JobList, r, 1, 1, 3);
     ++r;

@@ -16,11 +16,12 @@ namespace {
 
 class Follower : public QObject {
 public:
-    Follower(LoginContext& ctx, QLineEdit* reference, QLineEdit* date)
+    Follower(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DateLookup lookup)
         : QObject(reference)
         , m_ctx(ctx)
         , m_reference(reference)
         , m_date(date)
+        , m_lookup(std::move(lookup))
     {
     }
 
@@ -38,7 +39,7 @@ private:
     void fill()
     {
         try {
-            const QString date = orderDate(m_ctx.ZELKconn, m_reference->text(), m_ctx.FYID);
+            const QString date = m_lookup(m_ctx.ZELKconn, m_reference->text(), m_ctx.FYID);
             if (!date.isEmpty()) m_date->setText(date);
         } catch (const DbError& e) {
             m_ctx.messages().error(e);
@@ -48,6 +49,7 @@ private:
     LoginContext& m_ctx;
     QLineEdit* m_reference;
     QLineEdit* m_date;
+    DateLookup m_lookup;
 };
 
 } // namespace
@@ -65,7 +67,12 @@ QString orderDate(const QSqlDatabase& db, const QString& reference, int fyid)
 
 void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date)
 {
-    reference->installEventFilter(new Follower(ctx, reference, date));
+    follow(ctx, reference, date, &orderDate);
+}
+
+void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DateLookup lookup)
+{
+    reference->installEventFilter(new Follower(ctx, reference, date, std::move(lookup)));
 }
 
 } // namespace SaleOrderReference

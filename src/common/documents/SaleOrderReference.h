@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 class LoginContext;
 class QLineEdit;
 
@@ -20,5 +22,10 @@ QString orderDate(const QSqlDatabase& db, const QString& reference, int fyid);
 // order's date into the date box when an order carries the reference, and
 // leaves the date box alone otherwise. A failing look-up is shown.
 void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date);
+
+// The same rule for any reference that names a dated document: the look-up
+// gives the date text for the reference in the year (empty: none).
+using DateLookup = std::function<QString(const QSqlDatabase& db, const QString& reference, int fyid)>;
+void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DateLookup lookup);
 
 } // namespace SaleOrderReference

@@ -1,0 +1,58 @@
+#include "purchases/GatePassesIn.h"
+
+#include "common/printing/TemplateReports.h"
+#include "common/session/LoginContext.h"
+#include "data/Codes.h"
+#include "data/Dates.h"
+#include "purchases/PurchaseDocumentKinds.h"
+#include "purchases/PurchaseFindWindows.h"
+#include "purchases/PurchaseLookups.h"
+#include "purchases/PurchaseOrderPrints.h"
+
+DispatchDocumentForm::Config GatePassesIn::configuration()
+{
+    Config c;
+    c.kind.tranType = TranInwardGatePass;
+    c.kind.viewRight = ViewRight;
+    c.kind.findWindow = PurchaseFindWindows::FindIGP;
+    c.kind.refreshesDashboard = false;
+    c.kind.hasVoucher = false;
+    c.name = Name;
+    c.caption = QStringLiteral("Inwards Gate Passes");
+    c.title = QStringLiteral("INWARDS GATE PASSES");
+
+    PurchaseDocumentKinds::vendor(c);
+    c.party.balance = false;
+
+    // The vendor's delivery challan, under the purchase order the goods answer.
+    c.d1Name = QStringLiteral("D1");
+    c.d1Caption = QStringLiteral("Delivery Challan No.");
+    c.d1MaxLength = 100;
+    c.d1DateCaption = QStringLiteral("Dated ");
+    c.d1FollowsSaleOrder = false;
+    c.challanReference = true;
+    c.d2Caption = QStringLiteral("Purchase Order No.");
+    c.d2First = true;
+    c.d2Date = [](const QSqlDatabase& db, const QString& number, int fyid) {
+        const std::optional<QDate> date = PurchaseLookups::orderDate(db, fyid, number);
+        return date ? Dates::format(*date, QStringLiteral("dd/MM/yyyy")) : QString();
+    };
+
+    c.job = true;
+    c.employee = false;
+    c.marks = {{QStringLiteral("Text9"), QStringLiteral("Purchase No.")}};
+    c.templateListShown = true;
+    c.conversionButtons = {{QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Purchase")}};
+    c.stockFlag = &LoginContext::InvIGP;
+    c.print = IGP::print;
+
+    c.lines = PurchaseDocumentKinds::gatePassLines();
+    c.totals = PurchaseDocumentKinds::totals(false);
+    return c;
+}
+
+GatePassesIn::GatePassesIn(LoginContext& ctx, QWidget* parent)
+    : DispatchDocumentForm(ctx, configuration(), parent)
+{
+    TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::GatePassIn);
+}

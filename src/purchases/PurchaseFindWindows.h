@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/documents/FindDocumentForm.h"
+
+class WindowRegistry;
+
+// The find windows of purchase orders and inward gate passes: the current
+// year's documents of one type, searched by one criterion, sorted by number
+// or date, and opened in their document window after the type's view right.
+// Each document window's "Find" opens its own.
+namespace PurchaseFindWindows {
+
+inline const QString FindPO = QStringLiteral("FindPO");
+inline const QString FindIGP = QStringLiteral("FindIGP");
+
+FindDocumentConfig purchaseOrders();
+FindDocumentConfig gatePasses();
+
+void registerWindows(WindowRegistry& registry);
+
+} // namespace PurchaseFindWindows

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "report/ReportData.h"
+#include "report/ReportLayout.h"
+#include "statements/AgingQuery.h"
+
+#include <QStringList>
+
+class LoginContext;
+
+// The printed aging of receivables or payables: one landscape design in two
+// bucket sets, AgingReport10 (0-10, 11-20, 21-30, above 30 days) and
+// AgingReport30 (0-30, 31-60, 61-90, above 90 days). A line per open item
+// of the window's result; the amount and balance summed by the layout, the
+// bucket totals copied from the window's boxes.
+namespace AgingReport {
+
+enum class Buckets { Ten, Thirty };
+
+// The wording of the aging windows (LoginContext::SaleOrPurchase).
+inline constexpr int Payables = 2;
+inline constexpr int Receivables = 4;
+
+QString name(Buckets buckets);
+ReportLayout layout(Buckets buckets);
+
+// Initialise: the company, the by-line, "Totals  " and the currency,
+// landscape, and by saleOrPurchase the title (also the preview's), the
+// number column (receivables DocNo, payables VendorInvNo) and the four
+// bucket totals from the window's total texts, printed
+// "#,##0.00; (#,##0.00)". Any other value keeps the design's captions.
+void initialize(ReportLayout& layout, const LoginContext& ctx, int saleOrPurchase, const QStringList& bucketTotals);
+
+// The rows the layout prints, from the window's lines (a bucket the line is
+// not in holds an empty text).
+ReportData data(const QList<AgingQuery::Line>& lines);
+
+} // namespace AgingReport

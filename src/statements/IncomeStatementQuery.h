@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/Amount.h"
+#include "report/ReportData.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// The income statement of the current year: under sides 3 and 4 their
+// natures, and under each nature every main type with its credits less
+// debits over the chosen dates (incomes positive, costs negative); the sum
+// of all lines is the net profit or loss.
+namespace IncomeStatementQuery {
+
+enum class Mode {
+    ToDate, // every posting of the year; stock and costs to today
+    UpTo,   // postings dated on or before DateUpto
+    Period, // postings dated from DateFrom to DateTo
+};
+
+struct Choice {
+    Mode mode = Mode::ToDate;
+    QDate DateUpto;
+    QDate DateFrom;
+    QDate DateTo;
+};
+
+extern const QString InvalidPeriodMessage; // "The ending date should be greater than the beginning date."
+extern const QString InvalidPeriodTitle;   // "Invalid Date"
+
+// False for a period whose first day lies after its last (equal days pass;
+// no date is compared with the year).
+bool periodValid(const Choice& choice);
+
+// The cut-off of the current unit costs: today, DateUpto or DateTo.
+QDate costCutOff(const Choice& choice, const QDate& today);
+// The date the closing stock is posted for: as the cut-off, except that to
+// date it is the year's last day once today is later.
+QDate closingDate(const Choice& choice, const QDate& today, const QDate& fyEnd);
+// The layout's period heading (PLSPeriod).
+QString PLSPeriod(const Choice& choice, const QDate& today);
+
+// The amount the closing-stock entry takes: the closing value at the
+// closing date at the current costs, or for a period that value less the
+// value of the stock before DateFrom at the opening costs. Throws DbError.
+Amount closingAmount(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today, const QDate& fyEnd);
+
+// Reads the amount and posts it for the closing date, in one transaction.
+// Returns the amount posted. Throws DbError (nothing is posted then).
+Amount postClosingStock(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today, const QDate& fyEnd, int user);
+
+// The data the layout binds: sides 3 and 4 (FSID, FSType), their natures
+// (NatureID, AccNatureTop, FSID), and under each nature every main type of
+// it in TypeID order (TypeID, NatureID, Type, Diff). Throws DbError.
+ReportData report(const QSqlDatabase& db, int fyid, const Choice& choice);
+
+// The sum of Diff over every line of the report: the net profit or loss.
+Amount netProfit(const ReportData& report);
+
+} // namespace IncomeStatementQuery
