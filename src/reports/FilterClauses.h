@@ -27,6 +27,15 @@ struct ReportSide {
     // The money vouchers of the side: bank, then cash (receipts or
     // payments).
     QList<int> voucherTypes = {38, 39};
+    // The orders of the side, the expression that names an order (the
+    // customer's reference, or a purchase order's own number as text), the
+    // documents that carry an order out, the column where they keep its
+    // name, and the stock column of both.
+    int orderType = 93;
+    QString orderKey = QStringLiteral("t.D1");
+    QList<int> supplyTypes = {30, 31, 32, 94};
+    QString supplyKey = QStringLiteral("D1");
+    QString quantityColumn = QStringLiteral("StockOut");
 
     static ReportSide sale() { return {}; }
     static ReportSide purchase()
@@ -40,6 +49,11 @@ struct ReportSide {
         s.openItemKey = QStringLiteral("VendorInvNo");
         s.invoiceTypes = {11, 21, 22};
         s.voucherTypes = {28, 29};
+        s.orderType = 92;
+        s.orderKey = QStringLiteral("CAST(t.DocNo AS TEXT)");
+        s.supplyTypes = {20, 21, 22};
+        s.supplyKey = QStringLiteral("D2");
+        s.quantityColumn = QStringLiteral("StockIn");
         return s;
     }
     bool isSale() const { return kind == Kind::Sale; }

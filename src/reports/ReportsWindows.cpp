@@ -7,6 +7,7 @@
 #include "reports/AnalysisWindow.h"
 #include "reports/ItemReport.h"
 #include "reports/ItemSaleProfit.h"
+#include "reports/OrdersTracking.h"
 #include "reports/PartyReport.h"
 #include "reports/RegisterReport.h"
 #include "reports/SummaryReport.h"
@@ -29,6 +30,8 @@ void registerReportsWindows(WindowRegistry& registry)
                                 [side](LoginContext& ctx, QWidget* parent) { return new PartyReport(ctx, side, parent); });
         registry.registerWindow(ItemReport::description(side).name,
                                 [side](LoginContext& ctx, QWidget* parent) { return new ItemReport(ctx, side, parent); });
+        registry.registerWindow(OrdersTracking::description(side).name,
+                                [side](LoginContext& ctx, QWidget* parent) { return new OrdersTracking(ctx, side, parent); });
     }
     // The three analyses are one window, configured per kind.
     for (const AnalysisWindow::Config& config : {AnalysisWindow::sale(), AnalysisWindow::purchase(), AnalysisWindow::services()}) {

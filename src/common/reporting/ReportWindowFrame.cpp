@@ -148,25 +148,34 @@ void ReportWindowFrame::sizeColumns(QTableView* grid, const QList<Column>& colum
     }
 }
 
+void ReportWindowFrame::widenToValues(QTableView* grid, const QList<Column>& columns)
+{
+    // Dates and amounts are never cut.
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].align & Qt::AlignLeft) continue;
+        int widest = grid->columnWidth(i);
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(grid->model()->index(r, i).data().toString()) + 12);
+        grid->setColumnWidth(i, widest);
+    }
+}
+
 void ReportWindowFrame::fitColumns(QTableView* grid, const QList<Column>& columns)
 {
-    // What the captions added beyond the grid's width is taken back from
-    // the left-aligned (name) columns, each in proportion to the room it
-    // has above its caption, so every column shows without scrolling where
-    // the names can spare it.
+    // What the captions and values added beyond the grid's width is taken
+    // back from the left-aligned (name) columns, each in proportion to the
+    // room it has above its caption, so every column shows without
+    // scrolling where the names can spare it.
+    widenToValues(grid, columns);
     QFont bold = grid->font();
     bold.setBold(true);
     int total = 0;
     QList<int> spare(columns.size(), 0);
     int spareAll = 0;
     for (int i = 0; i < columns.size(); ++i) {
-        // Dates and amounts are never cut.
-        if (!(columns[i].align & Qt::AlignLeft)) {
-            int widest = grid->columnWidth(i);
-            for (int r = 0; r < grid->model()->rowCount(); ++r)
-                widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(grid->model()->index(r, i).data().toString()) + 12);
-            grid->setColumnWidth(i, widest);
-        }
         total += grid->columnWidth(i);
         if (!(columns[i].align & Qt::AlignLeft)) continue;
         const QString caption = grid->model()->headerData(i, Qt::Horizontal).toString();
@@ -216,6 +225,7 @@ void ReportWindowFrame::FillTotals() { DetailTotals->FillDetailTotals(); }
 
 void ReportWindowFrame::showResult()
 {
+    widenToValues(DetailGrid, m_description.columns);
     FillTotals();
     QAbstractItemModel* model = DetailGrid->model();
     if (model->rowCount() > 0) DetailGrid->setCurrentIndex(model->index(0, 0));
@@ -236,6 +246,7 @@ void ReportWindowFrame::currentRowChanged()
             if (text.isEmpty()) complete = false;
         }
         ShowDetail(complete ? key : QStringList());
+        widenToValues(DetailGrid2, m_description.detailColumns);
         Frame1->FillDetailTotals();
         QAbstractItemModel* detail = DetailGrid2->model();
         if (detail->rowCount() > 0) DetailGrid2->setCurrentIndex(detail->index(0, 0));

@@ -124,6 +124,7 @@ private:
     void openDetailDocument();
     void sizeColumns(QTableView* grid, const QList<Column>& columns);
     void fitColumns(QTableView* grid, const QList<Column>& columns);
+    void widenToValues(QTableView* grid, const QList<Column>& columns);
 
     Description m_description;
     class QHBoxLayout* m_buttons = nullptr;
