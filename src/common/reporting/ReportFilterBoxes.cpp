@@ -221,7 +221,7 @@ bool ReportFilterBoxes::check(bool print)
             m_ctx.messages().information(text, f.title);
             m_lookups[p]->codeBox()->setFocus(Qt::OtherFocusReason);
         } else {
-            m_lists[p]->setFocus(Qt::OtherFocusReason);
+            if (!f.keepFocus) m_lists[p]->setFocus(Qt::OtherFocusReason);
             m_ctx.messages().information(text, f.title);
         }
         return false;

@@ -54,6 +54,8 @@ public:
         // No box to tick: the input is always in use (the box stays ticked
         // and hidden, and the caption stands beside the input as a label).
         bool alwaysOn = false;
+        // A refusal leaves the focus where it is (the list does not take it).
+        bool keepFocus = false;
     };
 
     ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& filters, const QList<int>& checkOrder, QWidget* window);
