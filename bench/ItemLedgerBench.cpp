@@ -61,6 +61,9 @@ void run(benchmark::State& state, bool period)
     const QDate start = build::yearStart(company.db());
     std::optional<std::pair<QDate, QDate>> p;
     if (period) p = std::make_pair(start.addDays(120), start.addDays(364));
+    // One read before timing: the file's pages in memory, as after the
+    // window's first Display.
+    benchmark::DoNotOptimize(ItemLedgerQuery::read(company.db(), 1, Busy, p).rows.size());
     qint64 lines = 0;
     for (auto _ : state) {
         ItemLedgerModel model;

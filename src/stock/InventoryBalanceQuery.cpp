@@ -30,6 +30,7 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
     case Selection::Kind::SubCategory: text += QStringLiteral("s.SubCatID = :sub"); break;
     // Codes compare as text, both ends included, whatever their case.
     case Selection::Kind::Range: text += QStringLiteral("s.ItemCode >= :codeFrom AND s.ItemCode <= :codeTo"); break;
+    case Selection::Kind::Every: text += QStringLiteral("1 = 1"); break;
     }
     if (sel.brand) text += QStringLiteral(" AND s.BrandID = :brand");
     text += QStringLiteral(" ORDER BY s.ItemCode");
@@ -42,6 +43,7 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
     case Selection::Kind::Category: q.bind(QStringLiteral(":cat"), sel.catId); break;
     case Selection::Kind::SubCategory: q.bind(QStringLiteral(":sub"), sel.subCatId); break;
     case Selection::Kind::Range: q.bind(QStringLiteral(":codeFrom"), sel.codeFrom).bind(QStringLiteral(":codeTo"), sel.codeTo); break;
+    case Selection::Kind::Every: break;
     }
     if (sel.brand) q.bind(QStringLiteral(":brand"), *sel.brand);
     q.exec();

@@ -24,6 +24,8 @@ struct Selection {
         Category,    // one category
         SubCategory, // one sub-category
         Range,       // item codes from..to, compared as text (services too)
+        Every,       // every item, services too (the grouped print relates
+                     // them to the sub-categories it prints)
     };
     Kind kind = Kind::All;
     QString catId;

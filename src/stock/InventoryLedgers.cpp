@@ -17,8 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QLayout>
 #include <QTableView>
 
 namespace {
@@ -99,7 +97,10 @@ InventoryLedgers::InventoryLedgers(LoginContext& ctx, QWidget* parent)
     TotalOut = DetailTotals->box(QStringLiteral("TotalOut"));
     Balance = DetailTotals->box(QStringLiteral("Balance"));
     DetailTotals->caption()->setText(QStringLiteral("Balance"));
-    fitColumns();
+    // With room for their bold captions the twelve columns are wider than
+    // the window at 1024 x 768: the party and location columns give up the
+    // excess so that the running balance shows.
+    fitColumns({ItemLedgerModel::ColParty, ItemLedgerModel::ColLocation}, 1016);
 
     MultiBttn = makeButton(QStringLiteral("MultiBttn"), QStringLiteral("Print Multiple Ledgers"), this);
     addButton(MultiBttn);
@@ -162,24 +163,6 @@ bool InventoryLedgers::ShowReport()
 }
 
 QSize InventoryLedgers::sizeHint() const { return ReportWindowFrame::sizeHint().expandedTo(QSize(1016, 600)); }
-
-void InventoryLedgers::fitColumns()
-{
-    // With room for their bold captions the twelve columns are wider than
-    // the window at 1024 x 768, which would hide the running balance behind
-    // the scroll bar: the party and location columns give up the excess
-    // (their long names are elided), down to a readable width.
-    const int room = 1016 - 2 * layout()->contentsMargins().left() - DetailGrid->verticalScrollBar()->sizeHint().width() - 4;
-    int total = 0;
-    for (int c = 0; c < ItemLedgerModel::ColumnCount; ++c) total += DetailGrid->columnWidth(c);
-    const int excess = total - room;
-    if (excess <= 0) return;
-    const int party = DetailGrid->columnWidth(ItemLedgerModel::ColParty);
-    const int location = DetailGrid->columnWidth(ItemLedgerModel::ColLocation);
-    const int fromParty = excess * party / (party + location);
-    DetailGrid->setColumnWidth(ItemLedgerModel::ColParty, std::max(60, party - fromParty));
-    DetailGrid->setColumnWidth(ItemLedgerModel::ColLocation, std::max(60, location - (excess - fromParty)));
-}
 
 std::pair<qint64, int> InventoryLedgers::rowDocument(int row) const
 {

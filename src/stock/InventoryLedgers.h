@@ -54,7 +54,6 @@ protected:
 
 private:
     static Description description();
-    void fitColumns();
 
     ItemLedgerModel* m_model;
 };

@@ -3,7 +3,9 @@
 #include "common/session/WindowRegistry.h"
 #include "common/session/WindowNames.h"
 #include "stock/InventoryAdjustments.h"
+#include "stock/InventoryBalances.h"
 #include "stock/InventoryLedgers.h"
+#include "stock/PrintBins.h"
 #include "stock/InventoryTransfers.h"
 #include "stock/StockFindWindows.h"
 
@@ -19,4 +21,7 @@ void registerStockWindows(WindowRegistry& registry)
     StockFindWindows::registerWindows(registry);
     registry.registerWindow(WindowNames::InventoryLedgers,
                             [](LoginContext& ctx, QWidget* parent) { return new InventoryLedgers(ctx, parent); });
+    registry.registerWindow(WindowNames::PrintBins, [](LoginContext& ctx, QWidget* parent) { return new PrintBins(ctx, parent); });
+    registry.registerWindow(WindowNames::InventoryBalances,
+                            [](LoginContext& ctx, QWidget* parent) { return new InventoryBalances(ctx, parent); });
 }

@@ -31,6 +31,15 @@ qint64 boundId(const QComboBox* list)
     return i < 0 ? 0 : list->itemData(i).toLongLong();
 }
 
+std::optional<QVariant> boundValue(const QComboBox* list)
+{
+    const QString text = list->currentText();
+    if (text.isEmpty()) return std::nullopt;
+    const int i = list->findText(text, Qt::MatchFixedString);
+    if (i < 0) return std::nullopt;
+    return list->itemData(i);
+}
+
 QStringList entryTexts(const QComboBox* list)
 {
     QStringList l;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <optional>
+
 class QComboBox;
 
 // Lists whose entries stand for rows (jobs, employees, locations): each
@@ -19,6 +21,8 @@ void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql, 
 void selectById(QComboBox* list, qint64 id);
 // The bound value of the entry the (typed) text names; 0 for none.
 qint64 boundId(const QComboBox* list);
+// The same for lists bound to text ids (categories); none for no entry.
+std::optional<QVariant> boundValue(const QComboBox* list);
 // The texts of the entries, top to bottom.
 QStringList entryTexts(const QComboBox* list);
 

@@ -85,7 +85,7 @@ void CodeLookupBox::setCode(const QString& code)
 
 bool CodeLookupBox::cacheHasRows() const
 {
-    const ListCache& cache = m_config.kind == Kind::Item ? m_ctx.InvListRst : m_ctx.AccListRst;
+    const ListCache& cache = m_config.kind == Kind::Item ? (m_config.names ? *m_config.names : m_ctx.InvListRst) : m_ctx.AccListRst;
     return cache.isOpen() && !cache.rows().isEmpty();
 }
 
@@ -93,7 +93,7 @@ bool CodeLookupBox::isAccountNumber(const QString& text) const { return isAccoun
 
 const QSqlRecord* CodeLookupBox::find(const QString& text) const
 {
-    if (m_config.kind == Kind::Item) return m_ctx.InvListRst.find(text.trimmed());
+    if (m_config.kind == Kind::Item) return (m_config.names ? *m_config.names : m_ctx.InvListRst).find(text.trimmed());
     // An account is recognised by its code exactly as it is written.
     const QString t = text.trimmed();
     const qint64 code = t.toLongLong();

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
+class ListCache;
+
 class LoginContext;
 class QLineEdit;
 class QWidget;
@@ -64,6 +68,9 @@ public:
         // got the focus, moves just under it and fills it; listName is then
         // unused. Null: the box makes its own list.
         FloatingCodeList* sharedList = nullptr;
+        // Item kind: the list of items whose codes are recognised, read by
+        // the window (its own stock items); null: the context's item cache.
+        std::shared_ptr<const ListCache> names;
     };
 
     CodeLookupBox(LoginContext& ctx, Config config, QWidget* window);

@@ -38,6 +38,14 @@ void ColumnAlignment::add(QWidget* control, int column, int row, int span)
     place();
 }
 
+void ColumnAlignment::setSpan(QWidget* control, int span)
+{
+    for (Item& i : m_items) {
+        if (i.control == control) i.span = span;
+    }
+    place();
+}
+
 void ColumnAlignment::place()
 {
     const QPoint origin = m_grid->viewport()->mapTo(m_grid->window(), QPoint(0, 0))

@@ -18,6 +18,8 @@ public:
     // Places a control under a column (spanning columns to the right) in a
     // row of the strip.
     void add(QWidget* control, int column, int row = 0, int span = 1);
+    // Lets a placed control span more columns.
+    void setSpan(QWidget* control, int span);
     // Places every control again.
     void place();
 

@@ -224,7 +224,7 @@ bool ReportFilterBoxes::check(bool print)
             QWidget* input = m_lookups[p] ? static_cast<QWidget*>(m_lookups[p]->codeBox()) : m_lists[p];
             input->setFocus(Qt::OtherFocusReason);
         } else {
-            m_lists[p]->setFocus(Qt::OtherFocusReason);
+            if (!f.keepFocus) m_lists[p]->setFocus(Qt::OtherFocusReason);
             m_ctx.messages().information(text, f.title);
         }
         return false;

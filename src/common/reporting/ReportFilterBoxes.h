@@ -55,6 +55,8 @@ public:
         // and hidden, and the caption stands beside the input as a label).
         bool alwaysOn = false;
         bool focusAfterMessage = false; // List: the refusal shows before the list takes the focus
+        // A refusal leaves the focus where it is (the list does not take it).
+        bool keepFocus = false;
     };
 
     ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& filters, const QList<int>& checkOrder, QWidget* window);

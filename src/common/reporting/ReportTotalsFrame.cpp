@@ -45,6 +45,8 @@ ReportTotalsFrame::ReportTotalsFrame(QTableView* grid, const QList<Box>& boxes, 
     }
 }
 
+void ReportTotalsFrame::spanCaption(int columns) { m_alignment->setSpan(m_caption, columns); }
+
 QLineEdit* ReportTotalsFrame::box(const QString& name) const
 {
     for (QLineEdit* e : m_edits) {

@@ -44,6 +44,8 @@ public:
     QLineEdit* box(const QString& name) const;
     // "Totals", or the count label.
     QLabel* caption() const { return m_caption; }
+    // A longer caption stands under the first columns.
+    void spanCaption(int columns);
 
 private:
     QTableView* m_grid;

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -204,6 +205,28 @@ void ReportWindowFrame::load()
     if (m_description.runAtLoad && ShowReport()) showResult();
 }
 
+void ReportWindowFrame::addFilterArea(QLayout* area) { m_root->insertLayout(m_root->indexOf(m_buttons), area); }
+
+bool ReportWindowFrame::runChecks(bool print) { return checkSelection(print) && Filters->check(print); }
+
+void ReportWindowFrame::fitColumns(const QList<int>& narrowable, int windowWidth)
+{
+    const int room = windowWidth - 2 * m_root->contentsMargins().left() - DetailGrid->verticalScrollBar()->sizeHint().width() - 4;
+    int total = 0;
+    for (int c = 0; c < DetailGrid->model()->columnCount(); ++c) {
+        if (!DetailGrid->isColumnHidden(c)) total += DetailGrid->columnWidth(c);
+    }
+    const int excess = total - room;
+    int share = 0;
+    for (const int c : narrowable) share += DetailGrid->columnWidth(c);
+    if (excess <= 0 || share <= 0) return;
+    // Each gives up its share of the excess.
+    for (const int c : narrowable) {
+        const int width = DetailGrid->columnWidth(c);
+        DetailGrid->setColumnWidth(c, std::max(60, width - excess * width / share));
+    }
+}
+
 void ReportWindowFrame::addButton(QPushButton* button) { m_buttons->addWidget(button); }
 
 void ReportWindowFrame::addAboveGrid(QLayout* line) { m_root->insertLayout(m_root->indexOf(DetailGrid), line); }
@@ -288,14 +311,14 @@ void ReportWindowFrame::openDocument()
 
 void ReportWindowFrame::onDisplay()
 {
-    if (!Filters->check(false)) return;
+    if (!runChecks(false)) return;
     if (ShowReport()) showResult();
     Filters->hideLists();
 }
 
 void ReportWindowFrame::onExcel()
 {
-    if (!Filters->check(false)) return;
+    if (!runChecks(false)) return;
     if (!ShowReport()) return;
     showResult();
     Filters->hideLists();
@@ -304,7 +327,12 @@ void ReportWindowFrame::onExcel()
 
 void ReportWindowFrame::onPrint()
 {
-    if (!Filters->check(true)) return;
+    if (!runChecks(true)) return;
+    runPrint();
+}
+
+void ReportWindowFrame::runPrint()
+{
     if (!ShowReport()) return;
     showResult();
     Filters->hideLists();

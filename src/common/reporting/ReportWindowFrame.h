@@ -104,10 +104,27 @@ protected:
     // After ShowReport: the totals (FillTotals), the first row current.
     void showResult();
 
-    // What a report adds to the frame: a button after Excel, a line of
-    // widgets between the buttons and the grid.
+    // What a report adds to the frame: its own selection controls above the
+    // buttons, a button after Excel, a line between the buttons and the grid.
+    void addFilterArea(QLayout* area);
     void addButton(QPushButton* button);
     void addAboveGrid(QLayout* line);
+    // Narrows the given text columns (names are elided, none below 60
+    // pixels) so that every column shows without scrolling in a window of
+    // the width, once the others have room for their bold captions.
+    void fitColumns(const QList<int>& narrowable, int windowWidth);
+
+    // The checks of a run: the report's own (checkSelection), then the filter
+    // boxes'. Display, Excel and Print run them first.
+    bool runChecks(bool print);
+    virtual bool checkSelection(bool print)
+    {
+        Q_UNUSED(print);
+        return true;
+    }
+    // Print after its checks: by default the report runs, then prints what
+    // it shows.
+    virtual void runPrint();
 
     LoginContext& m_ctx;
 

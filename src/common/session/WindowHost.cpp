@@ -30,13 +30,16 @@ QWidget* WindowHost::find(const QString& name) const
 void WindowHost::close(const QString& name)
 {
     if (QWidget* w = find(name)) {
+        // A closed window is deleted later: forget it now, so that opening
+        // it again at once makes a new one instead of showing the old one
+        // just before it goes.
         if (m_area) {
             if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-                sub->close();
+                if (sub->close()) m_openWindows.remove(name);
                 return;
             }
         }
-        w->close();
+        if (w->close()) m_openWindows.remove(name);
     }
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "report/ReportData.h"
+#include "report/ReportLayout.h"
+#include "stock/MultiBinQuery.h"
+
+class LoginContext;
+
+// The printed bin cards of many items: per item a header with the item,
+// the period, the column captions and (with a period) the quantity brought
+// forward; its lines with their stored running quantities; a footer with
+// the sums of in and out and the closing quantity, optionally followed by a
+// new page.
+namespace StockBinRptMulti {
+
+inline const QString Name = QStringLiteral("StockBinRptMulti");
+
+struct Options {
+    bool period = false;
+    QDate from;
+    QDate to;
+    bool newPage = false;
+};
+
+ReportLayout layout();
+// The captions and the page break for the window's options (today: the
+// date of the period line without a period).
+void initialize(ReportLayout& layout, const LoginContext& ctx, const Options& options, const QDate& today);
+// One parent row per card with its lines as children.
+ReportData data(const QList<MultiBinQuery::Card>& cards);
+
+} // namespace StockBinRptMulti
