@@ -413,6 +413,15 @@ void createOrUpgrade(const QSqlDatabase& db)
         DayTotals::install(db);
         v = 3;
     }
+    if (v == 3) {
+        // An account's ledger reads its lines from this index alone, without
+        // visiting the posting lines' table; it starts with the columns of
+        // the narrower index it replaces, so lookups by account keep using it.
+        Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS SubTransactionsAccountLines "
+                                    "ON SubTransactions (AccCode, TranNo, Debit, Credit, \"Desc\")"));
+        Sql::run(db, QStringLiteral("DROP INDEX IF EXISTS SubTransactionsAccCode"));
+        v = 4;
+    }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.
         tx.commit();

@@ -7,7 +7,8 @@
 // fixed row; an older file is moved forward one version at a time.
 namespace Schema {
 
-constexpr int CurrentVersion = 3;
+// 4: SubTransactionsAccountLines, the covering index of account ledgers.
+constexpr int CurrentVersion = 4;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

@@ -4,14 +4,34 @@
 #include "data/Sql.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 #include <algorithm>
+#include <iterator>
 
 namespace LedgerQuery {
 
 namespace {
 
 const QString Format = QStringLiteral("0.00;(0.00)");
+
+// A type's words followed by the document's number ("JV " and 12 make
+// "JV 12"), written into the reference in one allocation: a ledger builds two
+// such references for each of its lines.
+QString reference(const QString& words, const QVariant& docNo)
+{
+    if (docNo.typeId() != QMetaType::LongLong) return words % docNo.toString();
+    const qint64 n = docNo.toLongLong();
+    quint64 rest = n < 0 ? 0 - quint64(n) : quint64(n);
+    char16_t digits[24];
+    qsizetype at = std::size(digits);
+    do {
+        digits[--at] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (n < 0) digits[--at] = u'-';
+    return words % QStringView(digits + at, std::size(digits) - at);
+}
 
 } // namespace
 
@@ -40,13 +60,23 @@ Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std:
         }
     }
 
-    // The names of the document types, for the references.
-    QHash<int, std::pair<QString, QString>> types;
+    // The leading words of each document type's references ("General
+    // Journal No. ", "JV "), built once rather than once per line. A type
+    // missing from TranType gets the words of an empty name.
+    struct Prefixes {
+        QString refLong;
+        QString refShort;
+    };
+    const auto prefixes = [](const QString& name, const QString& shortName) {
+        return Prefixes{name + QStringLiteral(" No. "), shortName + u' '};
+    };
+    QHash<int, Prefixes> types;
     {
         Sql t(db, QStringLiteral("SELECT TranType, Name, short FROM TranType"));
         t.exec();
-        while (t.next()) types.insert(t.value(0).toInt(), {t.value(1).toString(), t.value(2).toString()});
+        while (t.next()) types.insert(t.value(0).toInt(), prefixes(t.value(1).toString(), t.value(2).toString()));
     }
+    const Prefixes unknownType = prefixes(QString(), QString());
 
     // The lines are read as they come and ordered here, by date and within a
     // date by Serial: cheaper than a sort inside the query on a large ledger.
@@ -59,20 +89,26 @@ Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std:
     q.bind(QStringLiteral(":acc"), accCode).bind(QStringLiteral(":fyid"), fyid);
     if (period) q.bind(QStringLiteral(":from"), l.from).bind(QStringLiteral(":to"), l.to);
     q.exec();
-    QHash<QString, QDate> dates;
+    // Lines of one day follow each other, so the last day read is usually
+    // the next line's day too.
+    QString lastDay;
+    QDate lastDate;
     while (q.next()) {
-        LedgerRow r;
+        LedgerRow& r = l.rows.emplaceBack();
         r.tranNo = q.value(0).toLongLong();
         const QString day = q.value(1).toString();
-        auto known = dates.constFind(day);
-        if (known == dates.constEnd()) known = dates.insert(day, Dates::fromSql(day));
-        r.tranDate = *known;
+        if (day != lastDay) {
+            lastDate = Dates::fromSql(day);
+            lastDay = day;
+        }
+        r.tranDate = lastDate;
         r.tranType = q.value(2).toInt();
         r.d1 = q.value(3).toString();
-        const QString docNo = q.value(4).toString();
-        const std::pair<QString, QString>& type = types[r.tranType];
-        r.tranRefLong = type.first + QStringLiteral(" No. ") + docNo;
-        r.tranRefShort = type.second + u' ' + docNo;
+        const QVariant docNo = q.value(4);
+        const auto type = types.constFind(r.tranType);
+        const Prefixes& words = type == types.constEnd() ? unknownType : *type;
+        r.tranRefLong = reference(words.refLong, docNo);
+        r.tranRefShort = reference(words.refShort, docNo);
         r.accCode = accCode;
         r.desc = q.value(5).toString();
         const QVariant dr = q.value(6);
@@ -80,12 +116,14 @@ Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std:
         if (!dr.isNull()) r.debit = Amount::fromVariant(dr);
         if (!cr.isNull()) r.credit = Amount::fromVariant(cr);
         r.serial = q.value(8).toLongLong();
-        l.rows.append(std::move(r));
     }
-    std::sort(l.rows.begin(), l.rows.end(), [](const LedgerRow& a, const LedgerRow& b) {
+    const auto before = [](const LedgerRow& a, const LedgerRow& b) {
         if (a.tranDate != b.tranDate) return a.tranDate < b.tranDate;
         return a.serial < b.serial;
-    });
+    };
+    // Lines mostly come in the order they were entered, which is usually
+    // the ledger's order already.
+    if (!std::is_sorted(l.rows.cbegin(), l.rows.cend(), before)) std::sort(l.rows.begin(), l.rows.end(), before);
     for (LedgerRow& r : l.rows) {
         const Amount d = r.debit.value_or(Amount());
         const Amount c = r.credit.value_or(Amount());

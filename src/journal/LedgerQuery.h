@@ -26,6 +26,9 @@ struct LedgerRow {
     Amount balance;        // the running balance as shown: never negative
     QString status;        // its side: "Debit" or "Credit"
 };
+// Every member moves as plain memory, so a ledger of many lines grows its
+// list by reallocation instead of moving the lines one at a time.
+Q_DECLARE_TYPEINFO(LedgerRow, Q_RELOCATABLE_TYPE);
 
 // An account's ledger in a financial year, as the ledger window, its print
 // and its spreadsheet copy show it.

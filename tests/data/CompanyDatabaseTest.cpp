@@ -169,6 +169,33 @@ TEST(CompanyDatabase, SecondStartChangesNothing)
     EXPECT_EQ(snapshot(), before);
 }
 
+// A file of version 3 moved forward: an account's lines are then read from
+// the covering index alone, and the narrower index it replaces is gone.
+TEST(CompanyDatabase, AnOlderFileGetsTheAccountLinesIndex)
+{
+    TempCompany c;
+    const auto db = c.db();
+    Sql::run(db, QStringLiteral("DROP INDEX SubTransactionsAccountLines"));
+    Sql::run(db, QStringLiteral("CREATE INDEX SubTransactionsAccCode ON SubTransactions (AccCode, TranNo)"));
+    Sql::run(db, QStringLiteral("PRAGMA user_version = 3"));
+
+    Schema::createOrUpgrade(db);
+    EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+    const auto hasIndex = [&](const char* name) {
+        return count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'")
+                             .arg(QString::fromLatin1(name)))
+               > 0;
+    };
+    EXPECT_TRUE(hasIndex("SubTransactionsAccountLines"));
+    EXPECT_FALSE(hasIndex("SubTransactionsAccCode"));
+    Sql plan(db, QStringLiteral("EXPLAIN QUERY PLAN SELECT s.TranNo, s.\"Desc\", s.Debit, s.Credit, s.Serial "
+                                "FROM SubTransactions s WHERE s.AccCode = :a"));
+    plan.bind(QStringLiteral(":a"), qint64(AccCashInHand)).exec();
+    QString details;
+    while (plan.next()) details += plan.value(3).toString();
+    EXPECT_TRUE(details.contains(QStringLiteral("COVERING INDEX SubTransactionsAccountLines"))) << details.toStdString();
+}
+
 TEST(CompanyDatabase, DeletingAHeaderRemovesAllItsLines)
 {
     TempCompany c;
