@@ -1,5 +1,6 @@
 #include "journal/AccLedger.h"
 
+#include "common/printing/LedgerPeriodLine.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
 
@@ -78,9 +79,7 @@ ReportLayout layout()
 
 QString periodLine(const Snapshot& shown, const QDate& today, const QString& separator)
 {
-    if (!shown.period) return QStringLiteral("Ledger For The Period Ended On") + separator + Dates::headingFormat(today);
-    return QStringLiteral("Ledger For The Period From") + separator + Dates::headingFormat(shown.from) + separator
-           + QStringLiteral("To") + separator + Dates::headingFormat(shown.to);
+    return ledgerPeriodLine(shown.period, shown.from, shown.to, today, separator);
 }
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const Snapshot& shown, const QDate& today)

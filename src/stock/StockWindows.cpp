@@ -1,7 +1,9 @@
 #include "stock/StockWindows.h"
 
 #include "common/session/WindowRegistry.h"
+#include "common/session/WindowNames.h"
 #include "stock/InventoryAdjustments.h"
+#include "stock/InventoryLedgers.h"
 #include "stock/InventoryTransfers.h"
 #include "stock/StockFindWindows.h"
 
@@ -15,4 +17,6 @@ void registerStockWindows(WindowRegistry& registry)
     registry.registerWindow(InventoryTransfers::Name,
                             [](LoginContext& ctx, QWidget* parent) { return new InventoryTransfers(ctx, parent); });
     StockFindWindows::registerWindows(registry);
+    registry.registerWindow(WindowNames::InventoryLedgers,
+                            [](LoginContext& ctx, QWidget* parent) { return new InventoryLedgers(ctx, parent); });
 }

@@ -14,6 +14,20 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+CodeLookupBox::Config CodeLookupBox::stockItem()
+{
+    Config c;
+    c.kind = Kind::Item;
+    c.items = Config::Items::Products;
+    c.codeName = QStringLiteral("ICode");
+    c.nameName = QStringLiteral("IName");
+    c.listName = QStringLiteral("ItemCodeList");
+    c.timerName = QStringLiteral("IListTimer");
+    c.hideIntervalMs = 200;
+    c.maxLength = 50;
+    return c;
+}
+
 CodeLookupBox::CodeLookupBox(LoginContext& ctx, Config config, QWidget* window)
     : QObject(window)
     , m_ctx(ctx)

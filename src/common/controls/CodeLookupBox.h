@@ -67,6 +67,12 @@ public:
 
     CodeLookupBox(LoginContext& ctx, Config config, QWidget* window);
 
+    // The item lookup of the stock and report windows: code box ICode, name
+    // box IName, list ItemCodeList with its 200 ms timer IListTimer; the list
+    // offers every item but services (inactive ones too), while any item the
+    // cache knows is recognised when typed.
+    static Config stockItem();
+
     QLineEdit* codeBox() const { return m_code; }
     QLineEdit* nameBox() const { return m_name; }
     FloatingCodeList* list() const { return m_list; }

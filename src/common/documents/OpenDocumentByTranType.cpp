@@ -62,4 +62,24 @@ const QList<DrillTarget>& jobLedger()
     return table;
 }
 
+const QList<DrillTarget>& stockLedger()
+{
+    namespace W = WindowNames;
+    static const QList<DrillTarget> table = {
+        {TranOpeningBalance, RightInventoryOpening, W::OpeningBalancesInv, false},
+        {TranInwardGatePass, RightViewInwardGatePasses, W::GatePassesIn},
+        {TranPurchaseBill, RightViewPurchases, W::PurchaseBillsSimple},
+        {TranPurchaseReturn, RightViewPurchaseReturns, W::PurchaseReturns},
+        {TranOutwardGatePass, RightViewOutwardGatePasses, W::GatePassesOut},
+        {TranSaleInvoice, RightViewSaleInvoices, W::SaleInvoicesSimple},
+        {TranSaleReturn, RightViewSaleReturns, W::SaleReturns},
+        {TranProduction, RightViewProduction, W::Production},
+        {TranInventoryTransfer, RightViewTransfers, W::InventoryTransfers},
+        {TranAddAdjustment, RightViewAdjustments, W::AddInventory},
+        {TranReduceAdjustment, RightViewAdjustments, W::ReduceInventory},
+        {TranDeliveryChallan, RightViewDeliveryChallans, W::DeliveryChallans},
+    };
+    return table;
+}
+
 } // namespace DrillTargets

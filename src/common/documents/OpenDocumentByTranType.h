@@ -32,4 +32,7 @@ const QList<DrillTarget>& ledger();
 // The documents the job ledger opens: the ledger's table without the gate
 // passes and transfers (they post nothing to a job's accounts).
 const QList<DrillTarget>& jobLedger();
+// The documents the stock ledger opens: every document that moves stock;
+// its opening-balance lines bring up the stock's opening balances.
+const QList<DrillTarget>& stockLedger();
 } // namespace DrillTargets

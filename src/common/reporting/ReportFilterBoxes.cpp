@@ -42,7 +42,8 @@ ReportFilterBoxes::ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& fil
     for (int p = 0; p < m_filters.size(); ++p) {
         const Filter& f = m_filters[p];
         auto* box = new QCheckBox(f.caption, window);
-        box->setObjectName(f.index < 0 ? QStringLiteral("SelectionOpt") : QStringLiteral("SelectionOpt%1").arg(f.index));
+        if (!f.boxName.isEmpty()) box->setObjectName(f.boxName);
+        else box->setObjectName(f.index < 0 ? QStringLiteral("SelectionOpt") : QStringLiteral("SelectionOpt%1").arg(f.index));
         box->setEnabled(f.enabled);
         QComboBox* list = nullptr;
         CodeLookupBox* lookup = nullptr;
@@ -62,9 +63,13 @@ ReportFilterBoxes::ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& fil
             lookup = new CodeLookupBox(ctx, c, window);
             lookup->codeBox()->setEnabled(false);
             lookup->nameBox()->setEnabled(false);
+        } else if (f.input == Input::Item) {
+            lookup = new CodeLookupBox(ctx, CodeLookupBox::stockItem(), window);
+            lookup->codeBox()->setEnabled(false);
+            lookup->nameBox()->setEnabled(false);
         } else {
-            from = datePicker(QStringLiteral("DateFrom"), window);
-            to = datePicker(QStringLiteral("DateTo"), window);
+            from = datePicker(f.fromName.isEmpty() ? QStringLiteral("DateFrom") : f.fromName, window);
+            to = datePicker(f.toName.isEmpty() ? QStringLiteral("DateTo") : f.toName, window);
             from->setEnabled(false);
             to->setEnabled(false);
         }
@@ -75,6 +80,10 @@ ReportFilterBoxes::ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& fil
         m_to.append(to);
         connect(box, &QCheckBox::toggled, this, [this, p](bool on) { toggled(p, on); });
         if (list) connect(list, &QComboBox::currentTextChanged, this, [this, p] { reloadChildren(m_filters[p].index); });
+        if (f.alwaysOn) {
+            box->setChecked(true);
+            box->hide();
+        }
     }
 }
 
@@ -128,6 +137,7 @@ std::optional<QVariant> ReportFilterBoxes::value(int index) const
     const int p = position(index);
     if (m_lookups[p]) {
         if (m_lookups[p]->name().isEmpty()) return std::nullopt;
+        if (m_filters[p].input == Input::Item) return QVariant(m_lookups[p]->code().trimmed());
         return QVariant(m_lookups[p]->code().toLongLong());
     }
     if (m_from[p]) return QVariant(m_from[p]->date());
@@ -145,6 +155,13 @@ void ReportFilterBoxes::load()
     // A dependent list starts empty, as no parent is chosen yet.
     for (int p = 0; p < m_filters.size(); ++p) {
         if (m_filters[p].parent != NoParent) reloadChildren(m_filters[p].parent);
+    }
+}
+
+void ReportFilterBoxes::hideLists()
+{
+    for (CodeLookupBox* l : std::as_const(m_lookups)) {
+        if (l && l->list()) l->list()->hide();
     }
 }
 

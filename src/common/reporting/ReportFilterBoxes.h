@@ -32,6 +32,7 @@ public:
         List,   // a list of choices
         Party,  // an account lookup (code box and name box); valid while the name shows
         Period, // two dates; always valid
+        Item,   // the stock-item lookup (ICode and IName); valid while the name shows
     };
 
     struct Filter {
@@ -47,6 +48,12 @@ public:
         Input input = Input::List;
         QList<int> partyTypes;        // Party: the account types the pick list offers
         bool searchTaxNumber = false; // Party: the list also searches the tax number
+        QString boxName;      // object name of the box when not numbered ("DateOpt")
+        QString fromName;     // Period: object names of the two dates ("DateFrom", "DateTo")
+        QString toName;
+        // No box to tick: the input is always in use (the box stays ticked
+        // and hidden, and the caption stands beside the input as a label).
+        bool alwaysOn = false;
     };
 
     ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& filters, const QList<int>& checkOrder, QWidget* window);
@@ -65,6 +72,8 @@ public:
     bool check(bool print = false);
     // Fills every list that does not depend on another (a failure is shown).
     void load();
+    // Hides the floating lists of the lookups.
+    void hideLists();
 
 private:
     int position(int index) const;

@@ -63,6 +63,7 @@ void ReportTotalsFrame::FillDetailTotals()
     }
     for (int b = 0; b < m_boxes.size(); ++b) {
         const Box& box = m_boxes[b];
+        if (box.filledByReport) continue;
         if (!box.sided) m_edits[b]->setText(totals[b].format(box.format));
         else if (totals[b].isNegative()) m_edits[b]->setText(totals[b].abs().format(box.format) + QStringLiteral(" Credit "));
         else m_edits[b]->setText(totals[b].format(box.format) + QStringLiteral("  Debit "));

@@ -23,6 +23,9 @@ public:
         // A balance: the sum's absolute value followed by "  Debit " (zero
         // or more) or " Credit " (below zero).
         bool sided = false;
+        // The report writes the box itself (a closing balance is no sum of
+        // its column); FillDetailTotals leaves it alone.
+        bool filledByReport = false;
     };
 
     // A cell's value is read from valueRole: an Amount, or text read as a

@@ -62,18 +62,25 @@ ReportWindowFrame::ReportWindowFrame(LoginContext& ctx, Description description,
     // and name, a period's two dates, or a list beside each box); the
     // buttons; the grid; the totals.
     auto* root = new QVBoxLayout(this);
+    m_root = root;
     root->addWidget(Label5, 0, Qt::AlignLeft);
     auto* boxes = new QGridLayout;
     int slot = 0;
     for (const ReportFilterBoxes::Filter& f : m_description.filters) {
         const int row = slot / 3;
         const int col = (slot % 3) * 2;
-        boxes->addWidget(Filters->box(f.index), row, col);
+        if (f.alwaysOn) {
+            auto* caption = new QLabel(f.caption, this);
+            caption->setObjectName(Filters->box(f.index)->objectName() + QStringLiteral("Lbl"));
+            boxes->addWidget(caption, row, col);
+        } else {
+            boxes->addWidget(Filters->box(f.index), row, col);
+        }
         auto* inputs = new QHBoxLayout;
         if (f.input == ReportFilterBoxes::Input::List) {
             Filters->list(f.index)->setMinimumWidth(Twips::toPixels(2400, this));
             inputs->addWidget(Filters->list(f.index), 1);
-        } else if (f.input == ReportFilterBoxes::Input::Party) {
+        } else if (f.input == ReportFilterBoxes::Input::Party || f.input == ReportFilterBoxes::Input::Item) {
             CodeLookupBox* l = Filters->lookup(f.index);
             l->codeBox()->setMaximumWidth(Twips::toPixels(1300, this));
             inputs->addWidget(l->codeBox());
@@ -90,6 +97,7 @@ ReportWindowFrame::ReportWindowFrame(LoginContext& ctx, Description description,
     }
     root->addLayout(boxes);
     auto* buttons = new QHBoxLayout;
+    m_buttons = buttons;
     buttons->addStretch(1);
     buttons->addWidget(ViewBttn);
     buttons->addWidget(PrintBttn);
@@ -115,6 +123,10 @@ void ReportWindowFrame::load()
     if (QDateEdit* to = Filters->dateTo(m_description.periodBox)) to->setDate(p.to);
     if (m_description.runAtLoad && ShowReport()) showResult();
 }
+
+void ReportWindowFrame::addButton(QPushButton* button) { m_buttons->addWidget(button); }
+
+void ReportWindowFrame::addAboveGrid(QLayout* line) { m_root->insertLayout(m_root->indexOf(DetailGrid), line); }
 
 void ReportWindowFrame::showEvent(QShowEvent* event)
 {
@@ -150,6 +162,7 @@ void ReportWindowFrame::onDisplay()
 {
     if (!Filters->check(false)) return;
     if (ShowReport()) showResult();
+    Filters->hideLists();
 }
 
 void ReportWindowFrame::onExcel()
@@ -157,6 +170,7 @@ void ReportWindowFrame::onExcel()
     if (!Filters->check(false)) return;
     if (!ShowReport()) return;
     showResult();
+    Filters->hideLists();
     ExportToExcel();
 }
 
@@ -165,5 +179,6 @@ void ReportWindowFrame::onPrint()
     if (!Filters->check(true)) return;
     if (!ShowReport()) return;
     showResult();
+    Filters->hideLists();
     PrintReport();
 }

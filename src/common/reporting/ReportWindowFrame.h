@@ -72,6 +72,11 @@ protected:
     // After ShowReport: the totals from the grid, the first row current.
     void showResult();
 
+    // What a report adds to the frame: a button after Excel, a line of
+    // widgets between the buttons and the grid.
+    void addButton(QPushButton* button);
+    void addAboveGrid(QLayout* line);
+
     LoginContext& m_ctx;
 
     void showEvent(QShowEvent* event) override;
@@ -85,4 +90,6 @@ private:
     void openDocument();
 
     Description m_description;
+    class QHBoxLayout* m_buttons = nullptr;
+    class QVBoxLayout* m_root = nullptr;
 };

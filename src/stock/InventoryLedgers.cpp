@@ -1,0 +1,252 @@
+#include "stock/InventoryLedgers.h"
+
+#include "common/controls/CodeLookupBox.h"
+#include "common/controls/Controls.h"
+#include "common/printing/LedgerPeriodLine.h"
+#include "common/printing/ReportHandOver.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/session/WindowNames.h"
+#include "common/session/WindowRegistry.h"
+#include "data/DbError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QLayout>
+#include <QTableView>
+
+namespace {
+
+// The boxes of the window, by their numbers in the frame.
+constexpr int ItemInput = 0;
+constexpr int PeriodBox = 3;
+constexpr int LocationBox = 10;
+
+} // namespace
+
+ReportWindowFrame::Description InventoryLedgers::description()
+{
+    using Input = ReportFilterBoxes::Input;
+    Description d;
+    d.name = WindowNames::InventoryLedgers;
+    d.caption = QStringLiteral("Inventory Ledgers");
+
+    ReportFilterBoxes::Filter item;
+    item.index = ItemInput;
+    item.caption = QStringLiteral("Select Item");
+    item.boxName = QStringLiteral("ItemOpt");
+    item.input = Input::Item;
+    item.alwaysOn = true;
+    item.message = QStringLiteral("Select a valid inventory item to view ledger.");
+    item.printMessage = QStringLiteral("Select a valid inventory item to print ledger.");
+    item.title = QStringLiteral("Invalid Item");
+
+    ReportFilterBoxes::Filter period;
+    period.index = PeriodBox;
+    period.caption = QStringLiteral("Period From");
+    period.boxName = QStringLiteral("DateOpt");
+    period.input = Input::Period;
+    period.fromName = QStringLiteral("LedgerDt0");
+    period.toName = QStringLiteral("LedgerDt1");
+
+    ReportFilterBoxes::Filter location;
+    location.index = LocationBox;
+    location.caption = QStringLiteral("Inventory Location");
+    location.boxName = QStringLiteral("LocationOpt");
+    location.listName = QStringLiteral("LocationList");
+    location.rowsSql = QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName");
+    location.message = QStringLiteral("Select a correct location of inventory.");
+    location.title = QStringLiteral("Invalid Location");
+
+    d.filters = {item, period, location};
+    // The item first, then the location.
+    d.checkOrder = {ItemInput, LocationBox};
+    d.periodBox = PeriodBox;
+    d.columns = {{QString(), 1005, Qt::AlignHCenter}, {QString(), 1005, Qt::AlignHCenter}, {QString(), 1995},
+                 {QString(), 1500},                   {QString(), 1200, Qt::AlignRight},   {QString(), 1200, Qt::AlignRight},
+                 {QString(), 675, Qt::AlignHCenter},  {QString(), 1140, Qt::AlignRight},   {QString(), 1200, Qt::AlignRight},
+                 {QString(), 1005, Qt::AlignRight},   {QString(), 1200, Qt::AlignRight},   {QString(), 1200, Qt::AlignRight}};
+    // The totals come from the ledger: the closing balance is no sum.
+    ReportTotalsFrame::Box in{QStringLiteral("TotalIn"), ItemLedgerModel::ColIn};
+    ReportTotalsFrame::Box out{QStringLiteral("TotalOut"), ItemLedgerModel::ColOut};
+    ReportTotalsFrame::Box balance{QStringLiteral("Balance"), ItemLedgerModel::ColBalance};
+    in.filledByReport = out.filledByReport = balance.filledByReport = true;
+    d.totals = {in, out, balance};
+    d.drill = DrillTargets::stockLedger();
+    d.runAtLoad = false;
+    return d;
+}
+
+InventoryLedgers::InventoryLedgers(LoginContext& ctx, QWidget* parent)
+    : ReportWindowFrame(ctx, description(), new ItemLedgerModel, parent)
+    , m_model(static_cast<ItemLedgerModel*>(DetailGrid->model()))
+{
+    ItemBox = Filters->lookup(ItemInput);
+    ICode = ItemBox->codeBox();
+    IName = ItemBox->nameBox();
+    DateOpt = Filters->box(PeriodBox);
+    LedgerDt[0] = Filters->dateFrom(PeriodBox);
+    LedgerDt[1] = Filters->dateTo(PeriodBox);
+    LocationOpt = Filters->box(LocationBox);
+    LocationList = Filters->list(LocationBox);
+    TotalIn = DetailTotals->box(QStringLiteral("TotalIn"));
+    TotalOut = DetailTotals->box(QStringLiteral("TotalOut"));
+    Balance = DetailTotals->box(QStringLiteral("Balance"));
+    DetailTotals->caption()->setText(QStringLiteral("Balance"));
+    fitColumns();
+
+    MultiBttn = makeButton(QStringLiteral("MultiBttn"), QStringLiteral("Print Multiple Ledgers"), this);
+    addButton(MultiBttn);
+    connect(MultiBttn, &QPushButton::clicked, this, [this] {
+        if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::PrintBins, OpenMode::Modal);
+    });
+
+    OBLbl1 = new QLabel(this);
+    OBLbl1->setObjectName(QStringLiteral("OBLbl1"));
+    OBLbl2 = new QLabel(this);
+    OBLbl2->setObjectName(QStringLiteral("OBLbl2"));
+    OBLbl2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    OBLbl2->setMinimumWidth(OBLbl2->fontMetrics().horizontalAdvance(QStringLiteral("(000,000.00)")));
+    auto* bf = new QHBoxLayout;
+    bf->addStretch(1);
+    bf->addWidget(OBLbl1);
+    bf->addWidget(OBLbl2);
+    addAboveGrid(bf);
+
+    // The load: the locations and the default period, then a balance
+    // window's request for one item's whole year.
+    load();
+    if (m_ctx.BOpen) {
+        ItemBox->setCode(m_ctx.BalCodeRef);
+        LocationOpt->setChecked(false);
+        DateOpt->setChecked(false);
+        OBLbl1->clear();
+        OBLbl2->clear();
+        if (ShowReport()) showResult();
+        m_ctx.BOpen = false;
+    }
+    m_ctx.LOpen = false;
+}
+
+void InventoryLedgers::ShowItemLedger()
+{
+    if (ShowReport()) showResult();
+}
+
+bool InventoryLedgers::ShowReport()
+{
+    ItemLedger l;
+    try {
+        std::optional<std::pair<QDate, QDate>> period;
+        if (DateOpt->isChecked()) period = std::make_pair(LedgerDt[0]->date(), LedgerDt[1]->date());
+        std::optional<qint64> location;
+        if (const auto v = Filters->value(LocationBox)) location = v->toLongLong();
+        l = ItemLedgerQuery::read(m_ctx.ZELKconn, m_ctx.FYID, ICode->text().trimmed(), period, location);
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+        return false;
+    }
+    OBLbl1->setText(l.OBLbl1);
+    OBLbl2->setText(l.OBLbl2);
+    TotalIn->setText(l.TotalIn);
+    TotalOut->setText(l.TotalOut);
+    Balance->setText(l.Balance);
+    m_model->setLedger(std::move(l));
+    return true;
+}
+
+QSize InventoryLedgers::sizeHint() const { return ReportWindowFrame::sizeHint().expandedTo(QSize(1016, 600)); }
+
+void InventoryLedgers::fitColumns()
+{
+    // With room for their bold captions the twelve columns are wider than
+    // the window at 1024 x 768, which would hide the running balance behind
+    // the scroll bar: the party and location columns give up the excess
+    // (their long names are elided), down to a readable width.
+    const int room = 1016 - 2 * layout()->contentsMargins().left() - DetailGrid->verticalScrollBar()->sizeHint().width() - 4;
+    int total = 0;
+    for (int c = 0; c < ItemLedgerModel::ColumnCount; ++c) total += DetailGrid->columnWidth(c);
+    const int excess = total - room;
+    if (excess <= 0) return;
+    const int party = DetailGrid->columnWidth(ItemLedgerModel::ColParty);
+    const int location = DetailGrid->columnWidth(ItemLedgerModel::ColLocation);
+    const int fromParty = excess * party / (party + location);
+    DetailGrid->setColumnWidth(ItemLedgerModel::ColParty, std::max(60, party - fromParty));
+    DetailGrid->setColumnWidth(ItemLedgerModel::ColLocation, std::max(60, location - (excess - fromParty)));
+}
+
+std::pair<qint64, int> InventoryLedgers::rowDocument(int row) const
+{
+    const ItemLedgerRow* r = m_model->row(row);
+    return r ? std::pair<qint64, int>{r->tranNo, r->tranType} : std::pair<qint64, int>{0, 0};
+}
+
+StockBinRpt::Snapshot InventoryLedgers::snapshot() const
+{
+    StockBinRpt::Snapshot s;
+    s.code = ICode->text();
+    s.name = IName->text();
+    s.period = DateOpt->isChecked();
+    s.from = LedgerDt[0]->date();
+    s.to = LedgerDt[1]->date();
+    s.location = LocationOpt->isChecked();
+    s.locationName = LocationList->currentText();
+    s.OBLbl1 = OBLbl1->text();
+    s.OBLbl2 = OBLbl2->text();
+    s.Balance = Balance->text();
+    return s;
+}
+
+void InventoryLedgers::PrintReport()
+{
+    ReportLayout layout = StockBinRpt::layout();
+    StockBinRpt::initialize(layout, m_ctx, snapshot(), QDate::currentDate());
+    // The window keeps its ledger: the layout reads a copy of the rows.
+    ReportData rows = StockBinRpt::data(ledger());
+    ReportHandOver::show(m_ctx, layout, rows, ReportHandOver::ByLine::PrintedBy);
+}
+
+ExcelExport::Sheet InventoryLedgers::sheet(const QDate& today) const
+{
+    ExcelExport::Sheet s;
+    const StockBinRpt::Snapshot shown = snapshot();
+    s.title = shown.name;
+    s.periodLine = ledgerPeriodLine(shown.period, shown.from, shown.to, today, QStringLiteral(" "));
+    s.columns = {
+        {12, QStringLiteral("Date"), QStringLiteral("trandate")},
+        {10, QStringLiteral("Tran No"), QStringLiteral("tranrefshort")},
+        {30, QStringLiteral("Party Name"), QStringLiteral("text1")},
+        {20, QStringLiteral("Location"), QStringLiteral("locationname")},
+        {12, QStringLiteral("Quantity In"), QStringLiteral("stockin")},
+        {12, QStringLiteral("Quantity Out"), QStringLiteral("stockout")},
+        {12, QStringLiteral("Unit"), QStringLiteral("unit")},
+        {12, QStringLiteral("Rate"), QStringLiteral("rate")},
+        {12, QStringLiteral("Gross Amount"), QStringLiteral("grossamt")},
+        {12, QStringLiteral("Discount"), QStringLiteral("discamt")},
+        {12, QStringLiteral("Net Amount"), QStringLiteral("itemvalue")},
+        {12, QStringLiteral("Balance Quantity"), QStringLiteral("balance")},
+    };
+    // Row 5: the brought-forward labels as the window shows them.
+    ReportRow bf;
+    bf.set(QStringLiteral("locationname"), shown.OBLbl1);
+    bf.set(QStringLiteral("balance"), shown.OBLbl2);
+    s.before = {bf};
+    s.rows = StockBinRpt::data(ledger());
+    s.totals = {
+        {QStringLiteral("stockin"), TotalIn->text()},
+        {QStringLiteral("stockout"), TotalOut->text()},
+        {QStringLiteral("balance"), Balance->text()},
+    };
+    return s;
+}
+
+void InventoryLedgers::ExportToExcel()
+{
+    ExcelExport::run(m_ctx.messages(), sheet(QDate::currentDate()), QStringLiteral("InventoryLedger"), WaitPic);
+}

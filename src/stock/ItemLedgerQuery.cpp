@@ -1,0 +1,127 @@
+#include "stock/ItemLedgerQuery.h"
+
+#include "data/Dates.h"
+#include "data/Sql.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace ItemLedgerQuery {
+
+namespace {
+
+const QString Format = QStringLiteral("0.00;(0.00)");
+
+QString locationCondition(const std::optional<qint64>& location)
+{
+    return location ? QStringLiteral(" AND f.LocationID = :loc") : QStringLiteral(" AND f.LocationID > 0");
+}
+
+std::optional<Amount> quantity(const QVariant& v)
+{
+    if (v.isNull()) return std::nullopt;
+    return Amount::fromVariant(v);
+}
+
+} // namespace
+
+ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::optional<std::pair<QDate, QDate>> period,
+                std::optional<qint64> location)
+{
+    ItemLedger l;
+    l.itemCode = itemCode;
+    l.period = period.has_value();
+    l.location = location;
+    Amount balance;
+    if (period) {
+        l.from = period->first;
+        l.to = period->second;
+        // Every earlier counted line of the year, the opening document
+        // included (it is dated before the year's first day).
+        Sql b(db, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(COALESCE(f.StockIn, 0)), 0) - COALESCE(SUM(COALESCE(f.StockOut, 0)), 0) "
+                                 "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
+                                 "WHERE f.ItemCode = :item AND t.TranDate < :from AND t.Cancel = 0 AND t.InvLedger = 0 "
+                                 "AND t.FYID = :fyid")
+                      + locationCondition(location));
+        b.bind(QStringLiteral(":item"), itemCode).bind(QStringLiteral(":from"), l.from).bind(QStringLiteral(":fyid"), fyid);
+        if (location) b.bind(QStringLiteral(":loc"), *location);
+        b.exec();
+        if (b.next() && b.value(0).toLongLong() > 0) {
+            balance = Amount::fromVariant(b.value(1));
+            l.OBLbl1 = QStringLiteral("Balance Brought Forward");
+            l.OBLbl2 = balance.format(Format);
+        }
+    }
+    l.opening = balance;
+
+    QHash<int, std::pair<QString, QString>> types;
+    {
+        Sql t(db, QStringLiteral("SELECT TranType, Name, short FROM TranType"));
+        t.exec();
+        while (t.next()) types.insert(t.value(0).toInt(), {t.value(1).toString(), t.value(2).toString()});
+    }
+
+    // Read as they come and ordered here: cheaper than a sort inside the
+    // query on a long ledger.
+    QString text = QStringLiteral(
+        "SELECT t.TranNo, t.TranType, t.TranDate, t.DocNo, t.Text1, f.StockIn, f.StockOut, f.Unit, f.Rate, f.GrossAmt, "
+        "f.DiscRate, f.DiscAmt, f.ItemValue, s.LocationName, f.FlowId "
+        "FROM StockFlow f INNER JOIN Transactions t ON t.TranNo = f.TranNo "
+        "INNER JOIN StockLocation s ON s.LocationID = f.LocationID "
+        "WHERE f.ItemCode = :item AND t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0");
+    if (period) text += QStringLiteral(" AND t.TranDate >= :from AND t.TranDate <= :to");
+    text += locationCondition(location);
+    Sql q(db, text);
+    q.bind(QStringLiteral(":item"), itemCode).bind(QStringLiteral(":fyid"), fyid);
+    if (period) q.bind(QStringLiteral(":from"), l.from).bind(QStringLiteral(":to"), l.to);
+    if (location) q.bind(QStringLiteral(":loc"), *location);
+    q.exec();
+    QHash<QString, QDate> dates;
+    while (q.next()) {
+        const int type = q.value(1).toInt();
+        const auto known = types.constFind(type);
+        if (known == types.constEnd()) continue; // a document type without its row is not listed
+        ItemLedgerRow r;
+        r.tranNo = q.value(0).toLongLong();
+        r.tranType = type;
+        const QString day = q.value(2).toString();
+        auto d = dates.constFind(day);
+        if (d == dates.constEnd()) d = dates.insert(day, Dates::fromSql(day));
+        r.tranDate = *d;
+        const QString docNo = q.value(3).toString();
+        r.tranRefLong = known->first + QStringLiteral(" No. ") + docNo;
+        r.tranRefShort = known->second + u' ' + docNo;
+        r.text1 = q.value(4).toString();
+        r.stockIn = quantity(q.value(5));
+        r.stockOut = quantity(q.value(6));
+        r.unit = q.value(7).toString();
+        r.rate = Amount::fromVariant(q.value(8));
+        r.grossAmt = Amount::fromVariant(q.value(9));
+        r.discRate = Amount::fromVariant(q.value(10));
+        r.discAmt = Amount::fromVariant(q.value(11));
+        r.itemValue = Amount::fromVariant(q.value(12));
+        r.locationName = q.value(13).toString();
+        r.flowId = q.value(14).toLongLong();
+        l.rows.append(std::move(r));
+    }
+    std::sort(l.rows.begin(), l.rows.end(), [](const ItemLedgerRow& a, const ItemLedgerRow& b) {
+        if (a.tranDate != b.tranDate) return a.tranDate < b.tranDate;
+        return a.flowId < b.flowId;
+    });
+    for (ItemLedgerRow& r : l.rows) {
+        const Amount in = r.stockIn.value_or(Amount());
+        const Amount out = r.stockOut.value_or(Amount());
+        balance += in - out;
+        r.balance = balance;
+        l.totalIn += in;
+        l.totalOut += out;
+    }
+    l.closing = balance;
+    l.TotalIn = l.totalIn.format(Format);
+    l.TotalOut = l.totalOut.format(Format);
+    l.Balance = balance.format(Format);
+    return l;
+}
+
+} // namespace ItemLedgerQuery

@@ -1,0 +1,102 @@
+#include "ItemLedgerFixture.h"
+
+namespace {
+
+class ItemLedgerQueryTest : public ItemLedgerFixture {
+protected:
+    ItemLedger read(std::optional<std::pair<QDate, QDate>> period = std::nullopt, std::optional<qint64> location = std::nullopt,
+                    const QString& item = QStringLiteral("PEN01"))
+    {
+        return ItemLedgerQuery::read(db(), 1, item, period, location);
+    }
+};
+
+} // namespace
+
+TEST_F(ItemLedgerQueryTest, TheWholeYearRunsFromTheOpeningQuantity)
+{
+    const ItemLedger l = read();
+    EXPECT_EQ(balances(l), (QStringList{"10.00", "15.00", "3.00", "(5.00)"}));
+    EXPECT_EQ(l.TotalIn, QStringLiteral("15.00"));
+    EXPECT_EQ(l.TotalOut, QStringLiteral("20.00"));
+    EXPECT_EQ(l.Balance, QStringLiteral("(5.00)"));
+    EXPECT_EQ(l.OBLbl1, QString());
+    EXPECT_EQ(l.OBLbl2, QString());
+    // The opening document first, the sale's lines in the order stored;
+    // the cancelled and the not-moving documents nowhere.
+    ASSERT_EQ(l.rows.size(), 4);
+    EXPECT_EQ(l.rows[0].tranNo, openingTran);
+    EXPECT_EQ(l.rows[0].tranType, TranOpeningBalance);
+    EXPECT_EQ(l.rows[1].text1, QStringLiteral("Paper Mills"));
+    EXPECT_EQ(l.rows[2].stockOut->format(u"0.00"), QStringLiteral("12.00"));
+    EXPECT_FALSE(l.rows[2].stockIn.has_value());
+    EXPECT_EQ(l.rows[3].tranNo, saleTran);
+    EXPECT_EQ(l.rows[3].locationName, QStringLiteral("Main Store"));
+    EXPECT_EQ(l.rows[3].tranRefShort.section(u' ', -1),
+              scalar(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(saleTran)).toString());
+    // The year's stock totals agree.
+    const Amount yearStock = Amount::fromVariant(
+        scalar(QStringLiteral("SELECT StockIn - StockOut FROM ItemYearStock WHERE FYID = 1 AND ItemCode = 'PEN01'")));
+    EXPECT_EQ(l.closing, yearStock);
+}
+
+TEST_F(ItemLedgerQueryTest, APeriodStartsFromWhatWasBroughtForward)
+{
+    const struct {
+        QDate from;
+        const char* bf;
+        QStringList balances;
+    } cases[] = {
+        {jan(11), "15.00", {"3.00", "(5.00)"}},
+        {jan(12), "15.00", {"3.00", "(5.00)"}},
+        {jan(1), "10.00", {"15.00", "3.00", "(5.00)"}}, // the opening document counts before the year's first day
+        {jan(13), "(5.00)", {}},
+    };
+    for (const auto& c : cases) {
+        const ItemLedger l = read(std::make_pair(c.from, jan(31)));
+        EXPECT_EQ(l.OBLbl1, QStringLiteral("Balance Brought Forward")) << c.bf;
+        EXPECT_EQ(l.OBLbl2, QString::fromLatin1(c.bf));
+        EXPECT_EQ(balances(l), c.balances) << c.bf;
+        EXPECT_EQ(l.Balance, QStringLiteral("(5.00)"));
+    }
+    // Nothing before the period: no brought-forward line, starting at 0.
+    build::item(db(), QStringLiteral("NEW03"), QStringLiteral("New"));
+    build::Document d;
+    d.type = TranPurchaseBill;
+    d.date = jan(20);
+    d.stock = {in("4")};
+    d.stock[0].item = QStringLiteral("NEW03");
+    build::document(db(), d);
+    const ItemLedger fresh = read(std::make_pair(jan(5), jan(31)), std::nullopt, QStringLiteral("NEW03"));
+    EXPECT_EQ(fresh.OBLbl1, QString());
+    EXPECT_EQ(fresh.OBLbl2, QString());
+    EXPECT_EQ(balances(fresh), QStringList{"4.00"});
+    // An item without lines: no rows, zero totals.
+    const ItemLedger none = read(std::nullopt, std::nullopt, QStringLiteral("INK02"));
+    EXPECT_TRUE(none.rows.isEmpty());
+    EXPECT_EQ(none.TotalIn + none.TotalOut + none.Balance, QStringLiteral("0.000.000.00"));
+}
+
+TEST_F(ItemLedgerQueryTest, ALocationLimitsBothTheBroughtForwardAndTheLines)
+{
+    stockDocument(TranInventoryTransfer, jan(5), {out("4", 1), in("4", int(yard))});
+    stockDocument(TranSaleInvoice, jan(15), {out("1", int(yard))});
+    // A line whose location has no row is not listed but is brought forward.
+    stockDocument(TranAddAdjustment, jan(6), {in("2", 99)});
+
+    const ItemLedger atYard = read(std::nullopt, yard);
+    EXPECT_EQ(balances(atYard), (QStringList{"4.00", "3.00"}));
+    const ItemLedger yardPeriod = read(std::make_pair(jan(10), jan(31)), yard);
+    EXPECT_EQ(yardPeriod.OBLbl2, QStringLiteral("4.00"));
+    EXPECT_EQ(balances(yardPeriod), QStringList{"3.00"});
+    const ItemLedger main = read(std::make_pair(jan(10), jan(31)), 1);
+    EXPECT_EQ(main.OBLbl2, QStringLiteral("6.00"));
+    EXPECT_EQ(balances(main), (QStringList{"11.00", "(1.00)", "(9.00)"}));
+    // All locations: the transfer's two lines, the yard's sale; the line at
+    // the missing location counts only in what is brought forward.
+    const ItemLedger all = read(std::make_pair(jan(10), jan(31)));
+    EXPECT_EQ(all.OBLbl2, QStringLiteral("12.00"));
+    EXPECT_EQ(read().rows.size(), 7);
+    // The code matches exactly, not as a pattern.
+    EXPECT_TRUE(read(std::nullopt, std::nullopt, QStringLiteral("PEN%")).rows.isEmpty());
+}
