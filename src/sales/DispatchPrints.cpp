@@ -1,6 +1,5 @@
 #include "sales/DispatchPrints.h"
 
-#include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/PartyLayoutBands.h"
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
@@ -12,31 +11,13 @@ namespace {
 
 QString s(const char* text) { return QString::fromLatin1(text); }
 
-// A reference row: its caption and the value beside it.
-void referenceRow(ReportBand& h, const char* captionName, const char* text, const char* valueName, int left, int top,
-                  int captionWidth, int height)
-{
-    caption(h, s(captionName), s(text), left, top, captionWidth, height);
-    value(h, s(valueName), 7920, top, 2160, height).grows();
-}
-
-ReportLayout dispatchPage(const QString& name, const QString& caption)
-{
-    ReportLayout l(name, caption);
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 500, 300, 200);
-    l.width = 10086;
-    l.reportHeader.set(s("Section6"), 0);
-    return l;
-}
-
 } // namespace
 
 namespace DeliveryChallan {
 
 ReportLayout layout()
 {
-    ReportLayout l = dispatchPage(Name, Caption);
+    ReportLayout l = page(Name, Caption, 10086);
     ReportBand& h = l.pageHeader.set(s("Section2"), 4896);
     companyBlock(h, true);
     title(h, s("VLabel"), s("DELIVERY CHALLAN"), 5904, 1800, 4170, 435, 18);
@@ -60,27 +41,17 @@ ReportLayout layout()
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSnapshot& doc)
 {
-    DocumentLayoutHeader header;
-    header.letterheadCodes = {2};
-    header.letterheadTopMargin = ctx.DCTM;
-    header.printedCodes = {1};
-    header.trnItem.clear();
-    header.apply(l, ctx, ctx.DCType, doc.cancelled());
-
+    letterheadOrHeading(l, ctx, 2, ctx.DCTM, ctx.DCType, doc.cancelled());
     documentValues(l, doc);
     fill(l, s("D1Txt"), doc.text(s("D1")));
     fill(l, s("D1DtTxt"), doc.text(s("D1Date")));
     fill(l, s("SupLbl"), doc.text(s("Text6")));
-    fill(l, s("VehLbl"), doc.text(s("Text7")));
-    fill(l, s("DriverLbl"), doc.text(s("Text8")));
-    fill(l, s("RemLbl"), doc.text(s("Desc")));
+    gatePassFooterValues(l, doc);
 }
 
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc)
 {
-    ReportLayout l = layout();
-    initialize(l, ctx, doc);
-    return l;
+    return prepare(layout(), initialize, ctx, doc);
 }
 
 void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates)
@@ -95,16 +66,12 @@ namespace OGP {
 
 ReportLayout layout()
 {
-    ReportLayout l = dispatchPage(Name, Caption);
+    ReportLayout l = page(Name, Caption, 10086);
     ReportBand& h = l.pageHeader.set(s("Section2"), 4900);
     companyBlock(h, false);
     title(h, s("VLabel"), s("OUTWARDS GATE PASS"), 5904, 1872, 4170, 432, 15.75);
     dispatchHeading(h, s("To: M/s"), 1005);
-    referenceRow(h, "D1", "Purchase Order No.", "D1Txt", 6000, 2592, 1875, 300);
-    referenceRow(h, "D2", "Purchase Order Date", "D1DtTxt", 6000, 2880, 1875, 285);
-    referenceRow(h, "D3", "Delivery Challan No.", "D2Txt", 6000, 3168, 1875, 300);
-    referenceRow(h, "D4", "Delivery Challan Date", "D2DtTxt", 6000, 3456, 1875, 285);
-    referenceRow(h, "Label5", "Time of Supply", "SupLbl", 6000, 3744, 1875, 285);
+    gatePassReferences(h, "D1Txt", "D1DtTxt", "D2Txt", "D2DtTxt");
 
     dispatchDetail(l, 303, {1005, 4755, 1305, 300});
     l.pageFooter.set(s("Section3"), 3);
@@ -114,22 +81,12 @@ ReportLayout layout()
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSnapshot& doc)
 {
-    alwaysHeading(l, ctx);
-    documentValues(l, doc);
-    fill(l, s("D1Txt"), doc.text(s("D1")));
-    fill(l, s("D1DtTxt"), doc.text(s("D1Date")));
-    fill(l, s("D2Txt"), doc.text(s("D2")));
-    fill(l, s("D2DtTxt"), doc.text(s("D2Date")));
-    fill(l, s("SupLbl"), doc.text(s("Text6")));
-    gatePassFooterValues(l, doc);
-    DocumentLayoutHeader::cancelledStamp(l, doc.cancelled());
+    gatePassValues(l, ctx, doc);
 }
 
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc)
 {
-    ReportLayout l = layout();
-    initialize(l, ctx, doc);
-    return l;
+    return prepare(layout(), initialize, ctx, doc);
 }
 
 void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates)

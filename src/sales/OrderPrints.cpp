@@ -54,12 +54,7 @@ namespace Quotation {
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, Caption);
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 500, 300, 200);
-    l.width = 10125;
-
-    l.reportHeader.set(s("Section6"), 0);
+    ReportLayout l = page(Name, Caption, 10125);
     ReportBand& h = l.pageHeader.set(s("Section2"), 5175);
     companyBlock(h, false);
     h.label(s("lblTRn"), QString(), 6048, 1728, 3888, 240).right().size(9.75).bold();
@@ -84,8 +79,7 @@ ReportLayout layout()
     caption(h, s("D2"), s("Valid Till"), 6048, 3456, 1725, 285);
     value(h, s("D1DtTxt"), 7776, 3456, 2160, 285).grows();
     h.label(s("SubjLbl"), QString(), 0, 4032, 10080, 285).center().grows().size(12).bold().italic();
-    cancelledStamp(h, 4176);
-    bar(h, s("Shape5"), 0, 4608, 10080);
+    stampAndBar(h, 4176);
     pricedHeadings(h, 4752);
 
     pricedDetail(l, 285, 1152, 576);
@@ -103,22 +97,14 @@ ReportLayout layout()
     f.label(s("lblGross"), QString(), 8352, 864, 1725, 240).right().size(9).bold();
     bar(f, s("Shape1"), 0, 1296, 10080);
     wordsRow(f, 1440, 570);
-    f.label(s("Label4"), s("Terms & Condtions :"), 0, 2016, 1875, 285).size(9).bold().italic();
-    f.label(s("TermsLbl"), QString(), 1872, 2016, 8205, 285).grows().size(9);
-    f.label(s("Label17"), s("Authorized Signatures"), 0, 2736, 2160, 285).size(9).bold().italic();
-    rule(f, s("Line17"), 2160, 3024, 2880);
-    f.label(s("PrintByLbl"), QString(), 0, 3024, 5040, 285).size(9).italic();
+    termsRow(f, 2016);
+    authorizedSignature(f, 2736, 3024);
     return l;
 }
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSnapshot& doc)
 {
-    DocumentLayoutHeader header;
-    header.letterheadCodes = {11};
-    header.letterheadTopMargin = ctx.QuoteTM;
-    header.printedCodes = {1};
-    header.trnItem.clear(); // the TRN line prints on the letterhead too
-    header.apply(l, ctx, ctx.QuoteType, doc.cancelled());
+    letterheadOrHeading(l, ctx, 11, ctx.QuoteTM, ctx.QuoteType, doc.cancelled());
 
     documentValues(l, doc);
     fill(l, s("Nature"), doc.text(s("Nature")));
@@ -142,9 +128,7 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSna
 
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc)
 {
-    ReportLayout l = layout();
-    initialize(l, ctx, doc);
-    return l;
+    return prepare(layout(), initialize, ctx, doc);
 }
 
 void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates)
@@ -159,26 +143,12 @@ namespace SaleOrder {
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, Caption);
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 500, 300, 200);
-    l.width = 10095;
-
-    l.reportHeader.set(s("Section6"), 0);
+    ReportLayout l = page(Name, Caption, 10095);
     ReportBand& h = l.pageHeader.set(s("Section2"), 4900);
     companyBlock(h, false);
-    caption(h, s("INo"), s("Serial No."), 0, 1872, 1008, 300);
-    value(h, s("DocNo"), 1008, 1872, 1569, 300);
-    caption(h, s("IDt"), s("Date"), 2880, 1872, 570, 300);
-    value(h, s("TranDate"), 3456, 1872, 2157, 300);
+    numberRow(h, {s("Serial No."), 1008, 1008, 1569, s("Date"), 570, 3456, 2157});
     title(h, s("VLabel"), s("SALE ORDER"), 5904, 1800, 4170, 435, 18);
-    box(h, s("Shape4"), 0, 2448, 5610, 1575);
-    caption(h, s("PartyLbl"), s("From: M/s"), 50, 2592, 1246, 285);
-    value(h, s("PartyName"), 1296, 2592, 4176, 285).grows();
-    caption(h, s("Label6"), s("Address"), 50, 2880, 1246, 300);
-    value(h, s("PartyAdd"), 1296, 2880, 4176, 720).grows();
-    caption(h, s("Label1"), s("Telephone"), 50, 3600, 1246, 285);
-    value(h, s("PartyTel"), 1296, 3600, 4176, 285).grows();
+    partyBlock(h, s("From: M/s"), {50, 1246, 1296, 4176});
     box(h, s("Shape3"), 5904, 2448, 4170, 1575);
     caption(h, s("Label10"), s("Terms of Payment"), 6048, 2592, 1725, 285);
     value(h, s("Nature"), 7776, 2592, 2160, 285).grows();
@@ -186,8 +156,7 @@ ReportLayout layout()
     value(h, s("D1Txt"), 7776, 3024, 2160, 285).grows();
     caption(h, s("D2"), s("To Be Delivered on"), 6048, 3456, 1725, 285);
     value(h, s("D1DtTxt"), 7776, 3456, 2160, 285).grows();
-    cancelledStamp(h, 3888);
-    bar(h, s("Shape5"), 0, 4320, 10080);
+    stampAndBar(h, 3888);
     pricedHeadings(h, 4464);
 
     pricedDetail(l, 290, 1155, 570);
@@ -199,9 +168,7 @@ ReportLayout layout()
     f.sum(s("Function1"), s("grossamt"), 8352, 288, 1725, 285).right().size(9).bold().number(TradeLayoutBands::LineAmount);
     bar(f, s("Shape1"), 0, 576, 10080);
     wordsRow(f, 864, 585);
-    f.label(s("Label17"), s("Authorized Signatures"), 0, 2160, 2160, 285).size(9).bold().italic();
-    rule(f, s("Line17"), 2160, 2448, 2880);
-    f.label(s("PrintByLbl"), QString(), 0, 2592, 5040, 285).size(9).italic();
+    authorizedSignature(f, 2160, 2592);
     return l;
 }
 
@@ -219,9 +186,7 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSna
 
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc)
 {
-    ReportLayout l = layout();
-    initialize(l, ctx, doc);
-    return l;
+    return prepare(layout(), initialize, ctx, doc);
 }
 
 void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates)

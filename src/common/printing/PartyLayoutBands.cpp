@@ -195,4 +195,102 @@ void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox*
     });
 }
 
+ReportLayout page(const QString& name, const QString& caption, int width)
+{
+    ReportLayout l(name, caption);
+    l.paper = PaperSize::A4;
+    l.setMargins(1000, 500, 300, 200);
+    l.width = width;
+    l.reportHeader.set(QStringLiteral("Section6"), 0);
+    return l;
+}
+
+ReportLayout prepare(ReportLayout layout,
+                     void (*initialize)(ReportLayout&, const LoginContext&, const PartyDocumentSnapshot&),
+                     const LoginContext& ctx, const PartyDocumentSnapshot& doc)
+{
+    initialize(layout, ctx, doc);
+    return layout;
+}
+
+void letterheadOrHeading(ReportLayout& layout, const LoginContext& ctx, int letterheadCode, int topMargin,
+                         int layoutCode, bool cancelled)
+{
+    DocumentLayoutHeader header;
+    header.letterheadCodes = {letterheadCode};
+    header.letterheadTopMargin = topMargin;
+    header.printedCodes = {1};
+    header.trnItem.clear();
+    header.apply(layout, ctx, layoutCode, cancelled);
+}
+
+void numberRow(ReportBand& h, const NumberRow& r)
+{
+    caption(h, QStringLiteral("INo"), r.numberCaption, 0, 1872, r.numberCaptionWidth, 300);
+    value(h, QStringLiteral("DocNo"), r.numberLeft, 1872, r.numberWidth, 300);
+    caption(h, QStringLiteral("IDt"), r.dateCaption, 2880, 1872, r.dateCaptionWidth, 300);
+    value(h, QStringLiteral("TranDate"), r.dateLeft, 1872, r.dateWidth, 300);
+}
+
+void partyBlock(ReportBand& h, const QString& partyCaption, const PartyColumns& c)
+{
+    const auto t = [](const char* text) { return QString::fromLatin1(text); };
+    box(h, t("Shape4"), 0, 2448, 5610, c.frameHeight);
+    caption(h, t("PartyLbl"), partyCaption, c.captionLeft, 2592, c.captionWidth, 285);
+    value(h, t("PartyName"), c.valueLeft, 2592, c.valueWidth, 285).grows();
+    caption(h, t("Label6"), t("Address"), c.captionLeft, 2880, c.captionWidth, 300);
+    value(h, t("PartyAdd"), c.valueLeft, 2880, c.valueWidth, 720).grows();
+    caption(h, t("Label1"), t("Telephone"), c.captionLeft, 3600, c.captionWidth, 285);
+    value(h, t("PartyTel"), c.valueLeft, 3600, c.valueWidth, 285).grows();
+}
+
+void stampAndBar(ReportBand& h, int stampTop)
+{
+    cancelledStamp(h, stampTop);
+    bar(h, QStringLiteral("Shape5"), 0, stampTop + 432, 10080);
+}
+
+void referenceRow(ReportBand& h, const char* captionName, const char* text, const char* valueName, int left, int top,
+                  int captionWidth, int height)
+{
+    caption(h, QString::fromLatin1(captionName), QString::fromLatin1(text), left, top, captionWidth, height);
+    value(h, QString::fromLatin1(valueName), 7920, top, 2160, height).grows();
+}
+
+void gatePassReferences(ReportBand& h, const char* orderNo, const char* orderDate, const char* challanNo,
+                        const char* challanDate)
+{
+    referenceRow(h, "D1", "Purchase Order No.", orderNo, 6000, 2592, 1875, 300);
+    referenceRow(h, "D2", "Purchase Order Date", orderDate, 6000, 2880, 1875, 285);
+    referenceRow(h, "D3", "Delivery Challan No.", challanNo, 6000, 3168, 1875, 300);
+    referenceRow(h, "D4", "Delivery Challan Date", challanDate, 6000, 3456, 1875, 285);
+    referenceRow(h, "Label5", "Time of Supply", "SupLbl", 6000, 3744, 1875, 285);
+}
+
+void gatePassValues(ReportLayout& layout, const LoginContext& ctx, const PartyDocumentSnapshot& doc)
+{
+    alwaysHeading(layout, ctx);
+    documentValues(layout, doc);
+    fill(layout, QStringLiteral("D1Txt"), doc.text(QStringLiteral("D1")));
+    fill(layout, QStringLiteral("D1DtTxt"), doc.text(QStringLiteral("D1Date")));
+    fill(layout, QStringLiteral("D2Txt"), doc.text(QStringLiteral("D2")));
+    fill(layout, QStringLiteral("D2DtTxt"), doc.text(QStringLiteral("D2Date")));
+    fill(layout, QStringLiteral("SupLbl"), doc.text(QStringLiteral("Text6")));
+    gatePassFooterValues(layout, doc);
+    DocumentLayoutHeader::cancelledStamp(layout, doc.cancelled());
+}
+
+void authorizedSignature(ReportBand& f, int top, int byLineTop)
+{
+    f.label(QStringLiteral("Label17"), QStringLiteral("Authorized Signatures"), 0, top, 2160, 285).size(9).bold().italic();
+    rule(f, QStringLiteral("Line17"), 2160, top + 288, 2880);
+    f.label(QStringLiteral("PrintByLbl"), QString(), 0, byLineTop, 5040, 285).size(9).italic();
+}
+
+void termsRow(ReportBand& f, int top)
+{
+    f.label(QStringLiteral("Label4"), QStringLiteral("Terms & Condtions :"), 0, top, 1875, 285).size(9).bold().italic();
+    f.label(QStringLiteral("TermsLbl"), QString(), 1872, top, 8205, 285).grows().size(9);
+}
+
 } // namespace PartyLayoutBands

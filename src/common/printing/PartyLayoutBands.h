@@ -89,6 +89,70 @@ void documentValues(ReportLayout& layout, const PartyDocumentSnapshot& doc);
 // Sets the text of an item of the layout.
 void fill(ReportLayout& layout, const QString& item, const QString& text);
 
+// An A4 layout with the margins every party document prints with and an
+// empty report header; the width is each layout's own.
+ReportLayout page(const QString& name, const QString& caption, int width);
+
+// The layout filled for the saved document: `initialize` run on `layout`.
+ReportLayout prepare(ReportLayout layout,
+                     void (*initialize)(ReportLayout&, const LoginContext&, const PartyDocumentSnapshot&),
+                     const LoginContext& ctx, const PartyDocumentSnapshot& doc);
+
+// The heading of the layouts that print on the company's own letterhead
+// under `letterheadCode` (the top margin `topMargin`) and with the company
+// heading under code 1; the TRN line prints on the letterhead too.
+void letterheadOrHeading(ReportLayout& layout, const LoginContext& ctx, int letterheadCode, int topMargin,
+                         int layoutCode, bool cancelled);
+
+// The number and the date under the heading bar (top 1872, 300 high): the
+// number's caption at the left edge with DocNo beside it, the date's caption
+// at 2880 with TranDate beside it.
+struct NumberRow {
+    QString numberCaption;
+    int numberCaptionWidth;
+    int numberLeft;
+    int numberWidth;
+    QString dateCaption;
+    int dateCaptionWidth;
+    int dateLeft;
+    int dateWidth;
+};
+void numberRow(ReportBand& band, const NumberRow& row);
+
+// The framed party block at 2448 (Shape4): its caption with PartyName,
+// "Address" with PartyAdd and "Telephone" with PartyTel, from 2592 down.
+struct PartyColumns {
+    int captionLeft;
+    int captionWidth;
+    int valueLeft;
+    int valueWidth;
+    int frameHeight = 1575;
+};
+void partyBlock(ReportBand& band, const QString& partyCaption, const PartyColumns& columns);
+
+// The "CANCELLED" stamp at stampTop and the bar (Shape5) 432 below it, over
+// the column headings.
+void stampAndBar(ReportBand& band, int stampTop);
+
+// A reference row: its caption at `left` and the value beside it at 7920.
+void referenceRow(ReportBand& band, const char* captionName, const char* text, const char* valueName, int left,
+                  int top, int captionWidth, int height);
+// The reference block of both gate passes: the purchase order's number and
+// date, the delivery challan's number and date, and the time of supply
+// (SupLbl), the value items named by each pass.
+void gatePassReferences(ReportBand& band, const char* orderNo, const char* orderDate, const char* challanNo,
+                        const char* challanDate);
+// The values of both gate passes: the company heading, the document, the
+// orders and challans they follow (D1Txt, D1DtTxt, D2Txt, D2DtTxt), the time
+// of supply, vehicle, driver, remarks and the "CANCELLED" stamp.
+void gatePassValues(ReportLayout& layout, const LoginContext& ctx, const PartyDocumentSnapshot& doc);
+
+// "Authorized Signatures" with its line at top and the by-line
+// `PrintByLbl` at byLineTop, for the documents with one signature.
+void authorizedSignature(ReportBand& band, int top, int byLineTop);
+// "Terms & Condtions :" and the terms (TermsLbl) beside them.
+void termsRow(ReportBand& band, int top);
+
 // The company heading of the layouts that always print it: the logo (or
 // the company lines centred) and the company lines filled.
 void alwaysHeading(ReportLayout& layout, const LoginContext& ctx);
