@@ -89,6 +89,24 @@ Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std:
     q.bind(QStringLiteral(":acc"), accCode).bind(QStringLiteral(":fyid"), fyid);
     if (period) q.bind(QStringLiteral(":from"), l.from).bind(QStringLiteral(":to"), l.to);
     q.exec();
+    // Lines mostly come in the order they were entered, which is usually the
+    // ledger's order already: the running balance is kept as they are read,
+    // and worked out again after a sort only when one came out of order.
+    const auto before = [](const LedgerRow& a, const LedgerRow& b) {
+        if (a.tranDate != b.tranDate) return a.tranDate < b.tranDate;
+        return a.serial < b.serial;
+    };
+    const auto addUp = [&](LedgerRow& r) {
+        const Amount d = r.debit.value_or(Amount());
+        const Amount c = r.credit.value_or(Amount());
+        balance += d - c;
+        r.balance = balance.abs();
+        r.status = side(balance);
+        l.debits += d;
+        l.credits += c;
+    };
+    const Amount broughtForward = balance;
+    bool ordered = true;
     // Lines of one day follow each other, so the last day read is usually
     // the next line's day too.
     QString lastDay;
@@ -116,22 +134,18 @@ Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std:
         if (!dr.isNull()) r.debit = Amount::fromVariant(dr);
         if (!cr.isNull()) r.credit = Amount::fromVariant(cr);
         r.serial = q.value(8).toLongLong();
+        if (ordered) {
+            const qsizetype n = l.rows.size();
+            if (n > 1 && !before(l.rows[n - 2], r)) ordered = false;
+            else addUp(r);
+        }
     }
-    const auto before = [](const LedgerRow& a, const LedgerRow& b) {
-        if (a.tranDate != b.tranDate) return a.tranDate < b.tranDate;
-        return a.serial < b.serial;
-    };
-    // Lines mostly come in the order they were entered, which is usually
-    // the ledger's order already.
-    if (!std::is_sorted(l.rows.cbegin(), l.rows.cend(), before)) std::sort(l.rows.begin(), l.rows.end(), before);
-    for (LedgerRow& r : l.rows) {
-        const Amount d = r.debit.value_or(Amount());
-        const Amount c = r.credit.value_or(Amount());
-        balance += d - c;
-        r.balance = balance.abs();
-        r.status = side(balance);
-        l.debits += d;
-        l.credits += c;
+    if (!ordered) {
+        std::sort(l.rows.begin(), l.rows.end(), before);
+        balance = broughtForward;
+        l.debits = Amount();
+        l.credits = Amount();
+        for (LedgerRow& r : l.rows) addUp(r);
     }
     l.closing = balance;
     l.TotalDr = l.debits.format(Format);

@@ -62,3 +62,17 @@ TEST_F(LedgerQueryTest, LinesOfOneDayFollowTheirSerialAndOtherYearsStayOut)
     EXPECT_EQ(balances(l), (QStringList{"1000.00 Debit", "750.00 Debit", "0.00 Debit", "400.00 Debit"}));
     EXPECT_EQ(l.rows[2].tranRefShort, QStringLiteral("JV 7"));
 }
+
+TEST_F(LedgerQueryTest, LinesStoredOutOfOrderInAPeriodRunFromTheBalanceBroughtForward)
+{
+    // Stored after the receipt of 20 January but dated the 15th: the lines
+    // are put in order and the balances and totals worked out again from the
+    // opening 1,000.00.
+    storeVoucher(7, jan(15), QStringLiteral("Later"), QStringLiteral("750"));
+    const Ledger l = LedgerQuery::read(db(), 1, Cash, std::make_pair(jan(15), jan(31)));
+    EXPECT_EQ(l.OBLbl2, QStringLiteral("1000.00"));
+    EXPECT_EQ(balances(l), (QStringList{"750.00 Debit", "0.00 Debit", "400.00 Debit"}));
+    EXPECT_EQ(l.TotalDr, QStringLiteral("400.00"));
+    EXPECT_EQ(l.TotalCr, QStringLiteral("1000.00"));
+    EXPECT_EQ(l.Balance, QStringLiteral("400.00"));
+}
