@@ -3,6 +3,8 @@
 #include "common/documents/AmountInWords.h"
 #include "common/session/WindowNames.h"
 #include "data/Dates.h"
+#include "data/DocumentRules.h"
+#include "sales/DeliveryChallans.h"
 #include "support/DbFaults.h"
 
 namespace {
@@ -317,6 +319,63 @@ TEST_F(InvoiceConversion, OutsideTheYearTheTargetAndTheMarkTakeTheYearsNearestDa
     convert(w, "ConvertBttn2");
     EXPECT_EQ(header(94, 1).date(QStringLiteral("TranDate")), s.ctx.FYEnd);
     EXPECT_EQ(header(32, 1).text(QStringLiteral("D2Date")), s.ctx.FYEnd.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// The challan's own window, not a stand-in: what the conversion wrote is
+// what that window saves again.
+class InvoiceIntoChallanWindow : public InvoiceFixture {
+protected:
+    void SetUp() override
+    {
+        InvoiceFixture::SetUp();
+        Sql(db(), QStringLiteral("INSERT INTO StockLocation (LocationID, LocationName) VALUES (2, 'Back Store')")).exec();
+        build::Document bill;
+        bill.type = 22;
+        bill.stock = {{QStringLiteral("PEN01"), Amount::fromUnits(50), std::nullopt, Amount(), 2},
+                      {QStringLiteral("INK02"), Amount::fromUnits(50), std::nullopt, Amount(), 2}};
+        build::document(db(), bill);
+    }
+
+    // Every stock figure of both items at both locations.
+    QList<Amount> stock() const
+    {
+        QList<Amount> figures;
+        for (const char* item : {"PEN01", "INK02"})
+            for (int location : {1, 2})
+                figures << DocumentRules::itemBalance(db(), QString::fromLatin1(item), 1, location);
+        return figures;
+    }
+};
+
+TEST_F(InvoiceIntoChallanWindow, AChallanFromAnInvoiceAtAnotherLocationIsSavedAgainUnchangedWithoutMovingStock)
+{
+    s.ctx.InvDC = 0; // challans move stock
+    s.ctx.InvSI = 1; // invoices do not
+    SaleInvoicesSimple* w = open();
+    chooseCustomer(w, Harbour);
+    addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("2"));
+    addLine(w, 1, QStringLiteral("INK02"), QStringLiteral("1"));
+    ui::pick(w, QStringLiteral("LocationList"), QStringLiteral("Back Store"));
+    ui::click(w, QStringLiteral("ConvertBttn2"));
+    ASSERT_TRUE(ui::waitFor([w] { return !w->ConvertTimerDC.isActive(); }));
+    ui::settle();
+    s.messages.expectNone();
+
+    auto* dc = qobject_cast<DeliveryChallans*>(s.host->find(DeliveryChallans::Name));
+    ASSERT_NE(dc, nullptr);
+    const qint64 challan = dc->LastSavedTranNo;
+    ASSERT_NE(challan, 0);
+    EXPECT_EQ(dc->LocationList->currentText(), QStringLiteral("Back Store"));
+    const QList<Amount> converted = stock();
+    EXPECT_EQ(converted, (QList<Amount>{Amount::fromUnits(100), Amount::fromUnits(48), Amount::fromUnits(100),
+                                        Amount::fromUnits(49)}));
+
+    ui::click(dc, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 94")).toLongLong(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(LocationID) FROM StockFlow WHERE TranNo = %1").arg(challan)).toString(),
+              QStringLiteral("2,2"));
+    EXPECT_EQ(stock(), converted);
 }
 
 #include "SaleInvoiceConversionTest.moc"
