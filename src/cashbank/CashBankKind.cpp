@@ -6,150 +6,91 @@
 
 namespace {
 
-CashBankKind receipts()
-{
-    CashBankKind k;
-    k.document.lineSlots = 50;
-    k.document.openItems = OpenItemTable::Receivable;
-    k.document.printsThroughTimer = true;
-    k.partyType = AccTypeCustomers;
-    k.partyLabel = QStringLiteral("Received From ");
-    k.partySelectsEmployee = true;
-    k.partyMode = QStringLiteral("Receipt From Customer");
-    k.pettyMode = QStringLiteral("Petty Receipt");
-    k.partyNature = QStringLiteral("Customer Receipt");
-    k.pettyNature = QStringLiteral("Petty Receipt");
-    k.allocationCaption = QStringLiteral("Detail of Sale Invoices Against Which Amount has been Received");
-    k.pettyAmountColumn = QStringLiteral("Credit");
-    k.pendingPicker = QStringLiteral("PendingInvoices");
-    k.noPartyMessage = QStringLiteral("Select correct customer to view pending invoices.");
-    k.noPartyTitle = QStringLiteral("Select Customer");
-    k.noPartyAccountMessage = QStringLiteral("Select a correct account from where payment has been received.");
-    k.foreignInvoiceOpening = QStringLiteral("Sale Invoice No. ");
-    k.taxAccount = AccAdvanceTax;
-    k.taxAccountName = QStringLiteral("Advance Income Tax Deducted");
-    k.discountAccount = AccDiscountGiven;
-    k.discountAccountName = QStringLiteral("Discount Given to Parties");
-    return k;
-}
+enum class Side { Receipt, Payment };
+enum class Money { Bank, Cash };
 
-CashBankKind payments()
+// One window of the family. Every line sets one field, with its values side
+// by side: for receipts and payments (bySide), for bank and cash windows
+// (byMoney), or for each of the four windows (byWindow, in the order bank
+// receipts, cash receipts, bank payments, cash payments).
+CashBankKind build(Side side, Money money)
 {
+    const bool receipt = side == Side::Receipt;
+    const bool bank = money == Money::Bank;
+    const auto bySide = [receipt](auto r, auto p) { return receipt ? r : p; };
+    const auto byMoney = [bank](auto b, auto c) { return bank ? b : c; };
+    const auto byWindow = [&](auto bankReceipt, auto cashReceipt, auto bankPayment, auto cashPayment) {
+        return bySide(byMoney(bankReceipt, cashReceipt), byMoney(bankPayment, cashPayment));
+    };
+
     CashBankKind k;
+    k.name = byWindow(WindowNames::BankReceipts, WindowNames::CashReceipts, WindowNames::BankPayments,
+                      WindowNames::CashPayments);
+    k.caption = byWindow(QStringLiteral("Bank Receipts"), QStringLiteral("Cash Receipts"),
+                         QStringLiteral("Bank Payments"), QStringLiteral("Cash Payments"));
+    k.heading = byWindow(QStringLiteral("BANK RECEIPTS"), QStringLiteral("CASH RECEIPTS"),
+                         QStringLiteral("BANK PAYMENTS"), QStringLiteral("CASH PAYMENTS"));
+    k.menuRight = byWindow(RightBankReceipts, RightCashReceipts, RightBankPayments, RightCashPayments);
+
+    k.document.tranType = byWindow(TranBankReceipt, TranCashReceipt, TranBankPayment, TranCashPayment);
+    k.document.viewRight =
+        byWindow(RightViewBankReceipts, RightViewCashReceipts, RightViewBankPayments, RightViewCashPayments);
+    k.document.findWindow = byWindow(QStringLiteral("FindBankReceipts"), QStringLiteral("FindCashReceipts"),
+                                     QStringLiteral("FindBankPayments"), QStringLiteral("FindCashPayments"));
     k.document.lineSlots = 50;
-    k.document.openItems = OpenItemTable::Payable;
+    k.document.openItems = bySide(OpenItemTable::Receivable, OpenItemTable::Payable);
     k.document.printsThroughTimer = true;
-    k.partyType = AccTypeSuppliers;
-    k.partyLabel = QStringLiteral("Paid To ");
+
+    k.cashBankType = byMoney(AccTypeBanks, AccTypeCash);
+    k.cashBankLabel = byMoney(QStringLiteral("Bank Account"), QStringLiteral("Cash Account"));
+    k.partyType = bySide(AccTypeCustomers, AccTypeSuppliers);
+    k.partyLabel = bySide(QStringLiteral("Received From "), QStringLiteral("Paid To "));
     // A supplier names no salesman.
-    k.partySelectsEmployee = false;
-    k.partyMode = QStringLiteral("Payment To Vendor");
-    k.pettyMode = QStringLiteral("Petty Payment");
-    k.partyNature = QStringLiteral("Vendor Payment");
-    k.pettyNature = QStringLiteral("Petty Payment");
-    k.allocationCaption = QStringLiteral("Detail of Purchase Invoices Against Which Amount has been Paid");
-    k.pettyAmountColumn = QStringLiteral("Debit");
-    k.pendingPicker = QStringLiteral("PendingBills");
-    k.noPartyMessage = QStringLiteral("Select correct vendor to view pending invoices.");
-    k.noPartyTitle = QStringLiteral("Select Vendor");
-    k.noPartyAccountMessage = QStringLiteral("Select a correct account to whom payment has been made.");
-    k.foreignInvoiceOpening = QStringLiteral("Purchase Invoice No. ");
-    k.taxAccount = AccTaxDeducted;
-    k.taxAccountName = QStringLiteral("Income Tax Deducted of Other Parties");
-    k.discountAccount = AccDiscountEarned;
-    k.discountAccountName = QStringLiteral("Discount Earned");
+    k.partySelectsEmployee = receipt;
+    k.cheque = byWindow(CashBankKind::Cheque::NumberDateBank, CashBankKind::Cheque::None,
+                        CashBankKind::Cheque::NumberDate, CashBankKind::Cheque::None);
+
+    k.partyMode = bySide(QStringLiteral("Receipt From Customer"), QStringLiteral("Payment To Vendor"));
+    k.pettyMode = bySide(QStringLiteral("Petty Receipt"), QStringLiteral("Petty Payment"));
+    k.partyNature = bySide(QStringLiteral("Customer Receipt"), QStringLiteral("Vendor Payment"));
+    k.pettyNature = bySide(QStringLiteral("Petty Receipt"), QStringLiteral("Petty Payment"));
+    k.allocationCaption = bySide(QStringLiteral("Detail of Sale Invoices Against Which Amount has been Received"),
+                                 QStringLiteral("Detail of Purchase Invoices Against Which Amount has been Paid"));
+    k.paymentCaption = byWindow(QStringLiteral("Cheque Received for Amt."), QStringLiteral(" Cash Received for Amt."),
+                                QStringLiteral(" Cheque Paid for Amount"), QStringLiteral("  Cash Paid for Amount"));
+    k.pendingPicker = bySide(QStringLiteral("PendingInvoices"), QStringLiteral("PendingBills"));
+    k.noPartyMessage = bySide(QStringLiteral("Select correct customer to view pending invoices."),
+                              QStringLiteral("Select correct vendor to view pending invoices."));
+    k.noPartyTitle = bySide(QStringLiteral("Select Customer"), QStringLiteral("Select Vendor"));
+
+    k.noPartyAccountMessage = bySide(QStringLiteral("Select a correct account from where payment has been received."),
+                                     QStringLiteral("Select a correct account to whom payment has been made."));
+    k.noCashBankMessage =
+        byMoney(QStringLiteral("Select correct bank account."), QStringLiteral("Select correct cash account."));
+    k.foreignInvoiceOpening = bySide(QStringLiteral("Sale Invoice No. "), QStringLiteral("Purchase Invoice No. "));
+
+    k.moneyMode = byMoney(QStringLiteral("Cheque"), QStringLiteral("Cash"));
+    k.amountNoteOpening = byWindow(QStringLiteral("Chq Rec Rs."), QStringLiteral("Cash Rec Rs."),
+                                   QStringLiteral("Chq Paid Rs."), QStringLiteral("Cash Paid Rs."));
+    k.partyLineOpening = byWindow(QStringLiteral("Cheque Rcvd - Invoices "), QStringLiteral("Cash Rcvd - Invoices "),
+                                  QStringLiteral("Cheque Paid - Invoices "), QStringLiteral("Cash Paid - Invoices "));
+    k.taxAccount = bySide(AccAdvanceTax, AccTaxDeducted);
+    k.taxAccountName = bySide(QStringLiteral("Advance Income Tax Deducted"),
+                              QStringLiteral("Income Tax Deducted of Other Parties"));
+    k.discountAccount = bySide(AccDiscountGiven, AccDiscountEarned);
+    k.discountAccountName = bySide(QStringLiteral("Discount Given to Parties"), QStringLiteral("Discount Earned"));
+
+    k.pettyAmountColumn = bySide(QStringLiteral("Credit"), QStringLiteral("Debit"));
+    k.listWidthTwips = byMoney(8160, 7680);
     return k;
 }
 
 } // namespace
 
-CashBankKind CashBankKind::bankReceipts()
-{
-    CashBankKind k = receipts();
-    k.name = WindowNames::BankReceipts;
-    k.caption = QStringLiteral("Bank Receipts");
-    k.heading = QStringLiteral("BANK RECEIPTS");
-    k.menuRight = RightBankReceipts;
-    k.document.tranType = TranBankReceipt;
-    k.document.viewRight = RightViewBankReceipts;
-    k.document.findWindow = QStringLiteral("FindBankReceipts");
-    k.cashBankType = AccTypeBanks;
-    k.cashBankLabel = QStringLiteral("Bank Account");
-    k.cheque = Cheque::NumberDateBank;
-    k.paymentCaption = QStringLiteral("Cheque Received for Amt.");
-    k.noCashBankMessage = QStringLiteral("Select correct bank account.");
-    k.moneyMode = QStringLiteral("Cheque");
-    k.amountNoteOpening = QStringLiteral("Chq Rec Rs.");
-    k.partyLineOpening = QStringLiteral("Cheque Rcvd - Invoices ");
-    k.listWidthTwips = 8160;
-    return k;
-}
-
-CashBankKind CashBankKind::cashReceipts()
-{
-    CashBankKind k = receipts();
-    k.name = WindowNames::CashReceipts;
-    k.caption = QStringLiteral("Cash Receipts");
-    k.heading = QStringLiteral("CASH RECEIPTS");
-    k.menuRight = RightCashReceipts;
-    k.document.tranType = TranCashReceipt;
-    k.document.viewRight = RightViewCashReceipts;
-    k.document.findWindow = QStringLiteral("FindCashReceipts");
-    k.cashBankType = AccTypeCash;
-    k.cashBankLabel = QStringLiteral("Cash Account");
-    k.cheque = Cheque::None;
-    k.paymentCaption = QStringLiteral(" Cash Received for Amt.");
-    k.noCashBankMessage = QStringLiteral("Select correct cash account.");
-    k.moneyMode = QStringLiteral("Cash");
-    k.amountNoteOpening = QStringLiteral("Cash Rec Rs.");
-    k.partyLineOpening = QStringLiteral("Cash Rcvd - Invoices ");
-    k.listWidthTwips = 7680;
-    return k;
-}
-
-CashBankKind CashBankKind::bankPayments()
-{
-    CashBankKind k = payments();
-    k.name = WindowNames::BankPayments;
-    k.caption = QStringLiteral("Bank Payments");
-    k.heading = QStringLiteral("BANK PAYMENTS");
-    k.menuRight = RightBankPayments;
-    k.document.tranType = TranBankPayment;
-    k.document.viewRight = RightViewBankPayments;
-    k.document.findWindow = QStringLiteral("FindBankPayments");
-    k.cashBankType = AccTypeBanks;
-    k.cashBankLabel = QStringLiteral("Bank Account");
-    k.cheque = Cheque::NumberDate;
-    k.paymentCaption = QStringLiteral(" Cheque Paid for Amount");
-    k.noCashBankMessage = QStringLiteral("Select correct bank account.");
-    k.moneyMode = QStringLiteral("Cheque");
-    k.amountNoteOpening = QStringLiteral("Chq Paid Rs.");
-    k.partyLineOpening = QStringLiteral("Cheque Paid - Invoices ");
-    k.listWidthTwips = 8160;
-    return k;
-}
-
-CashBankKind CashBankKind::cashPayments()
-{
-    CashBankKind k = payments();
-    k.name = WindowNames::CashPayments;
-    k.caption = QStringLiteral("Cash Payments");
-    k.heading = QStringLiteral("CASH PAYMENTS");
-    k.menuRight = RightCashPayments;
-    k.document.tranType = TranCashPayment;
-    k.document.viewRight = RightViewCashPayments;
-    k.document.findWindow = QStringLiteral("FindCashPayments");
-    k.cashBankType = AccTypeCash;
-    k.cashBankLabel = QStringLiteral("Cash Account");
-    k.cheque = Cheque::None;
-    k.paymentCaption = QStringLiteral("  Cash Paid for Amount");
-    k.noCashBankMessage = QStringLiteral("Select correct cash account.");
-    k.moneyMode = QStringLiteral("Cash");
-    k.amountNoteOpening = QStringLiteral("Cash Paid Rs.");
-    k.partyLineOpening = QStringLiteral("Cash Paid - Invoices ");
-    k.listWidthTwips = 7680;
-    return k;
-}
+CashBankKind CashBankKind::bankReceipts() { return build(Side::Receipt, Money::Bank); }
+CashBankKind CashBankKind::cashReceipts() { return build(Side::Receipt, Money::Cash); }
+CashBankKind CashBankKind::bankPayments() { return build(Side::Payment, Money::Bank); }
+CashBankKind CashBankKind::cashPayments() { return build(Side::Payment, Money::Cash); }
 
 QList<CashBankKind> CashBankKind::all() { return {bankReceipts(), cashReceipts(), bankPayments(), cashPayments()}; }
 
