@@ -7,12 +7,11 @@
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "statements/AgingQuery.h"
+#include "support/BenchMain.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -66,11 +65,4 @@ BENCHMARK(BM_ReceivablesAgingOfEveryCustomer)->Unit(benchmark::kMillisecond)->It
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -5,12 +5,11 @@
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
+#include "support/BenchMain.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -77,11 +76,4 @@ BENCHMARK(BM_WeightedAverageCostUpdate)->Unit(benchmark::kMillisecond)->Iteratio
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -2,25 +2,18 @@
 // outsourcing, through the run's posting function and the document store,
 // into a company that already holds 100,000 runs (each of 4 components)
 // generated the same way.
-#include "common/documents/DocumentStore.h"
 #include "data/Codes.h"
 #include "data/WriteTransaction.h"
 #include "production/Production.h"
 #include "production/ProductionPosting.h"
-#include "support/Builders.h"
-#include "support/TempCompany.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
+#include "support/SaveBench.h"
 
 namespace {
 
-constexpr int Runs = 100000;
-constexpr int Items = 500;
-constexpr qint64 Party = 21001005;
+using namespace savebench;
 
-QString itemCode(int i) { return QStringLiteral("ITEM%1").arg(i % Items, 4, 10, QChar(u'0')); }
+constexpr int Runs = 100000;
+constexpr qint64 Party = 21001005;
 
 ItemLine itemLine(const QString& code, Amount quantity, Amount rate)
 {
@@ -70,19 +63,10 @@ ProductionRun run(qint64 docNo, const QDate& date, int components, int seed, boo
     return r;
 }
 
-PostingContext context()
-{
-    PostingContext c;
-    c.fyid = 1;
-    c.user = 1;
-    c.now = QDateTime::currentDateTime();
-    return c;
-}
-
 void generate(const QSqlDatabase& db, DocumentStore& store)
 {
     WriteTransaction tx(db);
-    for (int i = 0; i < Items; ++i) build::item(db, itemCode(i), QStringLiteral("Item %1").arg(i));
+    addItems(db);
     build::account(db, Party, QStringLiteral("Weld Works"));
     const QDate start = build::yearStart(db);
     const PostingContext ctx = context();
@@ -92,28 +76,14 @@ void generate(const QSqlDatabase& db, DocumentStore& store)
 
 void BM_SaveFiftyComponentRun(benchmark::State& state)
 {
-    TempCompany company;
-    DocumentStore store(company.db(), Production::documentKind(), 1);
-    generate(company.db(), store);
-    const QDate date = build::yearStart(company.db()).addDays(100);
-    const PostingContext ctx = context();
-    int seed = 0;
-    for (auto _ : state) {
-        const qint64 docNo = store.nextDocNo();
-        const auto r = store.save(0, ProductionPosting::post(run(docNo, date, 50, ++seed, true), ctx));
-        benchmark::DoNotOptimize(r.tranNo);
-    }
+    timeSaves(state, Production::documentKind(), QString(), generate,
+              [](qint64 docNo, const QDate& date, int seed, const PostingContext& ctx) {
+                  return ProductionPosting::post(run(docNo, date, 50, seed, true), ctx);
+              });
     state.counters["runs"] = Runs;
 }
 BENCHMARK(BM_SaveFiftyComponentRun)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -3,18 +3,14 @@
 // already holds 100,000 sale invoices of 200 customers, each with its open
 // item and two ledger lines.
 #include "cashbank/CashBankPosting.h"
-#include "common/documents/DocumentStore.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
-#include "support/Builders.h"
-#include "support/TempCompany.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
+#include "support/SaveBench.h"
 
 namespace {
+
+using savebench::context;
 
 constexpr int Invoices = 100000;
 constexpr int Customers = 200;
@@ -85,10 +81,7 @@ void BM_SaveReceiptOf20Invoices(benchmark::State& state)
     generate(company.db());
     const CashBankKind kind = CashBankKind::bankReceipts();
     DocumentStore store(company.db(), kind.document, 1);
-    PostingContext ctx;
-    ctx.fyid = 1;
-    ctx.user = 1;
-    ctx.now = QDateTime::currentDateTime();
+    const PostingContext ctx = context();
     const QDate date = build::yearStart(company.db()).addDays(200);
     qint64 docNo = 0;
     for (auto _ : state) {
@@ -101,11 +94,4 @@ BENCHMARK(BM_SaveReceiptOf20Invoices)->Unit(benchmark::kMillisecond)->Iterations
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

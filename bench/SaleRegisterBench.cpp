@@ -4,12 +4,12 @@
 // grid's model. Target: under 1 s.
 #include "reports/RegisterModel.h"
 #include "reports/RegisterQuery.h"
+#include "support/BenchMain.h"
 #include "support/SaleYear.h"
 #include "support/TempCompany.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace {
@@ -33,11 +33,4 @@ BENCHMARK(BM_SaleRegisterDisplay)->Unit(benchmark::kMillisecond)->Iterations(10)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -4,14 +4,13 @@
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
+#include "support/BenchMain.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 #include "years/FinancialYearBook.h"
 #include "years/YearClearing.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
 
 #include <optional>
 
@@ -90,11 +89,4 @@ BENCHMARK(BM_ClearYear)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

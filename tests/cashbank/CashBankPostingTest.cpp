@@ -1,3 +1,5 @@
+#include "PostingFixture.h"
+
 #include "cashbank/CashBankChecks.h"
 #include "cashbank/CashBankPosting.h"
 #include "common/documents/AmountInWords.h"
@@ -7,26 +9,17 @@
 
 namespace {
 
+using namespace PostingFixture;
+
 constexpr qint64 Abc = 12001010;
 constexpr qint64 Bank = 11001001;
 constexpr qint64 Cash = 10001001;
 constexpr qint64 Rent = 60001010;
 
-Amount A(const char* s) { return *Amount::parse(QString::fromLatin1(s)); }
-
 AllocationRow row(const char* invoice, const char* payment, const char* total, const char* whTax = "0",
                   const char* advAdj = "0", const char* discount = "0", qint64 party = Abc)
 {
-    AllocationRow r;
-    r.invoice = QString::fromLatin1(invoice);
-    r.date = QDate(2026, 2, 1);
-    r.payment = A(payment);
-    r.whTax = A(whTax);
-    r.advAdj = A(advAdj);
-    r.discount = A(discount);
-    r.totPayment = A(total);
-    r.partyCode = party;
-    return r;
+    return allocation(invoice, payment, total, whTax, advAdj, discount, party);
 }
 
 // The receipt of the worked example: invoice 101 settled by 1000.00 of which
@@ -48,32 +41,11 @@ CashBankVoucher example()
     AllocationRow first = row("101", "950", "1000", "50");
     first.whTaxRate = A("5");
     v.allocations = {first, row("102", "380", "500", "0", "100", "20"), AllocationRow()};
-    v.advance = QStringLiteral("200.00");
-    v.payment = QStringLiteral("1530.00");
-    v.whTax = QStringLiteral("50.00");
-    v.advAdj = QStringLiteral("100.00");
-    v.discount = QStringLiteral("20.00");
-    v.totalToParty = QStringLiteral("1700.00");
+    setExampleTotals(v);
     return v;
 }
 
-PostingContext context()
-{
-    PostingContext c;
-    c.fyid = 1;
-    c.user = 3;
-    c.now = QDateTime(QDate(2026, 5, 4), QTime(10, 30));
-    return c;
-}
-
-LedgerLine dr(qint64 acc, const char* name, const QString& desc, const char* amount)
-{
-    return {acc, QString::fromLatin1(name), desc, A(amount), std::nullopt};
-}
-LedgerLine cr(qint64 acc, const char* name, const QString& desc, const char* amount)
-{
-    return {acc, QString::fromLatin1(name), desc, std::nullopt, A(amount)};
-}
+PostingContext context() { return PostingFixture::context(3, QDateTime(QDate(2026, 5, 4), QTime(10, 30))); }
 
 } // namespace
 
@@ -173,12 +145,7 @@ TEST(CashBankPosting, NegativeDeductionsGoToTheOtherSideAndStayOutOfTheNote)
     // -12.50 leaves money of 127.50.
     CashBankVoucher v = example();
     v.allocations = {row("101", "127.5", "100", "-5", "-10", "-12.5")};
-    v.advance = QStringLiteral("0.00");
-    v.payment = QStringLiteral("127.50");
-    v.whTax = QStringLiteral(" (5.00)");
-    v.advAdj = QStringLiteral(" (10.00)");
-    v.discount = QStringLiteral(" (12.50)");
-    v.totalToParty = QStringLiteral("100.00");
+    setNegativeTotals(v);
     const DocumentPosting p = CashBankPosting::post(CashBankKind::bankReceipts(), v, context());
     const QString a = QStringLiteral("ABC Traders - Invoices 101, Chq Rec Rs.127.50");
     const QList<LedgerLine> expected = {

@@ -39,13 +39,7 @@ protected:
 
 };
 
-class PaymentFindOperator : public PaymentFind {
-protected:
-    PaymentFindOperator()
-        : PaymentFind(3)
-    {
-    }
-};
+using PaymentFindOperator = AsOperator<PaymentFind>;
 
 } // namespace
 
@@ -79,32 +73,17 @@ TEST_F(PaymentFind, EachCriterionFindsOrRefusesWithItsMessage)
 {
     FindDocumentForm* f = openFind(WindowNames::BankPayments);
     ASSERT_NE(f, nullptr);
-    const struct {
-        const char* entry;
-        const char* value;
-        QStringList found; // empty with a message: refused
-        const char* message;
-    } cases[] = {
-        {"Vendor Name", "o'hara", {"2"}, nullptr},
-        {"Vendor Name", "", {}, "Give vendor name to find."},
-        {"With-holding Tax", "5", {"1"}, nullptr},
-        {"Sales Tax", "0", {"1", "2", "3"}, nullptr},
-        {"Sales Tax", "1", {}, nullptr},
-        {"Amount Paid", "250", {"2"}, nullptr},
-        {"Amount Paid", "", {}, "Give amount paid to find."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.entry) + " = " + c.value);
-        ui::click(f, QStringLiteral("RefBttn"));
-        search(f, QString::fromLatin1(c.entry), QString::fromLatin1(c.value));
-        if (c.message) {
-            s.messages.expectInformation(QString::fromLatin1(c.message), QStringLiteral("Cannot Find"));
-            EXPECT_EQ(listed(f), (QStringList{"1", "2", "3"}));
-        } else {
-            s.messages.expectNone();
-            EXPECT_EQ(listed(f), c.found);
-        }
-    }
+    expectCriteria(f,
+                   {
+                       {"Vendor Name", "o'hara", {"2"}, nullptr},
+                       {"Vendor Name", "", {}, "Give vendor name to find."},
+                       {"With-holding Tax", "5", {"1"}, nullptr},
+                       {"Sales Tax", "0", {"1", "2", "3"}, nullptr},
+                       {"Sales Tax", "1", {}, nullptr},
+                       {"Amount Paid", "250", {"2"}, nullptr},
+                       {"Amount Paid", "", {}, "Give amount paid to find."},
+                   },
+                   {"1", "2", "3"});
 
     // A row opens its payment in the bank payments window.
     ui::click(f, QStringLiteral("RefBttn"));
@@ -118,14 +97,5 @@ TEST_F(PaymentFind, EachCriterionFindsOrRefusesWithItsMessage)
 
 TEST_F(PaymentFindOperator, AnOperatorWithoutTheViewRightSearchesButCannotOpen)
 {
-    s.refuse(RightViewCashPayments);
-    FindDocumentForm* f = openFind(WindowNames::CashPayments);
-    ASSERT_NE(f, nullptr);
-    search(f, QStringLiteral("Serial No."), QStringLiteral("1"));
-    EXPECT_EQ(listed(f), QStringList{"1"});
-    ui::doubleClickCell(f->TranGrid, 0, 0);
-    s.messages.expectInformation(QStringLiteral("You do not have access to ") + defaultRightName(RightViewCashPayments),
-                                 QStringLiteral("Not Allowed"));
-    EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(qobject_cast<CashBankVoucherForm*>(s.host->find(WindowNames::CashPayments))->RecordMode, -1);
+    expectSearchedButNotOpened(WindowNames::CashPayments, RightViewCashPayments);
 }

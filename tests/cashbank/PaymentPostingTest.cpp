@@ -1,3 +1,5 @@
+#include "PostingFixture.h"
+
 #include "cashbank/CashBankChecks.h"
 #include "cashbank/CashBankPosting.h"
 #include "common/documents/AmountInWords.h"
@@ -7,26 +9,18 @@
 
 namespace {
 
+using namespace PostingFixture;
+
 constexpr qint64 Xyz = 21001010;
 constexpr qint64 Bank = 11001001;
 constexpr qint64 Cash = 10001001;
 constexpr qint64 Rent = 60001010;
 
-Amount A(const char* s) { return *Amount::parse(QString::fromLatin1(s)); }
-
 AllocationRow bill(const char* vendorInvNo, qint64 docNo, const char* payment, const char* total, const char* whTax = "0",
                    const char* advAdj = "0", const char* discount = "0", qint64 party = Xyz)
 {
-    AllocationRow r;
-    r.invoice = QString::fromLatin1(vendorInvNo);
+    AllocationRow r = allocation(vendorInvNo, payment, total, whTax, advAdj, discount, party);
     r.billDocNo = docNo;
-    r.date = QDate(2026, 2, 1);
-    r.payment = A(payment);
-    r.whTax = A(whTax);
-    r.advAdj = A(advAdj);
-    r.discount = A(discount);
-    r.totPayment = A(total);
-    r.partyCode = party;
     return r;
 }
 
@@ -48,32 +42,11 @@ CashBankVoucher example()
     AllocationRow first = bill("A-1", 7, "950", "1000", "50");
     first.whTaxRate = A("5");
     v.allocations = {first, AllocationRow(), bill("B-2", 9, "380", "500", "0", "100", "20")};
-    v.advance = QStringLiteral("200.00");
-    v.payment = QStringLiteral("1530.00");
-    v.whTax = QStringLiteral("50.00");
-    v.advAdj = QStringLiteral("100.00");
-    v.discount = QStringLiteral("20.00");
-    v.totalToParty = QStringLiteral("1700.00");
+    setExampleTotals(v);
     return v;
 }
 
-PostingContext context()
-{
-    PostingContext c;
-    c.fyid = 1;
-    c.user = 2;
-    c.now = QDateTime(QDate(2026, 5, 4), QTime(9, 0));
-    return c;
-}
-
-LedgerLine dr(qint64 acc, const char* name, const QString& desc, const char* amount)
-{
-    return {acc, QString::fromLatin1(name), desc, A(amount), std::nullopt};
-}
-LedgerLine cr(qint64 acc, const char* name, const QString& desc, const char* amount)
-{
-    return {acc, QString::fromLatin1(name), desc, std::nullopt, A(amount)};
-}
+PostingContext context() { return PostingFixture::context(2, QDateTime(QDate(2026, 5, 4), QTime(9, 0))); }
 
 } // namespace
 
@@ -153,12 +126,7 @@ TEST(PaymentPosting, CashPaymentsAndZeroAndNegativeTotals)
     // of the note: bill A-1 total 100.00 less -5.00, -10.00 and -12.50.
     CashBankVoucher negative = example();
     negative.allocations = {bill("A-1", 7, "127.5", "100", "-5", "-10", "-12.5")};
-    negative.advance = QStringLiteral("0.00");
-    negative.payment = QStringLiteral("127.50");
-    negative.whTax = QStringLiteral(" (5.00)");
-    negative.advAdj = QStringLiteral(" (10.00)");
-    negative.discount = QStringLiteral(" (12.50)");
-    negative.totalToParty = QStringLiteral("100.00");
+    setNegativeTotals(negative);
     p = CashBankPosting::post(CashBankKind::bankPayments(), negative, context());
     const QString n = QStringLiteral("Chq Paid Rs.127.50");
     const QString d = QStringLiteral("XYZ Supplies - Invoices A-1, ") + n;

@@ -44,13 +44,7 @@ protected:
     qint64 obrien = 0;
 };
 
-class ReceiptFindOperator : public ReceiptFind {
-protected:
-    ReceiptFindOperator()
-        : ReceiptFind(3)
-    {
-    }
-};
+using ReceiptFindOperator = AsOperator<ReceiptFind>;
 
 } // namespace
 
@@ -82,40 +76,25 @@ TEST_F(ReceiptFind, EachCriterionFindsOrRefusesWithItsMessage)
 {
     FindDocumentForm* f = openFind(WindowNames::BankReceipts);
     ASSERT_NE(f, nullptr);
-    const struct {
-        const char* entry;
-        const char* value;
-        QStringList found;     // empty with a message: refused
-        const char* message;
-    } cases[] = {
-        {"Serial No.", "2", {"2"}, nullptr},
-        {"Serial No.", "2a", {}, "Give serial no. to find."},
-        {"Customer Name", "brien", {"2"}, nullptr},
-        {"Customer Name", "O'Brien", {"2"}, nullptr},
-        {"Customer Name", "", {}, "Give customer name to find."},
-        {"Bank", "city", {"1", "2", "3"}, nullptr},
-        {"Bank", "", {}, "Give cash or bank name to find."},
-        {"Cheque No.", "55", {"1"}, nullptr},
-        {"Cheque No.", "", {}, "Give cheque no. to find."},
-        {"With-holding Tax", "x", {}, "Give with-holding tax amount to find."},
-        {"Sales Tax", "0", {"1", "2", "3"}, nullptr},
-        {"Sales Tax", "", {}, "Give sales tax amount to find."},
-        {"Discount", "", {}, "Give discount amount to find."},
-        {"Amount Received", "250", {"2"}, nullptr},
-        {"Amount Received", "", {}, "Give amount received to find."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.entry) + " = " + c.value);
-        ui::click(f, QStringLiteral("RefBttn"));
-        search(f, QString::fromLatin1(c.entry), QString::fromLatin1(c.value));
-        if (c.message) {
-            s.messages.expectInformation(QString::fromLatin1(c.message), QStringLiteral("Cannot Find"));
-            EXPECT_EQ(listed(f), (QStringList{"1", "2", "3"}));
-        } else {
-            s.messages.expectNone();
-            EXPECT_EQ(listed(f), c.found);
-        }
-    }
+    expectCriteria(f,
+                   {
+                       {"Serial No.", "2", {"2"}, nullptr},
+                       {"Serial No.", "2a", {}, "Give serial no. to find."},
+                       {"Customer Name", "brien", {"2"}, nullptr},
+                       {"Customer Name", "O'Brien", {"2"}, nullptr},
+                       {"Customer Name", "", {}, "Give customer name to find."},
+                       {"Bank", "city", {"1", "2", "3"}, nullptr},
+                       {"Bank", "", {}, "Give cash or bank name to find."},
+                       {"Cheque No.", "55", {"1"}, nullptr},
+                       {"Cheque No.", "", {}, "Give cheque no. to find."},
+                       {"With-holding Tax", "x", {}, "Give with-holding tax amount to find."},
+                       {"Sales Tax", "0", {"1", "2", "3"}, nullptr},
+                       {"Sales Tax", "", {}, "Give sales tax amount to find."},
+                       {"Discount", "", {}, "Give discount amount to find."},
+                       {"Amount Received", "250", {"2"}, nullptr},
+                       {"Amount Received", "", {}, "Give amount received to find."},
+                   },
+                   {"1", "2", "3"});
     // The date criterion takes the picker's date.
     ui::pick(f, QStringLiteral("ColList"), QStringLiteral("Date"));
     f->TrDate->setDate(day(40));
@@ -141,14 +120,5 @@ TEST_F(ReceiptFind, OpeningARowLoadsTheReceiptAndClosesTheWindow)
 
 TEST_F(ReceiptFindOperator, AnOperatorWithoutTheViewRightSearchesButCannotOpen)
 {
-    s.refuse(RightViewBankReceipts);
-    FindDocumentForm* f = openFind(WindowNames::BankReceipts);
-    ASSERT_NE(f, nullptr);
-    search(f, QStringLiteral("Serial No."), QStringLiteral("1"));
-    EXPECT_EQ(listed(f), QStringList{"1"});
-    ui::doubleClickCell(f->TranGrid, 0, 0);
-    s.messages.expectInformation(QStringLiteral("You do not have access to ") + defaultRightName(RightViewBankReceipts),
-                                 QStringLiteral("Not Allowed"));
-    EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(qobject_cast<CashBankVoucherForm*>(s.host->find(WindowNames::BankReceipts))->RecordMode, -1);
+    expectSearchedButNotOpened(WindowNames::BankReceipts, RightViewBankReceipts);
 }

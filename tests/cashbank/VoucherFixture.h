@@ -131,6 +131,49 @@ protected:
         ui::click(f, QStringLiteral("FindBttn"));
     }
 
+    // A search of a find window: the entry and the value typed, and the
+    // serials it lists, or (with a message) the refusal.
+    struct Criterion {
+        const char* entry;
+        const char* value;
+        QStringList found; // empty with a message: refused
+        const char* message;
+    };
+    // Runs each search after a refresh: a refused one shows its message and
+    // leaves every serial (all) listed; the others list what they find.
+    void expectCriteria(FindDocumentForm* f, std::initializer_list<Criterion> cases, const QStringList& all)
+    {
+        for (const Criterion& c : cases) {
+            SCOPED_TRACE(std::string(c.entry) + " = " + c.value);
+            ui::click(f, QStringLiteral("RefBttn"));
+            search(f, QString::fromLatin1(c.entry), QString::fromLatin1(c.value));
+            if (c.message) {
+                s.messages.expectInformation(QString::fromLatin1(c.message), QStringLiteral("Cannot Find"));
+                EXPECT_EQ(listed(f), all);
+            } else {
+                s.messages.expectNone();
+                EXPECT_EQ(listed(f), c.found);
+            }
+        }
+    }
+
+    // A user refused the view right of a voucher window still finds its
+    // serial 1 in the find window, but opening the row only shows the
+    // refusal: the find window stays and the voucher window loads nothing.
+    void expectSearchedButNotOpened(const QString& window, int viewRight)
+    {
+        s.refuse(viewRight);
+        FindDocumentForm* f = openFind(window);
+        ASSERT_NE(f, nullptr);
+        search(f, QStringLiteral("Serial No."), QStringLiteral("1"));
+        EXPECT_EQ(listed(f), QStringList{"1"});
+        ui::doubleClickCell(f->TranGrid, 0, 0);
+        s.messages.expectInformation(QStringLiteral("You do not have access to ") + defaultRightName(viewRight),
+                                     QStringLiteral("Not Allowed"));
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(qobject_cast<CashBankVoucherForm*>(s.host->find(window))->RecordMode, -1);
+    }
+
     // The note of a stored voucher composed as the print composes it.
     ReportDocument note(qint64 tran, int docType)
     {
@@ -319,4 +362,14 @@ protected:
     qint64 salesman = 0;
     TestSession s;
     QTemporaryDir m_dir;
+};
+
+// A fixture whose tests run as the operator (user 3), not the administrator.
+template <class Fixture>
+class AsOperator : public Fixture {
+protected:
+    AsOperator()
+        : Fixture(3)
+    {
+    }
 };
