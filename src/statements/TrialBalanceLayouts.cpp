@@ -3,6 +3,8 @@
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
 
+#include <array>
+
 namespace TrialBalanceLayouts {
 
 namespace {
@@ -60,6 +62,138 @@ ReportItem& total(ReportBand& b, const QString& name, const QString& field, int 
     return b.sum(name, field, left, 144, width, 285).number(format).right().size(9).bold();
 }
 
+// Where the code, the name, the balance and its side of a group's line
+// stand: each one's left and width.
+struct Places {
+    int codeLeft, codeWidth;
+    int nameLeft, nameWidth;
+    int balanceLeft, balanceWidth;
+    int sideLeft, sideWidth;
+};
+
+// The items of a group's line and the fields of its code and name.
+struct GroupItems {
+    const char* code;
+    const char* codeField;
+    const char* name;
+    const char* nameField;
+    const char* balance;
+    const char* side;
+};
+const GroupItems TypeItems{"Text14", "typeid", "Text2", "type", "Text7", "Text8"};
+const GroupItems SubTypeItems{"Text16", "level2id", "Text11", "l2accname", "Text12", "Text13"};
+
+// A type's or sub-type's line: its code and name in bold italic, its
+// balance to the last day and the balance's side in bold.
+void groupLine(ReportBand& b, const GroupItems& items, const Places& at, int top, int height, double size)
+{
+    const auto name = [](const char* n) { return QString::fromLatin1(n); };
+    b.field(name(items.code), name(items.codeField), at.codeLeft, top, at.codeWidth, height).size(size).bold().italic();
+    b.field(name(items.name), name(items.nameField), at.nameLeft, top, at.nameWidth, height).size(size).bold().italic();
+    b.field(name(items.balance), QStringLiteral("tbalance"), at.balanceLeft, top, at.balanceWidth, height)
+        .number(AmountFormat).right().size(size).bold();
+    b.field(name(items.side), QStringLiteral("tstatus"), at.sideLeft, top, at.sideWidth, height).center().size(size).bold();
+}
+
+// The grouped layouts' outer group: each type's line on a grey band, no
+// footer.
+void typeGroup(ReportLayout& l, int height, int shadeTop, const Places& at)
+{
+    ReportGroup& types = l.addGroup();
+    ReportBand& th = types.header.set(QStringLiteral("Section6"), height);
+    th.keepTogether = true;
+    th.shade(QStringLiteral("Shape1"), 0, shadeTop, Width, 330, LightGrey);
+    groupLine(th, TypeItems, at, shadeTop + 12, 300, 11.25);
+    types.footer.set(QStringLiteral("Section7"), 0);
+}
+
+// The grouped layouts' inner group: each sub-type's line at the top of its
+// header, which the layout completes with the column headings.
+ReportGroup& subTypeGroup(ReportLayout& l, int height, const Places& at)
+{
+    ReportGroup& subTypes = l.addGroup();
+    ReportBand& sh = subTypes.header.set(QStringLiteral("Section8"), height);
+    sh.keepTogether = true;
+    groupLine(sh, SubTypeItems, at, 0, 270, 9.75);
+    return subTypes;
+}
+
+// The range layouts' page header: a grey band for the column headings.
+ReportBand& rangePageHeader(ReportLayout& l)
+{
+    ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 500);
+    ph.shade(QStringLiteral("Shape1"), 0, 144, Width, 285, LightGrey).outline(Grey);
+    return ph;
+}
+
+// The headings of the six columns: the code's (whose caption and place
+// differ between the layouts), the name, the opening balance, the debits,
+// the credits and the closing balance.
+void sixColumnHeadings(ReportBand& b, int top, const QString& codeCaption, int codeLeft, int codeWidth)
+{
+    heading(b, QStringLiteral("Label3"), codeCaption, codeLeft, top, codeWidth);
+    heading(b, QStringLiteral("Label2"), QStringLiteral("Account Name"), 1008, top, 2580);
+    heading(b, QStringLiteral("Label1"), QStringLiteral("Opening Balance"), 3744, top, 1725).right();
+    heading(b, QStringLiteral("Lbl1"), QStringLiteral("Debit"), 5616, top, 1290).right();
+    heading(b, QStringLiteral("Lbl2"), QStringLiteral("Credit"), 6912, top, 1290).right();
+    heading(b, QStringLiteral("Lbl3"), QStringLiteral("Closing Balance"), 8208, top, 1725).right();
+}
+
+// The headings of the two columns: the code, the name, the debits and the
+// credits.
+std::array<ReportItem*, 4> twoColumnHeadings(ReportBand& b, int top, int codeWidth, int debitWidth)
+{
+    return {&heading(b, QStringLiteral("Label3"), QStringLiteral("Acc Code"), 144, top, codeWidth),
+            &heading(b, QStringLiteral("Label2"), QStringLiteral("Account Name"), 1152, top, 2580),
+            &heading(b, QStringLiteral("Lbl1"), QStringLiteral("Debit"), 7056, top, debitWidth).right(),
+            &heading(b, QStringLiteral("Lbl2"), QStringLiteral("Credit"), 8496, top, 1440).right()};
+}
+
+// An account's line in six columns: code, name, opening balance and its
+// side, debits, credits, closing balance and its side.
+void sixColumnDetail(ReportLayout& l, int nameWidth, int balanceWidth, int debitWidth, int creditWidth)
+{
+    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
+    d.field(QStringLiteral("Text15"), QStringLiteral("acccode"), 0, 15, 1005, 255);
+    d.field(QStringLiteral("Text1"), QStringLiteral("accname"), 1008, 15, nameWidth, 255);
+    d.field(QStringLiteral("Text9"), QStringLiteral("obalance"), 3744, 15, balanceWidth, 255).number(AmountFormat).right();
+    d.field(QStringLiteral("Text10"), QStringLiteral("ostatus"), 4896, 15, 720, 255).center();
+    d.field(QStringLiteral("Text3"), QStringLiteral("debits"), 5616, 15, debitWidth, 255).number(AmountFormat).right();
+    d.field(QStringLiteral("Text5"), QStringLiteral("credits"), 6912, 15, creditWidth, 255).number(AmountFormat).right();
+    d.field(QStringLiteral("Text4"), QStringLiteral("cbalance"), 8208, 15, balanceWidth, 255).number(AmountFormat).right();
+    d.field(QStringLiteral("Text6"), QStringLiteral("cstatus"), 9360, 15, 720, 255).center();
+}
+
+// An account's line in two columns: code, name, debits and credits.
+void twoColumnDetail(ReportLayout& l, int height, int nameWidth, int debitWidth, int creditWidth)
+{
+    ReportBand& d = l.detail.set(QStringLiteral("Section1"), height);
+    d.field(QStringLiteral("Text15"), QStringLiteral("acccode"), 144, 15, 1005, 255);
+    d.field(QStringLiteral("Text1"), QStringLiteral("accname"), 1152, 15, nameWidth, 255);
+    d.field(QStringLiteral("Text3"), QStringLiteral("debits"), 7056, 15, debitWidth, 255).number(AmountFormat).right();
+    d.field(QStringLiteral("Text5"), QStringLiteral("credits"), 8496, 15, creditWidth, 255).number(AmountFormat).right();
+}
+
+// The six-column totals: the opening total's text, the sums of the debits
+// and the credits, the closing total's text.
+void sixColumnFooter(ReportLayout& l, int height, int openingWidth, int debitWidth, int closingWidth)
+{
+    ReportBand& f = reportFooter(l, height, 2160);
+    f.label(QStringLiteral("OBLbl"), QString(), 3456, 144, openingWidth, 285).right().size(9).bold();
+    total(f, QStringLiteral("Function1"), QStringLiteral("debits"), 5472, debitWidth, PlainFormat);
+    total(f, QStringLiteral("Function2"), QStringLiteral("credits"), 6912, 1290, PlainFormat);
+    f.label(QStringLiteral("CBLbl"), QString(), 8208, 144, closingWidth, 285).right().size(9).bold();
+}
+
+// The two-column totals: the sums of the debits and the credits (the empty
+// side counting 0).
+void twoColumnFooter(ReportLayout& l, int labelLeft, int creditWidth)
+{
+    ReportBand& f = reportFooter(l, 435, labelLeft);
+    total(f, QStringLiteral("Function1"), QStringLiteral("debits2"), 7056, 1455, AmountFormat);
+    total(f, QStringLiteral("Function2"), QStringLiteral("credits2"), 8496, creditWidth, AmountFormat);
+}
+
 } // namespace
 
 ReportLayout AccBalRpt()
@@ -69,48 +203,16 @@ ReportLayout AccBalRpt()
     l.pageHeader.set(QStringLiteral("Section2"), 0);
 
     // Each type on a grey band with its balance to the last day.
-    ReportGroup& types = l.addGroup();
-    ReportBand& th = types.header.set(QStringLiteral("Section6"), 700);
-    th.keepTogether = true;
-    th.shade(QStringLiteral("Shape1"), 0, 288, Width, 330, LightGrey);
-    th.field(QStringLiteral("Text14"), QStringLiteral("typeid"), 40, 300, 864, 300).size(11.25).bold().italic();
-    th.field(QStringLiteral("Text2"), QStringLiteral("type"), 1008, 300, 6192, 300).size(11.25).bold().italic();
-    th.field(QStringLiteral("Text7"), QStringLiteral("tbalance"), 7200, 300, 2163, 300).number(AmountFormat).right().size(11.25).bold();
-    th.field(QStringLiteral("Text8"), QStringLiteral("tstatus"), 9360, 300, 720, 300).center().size(11.25).bold();
-    types.footer.set(QStringLiteral("Section7"), 0);
+    typeGroup(l, 700, 288, {40, 864, 1008, 6192, 7200, 2163, 9360, 720});
 
     // Each sub-type with its balance, and the column headings over its accounts.
-    ReportGroup& subTypes = l.addGroup();
-    ReportBand& sh = subTypes.header.set(QStringLiteral("Section8"), 575);
-    sh.keepTogether = true;
-    sh.field(QStringLiteral("Text16"), QStringLiteral("level2id"), 0, 0, 1005, 270).size(9.75).bold().italic();
-    sh.field(QStringLiteral("Text11"), QStringLiteral("l2accname"), 1008, 0, 6768, 270).size(9.75).bold().italic();
-    sh.field(QStringLiteral("Text12"), QStringLiteral("tbalance"), 7776, 0, 1584, 270).number(AmountFormat).right().size(9.75).bold();
-    sh.field(QStringLiteral("Text13"), QStringLiteral("tstatus"), 9360, 0, 720, 270).center().size(9.75).bold();
-    heading(sh, QStringLiteral("Label3"), QStringLiteral("Acc Code"), 0, 288, 1005);
-    heading(sh, QStringLiteral("Label2"), QStringLiteral("Account Name"), 1008, 288, 2580);
-    heading(sh, QStringLiteral("Label1"), QStringLiteral("Opening Balance"), 3744, 288, 1725).right();
-    heading(sh, QStringLiteral("Lbl1"), QStringLiteral("Debit"), 5616, 288, 1290).right();
-    heading(sh, QStringLiteral("Lbl2"), QStringLiteral("Credit"), 6912, 288, 1290).right();
-    heading(sh, QStringLiteral("Lbl3"), QStringLiteral("Closing Balance"), 8208, 288, 1725).right();
+    ReportGroup& subTypes = subTypeGroup(l, 575, {0, 1005, 1008, 6768, 7776, 1584, 9360, 720});
+    sixColumnHeadings(subTypes.header, 288, QStringLiteral("Acc Code"), 0, 1005);
     subTypes.footer.set(QStringLiteral("Section9"), 0);
 
-    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
-    d.field(QStringLiteral("Text15"), QStringLiteral("acccode"), 0, 15, 1005, 255);
-    d.field(QStringLiteral("Text1"), QStringLiteral("accname"), 1008, 15, 2736, 255);
-    d.field(QStringLiteral("Text9"), QStringLiteral("obalance"), 3744, 15, 1152, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text10"), QStringLiteral("ostatus"), 4896, 15, 720, 255).center();
-    d.field(QStringLiteral("Text3"), QStringLiteral("debits"), 5616, 15, 1296, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text5"), QStringLiteral("credits"), 6912, 15, 1296, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text4"), QStringLiteral("cbalance"), 8208, 15, 1152, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text6"), QStringLiteral("cstatus"), 9360, 15, 720, 255).center();
-
+    sixColumnDetail(l, 2736, 1152, 1296, 1296);
     pageFooter(l, 390, QStringLiteral("Line1"));
-    ReportBand& f = reportFooter(l, 435, 2160);
-    f.label(QStringLiteral("OBLbl"), QString(), 3456, 144, 2004, 285).right().size(9).bold();
-    total(f, QStringLiteral("Function1"), QStringLiteral("debits"), 5472, 1449, PlainFormat);
-    total(f, QStringLiteral("Function2"), QStringLiteral("credits"), 6912, 1290, PlainFormat);
-    f.label(QStringLiteral("CBLbl"), QString(), 8208, 144, 1860, 285).right().size(9).bold();
+    sixColumnFooter(l, 435, 2004, 1449, 1860);
     return l;
 }
 
@@ -120,42 +222,18 @@ ReportLayout AccBalRpt2()
     reportHeader(l, 1005, QStringLiteral("Trial Balance"));
     l.pageHeader.set(QStringLiteral("Section2"), 0);
 
-    ReportGroup& types = l.addGroup();
-    ReportBand& th = types.header.set(QStringLiteral("Section6"), 570);
-    th.keepTogether = true;
-    th.shade(QStringLiteral("Shape1"), 0, 144, Width, 330, LightGrey);
-    th.field(QStringLiteral("Text14"), QStringLiteral("typeid"), 40, 156, 870, 300).size(11.25).bold().italic();
-    th.field(QStringLiteral("Text2"), QStringLiteral("type"), 1008, 156, 6195, 300).size(11.25).bold().italic();
-    th.field(QStringLiteral("Text7"), QStringLiteral("tbalance"), 6912, 156, 2160, 300).number(AmountFormat).right().size(11.25).bold();
-    th.field(QStringLiteral("Text8"), QStringLiteral("tstatus"), 9072, 156, 870, 300).center().size(11.25).bold();
-    types.footer.set(QStringLiteral("Section7"), 0);
+    typeGroup(l, 570, 144, {40, 870, 1008, 6195, 6912, 2160, 9072, 870});
 
-    ReportGroup& subTypes = l.addGroup();
-    ReportBand& sh = subTypes.header.set(QStringLiteral("Section8"), 573);
-    sh.keepTogether = true;
-    sh.field(QStringLiteral("Text16"), QStringLiteral("level2id"), 144, 0, 1005, 270).size(9.75).bold().italic();
-    sh.field(QStringLiteral("Text11"), QStringLiteral("l2accname"), 1152, 0, 5760, 270).size(9.75).bold().italic();
-    sh.field(QStringLiteral("Text12"), QStringLiteral("tbalance"), 6912, 0, 2166, 270).number(AmountFormat).right().size(9.75).bold();
-    sh.field(QStringLiteral("Text13"), QStringLiteral("tstatus"), 9072, 0, 864, 270).center().size(9.75).bold();
-    heading(sh, QStringLiteral("Label3"), QStringLiteral("Acc Code"), 144, 288, 1005);
-    heading(sh, QStringLiteral("Label2"), QStringLiteral("Account Name"), 1152, 288, 2580);
-    heading(sh, QStringLiteral("Lbl1"), QStringLiteral("Debit"), 7056, 288, 1440).right();
-    heading(sh, QStringLiteral("Lbl2"), QStringLiteral("Credit"), 8496, 288, 1440).right();
+    ReportGroup& subTypes = subTypeGroup(l, 573, {144, 1005, 1152, 5760, 6912, 2166, 9072, 864});
+    twoColumnHeadings(subTypes.header, 288, 1005, 1440);
     // Each sub-type's sums of its accounts, the empty side counting 0.
     ReportBand& sf = subTypes.footer.set(QStringLiteral("Section9"), 285);
     sf.sum(QStringLiteral("Function3"), QStringLiteral("debits2"), 7056, 15, 1455, 255).number(AmountFormat).right().bold();
     sf.sum(QStringLiteral("Function4"), QStringLiteral("credits2"), 8496, 15, 1440, 255).number(AmountFormat).right().bold();
 
-    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
-    d.field(QStringLiteral("Text15"), QStringLiteral("acccode"), 144, 15, 1005, 255);
-    d.field(QStringLiteral("Text1"), QStringLiteral("accname"), 1152, 15, 5760, 255);
-    d.field(QStringLiteral("Text3"), QStringLiteral("debits"), 7056, 15, 1440, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text5"), QStringLiteral("credits"), 8496, 15, 1455, 255).number(AmountFormat).right();
-
+    twoColumnDetail(l, 285, 5760, 1440, 1455);
     pageFooter(l, 384, QStringLiteral("Line1"));
-    ReportBand& f = reportFooter(l, 435, 5616);
-    total(f, QStringLiteral("Function1"), QStringLiteral("debits2"), 7056, 1455, AmountFormat);
-    total(f, QStringLiteral("Function2"), QStringLiteral("credits2"), 8496, 1440, AmountFormat);
+    twoColumnFooter(l, 5616, 1440);
     return l;
 }
 
@@ -163,32 +241,11 @@ ReportLayout AccBalRptRange()
 {
     ReportLayout l = page(QStringLiteral("AccBalRptRange"));
     reportHeader(l, 1155, QStringLiteral("Accounts Balances"));
+    sixColumnHeadings(rangePageHeader(l), 159, QStringLiteral("AccCode"), 40, 864);
 
-    ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 500);
-    ph.shade(QStringLiteral("Shape1"), 0, 144, Width, 285, LightGrey).outline(Grey);
-    heading(ph, QStringLiteral("Label3"), QStringLiteral("AccCode"), 40, 159, 864);
-    heading(ph, QStringLiteral("Label2"), QStringLiteral("Account Name"), 1008, 159, 2580);
-    heading(ph, QStringLiteral("Label1"), QStringLiteral("Opening Balance"), 3744, 159, 1725).right();
-    heading(ph, QStringLiteral("Lbl1"), QStringLiteral("Debit"), 5616, 159, 1290).right();
-    heading(ph, QStringLiteral("Lbl2"), QStringLiteral("Credit"), 6912, 159, 1290).right();
-    heading(ph, QStringLiteral("Lbl3"), QStringLiteral("Closing Balance"), 8208, 159, 1725).right();
-
-    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
-    d.field(QStringLiteral("Text15"), QStringLiteral("acccode"), 0, 15, 1005, 255);
-    d.field(QStringLiteral("Text1"), QStringLiteral("accname"), 1008, 15, 2730, 255);
-    d.field(QStringLiteral("Text9"), QStringLiteral("obalance"), 3744, 15, 1155, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text10"), QStringLiteral("ostatus"), 4896, 15, 720, 255).center();
-    d.field(QStringLiteral("Text3"), QStringLiteral("debits"), 5616, 15, 1290, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text5"), QStringLiteral("credits"), 6912, 15, 1305, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text4"), QStringLiteral("cbalance"), 8208, 15, 1155, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text6"), QStringLiteral("cstatus"), 9360, 15, 720, 255).center();
-
+    sixColumnDetail(l, 2730, 1155, 1290, 1305);
     pageFooter(l, 390, QStringLiteral("Line2"));
-    ReportBand& f = reportFooter(l, 432, 2160);
-    f.label(QStringLiteral("OBLbl"), QString(), 3456, 144, 2010, 285).right().size(9).bold();
-    total(f, QStringLiteral("Function1"), QStringLiteral("debits"), 5472, 1455, PlainFormat);
-    total(f, QStringLiteral("Function2"), QStringLiteral("credits"), 6912, 1290, PlainFormat);
-    f.label(QStringLiteral("CBLbl"), QString(), 8208, 144, 1728, 285).right().size(9).bold();
+    sixColumnFooter(l, 432, 2010, 1455, 1728);
     return l;
 }
 
@@ -196,24 +253,11 @@ ReportLayout AccBalRptRange2()
 {
     ReportLayout l = page(QStringLiteral("AccBalRptRange2"));
     reportHeader(l, 1149, QStringLiteral("Accounts Balances"));
+    for (ReportItem* h : twoColumnHeadings(rangePageHeader(l), 159, 975, 1434)) h->size(9).bold();
 
-    ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 500);
-    ph.shade(QStringLiteral("Shape1"), 0, 144, Width, 285, LightGrey).outline(Grey);
-    heading(ph, QStringLiteral("Label3"), QStringLiteral("Acc Code"), 144, 159, 975).size(9).bold();
-    heading(ph, QStringLiteral("Label2"), QStringLiteral("Account Name"), 1152, 159, 2580).size(9).bold();
-    heading(ph, QStringLiteral("Lbl1"), QStringLiteral("Debit"), 7056, 159, 1434).right().size(9).bold();
-    heading(ph, QStringLiteral("Lbl2"), QStringLiteral("Credit"), 8496, 159, 1440).right().size(9).bold();
-
-    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 288);
-    d.field(QStringLiteral("Text15"), QStringLiteral("acccode"), 144, 15, 1005, 255);
-    d.field(QStringLiteral("Text1"), QStringLiteral("accname"), 1152, 15, 5616, 255);
-    d.field(QStringLiteral("Text3"), QStringLiteral("debits"), 7056, 15, 1434, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text5"), QStringLiteral("credits"), 8496, 15, 1440, 255).number(AmountFormat).right();
-
+    twoColumnDetail(l, 288, 5616, 1434, 1440);
     pageFooter(l, 388, QStringLiteral("Line2"));
-    ReportBand& f = reportFooter(l, 435, 2160);
-    total(f, QStringLiteral("Function1"), QStringLiteral("debits2"), 7056, 1455, AmountFormat);
-    total(f, QStringLiteral("Function2"), QStringLiteral("credits2"), 8496, 1434, AmountFormat);
+    twoColumnFooter(l, 2160, 1434);
     return l;
 }
 
