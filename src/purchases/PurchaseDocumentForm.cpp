@@ -8,6 +8,7 @@
 #include "common/controls/BoundList.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/DocumentAccountBoxes.h"
+#include "common/documents/DocumentFormLayout.h"
 #include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/OpenDocumentWindow.h"
@@ -196,72 +197,35 @@ void PurchaseDocumentForm::buildLayout()
     root->addWidget(Heading);
 
     auto* top = new QHBoxLayout;
-    auto* header = new QGridLayout;
-    int r = 0;
-    const auto pair = [&](const QString& left, QWidget* a, const QString& right, QWidget* b) {
-        header->addWidget(caption(this, left), r, 0);
-        header->addWidget(a, r, 1);
-        header->addWidget(caption(this, right), r, 2);
-        header->addWidget(b, r, 3);
-        ++r;
-    };
-    const auto whole = [&](const QString& left, QWidget* a) {
-        header->addWidget(caption(this, left), r, 0);
-        header->addWidget(a, r, 1, 1, 3);
-        ++r;
-    };
+    DocumentHeaderGrid header(this);
     QWidget* referenceDate = D2Dt ? static_cast<QWidget*>(D2Dt) : static_cast<QWidget*>(D2DtDate);
-    pair(QStringLiteral("Serial No"), DocNo, QStringLiteral("Date"), TrDate);
+    header.pair(QStringLiteral("Serial No"), DocNo, QStringLiteral("Date"), TrDate);
     if (m_kind.isBill()) {
-        pair(QStringLiteral("Vendor Invoice No."), D1, QStringLiteral("Dated "), D1Dt);
-        pair(m_kind.referenceCaption, D2, QStringLiteral("Dated "), referenceDate);
+        header.pair(QStringLiteral("Vendor Invoice No."), D1, QStringLiteral("Dated "), D1Dt);
+        header.pair(m_kind.referenceCaption, D2, QStringLiteral("Dated "), referenceDate);
     } else {
-        pair(m_kind.referenceCaption, D2, QStringLiteral("Dated "), referenceDate);
-        pair(QStringLiteral("Vendor Invoice No."), D1, QStringLiteral("Dated "), D1Dt);
-        whole(QStringLiteral("Nature of Debit Note"), NoteType);
+        header.pair(m_kind.referenceCaption, D2, QStringLiteral("Dated "), referenceDate);
+        header.pair(QStringLiteral("Vendor Invoice No."), D1, QStringLiteral("Dated "), D1Dt);
+        header.whole(QStringLiteral("Nature of Debit Note"), NoteType);
     }
-    whole(QStringLiteral("Terms of Payment"), Terms);
-    header->addWidget(caption(this, QStringLiteral("Expense Account")), r, 0);
-    header->addWidget(IncomeCode, r, 1);
-    header->addWidget(IncomeAcc, r, 2, 1, 2);
-    ++r;
-    pair(QStringLiteral("Inventory Location"), LocationList, QStringLiteral("Employee Reference"), EmpList);
-    whole(QStringLiteral("Job No & Description"), JobList);
-    top->addLayout(header, 3);
+    header.whole(QStringLiteral("Terms of Payment"), Terms);
+    header.codeAndName(QStringLiteral("Expense Account"), IncomeCode, IncomeAcc);
+    header.pair(QStringLiteral("Inventory Location"), LocationList, QStringLiteral("Employee Reference"), EmpList);
+    header.whole(QStringLiteral("Job No & Description"), JobList);
+    top->addLayout(header.layout(), 3);
 
-    auto* vendor = makeFrame(QStringLiteral("PartyFrame"), QStringLiteral("Vendor"), this);
-    auto* vl = new QGridLayout(vendor);
-    for (QWidget* w : {static_cast<QWidget*>(PartyCodeTxt), static_cast<QWidget*>(PartyNameTxt),
-                       static_cast<QWidget*>(PartyAddress), static_cast<QWidget*>(PartyTel), static_cast<QWidget*>(PartyBal)})
-        w->setParent(vendor);
-    vl->addWidget(caption(vendor, QStringLiteral("Code")), 0, 0);
-    vl->addWidget(PartyCodeTxt, 0, 1);
-    vl->addWidget(caption(vendor, QStringLiteral("Balance")), 0, 2);
-    vl->addWidget(PartyBal, 0, 3);
-    vl->addWidget(caption(vendor, QStringLiteral("Name")), 1, 0);
-    vl->addWidget(PartyNameTxt, 1, 1, 1, 3);
-    vl->addWidget(caption(vendor, QStringLiteral("Address")), 2, 0);
-    vl->addWidget(PartyAddress, 2, 1, 1, 3);
-    vl->addWidget(caption(vendor, m_kind.telephoneCaption), 3, 0);
-    vl->addWidget(PartyTel, 3, 1, 1, 3);
-    PartyAddress->setMaximumHeight(60);
-    top->addWidget(vendor, 2);
+    top->addWidget(makePartyFrame(this, QStringLiteral("Vendor"), {PartyCodeTxt, PartyBal, PartyNameTxt, PartyAddress, PartyTel},
+                                  m_kind.telephoneCaption, 60),
+                   2);
     root->addLayout(top);
 
     root->addWidget(Grid, 1);
 
     // The line sums under the grid.
-    auto* sums = new QHBoxLayout(Frame1);
-    sums->setContentsMargins(4, 2, 4, 2);
-    const auto sum = [&](const QString& text, QLineEdit* box) {
-        if (!box) return;
-        sums->addWidget(caption(Frame1, text));
-        sums->addWidget(box);
-    };
-    sum(QStringLiteral("Quantity"), Qtotal);
-    sum(QStringLiteral("Gross Amount"), GrTot);
-    sum(QStringLiteral("Discount"), Disc);
-    sum(QStringLiteral("Net Amount"), TExc);
+    layOutLineSums(Frame1, {{QStringLiteral("Quantity"), Qtotal},
+                            {QStringLiteral("Gross Amount"), GrTot},
+                            {QStringLiteral("Discount"), Disc},
+                            {QStringLiteral("Net Amount"), TExc}});
     root->addWidget(Frame1);
 
     auto* bottom = new QHBoxLayout;
@@ -279,34 +243,19 @@ void PurchaseDocumentForm::buildLayout()
     notes->setColumnStretch(3, 1);
     bottom->addLayout(notes, 3);
 
-    // The totals, two to a row so the window keeps to a 768-pixel screen.
-    auto* totals = new QGridLayout(TtlFrame);
-    totals->setContentsMargins(4, 2, 4, 2);
-    totals->setVerticalSpacing(2);
-    int t = 0;
-    for (auto [text, box] : {std::pair<QString, QLineEdit*>{QStringLiteral("Additonal Discount "), Discount},
-                             {QStringLiteral("Gross Total "), GTotal},
-                             {m_kind.vatCaption, Carriage},
-                             {QStringLiteral("Net Total "), NetTotal},
-                             {QStringLiteral("Amount Paid "), Received},
-                             {QStringLiteral("Balance "), Balance}}) {
-        totals->addWidget(caption(TtlFrame, text), t / 2, (t % 2) * 2);
-        box->setMinimumWidth(90);
-        totals->addWidget(box, t / 2, (t % 2) * 2 + 1);
-        ++t;
-    }
+    layOutTotalsTwoToARow(TtlFrame,
+                          {{QStringLiteral("Additonal Discount "), Discount},
+                           {QStringLiteral("Gross Total "), GTotal},
+                           {m_kind.vatCaption, Carriage},
+                           {QStringLiteral("Net Total "), NetTotal},
+                           {QStringLiteral("Amount Paid "), Received},
+                           {QStringLiteral("Balance "), Balance}},
+                          2, 90);
     bottom->addWidget(TtlFrame, 2);
     root->addLayout(bottom);
 
-    // Two rows of commands, so the window fits a 1024-pixel screen.
-    auto* buttons = new QGridLayout;
-    int column = 0;
-    for (QPushButton* b : {CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0], PrintBill[1],
-                           PrevBttn, NextBttn}) {
-        buttons->addWidget(b, column / 6, column % 6);
-        ++column;
-    }
-    root->addLayout(buttons);
+    root->addLayout(layOutCommandRows({CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0],
+                                       PrintBill[1], PrevBttn, NextBttn}));
 }
 
 void PurchaseDocumentForm::setTabOrder()
@@ -320,7 +269,7 @@ void PurchaseDocumentForm::setTabOrder()
     order << Terms << IncomeCode << IncomeAcc << LocationList << EmpList << JobList << Grid << Discount << Carriage
           << Received << Desc << CancelOption;
     if (cmbPrint) order << cmbPrint;
-    for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+    chainTabOrder(order);
 }
 
 void PurchaseDocumentForm::fillLists()
