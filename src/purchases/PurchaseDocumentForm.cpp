@@ -1,6 +1,5 @@
 #include "purchases/PurchaseDocumentForm.h"
 
-#include "common/controls/AccountBalanceText.h"
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
@@ -12,6 +11,7 @@
 #include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/OpenDocumentWindow.h"
+#include "common/documents/PartyBalanceBox.h"
 #include "common/documents/TotalsBoxes.h"
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
@@ -104,10 +104,10 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     PartyNameTxt = PartyBox->nameBox();
     connect(PartyBox, &CodeLookupBox::recognised, this, &PurchaseDocumentForm::vendorRecognised);
     connect(PartyBox, &CodeLookupBox::cleared, this, &PurchaseDocumentForm::vendorCleared);
-    connect(PartyBox, &CodeLookupBox::codeChanged, this, &PurchaseDocumentForm::refreshBalance);
     PartyAddress = makeNotesBox(QStringLiteral("PartyAddress"), this, 250);
     PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
     PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
+    m_balance = new PartyBalanceBox(ctx, PartyBox, PartyBal, this);
 
     LocationList = makeChoiceList(QStringLiteral("LocationList"), this);
     EmpList = makeChoiceList(QStringLiteral("EmpList"), this);
@@ -316,13 +316,13 @@ void PurchaseDocumentForm::clearDocument()
 
 void PurchaseDocumentForm::prepareDocument(const StoredDocument& doc)
 {
-    m_preparedBalance = AccountBalanceText(ctx().ZELKconn, doc.header.text(QStringLiteral("PartyCode2")), ctx().FYID).text;
+    m_balance->prepare(doc);
 }
 
 void PurchaseDocumentForm::showDocument(const StoredDocument& doc)
 {
     const RowValues& h = doc.header;
-    m_loading = true;
+    m_balance->hold();
     Grid->setStored(doc.lines);
     D1->setText(h.text(QStringLiteral("D1")));
     D1Dt->setText(h.text(QStringLiteral("D1Date")));
@@ -346,8 +346,7 @@ void PurchaseDocumentForm::showDocument(const StoredDocument& doc)
     selectById(EmpList, h.integer(QStringLiteral("EmpID")));
     Desc->setPlainText(h.text(QStringLiteral("Desc")));
     m_totals->showStored(h);
-    m_loading = false;
-    PartyBal->setText(m_preparedBalance);
+    m_balance->showPrepared();
 }
 
 void PurchaseDocumentForm::vendorRecognised(const QSqlRecord& row)
@@ -363,16 +362,6 @@ void PurchaseDocumentForm::vendorCleared()
     PartyAddress->clear();
     PartyTel->clear();
     Terms->clear();
-}
-
-void PurchaseDocumentForm::refreshBalance()
-{
-    if (m_loading) return;
-    try {
-        PartyBal->setText(AccountBalanceText(ctx().ZELKconn, PartyCodeTxt->text(), ctx().FYID).text);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
 }
 
 void PurchaseDocumentForm::referenceLookup()
@@ -469,16 +458,7 @@ DocumentPosting PurchaseDocumentForm::postDocument()
 
 void PurchaseDocumentForm::printDocument()
 {
-    // The layouts read the document as it was saved. However the print
-    // ends (a failure has been shown), a new document follows.
-    try {
-        const std::optional<StoredDocument> saved = store().load(VoucherTranNo);
-        if (!saved) throw DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found; nothing was printed."));
-        PurchasePrint::print(ctx(), *saved, cmbPrint);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
-    NewDocument();
+    printSaved([this](const StoredDocument& saved) { PurchasePrint::print(ctx(), saved, cmbPrint); });
 }
 
 void PurchaseDocumentForm::printVoucher() { VoucherPrint::print(ctx(), VoucherTranNo, m_kind.tranType); }

@@ -1,6 +1,5 @@
 #include "sales/SaleReturns.h"
 
-#include "common/controls/AccountBalanceText.h"
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
@@ -11,6 +10,7 @@
 #include "common/documents/DocumentFormLayout.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/OpenDocumentWindow.h"
+#include "common/documents/PartyBalanceBox.h"
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -103,8 +103,8 @@ SaleReturns::SaleReturns(LoginContext& ctx, QWidget* parent)
     NoteType->addItems({QStringLiteral("Sale Return (Increases Inventory)"),
                         QStringLiteral("Rate Adjustment (No Change in Inventory)")});
 
-    connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleReturns::refreshBalance);
     PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
+    m_balance = new PartyBalanceBox(ctx, PartyBox, PartyBal, this);
     cmbPrint = makeDropDownList(QStringLiteral("cmbPrint"), this);
     Grid->partyCode = [this] { return PartyCodeTxt->text(); };
     Grid->partyName = [this] { return PartyNameTxt->text(); };
@@ -210,29 +210,18 @@ void SaleReturns::clearDocument()
 
 void SaleReturns::prepareDocument(const StoredDocument& doc)
 {
-    m_preparedBalance = AccountBalanceText(ctx().ZELKconn, doc.header.text(QStringLiteral("PartyCode2")), ctx().FYID).text;
+    m_balance->prepare(doc);
 }
 
 void SaleReturns::showDocument(const StoredDocument& doc)
 {
-    m_loading = true;
+    m_balance->hold();
     SaleInvoiceForm::showDocument(doc);
     const QDate invoiceDate = readDateText(doc.header.text(QStringLiteral("D1Date")));
     if (invoiceDate.isValid()) D1Date->setDate(invoiceDate);
     const QString nature = doc.header.text(QStringLiteral("Text7")).trimmed();
     NoteType->setCurrentIndex(nature == u"1" ? NoteKindRateAdjustment : NoteKindReturn);
-    m_loading = false;
-    PartyBal->setText(m_preparedBalance);
-}
-
-void SaleReturns::refreshBalance()
-{
-    if (m_loading) return;
-    try {
-        PartyBal->setText(AccountBalanceText(ctx().ZELKconn, PartyCodeTxt->text(), ctx().FYID).text);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
+    m_balance->showPrepared();
 }
 
 void SaleReturns::invoiceLookup()
@@ -289,16 +278,7 @@ DocumentPosting SaleReturns::postDocument()
 
 void SaleReturns::printDocument()
 {
-    // The layout reads the note as it was saved. However the print ends (a
-    // failure has been shown), a new note follows.
-    try {
-        const std::optional<StoredDocument> saved = store().load(VoucherTranNo);
-        if (!saved) throw DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found; nothing was printed."));
-        SaleReturnPrint::print(ctx(), *saved, cmbPrint);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
-    NewDocument();
+    printSaved([this](const StoredDocument& saved) { SaleReturnPrint::print(ctx(), saved, cmbPrint); });
 }
 
 void SaleReturns::printVoucher() { VoucherPrint::print(ctx(), VoucherTranNo, TranSaleReturn); }
