@@ -1,6 +1,5 @@
 #include "purchases/PurchaseDocumentForm.h"
 
-#include "common/controls/AccountBalanceText.h"
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
@@ -8,9 +7,11 @@
 #include "common/controls/BoundList.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/DocumentAccountBoxes.h"
+#include "common/documents/DocumentFormLayout.h"
 #include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/OpenDocumentWindow.h"
+#include "common/documents/PartyBalanceBox.h"
 #include "common/documents/TotalsBoxes.h"
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
@@ -103,10 +104,10 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     PartyNameTxt = PartyBox->nameBox();
     connect(PartyBox, &CodeLookupBox::recognised, this, &PurchaseDocumentForm::vendorRecognised);
     connect(PartyBox, &CodeLookupBox::cleared, this, &PurchaseDocumentForm::vendorCleared);
-    connect(PartyBox, &CodeLookupBox::codeChanged, this, &PurchaseDocumentForm::refreshBalance);
     PartyAddress = makeNotesBox(QStringLiteral("PartyAddress"), this, 250);
     PartyTel = makeBox(QStringLiteral("PartyTel"), this, 100);
     PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
+    m_balance = new PartyBalanceBox(ctx, PartyBox, PartyBal, this);
 
     LocationList = makeChoiceList(QStringLiteral("LocationList"), this);
     EmpList = makeChoiceList(QStringLiteral("EmpList"), this);
@@ -196,72 +197,35 @@ void PurchaseDocumentForm::buildLayout()
     root->addWidget(Heading);
 
     auto* top = new QHBoxLayout;
-    auto* header = new QGridLayout;
-    int r = 0;
-    const auto pair = [&](const QString& left, QWidget* a, const QString& right, QWidget* b) {
-        header->addWidget(caption(this, left), r, 0);
-        header->addWidget(a, r, 1);
-        header->addWidget(caption(this, right), r, 2);
-        header->addWidget(b, r, 3);
-        ++r;
-    };
-    const auto whole = [&](const QString& left, QWidget* a) {
-        header->addWidget(caption(this, left), r, 0);
-        header->addWidget(a, r, 1, 1, 3);
-        ++r;
-    };
+    DocumentHeaderGrid header(this);
     QWidget* referenceDate = D2Dt ? static_cast<QWidget*>(D2Dt) : static_cast<QWidget*>(D2DtDate);
-    pair(QStringLiteral("Serial No"), DocNo, QStringLiteral("Date"), TrDate);
+    header.pair(QStringLiteral("Serial No"), DocNo, QStringLiteral("Date"), TrDate);
     if (m_kind.isBill()) {
-        pair(QStringLiteral("Vendor Invoice No."), D1, QStringLiteral("Dated "), D1Dt);
-        pair(m_kind.referenceCaption, D2, QStringLiteral("Dated "), referenceDate);
+        header.pair(QStringLiteral("Vendor Invoice No."), D1, QStringLiteral("Dated "), D1Dt);
+        header.pair(m_kind.referenceCaption, D2, QStringLiteral("Dated "), referenceDate);
     } else {
-        pair(m_kind.referenceCaption, D2, QStringLiteral("Dated "), referenceDate);
-        pair(QStringLiteral("Vendor Invoice No."), D1, QStringLiteral("Dated "), D1Dt);
-        whole(QStringLiteral("Nature of Debit Note"), NoteType);
+        header.pair(m_kind.referenceCaption, D2, QStringLiteral("Dated "), referenceDate);
+        header.pair(QStringLiteral("Vendor Invoice No."), D1, QStringLiteral("Dated "), D1Dt);
+        header.whole(QStringLiteral("Nature of Debit Note"), NoteType);
     }
-    whole(QStringLiteral("Terms of Payment"), Terms);
-    header->addWidget(caption(this, QStringLiteral("Expense Account")), r, 0);
-    header->addWidget(IncomeCode, r, 1);
-    header->addWidget(IncomeAcc, r, 2, 1, 2);
-    ++r;
-    pair(QStringLiteral("Inventory Location"), LocationList, QStringLiteral("Employee Reference"), EmpList);
-    whole(QStringLiteral("Job No & Description"), JobList);
-    top->addLayout(header, 3);
+    header.whole(QStringLiteral("Terms of Payment"), Terms);
+    header.codeAndName(QStringLiteral("Expense Account"), IncomeCode, IncomeAcc);
+    header.pair(QStringLiteral("Inventory Location"), LocationList, QStringLiteral("Employee Reference"), EmpList);
+    header.whole(QStringLiteral("Job No & Description"), JobList);
+    top->addLayout(header.layout(), 3);
 
-    auto* vendor = makeFrame(QStringLiteral("PartyFrame"), QStringLiteral("Vendor"), this);
-    auto* vl = new QGridLayout(vendor);
-    for (QWidget* w : {static_cast<QWidget*>(PartyCodeTxt), static_cast<QWidget*>(PartyNameTxt),
-                       static_cast<QWidget*>(PartyAddress), static_cast<QWidget*>(PartyTel), static_cast<QWidget*>(PartyBal)})
-        w->setParent(vendor);
-    vl->addWidget(caption(vendor, QStringLiteral("Code")), 0, 0);
-    vl->addWidget(PartyCodeTxt, 0, 1);
-    vl->addWidget(caption(vendor, QStringLiteral("Balance")), 0, 2);
-    vl->addWidget(PartyBal, 0, 3);
-    vl->addWidget(caption(vendor, QStringLiteral("Name")), 1, 0);
-    vl->addWidget(PartyNameTxt, 1, 1, 1, 3);
-    vl->addWidget(caption(vendor, QStringLiteral("Address")), 2, 0);
-    vl->addWidget(PartyAddress, 2, 1, 1, 3);
-    vl->addWidget(caption(vendor, m_kind.telephoneCaption), 3, 0);
-    vl->addWidget(PartyTel, 3, 1, 1, 3);
-    PartyAddress->setMaximumHeight(60);
-    top->addWidget(vendor, 2);
+    top->addWidget(makePartyFrame(this, QStringLiteral("Vendor"), {PartyCodeTxt, PartyBal, PartyNameTxt, PartyAddress, PartyTel},
+                                  m_kind.telephoneCaption, 60),
+                   2);
     root->addLayout(top);
 
     root->addWidget(Grid, 1);
 
     // The line sums under the grid.
-    auto* sums = new QHBoxLayout(Frame1);
-    sums->setContentsMargins(4, 2, 4, 2);
-    const auto sum = [&](const QString& text, QLineEdit* box) {
-        if (!box) return;
-        sums->addWidget(caption(Frame1, text));
-        sums->addWidget(box);
-    };
-    sum(QStringLiteral("Quantity"), Qtotal);
-    sum(QStringLiteral("Gross Amount"), GrTot);
-    sum(QStringLiteral("Discount"), Disc);
-    sum(QStringLiteral("Net Amount"), TExc);
+    layOutLineSums(Frame1, {{QStringLiteral("Quantity"), Qtotal},
+                            {QStringLiteral("Gross Amount"), GrTot},
+                            {QStringLiteral("Discount"), Disc},
+                            {QStringLiteral("Net Amount"), TExc}});
     root->addWidget(Frame1);
 
     auto* bottom = new QHBoxLayout;
@@ -279,34 +243,19 @@ void PurchaseDocumentForm::buildLayout()
     notes->setColumnStretch(3, 1);
     bottom->addLayout(notes, 3);
 
-    // The totals, two to a row so the window keeps to a 768-pixel screen.
-    auto* totals = new QGridLayout(TtlFrame);
-    totals->setContentsMargins(4, 2, 4, 2);
-    totals->setVerticalSpacing(2);
-    int t = 0;
-    for (auto [text, box] : {std::pair<QString, QLineEdit*>{QStringLiteral("Additonal Discount "), Discount},
-                             {QStringLiteral("Gross Total "), GTotal},
-                             {m_kind.vatCaption, Carriage},
-                             {QStringLiteral("Net Total "), NetTotal},
-                             {QStringLiteral("Amount Paid "), Received},
-                             {QStringLiteral("Balance "), Balance}}) {
-        totals->addWidget(caption(TtlFrame, text), t / 2, (t % 2) * 2);
-        box->setMinimumWidth(90);
-        totals->addWidget(box, t / 2, (t % 2) * 2 + 1);
-        ++t;
-    }
+    layOutTotalsTwoToARow(TtlFrame,
+                          {{QStringLiteral("Additonal Discount "), Discount},
+                           {QStringLiteral("Gross Total "), GTotal},
+                           {m_kind.vatCaption, Carriage},
+                           {QStringLiteral("Net Total "), NetTotal},
+                           {QStringLiteral("Amount Paid "), Received},
+                           {QStringLiteral("Balance "), Balance}},
+                          2, 90);
     bottom->addWidget(TtlFrame, 2);
     root->addLayout(bottom);
 
-    // Two rows of commands, so the window fits a 1024-pixel screen.
-    auto* buttons = new QGridLayout;
-    int column = 0;
-    for (QPushButton* b : {CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0], PrintBill[1],
-                           PrevBttn, NextBttn}) {
-        buttons->addWidget(b, column / 6, column % 6);
-        ++column;
-    }
-    root->addLayout(buttons);
+    root->addLayout(layOutCommandRows({CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0],
+                                       PrintBill[1], PrevBttn, NextBttn}));
 }
 
 void PurchaseDocumentForm::setTabOrder()
@@ -320,7 +269,7 @@ void PurchaseDocumentForm::setTabOrder()
     order << Terms << IncomeCode << IncomeAcc << LocationList << EmpList << JobList << Grid << Discount << Carriage
           << Received << Desc << CancelOption;
     if (cmbPrint) order << cmbPrint;
-    for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+    chainTabOrder(order);
 }
 
 void PurchaseDocumentForm::fillLists()
@@ -367,13 +316,13 @@ void PurchaseDocumentForm::clearDocument()
 
 void PurchaseDocumentForm::prepareDocument(const StoredDocument& doc)
 {
-    m_preparedBalance = AccountBalanceText(ctx().ZELKconn, doc.header.text(QStringLiteral("PartyCode2")), ctx().FYID).text;
+    m_balance->prepare(doc);
 }
 
 void PurchaseDocumentForm::showDocument(const StoredDocument& doc)
 {
     const RowValues& h = doc.header;
-    m_loading = true;
+    m_balance->hold();
     Grid->setStored(doc.lines);
     D1->setText(h.text(QStringLiteral("D1")));
     D1Dt->setText(h.text(QStringLiteral("D1Date")));
@@ -397,8 +346,7 @@ void PurchaseDocumentForm::showDocument(const StoredDocument& doc)
     selectById(EmpList, h.integer(QStringLiteral("EmpID")));
     Desc->setPlainText(h.text(QStringLiteral("Desc")));
     m_totals->showStored(h);
-    m_loading = false;
-    PartyBal->setText(m_preparedBalance);
+    m_balance->showPrepared();
 }
 
 void PurchaseDocumentForm::vendorRecognised(const QSqlRecord& row)
@@ -414,16 +362,6 @@ void PurchaseDocumentForm::vendorCleared()
     PartyAddress->clear();
     PartyTel->clear();
     Terms->clear();
-}
-
-void PurchaseDocumentForm::refreshBalance()
-{
-    if (m_loading) return;
-    try {
-        PartyBal->setText(AccountBalanceText(ctx().ZELKconn, PartyCodeTxt->text(), ctx().FYID).text);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
 }
 
 void PurchaseDocumentForm::referenceLookup()
@@ -520,16 +458,7 @@ DocumentPosting PurchaseDocumentForm::postDocument()
 
 void PurchaseDocumentForm::printDocument()
 {
-    // The layouts read the document as it was saved. However the print
-    // ends (a failure has been shown), a new document follows.
-    try {
-        const std::optional<StoredDocument> saved = store().load(VoucherTranNo);
-        if (!saved) throw DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found; nothing was printed."));
-        PurchasePrint::print(ctx(), *saved, cmbPrint);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
-    NewDocument();
+    printSaved([this](const StoredDocument& saved) { PurchasePrint::print(ctx(), saved, cmbPrint); });
 }
 
 void PurchaseDocumentForm::printVoucher() { VoucherPrint::print(ctx(), VoucherTranNo, m_kind.tranType); }

@@ -8,6 +8,7 @@ class AmountEntryBox;
 class CodeLookupBox;
 class TotalsBoxes;
 class ItemLineGrid;
+class PartyBalanceBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -96,12 +97,10 @@ private:
     void fillLists();
     void vendorRecognised(const QSqlRecord& row);
     void vendorCleared();
-    void refreshBalance();
     void referenceLookup();
 
     const PurchaseKind& m_kind;
     TotalsBoxes* m_totals = nullptr;
-    bool m_loading = false;
+    PartyBalanceBox* m_balance = nullptr;
     bool m_sized = false;
-    QString m_preparedBalance;
 };

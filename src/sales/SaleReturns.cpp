@@ -1,6 +1,5 @@
 #include "sales/SaleReturns.h"
 
-#include "common/controls/AccountBalanceText.h"
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
@@ -8,8 +7,10 @@
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/DocumentAccountBoxes.h"
+#include "common/documents/DocumentFormLayout.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/OpenDocumentWindow.h"
+#include "common/documents/PartyBalanceBox.h"
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -102,8 +103,8 @@ SaleReturns::SaleReturns(LoginContext& ctx, QWidget* parent)
     NoteType->addItems({QStringLiteral("Sale Return (Increases Inventory)"),
                         QStringLiteral("Rate Adjustment (No Change in Inventory)")});
 
-    connect(PartyBox, &CodeLookupBox::codeChanged, this, &SaleReturns::refreshBalance);
     PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
+    m_balance = new PartyBalanceBox(ctx, PartyBox, PartyBal, this);
     cmbPrint = makeDropDownList(QStringLiteral("cmbPrint"), this);
     Grid->partyCode = [this] { return PartyCodeTxt->text(); };
     Grid->partyName = [this] { return PartyNameTxt->text(); };
@@ -136,60 +137,24 @@ void SaleReturns::buildLayout()
     root->addWidget(Heading);
 
     auto* top = new QHBoxLayout;
-    auto* header = new QGridLayout;
-    int r = 0;
-    const auto pair = [&](const QString& left, QWidget* a, const QString& right, QWidget* b) {
-        header->addWidget(caption(this, left), r, 0);
-        header->addWidget(a, r, 1);
-        header->addWidget(caption(this, right), r, 2);
-        header->addWidget(b, r, 3);
-        ++r;
-    };
-    const auto whole = [&](const QString& left, QWidget* a) {
-        header->addWidget(caption(this, left), r, 0);
-        header->addWidget(a, r, 1, 1, 3);
-        ++r;
-    };
-    pair(QStringLiteral("Serial No"), DocNo, QStringLiteral("Date"), TrDate);
-    pair(QStringLiteral("Sale Invoice No."), D1, QStringLiteral("Dated "), D1Date);
-    whole(QStringLiteral("Nature of Credit Note"), NoteType);
-    header->addWidget(caption(this, QStringLiteral("Income Account")), r, 0);
-    header->addWidget(IncomeCode, r, 1);
-    header->addWidget(IncomeAcc, r, 2, 1, 2);
-    ++r;
-    pair(QStringLiteral("Inventory Location"), LocationList, QStringLiteral("Employee Reference"), EmpList);
-    whole(QStringLiteral("Job No & Description"), JobList);
-    top->addLayout(header, 3);
+    DocumentHeaderGrid header(this);
+    header.pair(QStringLiteral("Serial No"), DocNo, QStringLiteral("Date"), TrDate);
+    header.pair(QStringLiteral("Sale Invoice No."), D1, QStringLiteral("Dated "), D1Date);
+    header.whole(QStringLiteral("Nature of Credit Note"), NoteType);
+    header.codeAndName(QStringLiteral("Income Account"), IncomeCode, IncomeAcc);
+    header.pair(QStringLiteral("Inventory Location"), LocationList, QStringLiteral("Employee Reference"), EmpList);
+    header.whole(QStringLiteral("Job No & Description"), JobList);
+    top->addLayout(header.layout(), 3);
 
-    auto* customer = makeFrame(QStringLiteral("PartyFrame"), QStringLiteral("Customer"), this);
-    auto* cl = new QGridLayout(customer);
-    for (QWidget* w : {static_cast<QWidget*>(PartyCodeTxt), static_cast<QWidget*>(PartyNameTxt),
-                       static_cast<QWidget*>(PartyAddress), static_cast<QWidget*>(PartyTel), static_cast<QWidget*>(PartyBal),
-                       static_cast<QWidget*>(Terms)})
-        w->setParent(customer);
-    cl->addWidget(caption(customer, QStringLiteral("Code")), 0, 0);
-    cl->addWidget(PartyCodeTxt, 0, 1);
-    cl->addWidget(caption(customer, QStringLiteral("Balance")), 0, 2);
-    cl->addWidget(PartyBal, 0, 3);
-    cl->addWidget(caption(customer, QStringLiteral("Name")), 1, 0);
-    cl->addWidget(PartyNameTxt, 1, 1, 1, 3);
-    cl->addWidget(caption(customer, QStringLiteral("Address")), 2, 0);
-    cl->addWidget(PartyAddress, 2, 1, 1, 3);
-    cl->addWidget(caption(customer, QStringLiteral("Telephone")), 3, 0);
-    cl->addWidget(PartyTel, 3, 1, 1, 3);
-    cl->addWidget(caption(customer, QStringLiteral("Terms of Payment")), 4, 0);
-    cl->addWidget(Terms, 4, 1, 1, 3);
-    PartyAddress->setMaximumHeight(44);
-    top->addWidget(customer, 2);
+    top->addWidget(makePartyFrame(this, QStringLiteral("Customer"), {PartyCodeTxt, PartyBal, PartyNameTxt, PartyAddress, PartyTel},
+                                  QStringLiteral("Telephone"), 44, {{QStringLiteral("Terms of Payment"), Terms}}),
+                   2);
     root->addLayout(top);
 
     root->addWidget(Grid, 1);
-    auto* sums = new QHBoxLayout(Frame1);
-    sums->setContentsMargins(4, 2, 4, 2);
-    for (auto [text, box] : {std::pair{"Gross Amount", GrTot}, {"Discount", Disc}, {"Net Amount", TExc}}) {
-        sums->addWidget(caption(Frame1, QString::fromLatin1(text)));
-        sums->addWidget(box);
-    }
+    layOutLineSums(Frame1, {{QStringLiteral("Gross Amount"), GrTot},
+                            {QStringLiteral("Discount"), Disc},
+                            {QStringLiteral("Net Amount"), TExc}});
     auto* underGrid = new QHBoxLayout;
     underGrid->addStretch(1);
     underGrid->addWidget(Frame1);
@@ -206,37 +171,23 @@ void SaleReturns::buildLayout()
     notes->addWidget(caption(this, QStringLiteral("Print Template")), 2, 2);
     notes->addWidget(cmbPrint, 2, 3);
     bottom->addLayout(notes, 3);
-    auto* totals = new QGridLayout(TtlFrame);
-    totals->setContentsMargins(4, 2, 4, 2);
-    totals->setVerticalSpacing(1);
-    int t = 0;
-    for (auto [text, box] : {std::pair<const char*, QLineEdit*>{"Gross Total ", GTotal},
-                             {"Additonal Discount ", Discount},
-                             {"VAT 5%", Carriage},
-                             {"Net Total ", NetTotal},
-                             {"Amount Received ", Received},
-                             {"Balance ", Balance}}) {
-        totals->addWidget(caption(TtlFrame, QString::fromLatin1(text)), t / 2, (t % 2) * 2);
-        totals->addWidget(box, t / 2, (t % 2) * 2 + 1);
-        ++t;
-    }
+    layOutTotalsTwoToARow(TtlFrame,
+                          {{QStringLiteral("Gross Total "), GTotal},
+                           {QStringLiteral("Additonal Discount "), Discount},
+                           {QStringLiteral("VAT 5%"), Carriage},
+                           {QStringLiteral("Net Total "), NetTotal},
+                           {QStringLiteral("Amount Received "), Received},
+                           {QStringLiteral("Balance "), Balance}},
+                          1);
     bottom->addWidget(TtlFrame, 3);
     root->addLayout(bottom);
 
-    // Two rows of commands, so the window fits a 1024-pixel screen.
-    auto* buttons = new QGridLayout;
-    int column = 0;
-    for (QPushButton* b : {CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0], PrintBill[1],
-                           PrevBttn, NextBttn}) {
-        buttons->addWidget(b, column / 6, column % 6);
-        ++column;
-    }
-    root->addLayout(buttons);
+    root->addLayout(layOutCommandRows({CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0],
+                                       PrintBill[1], PrevBttn, NextBttn}));
 
-    QList<QWidget*> order{DocNo, TrDate, D1, D1Date, NoteType, IncomeCode, IncomeAcc, LocationList, EmpList, JobList,
-                          PartyCodeTxt, PartyNameTxt, PartyAddress, PartyTel, Terms, Grid, Desc, CancelOption, cmbPrint,
-                          Discount, Carriage, Received};
-    for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+    chainTabOrder({DocNo, TrDate, D1, D1Date, NoteType, IncomeCode, IncomeAcc, LocationList, EmpList, JobList, PartyCodeTxt,
+                   PartyNameTxt, PartyAddress, PartyTel, Terms, Grid, Desc, CancelOption, cmbPrint, Discount, Carriage,
+                   Received});
 }
 
 void SaleReturns::showEvent(QShowEvent* event)
@@ -259,29 +210,18 @@ void SaleReturns::clearDocument()
 
 void SaleReturns::prepareDocument(const StoredDocument& doc)
 {
-    m_preparedBalance = AccountBalanceText(ctx().ZELKconn, doc.header.text(QStringLiteral("PartyCode2")), ctx().FYID).text;
+    m_balance->prepare(doc);
 }
 
 void SaleReturns::showDocument(const StoredDocument& doc)
 {
-    m_loading = true;
+    m_balance->hold();
     SaleInvoiceForm::showDocument(doc);
     const QDate invoiceDate = readDateText(doc.header.text(QStringLiteral("D1Date")));
     if (invoiceDate.isValid()) D1Date->setDate(invoiceDate);
     const QString nature = doc.header.text(QStringLiteral("Text7")).trimmed();
     NoteType->setCurrentIndex(nature == u"1" ? NoteKindRateAdjustment : NoteKindReturn);
-    m_loading = false;
-    PartyBal->setText(m_preparedBalance);
-}
-
-void SaleReturns::refreshBalance()
-{
-    if (m_loading) return;
-    try {
-        PartyBal->setText(AccountBalanceText(ctx().ZELKconn, PartyCodeTxt->text(), ctx().FYID).text);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
+    m_balance->showPrepared();
 }
 
 void SaleReturns::invoiceLookup()
@@ -338,16 +278,7 @@ DocumentPosting SaleReturns::postDocument()
 
 void SaleReturns::printDocument()
 {
-    // The layout reads the note as it was saved. However the print ends (a
-    // failure has been shown), a new note follows.
-    try {
-        const std::optional<StoredDocument> saved = store().load(VoucherTranNo);
-        if (!saved) throw DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found; nothing was printed."));
-        SaleReturnPrint::print(ctx(), *saved, cmbPrint);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
-    NewDocument();
+    printSaved([this](const StoredDocument& saved) { SaleReturnPrint::print(ctx(), saved, cmbPrint); });
 }
 
 void SaleReturns::printVoucher() { VoucherPrint::print(ctx(), VoucherTranNo, TranSaleReturn); }

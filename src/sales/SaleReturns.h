@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class PartyBalanceBox;
 class QDateEdit;
 
 // The sale return window: credit notes given to customers (document type
@@ -56,9 +57,7 @@ protected:
 private:
     static Setup setup();
     void buildLayout();
-    void refreshBalance();
     void invoiceLookup();
 
-    bool m_loading = false;
-    QString m_preparedBalance;
+    PartyBalanceBox* m_balance = nullptr;
 };

@@ -128,6 +128,18 @@ void DocumentEntryForm::setCommandsEnabled(bool enabled)
     for (QAbstractButton* b : std::as_const(m_commands)) b->setEnabled(enabled);
 }
 
+void DocumentEntryForm::printSaved(const std::function<void(const StoredDocument&)>& print)
+{
+    try {
+        const std::optional<StoredDocument> saved = m_store.load(VoucherTranNo);
+        if (!saved) throw DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found; nothing was printed."));
+        print(*saved);
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+    }
+    NewDocument();
+}
+
 void DocumentEntryForm::startWindow()
 {
     LastSavedTranNo = 0;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class LoginContext;
@@ -111,6 +112,11 @@ protected:
     // engine's own buttons are in the list already).
     void addCommandButton(QAbstractButton* button);
     void setCommandsEnabled(bool enabled);
+    // A kind's print after "Print": hands print the document saved last as
+    // it was stored (the layouts read that, not the controls). A database
+    // failure, the document's absence included, is shown; however the print
+    // ends, a new document follows.
+    void printSaved(const std::function<void(const StoredDocument&)>& print);
 
     // --- what each kind sets for itself ----------------------------------
     // A new document: the kind's fields and their defaults (the engine has
