@@ -246,11 +246,14 @@ void Navigation::buildControls()
     BelowLbl->setObjectName(QStringLiteral("BelowLbl"));
     ReorderBttn = makeButton(QStringLiteral("ReorderBttn"), QStringLiteral("Click Here to View"), this);
     connect(ReorderBttn, &QPushButton::clicked, this, &Navigation::openBelowReorder);
-    auto* belowRow = new QHBoxLayout;
-    belowRow->addWidget(new QLabel(QStringLiteral(" No. of Items Below Re-Order Level"), this));
-    belowRow->addWidget(BelowLbl);
-    belowRow->addStretch();
-    belowRow->addWidget(ReorderBttn);
+    // The column is narrower than the caption, the count and the button
+    // together: the button goes below the count rather than cutting the
+    // caption.
+    auto* belowRow = new QGridLayout;
+    belowRow->addWidget(new QLabel(QStringLiteral(" No. of Items Below Re-Order Level"), this), 0, 0);
+    belowRow->addWidget(BelowLbl, 0, 1);
+    belowRow->addWidget(ReorderBttn, 1, 1, 1, 2, Qt::AlignRight);
+    belowRow->setColumnStretch(2, 1);
 
     auto* daily = new QVBoxLayout;
     daily->addWidget(heading(QStringLiteral(" Daily Report"), this));
