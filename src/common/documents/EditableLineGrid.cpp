@@ -1,98 +1,40 @@
 #include "common/documents/EditableLineGrid.h"
 
+#include "common/documents/LineGridEditing.h"
 #include "common/session/Messages.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 
 // The cell editor: a value the cell refuses keeps the editor open (Enter,
 // Tab) or is dropped (the focus leaves); Enter moves on to the next cell.
-class EditableLineDelegate : public QStyledItemDelegate {
+class EditableLineDelegate : public LineCellDelegate {
 public:
     explicit EditableLineDelegate(EditableLineGrid* grid)
-        : QStyledItemDelegate(grid)
+        : LineCellDelegate(grid)
         , m_grid(grid)
     {
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        Q_UNUSED(option);
-        auto* e = new QLineEdit(parent);
-        e->setFrame(false);
-        e->setObjectName(QStringLiteral("GridEditor"));
-        m_index = index;
-        return e;
-    }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        if (auto* e = qobject_cast<QLineEdit*>(editor)) e->setText(index.data(Qt::EditRole).toString());
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        Q_UNUSED(model);
-        if (auto* e = qobject_cast<QLineEdit*>(editor)) m_grid->commitCell(index, e->text());
+        controlKeysToWindow = true;
     }
 
 protected:
-    bool eventFilter(QObject* object, QEvent* event) override
+    bool cellAccepts(const QModelIndex& index, const QString& text) const override { return m_grid->cellAccepts(index, text); }
+    void commitCell(const QModelIndex& index, const QString& text) const override { m_grid->commitCell(index, text); }
+    void leaveGrid(bool forward) override { m_grid->leaveGrid(forward); }
+    void escapePressed() override { emit m_grid->escapePressed(); }
+    bool editorKey(const QModelIndex& index, QKeyEvent* event) override { return m_grid->editorKeyPressed(index, event); }
+    void editorKeyReleased(const QModelIndex& index, const QString& text) override { m_grid->editorKeyReleased(index, text); }
+    bool committing() const override { return m_grid->m_committing; }
+    void focusLeft(QLineEdit* editor, const QModelIndex& index) override
     {
-        auto* editor = qobject_cast<QLineEdit*>(object);
-        if (!editor) return QStyledItemDelegate::eventFilter(object, event);
-        const QModelIndex index = m_index;
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto* ke = static_cast<QKeyEvent*>(event);
-            if (ke->modifiers() & Qt::ControlModifier) return false; // the window's keys (Ctrl+S)
-            switch (ke->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (m_grid->cellAccepts(index, editor->text())) {
-                    emit commitData(editor);
-                    emit closeEditor(editor, EditNextItem);
-                }
-                return true;
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-                if (m_grid->cellAccepts(index, editor->text())) {
-                    emit commitData(editor);
-                    emit closeEditor(editor, NoHint);
-                    m_grid->leaveGrid(ke->key() == Qt::Key_Tab);
-                }
-                return true;
-            case Qt::Key_Escape:
-                emit closeEditor(editor, RevertModelCache);
-                emit m_grid->escapePressed();
-                return true;
-            default:
-                if (m_grid->editorKeyPressed(index, ke)) return true;
-                return QStyledItemDelegate::eventFilter(object, event);
-            }
-        }
-        case QEvent::KeyRelease:
-            if (editor->hasFocus()) m_grid->editorKeyReleased(index, editor->text());
-            return false;
-        case QEvent::FocusOut: {
-            if (m_grid->m_committing) return false;
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-            // A value the cell takes is kept; anything else is dropped.
-            if (m_grid->cellAccepts(index, editor->text())) emit commitData(editor);
-            emit closeEditor(editor, NoHint);
-            return false;
-        }
-        default: return QStyledItemDelegate::eventFilter(object, event);
-        }
+        // A value the cell takes is kept; anything else is dropped.
+        if (m_grid->cellAccepts(index, editor->text())) emit commitData(editor);
+        emit closeEditor(editor, NoHint);
     }
 
 private:
     EditableLineGrid* m_grid;
-    mutable QPersistentModelIndex m_index;
 };
 
 EditableLineGrid::EditableLineGrid(Messages& messages, EditableLineModel* model, QWidget* parent)
@@ -102,17 +44,12 @@ EditableLineGrid::EditableLineGrid(Messages& messages, EditableLineModel* model,
 {
     setModel(model);
     setItemDelegate(new EditableLineDelegate(this));
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setTabKeyNavigation(false);
+    setUpLineEditing(this);
 }
 
 bool EditableLineGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    const bool starting = index.isValid() && state() != EditingState && trigger != CurrentChanged
-                          && (trigger == AllEditTriggers || (editTriggers() & trigger)) && !isPersistentEditorOpen(index);
-    if (starting) {
+    if (editStarts(this, index, trigger, state() == EditingState)) {
         const EditableLineModel::EditDecision d = m_model->beforeEdit(index.row(), index.column());
         if (d.message) m_messages.information(d.message->text, d.message->title);
         if (d.then) m_messages.information(d.then->text, d.then->title);
@@ -143,20 +80,7 @@ void EditableLineGrid::leaveGrid(bool forward) { focusNextPrevChild(forward); }
 
 void EditableLineGrid::moveToNextCell()
 {
-    const QModelIndex cur = currentIndex();
-    int row = cur.isValid() ? cur.row() : 0;
-    int col = cur.isValid() ? cur.column() : -1;
-    const int columns = m_model->columnCount();
-    for (;;) {
-        ++col;
-        if (col >= columns) {
-            if (row + 1 >= m_model->rowCount()) return;
-            ++row;
-            col = 0;
-        }
-        if (!isColumnHidden(col)) break;
-    }
-    setCurrentIndex(m_model->index(row, col));
+    if (const QModelIndex next = nextVisibleCell(this); next.isValid()) setCurrentIndex(next);
 }
 
 void EditableLineGrid::keyPressEvent(QKeyEvent* event)

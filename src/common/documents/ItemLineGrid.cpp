@@ -3,6 +3,7 @@
 #include "common/session/CompanySettings.h"
 #include "common/controls/Controls.h"
 #include "common/documents/LineAmounts.h"
+#include "common/documents/LineGridEditing.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/controls/Twips.h"
@@ -30,33 +31,12 @@
 // The cell editor: a value the cell refuses keeps the editor open, whatever
 // ends the edit (Enter, Tab, the focus leaving for another control), so a
 // save finds it there and stops; Enter moves on to the next cell.
-class ItemLineDelegate : public QStyledItemDelegate {
+class ItemLineDelegate : public LineCellDelegate {
 public:
     explicit ItemLineDelegate(ItemLineGrid* grid)
-        : QStyledItemDelegate(grid)
+        : LineCellDelegate(grid)
         , m_grid(grid)
     {
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        Q_UNUSED(option);
-        auto* e = new QLineEdit(parent);
-        e->setFrame(false);
-        e->setObjectName(QStringLiteral("GridEditor"));
-        m_index = index;
-        return e;
-    }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        if (auto* e = qobject_cast<QLineEdit*>(editor)) e->setText(index.data(Qt::EditRole).toString());
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        Q_UNUSED(model);
-        if (auto* e = qobject_cast<QLineEdit*>(editor)) m_grid->commitCell(index, e->text());
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -87,63 +67,34 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* object, QEvent* event) override
+    bool cellAccepts(const QModelIndex& index, const QString& text) const override { return m_grid->cellAccepts(index, text); }
+    void commitCell(const QModelIndex& index, const QString& text) const override { m_grid->commitCell(index, text); }
+    void leaveGrid(bool forward) override { m_grid->leaveGrid(forward); }
+    void escapePressed() override { emit m_grid->totalsChanged(); }
+    bool editorKey(const QModelIndex& index, QKeyEvent* event) override
     {
-        auto* editor = qobject_cast<QLineEdit*>(object);
-        if (!editor) return QStyledItemDelegate::eventFilter(object, event);
-        const QModelIndex index = m_index;
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto* ke = static_cast<QKeyEvent*>(event);
-            switch (ke->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (m_grid->cellAccepts(index, editor->text())) {
-                    emit commitData(editor);
-                    emit closeEditor(editor, EditNextItem);
-                }
-                return true;
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-                if (m_grid->cellAccepts(index, editor->text())) {
-                    emit commitData(editor);
-                    emit closeEditor(editor, NoHint);
-                    m_grid->leaveGrid(ke->key() == Qt::Key_Tab);
-                }
-                return true;
-            case Qt::Key_Escape:
-                emit closeEditor(editor, RevertModelCache);
-                emit m_grid->totalsChanged();
-                return true;
-            default:
-                if (m_grid->editorKey(ke)) return true;
-                return QStyledItemDelegate::eventFilter(object, event);
-            }
-        }
-        case QEvent::KeyRelease:
-            if (index.column() == ItemLineModel::ColItemCode && editor->hasFocus()) m_grid->editorKeyReleased(editor->text());
-            return false;
-        case QEvent::FocusOut: {
-            if (m_grid->m_committing) return false;
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-            // A value the cell takes is kept. A refused value goes when the
-            // focus stays with the grid (the item list, which text typed to
-            // narrow it leaves for, or the grid itself); it stays in its open
-            // editor when another control takes the focus, for a save to
-            // find it.
-            if (m_grid->cellAccepts(index, editor->text())) emit commitData(editor);
-            else if (!m_grid->keepsFocus(QApplication::focusWidget())) return false;
-            emit closeEditor(editor, NoHint);
-            return false;
-        }
-        default: return QStyledItemDelegate::eventFilter(object, event);
-        }
+        Q_UNUSED(index);
+        return m_grid->editorKey(event);
+    }
+    void editorKeyReleased(const QModelIndex& index, const QString& text) override
+    {
+        if (index.column() == ItemLineModel::ColItemCode) m_grid->editorKeyReleased(text);
+    }
+    bool committing() const override { return m_grid->m_committing; }
+    void focusLeft(QLineEdit* editor, const QModelIndex& index) override
+    {
+        // A value the cell takes is kept. A refused value goes when the
+        // focus stays with the grid (the item list, which text typed to
+        // narrow it leaves for, or the grid itself); it stays in its open
+        // editor when another control takes the focus, for a save to find
+        // it.
+        if (m_grid->cellAccepts(index, editor->text())) emit commitData(editor);
+        else if (!m_grid->keepsFocus(QApplication::focusWidget())) return;
+        emit closeEditor(editor, NoHint);
     }
 
 private:
     ItemLineGrid* m_grid;
-    mutable QPersistentModelIndex m_index;
 };
 
 namespace {
@@ -166,10 +117,7 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     setObjectName(QStringLiteral("Grid"));
     setModel(m_model);
     setItemDelegate(new ItemLineDelegate(this));
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setTabKeyNavigation(false);
+    setUpLineEditing(this);
     for (const int c : m_model->config().hiddenColumns) setColumnHidden(c, true);
     const QList<int>& widths = m_model->config().widthsTwips;
     for (int c = 0; c < ItemLineModel::ColumnCount && c < widths.size(); ++c)
@@ -290,9 +238,7 @@ bool ItemLineGrid::focusInside() const
 
 bool ItemLineGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    const bool starting = index.isValid() && state() != EditingState && trigger != CurrentChanged
-                          && (trigger == AllEditTriggers || (editTriggers() & trigger)) && !isPersistentEditorOpen(index);
-    if (starting) {
+    if (editStarts(this, index, trigger, state() == EditingState)) {
         const ItemLineModel::EditDecision d = m_model->beforeEdit(index.row(), index.column());
         for (const Refusal& r : d.messages) m_ctx.messages().information(r.text, r.title);
         if (!d.allowed) return false;
@@ -337,22 +283,13 @@ void ItemLineGrid::leaveGrid(bool forward)
 
 void ItemLineGrid::moveToNextCell()
 {
-    const QModelIndex cur = currentIndex();
-    int row = cur.isValid() ? cur.row() : 0;
-    int col = cur.isValid() ? cur.column() : -1;
-    for (;;) {
-        ++col;
-        if (col >= ItemLineModel::ColumnCount) {
-            if (row + 1 >= m_model->rowCount()) {
-                if (!m_model->config().rowsAddable) return;
-                m_model->appendBlank();
-            }
-            ++row;
-            col = 0;
-        }
-        if (!isColumnHidden(col)) break;
-    }
-    setCurrentIndex(m_model->index(row, col));
+    // Past the last line, a grid that takes more lines opens a new one.
+    const QModelIndex next = nextVisibleCell(this, [this] {
+        if (!m_model->config().rowsAddable) return false;
+        m_model->appendBlank();
+        return true;
+    });
+    if (next.isValid()) setCurrentIndex(next);
 }
 
 void ItemLineGrid::keyPressEvent(QKeyEvent* event)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+class QTableView;
+
+// What the document line grids (EditableLineGrid, ItemLineGrid) share in
+// their cell-by-cell editing.
+
+// The cell editor of a line grid: a frameless line box (GridEditor) on the
+// cell's text. Enter and Tab take a value the cell accepts (Enter moves on
+// to the next cell, Tab leaves the grid) and keep a refused one in the
+// editor; Esc ends the edit, restoring the cell. What a grid does besides is
+// in the hooks.
+class LineCellDelegate : public QStyledItemDelegate {
+public:
+    explicit LineCellDelegate(QObject* parent);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+    // Whether the cell takes the text.
+    virtual bool cellAccepts(const QModelIndex& index, const QString& text) const = 0;
+    // Takes the text into the cell.
+    virtual void commitCell(const QModelIndex& index, const QString& text) const = 0;
+    // Tab or Backtab took the value: the focus leaves the grid.
+    virtual void leaveGrid(bool forward) = 0;
+    // Esc ended the edit.
+    virtual void escapePressed() = 0;
+    // Any other key pressed in the editor, before the editor; true when taken.
+    virtual bool editorKey(const QModelIndex& index, QKeyEvent* event) = 0;
+    // A key was released in the editor while it has the focus.
+    virtual void editorKeyReleased(const QModelIndex& index, const QString& text) = 0;
+    // True while a value is being taken into a cell: the editor's losing the
+    // focus then ends nothing.
+    virtual bool committing() const = 0;
+    // The focus left the editor for another control (not for another window
+    // or a popup): the grid keeps or drops the value and ends the edit.
+    virtual void focusLeft(QLineEdit* editor, const QModelIndex& index) = 0;
+
+    // Keys with Ctrl go past the editor to the window's shortcuts (Ctrl+S).
+    bool controlKeysToWindow = false;
+
+private:
+    mutable QPersistentModelIndex m_index;
+};
+
+// Sets a line grid up for typing: a double click or any key opens a cell,
+// cells are selected singly or in ranges, and Tab leaves the grid instead
+// of moving between cells.
+void setUpLineEditing(QTableView* grid);
+
+// Whether an edit() call of the grid starts a new edit of the cell: a valid
+// cell not opened by a change of the current cell, by a trigger the grid
+// takes, while no edit is under way (editing) and no editor is open on it.
+bool editStarts(const QTableView* grid, const QModelIndex& index, QAbstractItemView::EditTrigger trigger, bool editing);
+
+// The visible cell after the grid's current one, on to the next row after
+// the last column (from the first cell when none is current). After the
+// last row's last cell: addRow, when given, may add a row (true) to go on
+// into; otherwise there is none (an invalid index).
+QModelIndex nextVisibleCell(const QTableView* grid, const std::function<bool()>& addRow = {});
