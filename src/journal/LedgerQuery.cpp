@@ -40,12 +40,23 @@ QString side(Amount balance) { return balance >= Amount() ? QStringLiteral("Debi
 Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std::pair<QDate, QDate>> period)
 {
     Ledger l;
+    read(l, db, fyid, accCode, period);
+    return l;
+}
+
+void read(Ledger& l, const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std::pair<QDate, QDate>> period)
+{
     l.accCode = accCode;
     l.period = period.has_value();
+    l.from = period ? period->first : QDate();
+    l.to = period ? period->second : QDate();
+    l.OBLbl1.clear();
+    l.OBLbl2.clear();
+    l.OBLbl3.clear();
+    l.debits = Amount();
+    l.credits = Amount();
     Amount balance;
     if (period) {
-        l.from = period->first;
-        l.to = period->second;
         // Every earlier line of the year, the opening balances included
         // (they are dated before the year's first day).
         Sql b(db, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(COALESCE(s.Debit, 0)), 0) - COALESCE(SUM(COALESCE(s.Credit, 0)), 0) "
@@ -111,8 +122,14 @@ Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std:
     // the next line's day too.
     QString lastDay;
     QDate lastDate;
+    // The rows already in the ledger are written over, field by field, and
+    // the ones left over dropped at the end: a ledger read again keeps its
+    // list and reuses the memory of its texts instead of taking fresh memory
+    // for every line.
+    qsizetype used = 0;
     while (q.next()) {
-        LedgerRow& r = l.rows.emplaceBack();
+        LedgerRow& r = used < l.rows.size() ? l.rows[used] : l.rows.emplaceBack();
+        ++used;
         r.tranNo = q.value(0).toLongLong();
         const QString day = q.value(1).toString();
         if (day != lastDay) {
@@ -131,15 +148,15 @@ Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std:
         r.desc = q.value(5).toString();
         const QVariant dr = q.value(6);
         const QVariant cr = q.value(7);
-        if (!dr.isNull()) r.debit = Amount::fromVariant(dr);
-        if (!cr.isNull()) r.credit = Amount::fromVariant(cr);
+        r.debit = dr.isNull() ? std::nullopt : std::optional(Amount::fromVariant(dr));
+        r.credit = cr.isNull() ? std::nullopt : std::optional(Amount::fromVariant(cr));
         r.serial = q.value(8).toLongLong();
         if (ordered) {
-            const qsizetype n = l.rows.size();
-            if (n > 1 && !before(l.rows[n - 2], r)) ordered = false;
+            if (used > 1 && !before(l.rows[used - 2], r)) ordered = false;
             else addUp(r);
         }
     }
+    l.rows.resize(used);
     if (!ordered) {
         std::sort(l.rows.begin(), l.rows.end(), before);
         balance = broughtForward;
@@ -152,7 +169,6 @@ Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std:
     l.TotalCr = l.credits.format(Format);
     l.Balance = balance.abs().format(Format);
     l.Status = l.rows.isEmpty() ? QString() : l.rows.last().status;
-    return l;
 }
 
 } // namespace LedgerQuery
