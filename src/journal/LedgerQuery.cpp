@@ -15,12 +15,16 @@ namespace {
 
 const QString Format = QStringLiteral("0.00;(0.00)");
 
-// A type's words followed by the document's number ("JV " and 12 make
-// "JV 12"), written into the reference in one allocation: a ledger builds two
-// such references for each of its lines.
-QString reference(const QString& words, const QVariant& docNo)
+// Writes a type's words followed by the document's number ("JV " and 12
+// make "JV 12") into a line's reference. A reference that was read before
+// and is not shared keeps its memory, so reading a ledger again writes its
+// two references for each line without allocating.
+void writeReference(QString& into, const QString& words, const QVariant& docNo)
 {
-    if (docNo.typeId() != QMetaType::LongLong) return words % docNo.toString();
+    if (docNo.typeId() != QMetaType::LongLong) {
+        into = words % docNo.toString();
+        return;
+    }
     const qint64 n = docNo.toLongLong();
     quint64 rest = n < 0 ? 0 - quint64(n) : quint64(n);
     char16_t digits[24];
@@ -30,7 +34,10 @@ QString reference(const QString& words, const QVariant& docNo)
         rest /= 10;
     } while (rest != 0);
     if (n < 0) digits[--at] = u'-';
-    return words % QStringView(digits + at, std::size(digits) - at);
+    const QStringView number(digits + at, std::size(digits) - at);
+    into.resize(0);
+    into.reserve(words.size() + number.size());
+    into.append(words).append(number);
 }
 
 } // namespace
@@ -142,8 +149,8 @@ void read(Ledger& l, const QSqlDatabase& db, int fyid, qint64 accCode, std::opti
         const QVariant docNo = q.value(4);
         const auto type = types.constFind(r.tranType);
         const Prefixes& words = type == types.constEnd() ? unknownType : *type;
-        r.tranRefLong = reference(words.refLong, docNo);
-        r.tranRefShort = reference(words.refShort, docNo);
+        writeReference(r.tranRefLong, words.refLong, docNo);
+        writeReference(r.tranRefShort, words.refShort, docNo);
         r.accCode = accCode;
         r.desc = q.value(5).toString();
         const QVariant dr = q.value(6);
