@@ -198,15 +198,15 @@ QSize AccLedgers::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize
 
 void AccLedgers::LoadLedger()
 {
-    Ledger l;
     try {
         std::optional<std::pair<QDate, QDate>> period;
         if (DateOpt->isChecked()) period = std::make_pair(LedgerDt[0]->date(), LedgerDt[1]->date());
-        l = LedgerQuery::read(m_ctx.ZELKconn, m_ctx.FYID, ACodeTxt->text().trimmed().toLongLong(), period);
+        m_model->read(m_ctx.ZELKconn, m_ctx.FYID, ACodeTxt->text().trimmed().toLongLong(), period);
     } catch (const DbError& e) {
+        // The model is left empty; the boxes below are emptied with it.
         m_ctx.messages().error(e);
-        return;
     }
+    const Ledger& l = m_model->ledger();
     OBLbl1->setText(l.OBLbl1);
     OBLbl2->setText(l.OBLbl2);
     OBLbl3->setText(l.OBLbl3);
@@ -214,7 +214,6 @@ void AccLedgers::LoadLedger()
     TotalCr->setText(l.TotalCr);
     Balance->setText(l.Balance);
     Status->setText(l.Status);
-    m_model->setLedger(std::move(l));
     // The first line is current.
     if (m_model->rowCount() > 0) LedgerGrid->setCurrentIndex(m_model->index(0, 0));
     currentRowChanged();

@@ -2,10 +2,17 @@
 
 #include "data/Dates.h"
 
-void LedgerModel::setLedger(Ledger ledger)
+void LedgerModel::read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std::pair<QDate, QDate>> period)
 {
     beginResetModel();
-    m_ledger = std::move(ledger);
+    try {
+        LedgerQuery::read(m_ledger, db, fyid, accCode, period);
+    } catch (...) {
+        // Part of the lines may be written over: show none.
+        m_ledger = Ledger();
+        endResetModel();
+        throw;
+    }
     endResetModel();
 }
 

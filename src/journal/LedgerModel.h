@@ -14,7 +14,11 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setLedger(Ledger ledger);
+    // Reads an account's ledger (as LedgerQuery::read) and shows it. The
+    // lines are read over the ones shown before, so a Display after the
+    // first reuses their memory. A failed read throws DbError and leaves the
+    // model empty.
+    void read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std::pair<QDate, QDate>> period = std::nullopt);
     const Ledger& ledger() const { return m_ledger; }
     // The row's line (nullptr outside the rows).
     const LedgerRow* row(int r) const;

@@ -15,12 +15,16 @@ namespace {
 
 const QString Format = QStringLiteral("0.00;(0.00)");
 
-// A type's words followed by the document's number ("JV " and 12 make
-// "JV 12"), written into the reference in one allocation: a ledger builds two
-// such references for each of its lines.
-QString reference(const QString& words, const QVariant& docNo)
+// Writes a type's words followed by the document's number ("JV " and 12
+// make "JV 12") into a line's reference. A reference that was read before
+// and is not shared keeps its memory, so reading a ledger again writes its
+// two references for each line without allocating.
+void writeReference(QString& into, const QString& words, const QVariant& docNo)
 {
-    if (docNo.typeId() != QMetaType::LongLong) return words % docNo.toString();
+    if (docNo.typeId() != QMetaType::LongLong) {
+        into = words % docNo.toString();
+        return;
+    }
     const qint64 n = docNo.toLongLong();
     quint64 rest = n < 0 ? 0 - quint64(n) : quint64(n);
     char16_t digits[24];
@@ -30,7 +34,10 @@ QString reference(const QString& words, const QVariant& docNo)
         rest /= 10;
     } while (rest != 0);
     if (n < 0) digits[--at] = u'-';
-    return words % QStringView(digits + at, std::size(digits) - at);
+    const QStringView number(digits + at, std::size(digits) - at);
+    into.resize(0);
+    into.reserve(words.size() + number.size());
+    into.append(words).append(number);
 }
 
 } // namespace
@@ -40,12 +47,23 @@ QString side(Amount balance) { return balance >= Amount() ? QStringLiteral("Debi
 Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std::pair<QDate, QDate>> period)
 {
     Ledger l;
+    read(l, db, fyid, accCode, period);
+    return l;
+}
+
+void read(Ledger& l, const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std::pair<QDate, QDate>> period)
+{
     l.accCode = accCode;
     l.period = period.has_value();
+    l.from = period ? period->first : QDate();
+    l.to = period ? period->second : QDate();
+    l.OBLbl1.clear();
+    l.OBLbl2.clear();
+    l.OBLbl3.clear();
+    l.debits = Amount();
+    l.credits = Amount();
     Amount balance;
     if (period) {
-        l.from = period->first;
-        l.to = period->second;
         // Every earlier line of the year, the opening balances included
         // (they are dated before the year's first day).
         Sql b(db, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(COALESCE(s.Debit, 0)), 0) - COALESCE(SUM(COALESCE(s.Credit, 0)), 0) "
@@ -111,8 +129,14 @@ Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std:
     // the next line's day too.
     QString lastDay;
     QDate lastDate;
+    // The rows already in the ledger are written over, field by field, and
+    // the ones left over dropped at the end: a ledger read again keeps its
+    // list and reuses the memory of its texts instead of taking fresh memory
+    // for every line.
+    qsizetype used = 0;
     while (q.next()) {
-        LedgerRow& r = l.rows.emplaceBack();
+        LedgerRow& r = used < l.rows.size() ? l.rows[used] : l.rows.emplaceBack();
+        ++used;
         r.tranNo = q.value(0).toLongLong();
         const QString day = q.value(1).toString();
         if (day != lastDay) {
@@ -125,21 +149,21 @@ Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std:
         const QVariant docNo = q.value(4);
         const auto type = types.constFind(r.tranType);
         const Prefixes& words = type == types.constEnd() ? unknownType : *type;
-        r.tranRefLong = reference(words.refLong, docNo);
-        r.tranRefShort = reference(words.refShort, docNo);
+        writeReference(r.tranRefLong, words.refLong, docNo);
+        writeReference(r.tranRefShort, words.refShort, docNo);
         r.accCode = accCode;
         r.desc = q.value(5).toString();
         const QVariant dr = q.value(6);
         const QVariant cr = q.value(7);
-        if (!dr.isNull()) r.debit = Amount::fromVariant(dr);
-        if (!cr.isNull()) r.credit = Amount::fromVariant(cr);
+        r.debit = dr.isNull() ? std::nullopt : std::optional(Amount::fromVariant(dr));
+        r.credit = cr.isNull() ? std::nullopt : std::optional(Amount::fromVariant(cr));
         r.serial = q.value(8).toLongLong();
         if (ordered) {
-            const qsizetype n = l.rows.size();
-            if (n > 1 && !before(l.rows[n - 2], r)) ordered = false;
+            if (used > 1 && !before(l.rows[used - 2], r)) ordered = false;
             else addUp(r);
         }
     }
+    l.rows.resize(used);
     if (!ordered) {
         std::sort(l.rows.begin(), l.rows.end(), before);
         balance = broughtForward;
@@ -152,7 +176,6 @@ Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std:
     l.TotalCr = l.credits.format(Format);
     l.Balance = balance.abs().format(Format);
     l.Status = l.rows.isEmpty() ? QString() : l.rows.last().status;
-    return l;
 }
 
 } // namespace LedgerQuery

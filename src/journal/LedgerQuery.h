@@ -66,5 +66,9 @@ QString side(Amount balance);
 
 // The whole year (no period) or the period from-to.
 Ledger read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std::pair<QDate, QDate>> period = std::nullopt);
+// The same, into a ledger read before: its rows are written over and its
+// list keeps its memory, so reading a large ledger again takes no fresh
+// memory. On failure the ledger is left part-written.
+void read(Ledger& into, const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std::pair<QDate, QDate>> period = std::nullopt);
 
 } // namespace LedgerQuery
