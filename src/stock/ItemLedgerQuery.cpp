@@ -70,6 +70,14 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
         t.exec();
         while (t.next()) types.insert(t.value(0).toInt(), {t.value(1).toString(), t.value(2).toString()});
     }
+    // The locations' names, looked up here rather than joined: each line
+    // then shares its location's name instead of reading a copy.
+    QHash<qint64, QString> locations;
+    {
+        Sql t(db, QStringLiteral("SELECT LocationID, LocationName FROM StockLocation"));
+        t.exec();
+        while (t.next()) locations.insert(t.value(0).toLongLong(), t.value(1).toString());
+    }
 
     // Read as they come and ordered here: cheaper than a sort inside the
     // query on a long ledger. The item's count of lines (read from its index
@@ -81,9 +89,8 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
     }
     QString text = QStringLiteral(
         "SELECT t.TranNo, t.TranType, t.TranDate, t.DocNo, t.Text1, f.StockIn, f.StockOut, f.Unit, f.Rate, f.GrossAmt, "
-        "f.DiscRate, f.DiscAmt, f.ItemValue, s.LocationName, f.FlowId "
+        "f.DiscRate, f.DiscAmt, f.ItemValue, f.LocationID, f.FlowId "
         "FROM StockFlow f INNER JOIN Transactions t ON t.TranNo = f.TranNo "
-        "INNER JOIN StockLocation s ON s.LocationID = f.LocationID "
         "WHERE f.ItemCode = :item AND t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0");
     if (period) text += QStringLiteral(" AND t.TranDate >= :from AND t.TranDate <= :to");
     text += locationCondition(location);
@@ -100,6 +107,8 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
         const int type = q.value(1).toInt();
         const auto known = types.constFind(type);
         if (known == types.constEnd()) continue; // a document type without its row is not listed
+        const auto place = locations.constFind(q.value(13).toLongLong());
+        if (place == locations.constEnd()) continue; // nor a line at a location without its row
         ItemLedgerRow& r = l.rows.emplaceBack();
         r.tranNo = q.value(0).toLongLong();
         r.tranType = type;
@@ -119,7 +128,7 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
         r.discRate = Amount::fromVariant(q.value(10));
         r.discAmt = Amount::fromVariant(q.value(11));
         r.itemValue = Amount::fromVariant(q.value(12));
-        r.locationName = q.value(13).toString();
+        r.locationName = *place;
         r.flowId = q.value(14).toLongLong();
         if (inOrder && l.rows.size() > 1 && before(r, std::as_const(l.rows)[l.rows.size() - 2])) inOrder = false;
     }
