@@ -422,6 +422,18 @@ void createOrUpgrade(const QSqlDatabase& db)
         Sql::run(db, QStringLiteral("DROP INDEX IF EXISTS SubTransactionsAccCode"));
         v = 4;
     }
+    if (v == 4) {
+        // Stock reports sum an item's quantities from this index alone: the
+        // balances of every item walk it in item order (no sort for the
+        // grouping, no visit of the stock lines' table), and an item's
+        // quantity brought forward reads only its entries. It starts with
+        // the columns of the narrower index it replaces, so lookups by item
+        // keep using it, and a save still writes one index for the item.
+        Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS StockFlowItemLines "
+                                    "ON StockFlow (ItemCode, TranNo, StockIn, StockOut, LocationID)"));
+        Sql::run(db, QStringLiteral("DROP INDEX IF EXISTS StockFlowItem"));
+        v = 5;
+    }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.
         tx.commit();

@@ -8,7 +8,8 @@
 namespace Schema {
 
 // 4: SubTransactionsAccountLines, the covering index of account ledgers.
-constexpr int CurrentVersion = 4;
+// 5: StockFlowItemLines, the covering index of an item's stock quantities.
+constexpr int CurrentVersion = 5;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

@@ -10,7 +10,11 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
     // One pass over the counted lines up to the later of the two bounds:
     // the in and out before the first day (opening side) and up to the last
     // day (closing side); the period's movements are their differences, as
-    // a first day after the last day also gives.
+    // a first day after the last day also gives. The lines are walked in
+    // item order from the item index, which holds the quantities and the
+    // location, so the grouping needs no sort and the stock lines' table is
+    // not visited; CROSS JOIN keeps the lines the outer loop (each document
+    // is then found by its key).
     QString text = QStringLiteral(
         "SELECT s.ItemCode, s.ItemName, s.CatID, s.SubCatID, s.BrandID, s.Unit, s.ValuationCost2, "
         "x.OpIn, x.OpOut, x.ClIn, x.ClOut "
@@ -20,7 +24,7 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
         "SUM(CASE WHEN t.TranDate < :from THEN COALESCE(f.StockOut, 0) ELSE 0 END) AS OpOut, "
         "SUM(CASE WHEN t.TranDate <= :to THEN COALESCE(f.StockIn, 0) ELSE 0 END) AS ClIn, "
         "SUM(CASE WHEN t.TranDate <= :to THEN COALESCE(f.StockOut, 0) ELSE 0 END) AS ClOut "
-        "FROM StockFlow f INNER JOIN Transactions t ON t.TranNo = f.TranNo "
+        "FROM StockFlow f CROSS JOIN Transactions t ON t.TranNo = f.TranNo "
         "WHERE t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 AND (t.TranDate < :from OR t.TranDate <= :to)");
     if (sel.location) text += QStringLiteral(" AND f.LocationID = :loc");
     text += QStringLiteral(" GROUP BY f.ItemCode) x ON x.Code = s.ItemCode WHERE ");

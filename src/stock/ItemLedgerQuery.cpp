@@ -4,8 +4,10 @@
 #include "data/Sql.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 #include <algorithm>
+#include <vector>
 
 namespace ItemLedgerQuery {
 
@@ -16,6 +18,13 @@ const QString Format = QStringLiteral("0.00;(0.00)");
 QString locationCondition(const std::optional<qint64>& location)
 {
     return location ? QStringLiteral(" AND f.LocationID = :loc") : QStringLiteral(" AND f.LocationID > 0");
+}
+
+// The ledger's order: by date, within a date as the lines were stored.
+bool before(const ItemLedgerRow& a, const ItemLedgerRow& b)
+{
+    if (a.tranDate != b.tranDate) return a.tranDate < b.tranDate;
+    return a.flowId < b.flowId;
 }
 
 std::optional<Amount> quantity(const QVariant& v)
@@ -61,14 +70,27 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
         t.exec();
         while (t.next()) types.insert(t.value(0).toInt(), {t.value(1).toString(), t.value(2).toString()});
     }
+    // The locations' names, looked up here rather than joined: each line
+    // then shares its location's name instead of reading a copy.
+    QHash<qint64, QString> locations;
+    {
+        Sql t(db, QStringLiteral("SELECT LocationID, LocationName FROM StockLocation"));
+        t.exec();
+        while (t.next()) locations.insert(t.value(0).toLongLong(), t.value(1).toString());
+    }
 
     // Read as they come and ordered here: cheaper than a sort inside the
-    // query on a long ledger.
+    // query on a long ledger. The item's count of lines (read from its index
+    // alone) bounds the rows, so the list is allocated once.
+    {
+        Sql c(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE ItemCode = :item"));
+        c.bind(QStringLiteral(":item"), itemCode);
+        l.rows.reserve(qsizetype(c.scalar().toLongLong()));
+    }
     QString text = QStringLiteral(
         "SELECT t.TranNo, t.TranType, t.TranDate, t.DocNo, t.Text1, f.StockIn, f.StockOut, f.Unit, f.Rate, f.GrossAmt, "
-        "f.DiscRate, f.DiscAmt, f.ItemValue, s.LocationName, f.FlowId "
+        "f.DiscRate, f.DiscAmt, f.ItemValue, f.LocationID, f.FlowId "
         "FROM StockFlow f INNER JOIN Transactions t ON t.TranNo = f.TranNo "
-        "INNER JOIN StockLocation s ON s.LocationID = f.LocationID "
         "WHERE f.ItemCode = :item AND t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0");
     if (period) text += QStringLiteral(" AND t.TranDate >= :from AND t.TranDate <= :to");
     text += locationCondition(location);
@@ -78,11 +100,16 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
     if (location) q.bind(QStringLiteral(":loc"), *location);
     q.exec();
     QHash<QString, QDate> dates;
+    // The lines mostly come in date order already; a sort is needed only
+    // when one comes before the line read ahead of it.
+    bool inOrder = true;
     while (q.next()) {
         const int type = q.value(1).toInt();
         const auto known = types.constFind(type);
         if (known == types.constEnd()) continue; // a document type without its row is not listed
-        ItemLedgerRow r;
+        const auto place = locations.constFind(q.value(13).toLongLong());
+        if (place == locations.constEnd()) continue; // nor a line at a location without its row
+        ItemLedgerRow& r = l.rows.emplaceBack();
         r.tranNo = q.value(0).toLongLong();
         r.tranType = type;
         const QString day = q.value(2).toString();
@@ -90,8 +117,8 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
         if (d == dates.constEnd()) d = dates.insert(day, Dates::fromSql(day));
         r.tranDate = *d;
         const QString docNo = q.value(3).toString();
-        r.tranRefLong = known->first + QStringLiteral(" No. ") + docNo;
-        r.tranRefShort = known->second + u' ' + docNo;
+        r.tranRefLong = known->first % QStringLiteral(" No. ") % docNo;
+        r.tranRefShort = known->second % u' ' % docNo;
         r.text1 = q.value(4).toString();
         r.stockIn = quantity(q.value(5));
         r.stockOut = quantity(q.value(6));
@@ -101,14 +128,29 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
         r.discRate = Amount::fromVariant(q.value(10));
         r.discAmt = Amount::fromVariant(q.value(11));
         r.itemValue = Amount::fromVariant(q.value(12));
-        r.locationName = q.value(13).toString();
+        r.locationName = *place;
         r.flowId = q.value(14).toLongLong();
-        l.rows.append(std::move(r));
+        if (inOrder && l.rows.size() > 1 && before(r, std::as_const(l.rows)[l.rows.size() - 2])) inOrder = false;
     }
-    std::sort(l.rows.begin(), l.rows.end(), [](const ItemLedgerRow& a, const ItemLedgerRow& b) {
-        if (a.tranDate != b.tranDate) return a.tranDate < b.tranDate;
-        return a.flowId < b.flowId;
-    });
+    if (!inOrder) {
+        // Order small keys and move each row once into its place.
+        struct Key {
+            qint64 day;
+            qint64 flowId;
+            qsizetype at;
+        };
+        std::vector<Key> keys;
+        keys.reserve(size_t(l.rows.size()));
+        for (qsizetype i = 0; i < l.rows.size(); ++i) keys.push_back({l.rows[i].tranDate.toJulianDay(), l.rows[i].flowId, i});
+        std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+            if (a.day != b.day) return a.day < b.day;
+            return a.flowId < b.flowId;
+        });
+        QList<ItemLedgerRow> sorted;
+        sorted.reserve(l.rows.size());
+        for (const Key& k : keys) sorted.append(std::move(l.rows[k.at]));
+        l.rows = std::move(sorted);
+    }
     for (ItemLedgerRow& r : l.rows) {
         const Amount in = r.stockIn.value_or(Amount());
         const Amount out = r.stockOut.value_or(Amount());

@@ -196,6 +196,34 @@ TEST(CompanyDatabase, AnOlderFileGetsTheAccountLinesIndex)
     EXPECT_TRUE(details.contains(QStringLiteral("COVERING INDEX SubTransactionsAccountLines"))) << details.toStdString();
 }
 
+// A file of version 4 moved forward: an item's quantities are then read
+// from the covering item index alone, and the narrower index it replaces is
+// gone.
+TEST(CompanyDatabase, AnOlderFileGetsTheItemLinesIndex)
+{
+    TempCompany c;
+    const auto db = c.db();
+    Sql::run(db, QStringLiteral("DROP INDEX StockFlowItemLines"));
+    Sql::run(db, QStringLiteral("CREATE INDEX StockFlowItem ON StockFlow (ItemCode, TranNo)"));
+    Sql::run(db, QStringLiteral("PRAGMA user_version = 4"));
+
+    Schema::createOrUpgrade(db);
+    EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+    const auto hasIndex = [&](const char* name) {
+        return count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'")
+                             .arg(QString::fromLatin1(name)))
+               > 0;
+    };
+    EXPECT_TRUE(hasIndex("StockFlowItemLines"));
+    EXPECT_FALSE(hasIndex("StockFlowItem"));
+    Sql plan(db, QStringLiteral("EXPLAIN QUERY PLAN SELECT f.TranNo, f.StockIn, f.StockOut, f.LocationID "
+                                "FROM StockFlow f WHERE f.ItemCode = :i"));
+    plan.bind(QStringLiteral(":i"), QStringLiteral("PEN01")).exec();
+    QString details;
+    while (plan.next()) details += plan.value(3).toString();
+    EXPECT_TRUE(details.contains(QStringLiteral("COVERING INDEX StockFlowItemLines"))) << details.toStdString();
+}
+
 TEST(CompanyDatabase, DeletingAHeaderRemovesAllItsLines)
 {
     TempCompany c;

@@ -100,3 +100,21 @@ TEST_F(ItemLedgerQueryTest, ALocationLimitsBothTheBroughtForwardAndTheLines)
     // The code matches exactly, not as a pattern.
     EXPECT_TRUE(read(std::nullopt, std::nullopt, QStringLiteral("PEN%")).rows.isEmpty());
 }
+
+TEST_F(ItemLedgerQueryTest, LinesStoredOutOfDateOrderAreListedByDate)
+{
+    // Entered after the fixture's documents: one dated before them, one on
+    // the sale's date (after the sale's two lines, as it was stored later).
+    const qint64 early = stockDocument(TranAddAdjustment, jan(3), {in("2")});
+    const qint64 sameDay = stockDocument(TranAddAdjustment, jan(12), {in("1")});
+
+    const ItemLedger l = read();
+    ASSERT_EQ(l.rows.size(), 6);
+    EXPECT_EQ(l.rows[1].tranNo, early);
+    EXPECT_EQ(l.rows[5].tranNo, sameDay);
+    EXPECT_EQ(balances(l), (QStringList{"10.00", "12.00", "17.00", "5.00", "(3.00)", "(2.00)"}));
+    EXPECT_EQ(l.TotalIn, QStringLiteral("18.00"));
+    const ItemLedger period = read(std::make_pair(jan(2), jan(31)));
+    EXPECT_EQ(period.OBLbl2, QStringLiteral("10.00"));
+    EXPECT_EQ(balances(period), (QStringList{"12.00", "17.00", "5.00", "(3.00)", "(2.00)"}));
+}
