@@ -65,9 +65,10 @@ void run(benchmark::State& state, bool period)
     // window's first Display.
     benchmark::DoNotOptimize(ItemLedgerQuery::read(company.db(), 1, Busy, p).rows.size());
     qint64 lines = 0;
+    // One model for every Display, as the ledger window keeps one.
+    ItemLedgerModel model;
     for (auto _ : state) {
-        ItemLedgerModel model;
-        model.setLedger(ItemLedgerQuery::read(company.db(), 1, Busy, p));
+        model.read(company.db(), 1, Busy, p);
         lines = model.rowCount();
         benchmark::DoNotOptimize(model.data(model.index(lines - 1, ItemLedgerModel::ColBalance)));
     }

@@ -142,24 +142,25 @@ void InventoryLedgers::ShowItemLedger()
 
 bool InventoryLedgers::ShowReport()
 {
-    ItemLedger l;
+    bool read = true;
     try {
         std::optional<std::pair<QDate, QDate>> period;
         if (DateOpt->isChecked()) period = std::make_pair(LedgerDt[0]->date(), LedgerDt[1]->date());
         std::optional<qint64> location;
         if (const auto v = Filters->value(LocationBox)) location = v->toLongLong();
-        l = ItemLedgerQuery::read(m_ctx.ZELKconn, m_ctx.FYID, ICode->text().trimmed(), period, location);
+        m_model->read(m_ctx.ZELKconn, m_ctx.FYID, ICode->text().trimmed(), period, location);
     } catch (const DbError& e) {
+        // The model is left empty; the boxes below are emptied with it.
         m_ctx.messages().error(e);
-        return false;
+        read = false;
     }
+    const ItemLedger& l = m_model->ledger();
     OBLbl1->setText(l.OBLbl1);
     OBLbl2->setText(l.OBLbl2);
     TotalIn->setText(l.TotalIn);
     TotalOut->setText(l.TotalOut);
     Balance->setText(l.Balance);
-    m_model->setLedger(std::move(l));
-    return true;
+    return read;
 }
 
 QSize InventoryLedgers::sizeHint() const { return ReportWindowFrame::sizeHint().expandedTo(QSize(1016, 600)); }

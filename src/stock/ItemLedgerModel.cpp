@@ -8,10 +8,18 @@ const char16_t* const Format = u"0.00;(0.00)";
 
 } // namespace
 
-void ItemLedgerModel::setLedger(ItemLedger ledger)
+void ItemLedgerModel::read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::optional<std::pair<QDate, QDate>> period,
+                           std::optional<qint64> location)
 {
     beginResetModel();
-    m_ledger = std::move(ledger);
+    try {
+        ItemLedgerQuery::read(m_ledger, db, fyid, itemCode, period, location);
+    } catch (...) {
+        // Part of the lines may be written over: show none.
+        m_ledger = ItemLedger();
+        endResetModel();
+        throw;
+    }
     endResetModel();
 }
 

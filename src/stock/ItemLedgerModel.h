@@ -28,7 +28,12 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setLedger(ItemLedger ledger);
+    // Reads an item's ledger (as ItemLedgerQuery::read) and shows it. The
+    // lines are read over the ones shown before, so a Display after the
+    // first reuses their memory. A failed read throws DbError and leaves the
+    // model empty.
+    void read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::optional<std::pair<QDate, QDate>> period = std::nullopt,
+              std::optional<qint64> location = std::nullopt);
     const ItemLedger& ledger() const { return m_ledger; }
     const ItemLedgerRow* row(int r) const;
 

@@ -39,6 +39,17 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
                 std::optional<qint64> location)
 {
     ItemLedger l;
+    read(l, db, fyid, itemCode, period, location);
+    return l;
+}
+
+void read(ItemLedger& l, const QSqlDatabase& db, int fyid, const QString& itemCode, std::optional<std::pair<QDate, QDate>> period,
+          std::optional<qint64> location)
+{
+    // Everything but the rows' storage starts afresh.
+    QList<ItemLedgerRow> rows = std::move(l.rows);
+    l = ItemLedger();
+    l.rows = std::move(rows);
     l.itemCode = itemCode;
     l.period = period.has_value();
     l.location = location;
@@ -85,7 +96,8 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
     {
         Sql c(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE ItemCode = :item"));
         c.bind(QStringLiteral(":item"), itemCode);
-        l.rows.reserve(qsizetype(c.scalar().toLongLong()));
+        const qsizetype bound = qsizetype(c.scalar().toLongLong());
+        if (bound > l.rows.size()) l.rows.reserve(bound);
     }
     QString text = QStringLiteral(
         "SELECT t.TranNo, t.TranType, t.TranDate, t.DocNo, t.Text1, f.StockIn, f.StockOut, f.Unit, f.Rate, f.GrossAmt, "
@@ -103,13 +115,17 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
     // The lines mostly come in date order already; a sort is needed only
     // when one comes before the line read ahead of it.
     bool inOrder = true;
+    // The rows of an earlier read are written over one by one and the rest
+    // dropped at the end, so a ledger read again touches no fresh memory.
+    qsizetype n = 0;
     while (q.next()) {
         const int type = q.value(1).toInt();
         const auto known = types.constFind(type);
         if (known == types.constEnd()) continue; // a document type without its row is not listed
         const auto place = locations.constFind(q.value(13).toLongLong());
         if (place == locations.constEnd()) continue; // nor a line at a location without its row
-        ItemLedgerRow& r = l.rows.emplaceBack();
+        ItemLedgerRow& r = n < l.rows.size() ? l.rows[n] : l.rows.emplaceBack();
+        ++n;
         r.tranNo = q.value(0).toLongLong();
         r.tranType = type;
         const QString day = q.value(2).toString();
@@ -117,8 +133,11 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
         if (d == dates.constEnd()) d = dates.insert(day, Dates::fromSql(day));
         r.tranDate = *d;
         const QString docNo = q.value(3).toString();
-        r.tranRefLong = known->first % QStringLiteral(" No. ") % docNo;
-        r.tranRefShort = known->second % u' ' % docNo;
+        // Written into the texts the row held before (kept when unshared).
+        r.tranRefLong.resize(0);
+        r.tranRefLong.append(known->first).append(QLatin1String(" No. ")).append(docNo);
+        r.tranRefShort.resize(0);
+        r.tranRefShort.append(known->second).append(u' ').append(docNo);
         r.text1 = q.value(4).toString();
         r.stockIn = quantity(q.value(5));
         r.stockOut = quantity(q.value(6));
@@ -130,8 +149,9 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
         r.itemValue = Amount::fromVariant(q.value(12));
         r.locationName = *place;
         r.flowId = q.value(14).toLongLong();
-        if (inOrder && l.rows.size() > 1 && before(r, std::as_const(l.rows)[l.rows.size() - 2])) inOrder = false;
+        if (inOrder && n > 1 && before(r, std::as_const(l.rows)[n - 2])) inOrder = false;
     }
+    l.rows.resize(n);
     if (!inOrder) {
         // Order small keys and move each row once into its place.
         struct Key {
@@ -163,7 +183,6 @@ ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::
     l.TotalIn = l.totalIn.format(Format);
     l.TotalOut = l.totalOut.format(Format);
     l.Balance = balance.format(Format);
-    return l;
 }
 
 } // namespace ItemLedgerQuery

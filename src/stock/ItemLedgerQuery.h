@@ -68,4 +68,10 @@ namespace ItemLedgerQuery {
 ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode,
                 std::optional<std::pair<QDate, QDate>> period = std::nullopt, std::optional<qint64> location = std::nullopt);
 
+// The same, read into a ledger read before: its rows are written over and
+// the rest dropped, so their memory is used again. On a failure (DbError)
+// the ledger holds part of the lines and must not be shown.
+void read(ItemLedger& into, const QSqlDatabase& db, int fyid, const QString& itemCode,
+          std::optional<std::pair<QDate, QDate>> period = std::nullopt, std::optional<qint64> location = std::nullopt);
+
 } // namespace ItemLedgerQuery

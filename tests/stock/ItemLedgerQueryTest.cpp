@@ -1,5 +1,8 @@
 #include "ItemLedgerFixture.h"
 
+#include "data/DbError.h"
+#include "stock/ItemLedgerModel.h"
+
 namespace {
 
 class ItemLedgerQueryTest : public ItemLedgerFixture {
@@ -117,4 +120,57 @@ TEST_F(ItemLedgerQueryTest, LinesStoredOutOfDateOrderAreListedByDate)
     const ItemLedger period = read(std::make_pair(jan(2), jan(31)));
     EXPECT_EQ(period.OBLbl2, QStringLiteral("10.00"));
     EXPECT_EQ(balances(period), (QStringList{"12.00", "17.00", "5.00", "(3.00)", "(2.00)"}));
+}
+
+namespace {
+
+// Every field of a ledger, rows included, as text.
+QStringList everything(const ItemLedger& l)
+{
+    const auto q = [](const std::optional<Amount>& a) { return a ? a->format(u"0.00") : QStringLiteral("-"); };
+    QStringList out{l.itemCode, QString::number(l.period), l.from.toString(), l.to.toString(),
+                    l.location ? QString::number(*l.location) : QStringLiteral("-"), l.OBLbl1, l.OBLbl2,
+                    l.opening.format(u"0.00"), l.closing.format(u"0.00"), l.TotalIn, l.TotalOut, l.Balance};
+    for (const ItemLedgerRow& r : l.rows)
+        out << QStringList{QString::number(r.tranNo), QString::number(r.flowId), QString::number(r.tranType), r.tranDate.toString(),
+                           r.tranRefLong, r.tranRefShort, r.text1, q(r.stockIn), q(r.stockOut), r.unit,
+                           r.rate.format(u"0.00"), r.grossAmt.format(u"0.00"), r.discRate.format(u"0.00"),
+                           r.discAmt.format(u"0.00"), r.itemValue.format(u"0.00"), r.balance.format(u"0.00"), r.locationName}
+                   .join(u'|');
+    return out;
+}
+
+} // namespace
+
+TEST_F(ItemLedgerQueryTest, AModelReadingOverItsLinesShowsWhatAFreshReadShows)
+{
+    // Each read is written over the one before: fewer lines, none, more, a
+    // line with a quantity out where one had a quantity in, a brought-forward
+    // line that comes and goes, one location.
+    using Period = std::optional<std::pair<QDate, QDate>>;
+    const struct {
+        QString item;
+        Period period;
+        std::optional<qint64> location;
+    } reads[] = {
+        {QStringLiteral("PEN01"), std::nullopt, std::nullopt},
+        {QStringLiteral("PEN01"), std::make_pair(jan(11), jan(31)), std::nullopt},
+        {QStringLiteral("INK02"), std::nullopt, std::nullopt},
+        {QStringLiteral("PEN01"), std::nullopt, std::nullopt},
+        {QStringLiteral("PEN01"), std::make_pair(jan(12), jan(31)), 1},
+        {QStringLiteral("PEN01"), std::nullopt, std::nullopt},
+    };
+    ItemLedgerModel model;
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.item.toStdString() + (read.period ? " from " + read.period->first.toString().toStdString() : ""));
+        model.read(db(), 1, read.item, read.period, read.location);
+        const ItemLedger fresh = ItemLedgerQuery::read(db(), 1, read.item, read.period, read.location);
+        EXPECT_EQ(everything(model.ledger()), everything(fresh));
+        EXPECT_EQ(model.rowCount(), fresh.rows.size());
+    }
+
+    // A read that fails shows nothing rather than part of the lines.
+    EXPECT_THROW(model.read(QSqlDatabase(), 1, QStringLiteral("PEN01")), DbError);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(everything(model.ledger()), everything(ItemLedger()));
 }
