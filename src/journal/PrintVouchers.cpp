@@ -36,15 +36,7 @@ const TypeChoice Types[] = {
     {45, "Add Inventory Adjustment Vouchers"}, {47, "Reduce Inventory Adjustment Vouchers"},
 };
 
-QDateEdit* datePicker(const QString& name, QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
-    return d;
-}
+QDateEdit* datePicker(const QString& name, QWidget* parent) { return makeDatePicker(name, parent, {.limited = true}); }
 
 const QString InvalidNumber = QStringLiteral("Invalid Document No.");
 

@@ -68,16 +68,7 @@ QList<F> saleFilters()
     };
 }
 
-QDateEdit* datePicker(const QString& name, QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
-    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
-    return d;
-}
+QDateEdit* datePicker(const QString& name, QWidget* parent) { return makeDatePicker(name, parent, {.wide = true, .limited = true}); }
 
 QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent)
 {

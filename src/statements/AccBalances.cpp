@@ -37,15 +37,7 @@
 
 namespace {
 
-QDateEdit* datePicker(const QString& name, QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
-    return d;
-}
+QDateEdit* datePicker(const QString& name, QWidget* parent) { return makeDatePicker(name, parent, {.wide = true}); }
 
 QRadioButton* option(const QString& name, const QString& caption, QWidget* parent)
 {

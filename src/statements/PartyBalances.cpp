@@ -34,15 +34,7 @@
 
 namespace {
 
-QDateEdit* datePicker(const QString& name, QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
-    return d;
-}
+QDateEdit* datePicker(const QString& name, QWidget* parent) { return makeDatePicker(name, parent, {.wide = true}); }
 
 // The customers' filters, numbered as the window numbers them.
 enum CustomerBox { CustomerType = 0, Employee = 1, Sector = 4, Department = 5, MainRegion = 6, SubRegion = 7 };

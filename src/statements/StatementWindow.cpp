@@ -31,15 +31,7 @@ StatementWindow::StatementWindow(LoginContext& ctx, const QString& name, const Q
     Timer2.setInterval(timer2Ms);
 }
 
-QDateEdit* StatementWindow::datePicker(const QString& name)
-{
-    auto* d = new QDateEdit(this);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
-    return d;
-}
+QDateEdit* StatementWindow::datePicker(const QString& name) { return makeDatePicker(name, this, {.wide = true}); }
 
 QRadioButton* StatementWindow::option(const QString& name, const QString& caption)
 {

@@ -1,6 +1,7 @@
 #include "common/controls/Controls.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -149,6 +150,17 @@ QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent, i
     big.setBold(true);
     l->setFont(big);
     return l;
+}
+
+QDateEdit* makeDatePicker(const QString& name, QWidget* parent, DatePickerOptions options)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    if (options.limited) d->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    if (options.wide) d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
+    return d;
 }
 
 QLabel* makeTitle(const QString& text, QWidget* parent, const QString& name)

@@ -9,6 +9,7 @@
 class QAbstractItemModel;
 class QAbstractItemView;
 class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -24,6 +25,14 @@ class QWidget;
 // Small builders for the controls every window makes, named as the window
 // names them (the object name is the member name). Sizes and limits that
 // differ from window to window are arguments.
+
+// A date box with its calendar, showing dd/MM/yyyy. `wide` leaves room for
+// the whole date beside the arrow; `limited` keeps it within 2000–2030.
+struct DatePickerOptions {
+    bool wide = false;
+    bool limited = false;
+};
+QDateEdit* makeDatePicker(const QString& name, QWidget* parent, DatePickerOptions options = {});
 
 // A command button that never presses itself on Enter: the windows give
 // Enter only the meaning they define.

@@ -23,14 +23,7 @@
 
 namespace {
 
-QDateEdit* datePicker(const QString& name, QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
+QDateEdit* datePicker(const QString& name, QWidget* parent) { return makeDatePicker(name, parent, {}); }
 
 } // namespace
 
