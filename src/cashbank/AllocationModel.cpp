@@ -109,7 +109,8 @@ std::optional<Amount> AllocationModel::amountOf(const QString& text)
 {
     const std::optional<Amount> a = plainNumber(text);
     if (!a || *a > Amount::fromUnits(MaxValue)) return std::nullopt;
-    return a;
+    // Taken to the cent, as the totals and the postings count it.
+    return a->roundedToCents();
 }
 
 const OpenItem* AllocationModel::findOpenItem(const QString& typed) const

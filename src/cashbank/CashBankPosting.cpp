@@ -13,7 +13,9 @@ Amount numeric(const QString& text) { return Amount::parse(text).value_or(Amount
 
 qint64 code(const QString& text) { return text.trimmed().toLongLong(); }
 
-QString words(Amount amount) { return AmountInWords(amount) + QStringLiteral(" only."); }
+// The words of an amount's size: a negative total reads as its figures do
+// between their parentheses.
+QString words(Amount amount) { return AmountInWords(amount.abs()) + QStringLiteral(" only."); }
 
 void setAmount(RowValues& row, const QString& column, const std::optional<Amount>& a)
 {

@@ -13,6 +13,7 @@
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/AmountInWords.h"
+#include "common/documents/AmountLimits.h"
 #include "common/documents/PettyLineGrid.h"
 #include "common/printing/VoucherPrint.h"
 #include "common/session/LoginContext.h"
@@ -66,7 +67,11 @@ QComboBox* referenceList(const QString& name, QWidget* parent)
     return c;
 }
 
-QString wordsOf(const QString& currency, Amount amount) { return currency + u' ' + AmountInWords(amount) + QStringLiteral(" only."); }
+// The words of an amount's size, after the currency name.
+QString wordsOf(const QString& currency, Amount amount)
+{
+    return currency + u' ' + AmountInWords(amount.abs()) + QStringLiteral(" only.");
+}
 
 QString shown(Amount a) { return a.format(u"0.00; (0.00)"); }
 
@@ -446,9 +451,11 @@ void CashBankVoucherForm::TotalValue2()
 
 void CashBankVoucherForm::PettyTotal()
 {
-    const Amount total = Grid->lines()->total();
-    TAmt->setText(total.format(u"0.00"));
-    AmtWords->setText(wordsOf(ctx().CurrencyName, total));
+    // A total beyond what the program holds is shown as such; the save
+    // refuses its lines.
+    const std::optional<Amount> total = Amount::checked([this] { return Grid->lines()->total(); });
+    TAmt->setText(total ? total->format(u"0.00") : AmountLimits::TooLargeText);
+    AmtWords->setText(total ? wordsOf(ctx().CurrencyName, *total) : QString());
 }
 
 void CashBankVoucherForm::clearDocument()

@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -53,7 +55,19 @@ std::int64_t readNumber(QStringView text, qsizetype& pos, bool& ok, bool& overfl
     return (std::int64_t)raw;
 }
 
+// A 128-bit result as 64 bits, or the overflow error.
+std::int64_t narrowed(__int128 v)
+{
+    if (v > (__int128)INT64_MAX || v < (__int128)INT64_MIN) throw AmountOverflow();
+    return (std::int64_t)v;
+}
+
 } // namespace
+
+AmountOverflow::AmountOverflow()
+    : std::overflow_error("amount beyond the range of the money type")
+{
+}
 
 std::int64_t divideRoundHalfAway(__int128 a, __int128 b)
 {
@@ -63,7 +77,7 @@ std::int64_t divideRoundHalfAway(__int128 a, __int128 b)
     __int128 q = ua / ub;
     const __int128 r = ua % ub;
     if (r * 2 >= ub) ++q;
-    return (std::int64_t)(negative ? -q : q);
+    return narrowed(negative ? -q : q);
 }
 
 std::int64_t divideRoundHalfEven(__int128 a, __int128 b)
@@ -74,7 +88,7 @@ std::int64_t divideRoundHalfEven(__int128 a, __int128 b)
     __int128 q = ua / ub;
     const __int128 r = ua % ub;
     if (r * 2 > ub || (r * 2 == ub && q % 2 != 0)) ++q;
-    return (std::int64_t)(negative ? -q : q);
+    return narrowed(negative ? -q : q);
 }
 
 std::optional<Amount> Amount::parse(QStringView text)
@@ -151,7 +165,7 @@ Amount Amount::rounded(int decimals) const
     if (decimals < 0) decimals = 0;
     std::int64_t unit = 1;
     for (int i = decimals; i < 4; ++i) unit *= 10;
-    return Amount(divideRoundHalfAway(m_raw, unit) * unit);
+    return Amount(checkedMul(divideRoundHalfAway(m_raw, unit), unit));
 }
 
 Amount Amount::wholeHalfEven() const { return fromUnits(divideRoundHalfEven(m_raw, Scale)); }
@@ -163,9 +177,9 @@ Amount Amount::percentWholeHalfEven(Amount pct) const
 
 QString Amount::toPlain() const
 {
-    const std::int64_t a = m_raw < 0 ? -m_raw : m_raw;
+    const quint64 a = m_raw < 0 ? 0 - quint64(m_raw) : quint64(m_raw);
     QString s = QString::number(a / Scale);
-    std::int64_t frac = a % Scale;
+    quint64 frac = a % Scale;
     if (frac != 0) {
         QString f = QString::number(frac).rightJustified(4, u'0');
         while (f.endsWith(u'0')) f.chop(1);
@@ -211,11 +225,21 @@ Section parseSection(QStringView s)
     return sec;
 }
 
-QString formatMagnitude(std::int64_t raw, const Section& sec)
+// The size of raw rounded half away from zero to the given decimals (0 to
+// 4), wide enough for every amount the type holds.
+__int128 roundedMagnitude(std::int64_t raw, int decimals)
+{
+    const __int128 size = raw < 0 ? -(__int128)raw : (__int128)raw;
+    __int128 unit = 1;
+    for (int i = std::max(decimals, 0); i < 4; ++i) unit *= 10;
+    return (size + unit / 2) / unit * unit;
+}
+
+QString formatMagnitude(__int128 raw, const Section& sec)
 {
     // raw is non-negative and already rounded to sec.decimals
-    const std::int64_t whole = raw / Amount::Scale;
-    const std::int64_t frac = raw % Amount::Scale;
+    const qint64 whole = qint64(raw / Amount::Scale);
+    const qint64 frac = qint64(raw % Amount::Scale);
     QString w = whole == 0 && sec.minIntDigits == 0 ? QString() : QString::number(whole);
     while (w.size() < sec.minIntDigits) w.prepend(u'0');
     if (sec.grouping && w.size() > 3) {
@@ -250,12 +274,12 @@ QString Amount::format(QStringView pattern) const
     const bool hasNeg = parts.size() > 1;
     const bool hasZero = parts.size() > 2;
     const Section sec = (m_raw < 0 && hasNeg) ? parseSection(parts[1]) : pos;
-    const Amount r = abs().rounded(sec.decimals);
-    if (r.m_raw == 0 && hasZero) {
+    const __int128 r = roundedMagnitude(m_raw, std::min(sec.decimals, 4));
+    if (r == 0 && hasZero) {
         const Section z = parseSection(parts[2]);
         return z.prefix + (z.hasNumber ? formatMagnitude(0, z) : QString()) + z.suffix;
     }
-    QString body = sec.prefix + (sec.hasNumber ? formatMagnitude(r.m_raw, sec) : QString()) + sec.suffix;
-    if (m_raw < 0 && !hasNeg && r.m_raw != 0) body.prepend(u'-');
+    QString body = sec.prefix + (sec.hasNumber ? formatMagnitude(r, sec) : QString()) + sec.suffix;
+    if (m_raw < 0 && !hasNeg && r != 0) body.prepend(u'-');
     return body;
 }

@@ -7,10 +7,24 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+
+// A sum, difference or product beyond what an Amount holds (about
+// ±922,337,203,685,477.58). The arithmetic throws it instead of giving a
+// wrapped value; the document checks catch it and refuse the document.
+class AmountOverflow : public std::overflow_error {
+public:
+    AmountOverflow();
+};
 
 // An exact amount or quantity: a signed 64-bit count of ten-thousandths.
 // Money is never held as a floating-point number anywhere in the program;
 // the database stores the same count in INTEGER columns.
+//
+// The arithmetic is checked: a result the type cannot hold throws
+// AmountOverflow. Documents keep well inside the type (lineLimit and
+// totalLimit), so that the sums of a year's documents in the ledgers and
+// the running totals stay exact too.
 class Amount {
 public:
     static constexpr std::int64_t Scale = 10000;
@@ -18,9 +32,33 @@ public:
     constexpr Amount() = default;
 
     static constexpr Amount fromRaw(std::int64_t tenThousandths) { return Amount(tenThousandths); }
-    static constexpr Amount fromUnits(std::int64_t units) { return Amount(units * Scale); }
+    static constexpr Amount fromUnits(std::int64_t units) { return Amount(checkedMul(units, Scale)); }
     // Whole units and hundredths, e.g. fromCents(123450) is 1,234.50.
-    static constexpr Amount fromCents(std::int64_t cents) { return Amount(cents * 100); }
+    static constexpr Amount fromCents(std::int64_t cents) { return Amount(checkedMul(cents, 100)); }
+
+    // The largest amount of one line of a document (an item line, a ledger
+    // line): 99,999,999,999.99, the most a 14-character amount box holds
+    // with its cents.
+    static constexpr Amount lineLimit() { return Amount(999'999'999'999'900LL); }
+    // The largest total of a document: 999,999,999,999.99. A document's
+    // lines at the line limit sum exactly by the thousand, and an account
+    // holds the totals of some nine hundred documents at this limit.
+    static constexpr Amount totalLimit() { return Amount(9'999'999'999'999'900LL); }
+    // Whether the amount's size is at most limit.
+    constexpr bool within(Amount limit) const { return m_raw >= -limit.m_raw && m_raw <= limit.m_raw; }
+
+    // Runs an Amount computation; none when it overflows. For the figures a
+    // window shows while the user types, which must never stop on a value
+    // too large (the checks refuse it when the document is saved).
+    template <typename F>
+    static std::optional<Amount> checked(F&& compute)
+    {
+        try {
+            return compute();
+        } catch (const AmountOverflow&) {
+            return std::nullopt;
+        }
+    }
 
     constexpr std::int64_t raw() const { return m_raw; }
     constexpr bool isZero() const { return m_raw == 0; }
@@ -46,7 +84,7 @@ public:
     // Quantity × rate and the like: the exact product rounded half away from
     // zero to ten-thousandths.
     Amount operator*(Amount other) const;
-    Amount operator*(std::int64_t factor) const { return Amount(m_raw * factor); }
+    Amount operator*(std::int64_t factor) const { return Amount(checkedMul(m_raw, factor)); }
     // this ÷ divisor, rounded half away from zero; 0 when the divisor is 0.
     Amount dividedBy(Amount divisor) const;
     // percent% of this amount (percent as an Amount, e.g. 17.5).
@@ -78,22 +116,44 @@ public:
     // Plain text with as many decimals as needed (up to four): "12", "12.5".
     QString toPlain() const;
 
-    constexpr Amount operator-() const { return Amount(-m_raw); }
-    constexpr Amount operator+(Amount o) const { return Amount(m_raw + o.m_raw); }
-    constexpr Amount operator-(Amount o) const { return Amount(m_raw - o.m_raw); }
-    constexpr Amount& operator+=(Amount o) { m_raw += o.m_raw; return *this; }
-    constexpr Amount& operator-=(Amount o) { m_raw -= o.m_raw; return *this; }
-    constexpr Amount abs() const { return Amount(m_raw < 0 ? -m_raw : m_raw); }
+    constexpr Amount operator-() const { return Amount(checkedSub(0, m_raw)); }
+    constexpr Amount operator+(Amount o) const { return Amount(checkedAdd(m_raw, o.m_raw)); }
+    constexpr Amount operator-(Amount o) const { return Amount(checkedSub(m_raw, o.m_raw)); }
+    constexpr Amount& operator+=(Amount o) { m_raw = checkedAdd(m_raw, o.m_raw); return *this; }
+    constexpr Amount& operator-=(Amount o) { m_raw = checkedSub(m_raw, o.m_raw); return *this; }
+    constexpr Amount abs() const { return m_raw < 0 ? -*this : *this; }
     constexpr auto operator<=>(const Amount&) const = default;
 
 private:
     constexpr explicit Amount(std::int64_t raw) : m_raw(raw) {}
+
+    static constexpr std::int64_t checkedAdd(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_add_overflow(a, b, &r)) throw AmountOverflow();
+        return r;
+    }
+    static constexpr std::int64_t checkedSub(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_sub_overflow(a, b, &r)) throw AmountOverflow();
+        return r;
+    }
+    static constexpr std::int64_t checkedMul(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_mul_overflow(a, b, &r)) throw AmountOverflow();
+        return r;
+    }
+
     std::int64_t m_raw = 0;
 };
 
 Q_DECLARE_METATYPE(Amount)
 
-// Divides a by b rounding half away from zero (b != 0).
+// Divides a by b rounding half away from zero (b != 0). Throws
+// AmountOverflow when the quotient is beyond 64 bits.
 std::int64_t divideRoundHalfAway(__int128 a, __int128 b);
-// Divides a by b rounding half to the even neighbour (b != 0).
+// Divides a by b rounding half to the even neighbour (b != 0). Throws
+// AmountOverflow when the quotient is beyond 64 bits.
 std::int64_t divideRoundHalfEven(__int128 a, __int128 b);

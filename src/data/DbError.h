@@ -9,7 +9,14 @@
 // description() through the message seam.
 class DbError : public std::runtime_error {
 public:
-    enum class Kind { Other, Busy, Constraint, Open };
+    // Refused: the engine refused to write what it was given (postings that
+    // do not balance, amounts beyond the program's limits); its message is
+    // shown like a window's own refusal of a save, under RefusedTitle.
+    enum class Kind { Other, Busy, Constraint, Open, Refused };
+    static inline const QString RefusedTitle = QStringLiteral("Cannot Save");
+    // A trigger refuses a write with RAISE(ABORT, '<RefusalMark><text>'):
+    // the statement fails as Refused with the text.
+    static inline const QString RefusalMark = QStringLiteral("Refused: ");
 
     DbError(Kind kind, QString message, QString statement = {});
 

@@ -3,6 +3,7 @@
 #include "data/CompanySeed.h"
 #include "data/Sql.h"
 #include "data/DayTotals.h"
+#include "data/RunningTotals.h"
 #include "data/YearTotals.h"
 #include "data/WriteTransaction.h"
 
@@ -433,6 +434,14 @@ void createOrUpgrade(const QSqlDatabase& db)
                                     "ON StockFlow (ItemCode, TranNo, StockIn, StockOut, LocationID)"));
         Sql::run(db, QStringLiteral("DROP INDEX IF EXISTS StockFlowItem"));
         v = 5;
+    }
+    if (v == 5) {
+        // The running totals refuse a figure SQLite would have turned into a
+        // floating-point number, and are counted again so that totals an
+        // older program let go beyond 64 bits are set right.
+        RunningTotals::installGuards(db);
+        RunningTotals::recount(db);
+        v = 6;
     }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.

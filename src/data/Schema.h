@@ -9,7 +9,7 @@ namespace Schema {
 
 // 4: SubTransactionsAccountLines, the covering index of account ledgers.
 // 5: StockFlowItemLines, the covering index of an item's stock quantities.
-constexpr int CurrentVersion = 5;
+constexpr int CurrentVersion = 6;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

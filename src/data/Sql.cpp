@@ -9,6 +9,7 @@ namespace {
 
 DbError::Kind kindOf(const QSqlError& e)
 {
+    if (e.databaseText().startsWith(DbError::RefusalMark)) return DbError::Kind::Refused;
     const QString native = e.nativeErrorCode();
     const QString text = e.text();
     if (native == u"5" || native == u"6" || text.contains(u"database is locked", Qt::CaseInsensitive)
@@ -18,6 +19,13 @@ DbError::Kind kindOf(const QSqlError& e)
         || text.contains(u"UNIQUE", Qt::CaseSensitive))
         return DbError::Kind::Constraint;
     return DbError::Kind::Other;
+}
+
+DbError errorOf(const QSqlError& e, const QString& statement)
+{
+    const DbError::Kind kind = kindOf(e);
+    if (kind == DbError::Kind::Refused) return DbError(kind, e.databaseText().mid(DbError::RefusalMark.size()), statement);
+    return DbError(kind, e.text(), statement);
 }
 
 } // namespace
@@ -30,7 +38,7 @@ Sql::Sql(const QSqlDatabase& db, const QString& text)
     m_query.setForwardOnly(true);
     if (!m_query.prepare(text)) {
         const QSqlError e = m_query.lastError();
-        throw DbError(kindOf(e), e.text(), text);
+        throw errorOf(e, text);
     }
 }
 
@@ -61,7 +69,7 @@ Sql& Sql::exec()
 {
     if (!m_query.exec()) {
         const QSqlError e = m_query.lastError();
-        throw DbError(kindOf(e), e.text(), m_text);
+        throw errorOf(e, m_text);
     }
     return *this;
 }
@@ -70,7 +78,7 @@ bool Sql::next()
 {
     if (m_query.next()) return true;
     const QSqlError e = m_query.lastError();
-    if (e.type() != QSqlError::NoError) throw DbError(kindOf(e), e.text(), m_text);
+    if (e.type() != QSqlError::NoError) throw errorOf(e, m_text);
     return false;
 }
 

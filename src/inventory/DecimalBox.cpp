@@ -1,5 +1,7 @@
 #include "inventory/DecimalBox.h"
 
+#include "common/controls/InsertedText.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -27,21 +29,29 @@ protected:
         if (key->matches(QKeySequence::Paste)) return true;
         const QString typed = key->text();
         if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
-        const QString text = m_box->text();
-        if (text.size() > m_bound) return true;
         if (typed.size() != 1) return true;
+        return !takes(typed.at(0));
+    }
+
+public:
+    // One typed character, judged on the text before it.
+    bool takes(QChar c) const
+    {
+        const QString text = m_box->text();
+        if (text.size() > m_bound) return false;
         // What stays of the text when the typed character replaces the
         // selection.
         QString kept = text;
         if (m_box->hasSelectedText()) kept.remove(m_box->selectionStart(), m_box->selectedText().size());
-        const QChar c = typed.at(0);
         if (c == u'.') {
-            if (kept.contains(u'.')) return true;
+            if (kept.contains(u'.')) return false;
         } else if (c < u'0' || c > u'9') {
-            return true;
+            return false;
         }
-        return kept.size() + 1 > m_bound;
+        return kept.size() + 1 <= m_bound;
     }
+
+protected:
 
 private:
     QLineEdit* m_box;
@@ -54,5 +64,7 @@ void DecimalBox(QLineEdit* box, int bound)
 {
     if (!box) return;
     box->setMaxLength(32767);
-    box->installEventFilter(new DecimalFilter(box, bound));
+    auto* filter = new DecimalFilter(box, bound);
+    box->installEventFilter(filter);
+    filterInsertedText(box, [filter](QChar c) { return filter->takes(c); });
 }

@@ -8,7 +8,9 @@ class QLineEdit;
 // the box already holds more than bound characters (a longer value put
 // there by the program) it takes only Backspace. Keys that type nothing
 // (arrows, Delete, Tab, Enter, Esc) and the program's own text are left
-// alone, so the window still checks the value where it uses it.
+// alone, so the window still checks the value where it uses it. Pasted,
+// dropped or input-method text goes in by the same rule, a character at a
+// time (filterInsertedText).
 //
 //   DecimalBox(InvTxt[2], 14);
 void DecimalBox(QLineEdit* box, int bound);

@@ -217,8 +217,9 @@ void GeneralJournal::showDocument(const StoredDocument& doc)
 void GeneralJournal::DocumentTotals()
 {
     const QList<PettyLine>& lines = Grid->lines()->lines();
-    const JournalTotals t = GeneralJournalChecks::totals(GeneralJournalPosting::debits(lines),
-                                                         GeneralJournalPosting::credits(lines), ctx().CurrencyName);
+    const JournalTotals t = GeneralJournalChecks::totals(Amount::checked([&] { return GeneralJournalPosting::debits(lines); }),
+                                                         Amount::checked([&] { return GeneralJournalPosting::credits(lines); }),
+                                                         ctx().CurrencyName);
     DTot->setText(t.DTot);
     CTot->setText(t.CTot);
     AmtWords->setText(t.AmtWords);

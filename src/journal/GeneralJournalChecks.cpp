@@ -5,14 +5,14 @@
 
 namespace GeneralJournalChecks {
 
-JournalTotals totals(Amount debits, Amount credits, const QString& currencyName)
+JournalTotals totals(std::optional<Amount> debits, std::optional<Amount> credits, const QString& currencyName)
 {
     JournalTotals t;
     const DebitCreditTotals shown = DebitCreditTotals::of(debits, credits);
     t.DTot = shown.DTot;
     t.CTot = shown.CTot;
     t.DiffLbl = shown.DiffLbl;
-    t.AmtWords = currencyName + u' ' + AmountInWords(debits.roundedToCents()) + QStringLiteral(" only.");
+    if (debits) t.AmtWords = currencyName + u' ' + AmountInWords(debits->roundedToCents()) + QStringLiteral(" only.");
     return t;
 }
 

@@ -216,8 +216,10 @@ void BillofMaterial::DocumentTotals()
 {
     if (m_inTotals) return;
     m_inTotals = true;
+    const ItemLineModel::Sums sums = Grid->lines()->sums();
     const BillOfMaterialCosts::Boxes b =
-        BillOfMaterialCosts::compute(Grid->lines()->sums().gross, Labour->text(), FOH->text(), ctx().CurrencyName);
+        BillOfMaterialCosts::compute(sums.tooLarge ? std::nullopt : std::optional(sums.gross), Labour->text(),
+                                     FOH->text(), ctx().CurrencyName);
     for (auto [box, text] : {std::pair<QLineEdit*, QString>{TExc, b.TExc}, {Labour, b.Labour}, {FOH, b.FOH},
                              {TotalCost, b.TotalCost}}) {
         if (box->text() != text) box->setText(text);

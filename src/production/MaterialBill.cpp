@@ -1,6 +1,7 @@
 #include "production/MaterialBill.h"
 
 #include "common/documents/AmountInWords.h"
+#include "common/documents/AmountLimits.h"
 #include "common/documents/DocumentTotals.h"
 
 namespace {
@@ -16,15 +17,16 @@ std::optional<Amount> number(const QString& text)
 
 namespace BillOfMaterialCosts {
 
-Boxes compute(Amount material, const QString& labour, const QString& overhead, const QString& currencyName)
+Boxes compute(std::optional<Amount> material, const QString& labour, const QString& overhead, const QString& currencyName)
 {
     Boxes b;
     b.Labour = number(labour) ? labour : QStringLiteral("0.00");
     b.FOH = number(overhead) ? overhead : QStringLiteral("0.00");
-    b.TExc = DocumentTotals::shown(material);
-    const Amount total = material + *number(b.Labour) + *number(b.FOH);
-    b.TotalCost = DocumentTotals::shown(total);
-    b.AmtWords = currencyName + u' ' + AmountInWords(total.abs()) + QStringLiteral(" only.");
+    b.TExc = material ? DocumentTotals::shown(*material) : AmountLimits::TooLargeText;
+    const std::optional<Amount> total =
+        material ? Amount::checked([&] { return *material + *number(b.Labour) + *number(b.FOH); }) : std::nullopt;
+    b.TotalCost = total ? DocumentTotals::shown(*total) : AmountLimits::TooLargeText;
+    if (total) b.AmtWords = currencyName + u' ' + AmountInWords(total->abs()) + QStringLiteral(" only.");
     return b;
 }
 

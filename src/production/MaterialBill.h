@@ -29,7 +29,8 @@ struct MaterialBill {
 // The cost boxes of a bill: the materials (the lines' amounts), labour and
 // overhead as typed (one that is not a number, an empty box included, goes
 // out as "0.00"), the total cost and its words after the currency name. The
-// product quantity takes no part. No widgets.
+// product quantity takes no part. Materials beyond what the program holds
+// (none) or a total beyond it show AmountLimits::TooLargeText. No widgets.
 namespace BillOfMaterialCosts {
 
 struct Boxes {
@@ -40,7 +41,7 @@ struct Boxes {
     QString AmtWords;
 };
 
-Boxes compute(Amount material, const QString& labour, const QString& overhead, const QString& currencyName);
+Boxes compute(std::optional<Amount> material, const QString& labour, const QString& overhead, const QString& currencyName);
 
 } // namespace BillOfMaterialCosts
 

@@ -5,6 +5,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "common/documents/AmountLimits.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/printing/VoucherPrint.h"
 #include "common/session/LoginContext.h"
@@ -62,6 +63,13 @@ void nameGridParts(ItemLineGrid* grid, const QString& name, const QString& suffi
     grid->itemList()->setObjectName(QStringLiteral("ItemCodeList") + suffix);
     grid->serialPanel()->setObjectName(QStringLiteral("SerialTxt") + suffix);
     grid->serialBox()->setObjectName(QStringLiteral("SerialBox") + suffix);
+}
+
+// A grid's amount sum; none when it is beyond what the program holds.
+std::optional<Amount> grossOf(const ItemLineGrid* grid)
+{
+    const ItemLineModel::Sums s = grid->lines()->sums();
+    return s.tooLarge ? std::nullopt : std::optional(s.gross);
 }
 
 AmountEntryBox* chargeBox(Messages& messages, const char* name, QWidget* parent)
@@ -282,7 +290,7 @@ void Production::DocumentTotals()
     if (m_inTotals) return;
     m_inTotals = true;
     const ProductionCosts::Boxes b =
-        ProductionCosts::compute(GridIn->lines()->sums().gross, GridOut->lines()->sums().gross, TotL->text(),
+        ProductionCosts::compute(grossOf(GridIn), grossOf(GridOut), TotL->text(),
                                  TotFOH->text(), TotOS->text(), ctx().CurrencyName);
     for (auto [box, text] : {std::pair<QLineEdit*, QString>{TotM, b.TotM}, {TotL, b.TotL}, {TotFOH, b.TotFOH},
                              {TotOS, b.TotOS}, {TotCOP, b.TotCOP}, {TotCGM, b.TotCGM}}) {
@@ -376,6 +384,12 @@ void Production::importComponents()
         plan = ProductionImport::read(ctx().ZELKconn, product.itemCode, quantity);
     } catch (const DbError& e) {
         ctx().messages().error(e);
+        return;
+    } catch (const AmountOverflow&) {
+        ctx().messages().information(QStringLiteral("The components of this quantity are too large for the program. "
+                                                    "The largest amount of a line is %1. Nothing was imported.")
+                                         .arg(AmountLimits::lineLimitText()),
+                                     ProductionImport::RefusalTitle);
         return;
     }
     if (plan.lines.isEmpty()) return;

@@ -34,7 +34,8 @@ struct Plan {
 
 // Reads the bills of the product (its code matched exactly, without regard
 // to case), their lines ordered by line number and then bill number, and
-// scales them by quantity. No bill: no lines. Throws DbError.
+// scales them by quantity. No bill: no lines. Throws DbError, and
+// AmountOverflow when a scaled amount is beyond what the program holds.
 Plan read(const QSqlDatabase& db, const QString& productCode, Amount quantity);
 
 // The product's rate once the run costs costOfProduction: that cost spread

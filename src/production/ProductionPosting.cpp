@@ -27,9 +27,9 @@ QList<RowValues> product(const QList<RowValues>& lines) { return withQuantityIn(
 DocumentPosting post(const ProductionRun& run, const PostingContext& context)
 {
     const Amount material = value(run.material);
-    const Amount labour = value(run.labour);
-    const Amount overhead = value(run.overhead);
-    const Amount outsourcing = value(run.outsourcing);
+    const Amount labour = ProductionCosts::charge(run.labour);
+    const Amount overhead = ProductionCosts::charge(run.overhead);
+    const Amount outsourcing = ProductionCosts::charge(run.outsourcing);
     const Amount goods = value(run.goods);
 
     DocumentRows::Header h;
@@ -62,14 +62,19 @@ DocumentPosting post(const ProductionRun& run, const PostingContext& context)
     p.lines = DocumentRows::stockLines(run.components, QStringLiteral("StockOut"), run.location, run.job)
               + DocumentRows::stockLines(run.product, QStringLiteral("StockIn"), run.location, run.job);
 
-    // The charges count when their box reads above 0 from its start.
-    const auto charged = [](const QString& text) { return Amount::parseLeading(text) > Amount(); };
+    // Each charge the cost of production counts is credited to its account,
+    // a negative one (a bill of materials may carry it) debited with its
+    // size, so that the run balances whatever the signs.
+    const auto charge = [&](qint64 account, const QString& name, Amount amount) {
+        if (amount.isZero()) return;
+        if (amount.isNegative()) p.ledger.append({account, name, run.remarks, -amount, std::nullopt});
+        else p.ledger.append({account, name, run.remarks, std::nullopt, amount});
+    };
     p.ledger.append({run.outputAccount, run.outputName, run.remarks, goods, std::nullopt});
     p.ledger.append({run.inputAccount, run.inputName, run.remarks, std::nullopt, material});
-    if (charged(run.labour)) p.ledger.append({AccLabourWages, QStringLiteral("Labour Wages"), run.remarks, std::nullopt, labour});
-    if (charged(run.overhead))
-        p.ledger.append({AccFactoryOverhead, QStringLiteral("Factory Overhead"), run.remarks, std::nullopt, overhead});
-    if (charged(run.outsourcing)) p.ledger.append({run.party, run.partyName, run.remarks, std::nullopt, outsourcing});
+    charge(AccLabourWages, QStringLiteral("Labour Wages"), labour);
+    charge(AccFactoryOverhead, QStringLiteral("Factory Overhead"), overhead);
+    charge(run.party, run.partyName, outsourcing);
     return p;
 }
 

@@ -10,7 +10,8 @@
 // row (StockIn, numbered 1 on its own), all at the header's location and
 // job, and the posting: the output account debited with the goods, the
 // input account credited with the material, and labour, overhead and the
-// outsourcing party credited when their charge is above 0. No open item.
+// outsourcing party credited with their charge to the cent (debited with
+// the size of a charge below 0; nothing for a charge of 0). No open item.
 // No database, no window.
 namespace ProductionPosting {
 

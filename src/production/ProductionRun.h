@@ -50,11 +50,18 @@ struct Boxes {
     QString AmtWords;
 };
 
+// A charge box's amount as the run counts and posts it: its numeric
+// reading ("(2.00)" is -2) to the cent; 0 when it is no number.
+Amount charge(const QString& text);
+
 // The typed charges come in as typed; one that is not a number (an empty
-// box included) goes out as "0.00". The words are those of the goods'
-// size, after the currency name.
-Boxes compute(Amount material, Amount goods, const QString& labour, const QString& overhead, const QString& outsourcing,
-              const QString& currencyName);
+// box included) goes out as "0.00". The cost of production counts each
+// charge to the cent, as its box shows it once left and as it is posted.
+// The words are those of the goods' size, after the currency name. Sums
+// beyond what the program holds (none for material or goods) show
+// AmountLimits::TooLargeText.
+Boxes compute(std::optional<Amount> material, std::optional<Amount> goods, const QString& labour,
+              const QString& overhead, const QString& outsourcing, const QString& currencyName);
 
 } // namespace ProductionCosts
 

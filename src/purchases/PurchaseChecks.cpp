@@ -39,6 +39,10 @@ std::optional<Refusal> validate(const Input& in)
         return in.bill ? cannotSave("Amount paid cannot be greater then the total payable.")
                        : cannotSave("Amount received cannot be greater then the total receivable.");
     }
+    // Money paid (or paid back) below zero would stand in the open item
+    // while no cash line is posted for it.
+    if (Amount::parse(in.received).value_or(Amount()) < Amount())
+        return DocumentChecks::cannotSave(in.bill ? DocumentChecks::PaidBelowZero : DocumentChecks::ReceivedBelowZero);
     // A total below zero (a discount larger than the lines) has no sound
     // posting: its entries would not balance.
     if (Amount::parse(in.netTotal).value_or(Amount()) < Amount())

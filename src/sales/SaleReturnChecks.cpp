@@ -29,6 +29,10 @@ std::optional<Refusal> validate(const Input& in)
     // parentheses counts as 0.
     if (Amount::parseLeading(in.netTotal) < Amount::parseLeading(in.received))
         return cannotSave("Amount paid cannot be greater then the total payable.");
+    // Money paid back below zero would settle the invoice by more than the
+    // return credits while no cash line is posted for it.
+    if (Amount::parse(in.received).value_or(Amount()) < Amount())
+        return DocumentChecks::cannotSave(DocumentChecks::PaidBelowZero);
     // A total below zero (a discount larger than the lines) has no sound
     // posting: the walk-in customer's refund of it would not balance.
     if (Amount::parse(in.netTotal).value_or(Amount()) < Amount()) return DocumentChecks::cannotSave(DocumentChecks::NetTotalBelowZero);

@@ -162,7 +162,8 @@ bool OpenItemModel::apply(int row, int column, const QString& text)
         l.number = empty ? QString() : m_side.bills ? text : QString::number(wholeNumber(text).value());
         break;
     case ColDate: l.date = empty ? QDate() : parseDate(text); break;
-    case ColAmount: l.amount = empty ? std::nullopt : plainNumber(text); break;
+    // An amount is taken to the cent, as the totals and postings count it.
+    case ColAmount: l.amount = empty ? std::nullopt : std::optional(plainNumber(text)->roundedToCents()); break;
     default: return false;
     }
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));

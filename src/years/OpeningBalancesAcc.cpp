@@ -235,7 +235,8 @@ void OpeningBalancesAcc::importFailed()
 
 void OpeningBalancesAcc::TotalValue()
 {
-    const DebitCreditTotals t = DebitCreditTotals::of(Grid->lines()->total(), Grid->lines()->otherTotal());
+    const DebitCreditTotals t = DebitCreditTotals::of(Amount::checked([this] { return Grid->lines()->total(); }),
+                                                      Amount::checked([this] { return Grid->lines()->otherTotal(); }));
     DTot->setText(t.DTot);
     CTot->setText(t.CTot);
     DiffLbl->setText(t.DiffLbl);

@@ -3,6 +3,7 @@
 #include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
+#include "common/documents/AmountLimits.h"
 #include "common/documents/DocumentStore.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/printing/ReportHandOver.h"
@@ -195,7 +196,8 @@ void OpeningBalancesInv::importFailed()
 
 void OpeningBalancesInv::TotalValue()
 {
-    TInc->setText(Grid->lines()->sums().gross.format(u"0.00; (0.00)"));
+    const ItemLineModel::Sums sums = Grid->lines()->sums();
+    TInc->setText(sums.tooLarge ? AmountLimits::TooLargeText : sums.gross.format(u"0.00; (0.00)"));
 }
 
 void OpeningBalancesInv::readLines()

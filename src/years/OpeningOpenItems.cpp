@@ -2,6 +2,7 @@
 
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
+#include "common/documents/AmountLimits.h"
 #include "common/documents/EditableLineGrid.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -85,7 +86,11 @@ OpeningOpenItems::OpeningOpenItems(LoginContext& ctx, const OpenItemSide& side, 
     InvoicesGrid->setCurrentIndex(m_model->index(0, OpenItemModel::ColNumber));
 }
 
-void OpeningOpenItems::TotalValue() { Tot->setText(m_model->total().format(u"0.00; (0.00)")); }
+void OpeningOpenItems::TotalValue()
+{
+    const std::optional<Amount> total = Amount::checked([this] { return m_model->total(); });
+    Tot->setText(total ? total->format(u"0.00; (0.00)") : AmountLimits::TooLargeText);
+}
 
 void OpeningOpenItems::onSave()
 {

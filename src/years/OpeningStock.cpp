@@ -1,8 +1,10 @@
 #include "years/OpeningStock.h"
 
+#include "common/documents/AmountLimits.h"
 #include "common/documents/DocumentStore.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
+#include "data/DbError.h"
 #include "data/DocumentRules.h"
 #include "data/Sql.h"
 #include "years/OpeningHeader.h"
@@ -77,6 +79,14 @@ QList<RowValues> rows(const QList<ItemLine>& lines)
 
 void save(const QSqlDatabase& db, int fyid, qint64 tranNo, qint64 location, const QList<ItemLine>& lines)
 {
+    // A line whose quantity × rate the program cannot hold has no amount
+    // to store; the store refuses the others beyond the line limit.
+    for (int row = 0; row < lines.size(); ++row) {
+        if (!lines[row].isBlank() && lines[row].tooLarge)
+            throw DbError(DbError::Kind::Refused,
+                          AmountLimits::lineTooLarge(AmountLimits::itemLine(row, lines[row].itemCode)).text
+                              + QStringLiteral(" Nothing was saved."));
+    }
     DocumentStore(db, OpeningHeader::kind(), fyid).saveLines(tranNo, LineScope::stockAt(location), rows(lines));
 }
 

@@ -134,3 +134,28 @@ TEST_F(AllocationModelTest, AmountsRatesAndTheWithholdingTax)
     EXPECT_EQ(s.totPayment, A("80"));
     EXPECT_EQ(s.whTax, A("27"));
 }
+
+// Every amount cell takes its value to the cent, as the totals and the
+// postings count it, so the money column and the sums agree with what the
+// voucher posts.
+TEST_F(AllocationModelTest, AmountsAreTakenToTheCent)
+{
+    take(AllocationModel::ColInvoice, QStringLiteral("101"));
+    const struct {
+        int column;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {AllocationModel::ColDiscount, "0.005", "0.01"},
+        {AllocationModel::ColAdvAdj, "1.0049", "1.00"},
+        {AllocationModel::ColWHTax, "-0.005", "(0.01)"},
+        {AllocationModel::ColTotal, "500.005", "500.01"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(take(c.column, QString::fromLatin1(c.typed))) << c.typed;
+        EXPECT_EQ(cell(0, c.column), QString::fromLatin1(c.shown)) << c.typed;
+    }
+    // 500.01 less 0.01 tax back, 1.00 advance and 0.01 discount.
+    EXPECT_EQ(model.rows()[0].payment, A("499.01"));
+    EXPECT_EQ(model.sums().discount, A("0.01"));
+}

@@ -193,6 +193,38 @@ TEST(CashBankPosting, APettyReceiptCreditsItsLinesAndDebitsTheirTotal)
     EXPECT_EQ(h.text(QStringLiteral("WordsAmt")), AmountInWords(A("345.5")) + QStringLiteral(" only."));
 }
 
+// A total below zero is stored and printed in the words of its size, as
+// its figures read between their parentheses, in every cash and bank
+// voucher, petty or a party's.
+TEST(CashBankPosting, TheWordsOfATotalBelowZeroAreThoseOfItsSize)
+{
+    const struct {
+        const char* what;
+        CashBankKind kind;
+        bool petty;
+        const char* total;
+        const char* words;
+    } cases[] = {
+        {"petty receipt", CashBankKind::bankReceipts(), true, "-5.25", "five and 25/100 only."},
+        {"petty payment", CashBankKind::cashPayments(), true, "-100", "one hundred and 00/100 only."},
+        {"party receipt", CashBankKind::cashReceipts(), false, "-100", "one hundred and 00/100 only."},
+        {"party payment", CashBankKind::bankPayments(), false, "-5.25", "five and 25/100 only."},
+    };
+    for (const auto& c : cases) {
+        CashBankVoucher v = example();
+        v.petty = c.petty;
+        if (c.petty) {
+            v.pettyLines = {{QString::number(Rent), QStringLiteral("Office Rent"), QString(), A(c.total)}};
+            v.pettyTotal = A(c.total).format(u"0.00");
+        } else {
+            v.allocations = {};
+            setTotals(v, "0.00", c.total, "0.00", "0.00", "0.00", c.total);
+        }
+        const DocumentPosting p = CashBankPosting::post(c.kind, v, context());
+        EXPECT_EQ(p.header.text(QStringLiteral("WordsAmt")), QString::fromLatin1(c.words)) << c.what;
+    }
+}
+
 TEST(CashBankChecks, RefuseInOrderWithTheWindowsTexts)
 {
     const auto good = [] {

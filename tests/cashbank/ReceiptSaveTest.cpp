@@ -139,6 +139,34 @@ TEST_F(ReceiptSave, SavingTheExampleWritesHeaderLinesAndSettlementsAndStartsANew
     EXPECT_EQ(balance(102), std::nullopt);
 }
 
+// A discount of 0.005 on a 500.00 invoice is taken as 0.01: the totals, the
+// checks and the entries count the same cents and the receipt saves
+// balanced.
+TEST_F(ReceiptSave, ASubCentAmountInTheGridIsTakenToTheCentAndTheReceiptBalances)
+{
+    saleInvoice(102, A("500"), 4);
+    CashBankVoucherForm* w = open();
+    chooseAccount(w->BankCode, CityBank);
+    ui::type(w, QStringLiteral("ChqNo"), QStringLiteral("778812"));
+    ui::type(w, QStringLiteral("ChqDt"), QStringLiteral("03-05-2026"));
+    ui::type(w, QStringLiteral("ChqBank"), QStringLiteral("Harbour Bank"));
+    chooseAccount(w->PartyCode, Abc);
+    cellText(w, 0, AllocationModel::ColInvoice, "102");
+    cellText(w, 0, AllocationModel::ColDiscount, "0.005");
+    EXPECT_EQ(ui::cell(w->AgingGrid, 0, AllocationModel::ColDiscount), QStringLiteral("0.01"));
+    EXPECT_EQ(ui::child<QLineEdit>(w, QStringLiteral("Amt"))->text(), QStringLiteral("499.99"));
+
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    const qint64 tran = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = 38"));
+    ASSERT_GT(tran, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT SUM(COALESCE(Debit, 0)) - SUM(COALESCE(Credit, 0)) FROM SubTransactions "
+                                   "WHERE TranNo = %1").arg(tran)),
+              0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Discount FROM Transactions WHERE TranNo = %1").arg(tran)), 100);
+    EXPECT_EQ(balance(102), std::nullopt);
+}
+
 TEST_F(ReceiptSave, TheChecksRefuseInOrderAndWriteNothing)
 {
     saleInvoice(101, A("1000"), 3);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 Amount A(const char* s) { return *Amount::parse(QString::fromLatin1(s)); }
@@ -141,6 +143,74 @@ TEST(Amount, FormatsInTheSystemsPatterns)
         EXPECT_EQ(A(c.value).format(QString::fromLatin1(c.pattern)).toStdString(), c.text) << c.value << " " << c.pattern;
     EXPECT_EQ(A("12.5").toPlain().toStdString(), "12.5");
     EXPECT_EQ(A("-3").toPlain().toStdString(), "-3");
+}
+
+// At the edges of the type every operation either gives the exact result or
+// reports the overflow: nothing wraps round.
+TEST(Amount, OverflowIsReportedAtTheEdgesOfTheTypeNeverWrapped)
+{
+    const Amount max = Amount::fromRaw(INT64_MAX);
+    const Amount min = Amount::fromRaw(INT64_MIN);
+    const Amount one = Amount::fromRaw(1);
+    const struct {
+        const char* what;
+        std::function<Amount()> compute;
+        std::optional<qint64> raw; // none: overflow
+    } cases[] = {
+        {"max + 1", [&] { return max + one; }, std::nullopt},
+        {"max + 0", [&] { return max + Amount(); }, INT64_MAX},
+        {"min - 1", [&] { return min - one; }, std::nullopt},
+        {"min + 1", [&] { return min + one; }, INT64_MIN + 1},
+        {"max += max", [&] { Amount a = max; a += max; return a; }, std::nullopt},
+        {"min -= 1", [&] { Amount a = min; a -= one; return a; }, std::nullopt},
+        {"-min", [&] { return -min; }, std::nullopt},
+        {"|min|", [&] { return min.abs(); }, std::nullopt},
+        {"-max", [&] { return -max; }, -INT64_MAX},
+        // The journal's ten lines of 99,999,999,999,999.
+        {"ten lines of 14 nines", [] {
+             Amount sum;
+             for (int i = 0; i < 10; ++i) sum += A("99999999999999");
+             return sum;
+         }, std::nullopt},
+        // Quantity 99,999,999 × rate 99,999,999 is 9,999,999,800,000,001.
+        {"99999999 x 99999999", [] { return A("99999999") * A("99999999"); }, std::nullopt},
+        {"largest product that fits", [] { return A("922337203") * A("1000000"); }, 9223372030000000000LL},
+        {"max x 2", [&] { return max * std::int64_t(2); }, std::nullopt},
+        {"max x 1.0001", [&] { return max * A("1.0001"); }, std::nullopt},
+        {"fromUnits past the type", [] { return Amount::fromUnits(922337203685478); }, std::nullopt},
+        {"fromCents past the type", [] { return Amount::fromCents(92233720368547759); }, std::nullopt},
+        {"max rounded to cents", [&] { return max.roundedToCents(); }, 9223372036854775800LL},
+        {"max to a whole amount", [&] { return max.rounded(0); }, std::nullopt},
+        {"max divided by 0.5", [&] { return max.dividedBy(A("0.5")); }, std::nullopt},
+        {"max at 200 %", [&] { return max.percent(A("200")); }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Amount> r = Amount::checked(c.compute);
+        EXPECT_EQ(r.has_value(), c.raw.has_value()) << c.what;
+        if (r && c.raw) {
+            EXPECT_EQ(r->raw(), *c.raw) << c.what;
+        }
+    }
+    EXPECT_THROW((void)(max + one), AmountOverflow);
+
+    // Whatever the type holds can be shown.
+    EXPECT_EQ(max.format(u"#,##0.00").toStdString(), "922,337,203,685,477.58");
+    EXPECT_EQ(min.format(u"0.00; (0.00)").toStdString(), " (922337203685477.58)");
+    EXPECT_EQ(max.format(u"0").toStdString(), "922337203685478");
+    EXPECT_EQ(min.toPlain().toStdString(), "-922337203685477.5808");
+}
+
+TEST(Amount, LimitsOfALineAndADocumentLieWellInsideTheType)
+{
+    EXPECT_EQ(Amount::lineLimit(), A("99999999999.99"));
+    EXPECT_EQ(Amount::totalLimit(), A("999999999999.99"));
+    EXPECT_TRUE(A("-99999999999.99").within(Amount::lineLimit()));
+    EXPECT_FALSE(A("100000000000").within(Amount::lineLimit()));
+    EXPECT_FALSE(A("-100000000000").within(Amount::lineLimit()));
+    // A thousand lines at the limit sum exactly.
+    Amount sum;
+    for (int i = 0; i < 1000; ++i) sum += Amount::lineLimit();
+    EXPECT_EQ(sum, A("99999999999990"));
 }
 
 TEST(Amount, ReadsNullAndNumbersFromTheDatabase)

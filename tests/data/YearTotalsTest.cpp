@@ -1,3 +1,5 @@
+#include "data/DbError.h"
+#include "data/RunningTotals.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
 #include "support/TempCompany.h"
@@ -141,6 +143,89 @@ TEST(DayTotals, AnOlderFileGetsThemFilledFromItsLines)
     EXPECT_EQ(keptDayStock(db), recomputedDayStock(db));
     EXPECT_TRUE(keptDayAccounts(db).contains(QStringLiteral("1/2026-02-03/10001001:50000/0")));
     EXPECT_EQ(keptDayStock(db), QStringList{QStringLiteral("1/2026-02-03/A1:30000/0")});
+}
+
+// A line whose figure would take a running total beyond 64 bits (where
+// SQLite would turn the column into a floating-point number) is refused:
+// the write fails as a refusal and every total stays a whole number equal
+// to its lines.
+TEST(RunningTotals, ASumBeyondSixtyFourBitsIsRefusedAndNeverStoredAsAFraction)
+{
+    TempCompany c;
+    const auto db = c.db();
+    Sql h(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID, Cancel, InvLedger, TranDate) "
+                             "VALUES (1, 41, 1, 0, 0, '2026-02-03')"));
+    h.exec();
+    const qint64 t = h.lastInsertId();
+    const qint64 big = 5000000000000000000LL;
+    const struct {
+        const char* what;
+        const char* sql;
+    } writes[] = {
+        {"a debit", "INSERT INTO SubTransactions (TranNo, AccCode, Debit) VALUES (:t, 10001001, :v)"},
+        {"a credit", "INSERT INTO SubTransactions (TranNo, AccCode, Credit) VALUES (:t, 10001001, :v)"},
+        {"stock in", "INSERT INTO StockFlow (TranNo, ItemCode, StockIn) VALUES (:t, 'A1', :v)"},
+        {"stock out", "INSERT INTO StockFlow (TranNo, ItemCode, StockOut) VALUES (:t, 'A1', :v)"},
+    };
+    for (const auto& w : writes) {
+        Sql(db, QString::fromLatin1(w.sql)).bind(QStringLiteral(":t"), t).bind(QStringLiteral(":v"), big).exec();
+        try {
+            Sql(db, QString::fromLatin1(w.sql)).bind(QStringLiteral(":t"), t).bind(QStringLiteral(":v"), big).exec();
+            ADD_FAILURE() << w.what << ": a second line beyond 64 bits was taken";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbError::Kind::Refused) << w.what;
+            EXPECT_EQ(e.description(), QString::fromUtf8(RunningTotals::TooLargeText)) << w.what;
+        }
+    }
+    EXPECT_EQ(keptAccounts(db), recomputedAccounts(db));
+    EXPECT_EQ(keptStock(db), recomputedStock(db));
+    EXPECT_EQ(keptDayAccounts(db), recomputedDayAccounts(db));
+    EXPECT_EQ(keptDayStock(db), recomputedDayStock(db));
+    for (const char* table : {"AccountYearTotals", "AccountDayTotals", "ItemYearStock", "ItemDayStock"}) {
+        EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE typeof(%2) <> 'integer' OR typeof(%3) <> 'integer'")
+                              .arg(QString::fromLatin1(table),
+                                   QString::fromLatin1(table[0] == 'A' ? "Debit" : "StockIn"),
+                                   QString::fromLatin1(table[0] == 'A' ? "Credit" : "StockOut")))
+                      .scalar()
+                      .toInt(),
+                  0)
+            << table;
+    }
+}
+
+// A file an older program wrote, whose totals went beyond 64 bits (a REAL
+// figure) or kept the remains of one after its document was deleted, is
+// moved forward at start-up: the totals are counted again from the lines
+// and refuse such figures from then on.
+TEST(RunningTotals, AnOlderFileWithFractionalTotalsIsCountedAgain)
+{
+    TempCompany c;
+    const auto db = c.db();
+    Sql h(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID, Cancel, InvLedger, TranDate) "
+                             "VALUES (1, 41, 1, 0, 0, '2026-02-03')"));
+    h.exec();
+    const qint64 t = h.lastInsertId();
+    Sql(db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, Debit) VALUES (:t, 10001001, 50000)")).bind(QStringLiteral(":t"), t).exec();
+    Sql(db, QStringLiteral("INSERT INTO StockFlow (TranNo, ItemCode, StockIn) VALUES (:t, 'A1', 30000)")).bind(QStringLiteral(":t"), t).exec();
+    // As the older program left it: no guards, totals gone astray.
+    for (const char* table : {"AccountYearTotals", "AccountDayTotals", "ItemYearStock", "ItemDayStock"}) {
+        for (const char* e : {"Insert", "Update"})
+            Sql::run(db, QStringLiteral("DROP TRIGGER %1Whole%2").arg(QString::fromLatin1(table), QString::fromLatin1(e)));
+    }
+    Sql::run(db, QStringLiteral("UPDATE AccountYearTotals SET Debit = 9.9999999999999e18"));
+    Sql::run(db, QStringLiteral("UPDATE AccountDayTotals SET Credit = 100"));
+    Sql::run(db, QStringLiteral("UPDATE ItemYearStock SET StockOut = 2.5"));
+    Sql::run(db, QStringLiteral("INSERT INTO ItemDayStock (FYID, TranDate, ItemCode, StockIn, StockOut) VALUES (1, '2026-02-04', 'B2', 100, 0)"));
+    Sql::run(db, QStringLiteral("PRAGMA user_version = 5"));
+
+    Schema::createOrUpgrade(db);
+    EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+    EXPECT_EQ(keptAccounts(db), QStringList{QStringLiteral("1/10001001:50000/0")});
+    EXPECT_EQ(keptAccounts(db), recomputedAccounts(db));
+    EXPECT_EQ(keptStock(db), recomputedStock(db));
+    EXPECT_EQ(keptDayAccounts(db), recomputedDayAccounts(db));
+    EXPECT_EQ(keptDayStock(db), recomputedDayStock(db));
+    EXPECT_THROW(Sql::run(db, QStringLiteral("UPDATE AccountYearTotals SET Debit = 1e19")), DbError);
 }
 
 } // namespace

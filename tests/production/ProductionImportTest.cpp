@@ -75,6 +75,29 @@ TEST_F(ProductionImportWindow, TheBillScaledByTheQuantityPricesTheProductAtTheCo
     EXPECT_EQ(product(w), QStringLiteral("4:93:372.00"));
 }
 
+// A bill of materials may carry a labour cost below zero: the imported run
+// counts it in its cost, posts it on the debit side and saves balanced.
+TEST_F(ProductionImportWindow, ANegativeChargeOfTheBillIsDebitedAndTheRunBalances)
+{
+    bill(1, QStringLiteral("CHAIR"), {itemLine(QStringLiteral("PEN01"), "1", "5")}, "-2", "0", "1");
+    Production* w = openRun();
+    line(w->GridOut, 0, QStringLiteral("CHAIR"), QStringLiteral("1"));
+    ui::click(w, QStringLiteral("ImportBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(w->TotL->text(), QStringLiteral(" (2.00)"));
+    EXPECT_EQ(w->TotCOP->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(product(w), QStringLiteral("1:3:3.00"));
+
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    const qint64 tran = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = 42"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(AccCode || ':' || COALESCE(Debit, '-') || ':' || COALESCE(Credit, '-'), ',') "
+                                    "FROM (SELECT * FROM SubTransactions WHERE TranNo = %1 ORDER BY Serial)")
+                         .arg(tran))
+                  .toString(),
+              QStringLiteral("50001008:30000:-,50001002:-:50000,50002001:20000:-"));
+}
+
 TEST_F(ProductionImportWindow, WhatIsImportedFollowsTheProductTheBillsAndTheGridsRow)
 {
     build::item(db(), QStringLiteral("O'BRIEN"), QStringLiteral("Quoted"));

@@ -50,7 +50,7 @@ QStringList ledger(const DocumentPosting& p)
 
 } // namespace
 
-TEST(ProductionPosting, TheOutputIsDebitedAndEachChargeAboveZeroCredited)
+TEST(ProductionPosting, TheOutputIsDebitedAndEachChargeCreditedWithItsSign)
 {
     struct Case {
         const char* name;
@@ -69,6 +69,15 @@ TEST(ProductionPosting, TheOutputIsDebitedAndEachChargeAboveZeroCredited)
           "21001005|Weld Works|Batch 4|-|3.00"}},
         {"nothing at all", run("0.00", "0.00", "0.00", "0.00", "0.00"),
          {"50001008|Production Output|Batch 4|0.00|-", "50001002|Purchases|Batch 4|-|0.00"}},
+        // A bill of materials may carry a charge below zero: it is debited.
+        {"negative labour and outsourcing", run("5.00", " (2.00)", "1.00", "-0.50", "3.50", 21001005),
+         {"50001008|Production Output|Batch 4|3.50|-", "50001002|Purchases|Batch 4|-|5.00",
+          "50002001|Labour Wages|Batch 4|2.00|-", "50003001|Factory Overhead|Batch 4|-|1.00",
+          "21001005|Weld Works|Batch 4|0.50|-"}},
+        // A charge is posted to the cent, as the cost of production counts it.
+        {"sub-cent labour", run("20.00", "10.005", "0.00", "0.00", "30.01"),
+         {"50001008|Production Output|Batch 4|30.01|-", "50001002|Purchases|Batch 4|-|20.00",
+          "50002001|Labour Wages|Batch 4|-|10.01"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,6 +165,16 @@ TEST(ProductionCosts, TheCostOfProductionAddsTheChargesToTheMaterial)
     EXPECT_EQ(e.TotCOP, QStringLiteral("101.50"));
     // A negative material cost shows in brackets.
     EXPECT_EQ(ProductionCosts::compute(Amount::fromUnits(-3), Amount(), {}, {}, {}, {}).TotCOP, QStringLiteral(" (3.00)"));
+    // Each charge counts to the cent, as it is posted; a negative one lowers the cost.
+    EXPECT_EQ(ProductionCosts::compute(Amount::fromUnits(20), Amount(), QStringLiteral("10.005"), {}, {}, {}).TotCOP,
+              QStringLiteral("30.01"));
+    EXPECT_EQ(ProductionCosts::compute(Amount::fromUnits(5), Amount(), QStringLiteral(" (2.00)"), {}, {}, {}).TotCOP,
+              QStringLiteral("3.00"));
+    // Lines beyond what the program holds make no figure.
+    const ProductionCosts::Boxes t = ProductionCosts::compute(std::nullopt, std::nullopt, {}, {}, {}, {});
+    EXPECT_EQ(t.TotM, QStringLiteral("Too large"));
+    EXPECT_EQ(t.TotCOP, QStringLiteral("Too large"));
+    EXPECT_EQ(t.TotCGM, QStringLiteral("Too large"));
 }
 
 TEST(ProductionChecks, TheLastTwoChecksLookAtTheOutsourcingAndTheTotalsAsShown)
@@ -174,6 +193,7 @@ TEST(ProductionChecks, TheLastTwoChecksLookAtTheOutsourcingAndTheTotalsAsShown)
         {"0.00", "", "100.00", "100.00", ""},
         {"0.01", "", "100.00", "100.00", "Select a correct production outsourced party."},
         {"0.01", "Weld Works", "100.00", "100.00", ""},
+        {" (0.01)", "", "100.00", "100.00", "Select a correct production outsourced party."},
         {"0.00", "", "100.00", "100.01", "Total cost of goods produced must be equal to total value of goods manufactured."},
         {"0.00", "", " (5.00)", " (6.00)", "Total cost of goods produced must be equal to total value of goods manufactured."},
         {"0.00", "", " (5.00)", " (5.00)", ""},

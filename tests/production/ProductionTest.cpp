@@ -127,6 +127,24 @@ TEST_F(ProductionWindow, TheCostsFollowTheLinesAndChargesAndTheSavedRunValuesThe
     EXPECT_EQ(scalar(QStringLiteral("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'CHAIR'")).toLongLong(), 575000);
 }
 
+// Ctrl+S while Labour Cost still holds 10.005: the box takes 10.01 first,
+// so the run is checked and posted with the labour its costs count, and
+// it balances.
+TEST_F(ProductionWindow, SavesShortcutTakesTheChargeBeingTypedToTheCent)
+{
+    Production* w = openRun();
+    line(w->GridIn, 0, QStringLiteral("PEN01"), QStringLiteral("10"), QStringLiteral("2"));
+    line(w->GridOut, 0, QStringLiteral("CHAIR"), QStringLiteral("1"), QStringLiteral("30.01"));
+    ui::type(w, QStringLiteral("TotL"), QStringLiteral("10.005"));
+    ASSERT_TRUE(w->TotL->hasFocus());
+    ui::key(w->TotL, Qt::Key_S, Qt::ControlModifier);
+    s.messages.expectNone();
+    const qint64 tran = lastRun();
+    ASSERT_GT(tran, 0);
+    EXPECT_EQ(ledger(tran), QStringLiteral("50001008:300100:-,50001002:-:200000,50002001:-:100100"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Carriage FROM Transactions WHERE TranNo = %1").arg(tran)).toLongLong(), 100100);
+}
+
 TEST_F(ProductionWindow, TheChecksRefuseInOrderAndStoreNothing)
 {
     Production* w = openRun();

@@ -1,7 +1,11 @@
 #include "support/Widgets.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QStyle>
 #include <QTest>
 
@@ -28,6 +32,28 @@ void keys(QWidget* w, const QString& text)
 void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers mods)
 {
     QTest::keyClick(w, k, mods);
+    QApplication::processEvents();
+}
+
+void pasteByMenu(QLineEdit* box, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    const QPoint at(4, box->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &event);
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu on " << box->objectName().toStdString();
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->text().section(u'\t', 0, 0).remove(u'&') == u"Paste") paste = a;
+    }
+    EXPECT_NE(paste, nullptr) << "no Paste in the menu of " << box->objectName().toStdString();
+    if (paste) {
+        EXPECT_TRUE(paste->isEnabled());
+        paste->trigger();
+    }
+    menu->close();
     QApplication::processEvents();
 }
 

@@ -30,6 +30,9 @@ void type(QWidget* root, const QString& name, const QString& text);
 void keys(QWidget* w, const QString& text);
 // Presses a key on a widget.
 void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Puts text on the clipboard and pastes it into a box through the box's
+// right-click menu, as a user does (fails when the menu has no Paste).
+void pasteByMenu(QLineEdit* box, const QString& text);
 // Moves the focus away from a widget (to its window), as Tab does.
 void leave(QWidget* w);
 // Clicks a button with the mouse (fails when it is disabled or hidden).

@@ -1,6 +1,7 @@
 #include "common/controls/AmountEntryBox.h"
 
 #include "common/session/Messages.h"
+#include "common/controls/InsertedText.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "data/Amount.h"
 
@@ -14,6 +15,7 @@ AmountEntryBox::AmountEntryBox(Messages& messages, Config config, QWidget* paren
 {
     setMaxLength(m_config.maxLength);
     SelectAllOnFocus(this);
+    filterInsertedText(this, [this](QChar c) { return takesCharacter(c); });
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (onChange) onChange();
     });
@@ -22,6 +24,9 @@ AmountEntryBox::AmountEntryBox(Messages& messages, Config config, QWidget* paren
 bool AmountEntryBox::takesKey(const QKeyEvent* event) const
 {
     if (event->key() == Qt::Key_Backspace) return true;
+    // The clipboard keys, Shift+Insert among them, type nothing here.
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))
+        return false;
     const QString typed = event->text();
     if (typed.isEmpty()) return true; // keys that type nothing keep their meaning
     switch (event->key()) {
@@ -33,11 +38,15 @@ bool AmountEntryBox::takesKey(const QKeyEvent* event) const
     case Qt::Key_Backtab: return true;
     default: break;
     }
+    if (typed.size() != 1) return false;
+    return takesCharacter(typed.at(0));
+}
+
+bool AmountEntryBox::takesCharacter(QChar c) const
+{
     // The test looks at the text before the key: a value can still pass the
     // limit by its last digit, and can then only be shortened.
     if (Amount::parseLeading(text()) > Amount::fromUnits(Limit)) return false;
-    if (typed.size() != 1) return false;
-    const QChar c = typed.at(0);
     if (c >= u'0' && c <= u'9') return true;
     if (c == u'.') return !text().contains(u'.');
     if (c == u'-') return m_config.allowMinus;
@@ -67,11 +76,18 @@ void AmountEntryBox::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     const auto reason = event->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    finishEdit();
+}
+
+bool AmountEntryBox::finishEdit()
+{
     const auto v = text().trimmed().isEmpty() ? std::nullopt : Amount::parse(text());
     if (v) {
         if (!m_config.leaveFormat.isEmpty()) setText(v->format(m_config.leaveFormat));
     } else if (!m_config.invalidMessage.isEmpty()) {
         setText(QStringLiteral("0.00"));
         m_messages.information(m_config.invalidMessage, m_config.invalidTitle);
+        return false;
     }
+    return true;
 }

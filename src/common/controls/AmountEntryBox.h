@@ -8,9 +8,10 @@ class Messages;
 
 // An amount box the user types into: below 9,999,999 it takes digits, one
 // decimal point, Backspace (and the minus sign where allowed); above it only
-// Backspace. It selects its text on entry, shows its value in a fixed form
-// on leaving, and reports every change of its text (typed or set) so the
-// window recomputes its totals.
+// Backspace. Pasted or dropped text goes in by the same rule, a character
+// at a time; the clipboard keys are refused. It selects its text on entry,
+// shows its value in a fixed form on leaving, and reports every change of
+// its text (typed or set) so the window recomputes its totals.
 class AmountEntryBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -34,6 +35,11 @@ public:
     // Runs on every change of the text.
     std::function<void()> onChange;
 
+    // Ends the typing as leaving the box does: a number takes the leave
+    // format; a text that is not one is reset with the box's message, and
+    // then false.
+    bool finishEdit();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -41,6 +47,8 @@ protected:
 
 private:
     bool takesKey(const QKeyEvent* event) const;
+    // The rule for one typed character, judged on the text before it.
+    bool takesCharacter(QChar c) const;
 
     Messages& m_messages;
     Config m_config;

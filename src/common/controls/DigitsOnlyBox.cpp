@@ -1,5 +1,7 @@
 #include "common/controls/DigitsOnlyBox.h"
 
+#include "common/controls/InsertedText.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -54,12 +56,17 @@ private:
         }
         const QString typed = key.text();
         if (typed.isEmpty()) return true; // a key that types nothing
-        // The whole text counts, whatever is selected.
-        if (m_box->text().size() > m_bound) return false;
         for (const QChar c : typed)
-            if (c < u'0' || c > u'9') return false;
+            if (!takes(c)) return false;
         return true;
     }
+
+public:
+    // One typed character: a digit while the box holds at most bound
+    // characters (the whole text counts, whatever is selected).
+    bool takes(QChar c) const { return m_box->text().size() <= m_bound && c >= u'0' && c <= u'9'; }
+
+private:
 
     QLineEdit* m_box;
     int m_bound;
@@ -75,5 +82,7 @@ void DigitsOnlyBox(QLineEdit* box, int maxLength, int bound)
         existing->setBound(bound);
         return;
     }
-    box->installEventFilter(new DigitsOnlyFilter(box, bound));
+    auto* filter = new DigitsOnlyFilter(box, bound);
+    box->installEventFilter(filter);
+    filterInsertedText(box, [filter](QChar c) { return filter->takes(c); });
 }

@@ -9,8 +9,10 @@ class QLineEdit;
 // characters (text the program put there) it takes no digit. Keys that type
 // nothing (Backspace, Delete, Home, End, arrows, Tab, Enter, Esc) keep their
 // usual meaning.
-// Text put into the box by the program or pasted from a menu is not
-// filtered, so a window still checks the value where it uses it.
+// Text pasted from the context menu, dropped or put in by an input method
+// goes in by the same rule, one character at a time (filterInsertedText).
+// Text put into the box by the program is not filtered, so a window still
+// checks the value where it uses it.
 //
 //   DigitsOnlyBox(DocNo, 8);            // document numbers
 //   DigitsOnlyBox(TM, 4);               // top margins

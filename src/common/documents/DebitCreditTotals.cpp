@@ -1,14 +1,18 @@
 #include "common/documents/DebitCreditTotals.h"
 
-DebitCreditTotals DebitCreditTotals::of(Amount debits, Amount credits)
+#include "common/documents/AmountLimits.h"
+
+DebitCreditTotals DebitCreditTotals::of(std::optional<Amount> debits, std::optional<Amount> credits)
 {
     DebitCreditTotals t;
-    t.DTot = debits.format(u"0.00");
-    t.CTot = credits.format(u"0.00");
+    t.DTot = debits ? debits->format(u"0.00") : AmountLimits::TooLargeText;
+    t.CTot = credits ? credits->format(u"0.00") : AmountLimits::TooLargeText;
     // The difference of the totals as shown, to the cent.
-    if (t.CTot != t.DTot) {
-        const Amount difference = (debits.roundedToCents() - credits.roundedToCents()).abs();
-        t.DiffLbl = QStringLiteral("There is a difference of Rs. ") + difference.format(u"0.00") + QStringLiteral(" in totals.");
+    if (debits && credits && t.CTot != t.DTot) {
+        const std::optional<Amount> difference =
+            Amount::checked([&] { return (debits->roundedToCents() - credits->roundedToCents()).abs(); });
+        if (difference)
+            t.DiffLbl = QStringLiteral("There is a difference of Rs. ") + difference->format(u"0.00") + QStringLiteral(" in totals.");
     }
     return t;
 }

@@ -6,11 +6,13 @@
 
 // The debit and credit totals of a grid with both sides, as a window shows
 // them: each to the cent, and the line naming their difference when the two
-// texts differ (the currency word is fixed).
+// texts differ (the currency word is fixed). A total beyond what the program
+// holds (none: its sum overflowed) shows AmountLimits::TooLargeText, with no
+// difference line.
 struct DebitCreditTotals {
     QString DTot;
     QString CTot;
     QString DiffLbl; // empty when the totals agree
 
-    static DebitCreditTotals of(Amount debits, Amount credits);
+    static DebitCreditTotals of(std::optional<Amount> debits, std::optional<Amount> credits);
 };

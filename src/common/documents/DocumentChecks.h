@@ -22,6 +22,7 @@ inline Refusal cannotSave(const QString& text, const QString& focus = QString())
 // that takes money.
 inline const QString NetTotalBelowZero = QStringLiteral("Net total cannot be less than zero.");
 inline const QString ReceivedBelowZero = QStringLiteral("Amount received cannot be less than zero.");
+inline const QString PaidBelowZero = QStringLiteral("Amount paid cannot be less than zero.");
 
 // The refusals of a location, job or employee list whose typed text names
 // no entry.

@@ -1,15 +1,19 @@
 #include "common/documents/DocumentEntryForm.h"
 
+#include "common/controls/AmountEntryBox.h"
 #include "common/controls/Controls.h"
 #include "common/controls/DigitsOnlyBox.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/RightsCheck.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "common/documents/AmountLimits.h"
 #include "common/documents/ItemLineGrid.h"
+#include "common/documents/PettyLineGrid.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -118,6 +122,8 @@ void DocumentEntryForm::runSafely(const std::function<void()>& work)
         work();
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
+    } catch (const AmountOverflow&) {
+        refuse(AmountLimits::documentTooLarge());
     }
 }
 
@@ -312,8 +318,46 @@ void DocumentEntryForm::saveRequest(int action)
     ValidateDocument();
 }
 
+bool DocumentEntryForm::finishFocusedBox()
+{
+    // Save's shortcut leaves the focus where it is: the amount box being
+    // typed in takes its value as leaving it would, so that the totals, the
+    // checks and the posting read the figure it shows.
+    auto* box = qobject_cast<AmountEntryBox*>(QApplication::focusWidget());
+    if (!box || !isAncestorOf(box)) return true;
+    return box->finishEdit();
+}
+
+std::optional<Refusal> DocumentEntryForm::checkLineAmounts() const
+{
+    for (const ItemLineGrid* grid : findChildren<ItemLineGrid*>()) {
+        const QList<ItemLine>& lines = grid->lines()->lines();
+        for (int row = 0; row < lines.size(); ++row) {
+            const ItemLine& l = lines[row];
+            if (l.isBlank()) continue;
+            bool within = !l.tooLarge;
+            for (const std::optional<Amount>& a : {l.gross, l.discount, l.net})
+                within = within && (!a || a->within(Amount::lineLimit()));
+            if (!within) return AmountLimits::lineTooLarge(AmountLimits::itemLine(row, l.itemCode), grid->objectName());
+        }
+    }
+    for (const PettyLineGrid* grid : findChildren<PettyLineGrid*>()) {
+        const QList<PettyLine>& lines = grid->lines()->lines();
+        for (int row = 0; row < lines.size(); ++row) {
+            const PettyLine& l = lines[row];
+            if (l.isBlank()) continue;
+            for (const std::optional<Amount>& a : {l.amount, l.otherAmount}) {
+                if (a && !a->within(Amount::lineLimit()))
+                    return AmountLimits::lineTooLarge(AmountLimits::accountLine(row, l.accCode), grid->objectName());
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void DocumentEntryForm::ValidateDocument()
 {
+    if (!finishFocusedBox()) return;
     finishEntry();
     // Every line grid ends its cell edit; a value its cell refuses stops the
     // save, with the editor focused on it.
@@ -327,6 +371,12 @@ void DocumentEntryForm::ValidateDocument()
             refuse(*r);
             return;
         }
+        // A line beyond what the program holds is refused before the kind's
+        // own checks read totals made of it.
+        if (auto r = checkLineAmounts()) {
+            refuse(*r);
+            return;
+        }
         if (auto r = checkDocument()) {
             refuse(*r);
             return;
@@ -334,6 +384,9 @@ void DocumentEntryForm::ValidateDocument()
         if (!confirmDocument()) return;
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
+        return;
+    } catch (const AmountOverflow&) {
+        refuse(AmountLimits::documentTooLarge());
         return;
     }
     if (!saveDocument()) return;
@@ -429,8 +482,14 @@ bool DocumentEntryForm::saveDocument()
         return true;
     } catch (const DbError& e) {
         // Nothing was stored: the document stays on screen with its input.
+        // The store's own refusals (amounts beyond the limits, entries that
+        // do not balance) show titled, like the checks' refusals.
         setCommandsEnabled(true);
         m_ctx.messages().error(e);
+        return false;
+    } catch (const AmountOverflow&) {
+        setCommandsEnabled(true);
+        refuse(AmountLimits::documentTooLarge());
         return false;
     }
 }

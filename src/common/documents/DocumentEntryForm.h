@@ -67,8 +67,10 @@ public:
     Q_INVOKABLE void EditingRecord();
     // Clears the window for a new document with the next number.
     void NewDocument();
-    // The one road to a save: the checks in order (the first failure is
-    // shown and nothing is written), the save, then what AfterSaveAction asks.
+    // The one road to a save: the typing in the focused amount box ended,
+    // the checks in order (the first failure is shown and nothing is
+    // written; a line or total beyond the program's limits is refused), the
+    // save, then what AfterSaveAction asks.
     void ValidateDocument();
 
     // Window state.
@@ -163,6 +165,11 @@ protected:
 
 private:
     void openStored(qint64 tranNo, bool fromRequest);
+    // Ends the typing in the focused amount box as leaving it would; false
+    // when the box refused its text (it has said so).
+    bool finishFocusedBox();
+    // Every line of the window's line grids within Amount::lineLimit.
+    std::optional<Refusal> checkLineAmounts() const;
     bool saveDocument();
     void refuse(const Refusal& refusal);
     void showCancelLook();

@@ -1,5 +1,7 @@
 #include "common/documents/DocumentStore.h"
 
+#include "common/documents/AmountLimits.h"
+
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/DocumentRules.h"
@@ -80,7 +82,22 @@ private:
     QHash<QString, std::shared_ptr<Sql>> m_statements;
 };
 
-QString amountText(Amount a) { return a.format(u"#,##0.00; (#,##0.00)").trimmed(); }
+// An amount to the cent, or to the ten-thousandth where it has more.
+QString figure(Amount a)
+{
+    const bool cents = Amount::checked([a] { return a.roundedToCents(); }) == a;
+    return a.format(cents ? u"#,##0.00; (#,##0.00)" : u"#,##0.0000; (#,##0.0000)").trimmed();
+}
+
+QString unbalancedText(Amount debits, Amount credits)
+{
+    const std::optional<Amount> difference = Amount::checked([&] { return (debits - credits).abs(); });
+    return QStringLiteral("The debit and credit entries this document would post do not balance: debits %1, credits "
+                          "%2%3. Check the amounts of its lines and totals (amounts are kept to the cent). Nothing "
+                          "was saved.")
+        .arg(figure(debits), figure(credits),
+             difference ? QStringLiteral(", a difference of %1").arg(figure(*difference)) : QString());
+}
 
 } // namespace
 
@@ -193,11 +210,16 @@ std::optional<StoredDocument> DocumentStore::load(qint64 tranNo) const
 
 DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosting& posting)
 {
-    if (!m_kind.mayPostUnbalanced && posting.debits() != posting.credits()) {
-        throw DbError(DbError::Kind::Other,
-                      QStringLiteral("The entries of this document do not balance: debits %1, credits %2. "
-                                     "Nothing was saved.")
-                          .arg(amountText(posting.debits()), amountText(posting.credits())));
+    // The internal checks of what a posting function produced: amounts
+    // within the program's limits, debits equal to credits.
+    if (const std::optional<QString> tooLarge = AmountLimits::postingTooLarge(posting))
+        throw DbError(DbError::Kind::Refused, *tooLarge + QStringLiteral(" Nothing was saved."));
+    if (!m_kind.mayPostUnbalanced) {
+        const std::optional<Amount> debits = Amount::checked([&] { return posting.debits(); });
+        const std::optional<Amount> credits = Amount::checked([&] { return posting.credits(); });
+        if (!debits || !credits)
+            throw DbError(DbError::Kind::Refused, AmountLimits::documentTooLarge().text + QStringLiteral(" Nothing was saved."));
+        if (*debits != *credits) throw DbError(DbError::Kind::Refused, unbalancedText(*debits, *credits));
     }
 
     WriteTransaction tx(m_db);
@@ -317,6 +339,8 @@ QString LineScope::keyColumn() const
 
 void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows)
 {
+    if (const std::optional<QString> tooLarge = AmountLimits::rowsTooLarge(scope.tableName(), rows))
+        throw DbError(DbError::Kind::Refused, *tooLarge + QStringLiteral(" Nothing was saved."));
     WriteTransaction tx(m_db);
     Sql header(m_db, QStringLiteral("SELECT 1 FROM Transactions WHERE TranNo = :tran AND ") + yearCondition());
     header.bind(QStringLiteral(":tran"), tranNo);

@@ -65,15 +65,18 @@ public:
     // Adds the document (tranNo 0) or rewrites the stored one: header, stock
     // lines, double-entry lines and open-item rows. Refuses, writing nothing, a
     // number another document of the kind holds in the year, and throws when
-    // the debits and credits of the posting differ or the stored document is
-    // gone.
+    // the stored document is gone, or a refusal (DbError::Kind::Refused) when
+    // an amount of the posting is beyond the program's limits
+    // (AmountLimits) or its debits and credits differ.
     SaveResult save(qint64 tranNo, const DocumentPosting& posting);
 
     // Writes one scope of a stored document's lines, in one transaction and
     // without touching its header: a row carrying the key of a stored row of
     // the scope updates that row, the others are added, and stored rows of
     // the scope that are not listed are deleted. Rows of the document outside
-    // the scope stay. Throws when the document is no longer stored.
+    // the scope stay. Throws when the document is no longer stored, and
+    // refuses (DbError::Kind::Refused) rows with an amount beyond the
+    // program's limits (AmountLimits).
     void saveLines(qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows);
 
     // Deletes the document's header; its lines and open items go with it.

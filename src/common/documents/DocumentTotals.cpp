@@ -1,6 +1,7 @@
 #include "common/documents/DocumentTotals.h"
 
 #include "common/documents/AmountInWords.h"
+#include "common/documents/AmountLimits.h"
 
 namespace DocumentTotals {
 
@@ -21,7 +22,7 @@ QString shown(Amount a) { return a.format(u"0.00; (0.00)"); }
 
 QDate vatStart() { return QDate(2018, 1, 1); }
 
-Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& typed, const QDate& date,
+Boxes computeFigures(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& typed, const QDate& date,
               const QString& partyCode, const QString& currencyName)
 {
     Boxes b = typed;
@@ -58,6 +59,27 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
     if (!numeric(b.Received)) b.Received = QStringLiteral("0.00");
     b.Balance = rule.balanceIsChange ? shown(value(b.Received) - value(b.NetTotal))
                                      : shown(value(b.NetTotal) - value(b.Received));
+    return b;
+}
+
+Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& typed, const QDate& date,
+              const QString& partyCode, const QString& currencyName)
+{
+    if (!sums.tooLarge) {
+        try {
+            return computeFigures(rule, sums, typed, date, partyCode, currencyName);
+        } catch (const AmountOverflow&) {
+        }
+    }
+    // A line or a total beyond what the program holds: the computed boxes
+    // say so instead of showing a wrong figure, and the save is refused.
+    Boxes b = typed;
+    for (QString* box : {&b.Qtotal, &b.GrTot, &b.Disc, &b.TExc, &b.GTotal, &b.NetTotal, &b.Balance})
+        *box = AmountLimits::TooLargeText;
+    for (QString* box : {&b.Discount, &b.Carriage, &b.Received}) {
+        if (!numeric(*box)) *box = QStringLiteral("0.00");
+    }
+    b.AmtWords.clear();
     return b;
 }
 

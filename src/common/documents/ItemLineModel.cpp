@@ -1,5 +1,6 @@
 #include "common/documents/ItemLineModel.h"
 
+#include "common/documents/AmountLimits.h"
 #include "common/documents/LineAmounts.h"
 #include "common/session/ListCache.h"
 
@@ -214,9 +215,10 @@ void ItemLineModel::computeLine(int row, bool pricesIncludeVat)
     ItemLine& l = m_lines[row];
     const LineAmounts a = LineAmounts::compute(l.quantity, l.rate, l.discountRate, l.discount,
                                                pricesIncludeVat && m_config.vatInclusive);
-    l.gross = a.gross;
-    l.discount = a.discount;
-    l.net = a.net;
+    l.tooLarge = a.tooLarge;
+    l.gross = a.tooLarge ? std::nullopt : std::optional(a.gross);
+    l.discount = a.tooLarge ? std::nullopt : std::optional(a.discount);
+    l.net = a.tooLarge ? std::nullopt : std::optional(a.net);
     changed(row);
 }
 
@@ -246,6 +248,7 @@ void ItemLineModel::placeLine(int row, const ItemLine& values)
     l.discountRate = values.discountRate;
     l.discount = values.discount;
     l.net = values.net;
+    l.tooLarge = values.tooLarge;
     changed(row);
 }
 
@@ -257,6 +260,7 @@ void ItemLineModel::priceLine(int row, Amount rate, Amount amount)
     l.discountRate = Amount();
     l.discount = Amount();
     l.net = amount;
+    l.tooLarge = false;
     changed(row);
 }
 
@@ -282,11 +286,17 @@ void ItemLineModel::changed(int row)
 ItemLineModel::Sums ItemLineModel::sums() const
 {
     Sums s;
-    for (const ItemLine& l : m_lines) {
-        s.quantity += l.quantity.value_or(Amount());
-        s.gross += l.gross.value_or(Amount());
-        s.discount += l.discount.value_or(Amount());
-        s.net += l.net.value_or(Amount());
+    try {
+        for (const ItemLine& l : m_lines) {
+            s.tooLarge = s.tooLarge || l.tooLarge;
+            s.quantity += l.quantity.value_or(Amount());
+            s.gross += l.gross.value_or(Amount());
+            s.discount += l.discount.value_or(Amount());
+            s.net += l.net.value_or(Amount());
+        }
+    } catch (const AmountOverflow&) {
+        s = Sums();
+        s.tooLarge = true;
     }
     return s;
 }
@@ -320,10 +330,12 @@ QVariant ItemLineModel::data(const QModelIndex& index, int role) const
     case ColQuantity: return edit ? plain(l.quantity) : shown(l.quantity);
     case ColUnit: return l.unit;
     case ColRate: return edit ? plain(l.rate) : shown(l.rate);
-    case ColGross: return edit ? plain(l.gross) : shown(l.gross);
+    case ColGross:
+    case ColNet:
+        if (l.tooLarge) return edit ? QString() : AmountLimits::TooLargeText;
+        return edit ? plain(c == ColGross ? l.gross : l.net) : shown(c == ColGross ? l.gross : l.net);
     case ColDiscRate: return plain(l.discountRate);
     case ColDiscount: return edit ? plain(l.discount) : shown(l.discount);
-    case ColNet: return edit ? plain(l.net) : shown(l.net);
     case ColPacking: return l.packing;
     default: return {};
     }

@@ -26,6 +26,9 @@ struct ItemLine {
     std::optional<Amount> discountRate;
     std::optional<Amount> discount;
     std::optional<Amount> net;
+    // Quantity × rate is beyond what the program holds: the amounts show
+    // AmountLimits::TooLargeText and the document is refused.
+    bool tooLarge = false;
     QString packing;
     QString serials;
     // The item and quantity the line had when its document was read: that
@@ -189,11 +192,14 @@ public:
     void removeLines(QList<int> rows);
 
     // Sums of the line columns over all lines (blank slots add nothing).
+    // tooLarge: a line or a sum is beyond what the program holds (the sums
+    // are then not to be shown).
     struct Sums {
         Amount quantity;
         Amount gross;
         Amount discount;
         Amount net;
+        bool tooLarge = false;
     };
     Sums sums() const;
 

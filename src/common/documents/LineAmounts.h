@@ -10,10 +10,14 @@
 // and where selling prices include 5 % VAT, the VAT the price holds is taken
 // out of it: net = x − x × 5 / 105 with x = gross − discount, kept to the
 // ten-thousandth.
+// A line whose amounts the program cannot hold (quantity × rate beyond the
+// money type) is tooLarge, its amounts 0: the window shows it and the
+// checks refuse it.
 struct LineAmounts {
     Amount gross;
     Amount discount;
     Amount net;
+    bool tooLarge = false;
 
     static LineAmounts compute(std::optional<Amount> quantity, std::optional<Amount> rate,
                                std::optional<Amount> discountRate, std::optional<Amount> typedDiscount,

@@ -7,7 +7,11 @@
 #include <QMessageBox>
 #include <QPointer>
 
-void Messages::error(const DbError& e) { plain(e.description()); }
+void Messages::error(const DbError& e)
+{
+    if (e.kind() == DbError::Kind::Refused) information(e.description(), DbError::RefusedTitle);
+    else plain(e.description());
+}
 
 namespace {
 QWidget* parentWindow() { return QApplication::activeWindow(); }

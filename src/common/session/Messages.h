@@ -22,7 +22,9 @@ public:
     // transactions); returns what was typed, empty on Cancel.
     virtual QString typedWord(const QString& prompt, const QString& title) = 0;
 
-    // A failure inside a handler: its description in a plain box.
+    // A failure inside a handler: its description in a plain box; a write
+    // the engine refused, as an information box titled like a window's own
+    // refusal of a save.
     void error(const DbError& e);
     void error(const QString& description) { plain(description); }
 };

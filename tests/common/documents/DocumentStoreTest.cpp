@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 DocumentKind invoices()
@@ -180,18 +182,89 @@ TEST(DocumentStore, RefusesEntriesThatDoNotBalanceNamingTheAmounts)
     const QSqlDatabase db = c.db();
     DocumentStore store(db, invoices(), 1);
     DocumentPosting p = posting(1);
-    p.ledger[1].credit = Amount::fromUnits(90);
-    try {
-        store.save(0, p);
-        FAIL() << "an unbalanced posting was stored";
-    } catch (const DbError& e) {
-        EXPECT_TRUE(e.description().contains(QStringLiteral("debits 100.00, credits 90.00"))) << e.description().toStdString();
+    // A refusal, shown like a window's own: the figures to the cent, or to
+    // the ten-thousandth where a sub-cent amount makes the difference.
+    const struct {
+        const char* credit;
+        const char* text;
+    } cases[] = {
+        {"90", "debits 100.00, credits 90.00, a difference of 10.00"},
+        {"99.995", "debits 100.00, credits 99.9950, a difference of 0.0050"},
+    };
+    for (const auto& k : cases) {
+        p.ledger[1].credit = Amount::parse(QString::fromLatin1(k.credit));
+        try {
+            store.save(0, p);
+            ADD_FAILURE() << "an unbalanced posting was stored";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbError::Kind::Refused);
+            EXPECT_TRUE(e.description().contains(QString::fromLatin1(k.text))) << e.description().toStdString();
+        }
+        EXPECT_EQ(store.count(), 0);
     }
-    EXPECT_EQ(store.count(), 0);
+    p.ledger[1].credit = Amount::fromUnits(90);
 
     DocumentKind opening = invoices();
     opening.mayPostUnbalanced = true;
     EXPECT_GT(DocumentStore(db, opening, 1).save(0, p).tranNo, 0);
+}
+
+// Every amount a document writes is held within the program's limits: a
+// line's amounts within the line limit, the header's, a ledger line's and an
+// open item's within the document limit. Beyond them the store refuses,
+// names what is too large and writes nothing, whether it saves a document
+// or one scope of its lines.
+TEST(DocumentStore, RefusesAnAmountBeyondTheLimitsNamingItAndWritesNothing)
+{
+    TempCompany c;
+    const QSqlDatabase db = c.db();
+    DocumentStore store(db, invoices(), 1);
+    const Amount overLine = *Amount::parse(QStringLiteral("100000000000"));
+    const Amount overTotal = *Amount::parse(QStringLiteral("1000000000000"));
+    const struct {
+        const char* what;
+        std::function<void(DocumentPosting&)> spoil;
+        const char* text;
+    } cases[] = {
+        {"header total", [&](DocumentPosting& p) { p.header.set(QStringLiteral("TrAmount"), overTotal); },
+         "The total of this document, 1,000,000,000,000.00, is too large for the program. The largest total of a "
+         "document is 999,999,999,999.99. Nothing was saved."},
+        {"header discount", [&](DocumentPosting& p) { p.header.set(QStringLiteral("Discount"), -overTotal); },
+         "An amount of this document, (1,000,000,000,000.00), is too large"},
+        {"line amount", [&](DocumentPosting& p) { p.lines[1].set(QStringLiteral("GrossAmt"), overLine); },
+         "The amount of line 2 (item INK), 100,000,000,000.00, is too large for the program. The largest amount of a "
+         "line is 99,999,999,999.99. Nothing was saved."},
+        {"ledger line", [&](DocumentPosting& p) {
+             p.ledger[0].debit = overTotal;
+             p.ledger[1].credit = overTotal;
+         },
+         "The amount posted to account 12001005 Harbour Stores, 1,000,000,000,000.00, is too large"},
+        {"open item", [&](DocumentPosting& p) { p.settlements[0].set(QStringLiteral("TrAmount"), overTotal); },
+         "An amount set against document 1, 1,000,000,000,000.00, is too large"},
+    };
+    for (const auto& k : cases) {
+        DocumentPosting p = posting(1);
+        k.spoil(p);
+        try {
+            store.save(0, p);
+            ADD_FAILURE() << k.what << ": stored";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbError::Kind::Refused) << k.what;
+            EXPECT_TRUE(e.description().startsWith(QString::fromLatin1(k.text))) << k.what << ": " << e.description().toStdString();
+        }
+        EXPECT_EQ(store.count(), 0) << k.what;
+    }
+    // At the limits the document is stored.
+    DocumentPosting p = posting(1, Amount::totalLimit());
+    p.lines[1].set(QStringLiteral("GrossAmt"), -Amount::lineLimit());
+    const qint64 tran = store.save(0, p).tranNo;
+    ASSERT_GT(tran, 0);
+
+    // One scope of its lines on its own.
+    RowValues big = line(QStringLiteral("PEN"), 1);
+    big.set(QStringLiteral("ItemValue"), overLine);
+    EXPECT_THROW(store.saveLines(tran, LineScope::stockAt(1), {big}), DbError);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1").arg(tran)), 2);
 }
 
 TEST(DocumentStore, AFailureHalfWayStoresNothing)
