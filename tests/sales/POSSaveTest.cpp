@@ -323,7 +323,9 @@ TEST_F(POSSave, EachCheckRefusesInOrderWithTheTenderKept)
         EXPECT_EQ(tillSales(), 0) << c.message.toStdString();
         EXPECT_TRUE(w->BalPic->isVisible()) << c.message.toStdString();
         EXPECT_EQ(QApplication::focusWidget(), w->Received) << c.message.toStdString();
-        EXPECT_EQ(w->Received->text(), QStringLiteral("200")) << c.message.toStdString();
+        // The tender is kept, as leaving its box shows it (Save ends the
+        // typing in the focused amount box first).
+        EXPECT_EQ(w->Received->text(), QStringLiteral("200.00")) << c.message.toStdString();
         s.closeAllWindows();
     }
 
@@ -414,7 +416,7 @@ TEST_F(POSSave, AFailedSaveStoresNothingAndKeepsTheSaleAndItsTender)
     EXPECT_EQ(w->RecordMode, -1);
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("1"));
     EXPECT_TRUE(w->BalPic->isVisible());
-    EXPECT_EQ(w->Received->text(), QStringLiteral("200"));
+    EXPECT_EQ(w->Received->text(), QStringLiteral("200.00"));
     EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColItemCode), QStringLiteral("PEN01"));
 
     // Saved, the receipt finds no printer: that is said, and a new sale follows.
