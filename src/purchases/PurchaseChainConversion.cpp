@@ -1,8 +1,10 @@
 #include "purchases/PurchaseChainConversion.h"
 
+#include "common/documents/AmountInWords.h"
 #include "common/documents/ItemLineModel.h"
 #include "common/documents/TradePosting.h"
 #include "data/Codes.h"
+#include "purchases/PurchaseKind.h"
 
 namespace PurchaseChainConversion {
 
@@ -48,7 +50,12 @@ DocumentPosting convertedBill(const StoredDocument& source, const BillSource& f,
     const RowValues& s = source.header;
     const qint64 vendor = s.integer(QStringLiteral("PartyCode2"));
     const QString name = s.text(QStringLiteral("Text1"));
-    const Amount total = s.amount(QStringLiteral("TrAmount"));
+    // Totalled as the bill window totals the same lines typed into it, so the
+    // stored bill shows and keeps what it owes when it is opened there.
+    const DocumentConversion::Priced priced = DocumentConversion::price(source.lines, Quantity, PurchaseKind::totals(), c.date);
+    const Amount gross = TradePosting::numeric(priced.totals.GTotal);
+    const Amount vat = TradePosting::numeric(priced.totals.Carriage);
+    const Amount total = TradePosting::numeric(priced.totals.NetTotal);
 
     DocumentPosting p;
     p.header = DocumentConversion::convertedHeader(TranPurchaseBill, number, s, c, c.invLedger != 0, f.location);
@@ -61,17 +68,26 @@ DocumentPosting convertedBill(const StoredDocument& source, const BillSource& f,
         .set(QStringLiteral("D1"), QString())
         .set(QStringLiteral("D1Date"), QString())
         .set(QStringLiteral("D2"), f.d2)
-        .set(QStringLiteral("D2Date"), f.d2Date);
+        .set(QStringLiteral("D2Date"), f.d2Date)
+        .set(QStringLiteral("Carriage"), vat)
+        .set(QStringLiteral("TrAmount"), total)
+        .set(QStringLiteral("Balance"), total)
+        .set(QStringLiteral("WordsAmt"), AmountInWords(Amount::parseLeading(priced.totals.NetTotal)) + QStringLiteral(" only."));
 
     QStringList further{Quantity};
     if (f.serials) further << QStringLiteral("ProductSerials");
     p.lines = DocumentConversion::copyLines(source.lines, f.location, f.job, further);
+    DocumentConversion::setPricedAmounts(p.lines, priced.lines);
 
-    QList<ItemLine> saved;
-    for (const RowValues& r : source.lines) saved << ItemLineModel::fromStored(r, Quantity);
-    const QString narration = TradePosting::lineNarration(saved, c.currencySymbol);
-    p.ledger = {LedgerLine{AccPurchases, QStringLiteral("Purchases"), name + QStringLiteral(" - ") + narration, total, std::nullopt},
-                LedgerLine{vendor, name, narration, std::nullopt, total}};
+    const QString narration = TradePosting::lineNarration(priced.lines, c.currencySymbol);
+    const QString purchasesDesc = name + QStringLiteral(" - ") + narration;
+    p.ledger = {LedgerLine{AccPurchases, QStringLiteral("Purchases"), purchasesDesc, gross, std::nullopt}};
+    // The VAT as the bill posts it: debited, or credited when negative.
+    if (vat > Amount())
+        p.ledger << LedgerLine{AccInputVAT, QStringLiteral("Purchase TAX 5%"), purchasesDesc, vat, std::nullopt};
+    if (vat < Amount())
+        p.ledger << LedgerLine{AccInputVAT, QStringLiteral("Purchase TAX 5%"), purchasesDesc, std::nullopt, vat.abs()};
+    p.ledger << LedgerLine{vendor, name, narration, std::nullopt, total};
 
     TradePosting::OpenItem open;
     open.tranType = TranPurchaseBill;

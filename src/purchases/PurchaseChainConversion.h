@@ -40,11 +40,14 @@ struct BillSource {
 };
 
 // The purchase bill numbered n made from a saved source (header and lines):
-// bought on account 50001002 from the source's vendor (PartyCode2), no VAT,
-// discount or payment, the source's total as amount and balance; "Purchases"
-// debited with the vendor's name, " - " and the narration of the lines, the
-// vendor credited with the narration; the lines received into stock; the
-// whole total open with the vendor under an empty vendor invoice number.
+// bought on account 50001002 from the source's vendor (PartyCode2), no
+// discount or payment; its lines and totals as the bill window works them
+// out for the same lines typed (the gross total to a whole amount, 5 % VAT
+// from its date), the net total as amount and balance; "Purchases" debited
+// with the gross total and the input VAT with the VAT (the vendor's name,
+// " - " and the narration of the lines), the vendor credited with the net
+// total and the narration; the lines received into stock; the whole net
+// total open with the vendor under an empty vendor invoice number.
 DocumentPosting convertedBill(const StoredDocument& source, const BillSource& fields, qint64 number, const Context& context);
 
 } // namespace PurchaseChainConversion

@@ -139,13 +139,7 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     Grid->partyName = [this] { return PartyNameTxt->text(); };
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
-    ::DocumentTotals::Rule rule;
-    rule.summed = ::DocumentTotals::Rule::Summed::NetValue;
-    rule.rounding = ::DocumentTotals::Rule::Rounding::GrossAfterDiscount;
-    rule.vat = true;
-    rule.words = true;
-    rule.wordsOfSize = false;
-    m_totals = new TotalsBoxes(ctx.messages(), rule, kind.quantityTotal, this);
+    m_totals = new TotalsBoxes(ctx.messages(), PurchaseKind::totals(), kind.quantityTotal, this);
     m_totals->onChange = [this] { DocumentTotals(); };
     Frame1 = m_totals->Frame1;
     Qtotal = m_totals->Qtotal;

@@ -72,3 +72,14 @@ const PurchaseKind& PurchaseKind::purchaseReturn()
     }();
     return k;
 }
+
+DocumentTotals::Rule PurchaseKind::totals()
+{
+    DocumentTotals::Rule rule;
+    rule.summed = DocumentTotals::Rule::Summed::NetValue;
+    rule.rounding = DocumentTotals::Rule::Rounding::GrossAfterDiscount;
+    rule.vat = true;
+    rule.words = true;
+    rule.wordsOfSize = false;
+    return rule;
+}

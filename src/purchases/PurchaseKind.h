@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/documents/DocumentKind.h"
+#include "common/documents/DocumentTotals.h"
 
 #include <QString>
 
@@ -41,6 +42,10 @@ struct PurchaseKind {
     bool isBill() const { return which == Which::Bill; }
     // The engine's view of the kind.
     DocumentKind documentKind() const;
+    // The totals of bills and returns alike: the line values less the
+    // additional discount, rounded to a whole amount, with 5 % VAT on top
+    // from 2018; the words of the net total.
+    static DocumentTotals::Rule totals();
 
     static const PurchaseKind& bill();
     static const PurchaseKind& purchaseReturn();

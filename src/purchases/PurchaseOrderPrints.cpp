@@ -4,6 +4,7 @@
 #include "common/printing/TemplateReports.h"
 #include "common/printing/TradeLayoutBands.h"
 #include "common/session/LoginContext.h"
+#include "data/Amount.h"
 #include "data/Codes.h"
 
 using namespace PartyLayoutBands;
@@ -49,7 +50,9 @@ ReportLayout layout()
     ReportBand& f = l.reportFooter.set(s("Section7"), 3170);
     rule(f, s("Line2"), 0, 288, 10080);
     f.label(s("TLbl"), s("Total  "), 6768, 288, 1440, 285).right().size(9).bold().italic();
-    f.sum(s("Function1"), s("grossamt"), 8352, 288, 1719, 285).right().size(9).bold().number(TradeLayoutBands::LineAmount);
+    // The order's own total (whole units) as stored and worded, not the sum
+    // of the printed lines.
+    f.label(s("Function1"), QString(), 8352, 288, 1719, 285).right().size(9).bold();
     bar(f, s("Shape1"), 0, 576, 10080);
     f.label(s("Label15"), s("Amount in Words :"), 0, 864, 1872, 285).size(9).bold().italic();
     f.label(s("WrdsLbl"), QString(), 1872, 864, 8208, 576).size(9);
@@ -68,6 +71,7 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSna
     fill(l, s("WrdsLbl"), doc.words);
     fill(l, s("TermsLbl"), doc.text(s("Text8")));
     fill(l, s("TLbl"), QStringLiteral("Total  ") + ctx.CurrencySymbol);
+    fill(l, s("Function1"), Amount::parse(doc.total).value_or(Amount()).format(TradeLayoutBands::LineAmount));
 }
 
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc)

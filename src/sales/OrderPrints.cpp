@@ -116,12 +116,13 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSna
     fill(l, s("TermsLbl"), doc.text(s("Text8")));
 
     // The window's total in whole units; the VAT and the total with it
-    // without thousands separators.
+    // (the amount the words say) without thousands separators: on top of the
+    // total where prices leave the VAT out, inside it where they hold it.
     const Amount total = Amount::parse(doc.total).value_or(Amount());
-    const Amount vat = total * Amount::fromRaw(500);
+    const DocumentTotals::WithVat vat = DocumentTotals::withVat(total, doc.basis);
     fill(l, s("Function1"), total.format(TradeLayoutBands::LineAmount));
-    fill(l, s("lblVAT"), vat.format(Plain));
-    fill(l, s("lblGross"), (total + vat).format(Plain));
+    fill(l, s("lblVAT"), vat.vat.format(Plain));
+    fill(l, s("lblGross"), vat.total.format(Plain));
     fill(l, s("TLbl"), totalCaption(ctx));
     fill(l, s("lblTRn"), DocumentLayoutHeader::trnLine(ctx));
 }

@@ -49,7 +49,7 @@ OrderDocumentForm::Config Quotations::configuration()
     c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::Sum;
     c.totals.vat = false;
-    c.totals.wordsFactor = Amount::fromRaw(10500); // 5 % VAT added to the words
+    c.totals.wordsWithVat = true; // the words of the total with its VAT
     c.totals.wordsOfSize = true;
     c.print = Quotation::print;
     return c;

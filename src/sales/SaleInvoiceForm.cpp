@@ -7,6 +7,7 @@
 #include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/TotalsBoxes.h"
+#include "common/session/CompanySettings.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -111,9 +112,16 @@ void SaleInvoiceForm::fillLists()
 
 void SaleInvoiceForm::setQuietly(AmountEntryBox* box, const QString& text) { m_boxes->setQuietly(box, text); }
 
+void SaleInvoiceForm::setVatBasis(::DocumentTotals::VatBasis basis)
+{
+    m_totals.basis = basis;
+    Grid->setPricesIncludeVat(basis == ::DocumentTotals::VatBasis::Included);
+}
+
 void SaleInvoiceForm::clearDocument()
 {
     Grid->clear();
+    setVatBasis(::DocumentTotals::basisFor(UserSettings::priceIncludesVat()));
     InvTypeList->setCurrentIndex(m_newKind);
     PayMode->setCurrentIndex(SaleInvoice::PayModeCash);
     for (QLineEdit* b : {D1, D1Dt, D2, D2Dt}) b->clear();
@@ -131,6 +139,7 @@ void SaleInvoiceForm::showDocument(const StoredDocument& doc)
 {
     const RowValues& h = doc.header;
     Grid->setStored(doc.lines);
+    setVatBasis(::DocumentTotals::storedBasis(h, doc.lines, ::DocumentTotals::basisFor(UserSettings::priceIncludesVat())));
     InvTypeList->setCurrentIndex(storedIndex(h.text(QStringLiteral("Text12")), InvTypeList->count(), m_newKind));
     PayMode->setCurrentIndex(storedIndex(h.text(QStringLiteral("Text11")), PayMode->count(), SaleInvoice::PayModeCash));
     D1->setText(h.text(QStringLiteral("D1")));
@@ -170,7 +179,6 @@ void SaleInvoiceForm::partyCleared()
 
 void SaleInvoiceForm::DocumentTotals()
 {
-    // The till changes its VAT rule with the user's setting before each run.
     m_boxes->setRule(m_totals);
     m_boxes->compute(Grid->lines()->sums(), TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }

@@ -88,6 +88,11 @@ protected:
     virtual void partyRecognised(const QSqlRecord& row);
     virtual void partyCleared();
 
+    // How the VAT stands to the document's prices: its lines and totals
+    // follow it (a new document takes the user's setting, a stored one the
+    // basis it was saved under).
+    void setVatBasis(::DocumentTotals::VatBasis basis);
+
     // What the posting takes from the login.
     PostingContext postingContext() const;
     // Writes amount boxes without their change running the totals.

@@ -296,13 +296,6 @@ void SaleInvoicesPOS::payModeChosen()
     }
 }
 
-void SaleInvoicesPOS::DocumentTotals()
-{
-    // Where item prices do not leave the VAT out, the VAT is inside the total.
-    m_totals.vatInside = !UserSettings::priceIncludesVat();
-    SaleInvoiceForm::DocumentTotals();
-}
-
 void SaleInvoicesPOS::saveRequest(int action)
 {
     AfterSaveAction = action;
@@ -402,6 +395,8 @@ std::optional<Refusal> SaleInvoicesPOS::checkDocument()
     in.employee = {EmpList->currentText(), entryTexts(EmpList)};
     in.debitAccount = ACodeTxt->text();
     in.netTotal = NetTotal->text();
+    in.payMode = PayMode->currentIndex();
+    in.tendered = Received->text();
     return POSInvoiceChecks::validate(in);
 }
 

@@ -48,7 +48,6 @@ protected:
     void clearDocument() override;
     void showDocument(const StoredDocument& doc) override;
     void partyCleared() override;
-    void DocumentTotals() override;
     void saveRequest(int action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,13 +1,16 @@
 #include "sales/SaleReturnLookup.h"
 
+#include "common/documents/RowValues.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 
 #include <QRegularExpression>
+#include <QSqlRecord>
 
 namespace SaleReturnLookup {
 
-std::optional<QDate> returnedInvoiceDate(const QSqlDatabase& db, int fyid, const QString& number)
+std::optional<ReturnedInvoice> returnedInvoice(const QSqlDatabase& db, int fyid, const QString& number,
+                                               DocumentTotals::VatBasis fallback)
 {
     static const QRegularExpression plain(QStringLiteral("^\\s*([+-]?\\d+)(\\.0*)?\\s*$"));
     const QRegularExpressionMatch m = plain.match(number);
@@ -15,15 +18,24 @@ std::optional<QDate> returnedInvoiceDate(const QSqlDatabase& db, int fyid, const
     bool ok = false;
     const qint64 docNo = m.captured(1).toLongLong(&ok);
     if (!ok) return std::nullopt;
-    Sql q(db, QStringLiteral("SELECT TranDate FROM Transactions WHERE DocNo = :doc AND TranType IN (:sale, :invoice) "
-                             "AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1"));
+    Sql q(db, QStringLiteral("SELECT TranNo, TranDate, Discount, Carriage, TrAmount FROM Transactions WHERE DocNo = :doc "
+                             "AND TranType IN (:sale, :invoice) AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1"));
     q.bind(QStringLiteral(":doc"), docNo)
         .bind(QStringLiteral(":sale"), int(TranSalesTaxInvoice))
         .bind(QStringLiteral(":invoice"), int(TranSaleInvoice))
         .bind(QStringLiteral(":fyid"), fyid);
     q.exec();
     if (!q.next()) return std::nullopt;
-    return q.date(QStringLiteral("TranDate"));
+    ReturnedInvoice found;
+    found.date = q.date(QStringLiteral("TranDate"));
+    const RowValues header = RowValues::fromRecord(q.query().record());
+
+    Sql l(db, QStringLiteral("SELECT GrossAmt, DiscAmt, ItemValue FROM StockFlow WHERE TranNo = :t"));
+    l.bind(QStringLiteral(":t"), header.integer(QStringLiteral("TranNo"))).exec();
+    QList<RowValues> lines;
+    while (l.next()) lines << RowValues::fromRecord(l.query().record());
+    found.basis = DocumentTotals::storedBasis(header, lines, fallback);
+    return found;
 }
 
 } // namespace SaleReturnLookup

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/documents/DocumentTotals.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -8,10 +10,19 @@
 
 namespace SaleReturnLookup {
 
-// The date of the year's standing sale invoice (a full or a till invoice)
-// whose number the text names, for the credit note's returned invoice. Only
-// a plain number names one (digits, a sign, a decimal point; no separators);
-// of two invoices sharing the number, the one stored first is taken.
-std::optional<QDate> returnedInvoiceDate(const QSqlDatabase& db, int fyid, const QString& number);
+// The year's standing sale invoice (a full or a till invoice) that a credit
+// note returns: its date, and the VAT basis it was saved under, which the
+// note's lines and totals take so that it credits what the invoice charged.
+struct ReturnedInvoice {
+    QDate date;
+    DocumentTotals::VatBasis basis = DocumentTotals::VatBasis::Added;
+};
+
+// The invoice whose number the text names. Only a plain number names one
+// (digits, a sign, a decimal point; no separators); of two invoices sharing
+// the number, the one stored first is taken. An invoice without priced lines
+// tells no basis: the fallback stands.
+std::optional<ReturnedInvoice> returnedInvoice(const QSqlDatabase& db, int fyid, const QString& number,
+                                               DocumentTotals::VatBasis fallback);
 
 } // namespace SaleReturnLookup

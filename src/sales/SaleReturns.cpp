@@ -73,9 +73,9 @@ SaleInvoiceForm::Setup SaleReturns::setup()
     s.lines.stockPanel = false;
     s.lines.shortStockWarning = false;
     s.lines.stockHistory = false;
-    // The credit note's total is rounded to a whole amount before the VAT;
-    // the walk-in customer is always refunded the whole note.
-    s.totals.rounding = ::DocumentTotals::Rule::Rounding::GrossAfterDiscount;
+    // The credit note credits what its lines charge, to the cent, as the
+    // returned invoice did (no rounding to a whole amount); the walk-in
+    // customer is always refunded the whole note.
     s.totals.walkInCode = AccWalkInCustomer;
     return s;
 }
@@ -226,10 +226,18 @@ void SaleReturns::showDocument(const StoredDocument& doc)
 
 void SaleReturns::invoiceLookup()
 {
-    // The returned invoice's date is proposed; finding none changes nothing.
+    // The returned invoice's date is proposed, and its VAT basis taken: the
+    // note's lines credit what the invoice charged for them. Finding none
+    // changes nothing.
     try {
-        if (const auto date = SaleReturnLookup::returnedInvoiceDate(ctx().ZELKconn, ctx().FYID, D1->text()))
-            D1Date->setDate(*date);
+        const auto found = SaleReturnLookup::returnedInvoice(ctx().ZELKconn, ctx().FYID, D1->text(), m_totals.basis);
+        if (!found) return;
+        D1Date->setDate(found->date);
+        if (found->basis != m_totals.basis) {
+            setVatBasis(found->basis);
+            Grid->lines()->recomputeLines(Grid->pricesIncludeVat());
+            DocumentTotals();
+        }
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }

@@ -1,6 +1,8 @@
 #include "sales/SalesChainConversion.h"
 
+#include "common/documents/AmountInWords.h"
 #include "common/documents/DocumentRows.h"
+#include "common/documents/DocumentTotals.h"
 #include "common/documents/ItemLineModel.h"
 #include "common/documents/TradePosting.h"
 #include "common/session/LoginContext.h"
@@ -106,7 +108,16 @@ DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSour
     const RowValues& s = source.header;
     const qint64 customer = s.integer(QStringLiteral("PartyCode2"));
     const QString name = s.text(QStringLiteral("Text1"));
-    const Amount total = s.amount(QStringLiteral("TrAmount"));
+
+    // Priced as the invoice window prices the same lines typed into it: the
+    // customer pays the same by every route.
+    ::DocumentTotals::Rule rule;
+    rule.basis = ::DocumentTotals::basisFor(c.pricesIncludeVat);
+    rule.words = false;
+    const DocumentConversion::Priced priced = DocumentConversion::price(source.lines, QStringLiteral("StockOut"), rule, c.date);
+    const Amount gross = TradePosting::numeric(priced.totals.GTotal);
+    const Amount vat = TradePosting::numeric(priced.totals.Carriage);
+    const Amount total = TradePosting::numeric(priced.totals.NetTotal);
 
     DocumentPosting p;
     p.header = convertedHeader(TranSaleInvoice, number, s, c, c.invLedger != 0, f.location);
@@ -118,16 +129,25 @@ DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSour
         .set(QStringLiteral("D1"), f.d1)
         .set(QStringLiteral("D1Date"), f.d1Date)
         .set(QStringLiteral("D2"), f.d2)
-        .set(QStringLiteral("D2Date"), f.d2Date);
+        .set(QStringLiteral("D2Date"), f.d2Date)
+        .set(QStringLiteral("Carriage"), vat)
+        .set(QStringLiteral("TrAmount"), total)
+        .set(QStringLiteral("Balance"), total)
+        .set(QStringLiteral("WordsAmt"), AmountInWords(Amount::parseLeading(priced.totals.NetTotal)) + QStringLiteral(" only."));
 
     p.lines = DocumentConversion::copyLines(source.lines, f.location, f.job,
                                             f.serials ? QStringList{QStringLiteral("ProductSerials")} : QStringList{});
+    DocumentConversion::setPricedAmounts(p.lines, priced.lines);
 
-    QList<ItemLine> saved;
-    for (const RowValues& r : source.lines) saved << ItemLineModel::fromStored(r, QStringLiteral("StockOut"));
-    const QString narration = TradePosting::lineNarration(saved, c.currencySymbol);
+    const QString narration = TradePosting::lineNarration(priced.lines, c.currencySymbol);
+    const QString salesDesc = name + QStringLiteral(" - ") + narration;
     p.ledger = {LedgerLine{customer, name, narration, total, std::nullopt},
-                LedgerLine{AccSales, QStringLiteral("Sales"), name + QStringLiteral(" - ") + narration, std::nullopt, total}};
+                LedgerLine{AccSales, QStringLiteral("Sales"), salesDesc, std::nullopt, gross}};
+    // The VAT as the invoice posts it: credited, or debited when negative.
+    if (vat > Amount())
+        p.ledger << LedgerLine{AccOutputVAT, QStringLiteral("Sales VAT 5%"), salesDesc, std::nullopt, vat};
+    if (vat < Amount())
+        p.ledger << LedgerLine{AccOutputVAT, QStringLiteral("Sales VAT 5%"), salesDesc, vat.abs(), std::nullopt};
 
     TradePosting::OpenItem open;
     open.tranType = TranSaleInvoice;

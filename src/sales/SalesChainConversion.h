@@ -57,10 +57,14 @@ struct InvoiceSource {
 
 // The sale invoice numbered n made from a saved source (header and lines):
 // sold on account 40001001 to the source's customer (PartyCode2), the texts
-// beyond the customer's empty, no discount, VAT or receipt, the source's
-// total as amount and balance; the customer debited with the lines'
-// narration and "Sales" credited with the customer's name, " - " and the
-// narration; the lines copied; the whole total open on the customer.
+// beyond the customer's empty, no discount or receipt; the lines copied and
+// priced as the invoice window prices typed ones under the user's "Price
+// IncludeVAT", with the invoice's VAT from its date, so the net total is
+// what the same lines typed into an invoice would cost; the net total as
+// amount and balance; the customer debited with it and the lines'
+// narration, "Sales" credited with the gross total and the VAT account with
+// the VAT (the customer's name, " - " and the narration); the whole net
+// total open on the customer.
 DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSource& fields, qint64 number,
                                  const Context& context);
 

@@ -174,14 +174,17 @@ TEST_F(PurchaseChain, AnOrderBecomesTheNextBillPostedToPurchasesAndTheVendorAndS
     EXPECT_EQ(h.integer(QStringLiteral("LocationTo")), s.ctx.SLocation);
     EXPECT_EQ(h.integer(QStringLiteral("InvLedger")), 0);
     EXPECT_FALSE(h.yes(QStringLiteral("Cancel")));
-    for (const char* zero : {"TrAmount", "Balance"}) EXPECT_EQ(h.amount(QString::fromLatin1(zero)), Amount::fromUnits(62)) << zero;
-    for (const char* zero : {"Received", "Carriage", "Discount", "Tax1"}) EXPECT_EQ(h.amount(QString::fromLatin1(zero)), Amount()) << zero;
-    EXPECT_EQ(h.text(QStringLiteral("WordsAmt")), QStringLiteral("sixty-two and 00/100 only."));
+    // Totalled as the bill window totals the same lines: 62.00 and 5 % VAT.
+    for (const char* total : {"TrAmount", "Balance"}) EXPECT_EQ(h.amount(QString::fromLatin1(total)), Amount::fromCents(6510)) << total;
+    EXPECT_EQ(h.amount(QStringLiteral("Carriage")), Amount::fromCents(310));
+    for (const char* zero : {"Received", "Discount", "Tax1"}) EXPECT_EQ(h.amount(QString::fromLatin1(zero)), Amount()) << zero;
+    EXPECT_EQ(h.text(QStringLiteral("WordsAmt")), QStringLiteral("sixty-five and 10/100 only."));
 
-    // Dr Purchases = Cr vendor = the open item = the total; no VAT row.
+    // Dr Purchases the gross total, Dr input VAT the VAT, Cr vendor = the
+    // open item = the net total.
     const QList<RowValues> entries = ledger(bill);
-    ASSERT_EQ(entries.size(), 2);
-    const QString narration = entries[1].text(QStringLiteral("Desc"));
+    ASSERT_EQ(entries.size(), 3);
+    const QString narration = entries[2].text(QStringLiteral("Desc"));
     const QString symbol = s.ctx.CurrencySymbol;
     EXPECT_EQ(narration, QStringLiteral("(Steel Rod - 4Pcs @") + symbol + QStringLiteral("10.25 =Rs.41) (Steel Pipe - 2Pcs @") + symbol +
                              QStringLiteral("10.25 =Rs.20.5) "));
@@ -190,15 +193,18 @@ TEST_F(PurchaseChain, AnOrderBecomesTheNextBillPostedToPurchasesAndTheVendorAndS
     EXPECT_EQ(entries[0].text(QStringLiteral("Desc")), QStringLiteral("Alpha Traders - ") + narration);
     EXPECT_EQ(entries[0].amount(QStringLiteral("Debit")), Amount::fromUnits(62));
     EXPECT_TRUE(entries[0].isNull(QStringLiteral("Credit")));
-    EXPECT_EQ(entries[1].integer(QStringLiteral("AccCode")), Alpha);
-    EXPECT_EQ(entries[1].text(QStringLiteral("AccName")), QStringLiteral("Alpha Traders"));
-    EXPECT_EQ(entries[1].amount(QStringLiteral("Credit")), Amount::fromUnits(62));
+    EXPECT_EQ(entries[1].integer(QStringLiteral("AccCode")), AccInputVAT);
+    EXPECT_EQ(entries[1].text(QStringLiteral("AccName")), QStringLiteral("Purchase TAX 5%"));
+    EXPECT_EQ(entries[1].amount(QStringLiteral("Debit")), Amount::fromCents(310));
+    EXPECT_EQ(entries[2].integer(QStringLiteral("AccCode")), Alpha);
+    EXPECT_EQ(entries[2].text(QStringLiteral("AccName")), QStringLiteral("Alpha Traders"));
+    EXPECT_EQ(entries[2].amount(QStringLiteral("Credit")), Amount::fromCents(6510));
     const RowValues open = payable(bill);
     EXPECT_EQ(open.integer(QStringLiteral("DocNo")), 6);
     EXPECT_EQ(open.integer(QStringLiteral("PartyCode")), Alpha);
     EXPECT_EQ(open.integer(QStringLiteral("TranType")), TranPurchaseBill);
     EXPECT_EQ(open.text(QStringLiteral("VendorInvNo")), QString());
-    EXPECT_EQ(open.amount(QStringLiteral("TrAmount")), Amount::fromUnits(62));
+    EXPECT_EQ(open.amount(QStringLiteral("TrAmount")), Amount::fromCents(6510));
     EXPECT_EQ(open.amount(QStringLiteral("TotPayment")), Amount());
 
     const QList<RowValues> l = lines(bill);

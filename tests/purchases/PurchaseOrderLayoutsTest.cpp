@@ -76,13 +76,15 @@ TEST_F(PurchaseOrderLayouts, TheOrderPrintsItsHeadingOrLeavesTheLetterheadAndThe
     }
 }
 
-TEST_F(PurchaseOrderLayouts, TheOrderTotalIsTheSumOfItsPrintedAmounts)
+TEST_F(PurchaseOrderLayouts, TheOrderTotalIsItsOwnWholeUnitTotalAsStoredAndWorded)
 {
     s.ctx.POType = 1;
-    const ReportPage p = order(build::partySnapshot(TranPurchaseOrder, 3)).pages[0];
+    PartyDocumentSnapshot doc = build::partySnapshot(TranPurchaseOrder, 3);
+    doc.total = QStringLiteral("1244.00"); // the window's total of 1,244.40
+    const ReportPage p = order(doc).pages[0];
     EXPECT_EQ(printedBy(p, "Text31"),
               (QStringList{QStringLiteral("210.40"), QStringLiteral("1,024.00"), QStringLiteral("10.00")}));
-    EXPECT_EQ(printedBy(p, "Function1"), QStringList{QStringLiteral("1,244.40")});
+    EXPECT_EQ(printedBy(p, "Function1"), QStringList{QStringLiteral("1,244.00")});
     EXPECT_EQ(printedBy(p, "TLbl"), QStringList{QStringLiteral("Total  USD")});
     EXPECT_EQ(printedBy(p, "Nature"), QStringList{QStringLiteral("30 days")});
     EXPECT_EQ(printedBy(p, "D1DtTxt"), QStringList{QStringLiteral("01/03/2024")});

@@ -361,7 +361,9 @@ TEST_F(PurchaseOrderWindow, PrintSavesTheOrderShowsItOnItsLayoutThenANewOrder)
     const ReportPage& p = viewer->document().pages[0];
     EXPECT_EQ(printedBy(p, "DocNo"), QStringList{QStringLiteral("1")});
     EXPECT_EQ(printedBy(p, "PartyName"), QStringList{QStringLiteral("Alpha Traders")});
-    // The saved lines numbered 1..n, and a total equal to their amounts.
+    // The saved lines numbered 1..n, and the order's own total as stored and
+    // worded: 61.50 to the even whole unit.
     EXPECT_EQ(printedBy(p, "Text1"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(printedBy(p, "Function1"), QStringList{QStringLiteral("61.50")});
+    EXPECT_EQ(printedBy(p, "Function1"), QStringList{QStringLiteral("62.00")});
+    EXPECT_EQ(printedBy(p, "WrdsLbl"), QStringList{s.ctx.CurrencyName + QStringLiteral(" sixty-two and 00/100 only.")});
 }

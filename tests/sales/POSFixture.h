@@ -60,4 +60,12 @@ protected:
     }
 
     static QModelIndex current(SaleInvoicesPOS* w) { return w->Grid->currentIndex(); }
+
+    // The whole net total handed over into the open tender panel (a sale
+    // saves only when its tender covers it).
+    static void tenderInFull(SaleInvoicesPOS* w)
+    {
+        w->Received->selectAll();
+        ui::keys(w->Received, w->NetTotal->text());
+    }
 };

@@ -6,6 +6,7 @@
 #include "data/Codes.h"
 #include "sales/Invoice7.h"
 #include "sales/InvoiceSnapshot.h"
+#include "sales/POSInvoiceChecks.h"
 #include "sales/POSInvoicePosting.h"
 #include "support/DbFaults.h"
 #include "support/PdfText.h"
@@ -301,6 +302,7 @@ TEST_F(POSSave, EachCheckRefusesInOrderWithTheTenderKept)
     struct Case {
         QString message;
         std::function<void(SaleInvoicesPOS*)> spoil;
+        QString tendered = QStringLiteral("200");
     };
     const QList<Case> cases = {
         {CustomerMessage, [](SaleInvoicesPOS* w) { w->PartyNameTxt->clear(); }},
@@ -313,19 +315,25 @@ TEST_F(POSSave, EachCheckRefusesInOrderWithTheTenderKept)
         {QStringLiteral("Select a correct account to debit."), [](SaleInvoicesPOS* w) { w->ACodeTxt->clear(); }},
         {QStringLiteral("Net total cannot be less than zero."),
          [](SaleInvoicesPOS* w) { ui::type(w, QStringLiteral("Discount"), QStringLiteral("200")); }},
+        // Stored as received in full, a sale needs the whole net total handed
+        // over, whatever the pay mode but a card.
+        {POSInvoiceChecks::ShortTender, [](SaleInvoicesPOS*) {}, QStringLiteral("104.99")},
+        {POSInvoiceChecks::ShortTender,
+         [](SaleInvoicesPOS* w) { ui::pick(w, QStringLiteral("PayMode"), QStringLiteral("Cheque")); }, QStringLiteral("0")},
     };
     for (const Case& c : cases) {
         SaleInvoicesPOS* w = tillWithAPen();
         c.spoil(w);
         ui::click(w, QStringLiteral("SaveBttn"));
-        tenderAndEnter(w, QStringLiteral("200"));
+        tenderAndEnter(w, c.tendered);
         s.messages.expectInformation(c.message, QStringLiteral("Cannot Save"));
         EXPECT_EQ(tillSales(), 0) << c.message.toStdString();
         EXPECT_TRUE(w->BalPic->isVisible()) << c.message.toStdString();
         EXPECT_EQ(QApplication::focusWidget(), w->Received) << c.message.toStdString();
         // The tender is kept, as leaving its box shows it (Save ends the
         // typing in the focused amount box first).
-        EXPECT_EQ(w->Received->text(), QStringLiteral("200.00")) << c.message.toStdString();
+        EXPECT_EQ(w->Received->text(), Amount::parse(c.tendered)->toString2()) << c.message.toStdString();
+        EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColItemCode), QStringLiteral("PEN01")) << c.message.toStdString();
         s.closeAllWindows();
     }
 

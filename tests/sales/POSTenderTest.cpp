@@ -2,6 +2,7 @@
 
 #include "common/controls/FloatingCodeList.h"
 #include "common/session/CompanySettings.h"
+#include "sales/POSInvoiceChecks.h"
 
 #include <QFrame>
 
@@ -67,17 +68,23 @@ TEST_F(POSTender, TheLinesAndTotalsFollowTheVatSetting)
     struct Case {
         bool pricesIncludeVat;
         const char* penNet; // one pen at 105.00
+        const char* penVat;
+        const char* penTotal;
         const char* mugNet; // two mugs at 52.50 less 10 %
         const char* texc;
         const char* gross;
         const char* vat;
         const char* net;
+        const char* words;
+        const char* netAfterDiscount; // 9.50 off
     };
-    // Prices with the VAT in them: the lines leave it out and the VAT goes on
-    // top. Otherwise the VAT is the share of the total that holds it.
+    // Prices with the VAT in them: the lines leave it out and the net total
+    // is what they charge. Otherwise the VAT goes on top, as on an invoice.
     const QList<Case> cases = {
-        {false, "105.00", "94.50", "199.50", "190.00", "9.50", "199.50"},
-        {true, "100.00", "90.00", "190.00", "190.00", "9.50", "199.50"},
+        {false, "105.00", "5.25", "110.25", "94.50", "199.50", "199.50", "9.98", "209.48",
+         " two hundred nine and 48/100 only.", "199.50"},
+        {true, "100.00", "5.00", "105.00", "90.00", "190.00", "190.00", "9.50", "199.50",
+         " one hundred ninety-nine and 50/100 only.", "189.52"},
     };
     for (const Case& c : cases) {
         UserSettings::setPriceIncludesVat(c.pricesIncludeVat);
@@ -85,9 +92,9 @@ TEST_F(POSTender, TheLinesAndTotalsFollowTheVatSetting)
         focusCell(w, 0, ItemLineModel::ColItemCode);
         scan(QStringLiteral("PEN01"));
         EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColNet), QString::fromLatin1(c.penNet));
-        EXPECT_EQ(w->GTotal->text(), QStringLiteral("100.00"));
-        EXPECT_EQ(w->Carriage->text(), QStringLiteral("5.00"));
-        EXPECT_EQ(w->NetTotal->text(), QStringLiteral("105.00"));
+        EXPECT_EQ(w->GTotal->text(), QString::fromLatin1(c.penNet));
+        EXPECT_EQ(w->Carriage->text(), QString::fromLatin1(c.penVat));
+        EXPECT_EQ(w->NetTotal->text(), QString::fromLatin1(c.penTotal));
 
         focusCell(w, 1, ItemLineModel::ColItemCode);
         scan(QStringLiteral("MUG04"));
@@ -101,20 +108,19 @@ TEST_F(POSTender, TheLinesAndTotalsFollowTheVatSetting)
         EXPECT_EQ(w->GTotal->text(), QString::fromLatin1(c.gross));
         EXPECT_EQ(w->Carriage->text(), QString::fromLatin1(c.vat));
         EXPECT_EQ(w->NetTotal->text(), QString::fromLatin1(c.net));
-        EXPECT_TRUE(w->AmtWords->text().endsWith(QStringLiteral(" one hundred ninety-nine and 50/100 only.")))
-            << w->AmtWords->text().toStdString();
+        EXPECT_TRUE(w->AmtWords->text().endsWith(QString::fromLatin1(c.words))) << w->AmtWords->text().toStdString();
 
         // An additional discount comes off before the VAT is worked out.
         w->Discount->setFocus();
         w->Discount->selectAll();
         ui::keys(w->Discount, QStringLiteral("9.50"));
-        EXPECT_EQ(w->NetTotal->text(), c.pricesIncludeVat ? QStringLiteral("189.53") : QStringLiteral("190.00"));
+        EXPECT_EQ(w->NetTotal->text(), QString::fromLatin1(c.netAfterDiscount));
         s.closeAllWindows();
     }
     s.messages.expectNone();
 }
 
-TEST_F(POSTender, SaveOpensTheTenderWhichShowsTheChangeAndEnterSavesWhateverWasHandedOver)
+TEST_F(POSTender, SaveOpensTheTenderWhichShowsTheChangeAndEnterSavesOnceTheTenderCoversTheTotal)
 {
     SaleInvoicesPOS* w = tillWithFourPens();
     ui::pick(w, QStringLiteral("PayMode"), QStringLiteral("Cheque"));
@@ -143,9 +149,17 @@ TEST_F(POSTender, SaveOpensTheTenderWhichShowsTheChangeAndEnterSavesWhateverWasH
     EXPECT_EQ(QApplication::focusWidget(), w->Grid);
     EXPECT_EQ(tillSales(), 0);
 
-    // A short tender still saves: nothing compares it with the total.
+    // A short tender is refused: the sale would be stored as paid in full.
+    // The sale and the panel stay for the rest of the money.
     ui::click(w, QStringLiteral("SaveBttn"));
     tender(w, QStringLiteral("400"));
+    ui::key(w->Received, Qt::Key_Return);
+    s.messages.expectInformation(POSInvoiceChecks::ShortTender, QStringLiteral("Cannot Save"));
+    EXPECT_EQ(tillSales(), 0);
+    EXPECT_TRUE(w->BalPic->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->Received);
+    EXPECT_EQ(ui::cell(w->Grid, 3, ItemLineModel::ColItemCode), QStringLiteral("PEN01"));
+    tender(w, QStringLiteral("420"));
     ui::key(w->Received, Qt::Key_Return);
     EXPECT_EQ(tillSales(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT TrAmount || '/' || Received || '/' || Balance || '/' || Text11 FROM Transactions "

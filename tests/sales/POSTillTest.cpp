@@ -225,6 +225,7 @@ TEST_F(POSTill, EnterTwiceOnABlankLinePressesPrintAndOnAnItemLineOnlyMoves)
     // Print asks for the tender first; Enter there saves.
     EXPECT_TRUE(w->BalPic->isVisible());
     EXPECT_EQ(tillSales(), 0);
+    tenderInFull(w);
     ui::key(w->Received, Qt::Key_Return);
     EXPECT_EQ(tillSales(), 1);
     EXPECT_EQ(w->AfterSaveAction, int(DocumentEntryForm::AfterSavePrint));
@@ -239,6 +240,7 @@ TEST_F(POSTill, CtrlSAndCtrlPSaveFromAnyControlOncePerKeyPress)
     scan(QStringLiteral("PEN01"));
     QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(tillSales(), 0);
+    tenderInFull(w);
     ui::key(w->Received, Qt::Key_Return);
     EXPECT_EQ(tillSales(), 1);
     EXPECT_EQ(w->AfterSaveAction, int(DocumentEntryForm::AfterSaveNew));
@@ -256,6 +258,7 @@ TEST_F(POSTill, CtrlSAndCtrlPSaveFromAnyControlOncePerKeyPress)
     QApplication::sendEvent(w->Desc, &repeat);
     QTest::keyRelease(w->Desc, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(tillSales(), 1);
+    tenderInFull(w);
     ui::key(w->Received, Qt::Key_Return);
     EXPECT_EQ(tillSales(), 2);
     EXPECT_EQ(w->AfterSaveAction, int(DocumentEntryForm::AfterSavePrint));

@@ -106,7 +106,8 @@ TEST_F(PartyDocumentPrint, PrintSavesShowsTheSavedDocumentOnItsLayoutThenANewDoc
         if (k.tranType == TranQuotation) {
             EXPECT_EQ(printedBy(p, "WrdsLbl"), QStringList{words});
             EXPECT_EQ(printedBy(p, "Function1"), QStringList{total}); // the whole-unit total
-            EXPECT_EQ(printedBy(p, "lblVAT"), QStringList{QStringLiteral("0.95")});
+            // Prices holding the VAT (the setting's default): the VAT inside the 19.00.
+            EXPECT_EQ(printedBy(p, "lblVAT"), QStringList{QStringLiteral("0.90")});
             EXPECT_EQ(printedBy(p, "CTRN"), QStringList{QStringLiteral("TRN-77")});
             EXPECT_EQ(printedBy(p, "PartyContact"), QStringList{QStringLiteral("Ann Lee")});
         }

@@ -1,5 +1,6 @@
 #include "OrderFixture.h"
 
+#include "common/session/CompanySettings.h"
 #include "data/Codes.h"
 #include "data/DocumentRules.h"
 #include "sales/Quotations.h"
@@ -41,6 +42,8 @@ protected:
 
 TEST_F(QuotationWindow, TheTotalIsInWholeUnitsAndTheWordsAddVat)
 {
+    // Prices that leave the VAT out: the words add it on top.
+    UserSettings::setPriceIncludesVat(false);
     Quotations* w = open();
     EXPECT_EQ(w->TExc->text(), QStringLiteral("0.00"));
     EXPECT_EQ(w->AmtWords->text(), QStringLiteral("US Dollar zero and 00/100 only."));

@@ -77,11 +77,16 @@ TEST_F(SaleInvoiceSave, TypedLinesMakeTheLineAmountsAndTheTotals)
     ui::type(w, QStringLiteral("Carriage"), QStringLiteral("1"));
     EXPECT_EQ(w->Carriage->text(), QStringLiteral("10.00")); // computed again at every key
 
-    // Prices without VAT: the net is the gross.
+    // The invoice keeps the prices it was started with; the next one, begun
+    // with prices without VAT, takes the line's net as its gross.
     ASSERT_TRUE(UserSettings::setPriceIncludesVat(false));
     cell(w, 2, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
     cell(w, 2, ItemLineModel::ColQuantity, QStringLiteral("1"));
-    EXPECT_EQ(lines->line(2).net, Amount::fromUnits(105));
+    EXPECT_EQ(lines->line(2).net, Amount::fromUnits(100));
+    ui::click(w, QStringLiteral("CancelBttn")); // a new invoice afresh
+    cell(w, 0, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
+    cell(w, 0, ItemLineModel::ColQuantity, QStringLiteral("1"));
+    EXPECT_EQ(lines->line(0).net, Amount::fromUnits(105));
 }
 
 TEST_F(SaleInvoiceSave, SaveWritesTheInvoiceAndStartsTheNextOne)

@@ -188,7 +188,7 @@ TEST_F(SaleReturnsWindow, TheCustomerFillsItsDetailsAndBalance)
     s.messages.expectNone();
 }
 
-TEST_F(SaleReturnsWindow, TheTotalsRoundTheGrossTotalAndAddTheVat)
+TEST_F(SaleReturnsWindow, TheTotalsCreditWhatTheLinesChargeToTheCent)
 {
     build::item(db(), QStringLiteral("MUG04"), QStringLiteral("Mug"));
     build::sellingPrice(db(), QStringLiteral("MUG04"), Amount::fromCents(5250));
@@ -206,7 +206,8 @@ TEST_F(SaleReturnsWindow, TheTotalsRoundTheGrossTotalAndAddTheVat)
     const QList<Case> cases = {
         {true, "2", "52.50", "100.00", "100.00", "100.00", "5.00", "105.00"},
         {false, "2", "52.50", "105.00", "105.00", "105.00", "5.25", "110.25"},
-        {true, "1", "100", "95.24", "95.24", "95.00", "4.75", "99.75"},
+        // No rounding to a whole amount: the note credits what the line charges.
+        {true, "1", "100", "95.24", "95.24", "95.24", "4.76", "100.00"},
     };
     for (const Case& c : cases) {
         UserSettings::setPriceIncludesVat(c.pricesIncludeVat);

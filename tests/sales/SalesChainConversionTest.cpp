@@ -192,12 +192,14 @@ TEST_F(SalesChain, AQuotationTravelsThroughOrderChallanAndGatePassIntoAnInvoiceE
               {{{"DocNo", "1"}, {"TranType", "32"}, {"PartyCode", "40001001"}, {"PartyCode2", customer},
                 {"Text1", "Harbour Stores"}, {"Text4", ""}, {"Text6", ""}, {"Text12", ""}, {"D1", "PO-55"}, {"D2", "1"},
                 {"D2Date", today}, {"EmpID", "0"}, {"JobIDFrom", job}, {"LocationFrom", "2"}, {"InvLedger", "1"},
-                {"Cancel", "0"}, {"WordsAmt", "one thousand, two hundred thirty-four and 00/100 only."}},
-               {{"TrAmount", Amount::fromUnits(1234)},
-                {"Balance", Amount::fromUnits(1234)},
+                {"Cancel", "0"}, {"WordsAmt", "one thousand, two hundred thirty-four and 40/100 only."}},
+               // Priced as the same lines typed into an invoice (prices holding
+               // the VAT): what they charge, not the quotation's whole units.
+               {{"TrAmount", Amount::fromCents(123440)},
+                {"Balance", Amount::fromCents(123440)},
                 {"Received", Amount()},
                 {"Discount", Amount()},
-                {"Carriage", Amount()}}},
+                {"Carriage", Amount::fromCents(5878)}}},
               "invoice");
 
     // Every document carries both lines; from the challan on they leave
@@ -209,7 +211,8 @@ TEST_F(SalesChain, AQuotationTravelsThroughOrderChallanAndGatePassIntoAnInvoiceE
         ASSERT_EQ(l.size(), 2) << tran;
         EXPECT_EQ(l[0].text(QStringLiteral("ItemCode")), QStringLiteral("PEN01"));
         EXPECT_EQ(l[1].amount(QStringLiteral("StockOut")), Amount::fromCents(9740));
-        EXPECT_EQ(l[1].amount(QStringLiteral("ItemValue")), Amount::fromCents(58440));
+        // The invoice's line leaves out the VAT its price holds.
+        EXPECT_EQ(l[1].amount(QStringLiteral("ItemValue")), tran == invoice ? Amount::fromCents(55657) : Amount::fromCents(58440));
         for (const RowValues& r : l) {
             EXPECT_EQ(r.integer(QStringLiteral("LocationID")), location) << tran;
             EXPECT_EQ(r.integer(QStringLiteral("JobID")), lineJob) << tran;
@@ -220,22 +223,28 @@ TEST_F(SalesChain, AQuotationTravelsThroughOrderChallanAndGatePassIntoAnInvoiceE
         EXPECT_EQ(rowsOf("AgingDr", tran), 0);
     }
 
-    // The invoice: the customer debited and sales credited with the
-    // narration of its lines, its whole total open on the customer.
+    // The invoice: the customer debited with its net total, sales credited
+    // with the gross total and the VAT account with the VAT, with the
+    // narration of its lines; its whole net total open on the customer.
     const QList<RowValues> entries = ledger(invoice);
-    ASSERT_EQ(entries.size(), 2);
+    ASSERT_EQ(entries.size(), 3);
     const QString narration = entries[0].text(QStringLiteral("Desc"));
     EXPECT_TRUE(narration.startsWith(QStringLiteral("(Blue Pen - 100"))) << narration.toStdString();
-    EXPECT_TRUE(narration.contains(QStringLiteral("=Rs.584.4) "))) << narration.toStdString();
-    expectRow(entries[0], {{{"AccCode", customer}, {"AccName", "Harbour Stores"}, {"Credit", ""}}, {{"Debit", Amount::fromUnits(1234)}}},
+    EXPECT_TRUE(narration.contains(QStringLiteral("=Rs.556.57) "))) << narration.toStdString();
+    expectRow(entries[0],
+              {{{"AccCode", customer}, {"AccName", "Harbour Stores"}, {"Credit", ""}}, {{"Debit", Amount::fromCents(123440)}}},
               "debit");
     expectRow(entries[1],
               {{{"AccCode", "40001001"}, {"AccName", "Sales"}, {"Desc", "Harbour Stores - " + narration}, {"Debit", ""}},
-               {{"Credit", Amount::fromUnits(1234)}}},
+               {{"Credit", Amount::fromCents(117562)}}},
               "credit");
+    expectRow(entries[2],
+              {{{"AccCode", "24101002"}, {"AccName", "Sales VAT 5%"}, {"Desc", "Harbour Stores - " + narration}, {"Debit", ""}},
+               {{"Credit", Amount::fromCents(5878)}}},
+              "VAT");
     expectRow(receivable(invoice),
               {{{"DocNo", "1"}, {"PartyCode", customer}, {"TranType", "32"}, {"TranDate", QDate::currentDate().toString(Qt::ISODate)}},
-               {{"TrAmount", Amount::fromUnits(1234)}, {"TotPayment", Amount()}, {"Payment", Amount()}}},
+               {{"TrAmount", Amount::fromCents(123440)}, {"TotPayment", Amount()}, {"Payment", Amount()}}},
               "open item");
 
     // Stock left the back store once, by the gate pass.
@@ -341,13 +350,15 @@ TEST_F(SalesChain, EachSourceGivesTheInvoiceItsReferencesJobLocationAndMark)
         ASSERT_EQ(p.lines.size(), 1);
         EXPECT_EQ(p.lines[0].text(QStringLiteral("ProductSerials")), QString::fromLatin1(c.serials));
         EXPECT_EQ(p.lines[0].integer(QStringLiteral("LocationID")), c.location);
-        ASSERT_EQ(p.ledger.size(), 2);
+        // Prices leaving the VAT out (the context's setting): 5 % on top.
+        ASSERT_EQ(p.ledger.size(), 3);
         EXPECT_EQ(p.ledger[0].desc, QStringLiteral("(Blue Pen - 2Pcs @$6.5 =Rs.13) "));
         EXPECT_EQ(p.ledger[1].desc, QStringLiteral("Harbour Stores - (Blue Pen - 2Pcs @$6.5 =Rs.13) "));
-        EXPECT_EQ(p.ledger[0].debit, Amount::fromUnits(13));
+        EXPECT_EQ(p.ledger[0].debit, Amount::fromCents(1365));
         EXPECT_EQ(p.ledger[1].credit, Amount::fromUnits(13));
+        EXPECT_EQ(p.ledger[2].credit, Amount::fromCents(65));
         ASSERT_EQ(p.settlements.size(), 1);
-        EXPECT_EQ(p.settlements[0].amount(QStringLiteral("TrAmount")), Amount::fromUnits(13));
+        EXPECT_EQ(p.settlements[0].amount(QStringLiteral("TrAmount")), Amount::fromCents(1365));
         EXPECT_EQ(p.settlements[0].text(QStringLiteral("DocNo")), QStringLiteral("5"));
         const RowValues mark = plan.mark(5);
         EXPECT_EQ(mark.columns(), QStringList{QString::fromLatin1(c.markColumn)});

@@ -2,6 +2,8 @@
 
 #include "common/documents/DocumentRows.h"
 #include "common/documents/DocumentStore.h"
+#include "common/documents/LineAmounts.h"
+#include "common/session/CompanySettings.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/documents/OpenDocumentWindow.h"
@@ -43,6 +45,7 @@ Context contextOf(const LoginContext& login, int invLedger)
     c.location = login.SLocation;
     c.invLedger = invLedger;
     c.currencySymbol = login.CurrencySymbol;
+    c.pricesIncludeVat = UserSettings::priceIncludesVat();
     return c;
 }
 
@@ -80,6 +83,40 @@ RowValues convertedHeader(int tranType, qint64 number, const RowValues& source, 
         h.set(QString::fromLatin1(column), source.value(QString::fromLatin1(column)));
     h.set(QStringLiteral("Balance"), f.total);
     return h;
+}
+
+Priced price(const QList<RowValues>& stored, const QString& quantityField, const DocumentTotals::Rule& rule,
+             const QDate& date)
+{
+    Priced p;
+    ItemLineModel::Sums sums;
+    const bool included = rule.basis == DocumentTotals::VatBasis::Included;
+    for (const RowValues& r : stored) {
+        ItemLine l = ItemLineModel::fromStored(r, quantityField);
+        const LineAmounts a = LineAmounts::compute(l.quantity, l.rate, l.discountRate, l.discount, included);
+        l.gross = a.gross;
+        l.discount = a.discount;
+        l.net = a.net;
+        sums.quantity += l.quantity.value_or(Amount());
+        sums.gross += a.gross;
+        sums.discount += a.discount;
+        sums.net += a.net;
+        p.lines << l;
+    }
+    DocumentTotals::Boxes typed;
+    typed.Discount = typed.Carriage = typed.Received = QStringLiteral("0.00");
+    p.totals = DocumentTotals::compute(rule, sums, typed, date, QString(), QString());
+    return p;
+}
+
+void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced)
+{
+    for (int i = 0; i < rows.size() && i < priced.size(); ++i) {
+        const ItemLine& l = priced[i];
+        rows[i].set(QStringLiteral("GrossAmt"), l.gross.value_or(Amount()))
+            .set(QStringLiteral("DiscAmt"), l.discount.value_or(Amount()))
+            .set(QStringLiteral("ItemValue"), l.net.value_or(Amount()));
+    }
 }
 
 QList<RowValues> copyLines(const QList<RowValues>& stored, qint64 location, qint64 job, const QStringList& furtherColumns)

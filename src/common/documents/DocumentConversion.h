@@ -2,6 +2,7 @@
 
 #include "common/documents/DocumentKind.h"
 #include "common/documents/DocumentPosting.h"
+#include "common/documents/DocumentTotals.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -42,6 +43,9 @@ struct Context {
     qint64 location = 0;     // SLocation
     int invLedger = 0;       // the target's stock-movement flag, where it has one
     QString currencySymbol;
+    // The user's "Price IncludeVAT": a sale invoice made by a conversion
+    // prices its lines by it, as one typed now would.
+    bool pricesIncludeVat = false;
 };
 
 // The context of a conversion that runs now under the login, its target
@@ -79,6 +83,21 @@ struct Plan {
 // (ProductSerials, ...), at the location and job given.
 QList<RowValues> copyLines(const QList<RowValues>& stored, qint64 location, qint64 job,
                            const QStringList& furtherColumns = {});
+
+// A converted trade document (a sale invoice, a purchase bill) priced as its
+// own window prices what is typed into it: each line's gross from its
+// quantity and rate, its discount from its discount rate (else the stored
+// discount), its net under the rule's VAT basis (LineAmounts), and the
+// totals (DocumentTotals) with nothing typed into the additional discount,
+// the VAT or the amount received. The lines keep the order of the stored
+// ones; rows are the stored lines' copies, whose amounts are replaced.
+struct Priced {
+    QList<ItemLine> lines;
+    DocumentTotals::Boxes totals;
+};
+Priced price(const QList<RowValues>& stored, const QString& quantityField, const DocumentTotals::Rule& rule,
+             const QDate& date);
+void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced);
 
 // Writes one conversion in one transaction: the target kind's next number
 // in the year, the target's rows as build(number) gives them, and the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/documents/ItemLineModel.h"
+#include "common/documents/RowValues.h"
 
 #include <QDate>
 #include <QString>
@@ -11,6 +12,42 @@
 // uses; texts are in the form "0.00; (0.00)" (a negative in parentheses).
 namespace DocumentTotals {
 
+// How the 5 % VAT stands to the prices of a document. A new document takes
+// the user's setting "Price IncludeVAT" (where its kind reads it); a stored
+// one keeps the basis it was saved under (storedBasis), so that reopening
+// or saving it again under another setting moves none of its figures.
+enum class VatBasis {
+    // The prices leave the VAT out: it is added to the gross total.
+    Added,
+    // The prices hold the VAT: each line's net leaves it out to the cent,
+    // and the net total is what the lines charge less the additional
+    // discount with its VAT, so the VAT is the net total less the gross
+    // total and the figures add up to the prices.
+    Included,
+    // The VAT is the share of the total after the additional discount: the
+    // lines at their prices (till sales stored so).
+    Inside,
+};
+
+// The basis of a new document under the user's setting.
+VatBasis basisFor(bool pricesIncludeVat);
+
+// The basis a stored document was saved under, read from its own figures
+// (Transactions header, StockFlow lines): a line whose net is below what it
+// charges was priced with the VAT included; otherwise the basis whose
+// totals of these lines give the stored net total and VAT (the fallback
+// first where no line tells), else added where a line is at its price, else
+// the fallback.
+VatBasis storedBasis(const RowValues& header, const QList<RowValues>& lines, VatBasis fallback);
+
+// A total and the VAT it carries under a basis: added, 5 % to the cent on
+// top; included or inside, the share of the total that is 5 % of the rest.
+struct WithVat {
+    Amount vat;
+    Amount total; // with the VAT
+};
+WithVat withVat(Amount total, VatBasis basis);
+
 // What one kind of document sets for itself.
 struct Rule {
     enum class Summed { NetValue, Gross };                 // the line column the document total sums
@@ -18,12 +55,14 @@ struct Rule {
     Summed summed = Summed::NetValue;
     Rounding rounding = Rounding::None;
     bool vat = true;          // 5 % VAT computed for documents dated from 2018-01-01
-    // The VAT is inside the total (the till whose prices do not already
-    // leave the VAT out): with S the total after the additional discount,
-    // the VAT is S × 5 / 105 to the cent (typed before 2018), the gross total
-    // S less the VAT and the net total S. Otherwise the VAT is added on top
-    // of the gross total.
-    bool vatInside = false;
+    // How the VAT stands to the prices (the document's own basis). Inside:
+    // with S the total after the additional discount, the VAT is S × 5 / 105
+    // to the cent (typed before 2018), the gross total S less the VAT and the
+    // net total S. Included, from 2018: the net total is the lines' gross
+    // less their discounts, less the additional discount with 5 % of it, and
+    // the VAT the net total less the gross total. Otherwise the VAT is added
+    // on top of the gross total.
+    VatBasis basis = VatBasis::Added;
     // The balance is the change: received less net total (otherwise what
     // is left to pay: net total less received).
     bool balanceIsChange = false;
@@ -33,9 +72,9 @@ struct Rule {
     // (false) from the number at the start of its text, which "(12.00)"
     // does not have, so as zero.
     bool wordsOfSize = false;
-    // The words are of the net total's size times this factor where it is
-    // not 1 (a quotation words its total with 5 % VAT added: 1.05).
-    Amount wordsFactor = Amount::fromUnits(1);
+    // The words are of the net total's size with its VAT under the basis
+    // (withVat): a quotation words its total as the customer will pay it.
+    bool wordsWithVat = false;
 };
 
 // The texts of the boxes: the three typed ones go in, all of them come out.

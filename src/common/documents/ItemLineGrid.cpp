@@ -113,6 +113,7 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     , m_ctx(ctx)
     , m_window(window)
     , m_model(new ItemLineModel(std::move(config), this))
+    , m_pricesIncludeVat(UserSettings::priceIncludesVat())
 {
     setObjectName(QStringLiteral("Grid"));
     setModel(m_model);
@@ -390,9 +391,9 @@ void ItemLineGrid::commitCell(const QModelIndex& index, const QString& text)
     const QString before = m_model->line(row).itemCode;
     bool taken = true;
     if (index.column() == ItemLineModel::ColItemCode && m_model->config().typedPriceFromDatabase)
-        m_model->fillFromItem(row, currentItem(*m_ctx.InvListRst.find(text.trimmed())), UserSettings::priceIncludesVat());
+        m_model->fillFromItem(row, currentItem(*m_ctx.InvListRst.find(text.trimmed())), m_pricesIncludeVat);
     else
-        taken = m_model->apply(row, index.column(), text, m_ctx.InvListRst, UserSettings::priceIncludesVat());
+        taken = m_model->apply(row, index.column(), text, m_ctx.InvListRst, m_pricesIncludeVat);
     if (taken && index.column() == ItemLineModel::ColItemCode && m_model->config().till) m_endLine = true;
     if (row == currentIndex().row() && m_model->line(row).itemCode != before) rowStockBalance();
     m_committing = false;
@@ -537,7 +538,7 @@ void ItemLineGrid::takeListItem()
         f.setValue(it.value());
         item.append(f);
     }
-    m_model->fillFromItem(row, item, UserSettings::priceIncludesVat());
+    m_model->fillFromItem(row, item, m_pricesIncludeVat);
     if (row == currentIndex().row()) rowStockBalance();
 }
 

@@ -49,6 +49,13 @@ public:
     std::function<QString()> partyCode;
     std::function<QString()> partyName;
 
+    // Whether the document's prices hold the VAT, which its lines then leave
+    // out (in grids whose lines honour it): a new document takes the user's
+    // setting, a stored one the basis it was saved under. Lines already
+    // there keep their amounts.
+    void setPricesIncludeVat(bool on) { m_pricesIncludeVat = on; }
+    bool pricesIncludeVat() const { return m_pricesIncludeVat; }
+
     // Blank slots (a new document) or a stored document's lines.
     void clear();
     void setStored(const QList<RowValues>& lines);
@@ -117,6 +124,7 @@ private:
     Amount m_rowAvailable;
     bool m_committing = false;
     bool m_endLine = false; // a typed code was taken: Enter goes on to the next line
+    bool m_pricesIncludeVat = false;
     QLabel* m_f4Lbl = nullptr;
 
     QFrame* m_stockBox;

@@ -222,6 +222,12 @@ void ItemLineModel::computeLine(int row, bool pricesIncludeVat)
     changed(row);
 }
 
+void ItemLineModel::recomputeLines(bool pricesIncludeVat)
+{
+    for (int row = 0; row < m_lines.size(); ++row)
+        if (!m_lines[row].isBlank()) computeLine(row, pricesIncludeVat);
+}
+
 void ItemLineModel::setSerials(int row, const QString& serials)
 {
     if (row < 0 || row >= m_lines.size()) return;

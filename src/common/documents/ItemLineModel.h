@@ -180,6 +180,8 @@ public:
     void fillFromItem(int row, const QSqlRecord& item, bool pricesIncludeVat);
     // Recomputes gross, discount and net of the line.
     void computeLine(int row, bool pricesIncludeVat);
+    // Recomputes every filled line (the document's prices changed basis).
+    void recomputeLines(bool pricesIncludeVat);
     void setSerials(int row, const QString& serials);
     // Adds a blank slot after the last line.
     void appendBlank();

@@ -6,10 +6,10 @@ LineAmounts LineAmounts::compute(std::optional<Amount> quantity, std::optional<A
 {
     LineAmounts l;
     try {
-    l.gross = (quantity.value_or(Amount()) * rate.value_or(Amount())).roundedToCents();
-    l.discount = discountRate ? l.gross.percent(*discountRate).roundedToCents() : typedDiscount.value_or(Amount());
-    const Amount x = l.gross - l.discount;
-    l.net = pricesIncludeVat ? x - Amount::fromRaw(divideRoundHalfAway((__int128)x.raw() * 5, 105)) : x;
+        l.gross = (quantity.value_or(Amount()) * rate.value_or(Amount())).roundedToCents();
+        l.discount = discountRate ? l.gross.percent(*discountRate).roundedToCents() : typedDiscount.value_or(Amount());
+        const Amount x = l.gross - l.discount;
+        l.net = pricesIncludeVat ? x - Amount::fromRaw(divideRoundHalfAway((__int128)x.raw() * 5, 105 * 100) * 100) : x;
     } catch (const AmountOverflow&) {
         l = LineAmounts();
         l.tooLarge = true;

@@ -5,6 +5,7 @@
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/ItemLineGrid.h"
+#include "common/session/CompanySettings.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -183,8 +184,17 @@ void PartyDocumentForm::fillLists()
     }
 }
 
+void PartyDocumentForm::takeVatBasis()
+{
+    // A total worded with its VAT follows the user's setting; the document
+    // keeps no figure that could tell another basis.
+    if (m_config.totals.wordsWithVat)
+        m_config.totals.basis = ::DocumentTotals::basisFor(UserSettings::priceIncludesVat());
+}
+
 void PartyDocumentForm::clearDocument()
 {
+    takeVatBasis();
     Grid->clear();
     if (D1) D1->clear();
     D1Dt->clear();
@@ -202,6 +212,7 @@ void PartyDocumentForm::clearDocument()
 
 void PartyDocumentForm::showDocument(const StoredDocument& doc)
 {
+    takeVatBasis();
     const RowValues& h = doc.header;
     Grid->setStored(doc.lines);
     if (D1) D1->setText(h.text(QStringLiteral("D1")));
@@ -251,6 +262,7 @@ void PartyDocumentForm::printDocument()
             snapshot.words = AmtWords->text();
             snapshot.partyTrn = lblTRN ? lblTRN->text() : QString();
             snapshot.total = TExc->text();
+            snapshot.basis = m_config.totals.basis;
             m_config.print(ctx(), snapshot, cmbPrint);
         } catch (const DbError& e) {
             ctx().messages().error(e);

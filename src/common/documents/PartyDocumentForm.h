@@ -118,6 +118,8 @@ protected:
     virtual void fillLists();
 
     void clearDocument() override;
+    // The VAT basis of the document's total in words (wordsWithVat).
+    void takeVatBasis();
     void showDocument(const StoredDocument& doc) override;
     void DocumentTotals() override;
     void finishEntry() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/documents/DocumentPosting.h"
+#include "common/documents/DocumentTotals.h"
 
 #include <QDate>
 #include <QString>
@@ -14,6 +15,8 @@ struct PartyDocumentSnapshot {
     QString words;    // the amount in words as the window shows it (the currency name first)
     QString partyTrn; // the customer's tax registration number
     QString total;    // the total box as shown
+    // How the VAT stands to the total where the print adds it (quotations).
+    DocumentTotals::VatBasis basis = DocumentTotals::VatBasis::Added;
 
     QString text(const QString& column) const { return saved.header.text(column); }
     QString docNo() const { return text(QStringLiteral("DocNo")); }

@@ -1,4 +1,5 @@
 #include "common/documents/DocumentTotals.h"
+#include "common/documents/LineAmounts.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ TEST(DocumentTotals, KindsThatRoundTakeTheNearestWholeAmountHalfToEven)
 TEST(DocumentTotals, InsideTheTotalTheVatIsTheShareOfTheTotalAfterDiscount)
 {
     Rule till;
-    till.vatInside = true;
+    till.basis = DocumentTotals::VatBasis::Inside;
     till.balanceIsChange = true;
     struct Case {
         qint64 netCents;
@@ -149,7 +150,7 @@ TEST(DocumentTotals, InsideTheTotalTheVatIsTheShareOfTheTotalAfterDiscount)
 TEST(DocumentTotals, AtTheTillTheBalanceIsTheChangeOfWhatWasHandedOver)
 {
     Rule till;
-    till.vatInside = true;
+    till.basis = DocumentTotals::VatBasis::Inside;
     till.balanceIsChange = true;
     const QList<std::pair<const char*, const char*>> cases = {
         {"500", "80.00"}, {"400", " (20.00)"}, {"420", "0.00"}, {"", " (420.00)"}, {"cash", " (420.00)"}};
@@ -157,4 +158,145 @@ TEST(DocumentTotals, AtTheTillTheBalanceIsTheChangeOfWhatWasHandedOver)
         const auto b = DocumentTotals::compute(till, sums(4, 42000), typed("", "", received), from2018, QString(), QString());
         EXPECT_EQ(b.Balance, QString::fromLatin1(change)) << received;
     }
+}
+
+namespace {
+
+struct Line {
+    qint64 quantity;
+    qint64 rateCents;
+    qint64 discountRate = 0; // %
+};
+
+// The lines as a grid prices them under a basis, and their stored rows.
+struct Priced {
+    ItemLineModel::Sums sums;
+    QList<RowValues> rows;
+};
+
+Priced priced(const QList<Line>& lines, DocumentTotals::VatBasis basis)
+{
+    Priced p;
+    for (const Line& l : lines) {
+        const std::optional<Amount> rate = l.discountRate ? std::optional(Amount::fromUnits(l.discountRate)) : std::nullopt;
+        const LineAmounts a = LineAmounts::compute(Amount::fromUnits(l.quantity), Amount::fromCents(l.rateCents), rate,
+                                                   Amount(), basis == DocumentTotals::VatBasis::Included);
+        p.sums.quantity += Amount::fromUnits(l.quantity);
+        p.sums.gross += a.gross;
+        p.sums.discount += a.discount;
+        p.sums.net += a.net;
+        RowValues r;
+        r.set(QStringLiteral("GrossAmt"), a.gross).set(QStringLiteral("DiscAmt"), a.discount).set(QStringLiteral("ItemValue"), a.net);
+        p.rows << r;
+    }
+    return p;
+}
+
+Rule basisRule(DocumentTotals::VatBasis basis)
+{
+    Rule r = invoiceRule();
+    r.basis = basis;
+    return r;
+}
+
+} // namespace
+
+TEST(DocumentTotals, WherePricesIncludeVatTheNetTotalIsWhatTheLinesChargeAndTheVatTheRest)
+{
+    using DocumentTotals::VatBasis;
+    struct Case {
+        QList<Line> lines;
+        const char* discount;
+        const char* gross;
+        const char* vat;
+        const char* net;
+    };
+    const QList<Case> cases = {
+        {{{500, 1100}}, "0.00", "5238.10", "261.90", "5500.00"},            // not a penny above the prices
+        {{{5, 2000}, {2, 1500}}, "0.00", "123.81", "6.19", "130.00"},
+        {{{1, 10500}, {2, 5250, 10}}, "0.00", "190.00", "9.50", "199.50"}, // a line discount
+        // The additional discount comes off with the VAT it would have carried.
+        {{{1, 10500}, {2, 5250, 10}}, "9.50", "180.50", "9.02", "189.52"},
+        {{{1, 10}}, "0.00", "0.10", "0.00", "0.10"}, // too little to hold a cent of VAT
+    };
+    for (const Case& c : cases) {
+        const Priced p = priced(c.lines, VatBasis::Included);
+        const auto b = DocumentTotals::compute(basisRule(VatBasis::Included), p.sums, typed(c.discount, "0.00", ""), from2018,
+                                               QString(), QStringLiteral("Dirham"));
+        EXPECT_EQ(b.GTotal, QString::fromLatin1(c.gross)) << c.net;
+        EXPECT_EQ(b.Carriage, QString::fromLatin1(c.vat)) << c.net;
+        EXPECT_EQ(b.NetTotal, QString::fromLatin1(c.net)) << c.net;
+        // A second run on its own output changes nothing.
+        EXPECT_EQ(DocumentTotals::compute(basisRule(VatBasis::Included), p.sums, b, from2018, QString(), QStringLiteral("Dirham")).NetTotal,
+                  b.NetTotal);
+    }
+    // Before 2018 the typed VAT is added to the gross total as on any invoice.
+    const Priced p = priced({{1, 10500}}, VatBasis::Included);
+    const auto early = DocumentTotals::compute(basisRule(VatBasis::Included), p.sums, typed("0.00", "3.00", ""), before2018,
+                                               QString(), QString());
+    EXPECT_EQ(early.NetTotal, QStringLiteral("103.00"));
+}
+
+TEST(DocumentTotals, AStoredDocumentIsTotalledAgainUnderTheBasisItWasSavedUnder)
+{
+    using DocumentTotals::VatBasis;
+    const QList<QList<Line>> documents = {
+        {{500, 1100}},
+        {{5, 2000}, {2, 1500}},
+        {{1, 10500}, {2, 5250, 10}},
+        {{1, 10}},           // no line tells the basis
+        {{1, 10}, {1, 5}},
+        {},
+    };
+    const QList<QDate> dates = {from2018, before2018};
+    for (const VatBasis saved : {VatBasis::Added, VatBasis::Included, VatBasis::Inside}) {
+        for (const QList<Line>& lines : documents) {
+            for (const QDate& date : dates) {
+                for (const char* discount : {"0.00", "2.50"}) {
+                    const Priced p = priced(lines, saved);
+                    const auto b = DocumentTotals::compute(basisRule(saved), p.sums, typed(discount, "1.25", ""), date,
+                                                           QString(), QString());
+                    RowValues header;
+                    header.set(QStringLiteral("TranDate"), date)
+                        .set(QStringLiteral("Discount"), *Amount::parse(b.Discount))
+                        .set(QStringLiteral("Carriage"), *Amount::parse(b.Carriage))
+                        .set(QStringLiteral("TrAmount"), *Amount::parse(b.NetTotal));
+                    for (const VatBasis fallback : {VatBasis::Added, VatBasis::Included, VatBasis::Inside}) {
+                        const VatBasis read = DocumentTotals::storedBasis(header, p.rows, fallback);
+                        DocumentTotals::Boxes reopened = typed(b.Discount.toLatin1().constData(),
+                                                               b.Carriage.toLatin1().constData(), "");
+                        const auto again = DocumentTotals::compute(basisRule(read), p.sums, reopened, date, QString(), QString());
+                        const auto where = [&] {
+                            return QStringLiteral("saved %1, %2 lines, %3, discount %4, fallback %5")
+                                .arg(int(saved))
+                                .arg(lines.size())
+                                .arg(date.toString(Qt::ISODate))
+                                .arg(QString::fromLatin1(discount))
+                                .arg(int(fallback))
+                                .toStdString();
+                        };
+                        EXPECT_EQ(again.GTotal, b.GTotal) << where();
+                        EXPECT_EQ(again.Carriage, b.Carriage) << where();
+                        EXPECT_EQ(again.NetTotal, b.NetTotal) << where();
+                    }
+                }
+            }
+        }
+    }
+    // Lines kept to the ten-thousandth by earlier versions held the VAT.
+    RowValues line;
+    line.set(QStringLiteral("GrossAmt"), Amount::fromUnits(11)).set(QStringLiteral("DiscAmt"), Amount())
+        .set(QStringLiteral("ItemValue"), Amount::fromRaw(104762));
+    EXPECT_EQ(DocumentTotals::storedBasis(RowValues(), {line}, VatBasis::Added), VatBasis::Included);
+}
+
+TEST(DocumentTotals, ATotalWithItsVatAddsItOnTopOrFindsItInside)
+{
+    using DocumentTotals::VatBasis;
+    const auto added = DocumentTotals::withVat(Amount::fromUnits(130), VatBasis::Added);
+    EXPECT_EQ(added.vat, Amount::fromCents(650));
+    EXPECT_EQ(added.total, Amount::fromCents(13650));
+    const auto included = DocumentTotals::withVat(Amount::fromUnits(130), VatBasis::Included);
+    EXPECT_EQ(included.vat, Amount::fromCents(619));
+    EXPECT_EQ(included.total, Amount::fromUnits(130));
 }

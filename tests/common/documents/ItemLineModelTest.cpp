@@ -157,8 +157,10 @@ TEST_F(ItemLineModelTest, LineAmountsTakeTheVatOutOfPricesThatIncludeIt)
     const LineAmounts discounted = line(2, 100, Amount::fromUnits(10), false);
     EXPECT_EQ(discounted.discount, Amount::fromUnits(20));
     EXPECT_EQ(discounted.net, Amount::fromUnits(180));
-    // The net is kept unrounded to the cent: 10 × 100 / 105.
-    EXPECT_EQ(line(1, 10, std::nullopt, true).net, Amount::fromRaw(95238));
+    // The net is to the cent, so that it and its VAT add up to the price:
+    // 10 × 100 / 105 is 9.52 and 500 × 11.00 leaves 5,238.10.
+    EXPECT_EQ(line(1, 10, std::nullopt, true).net, Amount::fromCents(952));
+    EXPECT_EQ(line(500, 11, std::nullopt, true).net, Amount::fromCents(523810));
 }
 
 TEST_F(ItemLineModelTest, TheStockWarningSparesTheServiceCodeAndTheLinesOwnQuantity)
