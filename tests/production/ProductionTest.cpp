@@ -298,6 +298,10 @@ TEST_F(ProductionWindow, OpeningUpdatesTheCostsAndClosingRefreshesTheDashboard)
 {
     s.ctx.CostTimer.stop();
     s.ctx.TodayTimer.stop();
+    // Long intervals, so that a slow machine cannot see a timer fire (and
+    // stop) between starting it and the check.
+    s.ctx.CostTimer.setInterval(600000);
+    s.ctx.TodayTimer.setInterval(600000);
     Production* w = openRun();
     EXPECT_TRUE(s.ctx.CostTimer.isActive());
     w->close();
