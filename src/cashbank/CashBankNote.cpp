@@ -12,6 +12,44 @@ namespace CashBankNote {
 
 bool isPayment(int docType) { return docType == TranBankPayment || docType == TranCashPayment; }
 
+void fillHeading(ReportLayout& l, const LoginContext& ctx, int docType)
+{
+    l.item(QStringLiteral("CoName")).text = ctx.BizName;
+    l.item(QStringLiteral("CoAdd")).text = ctx.BizAdd;
+    l.item(QStringLiteral("CoTel")).text = ctx.BizTel;
+    const bool payment = isPayment(docType);
+    l.item(QStringLiteral("VLabel")).text = payment ? QStringLiteral("PAYMENT NOTE") : QStringLiteral("RECEIPT NOTE");
+    l.item(QStringLiteral("PartyName")).text = payment ? QStringLiteral("Payment To:") : QStringLiteral("Received From:");
+    l.item(QStringLiteral("NatureLbl")).text = payment ? QStringLiteral("Payment Type:") : QStringLiteral("Receipt Type:");
+}
+
+void noteHeading(ReportBand& b, int width, int titleWidth)
+{
+    b.label(QStringLiteral("CoName"), QString(), 0, 0, width, 435).size(15.75).bold();
+    b.label(QStringLiteral("CoAdd"), QString(), 0, 432, width, 285).size(9);
+    b.label(QStringLiteral("CoTel"), QString(), 0, 720, width, 285).size(9);
+    b.shade(QStringLiteral("HeadLine"), 0, 1008, width, 45, QColor(0x80, 0x80, 0x80));
+    b.label(QStringLiteral("VLabel"), QString(), 4896, 1224, titleWidth, 420).center().size(15.75).bold().italic();
+    b.label(QStringLiteral("Label1"), QStringLiteral("Date"), 0, 1296, 570, 285).size(9).italic();
+    b.field(QStringLiteral("TranDate"), QStringLiteral("TranDate"), 576, 1296, 1440, 285).size(9.75).bold().date(QStringLiteral("d-M-yyyy"));
+    b.label(QStringLiteral("Label2"), QStringLiteral("Serial No"), 2448, 1296, 1005, 285).size(9).italic();
+    b.field(QStringLiteral("DocNo"), QStringLiteral("DocNo"), 3456, 1296, 1290, 285).size(9.75).bold().number(QStringLiteral("0"));
+}
+
+void signatures(ReportBand& band, int top, int byLineTop)
+{
+    const struct {
+        int left;
+        const char* caption;
+    } signers[] = {{0, "Prepared By"}, {4032, "Received By"}, {8064, "Approved By"}};
+    int n = 0;
+    for (const auto& s : signers) {
+        band.line(QStringLiteral("SignLine%1").arg(++n), s.left, top, 1725, 0);
+        band.label(QStringLiteral("SignLbl%1").arg(n), QString::fromLatin1(s.caption), s.left, top, 1725, 285).size(9).bold().italic();
+    }
+    band.label(QStringLiteral("PrintByLbl"), QString(), 0, byLineTop, 2880, 285).size(9).italic();
+}
+
 ReportData noteData(const QSqlDatabase& db, qint64 tranNo, int docType, const QString& currencyName)
 {
     // The bank a cheque is drawn on: the one typed on a receipt, the paying

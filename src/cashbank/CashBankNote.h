@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/ReportData.h"
+#include "report/ReportLayout.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -15,6 +16,22 @@ namespace CashBankNote {
 // Whether the document type is a payment (28, 29): the titles, captions and
 // the side of the petty lines follow it.
 bool isPayment(int docType);
+
+// What both notes (RecPay, RecPayPetty) fill alike: the company lines
+// (CoName, CoAdd, CoTel) and the type's wording: the title VLabel ("RECEIPT
+// NOTE" / "PAYMENT NOTE"), PartyName ("Received From:" / "Payment To:") and
+// NatureLbl ("Receipt Type:" / "Payment Type:").
+void fillHeading(ReportLayout& layout, const LoginContext& ctx, int docType);
+
+// The top of both notes: the company lines CoName, CoAdd and CoTel across
+// `width`, the grey rule HeadLine, the title VLabel (`titleWidth` wide at
+// the right) and the date and serial number with their captions.
+void noteHeading(ReportBand& band, int width, int titleWidth);
+
+// The signatures both notes close with: "Prepared By", "Received By" and
+// "Approved By", each over a line at `top`, and the by-line `PrintByLbl`
+// at byLineTop.
+void signatures(ReportBand& band, int top, int byLineTop);
 
 // The note's row of a stored voucher: its header columns (ChqNo, ChqDt and
 // ChqBank for the cheque, Remarks a copy of Desc, WordsAmount the currency

@@ -9,7 +9,6 @@ namespace RecPay {
 namespace {
 
 const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
-const QColor Grey(0x80, 0x80, 0x80);
 
 // An amount row under the amount line: its caption and its field.
 void amountRow(ReportBand& b, const QString& caption, const QString& captionText, const QString& field,
@@ -37,15 +36,7 @@ ReportLayout layout()
     l.pageHeader.set(QStringLiteral("Section2"), 0);
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 6480);
-    d.label(QStringLiteral("CoName"), QString(), 0, 0, 9792, 435).size(15.75).bold();
-    d.label(QStringLiteral("CoAdd"), QString(), 0, 432, 9792, 285).size(9);
-    d.label(QStringLiteral("CoTel"), QString(), 0, 720, 9792, 285).size(9);
-    d.shade(QStringLiteral("HeadLine"), 0, 1008, 9792, 45, Grey);
-    d.label(QStringLiteral("VLabel"), QString(), 4896, 1224, 4899, 420).center().size(15.75).bold().italic();
-    d.label(QStringLiteral("Label1"), QStringLiteral("Date"), 0, 1296, 570, 285).size(9).italic();
-    d.field(QStringLiteral("TranDate"), QStringLiteral("TranDate"), 576, 1296, 1440, 285).size(9.75).bold().date(QStringLiteral("d-M-yyyy"));
-    d.label(QStringLiteral("Label2"), QStringLiteral("Serial No"), 2448, 1296, 1005, 285).size(9).italic();
-    d.field(QStringLiteral("DocNo"), QStringLiteral("DocNo"), 3456, 1296, 1290, 285).size(9.75).bold().number(QStringLiteral("0"));
+    CashBankNote::noteHeading(d, 9792, 4899);
     d.label(QStringLiteral("PartyName"), QStringLiteral("Received From"), 0, 1872, 1584, 285).size(9).italic();
     d.field(QStringLiteral("text1"), QStringLiteral("text1"), 1584, 1872, 8205, 285).size(9).bold();
     d.label(QStringLiteral("NatureLbl"), QStringLiteral("Payment Type"), 0, 2160, 1584, 285).size(9).italic();
@@ -71,16 +62,7 @@ ReportLayout layout()
               QStringLiteral("additionaltax"), 4176, AmountFormat);
     amountRow(d, QStringLiteral("DiscLbl"), QStringLiteral("Discount"), QStringLiteral("Amt6"), QStringLiteral("discount"), 4464, AmountFormat);
     amountRow(d, QStringLiteral("TLbl"), QStringLiteral("Total"), QStringLiteral("Amt7"), QStringLiteral("tramount"), 4752, AmountFormat);
-    const struct {
-        int left;
-        const char* caption;
-    } signatures[] = {{0, "Prepared By"}, {4032, "Received By"}, {8064, "Approved By"}};
-    int n = 0;
-    for (const auto& s : signatures) {
-        d.line(QStringLiteral("SignLine%1").arg(++n), s.left, 5904, 1725, 0);
-        d.label(QStringLiteral("SignLbl%1").arg(n), QString::fromLatin1(s.caption), s.left, 5904, 1725, 285).size(9).bold().italic();
-    }
-    d.label(QStringLiteral("PrintByLbl"), QString(), 0, 6192, 2880, 285).size(9).italic();
+    CashBankNote::signatures(d, 5904, 6192);
 
     l.pageFooter.set(QStringLiteral("Section3"), 0);
     l.reportFooter.set(QStringLiteral("Section5"), 0);
@@ -89,18 +71,13 @@ ReportLayout layout()
 
 void initialize(ReportLayout& l, const LoginContext& ctx, int docType, const ReportRow& note)
 {
-    l.item(QStringLiteral("CoName")).text = ctx.BizName;
-    l.item(QStringLiteral("CoAdd")).text = ctx.BizAdd;
-    l.item(QStringLiteral("CoTel")).text = ctx.BizTel;
+    CashBankNote::fillHeading(l, ctx, docType);
     const QString& symbol = ctx.CurrencySymbol;
     l.item(QStringLiteral("ITLbl")).text = QStringLiteral("With-holding Tax Deducted ") + symbol;
     l.item(QStringLiteral("AdvLbl")).text = QStringLiteral("Advance Adjusted ") + symbol;
     l.item(QStringLiteral("DiscLbl")).text = QStringLiteral("Discount ") + symbol;
     l.item(QStringLiteral("TLbl")).text = QStringLiteral("Total ") + symbol;
     const bool payment = CashBankNote::isPayment(docType);
-    l.item(QStringLiteral("VLabel")).text = payment ? QStringLiteral("PAYMENT NOTE") : QStringLiteral("RECEIPT NOTE");
-    l.item(QStringLiteral("PartyName")).text = payment ? QStringLiteral("Payment To:") : QStringLiteral("Received From:");
-    l.item(QStringLiteral("NatureLbl")).text = payment ? QStringLiteral("Payment Type:") : QStringLiteral("Receipt Type:");
     l.item(QStringLiteral("AmtLbl")).text = (payment ? QStringLiteral("Amount Paid ") : QStringLiteral("Amount Received ")) + symbol;
 
     // The deduction lines close up under the amount line; each one that is 0

@@ -8,7 +8,6 @@ namespace RecPayPetty {
 namespace {
 
 const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
-const QColor Grey(0x80, 0x80, 0x80);
 
 } // namespace
 
@@ -23,15 +22,7 @@ ReportLayout layout()
 
     // The note's heading on every page.
     ReportBand& h = l.pageHeader.set(QStringLiteral("Section2"), 2880);
-    h.label(QStringLiteral("CoName"), QString(), 0, 0, 9780, 435).size(15.75).bold();
-    h.label(QStringLiteral("CoAdd"), QString(), 0, 432, 9780, 285).size(9);
-    h.label(QStringLiteral("CoTel"), QString(), 0, 720, 9780, 285).size(9);
-    h.shade(QStringLiteral("HeadLine"), 0, 1008, 9780, 45, Grey);
-    h.label(QStringLiteral("VLabel"), QString(), 4896, 1224, 4905, 420).center().size(15.75).bold().italic();
-    h.label(QStringLiteral("Label1"), QStringLiteral("Date"), 0, 1296, 570, 285).size(9).italic();
-    h.field(QStringLiteral("TranDate"), QStringLiteral("TranDate"), 576, 1296, 1440, 285).size(9.75).bold().date(QStringLiteral("d-M-yyyy"));
-    h.label(QStringLiteral("Label2"), QStringLiteral("Serial No"), 2448, 1296, 1005, 285).size(9).italic();
-    h.field(QStringLiteral("DocNo"), QStringLiteral("DocNo"), 3456, 1296, 1290, 285).size(9.75).bold().number(QStringLiteral("0"));
+    CashBankNote::noteHeading(h, 9780, 4905);
     h.label(QStringLiteral("NatureLbl"), QStringLiteral("Payment Type"), 0, 1872, 1440, 285).size(9).italic();
     h.field(QStringLiteral("text3"), QStringLiteral("text3"), 1440, 1872, 1590, 285).size(9).bold();
     h.label(QStringLiteral("Label3"), QStringLiteral("Cheque No."), 3744, 1872, 1155, 285).size(9).italic();
@@ -68,16 +59,7 @@ ReportLayout layout()
     // The remarks of the document, not of the line above (item names are
     // found without regard to case, so it is not named after the field).
     f.field(QStringLiteral("Remarks"), QStringLiteral("Remarks"), 1584, 1152, 8208, 285).size(9).bold();
-    const struct {
-        int left;
-        const char* caption;
-    } signatures[] = {{0, "Prepared By"}, {4032, "Received By"}, {8064, "Approved By"}};
-    int n = 0;
-    for (const auto& s : signatures) {
-        f.line(QStringLiteral("SignLine%1").arg(++n), s.left, 2448, 1725, 0);
-        f.label(QStringLiteral("SignLbl%1").arg(n), QString::fromLatin1(s.caption), s.left, 2448, 1725, 285).size(9).bold().italic();
-    }
-    f.label(QStringLiteral("PrintByLbl"), QString(), 0, 2736, 2880, 285).size(9).italic();
+    CashBankNote::signatures(f, 2448, 2736);
 
     l.reportFooter.set(QStringLiteral("Section5"), 0);
     return l;
@@ -85,13 +67,7 @@ ReportLayout layout()
 
 void initialize(ReportLayout& l, const LoginContext& ctx, int docType)
 {
-    l.item(QStringLiteral("CoName")).text = ctx.BizName;
-    l.item(QStringLiteral("CoAdd")).text = ctx.BizAdd;
-    l.item(QStringLiteral("CoTel")).text = ctx.BizTel;
-    const bool payment = CashBankNote::isPayment(docType);
-    l.item(QStringLiteral("VLabel")).text = payment ? QStringLiteral("PAYMENT NOTE") : QStringLiteral("RECEIPT NOTE");
-    l.item(QStringLiteral("PartyName")).text = payment ? QStringLiteral("Payment To:") : QStringLiteral("Received From:");
-    l.item(QStringLiteral("NatureLbl")).text = payment ? QStringLiteral("Payment Type:") : QStringLiteral("Receipt Type:");
+    CashBankNote::fillHeading(l, ctx, docType);
     l.item(QStringLiteral("AmtLbl")).text = QStringLiteral("Amount ") + ctx.CurrencySymbol;
     l.item(QStringLiteral("TLbl")).text = QStringLiteral("Total ") + ctx.CurrencySymbol;
 }

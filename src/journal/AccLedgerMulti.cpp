@@ -1,16 +1,16 @@
 #include "journal/AccLedgerMulti.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
-#include "journal/AccLedger.h"
 
 namespace AccLedgerMulti {
 
 namespace {
 
-const QString LineFormat = QStringLiteral("#,##0.00;(#,##0.00)");
+using ReportLayoutParts::Grey;
+using ReportLayoutParts::LightGrey;
+const QString LineFormat = ReportLayoutParts::AmountFormat;
 const QString TotalFormat = QStringLiteral("0.00;(0.00)");
-const QColor Grey(0x80, 0x80, 0x80);
-const QColor LightGrey(0xE0, 0xE0, 0xE0);
 
 QVariant amountOrEmpty(const std::optional<Amount>& a) { return a ? QVariant::fromValue(*a) : QVariant(); }
 
@@ -18,11 +18,8 @@ QVariant amountOrEmpty(const std::optional<Amount>& a) { return a ? QVariant::fr
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Account Ledgers"));
-    l.paper = PaperSize::A4;
-    l.setMargins(720, 720, 720, 720);
-    l.width = 10365;
-    l.font = ReportFont{QStringLiteral("Arial"), 8, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("Account Ledgers"),
+                                             {PageOrientation::Portrait, 720, 720, 720, 720, 10365, 8});
 
     ReportBand& ph = l.pageHeader.set(QStringLiteral("Section6"), 480);
     ph.label(QStringLiteral("CoName"), QString(), 0, 0, 10365, 435).right().size(14.25).bold();
@@ -64,31 +61,23 @@ ReportLayout layout()
     af.field(QStringLiteral("Text13"), QStringLiteral("clbalance"), 8352, 75, 1440, 270).number(TotalFormat).right().bold();
     af.field(QStringLiteral("Text14"), QStringLiteral("clstatus"), 9792, 75, 573, 270).center().bold();
 
-    ReportBand& pf = l.pageFooter.set(QStringLiteral("Section7"), 400);
-    pf.line(QStringLiteral("Line1"), 0, 100, 10365, 0).outline(Grey);
-    pf.label(QStringLiteral("Label4"), QStringLiteral("Date %d"), 0, 140, 1725, 240);
-    pf.label(QStringLiteral("Label3"), QStringLiteral("Page  %p  of  %P"), 4176, 140, 2010, 240).center();
-    pf.label(QStringLiteral("PrintByLbl"), QString(), 6045, 140, 4320, 240).right();
+    ReportLayoutParts::pageFooter(l, {.band = "Section7", .height = 400, .lineWidth = 10365, .date = "Label4",
+                                      .textTop = 140, .pageCount = "Label3", .pageLeft = 4176, .byLeft = 6045,
+                                      .byWidth = 4320, .size = 0, .italic = false, .byGrows = false});
     return l;
 }
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const Options& options, const QDate& today)
 {
-    l.item(QStringLiteral("CoName")).text = ctx.BizName;
+    ReportLayoutParts::companyAndByLine(l, ctx);
     l.item(QStringLiteral("TtlLbl")).text = QStringLiteral("Totals  ") + ctx.CurrencySymbol;
     l.item(QStringLiteral("Lbl1")).text = QStringLiteral("Debit ") + ctx.CurrencySymbol;
     l.item(QStringLiteral("Lbl2")).text = QStringLiteral("Credit ") + ctx.CurrencySymbol;
     l.item(QStringLiteral("Lbl3")).text = QStringLiteral("Balance ") + ctx.CurrencySymbol;
-    AccLedger::Snapshot shown;
-    shown.period = options.period;
-    shown.from = options.from;
-    shown.to = options.to;
-    l.item(QStringLiteral("DateLbl")).text = AccLedger::periodLine(shown, today, QStringLiteral("  "));
     // Without a period the brought-forward row neither prints nor takes room.
-    for (const char* bf : {"Label8", "Text11", "Text12"}) l.item(QString::fromLatin1(bf)).visible = options.period;
+    fillManyLedgers(l, options, today, QStringLiteral("DateLbl"),
+                    {QStringLiteral("Label8"), QStringLiteral("Text11"), QStringLiteral("Text12")});
     if (!options.period) l.band(QStringLiteral("Section2")).height = 1008;
-    l.group(1).footer.pageBreakAfter = options.newPage;
-    l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
 }
 
 ReportData data(const QList<MultiLedgerQuery::Account>& accounts)

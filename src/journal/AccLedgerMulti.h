@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/printing/LedgerPeriodLine.h"
 #include "journal/MultiLedgerQuery.h"
 #include "report/ReportData.h"
 #include "report/ReportLayout.h"
@@ -16,12 +17,7 @@ namespace AccLedgerMulti {
 inline const QString Name = QStringLiteral("AccLedgerMulti");
 
 // What the layout takes from the printed-ledgers window when it starts.
-struct Options {
-    bool period = false;
-    QDate from;
-    QDate to;
-    bool newPage = false; // every account starts a page
-};
+using Options = ManyLedgersOptions;
 
 ReportLayout layout();
 // Its captions and sections for a print (today: the date of the period line

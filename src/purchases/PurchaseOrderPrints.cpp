@@ -20,8 +20,7 @@ namespace PurchaseOrder {
 ReportLayout layout()
 {
     ReportLayout l = page(Name, Caption, 10080);
-    ReportBand& h = l.pageHeader.set(s("Section2"), 4900);
-    companyBlock(h, false);
+    ReportBand& h = documentHeading(l, 4900, false);
     title(h, s("VLabel"), s("PURCHASE ORDER"), 5904, 1800, 4170, 435, 18);
     numberRow(h, {s("P. O. No."), 1140, 1152, 1425, s("P. O. Date"), 1000, 3888, 1722});
     partyBlock(h, s("To: M/s"), {144, 1008, 1152, 4320, 1584});
@@ -91,18 +90,20 @@ namespace IGP {
 
 ReportLayout layout()
 {
-    ReportLayout l = page(Name, Caption, 10080);
-    ReportBand& h = l.pageHeader.set(s("Section2"), 4900);
-    companyBlock(h, false);
-    title(h, s("VLabel"), s("INWARDS GATE PASS"), 5904, 1872, 4170, 435, 15.75);
-    dispatchHeading(h, s("From: M/s"), 1005);
     // The purchase order first, then the vendor's own delivery challan.
-    gatePassReferences(h, "D2Txt", "D2DtTxt", "D1Txt", "D1DtTxt");
-
-    dispatchDetail(l, 305, {1005, 4755, 1305, 300, "stockin"});
-    l.pageFooter.set(s("Section3"), 0);
-    gatePassFooter(l);
-    return l;
+    return gatePass({.name = Name,
+                     .caption = Caption,
+                     .width = 10080,
+                     .title = "INWARDS GATE PASS",
+                     .titleHeight = 435,
+                     .partyCaption = "From: M/s",
+                     .orderNo = "D2Txt",
+                     .orderDate = "D2DtTxt",
+                     .challanNo = "D1Txt",
+                     .challanDate = "D1DtTxt",
+                     .detailHeight = 305,
+                     .quantityField = "stockin",
+                     .pageFooterHeight = 0});
 }
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSnapshot& doc)

@@ -1,15 +1,16 @@
 #include "reports/ActivityInvoice.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
 
 namespace ActivityInvoice {
 
+using ReportLayoutParts::AmountFormat;
+using ReportLayoutParts::LightGrey;
+
 namespace {
 
-const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
-const QColor Grey(0x80, 0x80, 0x80);
-const QColor LightGrey(0xE0, 0xE0, 0xE0);
 constexpr int Width = 14400;
 
 } // namespace
@@ -18,17 +19,9 @@ ReportLayout layout(const ReportSide& side)
 {
     const bool sale = side.isSale();
     const QString title = sale ? QStringLiteral("Sale Activity Report - Invoice Wise") : QStringLiteral("Purchase Activity Report - Invoice Wise");
-    ReportLayout l(sale ? QStringLiteral("SaleActivityInvoice") : QStringLiteral("PurchaseActivityInvoice"), title);
-    l.paper = PaperSize::A4;
-    l.orientation = PageOrientation::Landscape;
-    l.setMargins(400, 400, 300, 300);
-    l.width = Width;
-    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
-
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1170);
-    rh.label(QStringLiteral("CoName"), QString(), 0, 0, Width, 420).size(14.25).bold();
-    rh.label(QStringLiteral("ReportLabel"), title, 0, 432, Width, 288).size(12).bold().italic().grows();
-    rh.label(QStringLiteral("ReportDate"), QString(), 0, 720, Width, 288).size(12).bold().italic();
+    ReportLayout l = ReportLayoutParts::page(sale ? QStringLiteral("SaleActivityInvoice") : QStringLiteral("PurchaseActivityInvoice"), title,
+                                             {PageOrientation::Landscape, 400, 400, 300, 300, Width, 8.25});
+    ReportLayoutParts::title(l, {.bandHeight = 1170, .width = Width, .nameHeight = 420, .labelGrows = true}, title);
 
     ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 400);
     ph.shade(QStringLiteral("Shape1"), 0, 0, Width, 285, LightGrey);
@@ -73,11 +66,8 @@ ReportLayout layout(const ReportSide& side)
     amount("Text9", "discounts", 11808, 1140);
     amount("Text10", "BalAmt", 12960, sale ? 1440 : 1425);
 
-    ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 390);
-    pf.line(QStringLiteral("Line1"), 0, 144, Width, 0).outline(Grey);
-    pf.label(QStringLiteral("Label12"), QStringLiteral("Date %d"), 0, 144, 1725, 240).italic();
-    pf.label(QStringLiteral("Label13"), QStringLiteral("Page  %p  of  %P"), 5904, 144, 2010, 240).center().italic();
-    pf.label(QStringLiteral("PrintByLbl"), QString(), 10080, 144, 4305, 240).right().italic().grows();
+    ReportLayoutParts::pageFooter(l, {.lineTop = 144, .lineWidth = Width, .date = "Label12", .pageCount = "Label13",
+                                      .pageLeft = 5904, .byLeft = 10080, .byWidth = 4305, .size = 0});
 
     ReportBand& rf = l.reportFooter.set(QStringLiteral("Section5"), sale ? 435 : 436);
     rf.keepTogether = true;
@@ -98,10 +88,9 @@ ReportLayout layout(const ReportSide& side)
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const QDate& today)
 {
-    l.item(QStringLiteral("CoName")).text = ctx.BizName;
+    ReportLayoutParts::companyAndByLine(l, ctx);
     l.item(QStringLiteral("ReportDate")).text = QStringLiteral("For The Period Ended On  ") + Dates::headingFormat(today);
     l.item(QStringLiteral("TLbl")).text = QStringLiteral("Totals  ") + ctx.CurrencySymbol;
-    l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
     l.orientation = PageOrientation::Landscape;
 }
 

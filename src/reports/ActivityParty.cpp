@@ -1,15 +1,15 @@
 #include "reports/ActivityParty.h"
 
-#include "common/session/LoginContext.h"
-#include "data/Dates.h"
+#include "common/printing/ReportLayoutParts.h"
+#include "reports/ActivityInvoice.h"
 
 namespace ActivityParty {
 
+using ReportLayoutParts::AmountFormat;
+using ReportLayoutParts::LightGrey;
+
 namespace {
 
-const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
-const QColor Grey(0x80, 0x80, 0x80);
-const QColor LightGrey(0xE0, 0xE0, 0xE0);
 constexpr int Width = 14688;
 
 } // namespace
@@ -18,17 +18,9 @@ ReportLayout layout(const ReportSide& side)
 {
     const bool sale = side.isSale();
     const QString title = sale ? QStringLiteral("Sale Activity Report - Party Wise") : QStringLiteral("Purchase Activity Report - Party Wise");
-    ReportLayout l(sale ? QStringLiteral("SaleActivityParty") : QStringLiteral("PurchaseActivityParty"), title);
-    l.paper = PaperSize::A4;
-    l.orientation = PageOrientation::Landscape;
-    l.setMargins(400, 400, 300, 300);
-    l.width = Width;
-    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
-
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1170);
-    rh.label(QStringLiteral("CoName"), QString(), 0, 0, Width, 420).size(14.25).bold();
-    rh.label(QStringLiteral("ReportLabel"), title, 0, 432, Width, 288).size(12).bold().italic();
-    rh.label(QStringLiteral("ReportDate"), QString(), 0, 720, Width, 300).size(12).bold().italic();
+    ReportLayout l = ReportLayoutParts::page(sale ? QStringLiteral("SaleActivityParty") : QStringLiteral("PurchaseActivityParty"), title,
+                                             {PageOrientation::Landscape, 400, 400, 300, 300, Width, 8.25});
+    ReportLayoutParts::title(l, {.bandHeight = 1170, .width = Width, .nameHeight = 420, .dateHeight = 300}, title);
 
     ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 429);
     ph.shade(QStringLiteral("Shape1"), 0, 0, Width, 285, LightGrey);
@@ -73,21 +65,14 @@ ReportLayout layout(const ReportSide& side)
         ++n;
     }
 
-    ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 390);
-    pf.line(QStringLiteral("Line1"), 0, 144, Width, 0).outline(Grey);
-    pf.label(QStringLiteral("Label11"), QStringLiteral("Date %d"), 0, 144, 1725, 240).italic();
-    pf.label(QStringLiteral("Label12"), QStringLiteral("Page  %p  of  %P"), 5904, 144, 2010, 240).center().italic();
-    pf.label(QStringLiteral("PrintByLbl"), QString(), 10368, 144, 4305, 240).right().italic();
+    ReportLayoutParts::pageFooter(l, {.lineTop = 144, .lineWidth = Width, .date = "Label11", .pageCount = "Label12",
+                                      .pageLeft = 5904, .byLeft = 10368, .byWidth = 4305, .size = 0, .byGrows = false});
     return l;
 }
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const QDate& today)
 {
-    l.item(QStringLiteral("CoName")).text = ctx.BizName;
-    l.item(QStringLiteral("ReportDate")).text = QStringLiteral("For The Period Ended On  ") + Dates::headingFormat(today);
-    l.item(QStringLiteral("TLbl")).text = QStringLiteral("Totals  ") + ctx.CurrencySymbol;
-    l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
-    l.orientation = PageOrientation::Landscape;
+    ActivityInvoice::initialize(l, ctx, today);
 }
 
 } // namespace ActivityParty

@@ -11,8 +11,9 @@ class LoginContext;
 namespace ActivityParty {
 
 ReportLayout layout(const ReportSide& side);
-// The company name, "For The Period Ended On  " and the day of printing,
-// "Totals  " and the currency symbol, and landscape.
+// As the invoice-wise layout: the company name, "For The Period Ended On  "
+// and the day of printing, "Totals  " and the currency symbol, and
+// landscape.
 void initialize(ReportLayout& layout, const LoginContext& ctx, const QDate& today);
 
 } // namespace ActivityParty

@@ -1,31 +1,17 @@
 #include "reports/SalePurch.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
 
 namespace SalePurch {
 
-namespace {
-
-const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
-const QColor Grey(0x80, 0x80, 0x80);
-const QColor LightGrey(0xE0, 0xE0, 0xE0);
-
-} // namespace
+using namespace ReportLayoutParts;
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Sale Report"));
-    l.paper = PaperSize::A4;
-    l.orientation = PageOrientation::Landscape;
-    l.setMargins(1440, 1000, 300, 300);
-    l.width = 12975;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
-
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1150);
-    rh.label(QStringLiteral("CoName"), QString(), 0, 0, 12975, 432).size(14.25).bold();
-    rh.label(QStringLiteral("ReportLabel"), QStringLiteral("Report"), 0, 432, 12975, 300).size(12).bold().italic();
-    rh.label(QStringLiteral("ReportDate"), QString(), 0, 735, 12975, 300).size(12).bold().italic();
+    ReportLayout l = page(Name, QStringLiteral("Sale Report"), {PageOrientation::Landscape, 1440, 1000, 300, 300, 12975});
+    title(l, {.bandHeight = 1150, .width = 12975, .labelHeight = 300, .dateTop = 735, .dateHeight = 300});
 
     l.pageHeader.set(QStringLiteral("Section2"), 0);
 
@@ -62,11 +48,8 @@ ReportLayout layout()
     gf.sum(QStringLiteral("Function2"), QStringLiteral("Carriage"), 9792, 0, 1500, 285).number(AmountFormat).right().bold();
     gf.sum(QStringLiteral("Function1"), QStringLiteral("TrAmount"), 11376, 0, 1500, 285).number(AmountFormat).right().bold();
 
-    ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 390);
-    pf.line(QStringLiteral("Line1"), 0, 100, 12975, 0).outline(Grey);
-    pf.label(QStringLiteral("Label7"), QStringLiteral("Date %d"), 0, 130, 2000, 240).size(8.25).italic();
-    pf.label(QStringLiteral("Label11"), QStringLiteral("Page  %p  of  %P"), 5400, 130, 2200, 240).center().size(8.25).italic();
-    pf.label(QStringLiteral("PrintByLbl"), QString(), 8500, 130, 4475, 240).right().size(8.25).italic();
+    pageFooter(l, {.lineWidth = 12975, .date = "Label7", .textTop = 130, .dateWidth = 2000, .pageCount = "Label11",
+                   .pageLeft = 5400, .pageWidth = 2200, .byLeft = 8500, .byWidth = 4475, .byGrows = false});
 
     ReportBand& rf = l.reportFooter.set(QStringLiteral("Section5"), 435);
     rf.keepTogether = true;
@@ -79,17 +62,31 @@ ReportLayout layout()
     return l;
 }
 
+void fillHeading(ReportLayout& l, const LoginContext& ctx, const Wording& w, const QString& titleSuffix)
+{
+    companyAndByLine(l, ctx);
+    l.caption = w.title;
+    l.item(QStringLiteral("ReportLabel")).text = w.title + titleSuffix;
+    l.item(QStringLiteral("ReportDate")).text = w.periodLine;
+}
+
+void fillTotalCaptions(ReportLayout& l, const LoginContext& ctx, const QString& groupTotal, const QString& groupCaption)
+{
+    l.item(groupTotal).text = groupCaption + ctx.CurrencySymbol;
+    l.item(QStringLiteral("TLbl")).text = QStringLiteral("Net Total  ") + ctx.CurrencySymbol;
+}
+
+void showNumberColumn(ReportLayout& l, const Wording& w, const QString& saleNumber, const QString& purchaseNumber)
+{
+    l.item(saleNumber).visible = w.sale;
+    l.item(purchaseNumber).visible = !w.sale;
+}
+
 void initialize(ReportLayout& l, const LoginContext& ctx, const Wording& w)
 {
-    l.item(QStringLiteral("CoName")).text = ctx.BizName;
-    l.item(QStringLiteral("Label4")).text = QStringLiteral("-- Gross Total  ") + ctx.CurrencySymbol;
-    l.item(QStringLiteral("TLbl")).text = QStringLiteral("Net Total  ") + ctx.CurrencySymbol;
-    l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
-    l.caption = w.title;
-    l.item(QStringLiteral("Text1")).visible = w.sale;
-    l.item(QStringLiteral("Text10")).visible = !w.sale;
-    l.item(QStringLiteral("ReportLabel")).text = w.title;
-    l.item(QStringLiteral("ReportDate")).text = w.periodLine;
+    fillHeading(l, ctx, w, QString());
+    fillTotalCaptions(l, ctx, QStringLiteral("Label4"), QStringLiteral("-- Gross Total  "));
+    showNumberColumn(l, w, QStringLiteral("Text1"), QStringLiteral("Text10"));
     l.orientation = PageOrientation::Landscape;
 }
 

@@ -23,6 +23,19 @@ struct Wording {
 
 ReportLayout layout();
 void initialize(ReportLayout& layout, const LoginContext& ctx, const Wording& wording);
+
+// What every trade layout fills alike: the company, the by-line, the
+// preview's caption (the title), the heading (the title and titleSuffix)
+// and the period line.
+void fillHeading(ReportLayout& layout, const LoginContext& ctx, const Wording& wording, const QString& titleSuffix);
+// The caption of the group total (`groupTotal`: groupCaption and the
+// currency symbol) and the net total "Net Total  " and the symbol.
+void fillTotalCaptions(ReportLayout& layout, const LoginContext& ctx, const QString& groupTotal,
+                       const QString& groupCaption);
+// The number column of the side: the document number on a sale, the
+// vendor's invoice number on a purchase (two items at one place).
+void showNumberColumn(ReportLayout& layout, const Wording& wording, const QString& saleNumber,
+                      const QString& purchaseNumber);
 // The side's two type rows (TranType, TypeName), invoices (bills) first,
 // without children: the groups of every trade layout.
 ReportData typeRows(const ReportSide& side);

@@ -1,30 +1,16 @@
 #include "reports/SalePurchDetail.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
 namespace SalePurchDetail {
 
-namespace {
-
-const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
-const QColor Grey(0x80, 0x80, 0x80);
-const QColor LightGrey(0xE0, 0xE0, 0xE0);
-
-} // namespace
+using namespace ReportLayoutParts;
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Sale Report"));
-    l.paper = PaperSize::A4;
-    l.orientation = PageOrientation::Portrait;
-    l.setMargins(500, 300, 300, 300);
-    l.width = 10800;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
-
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1155);
-    rh.label(QStringLiteral("CoName"), QString(), 0, 0, 10800, 432).size(14.25).bold();
-    rh.label(QStringLiteral("ReportLabel"), QStringLiteral("Report"), 0, 432, 10800, 288).size(12).bold().italic();
-    rh.label(QStringLiteral("ReportDate"), QString(), 0, 720, 10800, 288).size(12).bold().italic();
+    ReportLayout l = page(Name, QStringLiteral("Sale Report"), {PageOrientation::Portrait, 500, 300, 300, 300, 10800});
+    title(l, {.bandHeight = 1155, .width = 10800});
 
     l.pageHeader.set(QStringLiteral("Section2"), 5);
 
@@ -62,11 +48,8 @@ ReportLayout layout()
     gf.label(QStringLiteral("Label11"), QStringLiteral("Total"), 7200, 144, 1725, 285).right().bold().italic();
     gf.sum(QStringLiteral("Function3"), QStringLiteral("ItemValue"), 9504, 144, 1299, 285).number(AmountFormat).right().bold();
 
-    ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 390);
-    pf.line(QStringLiteral("Line1"), 0, 100, 10800, 0).outline(Grey);
-    pf.label(QStringLiteral("Label7"), QStringLiteral("Date %d"), 0, 144, 1725, 240).size(8.25).italic();
-    pf.label(QStringLiteral("Label12"), QStringLiteral("Page  %p  of  %P"), 4032, 144, 2010, 240).center().size(8.25).italic();
-    pf.label(QStringLiteral("PrintByLbl"), QString(), 6480, 144, 4320, 240).right().size(8.25).italic().grows();
+    pageFooter(l, {.lineWidth = 10800, .date = "Label7", .pageCount = "Label12", .pageLeft = 4032, .byLeft = 6480,
+                   .byWidth = 4320});
 
     ReportBand& rf = l.reportFooter.set(QStringLiteral("Section5"), 432);
     rf.keepTogether = true;
@@ -78,15 +61,9 @@ ReportLayout layout()
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const SalePurch::Wording& w)
 {
-    l.item(QStringLiteral("CoName")).text = ctx.BizName;
-    l.item(QStringLiteral("Label11")).text = QStringLiteral("-- Gross Total  ") + ctx.CurrencySymbol;
-    l.item(QStringLiteral("TLbl")).text = QStringLiteral("Net Total  ") + ctx.CurrencySymbol;
-    l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
-    l.caption = w.title;
-    l.item(QStringLiteral("Text1")).visible = w.sale;
-    l.item(QStringLiteral("Text6")).visible = !w.sale;
-    l.item(QStringLiteral("ReportLabel")).text = w.title + QStringLiteral(" Detail");
-    l.item(QStringLiteral("ReportDate")).text = w.periodLine;
+    SalePurch::fillHeading(l, ctx, w, QStringLiteral(" Detail"));
+    SalePurch::fillTotalCaptions(l, ctx, QStringLiteral("Label11"), QStringLiteral("-- Gross Total  "));
+    SalePurch::showNumberColumn(l, w, QStringLiteral("Text1"), QStringLiteral("Text6"));
 }
 
 ReportData data(const ReportSide& side, const QList<RegisterQuery::Row>& rows)

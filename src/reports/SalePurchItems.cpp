@@ -1,14 +1,13 @@
 #include "reports/SalePurchItems.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
 namespace SalePurchItems {
 
-namespace {
+using namespace ReportLayoutParts;
 
-const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
-const QColor Grey(0x80, 0x80, 0x80);
-const QColor LightGrey(0xE0, 0xE0, 0xE0);
+namespace {
 
 // The detail's columns, which the captions and sums share.
 constexpr int QtyLeft = 5472, QtyWidth = 1290;
@@ -18,17 +17,8 @@ constexpr int AmountLeft = 7344, AmountWidth = 1440;
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Sale Report"));
-    l.paper = PaperSize::A4;
-    l.orientation = PageOrientation::Landscape;
-    l.setMargins(720, 500, 500, 500);
-    l.width = 13248;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
-
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1155);
-    rh.label(QStringLiteral("CoName"), QString(), 0, 0, 13248, 432).size(14.25).bold();
-    rh.label(QStringLiteral("ReportLabel"), QStringLiteral("Report"), 0, 432, 13248, 288).size(12).bold().italic();
-    rh.label(QStringLiteral("ReportDate"), QString(), 0, 720, 13248, 288).size(12).bold().italic();
+    ReportLayout l = page(Name, QStringLiteral("Sale Report"), {PageOrientation::Landscape, 720, 500, 500, 500, 13248});
+    title(l, {.bandHeight = 1155, .width = 13248});
 
     l.pageHeader.set(QStringLiteral("Section2"), 0);
 
@@ -73,11 +63,8 @@ ReportLayout layout()
     cf.sum(QStringLiteral("Function3"), QStringLiteral("Quantity"), QtyLeft, 60, QtyWidth, 270).number(AmountFormat).right().bold();
     cf.sum(QStringLiteral("Function4"), QStringLiteral("ItemValues"), AmountLeft, 60, AmountWidth, 270).number(AmountFormat).right().bold();
 
-    ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 390);
-    pf.line(QStringLiteral("Line1"), 0, 100, 13248, 0).outline(Grey);
-    pf.label(QStringLiteral("Label10"), QStringLiteral("Date %d"), 0, 144, 2000, 240).size(8.25).italic();
-    pf.label(QStringLiteral("Label11"), QStringLiteral("Page  %p  of  %P"), 5624, 144, 2000, 240).center().size(8.25).italic();
-    pf.label(QStringLiteral("PrintByLbl"), QString(), 8928, 144, 4320, 240).right().size(8.25).italic().grows();
+    pageFooter(l, {.lineWidth = 13248, .date = "Label10", .dateWidth = 2000, .pageCount = "Label11", .pageLeft = 5624,
+                   .pageWidth = 2000, .byLeft = 8928, .byWidth = 4320});
 
     ReportBand& rf = l.reportFooter.set(QStringLiteral("Section5"), 430);
     rf.keepTogether = true;
@@ -90,17 +77,13 @@ ReportLayout layout()
 void initialize(ReportLayout& l, const LoginContext& ctx, const SalePurch::Wording& w)
 {
     const QString symbol = ctx.CurrencySymbol;
-    l.item(QStringLiteral("CoName")).text = ctx.BizName;
+    SalePurch::fillHeading(l, ctx, w, QStringLiteral(" - Item Details"));
     l.item(QStringLiteral("Label4")).text = QStringLiteral("Amount ") + symbol;
     l.item(QStringLiteral("Label5")).text = QStringLiteral("Min. Rate ") + symbol;
     l.item(QStringLiteral("Label6")).text = QStringLiteral("Max. Rate ") + symbol;
     l.item(QStringLiteral("Label8")).text = QStringLiteral("Avg. Rate ") + symbol;
     l.item(QStringLiteral("Label9")).text = QStringLiteral("Gross Total  ") + symbol;
     l.item(QStringLiteral("Label12")).text = QStringLiteral("Grand Total  ") + symbol;
-    l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
-    l.caption = w.title;
-    l.item(QStringLiteral("ReportLabel")).text = w.title + QStringLiteral(" - Item Details");
-    l.item(QStringLiteral("ReportDate")).text = w.periodLine;
     l.orientation = PageOrientation::Landscape;
 }
 

@@ -1,30 +1,16 @@
 #include "reports/SalePurchParty.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
 namespace SalePurchParty {
 
-namespace {
-
-const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
-const QColor Grey(0x80, 0x80, 0x80);
-const QColor LightGrey(0xE0, 0xE0, 0xE0);
-
-} // namespace
+using namespace ReportLayoutParts;
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Sale Report"));
-    l.paper = PaperSize::A4;
-    l.orientation = PageOrientation::Portrait;
-    l.setMargins(600, 600, 300, 300);
-    l.width = 10095;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
-
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1155);
-    rh.label(QStringLiteral("CoName"), QString(), 0, 0, 10080, 432).size(14.25).bold();
-    rh.label(QStringLiteral("ReportLabel"), QStringLiteral("Report"), 0, 432, 10080, 288).size(12).bold().italic();
-    rh.label(QStringLiteral("ReportDate"), QString(), 0, 720, 10080, 288).size(12).bold().italic();
+    ReportLayout l = page(Name, QStringLiteral("Sale Report"), {PageOrientation::Portrait, 600, 600, 300, 300, 10095});
+    title(l, {.bandHeight = 1155, .width = 10080});
 
     l.pageHeader.set(QStringLiteral("Section2"), 0);
 
@@ -58,11 +44,8 @@ ReportLayout layout()
     gf.sum(QStringLiteral("Function2"), QStringLiteral("TtlCarriage"), 7344, 72, 1296, 285).number(AmountFormat).right().bold();
     gf.sum(QStringLiteral("Function1"), QStringLiteral("TotIncAmount"), 8640, 72, 1440, 285).number(AmountFormat).right().bold();
 
-    ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 390);
-    pf.line(QStringLiteral("Line5"), 0, 100, 10080, 0).outline(Grey);
-    pf.label(QStringLiteral("Label7"), QStringLiteral("Date %d"), 0, 144, 1725, 240).size(8.25).italic();
-    pf.label(QStringLiteral("Label5"), QStringLiteral("Page  %p  of  %P"), 4176, 144, 1725, 240).center().size(8.25).italic();
-    pf.label(QStringLiteral("PrintByLbl"), QString(), 6192, 144, 3885, 240).right().size(8.25).italic().grows();
+    pageFooter(l, {.line = "Line5", .lineWidth = 10080, .date = "Label7", .pageCount = "Label5", .pageLeft = 4176,
+                   .pageWidth = 1725, .byLeft = 6192, .byWidth = 3885});
 
     ReportBand& rf = l.reportFooter.set(QStringLiteral("Section5"), 429);
     rf.keepTogether = true;
@@ -77,13 +60,8 @@ ReportLayout layout()
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const SalePurch::Wording& w)
 {
-    l.item(QStringLiteral("CoName")).text = ctx.BizName;
-    l.item(QStringLiteral("Label4")).text = QStringLiteral("Gross Total  ") + ctx.CurrencySymbol;
-    l.item(QStringLiteral("TLbl")).text = QStringLiteral("Net Total  ") + ctx.CurrencySymbol;
-    l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
-    l.caption = w.title;
-    l.item(QStringLiteral("ReportLabel")).text = w.title + QStringLiteral(" - Party Summary");
-    l.item(QStringLiteral("ReportDate")).text = w.periodLine;
+    SalePurch::fillHeading(l, ctx, w, QStringLiteral(" - Party Summary"));
+    SalePurch::fillTotalCaptions(l, ctx, QStringLiteral("Label4"), QStringLiteral("Gross Total  "));
 }
 
 } // namespace SalePurchParty

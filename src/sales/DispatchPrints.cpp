@@ -18,8 +18,7 @@ namespace DeliveryChallan {
 ReportLayout layout()
 {
     ReportLayout l = page(Name, Caption, 10086);
-    ReportBand& h = l.pageHeader.set(s("Section2"), 4896);
-    companyBlock(h, true);
+    ReportBand& h = documentHeading(l, 4896, true);
     title(h, s("VLabel"), s("DELIVERY CHALLAN"), 5904, 1800, 4170, 435, 18);
     dispatchHeading(h, s("To: M/s"), 1008);
     referenceRow(h, "D1", "Purchase Order No.", "D1Txt", 6048, 2592, 1875, 288);
@@ -66,17 +65,19 @@ namespace OGP {
 
 ReportLayout layout()
 {
-    ReportLayout l = page(Name, Caption, 10086);
-    ReportBand& h = l.pageHeader.set(s("Section2"), 4900);
-    companyBlock(h, false);
-    title(h, s("VLabel"), s("OUTWARDS GATE PASS"), 5904, 1872, 4170, 432, 15.75);
-    dispatchHeading(h, s("To: M/s"), 1005);
-    gatePassReferences(h, "D1Txt", "D1DtTxt", "D2Txt", "D2DtTxt");
-
-    dispatchDetail(l, 303, {1005, 4755, 1305, 300});
-    l.pageFooter.set(s("Section3"), 3);
-    gatePassFooter(l);
-    return l;
+    return gatePass({.name = Name,
+                     .caption = Caption,
+                     .width = 10086,
+                     .title = "OUTWARDS GATE PASS",
+                     .titleHeight = 432,
+                     .partyCaption = "To: M/s",
+                     .orderNo = "D1Txt",
+                     .orderDate = "D1DtTxt",
+                     .challanNo = "D2Txt",
+                     .challanDate = "D2DtTxt",
+                     .detailHeight = 303,
+                     .quantityField = "stockout",
+                     .pageFooterHeight = 3});
 }
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSnapshot& doc)

@@ -55,8 +55,7 @@ namespace Quotation {
 ReportLayout layout()
 {
     ReportLayout l = page(Name, Caption, 10125);
-    ReportBand& h = l.pageHeader.set(s("Section2"), 5175);
-    companyBlock(h, false);
+    ReportBand& h = documentHeading(l, 5175, false);
     h.label(s("lblTRn"), QString(), 6048, 1728, 3888, 240).right().size(9.75).bold();
     box(h, s("Shape4"), 0, 1872, 5610, 2016);
     caption(h, s("PartyLbl"), s("To: M/s"), 144, 2016, 1008, 300);
@@ -145,8 +144,7 @@ namespace SaleOrder {
 ReportLayout layout()
 {
     ReportLayout l = page(Name, Caption, 10095);
-    ReportBand& h = l.pageHeader.set(s("Section2"), 4900);
-    companyBlock(h, false);
+    ReportBand& h = documentHeading(l, 4900, false);
     numberRow(h, {s("Serial No."), 1008, 1008, 1569, s("Date"), 570, 3456, 2157});
     title(h, s("VLabel"), s("SALE ORDER"), 5904, 1800, 4170, 435, 18);
     partyBlock(h, s("From: M/s"), {50, 1246, 1296, 4176});

@@ -11,11 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 DocumentKind InventoryAdjustments::documentKind(const AdjustmentKind& kind)
 {
@@ -47,30 +44,9 @@ InventoryAdjustments::InventoryAdjustments(LoginContext& ctx, const AdjustmentKi
 
 void InventoryAdjustments::buildLayout()
 {
-    auto* root = new QVBoxLayout(this);
-    root->addWidget(Label2);
-
-    auto* header = new QGridLayout;
-    header->addWidget(caption("Serial No"), 0, 0);
-    header->addWidget(DocNo, 0, 1);
-    header->addWidget(caption("Date"), 0, 2);
-    header->addWidget(TrDate, 0, 3);
-    header->addWidget(caption("Inventory Location"), 0, 4);
-    header->addWidget(LocationList, 0, 5);
-    header->addWidget(caption("Job No & Description"), 1, 0);
-    header->addWidget(JobList, 1, 1, 1, 3);
-    header->addWidget(caption("Employee Reference"), 1, 4);
-    header->addWidget(EmpList, 1, 5);
-    header->addWidget(caption("Remarks"), 2, 0);
-    header->addWidget(Desc, 2, 1, 1, 3);
-    header->addWidget(CancelOption, 2, 4);
-    header->setColumnStretch(1, 1);
-    header->setColumnStretch(3, 1);
-    header->setColumnStretch(5, 2);
-    root->addLayout(header);
-
-    layOutLinesAndCommands(root, {CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0],
-                                  PrintBill[1], PrevBttn, NextBttn});
+    layOutWindow({{"Inventory Location", LocationList}, {"Job No & Description", JobList}, {"Employee Reference", EmpList}},
+                 {CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0], PrintBill[1], PrevBttn,
+                  NextBttn});
 }
 
 void InventoryAdjustments::clearDocument()

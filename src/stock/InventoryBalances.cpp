@@ -16,6 +16,7 @@
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "stock/StockBalancePrint.h"
+#include "stock/StockFilters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,27 +31,22 @@
 
 namespace {
 
-constexpr int PeriodBox = 3;
+using StockFilters::LocationBox;
+using StockFilters::PeriodBox;
 constexpr int BrandBox = 11;
-constexpr int LocationBox = 10;
 
 } // namespace
 
 ReportWindowFrame::Description InventoryBalances::description()
 {
-    using Input = ReportFilterBoxes::Input;
     Description d;
     d.name = WindowNames::InventoryBalances;
     d.caption = QStringLiteral("Inventory Balances");
 
-    ReportFilterBoxes::Filter period;
-    period.index = PeriodBox;
-    period.caption = QStringLiteral("For Period          From");
-    period.boxName = QStringLiteral("PeriodOpt");
-    period.input = Input::Period;
+    ReportFilterBoxes::Filter period = StockFilters::period(QStringLiteral("For Period          From"),
+                                                            QStringLiteral("PeriodOpt"), QStringLiteral("BalDt0"),
+                                                            QStringLiteral("BalDt1"));
     period.alwaysOn = true;
-    period.fromName = QStringLiteral("BalDt0");
-    period.toName = QStringLiteral("BalDt1");
 
     ReportFilterBoxes::Filter brand;
     brand.index = BrandBox;
@@ -62,14 +58,7 @@ ReportWindowFrame::Description InventoryBalances::description()
     brand.printMessage = QStringLiteral("Select brand name to print balances.");
     brand.title = QStringLiteral("Select Brand Name");
 
-    ReportFilterBoxes::Filter location;
-    location.index = LocationBox;
-    location.caption = QStringLiteral("Location");
-    location.boxName = QStringLiteral("LocationOpt");
-    location.listName = QStringLiteral("LocationList");
-    location.rowsSql = QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName");
-    location.message = QStringLiteral("Select a correct location of inventory.");
-    location.title = QStringLiteral("Select Location");
+    ReportFilterBoxes::Filter location = StockFilters::location(QStringLiteral("Location"), QStringLiteral("Select Location"));
     location.keepFocus = true;
 
     d.filters = {brand, location, period};

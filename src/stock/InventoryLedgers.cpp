@@ -9,6 +9,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
+#include "stock/StockFilters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +24,8 @@ namespace {
 
 // The boxes of the window, by their numbers in the frame.
 constexpr int ItemInput = 0;
-constexpr int PeriodBox = 3;
-constexpr int LocationBox = 10;
+using StockFilters::LocationBox;
+using StockFilters::PeriodBox;
 
 } // namespace
 
@@ -45,22 +46,10 @@ ReportWindowFrame::Description InventoryLedgers::description()
     item.printMessage = QStringLiteral("Select a valid inventory item to print ledger.");
     item.title = QStringLiteral("Invalid Item");
 
-    ReportFilterBoxes::Filter period;
-    period.index = PeriodBox;
-    period.caption = QStringLiteral("Period From");
-    period.boxName = QStringLiteral("DateOpt");
-    period.input = Input::Period;
-    period.fromName = QStringLiteral("LedgerDt0");
-    period.toName = QStringLiteral("LedgerDt1");
-
-    ReportFilterBoxes::Filter location;
-    location.index = LocationBox;
-    location.caption = QStringLiteral("Inventory Location");
-    location.boxName = QStringLiteral("LocationOpt");
-    location.listName = QStringLiteral("LocationList");
-    location.rowsSql = QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName");
-    location.message = QStringLiteral("Select a correct location of inventory.");
-    location.title = QStringLiteral("Invalid Location");
+    ReportFilterBoxes::Filter period = StockFilters::period(QStringLiteral("Period From"), QStringLiteral("DateOpt"),
+                                                            QStringLiteral("LedgerDt0"), QStringLiteral("LedgerDt1"));
+    ReportFilterBoxes::Filter location =
+        StockFilters::location(QStringLiteral("Inventory Location"), QStringLiteral("Invalid Location"));
 
     d.filters = {item, period, location};
     // The item first, then the location.

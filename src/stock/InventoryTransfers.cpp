@@ -12,11 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 DocumentKind InventoryTransfers::documentKind()
 {
@@ -49,34 +46,12 @@ InventoryTransfers::InventoryTransfers(LoginContext& ctx, QWidget* parent)
 
 void InventoryTransfers::buildLayout()
 {
-    auto* root = new QVBoxLayout(this);
-    root->addWidget(Label2);
-
-    auto* header = new QGridLayout;
-    header->addWidget(caption("Serial No"), 0, 0);
-    header->addWidget(DocNo, 0, 1);
-    header->addWidget(caption("Date"), 0, 2);
-    header->addWidget(TrDate, 0, 3);
-    header->addWidget(caption("Employee Reference"), 0, 4);
-    header->addWidget(EmpList, 0, 5);
-    header->addWidget(caption("Transfer From Location"), 1, 0);
-    header->addWidget(LocationList1, 1, 1, 1, 3);
-    header->addWidget(caption("Transfer To Location "), 1, 4);
-    header->addWidget(LocationList2, 1, 5);
-    header->addWidget(caption("Transfer From Job No."), 2, 0);
-    header->addWidget(JobList1, 2, 1, 1, 3);
-    header->addWidget(caption("Transfer To Job No. "), 2, 4);
-    header->addWidget(JobList2, 2, 5);
-    header->addWidget(caption("Remarks"), 3, 0);
-    header->addWidget(Desc, 3, 1, 1, 3);
-    header->addWidget(CancelOption, 3, 4);
-    header->setColumnStretch(1, 1);
-    header->setColumnStretch(3, 1);
-    header->setColumnStretch(5, 2);
-    root->addLayout(header);
-
-    layOutLinesAndCommands(root, {CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0], PrevBttn,
-                                  NextBttn});
+    layOutWindow({{"Employee Reference", EmpList},
+                  {"Transfer From Location", LocationList1},
+                  {"Transfer To Location ", LocationList2},
+                  {"Transfer From Job No.", JobList1},
+                  {"Transfer To Job No. ", JobList2}},
+                 {CI, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0], PrevBttn, NextBttn});
 }
 
 void InventoryTransfers::clearDocument()

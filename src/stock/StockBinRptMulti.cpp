@@ -1,15 +1,15 @@
 #include "stock/StockBinRptMulti.h"
 
-#include "common/printing/LedgerPeriodLine.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
 namespace StockBinRptMulti {
 
 namespace {
 
-const QString Format = QStringLiteral("#,##0.00;(#,##0.00)");
-const QColor Grey(0x80, 0x80, 0x80);
-const QColor LightGrey(0xE0, 0xE0, 0xE0);
+using ReportLayoutParts::Grey;
+using ReportLayoutParts::LightGrey;
+const QString Format = ReportLayoutParts::AmountFormat;
 
 QVariant quantity(const std::optional<Amount>& a) { return a ? QVariant::fromValue(*a) : QVariant(); }
 
@@ -17,11 +17,8 @@ QVariant quantity(const std::optional<Amount>& a) { return a ? QVariant::fromVal
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Print Inventory Ledgers"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 500, 300, 200);
-    l.width = 10095;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("Print Inventory Ledgers"),
+                                             {PageOrientation::Portrait, 1000, 500, 300, 200, 10095});
 
     ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 400);
     ph.label(QStringLiteral("CoName"), QString(), 0, 0, 10080, 330).right().size(12).bold();
@@ -68,24 +65,16 @@ ReportLayout layout()
     f.sum(QStringLiteral("Function2"), QStringLiteral("stockout"), 6624, 144, 1440, 270).number(QStringLiteral("#,##0.00")).right().bold();
     f.field(QStringLiteral("Text12"), QStringLiteral("ClBalance"), 8064, 144, 1440, 270).number(Format).right().bold();
 
-    ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 391);
-    pf.line(QStringLiteral("Line6"), 0, 144, 10080, 0).outline(Grey);
-    pf.label(QStringLiteral("Label8"), QStringLiteral("Date %d"), 0, 144, 1725, 225).size(8.25).italic();
-    pf.label(QStringLiteral("Label6"), QStringLiteral("Page  %p  of  %P"), 4176, 144, 2010, 225).center().size(8.25).italic();
-    pf.label(QStringLiteral("PrintByLbl"), QString(), 6480, 144, 3600, 225).grows().right().size(8.25).italic();
+    ReportLayoutParts::pageFooter(l, {.height = 391, .line = "Line6", .lineTop = 144, .lineWidth = 10080, .date = "Label8",
+                                      .pageCount = "Label6", .pageLeft = 4176, .byLeft = 6480, .byWidth = 3600,
+                                      .textHeight = 225});
     return l;
 }
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const Options& o, const QDate& today)
 {
-    l.item(QStringLiteral("CoName")).text = ctx.BizName;
-    l.item(QStringLiteral("DateLbl")).text = ledgerPeriodLine(o.period, o.from, o.to, today, QStringLiteral("  "));
-    if (!o.period) {
-        l.item(QStringLiteral("BBF1")).visible = false;
-        l.item(QStringLiteral("BBF2")).visible = false;
-    }
-    l.group(1).footer.pageBreakAfter = o.newPage;
-    l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
+    ReportLayoutParts::companyAndByLine(l, ctx);
+    fillManyLedgers(l, o, today, QStringLiteral("DateLbl"), {QStringLiteral("BBF1"), QStringLiteral("BBF2")});
 }
 
 ReportData data(const QList<MultiBinQuery::Card>& cards)

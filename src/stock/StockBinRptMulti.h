@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/printing/LedgerPeriodLine.h"
 #include "report/ReportData.h"
 #include "report/ReportLayout.h"
 #include "stock/MultiBinQuery.h"
@@ -15,12 +16,7 @@ namespace StockBinRptMulti {
 
 inline const QString Name = QStringLiteral("StockBinRptMulti");
 
-struct Options {
-    bool period = false;
-    QDate from;
-    QDate to;
-    bool newPage = false;
-};
+using Options = ManyLedgersOptions;
 
 ReportLayout layout();
 // The captions and the page break for the window's options (today: the

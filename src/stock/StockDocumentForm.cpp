@@ -12,6 +12,7 @@
 #include "data/DbError.h"
 #include "data/RightIds.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -70,8 +71,39 @@ void StockDocumentForm::fillLists(const QList<QComboBox*>& jobLists, const QList
     }
 }
 
-void StockDocumentForm::layOutLinesAndCommands(QVBoxLayout* root, const QList<QPushButton*>& buttons)
+void StockDocumentForm::layOutWindow(const QList<HeaderBox>& boxes, const QList<QPushButton*>& buttons)
 {
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(Label2);
+
+    // Slot 0 is the number and date; an even slot is the left of its row,
+    // an odd one the right.
+    auto* header = new QGridLayout;
+    header->addWidget(caption("Serial No"), 0, 0);
+    header->addWidget(DocNo, 0, 1);
+    header->addWidget(caption("Date"), 0, 2);
+    header->addWidget(TrDate, 0, 3);
+    int slot = 1;
+    for (const HeaderBox& b : boxes) {
+        const int row = slot / 2;
+        if (slot % 2 == 0) {
+            header->addWidget(caption(b.caption), row, 0);
+            header->addWidget(b.box, row, 1, 1, 3);
+        } else {
+            header->addWidget(caption(b.caption), row, 4);
+            header->addWidget(b.box, row, 5);
+        }
+        ++slot;
+    }
+    const int remarksRow = (slot + 1) / 2;
+    header->addWidget(caption("Remarks"), remarksRow, 0);
+    header->addWidget(Desc, remarksRow, 1, 1, 3);
+    header->addWidget(CancelOption, remarksRow, 4);
+    header->setColumnStretch(1, 1);
+    header->setColumnStretch(3, 1);
+    header->setColumnStretch(5, 2);
+    root->addLayout(header);
+
     root->addWidget(Grid, 1);
 
     auto* bottom = new QHBoxLayout;

@@ -36,8 +36,17 @@ protected:
     // Fills the employee list, the job lists (open jobs) and the location
     // lists; a failure is shown and leaves the lists empty.
     void fillLists(const QList<QComboBox*>& jobLists, const QList<QComboBox*>& locationLists);
-    // The grid, the words and total, and the command buttons in two rows.
-    void layOutLinesAndCommands(QVBoxLayout* root, const QList<QPushButton*>& buttons);
+    // A list or box of the header with its caption.
+    struct HeaderBox {
+        const char* caption;
+        QWidget* box;
+    };
+    // The whole window: the heading; the header grid with "Serial No" and
+    // "Date" on the left of the first row, then `boxes` in reading order,
+    // two to a row (the left one three columns wide), then "Remarks" and the
+    // cancel tick on the left of the next row; the grid, the words and
+    // total, and the command buttons six to a row.
+    void layOutWindow(const QList<HeaderBox>& boxes, const QList<QPushButton*>& buttons);
     QLabel* caption(const char* text);
     PostingContext postingContext() const;
 

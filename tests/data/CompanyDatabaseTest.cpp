@@ -169,59 +169,51 @@ TEST(CompanyDatabase, SecondStartChangesNothing)
     EXPECT_EQ(snapshot(), before);
 }
 
-// A file of version 3 moved forward: an account's lines are then read from
-// the covering index alone, and the narrower index it replaces is gone.
-TEST(CompanyDatabase, AnOlderFileGetsTheAccountLinesIndex)
+// A file of an older version moved forward: each step replaces a narrower
+// index by a covering one, so that the lines of one account (version 3 to
+// 4) or of one item (version 4 to 5) are read from the index alone.
+TEST(CompanyDatabase, AnOlderFileGetsItsCoveringIndexes)
 {
-    TempCompany c;
-    const auto db = c.db();
-    Sql::run(db, QStringLiteral("DROP INDEX SubTransactionsAccountLines"));
-    Sql::run(db, QStringLiteral("CREATE INDEX SubTransactionsAccCode ON SubTransactions (AccCode, TranNo)"));
-    Sql::run(db, QStringLiteral("PRAGMA user_version = 3"));
-
-    Schema::createOrUpgrade(db);
-    EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
-    const auto hasIndex = [&](const char* name) {
-        return count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'")
-                             .arg(QString::fromLatin1(name)))
-               > 0;
+    const struct {
+        int version;
+        const char* covering;   // the index the step creates
+        const char* narrow;     // the index it replaces
+        const char* narrowSql;
+        const char* lookup;     // a read that the covering index serves alone
+        QVariant key;
+    } steps[] = {
+        {3, "SubTransactionsAccountLines", "SubTransactionsAccCode",
+         "CREATE INDEX SubTransactionsAccCode ON SubTransactions (AccCode, TranNo)",
+         "SELECT s.TranNo, s.\"Desc\", s.Debit, s.Credit, s.Serial FROM SubTransactions s WHERE s.AccCode = :key",
+         qint64(AccCashInHand)},
+        {4, "StockFlowItemLines", "StockFlowItem", "CREATE INDEX StockFlowItem ON StockFlow (ItemCode, TranNo)",
+         "SELECT f.TranNo, f.StockIn, f.StockOut, f.LocationID FROM StockFlow f WHERE f.ItemCode = :key",
+         QStringLiteral("PEN01")},
     };
-    EXPECT_TRUE(hasIndex("SubTransactionsAccountLines"));
-    EXPECT_FALSE(hasIndex("SubTransactionsAccCode"));
-    Sql plan(db, QStringLiteral("EXPLAIN QUERY PLAN SELECT s.TranNo, s.\"Desc\", s.Debit, s.Credit, s.Serial "
-                                "FROM SubTransactions s WHERE s.AccCode = :a"));
-    plan.bind(QStringLiteral(":a"), qint64(AccCashInHand)).exec();
-    QString details;
-    while (plan.next()) details += plan.value(3).toString();
-    EXPECT_TRUE(details.contains(QStringLiteral("COVERING INDEX SubTransactionsAccountLines"))) << details.toStdString();
-}
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.covering);
+        TempCompany c;
+        const auto db = c.db();
+        Sql::run(db, QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(step.covering)));
+        Sql::run(db, QString::fromLatin1(step.narrowSql));
+        Sql::run(db, QStringLiteral("PRAGMA user_version = %1").arg(step.version));
 
-// A file of version 4 moved forward: an item's quantities are then read
-// from the covering item index alone, and the narrower index it replaces is
-// gone.
-TEST(CompanyDatabase, AnOlderFileGetsTheItemLinesIndex)
-{
-    TempCompany c;
-    const auto db = c.db();
-    Sql::run(db, QStringLiteral("DROP INDEX StockFlowItemLines"));
-    Sql::run(db, QStringLiteral("CREATE INDEX StockFlowItem ON StockFlow (ItemCode, TranNo)"));
-    Sql::run(db, QStringLiteral("PRAGMA user_version = 4"));
-
-    Schema::createOrUpgrade(db);
-    EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
-    const auto hasIndex = [&](const char* name) {
-        return count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'")
-                             .arg(QString::fromLatin1(name)))
-               > 0;
-    };
-    EXPECT_TRUE(hasIndex("StockFlowItemLines"));
-    EXPECT_FALSE(hasIndex("StockFlowItem"));
-    Sql plan(db, QStringLiteral("EXPLAIN QUERY PLAN SELECT f.TranNo, f.StockIn, f.StockOut, f.LocationID "
-                                "FROM StockFlow f WHERE f.ItemCode = :i"));
-    plan.bind(QStringLiteral(":i"), QStringLiteral("PEN01")).exec();
-    QString details;
-    while (plan.next()) details += plan.value(3).toString();
-    EXPECT_TRUE(details.contains(QStringLiteral("COVERING INDEX StockFlowItemLines"))) << details.toStdString();
+        Schema::createOrUpgrade(db);
+        EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+        const auto hasIndex = [&](const char* name) {
+            return count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'")
+                                 .arg(QString::fromLatin1(name)))
+                   > 0;
+        };
+        EXPECT_TRUE(hasIndex(step.covering));
+        EXPECT_FALSE(hasIndex(step.narrow));
+        Sql plan(db, QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(step.lookup));
+        plan.bind(QStringLiteral(":key"), step.key).exec();
+        QString details;
+        while (plan.next()) details += plan.value(3).toString();
+        EXPECT_TRUE(details.contains(QStringLiteral("COVERING INDEX ") + QString::fromLatin1(step.covering)))
+            << details.toStdString();
+    }
 }
 
 TEST(CompanyDatabase, DeletingAHeaderRemovesAllItsLines)

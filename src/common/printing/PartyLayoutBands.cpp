@@ -205,6 +205,27 @@ ReportLayout page(const QString& name, const QString& caption, int width)
     return l;
 }
 
+ReportBand& documentHeading(ReportLayout& l, int height, bool nameItalic)
+{
+    ReportBand& h = l.pageHeader.set(QStringLiteral("Section2"), height);
+    companyBlock(h, nameItalic);
+    return h;
+}
+
+ReportLayout gatePass(const GatePassDesign& d)
+{
+    ReportLayout l = page(d.name, d.caption, d.width);
+    ReportBand& h = documentHeading(l, 4900, false);
+    title(h, QStringLiteral("VLabel"), QString::fromLatin1(d.title), 5904, 1872, 4170, d.titleHeight, 15.75);
+    dispatchHeading(h, QString::fromLatin1(d.partyCaption), 1005);
+    gatePassReferences(h, d.orderNo, d.orderDate, d.challanNo, d.challanDate);
+
+    dispatchDetail(l, d.detailHeight, {1005, 4755, 1305, 300, d.quantityField});
+    l.pageFooter.set(QStringLiteral("Section3"), d.pageFooterHeight);
+    gatePassFooter(l);
+    return l;
+}
+
 ReportLayout prepare(ReportLayout layout,
                      void (*initialize)(ReportLayout&, const LoginContext&, const PartyDocumentSnapshot&),
                      const LoginContext& ctx, const PartyDocumentSnapshot& doc)

@@ -92,6 +92,31 @@ void fill(ReportLayout& layout, const QString& item, const QString& text);
 // An A4 layout with the margins every party document prints with and an
 // empty report header; the width is each layout's own.
 ReportLayout page(const QString& name, const QString& caption, int width);
+// The page header `Section2` of a party document, `height` high, opening
+// with the company block.
+ReportBand& documentHeading(ReportLayout& layout, int height, bool nameItalic);
+
+// The layout of a gate pass, inward or outward: the company block, its
+// title in a frame, the dispatch heading with the party, the references of
+// the order and the challan it follows (the value items named by the pass),
+// the lines with the quantity in quantityField, an empty page footer and
+// the pass's report footer.
+struct GatePassDesign {
+    QString name;
+    QString caption;
+    int width;
+    const char* title;
+    int titleHeight;
+    const char* partyCaption;
+    const char* orderNo;
+    const char* orderDate;
+    const char* challanNo;
+    const char* challanDate;
+    int detailHeight;
+    const char* quantityField;
+    int pageFooterHeight;
+};
+ReportLayout gatePass(const GatePassDesign& design);
 
 // The layout filled for the saved document: `initialize` run on `layout`.
 ReportLayout prepare(ReportLayout layout,
