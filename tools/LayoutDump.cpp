@@ -10,14 +10,14 @@
 //
 // Usage: layout_dump [name-filter]  (only the layouts whose name contains it)
 
-#include "cashbank/RecPay.h"
-#include "cashbank/RecPayPetty.h"
+#include "cashbank/ReceiptPaymentNote.h"
+#include "cashbank/PettyNote.h"
 #include "common/session/LoginContext.h"
 #include "data/Amount.h"
 #include "data/Codes.h"
 #include "journal/AccLedgerMulti.h"
 #include "purchases/PurchaseOrderPrints.h"
-#include "report/ReportPaginator.h"
+#include "pageengine/ReportPaginator.h"
 #include "reports/ActivityInvoice.h"
 #include "reports/ActivityParty.h"
 #include "reports/SalePurch.h"
@@ -222,14 +222,14 @@ QList<Entry> entries()
                               .set(QStringLiteral("discount"), QVariant::fromValue(Amount()))
                               .set(QStringLiteral("tramount"), QVariant::fromValue(deductions ? Amount::fromUnits(1100000)
                                                                                              : Amount::fromUnits(1000000)));
-                          ReportLayout l = RecPay::layout();
-                          RecPay::initialize(l, ctx, type, note);
+                          ReportLayout l = ReceiptPaymentNote::layout();
+                          ReceiptPaymentNote::initialize(l, ctx, type, note);
                           return l;
                       }});
         }
         e.append({QStringLiteral("RecPayPetty/%1").arg(type), [type](const LoginContext& ctx) {
-                      ReportLayout l = RecPayPetty::layout();
-                      RecPayPetty::initialize(l, ctx, type);
+                      ReportLayout l = PettyNote::layout();
+                      PettyNote::initialize(l, ctx, type);
                       return l;
                   }});
     }

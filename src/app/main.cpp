@@ -3,7 +3,7 @@
 #include "common/session/Messages.h"
 #include "data/DbError.h"
 #include "frame/LoginForm.h"
-#include "frame/Parent.h"
+#include "frame/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(applicationIcon());
 
     QtMessages messages;
-    std::unique_ptr<Parent> mainWindow;
+    std::unique_ptr<MainWindow> mainWindow;
 
     QPointer<LoginForm> login;
     try {
@@ -34,8 +34,8 @@ int main(int argc, char** argv)
         messages.error(QString::fromLocal8Bit(e.what()));
         return 1;
     }
-    login->prepareMainWindow = [](Parent& p) { registerAllWindows(p.host()); };
-    login->keepMainWindow = [&mainWindow](std::unique_ptr<Parent> p) { mainWindow = std::move(p); };
+    login->prepareMainWindow = [](MainWindow& p) { registerAllWindows(p.host()); };
+    login->keepMainWindow = [&mainWindow](std::unique_ptr<MainWindow> p) { mainWindow = std::move(p); };
     login->show();
 
     const int result = QApplication::exec();

@@ -1,7 +1,7 @@
 #include "cashbank/CashBankNote.h"
 
-#include "cashbank/RecPay.h"
-#include "cashbank/RecPayPetty.h"
+#include "cashbank/ReceiptPaymentNote.h"
+#include "cashbank/PettyNote.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
@@ -93,14 +93,14 @@ void print(LoginContext& ctx, qint64 tranNo, int docType, const QString& pettyNa
         throw DbError(DbError::Kind::Other, QStringLiteral("The saved voucher was not found; nothing was printed."));
 
     if (notes.first().value(QStringLiteral("Nature")).toString() == pettyNature) {
-        ReportLayout l = RecPayPetty::layout();
-        RecPayPetty::initialize(l, ctx, docType);
+        ReportLayout l = PettyNote::layout();
+        PettyNote::initialize(l, ctx, docType);
         ctx.VoucherRst = notes;
         ReportHandOver::show(ctx, l, ctx.VoucherRst, ReportHandOver::ByLine::UserName);
         return;
     }
-    ReportLayout l = RecPay::layout();
-    RecPay::initialize(l, ctx, docType, notes.first());
+    ReportLayout l = ReceiptPaymentNote::layout();
+    ReceiptPaymentNote::initialize(l, ctx, docType, notes.first());
     ctx.VoucherRst = {notes.first().withoutChildren()};
     ReportHandOver::show(ctx, l, ctx.VoucherRst, ReportHandOver::ByLine::UserName);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/ReportData.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportData.h"
+#include "pageengine/ReportLayout.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -9,15 +9,15 @@
 class LoginContext;
 
 // The printed note of a saved cash or bank voucher ("Print"): the receipt
-// (payment) note of a party voucher on RecPay, of a petty voucher on
-// RecPayPetty, chosen by the voucher's stored nature.
+// (payment) note of a party voucher on ReceiptPaymentNote, of a petty voucher on
+// PettyNote, chosen by the voucher's stored nature.
 namespace CashBankNote {
 
 // Whether the document type is a payment (28, 29): the titles, captions and
 // the side of the petty lines follow it.
 bool isPayment(int docType);
 
-// What both notes (RecPay, RecPayPetty) fill alike: the company lines
+// What both notes (ReceiptPaymentNote, PettyNote) fill alike: the company lines
 // (CoName, CoAdd, CoTel) and the type's wording: the title VLabel ("RECEIPT
 // NOTE" / "PAYMENT NOTE"), PartyName ("Received From:" / "Payment To:") and
 // NatureLbl ("Receipt Type:" / "Payment Type:").

@@ -18,10 +18,10 @@
 #include "frame/QuoteSettings.h"
 #include "frame/UserLogins.h"
 #include "frame/UserRights.h"
-#include "frame/frmOtherSetting.h"
-#include "frame/frmPrint.h"
-#include "frame/frmReport.h"
-#include "frame/frmTemplate.h"
+#include "frame/CardAccountSettingWindow.h"
+#include "frame/PrintTemplateEditor.h"
+#include "frame/TemplatePreviewWindow.h"
+#include "frame/PrintTemplateListWindow.h"
 
 void registerFrameWindows(WindowRegistry& registry)
 {
@@ -45,14 +45,14 @@ void registerFrameWindows(WindowRegistry& registry)
     registry.registerWindow(WindowNames::CurrencySettings,
                             [](LoginContext& ctx, QWidget* parent) { return new CurrencySettings(ctx, parent); });
     registry.registerWindow(QStringLiteral("frmOtherSetting"),
-                            [](LoginContext& ctx, QWidget* parent) { return new frmOtherSetting(ctx, parent); });
+                            [](LoginContext& ctx, QWidget* parent) { return new CardAccountSettingWindow(ctx, parent); });
 
     // Print templates: the list, its editor and the template preview.
     registry.registerWindow(WindowNames::frmTemplate,
-                            [](LoginContext& ctx, QWidget* parent) { return new frmTemplate(ctx, parent); });
-    registry.registerWindow(QStringLiteral("frmPrint"), [](LoginContext& ctx, QWidget* parent) { return new frmPrint(ctx, parent); });
+                            [](LoginContext& ctx, QWidget* parent) { return new PrintTemplateListWindow(ctx, parent); });
+    registry.registerWindow(QStringLiteral("frmPrint"), [](LoginContext& ctx, QWidget* parent) { return new PrintTemplateEditor(ctx, parent); });
     registry.registerWindow(WindowNames::frmReport, [](LoginContext& ctx, QWidget* parent) {
-        return new frmReport([&ctx](const QString& text) { ctx.messages().plain(text); }, parent);
+        return new TemplatePreviewWindow([&ctx](const QString& text) { ctx.messages().plain(text); }, parent);
     });
 
     // Print-layout settings of the documents (their "Print Settings" buttons).

@@ -9,7 +9,7 @@
 #include "data/StartupUpkeep.h"
 #include "frame/LoginService.h"
 #include "frame/Maker.h"
-#include "frame/Parent.h"
+#include "frame/MainWindow.h"
 #include "frame/WebLink.h"
 
 #include <QComboBox>
@@ -156,7 +156,7 @@ void LoginForm::onContinue()
             return;
         }
 
-        auto mainWindow = std::make_unique<Parent>(m_messages, m_folder);
+        auto mainWindow = std::make_unique<MainWindow>(m_messages, m_folder);
         if (prepareMainWindow) prepareMainWindow(*mainWindow);
         LoginContext& ctx = mainWindow->context();
         const LoginService::Filled filled = LoginService::fillContext(ctx, m_db, userId, UserCombo->currentText(), fyid);

@@ -7,7 +7,7 @@
 #include <memory>
 
 class Messages;
-class Parent;
+class MainWindow;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -30,10 +30,10 @@ public:
 
     // Runs on the main window just made, before its context is filled and
     // it loads: the program registers its windows here, tests set seams.
-    std::function<void(Parent&)> prepareMainWindow;
+    std::function<void(MainWindow&)> prepareMainWindow;
     // Takes the main window once it is shown. Without it the main window
     // deletes itself when it closes.
-    std::function<void(std::unique_ptr<Parent>)> keepMainWindow;
+    std::function<void(std::unique_ptr<MainWindow>)> keepMainWindow;
 
     static const QString Caption;
     static const QString WrongPasswordText;

@@ -8,7 +8,7 @@
 #include "data/DbError.h"
 #include "inventory/FormParts.h"
 #include "inventory/InventoryStore.h"
-#include "inventory/StockList3.h"
+#include "inventory/BrandPriceList.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -58,11 +58,11 @@ void InvBrands::printPriceList()
     if (!brand || *brand <= 1 || m_frame->isAdding()) return;
     IBRst.clear();
     try {
-        IBRst = StockList3::priceListData(db(), *brand);
+        IBRst = BrandPriceList::priceListData(db(), *brand);
     } catch (const DbError& e) {
         IBRst.clear();
         m_ctx.messages().error(e);
         return;
     }
-    StockList3::show(m_ctx, IBRst);
+    BrandPriceList::show(m_ctx, IBRst);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inventory/InvLookupWindow.h"
-#include "report/ReportData.h"
+#include "pageengine/ReportData.h"
 
 #include <array>
 
@@ -21,7 +21,7 @@ public:
     // "Price Lists" (index 1; 0 is not used).
     std::array<QPushButton*, 2> PrintBttn{};
 
-    // The price-list data handed to the layout StockList3, which empties it.
+    // The price-list data handed to the layout BrandPriceList, which empties it.
     ReportData IBRst;
 
 private:

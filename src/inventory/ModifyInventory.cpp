@@ -17,11 +17,11 @@
 #include "inventory/InventoryRefusals.h"
 #include "inventory/InventoryStore.h"
 #include "inventory/BarCodesPrint.h"
-#include "inventory/BarCodesPrint2.h"
+#include "inventory/BarCodeSheetA4.h"
 #include "inventory/ItemListData.h"
 #include "inventory/ItemPrices.h"
-#include "inventory/StockList1.h"
-#include "inventory/StockList2.h"
+#include "inventory/ChartOfInventoryList.h"
+#include "inventory/ChartPriceList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -498,19 +498,19 @@ void ModifyInventory::print(int button)
     case 0:
     case 2:
     case 4:
-        StockList1::show(m_ctx, CIRst);
+        ChartOfInventoryList::show(m_ctx, CIRst);
         break;
     case 1:
     case 3:
     case 5:
-        StockList2::show(m_ctx, CIRst);
+        ChartPriceList::show(m_ctx, CIRst);
         break;
     default:
         // Labels of an item that is not stored (a new one not yet saved)
         // would be blank: nothing is printed.
         if (CIRst.isEmpty()) return;
         if (button == 6) BarCodesPrint::show(m_ctx, CIRst);
-        else BarCodesPrint2::show(m_ctx, CIRst);
+        else BarCodeSheetA4::show(m_ctx, CIRst);
         break;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/controls/SystemDialog.h"
-#include "report/ReportData.h"
+#include "pageengine/ReportData.h"
 
 #include <array>
 

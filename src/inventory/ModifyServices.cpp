@@ -14,7 +14,7 @@
 #include "inventory/InventoryRefusals.h"
 #include "inventory/InventoryStore.h"
 #include "inventory/ItemPrices.h"
-#include "inventory/StockList4.h"
+#include "inventory/ServiceRateList.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -229,13 +229,13 @@ void ModifyServices::printRateList(bool allCategories)
     if (!allCategories && (code.isEmpty() || m_cats->isAdding())) return;
     CSRst.clear();
     try {
-        CSRst = StockList4::rateListData(db(), code);
+        CSRst = ServiceRateList::rateListData(db(), code);
     } catch (const DbError& e) {
         CSRst.clear();
         m_ctx.messages().error(e);
         return;
     }
-    StockList4::show(m_ctx, CSRst);
+    ServiceRateList::show(m_ctx, CSRst);
 }
 
 void ModifyServices::done(int result)

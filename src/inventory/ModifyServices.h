@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportData.h"
+#include "pageengine/ReportData.h"
 
 #include "common/controls/SystemDialog.h"
 
@@ -61,7 +61,7 @@ public:
     // entries are not used).
     std::array<QPushButton*, 6> PrintBttn{};
 
-    // The rate-list data handed to the layout StockList4, which empties it.
+    // The rate-list data handed to the layout ServiceRateList, which empties it.
     ReportData CSRst;
 
     MasterDataFrame* serviceCategories() const { return m_cats; }

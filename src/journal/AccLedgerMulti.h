@@ -2,8 +2,8 @@
 
 #include "common/printing/LedgerPeriodLine.h"
 #include "journal/MultiLedgerQuery.h"
-#include "report/ReportData.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportData.h"
+#include "pageengine/ReportLayout.h"
 
 class LoginContext;
 

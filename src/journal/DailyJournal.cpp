@@ -10,7 +10,7 @@
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
 #include "data/DbError.h"
-#include "journal/GJ.h"
+#include "journal/JournalPrint.h"
 #include "journal/JournalModel.h"
 
 #include <QDateEdit>
@@ -138,8 +138,8 @@ void DailyJournal::currentRowChanged()
 void DailyJournal::onPrint()
 {
     ShowJournal();
-    ReportLayout layout = GJ::layout();
-    GJ::initialize(layout, m_ctx, LedgerDt[0]->date(), LedgerDt[1]->date());
-    GJQry = GJ::data(m_model->journal());
+    ReportLayout layout = JournalPrint::layout();
+    JournalPrint::initialize(layout, m_ctx, LedgerDt[0]->date(), LedgerDt[1]->date());
+    GJQry = JournalPrint::data(m_model->journal());
     ReportHandOver::show(m_ctx, layout, GJQry, ReportHandOver::ByLine::PrintedBy);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reporting/MultiLedgerPrintFrame.h"
-#include "report/ReportData.h"
+#include "pageengine/ReportData.h"
 
 // Prints the ledgers of many accounts at once: every account, those of a
 // main account type or sub-type, or a range of codes, for the year or a

@@ -2,7 +2,7 @@
 
 #include "common/session/MasterData.h"
 #include "data/Amount.h"
-#include "report/ReportData.h"
+#include "pageengine/ReportData.h"
 
 #include <QDate>
 #include <QList>

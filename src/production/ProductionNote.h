@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/Amount.h"
-#include "report/ReportData.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportData.h"
+#include "pageengine/ReportLayout.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -2,7 +2,7 @@
 
 #include "common/documents/DocumentPosting.h"
 #include "common/printing/TemplateReports.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportLayout.h"
 
 class LoginContext;
 class QComboBox;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportData.h"
+#include "pageengine/ReportData.h"
 
 #include <QDate>
 #include <QList>

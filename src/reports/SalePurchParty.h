@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportLayout.h"
+#include "pageengine/ReportLayout.h"
 #include "reports/SalePurch.h"
 
 class LoginContext;

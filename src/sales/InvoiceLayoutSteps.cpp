@@ -3,8 +3,8 @@
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
-#include "report/ReportFormat.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportFormat.h"
+#include "pageengine/ReportLayout.h"
 #include "sales/InvoiceSnapshot.h"
 
 namespace InvoiceLayoutSteps {

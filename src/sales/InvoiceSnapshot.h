@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Amount.h"
-#include "report/ReportData.h"
+#include "pageengine/ReportData.h"
 #include "sales/SaleInvoice.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/documents/PartyDocumentSnapshot.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportLayout.h"
 
 class LoginContext;
 class QComboBox;

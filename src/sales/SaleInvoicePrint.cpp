@@ -4,10 +4,10 @@
 #include "common/printing/ReportHandOver.h"
 #include "data/Codes.h"
 #include "sales/Invoice.h"
-#include "sales/Invoice0.h"
-#include "sales/Invoice01.h"
-#include "sales/Invoice02.h"
-#include "sales/Invoice6.h"
+#include "sales/InvoiceA4NoDiscounts.h"
+#include "sales/InvoiceHalfSheetLandscape.h"
+#include "sales/InvoiceHalfSheetPortrait.h"
+#include "sales/InvoiceReceiptRoll.h"
 #include "sales/InvoiceSnapshot.h"
 
 namespace SaleInvoicePrint {
@@ -17,10 +17,10 @@ using DocumentPrintDispatch::InvoicePrint;
 ReportLayout prepared(InvoicePrint layout, const LoginContext& ctx, const InvoiceSnapshot& invoice)
 {
     switch (layout) {
-    case InvoicePrint::Invoice0: return Invoice0::prepared(ctx, invoice);
-    case InvoicePrint::Invoice01: return Invoice01::prepared(ctx, invoice);
-    case InvoicePrint::Invoice02: return Invoice02::prepared(ctx, invoice);
-    case InvoicePrint::Invoice6: return Invoice6::prepared(ctx, invoice);
+    case InvoicePrint::InvoiceA4NoDiscounts: return InvoiceA4NoDiscounts::prepared(ctx, invoice);
+    case InvoicePrint::InvoiceHalfSheetLandscape: return InvoiceHalfSheetLandscape::prepared(ctx, invoice);
+    case InvoicePrint::InvoiceHalfSheetPortrait: return InvoiceHalfSheetPortrait::prepared(ctx, invoice);
+    case InvoicePrint::InvoiceReceiptRoll: return InvoiceReceiptRoll::prepared(ctx, invoice);
     default: break;
     }
     return Invoice::prepared(ctx, invoice);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/printing/DocumentPrintDispatch.h"
-#include "report/ReportLayout.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportLayout.h"
+#include "pageengine/ReportViewer.h"
 
 class LoginContext;
 class QComboBox;

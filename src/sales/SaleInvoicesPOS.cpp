@@ -17,7 +17,7 @@
 #include "data/DbError.h"
 #include "common/printing/DocumentPrintDispatch.h"
 #include "common/printing/ReportHandOver.h"
-#include "sales/Invoice7.h"
+#include "sales/TillReceiptRoll.h"
 #include "sales/InvoiceSnapshot.h"
 #include "sales/POSInvoiceChecks.h"
 #include "sales/POSInvoicePosting.h"
@@ -417,7 +417,7 @@ void SaleInvoicesPOS::printDocument()
             {GrTot->text(), Disc->text(), GTotal->text(), AmtWords->text(), QString(), tendered, change});
         ctx().DocType = TranSaleInvoice;
         const auto receipt = [&] {
-            return ReportHandOver::compose(Invoice7::prepared(ctx(), saved), ctx(), saved.lines, ReportHandOver::ByLine::PreparedBy);
+            return ReportHandOver::compose(TillReceiptRoll::prepared(ctx(), saved), ctx(), saved.lines, ReportHandOver::ByLine::PreparedBy);
         };
         DocumentPrintDispatch::printReceipt(ctx(), VoucherTranNo, receipt, UserSettings::posPrinter(), choosePrinter);
     } catch (const DbError& e) {

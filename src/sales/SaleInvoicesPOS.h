@@ -2,7 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "data/RightIds.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "sales/SaleInvoiceForm.h"
 
 // The till: counter sales are entered, opened, browsed and saved here. A

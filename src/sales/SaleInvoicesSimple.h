@@ -6,7 +6,7 @@
 #include "sales/SaleInvoiceConversion.h"
 #include "sales/SaleInvoiceForm.h"
 
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/ReportData.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportData.h"
+#include "pageengine/ReportLayout.h"
 #include "statements/AgingQuery.h"
 
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/printing/LedgerPeriodLine.h"
-#include "report/ReportData.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportData.h"
+#include "pageengine/ReportLayout.h"
 #include "stock/MultiBinQuery.h"
 
 class LoginContext;

@@ -2,8 +2,8 @@
 
 #include "common/documents/PettyLineModel.h"
 #include "common/documents/RowValues.h"
-#include "report/ReportData.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportData.h"
+#include "pageengine/ReportLayout.h"
 
 #include <QSqlDatabase>
 

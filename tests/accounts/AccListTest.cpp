@@ -2,7 +2,7 @@
 #include "data/Codes.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/Builders.h"
 #include "support/PdfText.h"
 #include "support/TestSession.h"

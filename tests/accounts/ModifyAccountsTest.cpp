@@ -3,7 +3,7 @@
 #include "common/controls/MasterDataFrame.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/Builders.h"
 #include "support/MasterWindows.h"
 #include "support/TestSession.h"

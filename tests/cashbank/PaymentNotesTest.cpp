@@ -1,11 +1,11 @@
 #include "VoucherFixture.h"
 
 #include "cashbank/AllocationGrid.h"
-#include "cashbank/RecPay.h"
-#include "cashbank/RecPayPetty.h"
+#include "cashbank/ReceiptPaymentNote.h"
+#include "cashbank/PettyNote.h"
 #include "common/printing/ReportHandOver.h"
-#include "common/printing/Voucher1.h"
-#include "report/ReportViewer.h"
+#include "common/printing/VoucherWithLineRemarks.h"
+#include "pageengine/ReportViewer.h"
 
 
 namespace {
@@ -96,7 +96,7 @@ TEST_F(PaymentNotes, PrintAndVoucherSaveThenPrintAndANewPaymentKeepsTheMode)
     ui::click(w, QStringLiteral("PrintBill0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 28")).toInt(), 1);
     ASSERT_TRUE(ui::waitFor([&] { return !s.modalOpened.isEmpty(); }));
-    EXPECT_EQ(s.modalOpened, QStringList{RecPay::Name});
+    EXPECT_EQ(s.modalOpened, QStringList{ReceiptPaymentNote::Name});
     EXPECT_EQ(s.ctx.DocType, TranBankPayment);
     auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
     ASSERT_NE(viewer, nullptr);
@@ -116,7 +116,7 @@ TEST_F(PaymentNotes, PrintAndVoucherSaveThenPrintAndANewPaymentKeepsTheMode)
     ui::typeCell(w->Grid, 1, PettyLineModel::ColAmount, QStringLiteral("20"));
     ui::click(w, QStringLiteral("PrintBill1"));
     ASSERT_TRUE(ui::waitFor([&] { return !s.modalOpened.isEmpty(); }));
-    EXPECT_EQ(s.modalOpened, QStringList{Voucher1::Name});
+    EXPECT_EQ(s.modalOpened, QStringList{VoucherWithLineRemarks::Name});
     viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
     ASSERT_NE(viewer, nullptr);
     const ReportPage& page = viewer->document().pages[0];

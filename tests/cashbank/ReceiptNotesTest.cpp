@@ -1,11 +1,11 @@
 #include "VoucherFixture.h"
 
 #include "cashbank/AllocationGrid.h"
-#include "cashbank/RecPay.h"
-#include "cashbank/RecPayPetty.h"
+#include "cashbank/ReceiptPaymentNote.h"
+#include "cashbank/PettyNote.h"
 #include "common/documents/AmountInWords.h"
 #include "common/printing/ReportHandOver.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 
 
 namespace {
@@ -131,7 +131,7 @@ TEST_F(ReceiptNotes, PrintAndVoucherSaveThenPrintTheStoredReceiptASecondLaterAnd
     EXPECT_TRUE(w->PrintTimer.isActive());
     EXPECT_TRUE(s.modalOpened.isEmpty());
     ASSERT_TRUE(ui::waitFor([&] { return !s.modalOpened.isEmpty(); }));
-    EXPECT_EQ(s.modalOpened, QStringList{RecPay::Name});
+    EXPECT_EQ(s.modalOpened, QStringList{ReceiptPaymentNote::Name});
     EXPECT_EQ(s.ctx.DocType, TranCashReceipt);
     auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
     ASSERT_NE(viewer, nullptr);

@@ -4,8 +4,8 @@
 #include "cashbank/CashBankPosting.h"
 #include "cashbank/CashBankVoucherForm.h"
 #include "cashbank/CashBankWindows.h"
-#include "cashbank/RecPay.h"
-#include "cashbank/RecPayPetty.h"
+#include "cashbank/ReceiptPaymentNote.h"
+#include "cashbank/PettyNote.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/AmountInWords.h"
 #include "common/documents/DocumentStore.h"
@@ -17,7 +17,7 @@
 #include "data/Codes.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
-#include "report/ReportOutput.h"
+#include "pageengine/ReportOutput.h"
 #include "support/Builders.h"
 #include "support/PdfText.h"
 #include "support/TestSession.h"
@@ -182,12 +182,12 @@ protected:
         if (data.isEmpty()) return {};
         const std::optional<CashBankKind> kind = CashBankKind::forType(docType);
         if (kind && data.first().value(QStringLiteral("Nature")).toString() == kind->pettyNature) {
-            ReportLayout l = RecPayPetty::layout();
-            RecPayPetty::initialize(l, s.ctx, docType);
+            ReportLayout l = PettyNote::layout();
+            PettyNote::initialize(l, s.ctx, docType);
             return ReportHandOver::compose(l, s.ctx, data, ReportHandOver::ByLine::UserName);
         }
-        ReportLayout l = RecPay::layout();
-        RecPay::initialize(l, s.ctx, docType, data.first());
+        ReportLayout l = ReceiptPaymentNote::layout();
+        ReceiptPaymentNote::initialize(l, s.ctx, docType, data.first());
         return ReportHandOver::compose(l, s.ctx, {data.first().withoutChildren()}, ReportHandOver::ByLine::UserName);
     }
     // The text of a document printed to a PDF file.

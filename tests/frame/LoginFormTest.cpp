@@ -4,7 +4,7 @@
 #include "data/Sql.h"
 #include "frame/LoginForm.h"
 #include "frame/LoginService.h"
-#include "frame/Parent.h"
+#include "frame/MainWindow.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempCompany.h"
 #include "support/Widgets.h"
@@ -28,7 +28,7 @@ class LoginFormTest : public ::testing::Test {
 protected:
     TempCompany company;
     ScriptedMessages messages;
-    std::unique_ptr<Parent> mainWindow;
+    std::unique_ptr<MainWindow> mainWindow;
     QPointer<LoginForm> login;
 
     void SetUp() override
@@ -56,11 +56,11 @@ protected:
     {
         delete login.data();
         login = new LoginForm(messages, company.folder());
-        login->prepareMainWindow = [](Parent& p) {
+        login->prepareMainWindow = [](MainWindow& p) {
             p.screenWidthTwips = [] { return 15360; };
             p.endProgram = [] {};
         };
-        login->keepMainWindow = [this](std::unique_ptr<Parent> p) { mainWindow = std::move(p); };
+        login->keepMainWindow = [this](std::unique_ptr<MainWindow> p) { mainWindow = std::move(p); };
         EXPECT_TRUE(ui::showActive(login));
         return login;
     }

@@ -3,7 +3,7 @@
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "frame/LoginService.h"
-#include "frame/Parent.h"
+#include "frame/MainWindow.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempCompany.h"
 #include "support/Widgets.h"
@@ -54,7 +54,7 @@ const QList<Row>& rows()
         admin("Gen25", "My L&ogo", "You do not have access to edit logo.", LogoSetting, Modal),
         admin("Gen50", "&User Logins", "You do not have access to edit user logins.", UserLogins, Modal),
         admin("Gen60", "User Ri&ghts", "You do not have access to edit user rights.", UserRights, Modal),
-        admin("Gen69", "Print Template", "You do not have access to edit printer Settings.", frmTemplate, Modeless),
+        admin("Gen69", "Print Template", "You do not have access to edit printer Settings.", PrintTemplateListWindow, Modeless),
         {"Gen70", "&Passwords", Kind::Everyone, 0, "", Password, Modal},
         admin("Gen90", "&Financial Years", "You do not have access to edit financial years.", FinancialYears, Modal),
         admin("Gen95", "Clear &Transactions", "You do not have access to clear transactions.", ClearTransactions, Modal),
@@ -164,7 +164,7 @@ class MainMenusTest : public ::testing::Test {
 protected:
     TempCompany company;
     ScriptedMessages messages;
-    std::unique_ptr<Parent> main;
+    std::unique_ptr<MainWindow> main;
     QStringList modal;
     QStringList started; // program and folder handed to the starter
 
@@ -176,9 +176,9 @@ protected:
 
     // The main window of a user after the login, every menu window
     // registered (probes for the windows built later).
-    Parent& login(int user)
+    MainWindow& login(int user)
     {
-        main = std::make_unique<Parent>(messages, company.folder());
+        main = std::make_unique<MainWindow>(messages, company.folder());
         main->endProgram = [] {};
         main->screenWidthTwips = [] { return 15360; };
         main->host().setModalRunner([this](QWidget* w) {

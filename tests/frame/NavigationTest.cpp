@@ -7,7 +7,7 @@
 #include "frame/HelpForm.h"
 #include "frame/LoginService.h"
 #include "frame/Navigation.h"
-#include "frame/Parent.h"
+#include "frame/MainWindow.h"
 #include "support/Builders.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
@@ -399,7 +399,7 @@ class NavigationInMainWindowTest : public ::testing::Test {
 protected:
     TempCompany company;
     ScriptedMessages messages;
-    std::unique_ptr<Parent> main;
+    std::unique_ptr<MainWindow> main;
 
     void TearDown() override
     {
@@ -409,7 +409,7 @@ protected:
 
     Navigation* login(int user)
     {
-        main = std::make_unique<Parent>(messages, company.folder());
+        main = std::make_unique<MainWindow>(messages, company.folder());
         main->screenWidthTwips = [] { return 15360; };
         main->host().setModalRunner([](QWidget* w) { w->show(); });
         registerAllWindows(main->host());

@@ -1,7 +1,7 @@
 #include "common/session/CompanySettings.h"
 #include "frame/CardAccounts.h"
 #include "frame/FrameWindows.h"
-#include "frame/frmOtherSetting.h"
+#include "frame/CardAccountSettingWindow.h"
 #include "support/Builders.h"
 #include "support/TestSession.h"
 #include "support/UserSettingsSandbox.h"
@@ -31,9 +31,9 @@ protected:
         s.ctx.reloadAccList();
     }
 
-    frmOtherSetting* open()
+    CardAccountSettingWindow* open()
     {
-        auto* w = qobject_cast<frmOtherSetting*>(s.ctx.windows().open(QStringLiteral("frmOtherSetting"), OpenMode::Modeless));
+        auto* w = qobject_cast<CardAccountSettingWindow*>(s.ctx.windows().open(QStringLiteral("frmOtherSetting"), OpenMode::Modeless));
         EXPECT_NE(w, nullptr);
         if (w) {
             ui::showActive(w);
@@ -43,7 +43,7 @@ protected:
         return w;
     }
 
-    static QStringList entries(frmOtherSetting* w)
+    static QStringList entries(CardAccountSettingWindow* w)
     {
         QStringList texts;
         for (int i = 0; i < w->AccCodes->rowCount(); ++i) texts << w->AccCodes->item(i)->text();
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(OtherSettingTest, OpensOnTheStoredCodeWithItsNameAndCaption)
 {
-    frmOtherSetting* w = open();
+    CardAccountSettingWindow* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->ACodeTxt->text(), QString());
     EXPECT_EQ(w->Acc->text(), QString());
@@ -102,7 +102,7 @@ TEST(CardAccounts, OfferOnlyCashAndBankAccountsContainingTheTypedText)
 
 TEST_F(OtherSettingTest, TypingShowsTheMatchingAccountsAndEnterInTheListTakesTheCode)
 {
-    frmOtherSetting* w = open();
+    CardAccountSettingWindow* w = open();
     ASSERT_NE(w, nullptr);
     ui::keys(w->ACodeTxt, QStringLiteral("city"));
     EXPECT_TRUE(w->AccCodeList->isVisible());
@@ -121,7 +121,7 @@ TEST_F(OtherSettingTest, TypingShowsTheMatchingAccountsAndEnterInTheListTakesThe
 
 TEST_F(OtherSettingTest, TheListAnswersTabEscapeAndADoubleClick)
 {
-    frmOtherSetting* w = open();
+    CardAccountSettingWindow* w = open();
     ASSERT_NE(w, nullptr);
     ui::keys(w->ACodeTxt, QStringLiteral("1000"));
     EXPECT_EQ(entries(w).size(), 3);
@@ -156,7 +156,7 @@ TEST_F(OtherSettingTest, TheListAnswersTabEscapeAndADoubleClick)
 
 TEST_F(OtherSettingTest, EscapeInTheCodeBoxEmptiesItAndTheNameAndHidesTheList)
 {
-    frmOtherSetting* w = open();
+    CardAccountSettingWindow* w = open();
     ASSERT_NE(w, nullptr);
     ui::keys(w->ACodeTxt, QStringLiteral("11001001"));
     EXPECT_EQ(w->Acc->text(), QStringLiteral("City Bank"));
@@ -172,7 +172,7 @@ TEST_F(OtherSettingTest, EscapeInTheCodeBoxEmptiesItAndTheNameAndHidesTheList)
 TEST_F(OtherSettingTest, SaveStoresTheCodeAsTypedAndKeepsTheWindowOpen)
 {
     UserSettings::setCardPaymentAccount(QStringLiteral("10001001"));
-    frmOtherSetting* w = open();
+    CardAccountSettingWindow* w = open();
     ASSERT_NE(w, nullptr);
     for (const QString& typed : {QStringLiteral("99999999"), QStringLiteral("abc"), QString()}) {
         w->ACodeTxt->selectAll();
@@ -189,7 +189,7 @@ TEST_F(OtherSettingTest, SaveStoresTheCodeAsTypedAndKeepsTheWindowOpen)
 
 TEST_F(OtherSettingTest, WithAnEmptyAccountCacheTheNameBoxKeepsItsText)
 {
-    frmOtherSetting* w = open();
+    CardAccountSettingWindow* w = open();
     ASSERT_NE(w, nullptr);
     ui::keys(w->ACodeTxt, QStringLiteral("10001001"));
     EXPECT_EQ(w->Acc->text(), QStringLiteral("Cash in Hand"));

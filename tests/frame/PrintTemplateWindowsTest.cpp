@@ -1,8 +1,8 @@
 #include "common/printing/TemplateReports.h"
 #include "data/Sql.h"
 #include "frame/FrameWindows.h"
-#include "frame/frmPrint.h"
-#include "frame/frmTemplate.h"
+#include "frame/PrintTemplateEditor.h"
+#include "frame/PrintTemplateListWindow.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
 
@@ -66,9 +66,9 @@ protected:
         return list;
     }
 
-    frmTemplate* openList()
+    PrintTemplateListWindow* openList()
     {
-        auto* w = qobject_cast<frmTemplate*>(s.host->open(QStringLiteral("frmTemplate"), OpenMode::Child));
+        auto* w = qobject_cast<PrintTemplateListWindow*>(s.host->open(QStringLiteral("frmTemplate"), OpenMode::Child));
         EXPECT_NE(w, nullptr);
         if (w) {
             EXPECT_TRUE(ui::showActive(w));
@@ -76,7 +76,7 @@ protected:
         return w;
     }
 
-    frmPrint* editor() const { return qobject_cast<frmPrint*>(s.host->find(QStringLiteral("frmPrint"))); }
+    PrintTemplateEditor* editor() const { return qobject_cast<PrintTemplateEditor*>(s.host->find(QStringLiteral("frmPrint"))); }
 
     static QStringList gridRow(QTableWidget* grid, int r)
     {
@@ -85,14 +85,14 @@ protected:
         return cells;
     }
 
-    static void chooseFile(frmPrint* e, const QString& file)
+    static void chooseFile(PrintTemplateEditor* e, const QString& file)
     {
         const QList<QListWidgetItem*> found = e->rptName->findItems(file, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << file.toStdString();
         ui::pickRow(e, QStringLiteral("rptName"), e->rptName->row(found.first()));
     }
 
-    void save(frmPrint* e)
+    void save(PrintTemplateEditor* e)
     {
         ui::click(e, QStringLiteral("Command1"));
         ui::settle();
@@ -106,7 +106,7 @@ TEST_F(PrintTemplateWindowsTest, TheListShowsEveryTemplateNumberedInTableOrder)
     add(5, QStringLiteral("Quotation"), QStringLiteral("Quote A"), QStringLiteral("quote.rpt"), "1");
     add(9, QStringLiteral("Sales Order"), QStringLiteral("Order"), QStringLiteral("Order.RPT"), "0");
     add(20, QStringLiteral("My Own Kind"), QStringLiteral("Odd"), QStringLiteral("odd.rpt"), "1");
-    frmTemplate* w = openList();
+    PrintTemplateListWindow* w = openList();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Print Template List"));
 
@@ -114,7 +114,7 @@ TEST_F(PrintTemplateWindowsTest, TheListShowsEveryTemplateNumberedInTableOrder)
     QStringList headings;
     for (int c = 0; c < grid->columnCount(); ++c) headings.append(grid->horizontalHeaderItem(c)->text());
     EXPECT_EQ(headings, (QStringList{"", "SN", "Type", "Name", "File", "Active", ""}));
-    EXPECT_TRUE(grid->isColumnHidden(frmTemplate::ColId));
+    EXPECT_TRUE(grid->isColumnHidden(PrintTemplateListWindow::ColId));
     ASSERT_EQ(ui::rowCount(grid), 3);
     EXPECT_EQ(gridRow(grid, 0), (QStringList{"5", "1", "Quotation", "Quote A", "quote.rpt", "Yes", ""}));
     EXPECT_EQ(gridRow(grid, 1), (QStringList{"9", "2", "Sales Order", "Order", "Order.RPT", "No", ""}));
@@ -125,12 +125,12 @@ TEST_F(PrintTemplateWindowsTest, ADoubleClickOrDeleteOpensTheTemplateInTheEditor
 {
     add(5, QStringLiteral("Quotation"), QStringLiteral("Quote A"), QStringLiteral("quote.rpt"), "1");
     add(9, QStringLiteral("Own Kind"), QStringLiteral("Gone"), QStringLiteral("missing.rpt"), "0");
-    frmTemplate* w = openList();
+    PrintTemplateListWindow* w = openList();
     ASSERT_NE(w, nullptr);
     QTableWidget* grid = w->FG;
 
-    ui::doubleClickCell(grid, 0, frmTemplate::ColName);
-    frmPrint* e = editor();
+    ui::doubleClickCell(grid, 0, PrintTemplateListWindow::ColName);
+    PrintTemplateEditor* e = editor();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Print Settings"));
     EXPECT_EQ(e->lblRef->text(), QStringLiteral("5"));
@@ -160,14 +160,14 @@ TEST_F(PrintTemplateWindowsTest, ADoubleClickOrDeleteOpensTheTemplateInTheEditor
 TEST_F(PrintTemplateWindowsTest, AddNewStartsEmptyAndItsSaveAddsATemplateOfferedAtOnce)
 {
     add(5, QStringLiteral("Quotation"), QStringLiteral("Quote A"), QStringLiteral("quote.rpt"), "1");
-    frmTemplate* w = openList();
+    PrintTemplateListWindow* w = openList();
     ASSERT_NE(w, nullptr);
-    ui::doubleClickCell(w->FG, 0, frmTemplate::ColName);
+    ui::doubleClickCell(w->FG, 0, PrintTemplateListWindow::ColName);
     ASSERT_NE(editor(), nullptr);
 
     // With a template loaded, "Add New" empties the editor, so its Save adds.
     ui::click(w, QStringLiteral("Command2"));
-    frmPrint* e = editor();
+    PrintTemplateEditor* e = editor();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->lblRef->text(), QString());
     EXPECT_EQ(e->cmbType->currentText(), QString());
@@ -193,7 +193,7 @@ TEST_F(PrintTemplateWindowsTest, AddNewStartsEmptyAndItsSaveAddsATemplateOffered
     // The list shows it when it is opened again.
     w->close();
     ui::settle();
-    frmTemplate* again = openList();
+    PrintTemplateListWindow* again = openList();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(gridRow(again->FG, 1).mid(1, 5), (QStringList{"2", "Quotation", "Quote B", "challan.rpt", "Yes"}));
 }
@@ -201,10 +201,10 @@ TEST_F(PrintTemplateWindowsTest, AddNewStartsEmptyAndItsSaveAddsATemplateOffered
 TEST_F(PrintTemplateWindowsTest, SaveAsksForANameThenAFileAndUpdatesTheTemplateBeingEdited)
 {
     add(5, QStringLiteral("Quotation"), QStringLiteral("Quote A"), QStringLiteral("quote.rpt"), "1");
-    frmTemplate* w = openList();
+    PrintTemplateListWindow* w = openList();
     ASSERT_NE(w, nullptr);
     ui::click(w, QStringLiteral("Command2"));
-    frmPrint* e = editor();
+    PrintTemplateEditor* e = editor();
     ASSERT_NE(e, nullptr);
 
     chooseFile(e, QStringLiteral("quote.rpt"));
@@ -219,7 +219,7 @@ TEST_F(PrintTemplateWindowsTest, SaveAsksForANameThenAFileAndUpdatesTheTemplateB
 
     // Editing: a type of the user's own is stored as typed; clearing
     // "Active" withdraws the template from the document windows.
-    ui::doubleClickCell(w->FG, 0, frmTemplate::ColName);
+    ui::doubleClickCell(w->FG, 0, PrintTemplateListWindow::ColName);
     ui::type(e, QStringLiteral("cmbType"), QStringLiteral("Proforma"));
     ui::type(e, QStringLiteral("txtName"), QStringLiteral("Quote A2"));
     chooseFile(e, QStringLiteral("Order.RPT"));
@@ -234,7 +234,7 @@ TEST_F(PrintTemplateWindowsTest, SaveAsksForANameThenAFileAndUpdatesTheTemplateB
     EXPECT_EQ(list.count(), 0);
 
     // A template removed meanwhile: Save writes nothing and the editor stays.
-    ui::doubleClickCell(w->FG, 0, frmTemplate::ColName);
+    ui::doubleClickCell(w->FG, 0, PrintTemplateListWindow::ColName);
     e = editor();
     ASSERT_NE(e, nullptr);
     Sql::run(s.db(), QStringLiteral("DELETE FROM tblPrint"));

@@ -4,9 +4,9 @@
 #include "data/Sql.h"
 #include "frame/FrameWindows.h"
 #include "frame/LoginService.h"
-#include "frame/Parent.h"
-#include "frame/frmReport.h"
-#include "report/ReportViewer.h"
+#include "frame/MainWindow.h"
+#include "frame/TemplatePreviewWindow.h"
+#include "pageengine/ReportViewer.h"
 #include "support/Builders.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
@@ -139,7 +139,7 @@ TEST(TemplatePreview, TheMainWindowsCancelButtonClosesThePreview)
 {
     TempCompany company;
     ScriptedMessages messages;
-    Parent main(messages, company.folder());
+    MainWindow main(messages, company.folder());
     main.endProgram = [] {};
     main.screenWidthTwips = [] { return 15360; };
     registerAllWindows(main.host());

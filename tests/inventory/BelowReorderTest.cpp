@@ -2,7 +2,7 @@
 #include "common/session/WindowNames.h"
 #include "inventory/InvBelowReorder.h"
 #include "inventory/InventoryWindows.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "InventoryTestData.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "inventory/InvBrands.h"
 #include "inventory/InvLocations.h"
 #include "inventory/InventoryWindows.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "InventoryTestData.h"
 
 #include <gtest/gtest.h>

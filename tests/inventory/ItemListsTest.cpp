@@ -4,7 +4,7 @@
 #include "inventory/InventoryWindows.h"
 #include "inventory/ItemListData.h"
 #include "inventory/ModifyInventory.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/UserSettingsSandbox.h"
 #include "InventoryTestData.h"
 

@@ -2,7 +2,7 @@
 #include "common/controls/MasterDataFrame.h"
 #include "inventory/InventoryWindows.h"
 #include "inventory/ModifyServices.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/UserSettingsSandbox.h"
 #include "InventoryTestData.h"
 

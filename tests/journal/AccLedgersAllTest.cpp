@@ -4,7 +4,7 @@
 #include "data/Dates.h"
 #include "journal/AccLedgers.h"
 #include "journal/AccountTotalsQuery.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 
 #include <QClipboard>
 #include <QTableView>

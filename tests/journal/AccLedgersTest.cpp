@@ -5,7 +5,7 @@
 #include "data/Dates.h"
 #include "journal/AccLedger.h"
 #include "journal/AccLedgers.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/XlsxCells.h"
 
 #include <QTableView>

@@ -6,7 +6,7 @@
 #include "journal/DailyJournal.h"
 #include "journal/JournalModel.h"
 #include "journal/PrintVouchers.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/DocumentWindowStub.h"
 
 #include <QRadioButton>

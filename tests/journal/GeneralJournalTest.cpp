@@ -2,7 +2,7 @@
 
 #include "app/Registrations.h"
 #include "common/printing/ReportHandOver.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/DbFaults.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "journal/MultiLedgerQuery.h"
 #include "journal/PrintLedgers.h"
 #include "journal/RunningBalances.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 
 #include <QRadioButton>
 

@@ -7,7 +7,7 @@
 #include "production/JobLedgers.h"
 #include "production/Production.h"
 #include "production/ProductionPosting.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 
 #include <QTableView>
 

@@ -7,7 +7,7 @@
 #include "production/JobCardRpt.h"
 #include "production/JobStore.h"
 #include "production/Jobs.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/MasterWindows.h"
 
 #include <QPlainTextEdit>

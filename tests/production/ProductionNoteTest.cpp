@@ -3,7 +3,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "production/Production.h"
 #include "production/ProductionNote.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "inventory/InventoryWindows.h"
 #include "inventory/ProductSerial.h"
 #include "purchases/GatePassesIn.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/PartySnapshots.h"
 #include "support/SaveRefusals.h"
 

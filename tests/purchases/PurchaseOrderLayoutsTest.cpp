@@ -2,7 +2,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "data/Codes.h"
 #include "purchases/PurchaseOrderPrints.h"
-#include "report/ReportOutput.h"
+#include "pageengine/ReportOutput.h"
 #include "support/PartySnapshots.h"
 #include "support/PdfText.h"
 #include "support/TestSession.h"

@@ -5,7 +5,7 @@
 #include "common/session/WindowNames.h"
 #include "data/DocumentRules.h"
 #include "purchases/PurchaseOrders.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/PartySnapshots.h"
 #include "support/SaveRefusals.h"
 

@@ -8,8 +8,8 @@
 #include "frame/FrameWindows.h"
 #include "purchases/PurchasePosting.h"
 #include "purchases/PurchasePrint.h"
-#include "report/ReportOutput.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportOutput.h"
+#include "pageengine/ReportViewer.h"
 #include "support/PdfText.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "data/Dates.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "reports/ActivityReportInvoice.h"
 #include "reports/OpenItemActivityQuery.h"
 #include "reports/ReportRowsModel.h"

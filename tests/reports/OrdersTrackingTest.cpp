@@ -4,7 +4,7 @@
 #include "data/Codes.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "reports/OrderTrackingQuery.h"
 #include "reports/OrdersTracking.h"
 #include "reports/ReportRowsModel.h"

@@ -3,7 +3,7 @@
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "reports/AnalysisWindow.h"
 #include "reports/ReportsWindows.h"
 #include "support/Builders.h"

@@ -5,7 +5,7 @@
 #include "data/Codes.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "reports/ReportsWindows.h"
 #include "reports/SummaryModel.h"
 #include "reports/SummaryReport.h"

@@ -10,7 +10,7 @@
 #include "data/Codes.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "reports/ReportsWindows.h"
 #include "support/Builders.h"
 #include "support/DocumentWindowStub.h"

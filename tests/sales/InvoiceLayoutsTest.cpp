@@ -1,5 +1,5 @@
 #include "common/printing/ReportHandOver.h"
-#include "report/ReportOutput.h"
+#include "pageengine/ReportOutput.h"
 #include "sales/InvoiceSnapshot.h"
 #include "sales/SaleInvoicePrint.h"
 #include "support/PdfText.h"
@@ -200,7 +200,7 @@ TEST_F(InvoiceLayouts, ServiceInvoicesAndCancelledInvoicesAndNegativeAmounts)
     InvoiceSnapshot service = fixtureInvoice();
     service.kind = SaleInvoice::Service;
     service.Balance = QStringLiteral("(10.00)");
-    for (const InvoicePrint layout : {InvoicePrint::Invoice, InvoicePrint::Invoice0}) {
+    for (const InvoicePrint layout : {InvoicePrint::Invoice, InvoicePrint::InvoiceA4NoDiscounts}) {
         const ReportPage p = compose(layout, 1, service).pages[0];
         EXPECT_EQ(text(p, "VLabel").text, QStringLiteral("SERVICE INVOICE"));
         for (const char* hidden : {"Label3", "Lbl5", "Text29", "Text37", "Text30"}) EXPECT_FALSE(printed(p, hidden)) << hidden;
@@ -223,7 +223,7 @@ TEST_F(InvoiceLayouts, ServiceInvoicesAndCancelledInvoicesAndNegativeAmounts)
 
 TEST_F(InvoiceLayouts, A4InvoiceWithoutDiscountColumnTotalsEveryDiscountAndClosesUpWithoutOne)
 {
-    const ReportPage p = compose(InvoicePrint::Invoice0, 12).pages[0];
+    const ReportPage p = compose(InvoicePrint::InvoiceA4NoDiscounts, 12).pages[0];
     EXPECT_EQ(text(p, "Lbl1").text, QStringLiteral("Amount"));
     for (const char* gone : {"Lbl3", "Lbl2", "Text33", "Text36", "Function2", "Function3"}) EXPECT_FALSE(printed(p, gone)) << gone;
     // The customer box gains the customer's TRN; the company TRN prints on
@@ -245,7 +245,7 @@ TEST_F(InvoiceLayouts, A4InvoiceWithoutDiscountColumnTotalsEveryDiscountAndClose
     InvoiceSnapshot additional = fixtureInvoice();
     additional.Disc = QStringLiteral("0.00");
     additional.Discount = QStringLiteral("5.00");
-    const ReportPage a = compose(InvoicePrint::Invoice0, 2, additional).pages[0];
+    const ReportPage a = compose(InvoicePrint::InvoiceA4NoDiscounts, 2, additional).pages[0];
     EXPECT_EQ(text(a, "T1").text, QStringLiteral("5.00"));
     EXPECT_TRUE(printed(a, "T2"));
 
@@ -254,7 +254,7 @@ TEST_F(InvoiceLayouts, A4InvoiceWithoutDiscountColumnTotalsEveryDiscountAndClose
     InvoiceSnapshot none = fixtureInvoice();
     none.Disc = QStringLiteral("0.00");
     none.Discount = QStringLiteral("0.00");
-    const ReportDocument doc = compose(InvoicePrint::Invoice0, 2, none);
+    const ReportDocument doc = compose(InvoicePrint::InvoiceA4NoDiscounts, 2, none);
     const ReportPage& n = doc.pages[0];
     for (const char* gone : {"TLbl1", "T1", "TLbl2", "T2"}) EXPECT_FALSE(printed(n, gone)) << gone;
     const int top = text(n, "TLbl").rect.top() - 288;
@@ -270,7 +270,7 @@ TEST_F(InvoiceLayouts, A4InvoiceWithoutDiscountColumnTotalsEveryDiscountAndClose
 
 TEST_F(InvoiceLayouts, HalfSheetLandscapeKeepsToTheUpperHalfOfAnA4Sheet)
 {
-    const ReportDocument doc = compose(InvoicePrint::Invoice01, 3);
+    const ReportDocument doc = compose(InvoicePrint::InvoiceHalfSheetLandscape, 3);
     ASSERT_EQ(doc.pageCount(), 1);
     const ReportPage& p = doc.pages[0];
     EXPECT_EQ(p.width, 11906);
@@ -297,7 +297,7 @@ TEST_F(InvoiceLayouts, HalfSheetLandscapeKeepsToTheUpperHalfOfAnA4Sheet)
     EXPECT_EQ(text(p, "WrdsLbl").text, fixtureInvoice().AmtWords);
 
     // Own letterhead: no company lines, TRN or heading bar, and its margin.
-    const ReportPage l = compose(InvoicePrint::Invoice01, 13).pages[0];
+    const ReportPage l = compose(InvoicePrint::InvoiceHalfSheetLandscape, 13).pages[0];
     for (const char* name : {"CoName", "CoAdd", "CoTel", "lblTRN"}) EXPECT_FALSE(printed(l, name)) << name;
     EXPECT_FALSE(l.hasBox(QStringLiteral("HeadLine")));
     EXPECT_EQ(text(l, "DocNo").rect.top(), 2000 + 1152);
@@ -327,7 +327,7 @@ TEST_F(InvoiceLayouts, HalfSheetTotalRowsCloseUp)
         inv.Discount = QString::fromLatin1(c.discount);
         inv.Carriage = QString::fromLatin1(c.vat);
         inv.NetTotal = QString::fromLatin1(c.net);
-        const ReportPage p = compose(InvoicePrint::Invoice01, 3, inv).pages[0];
+        const ReportPage p = compose(InvoicePrint::InvoiceHalfSheetLandscape, 3, inv).pages[0];
         const int footerTop = 16838 - 8800 - 1440;
         QStringList shown;
         QList<int> tops;
@@ -344,7 +344,7 @@ TEST_F(InvoiceLayouts, HalfSheetTotalRowsCloseUp)
 
 TEST_F(InvoiceLayouts, HalfSheetPortraitIsANarrowColumnWithEmailAndDescription)
 {
-    const ReportDocument doc = compose(InvoicePrint::Invoice02, 4);
+    const ReportDocument doc = compose(InvoicePrint::InvoiceHalfSheetPortrait, 4);
     const ReportPage& p = doc.pages[0];
     EXPECT_EQ(p.width, 11906);
     for (const PageText& t : p.texts) EXPECT_GE(t.rect.left(), 2400) << t.name.toStdString();
@@ -365,7 +365,7 @@ TEST_F(InvoiceLayouts, HalfSheetPortraitIsANarrowColumnWithEmailAndDescription)
     EXPECT_EQ(text(p, "WrdsLbl").rect.top(), footerTop + 864);
 
     // Own letterhead: the e-mail line stays, the company lines and TRN go.
-    const ReportPage l = compose(InvoicePrint::Invoice02, 14).pages[0];
+    const ReportPage l = compose(InvoicePrint::InvoiceHalfSheetPortrait, 14).pages[0];
     for (const char* name : {"CoName", "CoAdd", "CoTel", "lblTRN"}) EXPECT_FALSE(printed(l, name)) << name;
     EXPECT_EQ(text(l, "lblEmail").text, QStringLiteral("Email : sales@acme.test"));
     EXPECT_EQ(text(l, "DocNo").rect.top(), 2000 + 1296);
@@ -375,7 +375,7 @@ TEST_F(InvoiceLayouts, ReceiptIsAsLongAsItsLinesAndTotalsItsOwnAmounts)
 {
     InvoiceSnapshot receipt = fixtureInvoice();
     receipt.cancelled = true;
-    const ReportDocument doc = compose(InvoicePrint::Invoice6, 16, receipt);
+    const ReportDocument doc = compose(InvoicePrint::InvoiceReceiptRoll, 16, receipt);
     ASSERT_EQ(doc.pageCount(), 1);
     const ReportPage& p = doc.pages[0];
     EXPECT_EQ(p.width, 4535);
@@ -397,7 +397,7 @@ TEST_F(InvoiceLayouts, ReceiptIsAsLongAsItsLinesAndTotalsItsOwnAmounts)
     for (int i = 3; i <= 12; ++i)
         longer.lines.append(line(i, QStringLiteral("Item"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
                                  QStringLiteral("0"), QStringLiteral("1")));
-    EXPECT_EQ(compose(InvoicePrint::Invoice6, 6, longer).pages[0].height - compose(InvoicePrint::Invoice6, 6).pages[0].height,
+    EXPECT_EQ(compose(InvoicePrint::InvoiceReceiptRoll, 6, longer).pages[0].height - compose(InvoicePrint::InvoiceReceiptRoll, 6).pages[0].height,
               10 * 291);
 
     // Discount 10 on gross 100 with VAT 4.50; then neither discount nor VAT.
@@ -409,13 +409,13 @@ TEST_F(InvoiceLayouts, ReceiptIsAsLongAsItsLinesAndTotalsItsOwnAmounts)
     small.Discount = QStringLiteral("0.00");
     small.Carriage = QStringLiteral("4.50");
     small.NetTotal = QStringLiteral("94.50");
-    const ReportPage s1 = compose(InvoicePrint::Invoice6, 7, small).pages[0];
+    const ReportPage s1 = compose(InvoicePrint::InvoiceReceiptRoll, 7, small).pages[0];
     EXPECT_EQ((QStringList{text(s1, "Function1").text, text(s1, "T1").text, text(s1, "T3").text, text(s1, "T4").text}),
               (QStringList{"100.00", "(10.00)", "4.50", "94.50"}));
     small.Disc = QStringLiteral("0.00");
     small.Carriage = QStringLiteral("0.00");
     small.NetTotal = QStringLiteral("100.00");
-    const ReportPage s2 = compose(InvoicePrint::Invoice6, 7, small).pages[0];
+    const ReportPage s2 = compose(InvoicePrint::InvoiceReceiptRoll, 7, small).pages[0];
     for (const char* hidden : {"T1", "T3", "T4"}) EXPECT_FALSE(printed(s2, hidden)) << hidden;
     EXPECT_EQ(text(s2, "PrintByLbl").rect.top(), text(s2, "TLbl").rect.top() - 160 + 720);
 }
@@ -427,10 +427,10 @@ TEST_F(InvoiceLayouts, EachLayoutWritesAPdfWithTheInvoiceNumberAndTotal)
         int code;
         const char* total;
     } cases[] = {{InvoicePrint::Invoice, 1, "2,709.00"},
-                 {InvoicePrint::Invoice0, 2, "2,709.00"},
-                 {InvoicePrint::Invoice01, 3, "2,709.00"},
-                 {InvoicePrint::Invoice02, 4, "2709.00"},
-                 {InvoicePrint::Invoice6, 6, "2709.00"}};
+                 {InvoicePrint::InvoiceA4NoDiscounts, 2, "2,709.00"},
+                 {InvoicePrint::InvoiceHalfSheetLandscape, 3, "2,709.00"},
+                 {InvoicePrint::InvoiceHalfSheetPortrait, 4, "2709.00"},
+                 {InvoicePrint::InvoiceReceiptRoll, 6, "2709.00"}};
     QTemporaryDir dir;
     for (const auto& c : cases) {
         const ReportDocument doc = compose(c.layout, c.code);

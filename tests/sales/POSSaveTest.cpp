@@ -4,7 +4,7 @@
 #include "common/printing/TemplateReports.h"
 #include "common/session/CompanySettings.h"
 #include "data/Codes.h"
-#include "sales/Invoice7.h"
+#include "sales/TillReceiptRoll.h"
 #include "sales/InvoiceSnapshot.h"
 #include "sales/POSInvoiceChecks.h"
 #include "sales/POSInvoicePosting.h"
@@ -175,7 +175,7 @@ protected:
     ReportPage page(const InvoiceSnapshot& i)
     {
         const ReportDocument doc =
-            ReportHandOver::compose(Invoice7::prepared(s.ctx, i), s.ctx, i.lines, ReportHandOver::ByLine::PreparedBy);
+            ReportHandOver::compose(TillReceiptRoll::prepared(s.ctx, i), s.ctx, i.lines, ReportHandOver::ByLine::PreparedBy);
         EXPECT_EQ(doc.pageCount(), 1);
         EXPECT_TRUE(doc.missingFields.isEmpty()) << doc.missingFields.join(u',').toStdString();
         return doc.pages.value(0);

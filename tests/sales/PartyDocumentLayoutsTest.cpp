@@ -1,7 +1,7 @@
 #include "common/printing/PartyLayoutBands.h"
 #include "common/printing/ReportHandOver.h"
 #include "data/Codes.h"
-#include "report/ReportOutput.h"
+#include "pageengine/ReportOutput.h"
 #include "sales/DispatchPrints.h"
 #include "sales/OrderPrints.h"
 #include "support/PartySnapshots.h"

@@ -4,7 +4,7 @@
 #include "common/printing/TemplateReports.h"
 #include "data/Codes.h"
 #include "frame/FrameWindows.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "sales/DeliveryChallans.h"
 #include "sales/GatePassesOut.h"
 #include "sales/Quotations.h"

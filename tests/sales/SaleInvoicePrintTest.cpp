@@ -3,7 +3,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/TemplateReports.h"
 #include "frame/FrameWindows.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/PartySnapshots.h"
 #include "support/PdfText.h"
 

@@ -5,7 +5,7 @@
 #include "common/printing/TradeLayoutBands.h"
 #include "data/Codes.h"
 #include "data/DocumentRules.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "sales/SaleInvoicePosting.h"
 #include "sales/SaleReturnPosting.h"
 #include "sales/SaleReturnPrint.h"

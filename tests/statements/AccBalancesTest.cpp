@@ -4,7 +4,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "data/Dates.h"
 #include "journal/AccLedgers.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "statements/AccBalances.h"
 #include "support/DbFaults.h"
 #include "support/XlsxCells.h"

@@ -7,7 +7,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "data/Dates.h"
 #include "journal/LedgerQuery.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "sales/SaleInvoicePosting.h"
 #include "sales/SaleInvoicesSimple.h"
 #include "statements/AgingWindow.h"

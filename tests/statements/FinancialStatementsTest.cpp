@@ -3,7 +3,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "common/session/WeightedAverageCostUpdate.h"
 #include "data/Dates.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "statements/BalanceSheet.h"
 #include "statements/BalanceSheetQuery.h"
 #include "statements/ClosingStockPosting.h"

@@ -3,7 +3,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "common/reporting/ReportFilterBoxes.h"
 #include "journal/AccLedgers.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "statements/PartyBalances.h"
 #include "statements/TrialBalanceQuery.h"
 #include "support/DbFaults.h"

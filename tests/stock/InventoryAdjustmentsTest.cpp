@@ -1,7 +1,7 @@
 #include "StockFixture.h"
 
 #include "common/printing/ReportHandOver.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "stock/AdjustmentPosting.h"
 #include "stock/InventoryAdjustments.h"
 #include "common/session/WindowNames.h"

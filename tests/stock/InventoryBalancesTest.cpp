@@ -5,7 +5,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "common/session/WindowNames.h"
 #include "data/Dates.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "stock/InventoryBalances.h"
 #include "stock/InventoryLedgers.h"
 #include "support/XlsxCells.h"

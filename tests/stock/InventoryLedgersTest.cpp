@@ -5,7 +5,7 @@
 #include "common/session/WindowNames.h"
 #include "common/printing/ReportHandOver.h"
 #include "data/Dates.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "stock/InventoryLedgers.h"
 #include "support/DocumentWindowStub.h"
 #include "support/XlsxCells.h"

@@ -4,7 +4,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "common/session/WindowNames.h"
 #include "data/Dates.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "stock/ItemLedgerQuery.h"
 #include "stock/MultiBinQuery.h"
 #include "stock/PrintBins.h"

@@ -1,8 +1,8 @@
 #include "StockFixture.h"
 
 #include "common/printing/ReportHandOver.h"
-#include "report/ReportOutput.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportOutput.h"
+#include "pageengine/ReportViewer.h"
 #include "stock/InventoryAdjustments.h"
 #include "stock/InventoryTransfers.h"
 #include "stock/StockNote.h"

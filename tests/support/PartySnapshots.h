@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/documents/PartyDocumentSnapshot.h"
-#include "report/ReportPage.h"
+#include "pageengine/ReportPage.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "common/session/WindowNames.h"
 #include "data/RightIds.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/DbFaults.h"
 #include "years/OpenItemModel.h"
 #include "years/OpeningAccounts.h"

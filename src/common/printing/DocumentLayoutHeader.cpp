@@ -2,7 +2,7 @@
 
 #include "common/session/LoginContext.h"
 #include "common/printing/ReportHandOver.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportLayout.h"
 
 void DocumentLayoutHeader::apply(ReportLayout& layout, const LoginContext& ctx, int layoutCode, bool cancelled) const
 {

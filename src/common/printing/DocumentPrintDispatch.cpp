@@ -3,7 +3,7 @@
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "data/DbError.h"
-#include "report/ReportOutput.h"
+#include "pageengine/ReportOutput.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,18 +18,18 @@ InvoicePrint invoicePrint(int invoiceType, int customInvoice)
         return InvoicePrint::Invoice;
     case 2:
     case 12:
-        return customInvoice != 0 ? InvoicePrint::FixedTemplate : InvoicePrint::Invoice0;
+        return customInvoice != 0 ? InvoicePrint::FixedTemplate : InvoicePrint::InvoiceA4NoDiscounts;
     case 3:
     case 13:
-        return InvoicePrint::Invoice01;
+        return InvoicePrint::InvoiceHalfSheetLandscape;
     case 4:
     case 14:
-        return InvoicePrint::Invoice02;
+        return InvoicePrint::InvoiceHalfSheetPortrait;
     case 6:
     case 16:
     case 7:
     case 17:
-        return InvoicePrint::Invoice6;
+        return InvoicePrint::InvoiceReceiptRoll;
     default:
         return InvoicePrint::Nothing;
     }

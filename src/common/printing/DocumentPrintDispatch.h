@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/printing/TemplateReports.h"
-#include "report/ReportPage.h"
+#include "pageengine/ReportPage.h"
 
 #include <QString>
 
@@ -23,10 +23,10 @@ namespace DocumentPrintDispatch {
 enum class InvoicePrint {
     Nothing,       // a code of no layout
     Invoice,       // 1, 11: A4 with a discount column
-    Invoice0,      // 2, 12: A4 without it
-    Invoice01,     // 3, 13: half sheet, landscape
-    Invoice02,     // 4, 14: half sheet, portrait
-    Invoice6,      // 6, 16, 7, 17: 80 mm receipt
+    InvoiceA4NoDiscounts,      // 2, 12: A4 without it
+    InvoiceHalfSheetLandscape,     // 3, 13: half sheet, landscape
+    InvoiceHalfSheetPortrait,     // 4, 14: half sheet, portrait
+    InvoiceReceiptRoll,      // 6, 16, 7, 17: 80 mm receipt
     FixedTemplate, // 2, 12 when the per-user setting "Custom Invoice" is on: the fixed invoice template, printed at once
 };
 // customInvoice: the per-user setting (TemplateReports::customInvoiceSetting).

@@ -1,7 +1,7 @@
 #include "common/printing/LedgerPeriodLine.h"
 
 #include "data/Dates.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportLayout.h"
 
 QString ledgerPeriodLine(bool period, const QDate& from, const QDate& to, const QDate& today, const QString& separator)
 {

@@ -3,8 +3,8 @@
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowRegistry.h"
-#include "report/ReportPaginator.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportPaginator.h"
+#include "pageengine/ReportViewer.h"
 
 #include <QDir>
 

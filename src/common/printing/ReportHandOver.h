@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report/ReportData.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPage.h"
+#include "pageengine/ReportData.h"
+#include "pageengine/ReportLayout.h"
+#include "pageengine/ReportPage.h"
 
 #include <QString>
 

@@ -7,9 +7,9 @@
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
-#include "report/ReportOutput.h"
-#include "report/ReportPaginator.h"
-#include "report/ReportTemplate.h"
+#include "pageengine/ReportOutput.h"
+#include "pageengine/ReportPaginator.h"
+#include "pageengine/ReportTemplate.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/ReportPage.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportPage.h"
+#include "pageengine/ReportViewer.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -81,7 +81,7 @@ void offerTemplates(const LoginContext& ctx, QComboBox* cmbPrint, const QString&
 // id), or 0 when none is chosen.
 int chosenTemplate(const QComboBox* cmbPrint);
 
-// Shows pages in the preview window frmReport (one instance, a child window
+// Shows pages in the preview window TemplatePreviewWindow (one instance, a child window
 // of the main window, not modal, brought forward when open). Throws DbError when there is no preview
 // window to show them in.
 void showPreview(LoginContext& ctx, ReportDocument doc);
@@ -94,7 +94,7 @@ enum class PrintResult {
 
 // Protocol step at print: when CustomPrint is on and a template is chosen in
 // cmbPrint, opens that template (of the window's type, active) with the
-// values TranNo, TranType and the current FYID, and shows it in frmReport.
+// values TranNo, TranType and the current FYID, and shows it in TemplatePreviewWindow.
 PrintResult printWithTemplate(LoginContext& ctx, const QComboBox* cmbPrint, const QString& typeText, qint64 tranNo, int tranType);
 
 // The fixed invoice: opens FixedInvoiceFile with the values TranNo and a

@@ -1,7 +1,7 @@
 #include "common/printing/TradeLayoutBands.h"
 
 #include "common/session/LoginContext.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportLayout.h"
 
 namespace TradeLayoutBands {
 

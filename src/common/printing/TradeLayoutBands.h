@@ -2,7 +2,7 @@
 
 #include "common/documents/RowValues.h"
 #include "data/Amount.h"
-#include "report/ReportData.h"
+#include "pageengine/ReportData.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "common/printing/VoucherLayout.h"
 
 #include "common/session/LoginContext.h"
-#include "common/printing/Voucher1.h"
+#include "common/printing/VoucherWithLineRemarks.h"
 #include "data/Codes.h"
 
 #include <QHash>
@@ -107,7 +107,7 @@ QString title(const QString& layoutName, int docType)
         {TranAddAdjustment, QStringLiteral("ADD INVENTORY ADJUSTMENT VOUCHER")},
         {TranReduceAdjustment, QStringLiteral("REDUCE INVENTORY ADJUSTMENT VOUCHER")},
     };
-    const bool isFirst = layoutName.compare(Voucher1::Name, Qt::CaseInsensitive) == 0;
+    const bool isFirst = layoutName.compare(VoucherWithLineRemarks::Name, Qt::CaseInsensitive) == 0;
     return (isFirst ? first : second).value(docType);
 }
 

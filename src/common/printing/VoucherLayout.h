@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportLayout.h"
+#include "pageengine/ReportLayout.h"
 
 #include <QString>
 
@@ -11,8 +11,8 @@ class LoginContext;
 // each starting on a new page, with its header (company, title, serial,
 // date, description, "CANCELLED" over the description), a line band per
 // posting line, and a footer with the debit and credit totals, the amount in
-// words and the signature lines. Voucher1 prints each line's own remark
-// under its account name; Voucher2 does not. The data are VoucherPrint's.
+// words and the signature lines. VoucherWithLineRemarks prints each line's own remark
+// under its account name; VoucherWithoutLineRemarks does not. The data are VoucherPrint's.
 namespace VoucherLayout {
 
 // The layout as designed, before its initialisation.

@@ -3,8 +3,8 @@
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/printing/ReportHandOver.h"
-#include "common/printing/Voucher1.h"
-#include "common/printing/Voucher2.h"
+#include "common/printing/VoucherWithLineRemarks.h"
+#include "common/printing/VoucherWithoutLineRemarks.h"
 #include "common/printing/VoucherLayout.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
@@ -75,15 +75,15 @@ QString layoutFor(int docType)
     case TranBankReceipt:
     case TranCashReceipt:
     case TranGeneralJournal:
-        return Voucher1::Name;
+        return VoucherWithLineRemarks::Name;
     default:
-        return Voucher2::Name;
+        return VoucherWithoutLineRemarks::Name;
     }
 }
 
 ReportLayout prepared(const LoginContext& ctx, int docType)
 {
-    ReportLayout l = layoutFor(docType) == Voucher1::Name ? Voucher1::layout() : Voucher2::layout();
+    ReportLayout l = layoutFor(docType) == VoucherWithLineRemarks::Name ? VoucherWithLineRemarks::layout() : VoucherWithoutLineRemarks::layout();
     VoucherLayout::initialize(l, ctx, docType);
     return l;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/ReportData.h"
-#include "report/ReportLayout.h"
+#include "pageengine/ReportData.h"
+#include "pageengine/ReportLayout.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -10,8 +10,8 @@
 class LoginContext;
 
 // The voucher print of the document windows: a document's posting lines
-// printed on the voucher layout of its type (Voucher1 for the cash and bank
-// vouchers and the general journal, Voucher2 for the others). A window's
+// printed on the voucher layout of its type (VoucherWithLineRemarks for the cash and bank
+// vouchers and the general journal, VoucherWithoutLineRemarks for the others). A window's
 // "Voucher" button saves the document and, a second later, its print timer
 // calls print() with the saved document.
 namespace VoucherPrint {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/session/ListCache.h"
-#include "report/ReportData.h"
+#include "pageengine/ReportData.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -2,7 +2,7 @@
 #include "common/printing/VoucherPrint.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
-#include "report/ReportViewer.h"
+#include "pageengine/ReportViewer.h"
 #include "support/Builders.h"
 #include "support/TestSession.h"
 

@@ -1,0 +1,184 @@
+// The window "frmOtherSetting": the account card payments at the till go into.
+#include "frame/CardAccountSettingWindow.h"
+
+#include "common/session/CompanySettings.h"
+#include "common/controls/Controls.h"
+#include "common/controls/FormTheme.h"
+#include "common/session/LoginContext.h"
+#include "common/session/Messages.h"
+#include "common/controls/SelectAllOnFocus.h"
+#include "data/DbError.h"
+#include "frame/CardAccounts.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int CodeRole = Qt::UserRole;
+} // namespace
+
+CardAccountSettingWindow::CardAccountSettingWindow(LoginContext& ctx, QWidget* parent)
+    : SystemDialog(parent)
+    , m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("frmOtherSetting"));
+    buildControls();
+    ApplyFormTheme(this);
+
+    const QString stored = UserSettings::cardPaymentAccount();
+    ACodeTxt->setText(stored);
+    onCodeChanged(stored);
+    setWindowTitle(stored);
+}
+
+void CardAccountSettingWindow::buildControls()
+{
+    Label1 = new QLabel(QStringLiteral("Default Credit Card Acc."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ACodeTxt = makeBox(QStringLiteral("ACodeTxt"), this, CodeMaxLength);
+    SelectAllOnFocus(ACodeTxt);
+    Acc = makeBox(QStringLiteral("Acc"), this);
+    Acc->setReadOnly(true);
+
+    AccCodes = new QStandardItemModel(this);
+    AccCodes->setObjectName(QStringLiteral("AccCodes"));
+    AccCodeList = makeList(QStringLiteral("AccCodeList"), this);
+    AccCodeList->setModel(AccCodes);
+    AccCodeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AccCodeList->setSelectionMode(QAbstractItemView::SingleSelection);
+    AccCodeList->hide();
+
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("Save"), this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(ACodeTxt, 0, 1);
+    grid->addWidget(Acc, 0, 2);
+    grid->addWidget(AccCodeList, 1, 1, 1, 2);
+    grid->setColumnStretch(2, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    setMinimumWidth(460);
+
+    ACodeTxt->installEventFilter(this);
+    AccCodeList->installEventFilter(this);
+    connect(ACodeTxt, &QLineEdit::textChanged, this, &CardAccountSettingWindow::onCodeChanged);
+    connect(AccCodeList, &QListView::doubleClicked, this, [this] {
+        ACodeTxt->setText(currentCode());
+        ACodeTxt->setFocus();
+    });
+    connect(Command1, &QPushButton::clicked, this, &CardAccountSettingWindow::onSave);
+}
+
+void CardAccountSettingWindow::onCodeChanged(const QString& text)
+{
+    // A numeric code is looked up in the account list cache; while the
+    // cache holds no rows the name box keeps what it shows.
+    bool numeric = false;
+    text.trimmed().toDouble(&numeric);
+    if (numeric) {
+        if (m_ctx.AccListRst.rows().isEmpty()) return;
+        if (const QSqlRecord* row = m_ctx.AccListRst.find(text.trimmed())) {
+            Acc->setText(row->value(QStringLiteral("AccName")).toString());
+            return;
+        }
+    }
+    Acc->clear();
+}
+
+void CardAccountSettingWindow::requery()
+{
+    QList<CardAccounts::Entry> rows;
+    try {
+        rows = CardAccounts::matching(m_ctx.ZELKconn, ACodeTxt->text());
+    } catch (const DbError&) {
+        return; // the list keeps its previous rows
+    }
+    AccCodes->clear();
+    for (const CardAccounts::Entry& e : rows) {
+        auto* item = new QStandardItem(e.account);
+        item->setData(QString::number(e.code), CodeRole);
+        AccCodes->appendRow(item);
+    }
+    if (AccCodes->rowCount() > 0) AccCodeList->setCurrentIndex(AccCodes->index(0, 0));
+}
+
+QString CardAccountSettingWindow::currentCode() const
+{
+    const QModelIndex current = AccCodeList->currentIndex();
+    return current.isValid() ? current.data(CodeRole).toString() : QString();
+}
+
+bool CardAccountSettingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ACodeTxt) {
+        if (event->type() == QEvent::KeyPress) return codeBoxKey(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::KeyRelease) {
+            // After every key: the drop-down follows the typed text.
+            AccCodeList->setVisible(!ACodeTxt->text().isEmpty());
+            requery();
+        }
+    } else if (watched == AccCodeList) {
+        if (event->type() == QEvent::KeyPress) return listKey(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusOut) AccCodeList->hide();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool CardAccountSettingWindow::codeBoxKey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (AccCodeList->isVisible()) AccCodeList->setFocus();
+        return true;
+    case Qt::Key_Escape:
+        ACodeTxt->clear();
+        AccCodeList->hide();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Acc->setFocus();
+        AccCodeList->hide();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CardAccountSettingWindow::listKey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (AccCodeList->currentIndex().isValid()) ACodeTxt->setText(currentCode());
+        Acc->setFocus();
+        return true;
+    case Qt::Key_Escape:
+        ACodeTxt->clear();
+        ACodeTxt->setFocus();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CardAccountSettingWindow::onSave()
+{
+    if (!UserSettings::setCardPaymentAccount(ACodeTxt->text()))
+        m_ctx.messages().error(QStringLiteral("The card-payment account could not be stored on this machine."));
+}

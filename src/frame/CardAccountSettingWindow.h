@@ -1,0 +1,50 @@
+// The window "frmOtherSetting": the account card payments at the till go into.
+#pragma once
+
+#include "common/controls/SystemDialog.h"
+
+class LoginContext;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStandardItemModel;
+
+// The cash or bank account a card payment at the point of sale is received
+// into, kept as a setting of the person using this machine. The code box
+// looks accounts up as it is typed into: a drop-down offers the cash and
+// bank accounts whose code or name contains the typed text, and the name box
+// shows the name of the typed code. Save stores the code as typed and keeps
+// the window open.
+class CardAccountSettingWindow : public SystemDialog {
+    Q_OBJECT
+public:
+    explicit CardAccountSettingWindow(LoginContext& ctx, QWidget* parent = nullptr);
+
+    static constexpr int CodeMaxLength = 8;
+
+    // Controls, named as the window names them.
+    QLineEdit* ACodeTxt = nullptr;
+    QLineEdit* Acc = nullptr;
+    QListView* AccCodeList = nullptr;
+    QStandardItemModel* AccCodes = nullptr; // the rows behind AccCodeList
+    QLabel* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void onCodeChanged(const QString& text);
+    // Reloads the drop-down's rows for the typed text; on failure it keeps
+    // the rows it had.
+    void requery();
+    // The code of the list's current row; empty when there is none.
+    QString currentCode() const;
+    bool codeBoxKey(QKeyEvent* event);
+    bool listKey(QKeyEvent* event);
+    void onSave();
+
+    LoginContext& m_ctx;
+};

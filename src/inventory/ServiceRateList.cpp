@@ -1,0 +1,76 @@
+// The layout "StockList4": the rate list of the services.
+#include "inventory/ServiceRateList.h"
+
+#include "common/session/LoginContext.h"
+#include "common/printing/ReportHandOver.h"
+#include "data/Sql.h"
+#include "inventory/InventoryCodes.h"
+
+namespace ServiceRateList {
+
+ReportData rateListData(const QSqlDatabase& db, const QString& subCatId)
+{
+    const bool one = !subCatId.isEmpty();
+    Sql categories(db, one ? QStringLiteral("SELECT * FROM StockLevel2 WHERE SubCatID = :s COLLATE NOCASE ORDER BY SubCatID")
+                           : QStringLiteral("SELECT * FROM StockLevel2 WHERE CatID = :c COLLATE NOCASE ORDER BY SubCatID"));
+    if (one) categories.bind(QStringLiteral(":s"), subCatId);
+    else categories.bind(QStringLiteral(":c"), InventoryCodes::ServiceCategory);
+    categories.exec();
+    ReportData level1 = ReportRows::read(categories);
+    Sql services(db, QStringLiteral("SELECT ItemCode, ItemName, SellingPrice, SubCatID FROM StockLevel3 WHERE Status = 0 "
+                                    "AND SubCatID IN (SELECT SubCatID FROM StockLevel2 WHERE CatID = :c COLLATE NOCASE) "
+                                    "ORDER BY ItemCode"));
+    services.bind(QStringLiteral(":c"), InventoryCodes::ServiceCategory).exec();
+    const ReportData level3 = ReportRows::read(services, {QStringLiteral("SellingPrice")});
+    ReportRows::relate(level1, level3, QStringLiteral("SubCatID"), QStringLiteral("SubCatID"));
+    return level1;
+}
+
+ReportLayout layout()
+{
+    ReportLayout l(QStringLiteral("StockList4"), QStringLiteral("Services Rate List"));
+    l.paper = PaperSize::A4;
+    l.setMargins(1200, 1000, 300, 300);
+    l.width = 9360;
+    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+
+    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1000);
+    rh.label(QStringLiteral("CoName"), QString(), 0, 0, 9360, 435).center().size(14.25).bold();
+    rh.label(QStringLiteral("RptLbl"), QStringLiteral("Services Rate List"), 0, 480, 9360, 360).center().size(14.25).bold();
+
+    l.pageHeader.set(QStringLiteral("Section2"), 0);
+
+    // A service category: its code and name with the price heading.
+    ReportGroup& categories = l.addGroup();
+    ReportBand& ch = categories.header.set(QStringLiteral("Section6"), 450);
+    ch.field(QStringLiteral("Text1"), QStringLiteral("subcatid"), 100, 90, 1400, 285).bold();
+    ch.field(QStringLiteral("Text2"), QStringLiteral("subcatname"), 1600, 90, 5200, 285).size(12).bold().grows();
+    ch.label(QStringLiteral("Label3"), QStringLiteral("Price"), 6900, 90, 1500, 285).right().bold();
+    ch.label(QStringLiteral("CurLbl"), QString(), 8450, 90, 900, 285).center().bold();
+    categories.footer.set(QStringLiteral("Section7"), 0);
+
+    // A service.
+    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
+    d.field(QStringLiteral("Text3"), QStringLiteral("itemcode"), 100, 15, 1400, 255);
+    d.field(QStringLiteral("Text4"), QStringLiteral("itemname"), 1600, 15, 5200, 255);
+    d.label(QStringLiteral("CurLbl2"), QString(), 6850, 15, 600, 255).right();
+    d.field(QStringLiteral("Text5"), QStringLiteral("Sellingprice"), 7500, 15, 1850, 255).right().bold().number(QStringLiteral("#,##0.00;(#,##0.00)"));
+
+    ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 480);
+    pf.line(QStringLiteral("Line1"), 0, 60, 9360, 0);
+    pf.label(QStringLiteral("Label2"), QStringLiteral("Date %d"), 0, 150, 2500, 285).size(8.25).italic();
+    pf.label(QStringLiteral("Label1"), QStringLiteral("Page  %p  of  %P"), 2900, 150, 3500, 285).size(8.25).italic().center();
+    pf.label(QStringLiteral("PrintByLbl"), QString(), 6400, 150, 2960, 285).size(8.25).italic().right().grows();
+
+    l.reportFooter.set(QStringLiteral("Section5"), 0);
+    return l;
+}
+
+void show(LoginContext& ctx, ReportData& member)
+{
+    ReportLayout l = layout();
+    for (const QString& caption : {QStringLiteral("CurLbl"), QStringLiteral("CurLbl2")}) l.item(caption).text = ctx.CurrencySymbol;
+    ReportHandOver::show(ctx, std::move(l), member, ReportHandOver::ByLine::PrintedBy);
+}
+
+} // namespace ServiceRateList

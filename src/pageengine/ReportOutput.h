@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pageengine/ReportPage.h"
+
+#include <QPageLayout>
+#include <QString>
+
+class QPrinter;
+
+// Sends a paginated report to a printer or writes it to a PDF file. Each
+// returns an empty text on success, else what went wrong, for the caller to
+// show.
+namespace ReportOutput {
+
+// The paper of the report, without margins (the pages hold their own).
+QPageLayout pageLayout(const ReportDocument& doc);
+
+// Prints every page, or the range chosen on the printer (fromPage/toPage).
+QString print(const ReportDocument& doc, QPrinter& printer);
+
+// Writes every page to a PDF file (replacing it).
+QString writePdf(const ReportDocument& doc, const QString& path);
+
+} // namespace ReportOutput

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "pageengine/ReportData.h"
+#include "pageengine/ReportLayout.h"
+#include "pageengine/ReportPage.h"
+
+#include <QDate>
+
+// Lays a layout's bands out over its data, page after page.
+//
+// Order: the report header (first page, above the page header), then for
+// every row the group headers, the detail and the group footers, then the
+// report footer; the page header tops every page and the page footer sits
+// at the bottom of every page. A roll has one page as long as its content
+// and no page breaks.
+//
+// Data: the groups without a key field take one level of nested rows each,
+// outermost first; the detail prints the rows of the next level (so a group
+// row with no child rows prints its header and footer alone). Groups with a
+// key field split the rows of their level into runs of equal key. A field
+// is looked up in its row, then in the rows above it; report and page bands
+// read the first row printed (headers) or the last (footers).
+//
+// Sums and counts in a group's header or footer go over that group's rows,
+// anywhere else over the whole report.
+//
+// Text: a growing item takes the lines its text needs and pushes every item
+// whose top is at or below its bottom down by its growth (items beside it
+// stay), and its band grows by the same. Other items print the lines that
+// fit their height (at least one, unwrapped when only one fits).
+class ReportPaginator {
+public:
+    // printDate prints in place of "%d".
+    static ReportDocument paginate(const ReportLayout& layout, const ReportData& data, const QDate& printDate = QDate::currentDate());
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "pageengine/ReportPage.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+class ReportPageView;
+
+// The print preview of a report: pages through it, zooms, prints it and
+// saves it as PDF. A failed print or PDF is told to the error sink (the
+// caller shows it through its messages), never passed over in silence.
+//
+// The printer and file choices are seams: by default the print dialog and
+// the save-file dialog; tests put in choices that return at once.
+class ReportViewer : public QDialog {
+    Q_OBJECT
+public:
+    using ErrorSink = std::function<void(const QString&)>;
+    // Sets up the printer (printer, copies, pages); false when cancelled.
+    using PrinterChooser = std::function<bool(QPrinter& printer, int pageCount)>;
+    // The path to write, or empty when cancelled.
+    using PdfChooser = std::function<QString(const QString& suggestedPath)>;
+
+    explicit ReportViewer(QWidget* parent = nullptr);
+
+    void setDocument(ReportDocument doc);
+    const ReportDocument& document() const { return m_doc; }
+
+    void setErrorSink(ErrorSink sink) { m_errorSink = std::move(sink); }
+    void setPrinterChooser(PrinterChooser chooser) { m_choosePrinter = std::move(chooser); }
+    void setPdfChooser(PdfChooser chooser) { m_choosePdf = std::move(chooser); }
+
+    // The page shown, 0-based.
+    int currentPage() const { return m_page; }
+    void showPage(int index);
+
+    // The toolbar's work: true when printed or written.
+    bool printReport();
+    bool saveAsPdf();
+
+    QPushButton* FirstBttn;
+    QPushButton* PrevBttn;
+    QPushButton* NextBttn;
+    QPushButton* LastBttn;
+    QLabel* PageLbl;
+    QComboBox* ZoomCombo;
+    QPushButton* PrintBttn;
+    QPushButton* PdfBttn;
+    QPushButton* CloseBttn;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyZoom();
+    void refreshControls();
+    void fail(const QString& text);
+
+    ReportDocument m_doc;
+    int m_page = 0;
+    QScrollArea* m_area;
+    ReportPageView* m_view;
+    ErrorSink m_errorSink;
+    PrinterChooser m_choosePrinter;
+    PdfChooser m_choosePdf;
+};

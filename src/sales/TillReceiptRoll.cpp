@@ -1,0 +1,152 @@
+// The till receipt layout "Invoice7": the 80 mm roll of the receipt printer.
+#include "sales/TillReceiptRoll.h"
+
+#include "common/printing/DocumentLayoutHeader.h"
+#include "common/printing/ReportHandOver.h"
+#include "common/session/LoginContext.h"
+#include "sales/Invoice.h"
+#include "sales/InvoiceLayoutSteps.h"
+#include "sales/InvoiceSnapshot.h"
+
+namespace TillReceiptRoll {
+
+namespace {
+const QColor Grey(0x80, 0x80, 0x80);
+} // namespace
+
+ReportLayout layout()
+{
+    using InvoiceLayoutSteps::LinePlain;
+    using InvoiceLayoutSteps::WholeQuantity;
+    ReportLayout l(Name, Invoice::Caption);
+    l.paper = PaperSize::Roll80mm;
+    l.setMargins(10, 10, 200, 200);
+    l.width = 4032;
+    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
+
+    ReportBand& h = l.reportHeader.set(QStringLiteral("Section6"), 2661);
+    h.image(QStringLiteral("Logo"), 864, 0, 2016, 550);
+    h.label(QStringLiteral("CoName"), QString(), 0, 550, 3888, 200).center().bold();
+    h.label(QStringLiteral("CoAdd"), QString(), 0, 750, 3885, 200).center();
+    h.label(QStringLiteral("CoTel"), QString(), 0, 950, 3885, 200).center();
+    h.label(QStringLiteral("lblTRN"), QString(), 0, 1150, 3885, 200).center();
+    h.label(QStringLiteral("Label7"), QStringLiteral("TAX INVOICE"), 0, 1350, 3885, 285).center().bold();
+    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1584, 3885, 720).center().size(27.75).bold().italic();
+    h.line(QStringLiteral("Line3"), 0, 1650, 3915, 0).outline(Grey);
+    h.label(QStringLiteral("INo"), QStringLiteral("Serial"), 0, 1728, 570, 300).italic();
+    h.label(QStringLiteral("DocNo"), QString(), 576, 1728, 1440, 300).bold();
+    h.label(QStringLiteral("IDt"), QStringLiteral("Date"), 2016, 1728, 570, 300).italic();
+    h.label(QStringLiteral("TranDate"), QString(), 2592, 1728, 1290, 300).bold();
+    h.label(QStringLiteral("PartyLbl"), QStringLiteral("To: M/s"), 0, 2016, 1005, 285).italic();
+    h.label(QStringLiteral("PartyName"), QString(), 1008, 2016, 2880, 285).bold();
+    h.shade(QStringLiteral("Shape5"), 0, 2304, 3885, 45, Grey);
+    h.label(QStringLiteral("Label2"), QStringLiteral("S.No"), 0, 2376, 435, 285).bold().italic();
+    h.label(QStringLiteral("Label13"), QStringLiteral("Particulars"), 432, 2376, 1155, 285).bold().italic();
+    h.label(QStringLiteral("Label3"), QStringLiteral("Qty"), 1728, 2376, 570, 285).center().bold().italic();
+    h.label(QStringLiteral("Lbl5"), QStringLiteral("Rate"), 2304, 2376, 720, 285).right().bold().italic();
+    h.label(QStringLiteral("Lbl1"), QStringLiteral("Amount"), 3024, 2376, 825, 285).right().bold().italic();
+    h.line(QStringLiteral("Line1"), 0, 2646, 3885, 0).outline(Grey);
+
+    l.pageHeader.set(QStringLiteral("Section2"), 0);
+
+    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 294);
+    d.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 0, 288, 285).center().grows();
+    d.field(QStringLiteral("Text18"), QStringLiteral("itm"), 288, 0, 1449, 285).grows();
+    d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 1728, 0, 585, 285).center().number(WholeQuantity);
+    d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 2304, 0, 720, 285).right().number(LinePlain);
+    d.field(QStringLiteral("Text31"), QStringLiteral("itemValue"), 3024, 0, 830, 285).right().number(LinePlain);
+
+    l.pageFooter.set(QStringLiteral("Section3"), 0);
+
+    ReportBand& f = l.reportFooter.set(QStringLiteral("Section7"), 2355);
+    f.line(QStringLiteral("Line2"), 0, 0, 3885, 0).outline(Grey);
+    f.label(QStringLiteral("TLbl"), QStringLiteral("Totals"), 720, 16, 1590, 285).right().bold().italic();
+    f.label(QStringLiteral("TGRoss"), QString(), 2448, 16, 1440, 285).right().bold();
+    f.shade(QStringLiteral("Shape1"), 0, 256, 3885, 45, Grey);
+    const struct {
+        const char* caption;
+        const char* amount;
+        const char* text;
+        int top;
+        int height;
+        int width;
+    } rows[] = {
+        {"TLbl1", "T1", "Discount", 432, 285, 1560}, {"TLbl3", "T3", "Sales VAT 5%", 720, 240, 1560},
+        {"TLbl4", "T4", "Net Total", 1008, 240, 1560}, {"TLbl5", "T5", "Received", 1296, 240, 1590},
+        {"TLbl6", "T6", "Balance", 1584, 240, 1590},
+    };
+    for (const auto& r : rows) {
+        f.label(QString::fromLatin1(r.caption), QString::fromLatin1(r.text), 0, r.top, 2295, r.height).right().bold().italic();
+        f.label(QString::fromLatin1(r.amount), QString(), 2304, r.top, r.width, r.height).right().bold();
+    }
+    f.label(QStringLiteral("PrintByLbl"), QString(), 0, 2160, 3855, 150).italic();
+    f.label(QStringLiteral("lblNote"), QString(), 0, 1872, 3885, 144).center().grows();
+    return l;
+}
+
+void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot& invoice)
+{
+    using namespace InvoiceLayoutSteps;
+    // A missing logo file leaves the box empty; the lines stay centred.
+    l.item(QStringLiteral("Logo")).loadImage(ReportHandOver::logoFile(ctx));
+    l.item(QStringLiteral("lblTRN")).text = DocumentLayoutHeader::trnLine(ctx);
+    companyLines(l, ctx);
+    documentValues(l, invoice);
+    DocumentLayoutHeader::cancelledStamp(l, invoice.cancelled);
+
+    // Every discount together, printed as a deduction; the rest as shown.
+    const Amount discount = invoice.allDiscounts();
+    l.item(QStringLiteral("T1")).text = amountText(discount, PlainDeduction);
+    l.item(QStringLiteral("T3")).text = amountText(invoice.Carriage, Plain);
+    l.item(QStringLiteral("T4")).text = amountText(invoice.NetTotal, Plain);
+    l.item(QStringLiteral("T5")).text = amountText(invoice.Received, Plain);
+    l.item(QStringLiteral("T6")).text = amountText(invoice.Balance, Plain);
+    const Amount vat = Amount::parseLeading(invoice.Carriage);
+    l.item(QStringLiteral("TGRoss")).text = amountText(Amount::parseLeading(invoice.NetTotal) - vat, Plain);
+    l.item(QStringLiteral("TLbl")).text = QStringLiteral("Totals (EXC VAT)  ") + ctx.CurrencySymbol;
+    amountCaptions(l, ctx, {{"TLbl1", "Discount"}, {"TLbl4", "Net Total"}});
+    l.item(QStringLiteral("TLbl3")).text = QStringLiteral("Sales VAT 5% ") + ctx.CurrencySymbol;
+
+    // A card pays the whole net total and gives no change.
+    if (invoice.payMode == SaleInvoice::PayModeCreditCard) {
+        l.item(QStringLiteral("TLbl5")).text = QStringLiteral("Card Payment  ") + ctx.CurrencySymbol;
+        l.item(QStringLiteral("T5")).text = amountText(invoice.NetTotal, Plain);
+        l.item(QStringLiteral("TLbl6")).text = QString();
+        l.item(QStringLiteral("T6")).text = QString();
+    } else {
+        amountCaptions(l, ctx, {{"TLbl5", "Received"}, {"TLbl6", "Balance"}});
+    }
+
+    // The rows close up: no discount row without a discount, no VAT row
+    // without VAT; the others follow one under the other.
+    ReportItem& tl1 = l.item(QStringLiteral("TLbl1"));
+    ReportItem& t1 = l.item(QStringLiteral("T1"));
+    ReportItem& tl3 = l.item(QStringLiteral("TLbl3"));
+    ReportItem& t3 = l.item(QStringLiteral("T3"));
+    ReportItem& tl4 = l.item(QStringLiteral("TLbl4"));
+    ReportItem& t4 = l.item(QStringLiteral("T4"));
+    ReportItem& tl5 = l.item(QStringLiteral("TLbl5"));
+    ReportItem& t5 = l.item(QStringLiteral("T5"));
+    ReportItem& tl6 = l.item(QStringLiteral("TLbl6"));
+    ReportItem& t6 = l.item(QStringLiteral("T6"));
+    if (discount.isZero()) hideRow(tl1, t1);
+    stackUnder(tl3, t3, tl1, t1);
+    if (vat.isZero()) hideRow(tl3, t3);
+    stackUnder(tl4, t4, tl3, t3);
+    stackUnder(tl5, t5, tl4, t4, 1);
+    stackUnder(tl6, t6, tl5, t5);
+    ReportItem& by = l.item(QStringLiteral("PrintByLbl"));
+    by.top = t6.top + t6.height + 1;
+    ReportItem& note = l.item(QStringLiteral("lblNote"));
+    note.top = by.top + by.height + 12;
+    note.text = ctx.thanks;
+}
+
+ReportLayout prepared(const LoginContext& ctx, const InvoiceSnapshot& invoice)
+{
+    ReportLayout l = layout();
+    initialize(l, ctx, invoice);
+    return l;
+}
+
+} // namespace TillReceiptRoll

@@ -1,0 +1,278 @@
+#include "app/Registrations.h"
+#include "data/Sql.h"
+#include "frame/About.h"
+#include "frame/LoginService.h"
+#include "frame/Maker.h"
+#include "frame/MainWindow.h"
+#include "frame/WebLink.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempCompany.h"
+#include "support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+// A child window that counts how often its close handling ran.
+class Probe : public QWidget {
+public:
+    explicit Probe(int* closes)
+        : m_closes(closes)
+    {
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        ++*m_closes;
+        QWidget::closeEvent(e);
+    }
+
+private:
+    int* m_closes;
+};
+
+class ParentTest : public ::testing::Test {
+protected:
+    TempCompany company;
+    ScriptedMessages messages;
+    std::unique_ptr<MainWindow> main;
+    QStringList modal;
+    int ended = 0;
+    int probeCloses = 0;
+
+    void TearDown() override
+    {
+        main.reset();
+        ui::settle();
+    }
+
+    MainWindow& make(int user = 1)
+    {
+        main = std::make_unique<MainWindow>(messages, company.folder());
+        main->endProgram = [this] { ++ended; };
+        main->screenWidthTwips = [] { return 15360; };
+        main->host().setModalRunner([this](QWidget* w) {
+            modal.append(w->objectName());
+            w->show();
+        });
+        registerAllWindows(main->host());
+        main->host().registerWindow(QStringLiteral("Probe"), [this](LoginContext&, QWidget*) { return new Probe(&probeCloses); });
+        LoginService::fillContext(main->context(), company.db(), user, QStringLiteral("User"), 1);
+        return *main;
+    }
+
+    MainWindow& loaded(int user = 1)
+    {
+        make(user).load();
+        main->show();
+        return *main;
+    }
+};
+
+} // namespace
+
+TEST_F(ParentTest, ANarrowScreenGetsTheResolutionNotice)
+{
+    struct Case {
+        int twips;
+        bool notice;
+    };
+    for (const Case c : {Case{15360, false}, Case{15000, false}, Case{14999, true}, Case{12000, true}}) {
+        make();
+        main->screenWidthTwips = [c] { return c.twips; };
+        main->load();
+        if (c.notice) messages.expectInformation(MainWindow::ResolutionNotice, QStringLiteral("Screen Display Resolution"));
+        messages.expectNone();
+    }
+}
+
+TEST_F(ParentTest, AnsweringNoKeepsEveryWindowOpenAndYesEndsTheProgramAtOnce)
+{
+    loaded();
+    ASSERT_NE(main->host().open(QStringLiteral("Probe"), OpenMode::Child), nullptr);
+
+    messages.answerNo();
+    main->close();
+    ui::settle();
+    const auto box = messages.take();
+    EXPECT_EQ(box.text, QStringLiteral("Do you want to exit the System?."));
+    EXPECT_EQ(box.title, QString());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_NE(main->host().find(QStringLiteral("Probe")), nullptr);
+    EXPECT_EQ(ended, 0);
+
+    messages.answerYes();
+    main->close();
+    ui::settle();
+    messages.expectQuestion(MainWindow::ExitQuestion);
+    EXPECT_EQ(ended, 1);
+    // No window ran its close handling.
+    EXPECT_EQ(probeCloses, 0);
+    EXPECT_TRUE(main->context().ZELKconn.isOpen());
+}
+
+TEST_F(ParentTest, ClosingWithExitOptAsksNothingAndClosesEverything)
+{
+    loaded();
+    main->host().open(QStringLiteral("Probe"), OpenMode::Child);
+    main->context().reloadAccList();
+    main->context().ExitOpt = true;
+
+    main->close();
+    ui::settle();
+    EXPECT_EQ(probeCloses, 1);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(main->context().ZELKconn.isValid());
+    EXPECT_FALSE(main->context().AccListRst.isOpen());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(ParentTest, BothListCachesLoadASecondAfterTheLoad)
+{
+    loaded();
+    LoginContext& ctx = main->context();
+    EXPECT_TRUE(ctx.AccTimer.isActive());
+    EXPECT_TRUE(ctx.InvTimer.isActive());
+    EXPECT_FALSE(ctx.AccListRst.isOpen());
+    EXPECT_TRUE(ui::waitFor([&ctx] { return ctx.AccListRst.isOpen() && ctx.InvListRst.isOpen(); }));
+    EXPECT_NE(ctx.AccListRst.find(qint64(10001001)), nullptr);
+}
+
+TEST_F(ParentTest, Command1ClosesTheTemplatePreview)
+{
+    loaded();
+    main->host().registerWindow(QStringLiteral("frmReport"), [](LoginContext&, QWidget*) { return new QWidget; });
+    main->host().open(QStringLiteral("frmReport"), OpenMode::Child);
+    ASSERT_NE(main->host().find(QStringLiteral("frmReport")), nullptr);
+
+    // The welcome window inside the main window has a Command1 of its own.
+    ui::click(main->Picture2, QStringLiteral("Command1"));
+    ui::settle();
+    EXPECT_EQ(main->host().find(QStringLiteral("frmReport")), nullptr);
+}
+
+TEST_F(ParentTest, EscReachesTheFocusedChildWindowBeforeCommand1)
+{
+    loaded();
+    main->host().registerWindow(QStringLiteral("frmReport"), [](LoginContext&, QWidget*) { return new QWidget; });
+    main->host().open(QStringLiteral("frmReport"), OpenMode::Child);
+    QWidget* invoice = main->host().open(QStringLiteral("SaleInvoicesSimple"), OpenMode::Child);
+    ASSERT_NE(invoice, nullptr);
+    ui::settle();
+
+    // The customer code box has an Esc rule of its own: it empties the box,
+    // and the main window's cancel button does nothing.
+    auto* code = ui::child<QLineEdit>(invoice, QStringLiteral("PartyCodeTxt"));
+    ui::type(invoice, QStringLiteral("PartyCodeTxt"), QStringLiteral("1200"));
+    ui::key(code, Qt::Key_Escape);
+    ui::settle();
+    EXPECT_EQ(code->text(), QString());
+    EXPECT_NE(main->host().find(QStringLiteral("frmReport")), nullptr);
+
+    // A key no child window takes comes to the main window: Command1 closes
+    // the template-report preview.
+    auto* orderNo = ui::child<QLineEdit>(invoice, QStringLiteral("D1"));
+    orderNo->setFocus();
+    ui::key(orderNo, Qt::Key_Escape);
+    ui::settle();
+    EXPECT_EQ(main->host().find(QStringLiteral("frmReport")), nullptr);
+}
+
+TEST_F(ParentTest, AChildWindowBroughtUpAgainKeepsItsState)
+{
+    loaded();
+    const QString name = QStringLiteral("SaleInvoicesSimple");
+    QWidget* invoice = main->host().open(name, OpenMode::Child);
+    ASSERT_NE(invoice, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(invoice->parentWidget());
+    ASSERT_NE(sub, nullptr);
+
+    // As a find window or a drill-down brings it up to open a document.
+    sub->showMaximized();
+    EXPECT_EQ(main->host().open(name, OpenMode::Child), invoice);
+    ui::settle();
+    EXPECT_TRUE(sub->isMaximized());
+
+    sub->showNormal();
+    sub->resize(500, 400);
+    main->host().open(name, OpenMode::Child);
+    EXPECT_EQ(sub->size(), QSize(500, 400));
+
+    sub->showMinimized();
+    main->host().open(name, OpenMode::Child);
+    ui::settle();
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), sub);
+}
+
+TEST_F(ParentTest, ADocumentWindowFillsTheFreeAreaWithEveryColumnAndButtonInView)
+{
+    loaded();
+    main->showNormal();
+    main->setGeometry(0, 0, 1024, 768);
+    ui::settle();
+    QWidget* invoice = main->host().open(QStringLiteral("SaleInvoicesSimple"), OpenMode::Child);
+    ASSERT_NE(invoice, nullptr);
+    ui::settle();
+    auto* sub = qobject_cast<QMdiSubWindow*>(invoice->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->geometry(), QRect(QPoint(0, 0), main->mdiArea()->viewport()->size()));
+
+    auto* grid = ui::child<QTableView>(invoice, QStringLiteral("Grid"));
+    int right = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (!grid->isColumnHidden(c)) right = qMax(right, grid->columnViewportPosition(c) + grid->columnWidth(c));
+    EXPECT_LE(right, grid->viewport()->width());
+    EXPECT_GE(grid->viewport()->height(), 6 * grid->rowHeight(0)); // room for several lines
+    const QRect shown = invoice->rect();
+    for (QPushButton* b : invoice->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(invoice)) continue;
+        EXPECT_TRUE(shown.contains(QRect(b->mapTo(invoice, QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
+    }
+}
+
+TEST_F(ParentTest, TheAboutMenuShowsTheAboutBoxModally)
+{
+    loaded();
+    auto* entry = main->menuBar()->findChild<QAction*>(QStringLiteral("Hlp10"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), QStringLiteral("&About Corvella"));
+    EXPECT_EQ(ui::child<QMenu>(main.get(), QStringLiteral("Help"))->title(), QStringLiteral("A&bout"));
+    entry->trigger();
+    ui::settle();
+
+    EXPECT_EQ(modal, QStringList{QStringLiteral("About")});
+    auto* about = qobject_cast<About*>(main->host().find(QStringLiteral("About")));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("Corvella"));
+    QUrl opened;
+    about->weblink->opener = [&opened](const QUrl& url) { opened = url; };
+    QTest::mouseClick(about->weblink, Qt::LeftButton);
+    EXPECT_EQ(opened, QUrl(Maker::WebAddress));
+}
+
+TEST_F(ParentTest, TheWelcomeRightIsReadOnceAtTheLoad)
+{
+    struct Case {
+        int user;
+        bool refused;
+        bool welcome;
+    };
+    Sql::run(company.db(), QStringLiteral("INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (3, 'Op', '', '')"));
+    for (const Case c : {Case{1, true, true}, Case{3, false, true}, Case{3, true, false}, Case{11, false, false}}) {
+        Sql q(company.db(), QStringLiteral("UPDATE userrights SET operator2 = :r WHERE rightid = 2"));
+        q.bind(QStringLiteral(":r"), c.refused ? 1 : 0).exec();
+        loaded(c.user);
+        EXPECT_EQ(main->context().ZELKWelcome, c.welcome) << c.user << " " << c.refused;
+    }
+}
