@@ -126,6 +126,8 @@ void postPetty(const CashBankKind& kind, const CashBankVoucher& v, DocumentPosti
         if (l.isBlank()) continue;
         LedgerLine line{code(l.accCode), l.accName, l.desc.isEmpty() ? v.remarks : l.desc, std::nullopt, std::nullopt};
         (credit ? line.credit : line.debit) = l.amount;
+        // A stored line is rewritten where it stands and keeps its Serial.
+        line.serial = l.serial;
         p.ledger.append(line);
     }
     LedgerLine money{code(v.cashBankCode), v.cashBankName, v.remarks, std::nullopt, std::nullopt};

@@ -82,6 +82,8 @@ GeneralJournal::GeneralJournal(LoginContext& ctx, QWidget* parent)
     PettyLineConfig lines;
     lines.amountColumn = QStringLiteral("Debit");
     lines.bothSides = true;
+    // An amount on the wrong side is moved by emptying its cell.
+    lines.emptyAmountClears = true;
     lines.lineSlots = kind().lineSlots;
     Grid = new PettyLineGrid(ctx, lines, 5820, 3330, this);
     Grid->setRowsWithListBelow(6);

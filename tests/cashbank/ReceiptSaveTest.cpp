@@ -340,3 +340,45 @@ TEST_F(ReceiptSave, APettyReceiptSavesItsLinesAndCtrlSSavesOnce)
     // A new receipt stays in the petty mode.
     EXPECT_TRUE(w->pettyMode());
 }
+
+TEST_F(ReceiptSave, ReSavingAPettyVoucherKeepsTheSerialsOfItsLines)
+{
+    // Receipts and payments keep their petty lines alike.
+    for (const QString& window : {WindowNames::BankReceipts, WindowNames::BankPayments}) {
+        SCOPED_TRACE(window.toStdString());
+        CashBankVoucherForm* w = open(window);
+        chooseAccount(w->BankCode, CityBank);
+        ui::tick(w, QStringLiteral("RecOpt1"));
+        for (int row = 0; row < 3; ++row) {
+            ui::typeCell(w->Grid, row, PettyLineModel::ColAccCode, QString::number(Rent));
+            ui::typeCell(w->Grid, row, PettyLineModel::ColAmount, QString::number(100 * (row + 1)));
+        }
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        const qint64 tran = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions"));
+        const QString lines = QStringLiteral("SELECT GROUP_CONCAT(Serial) FROM (SELECT Serial FROM SubTransactions "
+                                             "WHERE TranNo = %1 AND AccCode = %2 ORDER BY Serial)")
+                                  .arg(tran)
+                                  .arg(Rent);
+        const QString before = scalar(lines).toString();
+        ASSERT_EQ(before.count(u','), 2);
+
+        // Saved again with a changed amount: the lines stay where they stand.
+        w = reopen(tran, window);
+        ui::typeCell(w->Grid, 1, PettyLineModel::ColAmount, QStringLiteral("250"));
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(scalar(lines).toString(), before);
+        EXPECT_EQ(Amount::fromVariant(scalar(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(tran))),
+                  A("650"));
+        // A line taken out of the grid goes; the others keep their Serial.
+        w = reopen(tran, window);
+        w->Grid->setFocus();
+        w->Grid->setCurrentIndex(w->Grid->model()->index(0, PettyLineModel::ColDesc));
+        ui::key(w->Grid, Qt::Key_Delete);
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(scalar(lines).toString(), before.section(u',', 1));
+        s.closeAllWindows();
+    }
+}

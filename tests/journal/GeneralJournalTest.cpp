@@ -270,6 +270,45 @@ TEST_F(GeneralJournalWindow, TheGridTakesOneAmountPerLineAndOnlyOnAnAccount)
     EXPECT_EQ(w->CTot->text(), QStringLiteral("12345678901.50"));
 }
 
+TEST_F(GeneralJournalWindow, AnAmountOnTheWrongSideIsMovedByEmptyingItsCell)
+{
+    GeneralJournal* w = open();
+    PettyLineGrid* g = w->Grid;
+    line(g, 0, Discount, QString(), QStringLiteral("40"));
+    line(g, 1, Cash, QStringLiteral("40"));
+    line(g, 2, Tax, QStringLiteral("0"));
+    EXPECT_EQ(w->DiffLbl->text(), QString());
+
+    // The credit typed on the discount belongs on the debit side: its
+    // emptied cell is taken, and the debit cell then takes the amount.
+    ui::typeCell(g, 0, PettyLineModel::ColOtherAmount, QString());
+    EXPECT_EQ(ui::cell(g, 0, PettyLineModel::ColOtherAmount), QString());
+    EXPECT_EQ(w->CTot->text(), QStringLiteral("0.00"));
+    ui::typeCell(g, 0, PettyLineModel::ColAmount, QStringLiteral("40"));
+    EXPECT_EQ(ui::cell(g, 0, PettyLineModel::ColAmount), QStringLiteral("40.00"));
+    // So does an emptied cell that Tab takes as it leaves the grid.
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(1, PettyLineModel::ColAmount));
+    ui::key(g, Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    ui::key(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(ui::cell(g, 1, PettyLineModel::ColAmount), QString());
+    ui::typeCell(g, 1, PettyLineModel::ColOtherAmount, QStringLiteral("40"));
+    // A 0 holds no amount: the other side takes one, and the 0 goes.
+    ui::typeCell(g, 2, PettyLineModel::ColOtherAmount, QStringLiteral("5"));
+    EXPECT_EQ(ui::cell(g, 2, PettyLineModel::ColAmount), QString());
+    EXPECT_EQ(ui::cell(g, 2, PettyLineModel::ColOtherAmount), QStringLiteral("5.00"));
+    ui::typeCell(g, 2, PettyLineModel::ColOtherAmount, QString());
+    s.messages.expectNone();
+    EXPECT_EQ(w->DTot->text(), QStringLiteral("40.00"));
+    EXPECT_EQ(w->CTot->text(), QStringLiteral("40.00"));
+
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(ledger(lastVoucher()), QStringLiteral("60001002:400000:-:,10001001:-:400000:,14001001:-:-:"));
+}
+
 TEST_F(GeneralJournalWindow, CtrlSInACellBeingEditedTakesTheAmountAndSavesOnce)
 {
     GeneralJournal* w = open();

@@ -372,3 +372,34 @@ TEST_F(POSTillOperator, AnOperatorRefusedTheViewRightMayStillRetrieve)
                                                 "saved any record yet."),
                                  QStringLiteral("Record Not Found"));
 }
+
+TEST_F(POSTill, AnF4PickGoesOnAFurtherLineUnlessTheCursorsLineIsEmpty)
+{
+    UserSettings::setUseBarcodeScanner(false);
+    SaleInvoicesPOS* w = openTill();
+    FloatingCodeList* list = w->Grid->itemList();
+    focusCell(w, 0, ItemLineModel::ColItemCode);
+    ui::key(w->Grid, Qt::Key_F4);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentCode(), QStringLiteral("INK02"));
+    // The list opens on its first entry: the first Down moves on from it.
+    ui::key(w->Grid, Qt::Key_Down);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->currentCode(), QStringLiteral("PEN01"));
+    ui::key(list, Qt::Key_Return);
+    EXPECT_EQ(w->Grid->lines()->line(0).itemCode, QStringLiteral("PEN01"));
+    EXPECT_EQ(current(w).row(), 0);
+
+    // The cursor waits on that line: the next F4 pick makes a further line.
+    ui::key(w->Grid, Qt::Key_F4);
+    ASSERT_TRUE(list->isVisible());
+    ui::key(w->Grid, Qt::Key_Up);
+    ASSERT_TRUE(list->hasFocus());
+    const QString picked = list->currentCode();
+    ui::key(list, Qt::Key_Return);
+    EXPECT_EQ(w->Grid->lines()->line(0).itemCode, QStringLiteral("PEN01"));
+    EXPECT_EQ(w->Grid->lines()->line(1).itemCode, picked);
+    EXPECT_EQ(current(w).row(), 1);
+    EXPECT_EQ(w->Grid->lines()->filledLines(), 2);
+    s.messages.expectNone();
+}

@@ -133,8 +133,12 @@ TEST_F(Transfers, EverySaveRebuildsOneInRowPerOutRowAtTheTarget)
     ui::key(w->Grid, Qt::Key_Delete);
     w->Grid->selectRow(0);
     ui::key(w->Grid, Qt::Key_Delete);
+    // Taking out the last line asks first.
+    s.messages.answerYes();
     w->Grid->selectRow(0);
     ui::key(w->Grid, Qt::Key_Delete);
+    s.messages.expectQuestion(QStringLiteral("Are you sure, you want to delete all lines of this transaction? "
+                                             "Saving it then will keep the transaction without any line."));
     ASSERT_TRUE(w->Grid->lines()->line(0).isBlank());
     ui::click(w, QStringLiteral("SaveBttn"));
     EXPECT_EQ(rows(QStringLiteral("StockFlow"), tran), 0);

@@ -32,6 +32,7 @@ protected:
         if (m_grid->cellAccepts(index, editor->text())) emit commitData(editor);
         emit closeEditor(editor, NoHint);
     }
+    void deleteLine() override { m_grid->deleteLines(); }
 
 private:
     EditableLineGrid* m_grid;
@@ -90,19 +91,28 @@ void EditableLineGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape: emit escapePressed(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter: moveToNextCell(); return;
-    case Qt::Key_Delete: {
-        QList<int> rows;
-        for (const QModelIndex& i : selectionModel()->selectedRows()) rows << i.row();
-        if (!rows.isEmpty()) {
-            m_model->removeLines(rows);
-            emit rowsRemoved();
+    case Qt::Key_Delete:
+        if (!(event->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier))) {
+            deleteLines();
             return;
         }
         break;
-    }
     default: break;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool EditableLineGrid::deleteLines()
+{
+    const QList<int> rows = linesToDelete(this, [this](int row) { return m_model->isBlankLine(row); });
+    if (rows.isEmpty()) return false;
+    if (!lineDeletionConfirmed(m_messages, m_documentStored, m_model->filledLines() - int(rows.size()))) return false;
+    const QModelIndex cur = currentIndex();
+    m_model->removeLines(rows);
+    // The cursor stays where it was, on the line that moved up into place.
+    if (cur.isValid()) setCurrentIndex(m_model->index(qMin(cur.row(), m_model->rowCount() - 1), cur.column()));
+    emit rowsRemoved();
+    return true;
 }
 
 bool EditableLineGrid::cellAccepts(const QModelIndex& index, const QString& text) const

@@ -13,7 +13,8 @@ class Messages;
 // (Enter, Tab) or is dropped when the focus leaves the grid. Enter moves to
 // the next visible cell and on to the next row, as Tab does between cells;
 // Tab leaves the grid. Esc ends an edit (restoring the cell) and reports it,
-// so the window recomputes its totals; Delete removes the selected rows.
+// so the window recomputes its totals; Delete (or Ctrl+Delete, also in a
+// cell being edited) removes the selected rows, or the current cell's row.
 //
 // Grids with a floating list (accounts, items) refine the edit through the
 // protected hooks.
@@ -30,6 +31,12 @@ public:
     // Makes the next visible cell current (on to the next row after the
     // last column); nothing after the last row's last cell.
     void moveToNextCell();
+    // Whether the grid shows the lines of a stored document (taking all of
+    // them out asks first).
+    void setDocumentStored(bool stored) { m_documentStored = stored; }
+    // Removes the lines Delete takes (see linesToDelete); false when none
+    // went.
+    bool deleteLines();
 
 signals:
     // A typed value was taken into the cell.
@@ -81,4 +88,5 @@ private:
     Messages& m_messages;
     EditableLineModel* m_model;
     bool m_committing = false;
+    bool m_documentStored = false;
 };

@@ -26,8 +26,24 @@ void EditableLineModel::removeLines(QList<int> rows)
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     beginResetModel();
     for (const int r : std::as_const(rows)) {
-        if (r >= 0 && r < rowCount()) removeLine(r);
+        if (r >= 0 && r < rowCount() && !isBlankLine(r)) removeLine(r);
     }
     padLines();
     endResetModel();
+}
+
+bool EditableLineModel::isBlankLine(int row) const
+{
+    for (int c = 0; c < columnCount(); ++c) {
+        if (!data(index(row, c), Qt::DisplayRole).toString().trimmed().isEmpty()) return false;
+    }
+    return true;
+}
+
+int EditableLineModel::filledLines() const
+{
+    int filled = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        if (!isBlankLine(r)) ++filled;
+    return filled;
 }

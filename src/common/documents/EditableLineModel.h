@@ -29,8 +29,13 @@ public:
     virtual bool accepts(int row, int column, const QString& text) const = 0;
     // Takes a typed value; false (and nothing changed) when refused.
     virtual bool apply(int row, int column, const QString& text) = 0;
-    // Removes rows (the grid's row deletion); the slots are padded again.
+    // Removes rows (the grid's row deletion); blank rows stay, and the
+    // slots are padded again.
     void removeLines(QList<int> rows);
+    // Whether a row is a blank slot to type into (no cell shows a value).
+    virtual bool isBlankLine(int row) const;
+    // The rows that are not blank slots.
+    int filledLines() const;
 
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 

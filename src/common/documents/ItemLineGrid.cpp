@@ -41,7 +41,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
+        LineCellDelegate::paint(painter, option, index);
         if (m_grid->m_model->config().serialButton && index.column() == ItemLineModel::ColItemName
             && index == m_grid->currentIndex()) {
             QStyleOptionButton b;
@@ -70,7 +70,13 @@ protected:
     bool cellAccepts(const QModelIndex& index, const QString& text) const override { return m_grid->cellAccepts(index, text); }
     void commitCell(const QModelIndex& index, const QString& text) const override { m_grid->commitCell(index, text); }
     void leaveGrid(bool forward) override { m_grid->leaveGrid(forward); }
-    void escapePressed() override { emit m_grid->totalsChanged(); }
+    void escapePressed() override
+    {
+        // Esc ends the edit and closes the item list opened with it.
+        m_grid->hideItemList();
+        emit m_grid->totalsChanged();
+    }
+    void deleteLine() override { m_grid->deleteLines(); }
     bool editorKey(const QModelIndex& index, QKeyEvent* event) override
     {
         Q_UNUSED(index);
@@ -220,6 +226,7 @@ void ItemLineGrid::clear()
     hideItemList();
     m_serialTxt->hide();
     m_model->clear();
+    m_documentStored = false;
     setCurrentIndex(m_model->index(0, ItemLineModel::ColItemCode));
 }
 
@@ -228,7 +235,23 @@ void ItemLineGrid::setStored(const QList<RowValues>& lines)
     hideItemList();
     m_serialTxt->hide();
     m_model->setStored(lines);
+    m_documentStored = m_model->filledLines() > 0;
     setCurrentIndex(m_model->index(0, ItemLineModel::ColItemCode));
+}
+
+bool ItemLineGrid::deleteLines()
+{
+    if (m_model->config().rowsFixed) return false;
+    const QList<int> rows = linesToDelete(this, [this](int row) { return m_model->line(row).isBlank(); });
+    if (rows.isEmpty()) return false;
+    if (!lineDeletionConfirmed(m_ctx.messages(), m_documentStored, m_model->filledLines() - int(rows.size()))) return false;
+    hideItemList();
+    m_serialTxt->hide();
+    const QModelIndex cur = currentIndex();
+    m_model->removeLines(rows);
+    // The cursor stays where it was, on the line that moved up into place.
+    if (cur.isValid()) setCurrentIndex(m_model->index(qMin(cur.row(), m_model->rowCount() - 1), cur.column()));
+    return true;
 }
 
 bool ItemLineGrid::focusInside() const
@@ -296,11 +319,14 @@ void ItemLineGrid::moveToNextCell()
 void ItemLineGrid::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape: emit totalsChanged(); return;
+    case Qt::Key_Escape:
+        hideItemList();
+        emit totalsChanged();
+        return;
     case Qt::Key_Down:
     case Qt::Key_Up:
         if (m_list->isVisible()) {
-            m_list->setFocus(Qt::OtherFocusReason);
+            enterItemList(event->key());
             return;
         }
         // Down on the last row opens a new one where the grid takes more.
@@ -324,19 +350,16 @@ void ItemLineGrid::keyPressEvent(QKeyEvent* event)
         if (m_model->config().till) {
             const QModelIndex cur = currentIndex();
             showListByKey(cur.isValid() ? m_model->line(cur.row()).itemCode : QString());
+            m_listOrigin = ListOrigin::F4InGrid;
             return;
         }
         break;
-    case Qt::Key_Delete: {
-        if (m_model->config().rowsFixed) return;
-        QList<int> rows;
-        for (const QModelIndex& i : selectionModel()->selectedRows()) rows << i.row();
-        if (!rows.isEmpty()) {
-            m_model->removeLines(rows);
+    case Qt::Key_Delete:
+        if (!(event->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier))) {
+            deleteLines();
             return;
         }
         break;
-    }
     default: break;
     }
     QTableView::keyPressEvent(event);
@@ -416,12 +439,13 @@ QSqlRecord ItemLineGrid::currentItem(const QSqlRecord& cached) const
 bool ItemLineGrid::editorKey(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) && m_list->isVisible()) {
-        m_list->setFocus(Qt::OtherFocusReason);
+        enterItemList(event->key());
         return true;
     }
     if (event->key() == Qt::Key_F4 && m_model->config().till) {
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         showListByKey(editor ? editor->text() : QString());
+        m_listOrigin = ListOrigin::F4InCell;
         return true;
     }
     return false;
@@ -429,8 +453,42 @@ bool ItemLineGrid::editorKey(QKeyEvent* event)
 
 void ItemLineGrid::editorKeyReleased(const QString& text) { refreshItemList(text); }
 
+void ItemLineGrid::enterItemList(int key)
+{
+    m_list->setFocus(Qt::OtherFocusReason);
+    // The till's F4 list opens on its first entry, highlighted: the first
+    // arrow key already moves on from it.
+    if (m_model->config().till && m_listOrigin != ListOrigin::Editing) {
+        const int row = m_list->currentIndex().row() + (key == Qt::Key_Down ? 1 : -1);
+        if (row >= 0 && row < m_list->count()) m_list->setCurrentIndex(m_list->model()->index(row, 0));
+    }
+}
+
+bool ItemLineGrid::moveToLineForPick()
+{
+    // An item picked from the till's F4 list, opened on a line that holds
+    // an item, goes on a further line: the first blank one after it.
+    if (!m_model->config().till || m_listOrigin != ListOrigin::F4InGrid) return true;
+    const QModelIndex cur = currentIndex();
+    if (!cur.isValid() || m_model->line(cur.row()).isBlank()) return true;
+    int row = cur.row() + 1;
+    while (row < m_model->rowCount() && !m_model->line(row).isBlank()) ++row;
+    if (row >= m_model->rowCount()) {
+        if (m_model->config().rowsAddable) {
+            m_model->appendBlank();
+        } else {
+            row = 0;
+            while (row < m_model->rowCount() && !m_model->line(row).isBlank()) ++row;
+            if (row >= m_model->rowCount()) return false; // every slot holds an item
+        }
+    }
+    setCurrentIndex(m_model->index(row, ItemLineModel::ColItemCode));
+    return true;
+}
+
 void ItemLineGrid::openItemList()
 {
+    m_listOrigin = ListOrigin::Editing;
     if (m_list->count() == 0) refreshItemList(QString());
     else m_list->setCurrentIndex(m_list->model()->index(0, 0));
     placeItemList();
@@ -531,6 +589,7 @@ void ItemLineGrid::takeListItem()
 {
     const QVariantMap data = m_list->currentData();
     if (data.isEmpty()) return;
+    if (!moveToLineForPick()) return;
     const int row = currentIndex().isValid() ? currentIndex().row() : 0;
     QSqlRecord item;
     for (auto it = data.constBegin(); it != data.constEnd(); ++it) {

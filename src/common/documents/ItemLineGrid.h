@@ -24,7 +24,9 @@ class QStandardItemModel;
 // price, balance and recent sales); the cells refuse what their rules
 // refuse; a quantity above the stock in hand warns; the Description cell's
 // button opens the line's product-serial box. Enter moves to the next cell
-// and on to the next row; Tab leaves the grid.
+// and on to the next row; Tab leaves the grid. Delete (or Ctrl+Delete)
+// removes the selected rows or the current cell's line; the blank slots
+// stay.
 class ItemLineGrid : public QTableView {
     Q_OBJECT
 public:
@@ -63,6 +65,10 @@ public:
     // refuses keeps the editor open, gives it the focus with its text
     // selected, and returns false (a save stops there).
     bool finishEditing();
+    // Removes the lines Delete (or Ctrl+Delete) takes: the selected rows or
+    // the current cell's line, never the blank slots; taking out every line
+    // of a stored document asks first. False when none went.
+    bool deleteLines();
     // The Description cell's button: shows or hides the product-serial box.
     void toggleSerials();
     // Where the button of a Description cell is (viewport coordinates).
@@ -96,6 +102,11 @@ private:
     void editorKeyReleased(const QString& text);
 
     void openItemList();
+    // Up or Down moves the focus from the grid or its cell into the list.
+    void enterItemList(int key);
+    // Makes current the line a pick from the list fills; false when there
+    // is none.
+    bool moveToLineForPick();
     void placeItemList();
     void showListByKey(const QString& cellText);
     void endLineAfterPick(bool doubleClick);
@@ -125,6 +136,11 @@ private:
     bool m_committing = false;
     bool m_endLine = false; // a typed code was taken: Enter goes on to the next line
     bool m_pricesIncludeVat = false;
+    bool m_documentStored = false;
+    // How the item list was last opened: by editing an Item Code cell, or by
+    // the till's F4 in a cell's editor or in the grid.
+    enum class ListOrigin { Editing, F4InCell, F4InGrid };
+    ListOrigin m_listOrigin = ListOrigin::Editing;
     QLabel* m_f4Lbl = nullptr;
 
     QFrame* m_stockBox;

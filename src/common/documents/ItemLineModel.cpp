@@ -274,13 +274,18 @@ void ItemLineModel::removeLines(QList<int> rows)
 {
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (const int r : rows) {
-        if (r < 0 || r >= m_lines.size()) continue;
-        beginRemoveRows(QModelIndex(), r, r);
-        m_lines.removeAt(r);
-        endRemoveRows();
+    beginResetModel();
+    for (const int r : std::as_const(rows)) {
+        if (r >= 0 && r < m_lines.size() && !m_lines[r].isBlank()) m_lines.removeAt(r);
     }
+    pad();
+    endResetModel();
     emit linesChanged();
+}
+
+int ItemLineModel::filledLines() const
+{
+    return int(std::count_if(m_lines.cbegin(), m_lines.cend(), [](const ItemLine& l) { return !l.isBlank(); }));
 }
 
 void ItemLineModel::changed(int row)

@@ -190,8 +190,11 @@ public:
     void placeLine(int row, const ItemLine& values);
     // Sets a line's rate and amount as given (no discount), not computed.
     void priceLine(int row, Amount rate, Amount amount);
-    // Removes lines (the grid's row deletion).
+    // Removes lines (the grid's row deletion); blank slots stay, and the
+    // lines are padded with blank slots again.
     void removeLines(QList<int> rows);
+    // The lines that hold an item.
+    int filledLines() const;
 
     // Sums of the line columns over all lines (blank slots add nothing).
     // tooLarge: a line or a sum is beyond what the program holds (the sums

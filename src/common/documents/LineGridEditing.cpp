@@ -1,9 +1,25 @@
 #include "common/documents/LineGridEditing.h"
 
+#include "common/controls/Twips.h"
+#include "common/session/Messages.h"
+
+#include <QApplication>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QSet>
 #include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+// The width of the row selectors at the left of a line grid.
+constexpr int RowSelectorTwips = 270;
+
+} // namespace
 
 LineCellDelegate::LineCellDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
@@ -31,6 +47,23 @@ void LineCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
     if (auto* e = qobject_cast<QLineEdit*>(editor)) commitCell(index, e->text());
 }
 
+void LineCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (!view || index != view->currentIndex()) return;
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focused = focus && (focus == view || view->isAncestorOf(focus));
+    painter->save();
+    QPen pen(option.palette.color(focused ? QPalette::Active : QPalette::Inactive, QPalette::Text));
+    pen.setWidth(focused ? 2 : 1);
+    if (!focused) pen.setStyle(Qt::DotLine);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(1, 1, -1 - pen.width() / 2, -1 - pen.width() / 2));
+    painter->restore();
+}
+
 bool LineCellDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* editor = qobject_cast<QLineEdit*>(object);
@@ -39,6 +72,11 @@ bool LineCellDelegate::eventFilter(QObject* object, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Delete && (ke->modifiers() & Qt::ControlModifier)) {
+            emit closeEditor(editor, RevertModelCache);
+            deleteLine();
+            return true;
+        }
         if (controlKeysToWindow && (ke->modifiers() & Qt::ControlModifier)) return false;
         switch (ke->key()) {
         case Qt::Key_Return:
@@ -86,6 +124,33 @@ void setUpLineEditing(QTableView* grid)
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid->setTabKeyNavigation(false);
+    QHeaderView* selectors = grid->verticalHeader();
+    selectors->setVisible(true);
+    selectors->setSectionsClickable(true);
+    selectors->setFixedWidth(Twips::toPixels(RowSelectorTwips, grid));
+}
+
+QList<int> linesToDelete(const QTableView* grid, const std::function<bool(int)>& blank)
+{
+    QSet<int> rows;
+    if (const QItemSelectionModel* selection = grid->selectionModel()) {
+        for (const QItemSelectionRange& range : selection->selection())
+            for (int r = range.top(); r <= range.bottom(); ++r) rows.insert(r);
+    }
+    if (rows.isEmpty() && grid->currentIndex().isValid()) rows.insert(grid->currentIndex().row());
+    QList<int> lines;
+    for (const int r : std::as_const(rows))
+        if (!blank(r)) lines << r;
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+bool lineDeletionConfirmed(Messages& messages, bool storedDocument, int filledLeft)
+{
+    if (!storedDocument || filledLeft > 0) return true;
+    return messages.question(QStringLiteral("Are you sure, you want to delete all lines of this transaction? "
+                                            "Saving it then will keep the transaction without any line."),
+                             QStringLiteral("Delete Confirmation"));
 }
 
 bool editStarts(const QTableView* grid, const QModelIndex& index, QAbstractItemView::EditTrigger trigger, bool editing)

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class Messages;
 class QKeyEvent;
 class QLineEdit;
 class QTableView;
@@ -25,6 +26,10 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // The cell's own painting, and a frame round the grid's current cell so
+    // that where typing lands always shows (in the highlight colour while
+    // the grid has the focus).
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -47,6 +52,9 @@ protected:
     // The focus left the editor for another control (not for another window
     // or a popup): the grid keeps or drops the value and ends the edit.
     virtual void focusLeft(QLineEdit* editor, const QModelIndex& index) = 0;
+    // Ctrl+Delete in the editor: the edit ended unchanged, the grid removes
+    // the cell's line as Delete on the cell does.
+    virtual void deleteLine() = 0;
 
     // Keys with Ctrl go past the editor to the window's shortcuts (Ctrl+S).
     bool controlKeysToWindow = false;
@@ -57,8 +65,21 @@ private:
 
 // Sets a line grid up for typing: a double click or any key opens a cell,
 // cells are selected singly or in ranges, and Tab leaves the grid instead
-// of moving between cells.
+// of moving between cells. Each row has a selector at its left, wide enough
+// to click, that selects the whole row.
 void setUpLineEditing(QTableView* grid);
+
+// The lines Delete (or Ctrl+Delete) takes out of a grid: the rows of the
+// selected cells (rows picked by their selector, Ctrl+A, a range of cells),
+// or the current cell's row when nothing is selected. Blank rows (blank)
+// are never among them: the grid keeps its rows to type into. In order,
+// without repeats.
+QList<int> linesToDelete(const QTableView* grid, const std::function<bool(int)>& blank);
+
+// Whether a deletion of lines goes ahead: taking out every line of a stored
+// document (none filled left, filledLeft 0) asks first, since a save would
+// then keep the document without lines.
+bool lineDeletionConfirmed(Messages& messages, bool storedDocument, int filledLeft);
 
 // Whether an edit() call of the grid starts a new edit of the cell: a valid
 // cell not opened by a change of the current cell, by a trigger the grid

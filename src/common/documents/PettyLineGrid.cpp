@@ -33,6 +33,9 @@ PettyLineGrid::PettyLineGrid(LoginContext& ctx, PettyLineConfig config, int list
         setFocus(Qt::OtherFocusReason);
     });
 
+    // Esc ends the account cell's edit and closes its list with it.
+    connect(this, &EditableLineGrid::escapePressed, m_list, &QWidget::hide);
+
     m_listTimer.setObjectName(QStringLiteral("IListTimer"));
     m_listTimer.setInterval(500);
     connect(&m_listTimer, &QTimer::timeout, this, [this] {
@@ -46,6 +49,7 @@ void PettyLineGrid::clear()
 {
     m_list->hide();
     m_model->clear();
+    setDocumentStored(false);
     setCurrentIndex(m_model->index(0, PettyLineModel::ColAccCode));
 }
 
@@ -53,6 +57,7 @@ void PettyLineGrid::setStored(const QList<RowValues>& ledger)
 {
     m_list->hide();
     m_model->setStored(ledger);
+    setDocumentStored(m_model->filledLines() > 0);
     setCurrentIndex(m_model->index(0, PettyLineModel::ColAccCode));
 }
 

@@ -98,6 +98,8 @@ std::optional<Amount> PettyLineModel::amountOf(const QString& text)
     return a->roundedToCents();
 }
 
+bool PettyLineModel::holdsAmount(const std::optional<Amount>& amount) { return amount && *amount != Amount(); }
+
 bool PettyLineModel::amountTaken(const QString& text) const
 {
     if (m_config.emptyAmountClears && text.trimmed().isEmpty()) return true;
@@ -127,9 +129,9 @@ PettyLineModel::EditDecision PettyLineModel::beforeEdit(int row, int column) con
         if (column == ColOtherAmount && !m_config.bothSides) return {false, std::nullopt};
         if (noAccount) return {false, Refusal{SelectAccount, QStringLiteral("Select account before entering amount.")}};
         // A line is a debit or a credit: the second amount is refused
-        // without a word.
-        const PettyLine& l = m_lines[row];
-        if (m_config.bothSides && (column == ColAmount ? l.otherAmount : l.amount).has_value())
+        // without a word. A 0 on the other side holds no amount and does not
+        // stand in the way.
+        if (m_config.bothSides && holdsAmount(column == ColAmount ? m_lines[row].otherAmount : m_lines[row].amount))
             return {false, std::nullopt};
         return {};
     }
@@ -163,8 +165,17 @@ bool PettyLineModel::apply(int row, int column, const QString& text)
     }
     case ColDesc: l.desc = text; break;
     // An emptied cell (where taken) has no amount: amountOf gives none.
-    case ColAmount: l.amount = amountOf(text); break;
-    case ColOtherAmount: l.otherAmount = amountOf(text); break;
+    case ColAmount:
+    case ColOtherAmount: {
+        std::optional<Amount>& side = column == ColAmount ? l.amount : l.otherAmount;
+        std::optional<Amount>& other = column == ColAmount ? l.otherAmount : l.amount;
+        side = amountOf(text);
+        // An amount taken on one side clears a 0 left on the other, so the
+        // line stays a debit or a credit.
+        if (m_config.bothSides && side && !holdsAmount(other)) other.reset();
+        emit dataChanged(index(row, ColAmount), index(row, columnCount() - 1));
+        return true;
+    }
     default: return false;
     }
     emit dataChanged(index(row, column), index(row, column));

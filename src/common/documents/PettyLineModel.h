@@ -85,6 +85,7 @@ public:
     EditDecision beforeEdit(int row, int column) const override;
     bool accepts(int row, int column, const QString& text) const override;
     bool apply(int row, int column, const QString& text) override;
+    bool isBlankLine(int row) const override { return m_lines.at(row).isBlank(); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -94,6 +95,8 @@ public:
 private:
     const class QSqlRecord* account(const QString& text) const;
     bool amountTaken(const QString& text) const;
+    // An amount other than 0 (one that makes the line a debit or a credit).
+    static bool holdsAmount(const std::optional<Amount>& amount);
     void removeLine(int row) override { m_lines.removeAt(row); }
     void padLines() override;
 
