@@ -13,7 +13,8 @@
 // One row of a voucher's allocation grid: an open invoice (or bill) of the
 // party and how the amount set against it splits into money, withholding
 // tax, advance adjusted and discount. A row without an invoice is a blank
-// slot, never stored.
+// slot, never stored; a bill picked with an empty supplier's number is a
+// row all the same (it carries the bill's date).
 struct AllocationRow {
     qint64 serial = 0;       // the stored settlement row's Serial; 0 for a new row
     QString invoice;         // the invoice number (bills: the supplier's number)
@@ -27,7 +28,7 @@ struct AllocationRow {
     std::optional<Amount> totPayment; // total credited (debited) to the party
     qint64 partyCode = 0;
 
-    bool isBlank() const { return invoice.isEmpty(); }
+    bool isBlank() const { return invoice.isEmpty() && !date.isValid(); }
 };
 
 // The settlement rows of a cash or bank voucher with the rules of their

@@ -12,6 +12,54 @@ bool sameInvoice(bool payable, const QString& a, const QString& b)
     return a.trimmed().toLongLong() == b.trimmed().toLongLong();
 }
 
+// Whether an allocation row settles an open item: an invoice by its number
+// and date, a bill by its own number, date and supplier's number.
+bool settles(bool payable, const AllocationRow& a, const OpenItem& i)
+{
+    if (a.date != i.date) return false;
+    if (payable) return a.billDocNo == i.docNo && a.invoice.trimmed().compare(i.vendorInvNo.trimmed(), Qt::CaseInsensitive) == 0;
+    return a.invoice.trimmed().toLongLong() == i.docNo;
+}
+
+// The first invoice whose rows together settle more than its open balance
+// (an invoice no longer open has none): refused on its first row.
+std::optional<Result> overAllocation(const CashBankKind& kind, const Input& in)
+{
+    const bool payable = kind.side() == OpenItemTable::Payable;
+    for (int row = 0; row < in.allocations.size(); ++row) {
+        const AllocationRow& a = in.allocations[row];
+        if (a.isBlank()) continue;
+        bool earlier = false;
+        for (int r = 0; r < row && !earlier; ++r) {
+            const AllocationRow& b = in.allocations[r];
+            earlier = !b.isBlank() && b.date == a.date && b.billDocNo == a.billDocNo
+                   && sameInvoice(payable, b.invoice, a.invoice);
+        }
+        if (earlier) continue; // counted with its first row
+        Amount settled;
+        for (const AllocationRow& b : in.allocations) {
+            if (!b.isBlank() && b.date == a.date && b.billDocNo == a.billDocNo && sameInvoice(payable, b.invoice, a.invoice))
+                settled += b.totPayment.value_or(Amount());
+        }
+        Amount open;
+        for (const OpenItem& i : in.openItems) {
+            if (i.partyCode == a.partyCode && settles(payable, a, i)) {
+                open = i.balance;
+                break;
+            }
+        }
+        if (settled <= open) continue;
+        const QString amount = payable ? QStringLiteral("debited") : QStringLiteral("credited");
+        return Result{DocumentChecks::cannotSave(kind.foreignInvoiceOpening + a.invoice.trimmed() + QStringLiteral(" is open for ")
+                                     + open.format(u"0.00") + QStringLiteral(" only; the amount ") + amount
+                                     + QStringLiteral(" to party against it (") + settled.format(u"0.00")
+                                     + QStringLiteral(") cannot be more than that."),
+                                 QStringLiteral("AgingGrid")),
+                      row};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Result> check(const CashBankKind& kind, const Input& in)
@@ -26,19 +74,22 @@ std::optional<Result> check(const CashBankKind& kind, const Input& in)
         // to the first row of that invoice.
         const qint64 party = in.partyCode.trimmed().toLongLong();
         const bool payable = kind.side() == OpenItemTable::Payable;
-        QString foreign;
+        std::optional<QString> foreign; // a bill's number may be empty
         for (const AllocationRow& a : in.allocations) {
             if (!a.isBlank() && a.partyCode != party) foreign = a.invoice.trimmed();
         }
-        if (!foreign.isEmpty()) {
+        if (foreign) {
             int row = 0;
             while (row < in.allocations.size()
-                   && (in.allocations[row].isBlank() || !sameInvoice(payable, in.allocations[row].invoice, foreign)))
+                   && (in.allocations[row].isBlank() || !sameInvoice(payable, in.allocations[row].invoice, *foreign)))
                 ++row;
-            return Result{cannotSave(kind.foreignInvoiceOpening + foreign + QStringLiteral(" does not belong to ")
+            return Result{cannotSave(kind.foreignInvoiceOpening + *foreign + QStringLiteral(" does not belong to ")
                                          + in.partyName + u'.',
                                      QStringLiteral("AgingGrid")),
                           row};
+        }
+        if (!in.cancelled) {
+            if (std::optional<Result> r = overAllocation(kind, in)) return r;
         }
     }
 

@@ -12,7 +12,8 @@
 // The checks a cash or bank voucher runs after the engine's (number and
 // dates), in order: the party (party mode), the cash or bank account, the
 // job and the employee, an allocated invoice of another party (party mode),
-// a petty total of 0 (petty mode). No widgets.
+// an invoice allocated beyond its open balance (party mode, unless the
+// voucher is cancelled), a petty total of 0 (petty mode). No widgets.
 namespace CashBankChecks {
 
 struct Input {
@@ -24,6 +25,11 @@ struct Input {
     DocumentChecks::Choice employee;
     QList<AllocationRow> allocations;
     QString pettyTotal;    // TAmt
+    bool cancelled = false;
+    // The party's open items with what this voucher settled before its save
+    // left out (OpenItems::read with the voucher's TranNo): an invoice's
+    // rows may settle at most its balance there.
+    QList<OpenItem> openItems;
 };
 
 struct Result {

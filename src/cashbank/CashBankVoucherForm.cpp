@@ -566,6 +566,14 @@ std::optional<Refusal> CashBankVoucherForm::checkDocument()
     in.employee = {EmpList->currentText(), entryTexts(EmpList)};
     in.allocations = AgingGrid->allocation()->rows();
     in.pettyTotal = TAmt->text();
+    in.cancelled = CancelOption->isChecked();
+    if (!in.petty && !in.partyName.isEmpty()) {
+        // The balances as they stand without what this voucher settled when
+        // it was saved before.
+        const qint64 own = RecordMode == 0 ? TranNo->text().toLongLong() : 0;
+        in.openItems = OpenItems::read(ctx().ZELKconn, m_kind.side(), PartyCode->text().trimmed().toLongLong(),
+                                       ctx().FYID, own);
+    }
     const std::optional<CashBankChecks::Result> r = CashBankChecks::check(m_kind, in);
     if (!r) return std::nullopt;
     if (r->row >= 0) {

@@ -35,10 +35,10 @@ namespace {
 // Reads the open-item rows of the year's documents that are not cancelled
 // (of one party, or of every party when partyCode is 0) and sums the rows
 // of each invoice. An invoice-side row is listed with its invoice's sums
-// while the balance is above 0; a bill row takes the sums of every group of
-// its date and supplier's number. With oncePerGroup, each such group is
-// listed once with its own keys, however many invoice-side rows open it.
-QList<OpenItem> collect(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid, bool oncePerGroup)
+// while the balance is above 0, once per group; with oncePerGroup it takes
+// the group's own keys (as its first row gives them).
+QList<OpenItem> collect(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid, bool oncePerGroup,
+                        qint64 exceptTranNo)
 {
     const bool payable = side == OpenItemTable::Payable;
     QString text = QStringLiteral("SELECT a.TranNo, a.DocNo, a.TranDate, a.PartyCode, a.TranType, %1, "
@@ -48,9 +48,11 @@ QList<OpenItem> collect(const QSqlDatabase& db, OpenItemTable side, qint64 party
                        .arg(payable ? QStringLiteral("COALESCE(a.VendorInvNo, '')") : QStringLiteral("''"),
                             payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"));
     if (partyCode != 0) text += QStringLiteral(" AND a.PartyCode = :party");
+    if (exceptTranNo != 0) text += QStringLiteral(" AND a.TranNo <> :except");
     Sql q(db, text);
     q.bind(QStringLiteral(":fyid"), fyid);
     if (partyCode != 0) q.bind(QStringLiteral(":party"), partyCode);
+    if (exceptTranNo != 0) q.bind(QStringLiteral(":except"), exceptTranNo);
     q.query().setForwardOnly(true);
     q.exec();
 
@@ -60,10 +62,8 @@ QList<OpenItem> collect(const QSqlDatabase& db, OpenItemTable side, qint64 party
     QList<Sums> sums;
     QList<OpenItem> keys; // each group's own keys, as its first row gives them
     QHash<GroupKey, qsizetype> groups;
-    QHash<QString, QList<qsizetype>> groupsOfBill; // by party, date and supplier's number
     struct InvoiceRow {
         qsizetype group;
-        QString bill;
         OpenItem row;
     };
     std::vector<InvoiceRow> invoices;
@@ -74,7 +74,6 @@ QList<OpenItem> collect(const QSqlDatabase& db, OpenItemTable side, qint64 party
         const QString vendor = r.value(5).toString();
         const qint64 party = r.value(3).toLongLong();
         const GroupKey key{r.value(1).toLongLong(), date, vendor.toLower(), party};
-        const QString bill = payable ? QString::number(party) + u'\x1f' + date + u'\x1f' + key.vendor : QString();
         auto found = groups.constFind(key);
         if (found == groups.constEnd()) {
             found = groups.insert(key, sums.size());
@@ -86,7 +85,6 @@ QList<OpenItem> collect(const QSqlDatabase& db, OpenItemTable side, qint64 party
             k.partyCode = party;
             k.vendorInvNo = vendor;
             keys.append(k);
-            if (payable) groupsOfBill[bill].append(found.value());
         }
         Sums& s = sums[found.value()];
         const auto amount = [&r](int i) { return Amount::fromVariant(r.value(i)); };
@@ -104,18 +102,21 @@ QList<OpenItem> collect(const QSqlDatabase& db, OpenItemTable side, qint64 party
         row.date = Dates::fromSql(date);
         row.partyCode = party;
         row.vendorInvNo = vendor;
-        invoices.push_back({found.value(), bill, std::move(row)});
+        invoices.push_back({found.value(), std::move(row)});
     }
 
     QList<OpenItem> items;
     items.reserve(qsizetype(invoices.size()));
     QList<bool> listed(sums.size(), false);
     for (const InvoiceRow& invoice : invoices) {
-        const QList<qsizetype> of = payable ? groupsOfBill.value(invoice.bill) : QList<qsizetype>{invoice.group};
-        for (const qsizetype g : of) {
+        // A bill row stands for its own group only: listed with another
+        // group's balance, a payment of it would settle neither. Each group
+        // once, whatever number of rows open it.
+        const qsizetype g = invoice.group;
+        {
             const Sums& s = sums.at(g);
             if (s.trAmounts - s.totPayments <= Amount()) continue;
-            if (oncePerGroup && listed[g]) continue;
+            if (listed[g]) continue;
             listed[g] = true;
             OpenItem row = oncePerGroup ? keys.at(g) : invoice.row;
             row.trAmounts = s.trAmounts;
@@ -140,14 +141,14 @@ QList<OpenItem> collect(const QSqlDatabase& db, OpenItemTable side, qint64 party
 
 } // namespace
 
-QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid)
+QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid, qint64 exceptTranNo)
 {
-    return collect(db, side, partyCode, fyid, false);
+    return collect(db, side, partyCode, fyid, false, exceptTranNo);
 }
 
 QList<OpenItem> everyParty(const QSqlDatabase& db, OpenItemTable side, int fyid)
 {
-    return collect(db, side, 0, fyid, true);
+    return collect(db, side, 0, fyid, true, 0);
 }
 
 } // namespace OpenItems

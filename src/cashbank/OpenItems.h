@@ -33,10 +33,15 @@ Q_DECLARE_TYPEINFO(OpenItem, Q_RELOCATABLE_TYPE);
 // invoices 32) of AgingDr; payable: the bill-side rows (11, purchase bills
 // 21 and 22) of AgingCr. Rows of cancelled documents count nowhere; an
 // invoice is open while its balance is above 0. Oldest first: by date, then
-// by number (bills: by the supplier's number as text). Throws DbError.
+// by number (bills: by the supplier's number as text). A bill is listed
+// with the rows of its own number, date and supplier's number, so that
+// paying what it lists settles it, whatever that number is (empty too).
+// Throws DbError.
 namespace OpenItems {
 
-QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid);
+// exceptTranNo: a stored voucher whose own settlements are left out (the
+// balances as they stand for it); 0 for none.
+QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid, qint64 exceptTranNo = 0);
 
 // Every party's open invoices of the year, each invoice once: one item per
 // group of rows (number, date, party; bills also the supplier's number)

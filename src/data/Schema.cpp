@@ -443,6 +443,26 @@ void createOrUpgrade(const QSqlDatabase& db)
         RunningTotals::recount(db);
         v = 6;
     }
+    if (v == 6) {
+        // A supplier's invoice number keys a bill's open item and every
+        // payment and return of it: it is kept without surrounding blanks, so
+        // the bill and what settles it always match. Older files are trimmed
+        // here; the triggers trim whatever a writer passes from now on.
+        const QString trimmed = QStringLiteral("trim(%1, ' ' || char(9) || char(10) || char(13))");
+        Sql::run(db, QStringLiteral("UPDATE AgingCr SET VendorInvNo = %1 WHERE VendorInvNo <> %1")
+                         .arg(trimmed.arg(QStringLiteral("VendorInvNo"))));
+        Sql::run(db, QStringLiteral("UPDATE Transactions SET D1 = %1 WHERE TranType IN (22, 25) AND D1 <> %1")
+                         .arg(trimmed.arg(QStringLiteral("D1"))));
+        const QString newNumber = trimmed.arg(QStringLiteral("NEW.VendorInvNo"));
+        for (const char* event : {"INSERT", "UPDATE OF VendorInvNo"}) {
+            Sql::run(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS AgingCrVendorInvNoTrimmed%1 AFTER %2 ON AgingCr "
+                                        "WHEN NEW.VendorInvNo <> %3 BEGIN "
+                                        "UPDATE AgingCr SET VendorInvNo = %3 WHERE Serial = NEW.Serial; END")
+                             .arg(QString::fromLatin1(event).startsWith(u'I') ? QStringLiteral("Insert") : QStringLiteral("Update"),
+                                  QString::fromLatin1(event), newNumber));
+        }
+        v = 7;
+    }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.
         tx.commit();

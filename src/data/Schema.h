@@ -9,7 +9,9 @@ namespace Schema {
 
 // 4: SubTransactionsAccountLines, the covering index of account ledgers.
 // 5: StockFlowItemLines, the covering index of an item's stock quantities.
-constexpr int CurrentVersion = 6;
+// 6: the running totals' guards.
+// 7: suppliers' invoice numbers of open items kept trimmed.
+constexpr int CurrentVersion = 7;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

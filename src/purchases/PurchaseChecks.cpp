@@ -18,7 +18,8 @@ bool numeric(const QString& text) { return !text.trimmed().isEmpty() && Amount::
 std::optional<Refusal> validate(const Input& in)
 {
     if (!in.bill && !numeric(in.d2)) return cannotSave("Purchase number must be a numeric figure.");
-    if (in.d1.isEmpty()) return cannotSave("Select correct vendor invoice number.");
+    // Blanks alone are no number: the bill keeps its number trimmed.
+    if (in.d1.trimmed().isEmpty()) return cannotSave("Select correct vendor invoice number.");
     if (in.expenseName.isEmpty()) return cannotSave("Select a correct expense account.");
     if (in.partyName.isEmpty()) {
         return in.bill ? cannotSave("Select a correct vendor. You may select Account Code '21001001' for a Retail / "

@@ -11,6 +11,9 @@ DocumentPosting post(const PurchaseDocument& doc, const PostingContext& ctx)
     DocumentPosting p;
     const int type = doc.bill ? TranPurchaseBill : TranPurchaseReturn;
     const qint64 docNo = doc.docNo.trimmed().toLongLong();
+    // The vendor's invoice number keys the bill's open item; it is kept
+    // without the blanks typed around it, as payments and returns match it.
+    const QString vendorInvNo = doc.d1.trimmed();
 
     TradePosting::Header h;
     h.tranType = type;
@@ -20,7 +23,7 @@ DocumentPosting post(const PurchaseDocument& doc, const PostingContext& ctx)
     h.employee = doc.employee;
     h.job = doc.job;
     h.remarks = doc.remarks;
-    h.d1 = doc.d1;
+    h.d1 = vendorInvNo;
     h.d1Date = doc.d1Date;
     h.d2 = doc.d2;
     h.d2Date = doc.bill ? doc.d2Date : doc.returnedBillDate.toString(ReturnedBillDateFormat);
@@ -57,20 +60,20 @@ DocumentPosting post(const PurchaseDocument& doc, const PostingContext& ctx)
     if (doc.bill) {
         e.vatAccount = AccInputVAT;
         e.vatName = QStringLiteral("Purchase TAX 5%");
-        e.cashDesc = doc.partyName + QStringLiteral(" - Invoice No ") + doc.docNo + u'/' + doc.d1;
+        e.cashDesc = doc.partyName + QStringLiteral(" - Invoice No ") + doc.docNo + u'/' + vendorInvNo;
         p.ledger = TradePosting::goodsIn(e);
     } else {
         e.vatAccount = AccOutputVAT;
         e.vatName = QStringLiteral("VAT Purchse Return Inwards");
         e.vatNameNegative = QStringLiteral("VAT Purchase Return Invards");
-        e.cashDesc = doc.partyName + QStringLiteral(" - Invoice No ") + doc.docNo + u'/' + doc.d2 + u'/' + doc.d1;
+        e.cashDesc = doc.partyName + QStringLiteral(" - Invoice No ") + doc.docNo + u'/' + doc.d2 + u'/' + vendorInvNo;
         p.ledger = TradePosting::goodsOut(e);
     }
 
     if (!doc.cancelled) {
         TradePosting::OpenItem a;
         a.tranType = type;
-        a.vendorInvNo = doc.d1;
+        a.vendorInvNo = vendorInvNo;
         a.partyCode = code(doc.partyCode);
         if (doc.bill) {
             // The bill's payable: its net total less what was paid at once.

@@ -236,6 +236,12 @@ TEST(CashBankChecks, RefuseInOrderWithTheWindowsTexts)
         in.employee = {QStringLiteral("sam seller"), {QStringLiteral("Sam Seller")}};
         in.allocations = {row("101", "10", "10"), AllocationRow()};
         in.pettyTotal = QStringLiteral("0.00");
+        OpenItem open;
+        open.docNo = 101;
+        open.date = QDate(2026, 2, 1);
+        open.partyCode = Abc;
+        open.balance = A("10");
+        in.openItems = {open};
         return in;
     };
     const CashBankKind bank = CashBankKind::bankReceipts();
@@ -268,6 +274,43 @@ TEST(CashBankChecks, RefuseInOrderWithTheWindowsTexts)
         ASSERT_TRUE(r.has_value()) << c.what;
         EXPECT_EQ(r->refusal, (Refusal{QStringLiteral("Cannot Save"), c.text, QString()})) << c.what;
         EXPECT_EQ(r->row, -1) << c.what;
+    }
+
+    // Invoice 101 is open for 10.00: its rows together may settle that much,
+    // not a cent more (a cancelled voucher settles nothing); an invoice no
+    // longer open has nothing to settle.
+    const struct {
+        const char* what;
+        QList<AllocationRow> rows;
+        bool cancelled;
+        int refusedRow;
+        const char* text;
+    } allocations[] = {
+        {"one row over", {AllocationRow(), row("101", "10.01", "10.01")}, false, 1,
+         "Sale Invoice No. 101 is open for 10.00 only; the amount credited to party against it (10.01) cannot be more "
+         "than that."},
+        {"two rows over", {row("101", "6", "6"), row("101", "4.01", "4.01")}, false, 0,
+         "Sale Invoice No. 101 is open for 10.00 only; the amount credited to party against it (10.01) cannot be more "
+         "than that."},
+        {"not open", {row("101", "10", "10"), row("102", "1", "1")}, false, 1,
+         "Sale Invoice No. 102 is open for 0.00 only; the amount credited to party against it (1.00) cannot be more "
+         "than that."},
+        {"two rows in full", {row("101", "6", "6"), row("101", "4", "4")}, false, -1, nullptr},
+        {"cancelled", {row("101", "20", "20")}, true, -1, nullptr},
+    };
+    for (const auto& c : allocations) {
+        CashBankChecks::Input in = good();
+        in.allocations = c.rows;
+        in.cancelled = c.cancelled;
+        const auto r = CashBankChecks::check(bank, in);
+        if (!c.text) {
+            EXPECT_FALSE(r.has_value()) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(r.has_value()) << c.what;
+        EXPECT_EQ(r->refusal, (Refusal{QStringLiteral("Cannot Save"), QString::fromLatin1(c.text), QStringLiteral("AgingGrid")}))
+            << c.what;
+        EXPECT_EQ(r->row, c.refusedRow) << c.what;
     }
 
     // A negative petty total passes; so does a petty receipt without a party.

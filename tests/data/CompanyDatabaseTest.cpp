@@ -316,3 +316,30 @@ TEST(CompanyDatabase, CommitsAreDurableAndACleanCloseLeavesTheFileComplete)
     }
     Database::close(copyName);
 }
+
+// A file of version 6 moved forward: suppliers' invoice numbers stored with
+// blanks around them are trimmed, in the open items and on bills and debit
+// notes, and a number written with blanks afterwards is kept trimmed.
+TEST(CompanyDatabase, AnOlderFileKeepsSuppliersInvoiceNumbersTrimmed)
+{
+    TempCompany c;
+    const auto db = c.db();
+    Sql::run(db, QStringLiteral("DROP TRIGGER AgingCrVendorInvNoTrimmedInsert"));
+    Sql::run(db, QStringLiteral("DROP TRIGGER AgingCrVendorInvNoTrimmedUpdate"));
+    Sql::run(db, QStringLiteral("INSERT INTO Transactions (TranNo, DocNo, TranType, FYID, D1) VALUES (900, 1, 22, 1, ' Z-1 ')"));
+    Sql::run(db, QStringLiteral("INSERT INTO Transactions (TranNo, DocNo, TranType, FYID, D1) VALUES (901, 1, 32, 1, ' PO-1 ')"));
+    Sql::run(db, QStringLiteral("INSERT INTO AgingCr (TranNo, DocNo, VendorInvNo, TranType, FYID) VALUES (900, 1, 'Z-1 ', 22, 1)"));
+    Sql::run(db, QStringLiteral("PRAGMA user_version = 6"));
+
+    Schema::createOrUpgrade(db);
+    EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+    const auto text = [&](const char* sql) { return Sql(db, QString::fromLatin1(sql)).scalar().toString(); };
+    EXPECT_EQ(text("SELECT VendorInvNo FROM AgingCr WHERE TranNo = 900"), QStringLiteral("Z-1"));
+    EXPECT_EQ(text("SELECT D1 FROM Transactions WHERE TranNo = 900"), QStringLiteral("Z-1"));
+    EXPECT_EQ(text("SELECT D1 FROM Transactions WHERE TranNo = 901"), QStringLiteral(" PO-1 ")); // not a bill
+
+    Sql::run(db, QStringLiteral("INSERT INTO AgingCr (TranNo, DocNo, VendorInvNo, TranType, FYID) VALUES (900, 1, '\tQ-5 ', 29, 1)"));
+    EXPECT_EQ(text("SELECT VendorInvNo FROM AgingCr WHERE TranType = 29"), QStringLiteral("Q-5"));
+    Sql::run(db, QStringLiteral("UPDATE AgingCr SET VendorInvNo = ' V-9' WHERE TranType = 29"));
+    EXPECT_EQ(text("SELECT VendorInvNo FROM AgingCr WHERE TranType = 29"), QStringLiteral("V-9"));
+}

@@ -1,6 +1,7 @@
 #include "InvoiceFixture.h"
 
 #include "common/documents/OpenDocumentWindow.h"
+#include "data/Codes.h"
 
 namespace {
 
@@ -348,4 +349,47 @@ TEST_F(SaleInvoiceOperator, NewCustomerAndNewItemOpenTheirWindowsAfterTheirRight
     s.messages.expectInformation(QStringLiteral("You do not have access to ") + defaultRightName(RightChartOfInventory),
                                  QStringLiteral("Not Allowed"));
     EXPECT_EQ(s.modalOpened, QStringList{QStringLiteral("ModifyCustomers")});
+}
+
+TEST_F(SaleInvoiceLifecycle, DeletingASettledInvoiceIsRefusedNamingTheReceiptAndChangesNothing)
+{
+    // Invoice 6 of 100.00, settled in full by cash receipt 2.
+    const qint64 tran = invoice(6);
+    Sql(db(), QStringLiteral("UPDATE AgingDr SET TranType = 32, TranDate = (SELECT TranDate FROM Transactions WHERE "
+                             "TranNo = %1) WHERE TranNo = %1")
+                  .arg(tran))
+        .exec();
+    build::Document r;
+    r.type = TranCashReceipt;
+    r.docNo = 2;
+    r.partyCode = Harbour;
+    r.partyCode2 = AccCashInHand;
+    r.postings = {{AccCashInHand, Amount::fromUnits(100), std::nullopt}, {Harbour, std::nullopt, Amount::fromUnits(100)}};
+    const qint64 receipt = build::document(db(), r);
+    build::openItemRow(db(), {.tranNo = receipt, .docNo = 6, .date = r.date, .party = Harbour, .type = TranCashReceipt,
+                              .payment = Amount::fromUnits(100), .totPayment = Amount::fromUnits(100), .docNo2 = 2});
+    const auto counts = [this] {
+        QList<qint64> n;
+        for (const char* t : {"Transactions", "StockFlow", "SubTransactions", "AgingDr"})
+            n << Sql(db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(t))).scalar().toLongLong();
+        return n;
+    };
+    const QList<qint64> before = counts();
+
+    SaleInvoicesSimple* w = open();
+    SaleInvoicesSimple::open(s.ctx, tran);
+    ui::click(w, QStringLiteral("DelBttn"));
+    s.messages.expectInformation(QStringLiteral("Sale Invoice No. 6 is settled by Cash Receipt No. 2 and cannot be deleted. "
+                                                "Take it off that document, or delete or cancel that document, first."),
+                                 QStringLiteral("Cannot Delete"));
+    EXPECT_EQ(counts(), before);
+    EXPECT_EQ(w->RecordMode, 0);
+    EXPECT_EQ(w->DocNo->text(), QStringLiteral("6"));
+
+    // Once the receipt is cancelled, the invoice may go.
+    Sql(db(), QStringLiteral("UPDATE Transactions SET Cancel = 1 WHERE TranNo = %1").arg(receipt)).exec();
+    s.messages.answerYes();
+    ui::click(w, QStringLiteral("DelBttn"));
+    EXPECT_EQ(s.messages.take().title, QStringLiteral("Delete Confirmation"));
+    EXPECT_EQ(rows(QStringLiteral("Transactions"), tran), 0);
 }

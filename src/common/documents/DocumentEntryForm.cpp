@@ -255,8 +255,20 @@ void DocumentEntryForm::onDelete()
         QStringLiteral("Are you sure, you want to delete this transaction, Serial No. ") + QString::number(m_open->docNo())
         + QStringLiteral("? Deleting this transaction will remove all the ledger entries in accounts relating to this "
                          "transaction.");
-    if (!m_ctx.messages().question(question, QStringLiteral("Delete Confirmation"))) return;
-    m_store.remove(m_open->tranNo());
+    // An invoice or bill that another document settles stays; the refusal
+    // names that document.
+    try {
+        if (const std::optional<QString> refusal = m_store.deleteRefusal(m_open->tranNo())) {
+            m_ctx.messages().information(*refusal, QStringLiteral("Cannot Delete"));
+            return;
+        }
+        if (!m_ctx.messages().question(question, QStringLiteral("Delete Confirmation"))) return;
+        m_store.remove(m_open->tranNo());
+    } catch (const DbError& e) {
+        if (e.kind() == DbError::Kind::Refused) m_ctx.messages().information(e.message(), QStringLiteral("Cannot Delete"));
+        else m_ctx.messages().error(e);
+        return;
+    }
     NewDocument();
 }
 

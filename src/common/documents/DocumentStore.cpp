@@ -99,6 +99,152 @@ QString unbalancedText(Amount debits, Amount credits)
              difference ? QStringLiteral(", a difference of %1").arg(figure(*difference)) : QString());
 }
 
+// The keys an invoice's (bill's) own open-item row gives every row written
+// against it: its number, date, party and year; a bill also its supplier's
+// invoice number (compared without regard to case).
+struct OpenItemKey {
+    qint64 docNo = 0;
+    QVariant date;
+    QString vendor;
+    qint64 party = 0;
+    qint64 fyid = 0;
+
+    bool operator==(const OpenItemKey& o) const
+    {
+        return docNo == o.docNo && date == o.date && vendor.compare(o.vendor, Qt::CaseInsensitive) == 0
+            && party == o.party && fyid == o.fyid;
+    }
+};
+
+// The document types whose open-item rows are invoices (bills) that others
+// settle, by table.
+QString invoiceSideTypes(bool payable) { return payable ? QStringLiteral("11, 21, 22") : QStringLiteral("11, 31, 32"); }
+
+std::optional<OpenItemKey> ownKey(const QSqlDatabase& db, const QString& table, qint64 tranNo)
+{
+    const bool payable = table == QStringLiteral("AgingCr");
+    Sql q(db, QStringLiteral("SELECT DocNo, TranDate, %1, PartyCode, FYID FROM %2 WHERE TranNo = :tran "
+                             "AND TranType IN (%3) ORDER BY Serial LIMIT 1")
+                  .arg(payable ? QStringLiteral("COALESCE(VendorInvNo, '')") : QStringLiteral("''"), table,
+                       invoiceSideTypes(payable)));
+    q.bind(QStringLiteral(":tran"), tranNo).exec();
+    if (!q.next()) return std::nullopt;
+    return OpenItemKey{q.value(0).toLongLong(), q.value(1), q.value(2).toString(), q.value(3).toLongLong(),
+                       q.value(4).toLongLong()};
+}
+
+// The condition on an open-item alias a that finds the rows of a key.
+QString keyCondition(bool payable)
+{
+    QString c = QStringLiteral("a.DocNo = :doc AND a.TranDate = :date AND a.PartyCode = :party AND a.FYID = :fy");
+    if (payable) c += QStringLiteral(" AND COALESCE(a.VendorInvNo, '') = :vendor COLLATE NOCASE");
+    return c;
+}
+
+void bindKey(Sql& q, const OpenItemKey& k, bool payable)
+{
+    q.bind(QStringLiteral(":doc"), k.docNo)
+        .bind(QStringLiteral(":date"), k.date)
+        .bind(QStringLiteral(":party"), k.party)
+        .bind(QStringLiteral(":fy"), k.fyid);
+    if (payable) q.bind(QStringLiteral(":vendor"), k.vendor);
+}
+
+// The first document (by date) that is not cancelled and settles the
+// invoice of the key, other than the invoice's own: its type name and
+// number ("Cash Receipt No. 2").
+std::optional<QString> settledBy(const QSqlDatabase& db, const QString& table, const OpenItemKey& key, qint64 ownTranNo)
+{
+    const bool payable = table == QStringLiteral("AgingCr");
+    Sql q(db, QStringLiteral("SELECT t.TranType, t.DocNo FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
+                             "WHERE %2 AND a.TranNo <> :own AND t.Cancel = 0 ORDER BY t.TranDate, t.TranNo LIMIT 1")
+                  .arg(table, keyCondition(payable)));
+    bindKey(q, key, payable);
+    q.bind(QStringLiteral(":own"), ownTranNo).exec();
+    if (!q.next()) return std::nullopt;
+    return tranTypeName(q.value(0).toInt()) + QStringLiteral(" No. ") + QString::number(q.value(1).toLongLong());
+}
+
+// The marks a conversion leaves on its source ("Purchase No. 4"), by the
+// type of the document it made, with the types of the sources that carry it.
+struct ConversionMark {
+    int target;
+    const char* prefix;
+    QList<int> sources;
+};
+const ConversionMark conversionMarks[] = {
+    {TranInwardGatePass, "I.G.P. No. ", {TranPurchaseOrder}},
+    {TranPurchaseBill, "Purchase No. ", {TranPurchaseOrder, TranInwardGatePass}},
+    {TranSaleOrder, "Order No. ", {TranQuotation}},
+    {TranDeliveryChallan, "D.C. No. ", {TranQuotation, TranSaleOrder}},
+    {TranOutwardGatePass, "O.G.P. No. ", {TranDeliveryChallan, TranSaleInvoice}},
+    {TranSaleInvoice, "Invoice No. ", {TranQuotation, TranSaleOrder, TranDeliveryChallan, TranOutwardGatePass}},
+};
+
+// Clears the mark naming a deleted document on the documents of the year it
+// could have been made from.
+void clearConversionMark(const QSqlDatabase& db, int tranType, qint64 docNo, qint64 fyid)
+{
+    for (const ConversionMark& m : conversionMarks) {
+        if (m.target != tranType) continue;
+        QStringList sources;
+        for (const int t : m.sources) sources << QString::number(t);
+        const QString mark = QString::fromLatin1(m.prefix) + QString::number(docNo);
+        for (const char* column : {"Text9", "Text10", "Text11"}) {
+            Sql q(db, QStringLiteral("UPDATE Transactions SET %1 = '' WHERE FYID = :fy AND TranType IN (%2) AND %1 = :mark")
+                          .arg(QString::fromLatin1(column), sources.join(u", ")));
+            q.bind(QStringLiteral(":fy"), fyid).bind(QStringLiteral(":mark"), mark).exec();
+        }
+    }
+}
+
+// After a save of an invoice (bill) that was open before: the rows other
+// documents wrote against it follow its new number, date or supplier's
+// invoice number. While a document that is not cancelled settles it, it may
+// not lose its open item (be cancelled), move to another party, or fall
+// below what is settled: refused, with the settling document named.
+void keepSettlements(const QSqlDatabase& m_db, const QString& openItems, int tranType, qint64 tranNo,
+                     const OpenItemKey& before, bool cancelled)
+{
+    const auto documentName = [tranType](qint64 docNo) {
+        return tranTypeName(tranType) + QStringLiteral(" No. ") + QString::number(docNo);
+    };
+    const bool payable = openItems == QStringLiteral("AgingCr");
+    const std::optional<OpenItemKey> after = ownKey(m_db, openItems, tranNo);
+    const std::optional<QString> settler = settledBy(m_db, openItems, before, tranNo);
+    const auto refuse = [&](const QString& text) {
+        throw DbError(DbError::Kind::Refused, documentName(before.docNo) + QStringLiteral(" is settled by ") + *settler
+                                                  + text + QStringLiteral(" Nothing was saved."));
+    };
+    if (!after) {
+        if (settler) refuse(cancelled ? QStringLiteral(" and cannot be cancelled.") : QStringLiteral(" and must stay open to it."));
+        return;
+    }
+    if (after->party != before.party || after->fyid != before.fyid) {
+        if (settler) refuse(QStringLiteral(" and cannot move to another party."));
+        return;
+    }
+    if (!(*after == before)) {
+        // The rows settling the invoice follow its new number, date or
+        // supplier's invoice number.
+        Sql q(m_db, QStringLiteral("UPDATE %1 AS a SET DocNo = :ndoc, TranDate = :ndate%2 WHERE %3 AND a.TranNo <> :own")
+                        .arg(openItems, payable ? QStringLiteral(", VendorInvNo = :nvendor") : QString(),
+                             keyCondition(payable)));
+        bindKey(q, before, payable);
+        q.bind(QStringLiteral(":ndoc"), after->docNo).bind(QStringLiteral(":ndate"), after->date).bind(QStringLiteral(":own"), tranNo);
+        if (payable) q.bind(QStringLiteral(":nvendor"), after->vendor);
+        q.exec();
+    }
+    if (!settler) return;
+    // What others settle stays within the invoice's new amount.
+    Sql b(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(a.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(a.TotPayment, 0)), 0) "
+                               "FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo WHERE %2 AND t.Cancel = 0")
+                    .arg(openItems, keyCondition(payable)));
+    bindKey(b, *after, payable);
+    if (Amount::fromVariant(b.scalar()) < Amount())
+        refuse(QStringLiteral(" for more than its new amount; the amount cannot be less than what is settled."));
+}
+
 } // namespace
 
 DbError DocumentStore::goneError()
@@ -226,6 +372,11 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     const qint64 docNo = posting.header.integer(QStringLiteral("DocNo"));
     if (DocumentRules::docNoTaken(m_db, m_kind.tranType, m_fyid, docNo, tranNo)) return {true, 0};
 
+    // The invoice (bill) as the rows settling it know it before this save.
+    const QString openItems = openItemTable();
+    const std::optional<OpenItemKey> before =
+        tranNo != 0 && !openItems.isEmpty() ? ownKey(m_db, openItems, tranNo) : std::nullopt;
+
     RowWriter headers(m_db, QStringLiteral("Transactions"));
     if (tranNo == 0) {
         tranNo = headers.insert(posting.header);
@@ -295,7 +446,6 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     // place, new rows are added and rows no longer listed are removed. Rows
     // that other documents wrote against this one carry their own TranNo and
     // stay.
-    const QString openItems = openItemTable();
     if (!openItems.isEmpty()) {
         QSet<qint64> storedRows;
         {
@@ -315,6 +465,7 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
             Sql del(m_db, QStringLiteral("DELETE FROM %1 WHERE Serial = :serial").arg(openItems));
             for (const qint64 serial : std::as_const(storedRows)) del.bind(QStringLiteral(":serial"), serial).exec();
         }
+        if (before) keepSettlements(m_db, openItems, m_kind.tranType, tranNo, *before, posting.header.yes(QStringLiteral("Cancel")));
     }
 
     tx.commit();
@@ -377,17 +528,52 @@ void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList
     tx.commit();
 }
 
+QString DocumentStore::documentName(qint64 docNo) const
+{
+    return tranTypeName(m_kind.tranType) + QStringLiteral(" No. ") + QString::number(docNo);
+}
+
+std::optional<QString> DocumentStore::settledRefusal(qint64 tranNo, const QString& what) const
+{
+    const QString openItems = openItemTable();
+    if (openItems.isEmpty()) return std::nullopt;
+    const std::optional<OpenItemKey> key = ownKey(m_db, openItems, tranNo);
+    if (!key) return std::nullopt;
+    const std::optional<QString> settler = settledBy(m_db, openItems, *key, tranNo);
+    if (!settler) return std::nullopt;
+    return documentName(key->docNo) + QStringLiteral(" is settled by ") + *settler + QStringLiteral(" and cannot be ")
+         + what + QStringLiteral(". Take it off that document, or delete or cancel that document, first.");
+}
+
+std::optional<QString> DocumentStore::deleteRefusal(qint64 tranNo) const
+{
+    return settledRefusal(tranNo, QStringLiteral("deleted"));
+}
+
+std::optional<QString> DocumentStore::cancelRefusal(qint64 tranNo) const
+{
+    return settledRefusal(tranNo, QStringLiteral("cancelled"));
+}
+
 void DocumentStore::remove(qint64 tranNo)
 {
     WriteTransaction tx(m_db);
+    if (const std::optional<QString> refusal = deleteRefusal(tranNo)) throw DbError(DbError::Kind::Refused, *refusal);
+    Sql doc(m_db, QStringLiteral("SELECT DocNo, FYID FROM Transactions WHERE TranNo = :tran AND TranType = :type"));
+    doc.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
+    const bool found = doc.next();
+    const qint64 docNo = found ? doc.value(0).toLongLong() : 0;
+    const qint64 fyid = found ? doc.value(1).toLongLong() : 0;
     Sql q(m_db, QStringLiteral("DELETE FROM Transactions WHERE TranNo = :tran AND TranType = :type"));
     q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
+    if (found) clearConversionMark(m_db, m_kind.tranType, docNo, fyid);
     tx.commit();
 }
 
 void DocumentStore::cancel(qint64 tranNo)
 {
     WriteTransaction tx(m_db);
+    if (const std::optional<QString> refusal = cancelRefusal(tranNo)) throw DbError(DbError::Kind::Refused, *refusal);
     Sql q(m_db, QStringLiteral("UPDATE Transactions SET Cancel = 1 WHERE TranNo = :tran AND TranType = :type"));
     q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
     const QString openItems = openItemTable();

@@ -79,15 +79,26 @@ public:
     // program's limits (AmountLimits).
     void saveLines(qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows);
 
-    // Deletes the document's header; its lines and open items go with it.
+    // Why the document may not be deleted, or cancelled: an invoice or bill
+    // that a receipt, payment or return of the year settles (the message names
+    // that document); none when it may.
+    std::optional<QString> deleteRefusal(qint64 tranNo) const;
+    std::optional<QString> cancelRefusal(qint64 tranNo) const;
+
+    // Deletes the document's header; its lines and open items go with it, and
+    // the "converted to" mark it left on the document it was made from is
+    // cleared. Refuses (DbError::Kind::Refused) a settled invoice or bill.
     void remove(qint64 tranNo);
     // Marks the document cancelled, keeping every row but its open item.
+    // Refuses a settled invoice or bill as remove() does.
     void cancel(qint64 tranNo);
 
 private:
     QString yearCondition() const;
     void bindYear(class Sql& q) const;
     QString openItemTable() const;
+    std::optional<QString> settledRefusal(qint64 tranNo, const QString& what) const;
+    QString documentName(qint64 docNo) const;
 
     QSqlDatabase m_db;
     DocumentKind m_kind;

@@ -405,3 +405,47 @@ TEST(DocumentStore, SettlementRowsKeepTheirSerialAreAddedOrRemovedAndReadBackInO
     ASSERT_EQ(last->settlements.size(), 1);
     EXPECT_NE(last->settlements[0].integer(QStringLiteral("Serial")), 999999);
 }
+
+TEST(DocumentStore, DeletingAConvertedDocumentClearsTheMarkItLeftOnItsSource)
+{
+    TempCompany c;
+    const QSqlDatabase db = c.db();
+    // Each route's mark on its source, the target deleted and the mark of
+    // another number (or of the same number in another year) left alone.
+    const struct {
+        int sourceType;
+        const char* column;
+        const char* mark;
+        int targetType;
+    } routes[] = {
+        {92, "Text9", "I.G.P. No. 3", 20},    {92, "Text10", "Purchase No. 3", 22}, {20, "Text9", "Purchase No. 3", 22},
+        {91, "Text9", "Order No. 3", 93},     {93, "Text9", "D.C. No. 3", 94},      {91, "Text10", "D.C. No. 3", 94},
+        {94, "Text9", "O.G.P. No. 3", 30},    {32, "Text10", "O.G.P. No. 3", 30},   {30, "Text9", "Invoice No. 3", 32},
+        {94, "Text10", "Invoice No. 3", 32},  {91, "Text11", "Invoice No. 3", 32},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(std::string(r.mark) + " on type " + std::to_string(r.sourceType));
+        const QString column = QString::fromLatin1(r.column);
+        const auto marked = [&](const char* mark, int fyid) {
+            const qint64 source = stored(db, 0, false, fyid, r.sourceType);
+            Sql q(db, QStringLiteral("UPDATE Transactions SET %1 = :m WHERE TranNo = :t").arg(column));
+            q.bind(QStringLiteral(":m"), QString::fromLatin1(mark)).bind(QStringLiteral(":t"), source).exec();
+            return source;
+        };
+        const qint64 source = marked(r.mark, 1);
+        const qint64 otherNumber = marked("Order No. 33", 1);
+        const qint64 otherYear = marked(r.mark, 2);
+        const auto markOf = [&](qint64 tran) {
+            return Sql(db, QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = %2").arg(column).arg(tran)).scalar().toString();
+        };
+
+        DocumentKind target;
+        target.tranType = r.targetType;
+        const qint64 tran = stored(db, 3, false, 1, r.targetType);
+        DocumentStore(db, target, 1).remove(tran);
+        EXPECT_EQ(markOf(source), QString());
+        EXPECT_EQ(markOf(otherNumber), QStringLiteral("Order No. 33"));
+        EXPECT_EQ(markOf(otherYear), QString::fromLatin1(r.mark));
+        Sql(db, QStringLiteral("DELETE FROM Transactions")).exec();
+    }
+}

@@ -1,0 +1,66 @@
+#include "support/OpenItemsLedger.h"
+
+#include "data/Amount.h"
+#include "data/Sql.h"
+
+#include <QMap>
+
+namespace check {
+
+namespace {
+
+struct Side {
+    const char* table;
+    const char* vendor; // the bill's key column, or a constant
+    int sign;           // ledger balance as debits less credits times this
+};
+
+} // namespace
+
+QStringList openItemsAgainstLedger(const QSqlDatabase& db, int fyid)
+{
+    QStringList faults;
+    for (const Side& side : {Side{"AgingDr", "''", 1}, Side{"AgingCr", "LOWER(COALESCE(a.VendorInvNo, ''))", -1}}) {
+        const QString table = QString::fromLatin1(side.table);
+        QMap<qint64, Amount> open;
+        Sql items(db, QStringLiteral("SELECT a.PartyCode, a.DocNo, a.TranDate, %1, "
+                                     "SUM(COALESCE(a.TrAmount, 0)) - SUM(COALESCE(a.TotPayment, 0)) "
+                                     "FROM %2 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
+                                     "WHERE t.Cancel = 0 AND a.FYID = :fy GROUP BY a.PartyCode, a.DocNo, a.TranDate, %1")
+                          .arg(QString::fromLatin1(side.vendor), table));
+        items.bind(QStringLiteral(":fy"), fyid).exec();
+        while (items.next()) {
+            const qint64 party = items.value(0).toLongLong();
+            const Amount balance = Amount::fromVariant(items.value(4));
+            open[party] += balance;
+            if (balance < Amount()) {
+                faults << QStringLiteral("%1: party %2, number %3 of %4 (%5) open below zero: %6")
+                              .arg(table)
+                              .arg(party)
+                              .arg(items.value(1).toLongLong())
+                              .arg(items.value(2).toString(), items.value(3).toString(), balance.format(u"0.00"));
+            }
+        }
+        // Every party the open items or the ledger name.
+        Sql parties(db, QStringLiteral("SELECT DISTINCT a.PartyCode FROM %1 a WHERE a.FYID = :fy").arg(table));
+        parties.bind(QStringLiteral(":fy"), fyid).exec();
+        while (parties.next()) open.insert(parties.value(0).toLongLong(), open.value(parties.value(0).toLongLong()));
+        for (auto it = open.cbegin(); it != open.cend(); ++it) {
+            Sql ledger(db, QStringLiteral("SELECT SUM(COALESCE(s.Debit, 0)) - SUM(COALESCE(s.Credit, 0)) FROM SubTransactions s "
+                                          "INNER JOIN Transactions t ON t.TranNo = s.TranNo "
+                                          "WHERE t.Cancel = 0 AND t.FYID = :fy AND s.AccCode = :party"));
+            ledger.bind(QStringLiteral(":fy"), fyid).bind(QStringLiteral(":party"), it.key());
+            const Amount balance = Amount::fromVariant(ledger.scalar());
+            const Amount ledgerBalance = side.sign > 0 ? balance : Amount() - balance;
+            if (ledgerBalance != it.value()) {
+                faults << QStringLiteral("%1: party %2 open %3, ledger %4")
+                              .arg(table)
+                              .arg(it.key())
+                              .arg(it.value().format(u"0.00"), ledgerBalance.format(u"0.00"));
+            }
+        }
+    }
+    return faults;
+}
+
+} // namespace check

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace check {
+
+// The rule every document keeps, read straight from the tables (not through
+// the program's own open-item code): for each customer and supplier of the
+// year, the open amounts of the invoices and bills (AgingDr, AgingCr rows of
+// documents that are not cancelled: amounts less everything settled) add up
+// to the party's ledger from those documents (customers: debits less
+// credits; suppliers: credits less debits), and no invoice or bill is open
+// below zero. An invoice's rows share its number, date and party (a bill's
+// also its supplier's number, without regard to case). Returns one line per
+// fault; empty when the rule holds.
+QStringList openItemsAgainstLedger(const QSqlDatabase& db, int fyid = 1);
+
+} // namespace check
