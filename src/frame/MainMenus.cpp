@@ -76,7 +76,7 @@ QList<Group> makeGroups()
         separator(40),
         adminOnly(50, "&User Logins", "You do not have access to edit user logins.", UserLogins, Modal),
         adminOnly(60, "User Ri&ghts", "You do not have access to edit user rights.", UserRights, Modal),
-        adminOnly(69, "Print Template", "You do not have access to edit printer Settings.", PrintTemplateListWindow, Modeless),
+        adminOnly(69, "Print Template", "You do not have access to edit printer Settings.", frmTemplate, Modeless),
         everyone(70, "&Passwords", Password, Modal),
         separator(80),
         adminOnly(90, "&Financial Years", "You do not have access to edit financial years.", FinancialYears, Modal),

@@ -54,7 +54,7 @@ const QList<Row>& rows()
         admin("Gen25", "My L&ogo", "You do not have access to edit logo.", LogoSetting, Modal),
         admin("Gen50", "&User Logins", "You do not have access to edit user logins.", UserLogins, Modal),
         admin("Gen60", "User Ri&ghts", "You do not have access to edit user rights.", UserRights, Modal),
-        admin("Gen69", "Print Template", "You do not have access to edit printer Settings.", PrintTemplateListWindow, Modeless),
+        admin("Gen69", "Print Template", "You do not have access to edit printer Settings.", frmTemplate, Modeless),
         {"Gen70", "&Passwords", Kind::Everyone, 0, "", Password, Modal},
         admin("Gen90", "&Financial Years", "You do not have access to edit financial years.", FinancialYears, Modal),
         admin("Gen95", "Clear &Transactions", "You do not have access to clear transactions.", ClearTransactions, Modal),
