@@ -261,7 +261,8 @@ public:
                     if (r.height() > head->height())
                         fail(v, caption, QStringLiteral("%1 heading wraps to %2 px, is %3 px high").arg(grid).arg(r.height()).arg(head->height()));
                 } else {
-                    need = widestLine(QFontMetrics(f), caption.trimmed()) + 2 * margin;
+                    // Drawn as it stands, leading blanks included.
+                    need = widestLine(QFontMetrics(f), caption) + 2 * margin;
                 }
                 if (head->isSortIndicatorShown() && head->sortIndicatorSection() == c)
                     need += head->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, head) + margin;

@@ -25,10 +25,8 @@ const QRegularExpression& figurePattern()
     return re;
 }
 
-QString caption(const QTableView* grid, int column)
-{
-    return grid->model()->headerData(column, Qt::Horizontal).toString().trimmed();
-}
+// The caption as the heading draws it, leading blanks included.
+QString caption(const QTableView* grid, int column) { return grid->model()->headerData(column, Qt::Horizontal).toString(); }
 
 QFont headingFont(const QTableView* grid, int column)
 {
@@ -207,7 +205,7 @@ void Fitter::run()
 int captionWidth(const QTableView* grid, int column, bool wrapped)
 {
     const QString text = caption(grid, column);
-    if (text.isEmpty()) return 0;
+    if (text.trimmed().isEmpty()) return 0;
     const QFontMetrics fm(headingFont(grid, column));
     int widest = 0;
     const bool byWord = wrapped || wraps(grid, column);
