@@ -308,7 +308,11 @@ void CashBankVoucherForm::buildLayout()
     auto* buttons = new QGridLayout;
     const QList<QPushButton*> order = {PrevBttn,   NextBttn, CA,     AddBttn,      SaveBttn,    CancelBttn,
                                        DelBttn,    EditBttn, RetBttn, PrintBill[0], PrintBill[1]};
-    for (int i = 0; i < order.size(); ++i) buttons->addWidget(order[i], 0, i);
+    for (int i = 0; i < order.size(); ++i) {
+        // Each caption whole, however narrow the row.
+        order[i]->setMinimumWidth(order[i]->fontMetrics().horizontalAdvance(order[i]->text()) + 12);
+        buttons->addWidget(order[i], 0, i);
+    }
     root->addLayout(buttons);
 
     // The order Tab follows.

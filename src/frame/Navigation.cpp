@@ -274,6 +274,7 @@ void Navigation::buildControls()
         link->setObjectName(QStringLiteral("RecordNew%1").arg(it.key()));
         const int index = it.key();
         connect(link, &DashboardLink::clicked, this, [this, index] { openRecordNew(index); });
+        link->setWordWrap(false); // one line each, whole
         RecordNew.insert(index, link);
         shortcuts->addWidget(link);
     }
@@ -285,6 +286,7 @@ void Navigation::buildControls()
         link->setObjectName(QStringLiteral("ViewRep%1").arg(it.key()));
         const int index = it.key();
         connect(link, &DashboardLink::clicked, this, [this, index] { openViewRep(index); });
+        link->setWordWrap(false);
         ViewRep.insert(index, link);
         shortcuts->addWidget(link);
     }

@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -148,7 +149,9 @@ void ModifyInventory::buildControls()
     CostOpt[0]->setObjectName(QStringLiteral("CostOpt0"));
     CostOpt[1] = new QRadioButton(QStringLiteral("Manual Valuation Cost"), CostFrame);
     CostOpt[1]->setObjectName(QStringLiteral("CostOpt1"));
-    auto* costLayout = new QVBoxLayout(CostFrame);
+    // The two methods side by side, and the item level's rows close
+    // together, so that the window fits a screen of 768 pixels.
+    auto* costLayout = new QHBoxLayout(CostFrame);
     costLayout->addWidget(CostOpt[0]);
     costLayout->addWidget(CostOpt[1]);
     StatusOpt = new QCheckBox(QStringLiteral("Inactive Item"), L3Frame);
@@ -190,6 +193,10 @@ void ModifyInventory::buildControls()
             {QStringLiteral("Valuation Cost"), InvTxt[9]},
             {QString(), StatusOpt}},
            {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn}, {printRow, SCFrame, VM, chkVAT});
+    if (auto* right = L3Frame->layout()->itemAt(1)->layout()) {
+        right->setSpacing(3);
+        if (auto* rows = qobject_cast<QGridLayout*>(right->itemAt(0)->layout())) rows->setVerticalSpacing(2);
+    }
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(title);

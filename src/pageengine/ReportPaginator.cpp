@@ -254,7 +254,12 @@ BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node*
         case ItemKind::Sum:
         case ItemKind::Count: {
             const QString text = textOf(*it, node, scope);
-            const ReportFont f = resolve(it->font);
+            ReportFont f = resolve(it->font);
+            // A caption on one line (a title, a heading) prints whole: where
+            // its box is too narrow for it, in a smaller size of its font.
+            if (it->kind == ItemKind::Label && !it->canGrow && !text.contains(u'\n') && !text.contains(u'%')
+                && m_metrics.lineHeight(f) > 0 && it->height / m_metrics.lineHeight(f) <= 1)
+                f = m_metrics.fitted(f, text, it->width);
             const int lh = m_metrics.lineHeight(f);
             QStringList lines;
             int height = it->height;

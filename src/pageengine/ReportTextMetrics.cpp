@@ -53,6 +53,13 @@ int ReportTextMetrics::lineHeight(const ReportFont& f) { return int(std::ceil(me
 
 double ReportTextMetrics::width(const ReportFont& f, const QString& text) { return metrics(f).horizontalAdvance(text); }
 
+ReportFont ReportTextMetrics::fitted(const ReportFont& f, const QString& text, int width)
+{
+    ReportFont smaller = f;
+    while (metrics(smaller).horizontalAdvance(text) > width + 0.5 && smaller.size - 0.25 >= MinimumCaptionPoints) smaller.size -= 0.25;
+    return smaller;
+}
+
 QStringList ReportTextMetrics::wrap(const QString& text, const ReportFont& f, int width)
 {
     QFontMetricsF& m = metrics(f);

@@ -27,6 +27,12 @@ public:
     // wider. Blanks inside a line are kept as they are.
     QStringList wrap(const QString& text, const ReportFont& f, int width);
 
+    // The font a one-line caption prints in so that all of it shows in its
+    // width: the font itself where the text fits, else the same font made
+    // smaller, a quarter point at a time, down to MinimumCaptionPoints.
+    static constexpr double MinimumCaptionPoints = 6.0;
+    ReportFont fitted(const ReportFont& f, const QString& text, int width);
+
 private:
     QFontMetricsF& metrics(const ReportFont& f);
 

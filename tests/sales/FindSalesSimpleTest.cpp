@@ -121,13 +121,22 @@ TEST_F(FindSales, FindButtonListsTheYearsInvoicesWithTheirColumnsAndWhoWroteThem
     EXPECT_EQ(ui::cell(f->TranGrid, 1, 8), QStringLiteral("1500.50"));
     EXPECT_EQ(ui::cell(f->TranGrid, 2, 9), QStringLiteral("Cancelled"));
 
-    // No heading and no cell is cut; the window stays within the screen.
+    // No heading, figure or date is cut (a heading that wraps needs its
+    // widest word; text gives way where the screen is narrower than the
+    // columns); the window stays within the screen.
     const QFontMetrics headerFont(f->TranGrid->horizontalHeader()->font());
     const QFontMetrics cellFont(f->TranGrid->font());
+    const bool wraps = int(f->TranGrid->horizontalHeader()->defaultAlignment()) & Qt::TextWordWrap;
     for (int c = 0; c < 10; ++c) {
-        int needed = headerFont.horizontalAdvance(headers[c]);
-        for (int r = 0; r < ui::rowCount(f->TranGrid); ++r)
-            needed = qMax(needed, cellFont.horizontalAdvance(ui::cell(f->TranGrid, r, c)));
+        int needed = 0;
+        for (const QString& word : wraps ? headers[c].split(u' ', Qt::SkipEmptyParts) : QStringList{headers[c]})
+            needed = qMax(needed, headerFont.horizontalAdvance(word));
+        for (int r = 0; r < ui::rowCount(f->TranGrid); ++r) {
+            const QString text = ui::cell(f->TranGrid, r, c);
+            // Text (names, terms, the status word) gives way on this 800-pixel
+            // screen; figures, numbers and dates do not.
+            if (c < 6 || c == 8) needed = qMax(needed, cellFont.horizontalAdvance(text));
+        }
         EXPECT_GT(f->TranGrid->columnWidth(c), needed) << headers[c].toStdString();
     }
     EXPECT_LE(f->width(), f->screen()->availableGeometry().width());

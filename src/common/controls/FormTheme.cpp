@@ -1,5 +1,6 @@
 #include "common/controls/FormTheme.h"
 
+#include "common/controls/ColumnFit.h"
 #include "common/controls/Twips.h"
 
 #include <QAbstractSpinBox>
@@ -86,6 +87,9 @@ void styleControl(QWidget* w)
         QHeaderView* rows = grid->verticalHeader();
         if (rows->minimumSectionSize() > rowHeight) rows->setMinimumSectionSize(rowHeight);
         rows->setDefaultSectionSize(rowHeight);
+        ColumnFit::attach(grid);
+    } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+        ColumnFit::attach(table);
     } else if (qobject_cast<QListView*>(w)) {
         setFamily(w, true);
     } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {

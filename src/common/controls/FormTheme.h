@@ -17,6 +17,8 @@ QIcon applicationIcon();
 //   check boxes, option buttons (QCheckBox, QRadioButton)   italic off
 //   data grids (QTableView, not the editable QTableWidget)  bold text,
 //                              heading not italic, rows of 320 twips
+//   every grid (QTableView, QTableWidget too)   columns fitted to their
+//                              captions and figures (ColumnFit)
 //   data lists (QListView)     "Arabic Transparent", bold
 //   text boxes (QLineEdit, QTextEdit, QPlainTextEdit)   "Arabic Transparent"
 // Every other control keeps its design (buttons, combo boxes, date boxes,

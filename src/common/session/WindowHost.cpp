@@ -3,7 +3,9 @@
 #include "common/session/RightsCheck.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QEventLoop>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -17,6 +19,13 @@ WindowHost::WindowHost(LoginContext& ctx, QMdiArea* area, QWidget* owner)
 }
 
 void WindowHost::registerWindow(const QString& name, Factory factory) { m_factories.insert(name, std::move(factory)); }
+
+QStringList WindowHost::names() const
+{
+    QStringList all = m_factories.keys();
+    all.sort();
+    return all;
+}
 
 bool WindowHost::isRegistered(const QString& name) const { return m_factories.contains(name); }
 
@@ -81,6 +90,53 @@ void WindowHost::bringToFront(QMdiSubWindow* sub)
     });
 }
 
+namespace {
+
+// Keeps a window of its own inside the screen's free area once it shows,
+// its frame included: a window sized from its contents (a find window
+// as wide as its columns) is narrowed or moved back into view.
+class StayOnScreen : public QObject {
+public:
+    explicit StayOnScreen(QWidget* w)
+        : QObject(w)
+        , m_window(w)
+    {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] { fit(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit()
+    {
+        const QScreen* s = m_window->screen();
+        if (!s || !m_window->isVisible() || m_window->isMaximized()) return;
+        const QRect free = s->availableGeometry();
+        const QRect frame = m_window->frameGeometry();
+        const QSize extra = frame.size() - m_window->size();
+        if (frame.width() > free.width() || frame.height() > free.height())
+            m_window->resize(std::min(m_window->width(), free.width() - extra.width()),
+                             std::min(m_window->height(), free.height() - extra.height()));
+        const QRect now = m_window->frameGeometry();
+        QPoint to = now.topLeft();
+        if (now.right() > free.right()) to.setX(free.right() - now.width() + 1);
+        if (now.bottom() > free.bottom()) to.setY(free.bottom() - now.height() + 1);
+        to.setX(std::max(to.x(), free.left()));
+        to.setY(std::max(to.y(), free.top()));
+        if (to != now.topLeft()) m_window->move(to);
+    }
+
+    QWidget* m_window;
+};
+
+} // namespace
+
 QWidget* WindowHost::open(const QString& name, OpenMode mode, int rightId, const Prepare& prepare)
 {
     if (rightId != 0 && !RightsCheck(m_ctx, rightId)) return nullptr;
@@ -130,6 +186,7 @@ QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& 
         }
         return w;
     case OpenMode::Modeless:
+        new StayOnScreen(w);
         m_openWindows.insert(name, w);
         if (m_owner) {
             w->setParent(m_owner, Qt::Window);
@@ -139,6 +196,7 @@ QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& 
     case OpenMode::Modal: {
         QPointer<QWidget> guard(w);
         if (m_owner && !w->parent()) w->setParent(m_owner, w->windowFlags() | Qt::Window);
+        new StayOnScreen(w);
         m_openWindows.insert(name, w);
         m_runModal(w);
         return guard.data();

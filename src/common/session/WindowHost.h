@@ -29,6 +29,9 @@ public:
     void setModalRunner(ModalRunner runner) { m_runModal = std::move(runner); }
     static void runModalBlocking(QWidget* w);
 
+    // Every registered name, sorted.
+    QStringList names() const;
+
     // Names of the windows opened so far, in order (tests read it).
     const QStringList& openedNames() const { return m_opened; }
 

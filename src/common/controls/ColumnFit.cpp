@@ -1,0 +1,258 @@
+#include "common/controls/ColumnFit.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
+#include <QHeaderView>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+
+namespace ColumnFit {
+namespace {
+
+// Rows read for the widest figure; a longer result is read as the user
+// scrolls and its first rows stand for the rest.
+constexpr int RowsRead = 300;
+
+const QRegularExpression& figurePattern()
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\(?-?[0-9][0-9,]*(\.[0-9]+)?\)?$|^[0-9]{1,2}[-/][0-9]{1,2}[-/][0-9]{2,4}$)"));
+    return re;
+}
+
+// The caption as the heading draws it, leading blanks included.
+QString caption(const QTableView* grid, int column) { return grid->model()->headerData(column, Qt::Horizontal).toString(); }
+
+QFont headingFont(const QTableView* grid, int column)
+{
+    QFont f = grid->horizontalHeader()->font();
+    const QVariant own = grid->model()->headerData(column, Qt::Horizontal, Qt::FontRole);
+    if (own.isValid()) f = own.value<QFont>();
+    f.setBold(true);
+    return f;
+}
+
+int headingMargin(const QTableView* grid)
+{
+    const QHeaderView* head = grid->horizontalHeader();
+    return head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+}
+
+bool wraps(const QTableView* grid, int column)
+{
+    const QVariant own = grid->model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
+    if (own.isValid()) return (own.toInt() & Qt::TextWordWrap) != 0;
+    return grid->horizontalHeader()->defaultAlignment().testFlag(Qt::AlignmentFlag(Qt::TextWordWrap));
+}
+
+// The state a grid keeps between fits: the widths the window gave its
+// columns (the starting point) and the widths the fit set last, so that a
+// width the window sets again becomes the new starting point.
+class Fitter : public QObject {
+public:
+    explicit Fitter(QTableView* grid)
+        : QObject(grid)
+        , m_grid(grid)
+    {
+        setObjectName(QStringLiteral("ColumnFit"));
+        grid->installEventFilter(this);
+        grid->viewport()->installEventFilter(this);
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int was, int now) {
+            // A column hidden or shown, or a width the window set: fitted
+            // again. A user dragging a heading's edge keeps what he drags.
+            if (m_fitting) return;
+            if (was == 0 || now == 0 || QGuiApplication::mouseButtons() == Qt::NoButton) schedule();
+        });
+        watchModel();
+    }
+
+    void schedule()
+    {
+        if (m_pending) return;
+        m_pending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_pending = false;
+            run();
+        });
+    }
+
+    void run();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_grid && event->type() == QEvent::Show) schedule();
+        else if (watched == m_grid->viewport() && event->type() == QEvent::Resize) schedule();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void watchModel()
+    {
+        QAbstractItemModel* model = m_grid->model();
+        if (model == m_model) return;
+        if (m_model) disconnect(m_model, nullptr, this, nullptr);
+        m_model = model;
+        if (!model) return;
+        const auto later = [this] { schedule(); };
+        connect(model, &QAbstractItemModel::modelReset, this, later);
+        connect(model, &QAbstractItemModel::rowsInserted, this, later);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, later);
+        connect(model, &QAbstractItemModel::layoutChanged, this, later);
+        connect(model, &QAbstractItemModel::dataChanged, this, later);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, later);
+        connect(model, &QAbstractItemModel::columnsInserted, this, later);
+    }
+
+    QTableView* m_grid;
+    QPointer<QAbstractItemModel> m_model;
+    QHash<int, int> m_design;
+    QHash<int, int> m_applied;
+    bool m_pending = false;
+    bool m_fitting = false;
+};
+
+Fitter* fitterOf(QTableView* grid) { return grid->findChild<Fitter*>(QStringLiteral("ColumnFit"), Qt::FindDirectChildrenOnly); }
+
+void Fitter::run()
+{
+    watchModel();
+    QAbstractItemModel* model = m_grid->model();
+    if (!model) return;
+    QHeaderView* head = m_grid->horizontalHeader();
+    m_fitting = true;
+
+    struct Col {
+        int index;
+        int width;
+        int need;
+        bool fixed; // sized by the heading itself (stretch, to contents)
+    };
+    QList<Col> cols;
+    const auto measure = [&](bool wrapped) {
+        cols.clear();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (m_grid->isColumnHidden(c)) continue;
+            const int current = m_grid->columnWidth(c);
+            if (!m_applied.contains(c) || m_applied.value(c) != current) m_design[c] = current;
+            const int need = std::max(captionWidth(m_grid, c, wrapped), figureWidth(m_grid, c));
+            const bool fixed = head->sectionResizeMode(c) != QHeaderView::Interactive && head->sectionResizeMode(c) != QHeaderView::Fixed;
+            cols.append({c, std::max(m_design.value(c), need), need, fixed});
+        }
+    };
+    // What the columns need beyond the grid's width is taken from the room
+    // each has above its need, in proportion.
+    const auto giveWay = [&] {
+        const int room = m_grid->viewport()->width();
+        if (!m_grid->isVisible() || room <= 0) return 0;
+        int total = 0;
+        int spare = 0;
+        for (const Col& c : std::as_const(cols)) {
+            total += c.fixed ? c.need : c.width;
+            if (!c.fixed) spare += c.width - c.need;
+        }
+        int over = total - room;
+        if (over <= 0) return 0;
+        const int take = std::min(over, spare);
+        if (take > 0) {
+            int taken = 0;
+            for (Col& c : cols) {
+                if (c.fixed || c.width <= c.need) continue;
+                const int part = std::min(c.width - c.need, (take * (c.width - c.need) + spare - 1) / spare);
+                c.width -= part;
+                taken += part;
+            }
+            over -= taken;
+        }
+        return std::max(0, over);
+    };
+
+    measure((int(head->defaultAlignment()) & Qt::TextWordWrap) != 0);
+    if (giveWay() > 0 && !(int(head->defaultAlignment()) & Qt::TextWordWrap)) {
+        // Still too wide: the headings wrap, so that each column needs only
+        // its widest caption word.
+        head->setDefaultAlignment(head->defaultAlignment() | Qt::Alignment(Qt::TextWordWrap));
+        measure(true);
+        giveWay();
+    }
+    for (const Col& c : std::as_const(cols)) {
+        if (c.fixed) continue;
+        if (m_grid->columnWidth(c.index) != c.width) m_grid->setColumnWidth(c.index, c.width);
+        m_applied[c.index] = c.width;
+    }
+    if (int(head->defaultAlignment()) & Qt::TextWordWrap) {
+        // The heading as high as its most wrapped caption.
+        const int margin = headingMargin(m_grid);
+        int high = 0;
+        for (const Col& c : std::as_const(cols)) {
+            const QFontMetrics fm(headingFont(m_grid, c.index));
+            const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, m_grid->columnWidth(c.index) - 2 * margin), 1000),
+                                            Qt::TextWordWrap | Qt::AlignCenter, caption(m_grid, c.index));
+            high = std::max(high, r.height());
+        }
+        head->setMinimumHeight(high + 2 * margin + 2);
+    }
+    m_fitting = false;
+}
+
+} // namespace
+
+int captionWidth(const QTableView* grid, int column, bool wrapped)
+{
+    const QString text = caption(grid, column);
+    if (text.trimmed().isEmpty()) return 0;
+    const QFontMetrics fm(headingFont(grid, column));
+    int widest = 0;
+    const bool byWord = wrapped || wraps(grid, column);
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (byWord) {
+            for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) widest = std::max(widest, fm.horizontalAdvance(word));
+        } else {
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        }
+    }
+    int need = widest + 2 * headingMargin(grid) + 2;
+    const QHeaderView* head = grid->horizontalHeader();
+    if (head->isSortIndicatorShown() && head->sortIndicatorSection() == column)
+        need += head->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, head) + headingMargin(grid);
+    return need;
+}
+
+int figureWidth(const QTableView* grid, int column)
+{
+    const QAbstractItemModel* model = grid->model();
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    int widest = 0;
+    const int rows = std::min(model->rowCount(), RowsRead);
+    for (int r = 0; r < rows; ++r) {
+        const QModelIndex i = model->index(r, column);
+        const QString text = i.data(Qt::DisplayRole).toString().trimmed();
+        if (text.isEmpty() || !figurePattern().match(text).hasMatch()) continue;
+        QFont f = grid->font();
+        const QVariant own = i.data(Qt::FontRole);
+        if (own.isValid()) f = own.value<QFont>();
+        widest = std::max(widest, QFontMetrics(f).horizontalAdvance(text) + margin);
+    }
+    return widest;
+}
+
+void attach(QTableView* grid)
+{
+    if (!grid || fitterOf(grid)) return;
+    (new Fitter(grid))->schedule();
+}
+
+void fit(QTableView* grid)
+{
+    if (!grid) return;
+    Fitter* f = fitterOf(grid);
+    if (!f) f = new Fitter(grid);
+    f->run();
+}
+
+} // namespace ColumnFit

@@ -1,0 +1,462 @@
+// Every registered window, opened in the main window maximized on a screen
+// of 1024 x 768, shows its frame, captions and figures whole: the window
+// inside the screen, each grid heading at least as wide as its caption in the
+// heading's own font (bold, as it is drawn once a row is selected), each
+// label, button and figure box wide enough for its text, each column of
+// figures wide enough for its widest figure, and every column in view
+// without scrolling sideways. The company's rows have long names and large
+// amounts, so that what a user of a real company sees is what is measured.
+
+#include "app/Registrations.h"
+#include "common/session/Messages.h"
+#include "data/Codes.h"
+#include "frame/LoginService.h"
+#include "frame/MainMenus.h"
+#include "frame/Parent.h"
+#include "support/Builders.h"
+#include "support/TempCompany.h"
+#include "support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QTextDocument>
+
+#include <map>
+
+namespace {
+
+// Answers every box No (or with nothing) and keeps what it showed: a window
+// may ask or tell something as it opens on a small company; what it says is
+// not what this test looks at.
+class QuietMessages : public Messages {
+public:
+    void information(const QString& text, const QString&) override { shown << text; }
+    void plain(const QString& text) override { shown << text; }
+    bool question(const QString& text, const QString&) override
+    {
+        shown << text;
+        return false;
+    }
+    QString typedWord(const QString& prompt, const QString&) override
+    {
+        shown << prompt;
+        return {};
+    }
+    QStringList shown;
+};
+
+// Windows the check leaves out, each with its reason.
+const std::map<QString, QString>& exceptions()
+{
+    static const std::map<QString, QString> list = {
+        {QStringLiteral("ReportViewer"), QStringLiteral("the print preview: pages are drawn, not laid out as controls")},
+        {QStringLiteral("frmReport"), QStringLiteral("the template preview shows a template's pages, drawn as designed")},
+    };
+    return list;
+}
+
+// Controls the check leaves out, as "window/control", each with its reason.
+const std::map<QString, QString>& controlExceptions()
+{
+    static const std::map<QString, QString> list = {
+        {QStringLiteral("Navigation/Command1"),
+         QStringLiteral("the corner button of 135 x 210 twips is clicked, not read: it has no caption a user is meant to see")},
+    };
+    return list;
+}
+
+const QRegularExpression& figurePattern()
+{
+    // Amounts, quantities, numbers and dates as the grids show them.
+    static const QRegularExpression re(QStringLiteral(R"(^\(?-?[0-9][0-9,]*(\.[0-9]+)?\)?$|^[0-9]{1,2}[-/][0-9]{1,2}[-/][0-9]{2,4}$)"));
+    return re;
+}
+
+QString plainText(const QString& text, Qt::TextFormat format)
+{
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        return doc.toPlainText();
+    }
+    return text;
+}
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int widestLine(const QFontMetrics& fm, const QString& text)
+{
+    int w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+QString nameOf(const QWidget* w)
+{
+    QString name = w->objectName();
+    if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+    return name;
+}
+
+class Audit {
+public:
+    Audit(const QString& window, QStringList& findings)
+        : m_window(window)
+        , m_findings(findings)
+    {
+    }
+
+    void fail(const QWidget* control, const QString& text, const QString& why)
+    {
+        if (controlExceptions().count(m_window + QLatin1Char('/') + control->objectName())) return;
+        m_findings << QStringLiteral("%1 | %2 | \"%3\" | %4").arg(m_window, nameOf(control), text, why);
+    }
+
+    // The controls of a window (nested containers included, other windows
+    // and the inner parts of composite controls excluded).
+    static void controls(QWidget* parent, QList<QWidget*>& out)
+    {
+        for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isWindow() || !w->isVisible()) continue;
+            out << w;
+            if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+                || qobject_cast<QComboBox*>(w))
+                continue;
+            controls(w, out);
+        }
+    }
+
+    void frame(QWidget* top, const QRect& screen)
+    {
+        const QRect r = top->isWindow() ? top->frameGeometry() : QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
+        if (!screen.contains(r))
+            fail(top, top->windowTitle(),
+                 QStringLiteral("window %1,%2 %3x%4 runs past the screen").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    }
+
+    // A control must lie within what its window and the screen show.
+    void inView(QWidget* w, const QRect& shown)
+    {
+        if (qobject_cast<QMdiSubWindow*>(w) || w->size().isEmpty()) return;
+        const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+        if (!shown.contains(r)) {
+            QString text;
+            if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+            fail(w, text,
+                 QStringLiteral("lies at %1,%2 %3x%4, beyond the shown %5,%6 %7x%8")
+                     .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                     .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height()));
+        }
+    }
+
+    void label(QLabel* l)
+    {
+        if (l->text().isEmpty() || l->hasScaledContents()) return;
+        const QString text = plainText(l->text(), l->textFormat());
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const QFontMetrics fm(l->font());
+        if (l->wordWrap()) {
+            const int need = l->heightForWidth(l->width());
+            if (need > l->height()) fail(l, text, QStringLiteral("needs %1 px high, has %2").arg(need).arg(l->height()));
+            return;
+        }
+        const int need = widestLine(fm, text) + std::max(0, l->indent());
+        if (need > room.width()) fail(l, text, QStringLiteral("needs %1 px, has %2").arg(need).arg(room.width()));
+        const int lines = text.count(QLatin1Char('\n')) + 1;
+        const int high = fm.height() + (lines - 1) * fm.lineSpacing();
+        if (high > room.height() + 2) fail(l, text, QStringLiteral("needs %1 px high, has %2").arg(high).arg(room.height()));
+    }
+
+    void button(QAbstractButton* b)
+    {
+        const QString text = withoutMnemonic(b->text());
+        if (text.isEmpty()) return;
+        const QFontMetrics fm(b->font());
+        QStyle* st = b->style();
+        int need = widestLine(fm, text);
+        if (!b->icon().isNull()) need += b->iconSize().width() + 4;
+        if (qobject_cast<QCheckBox*>(b))
+            need += st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) + st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+        else if (qobject_cast<QRadioButton*>(b))
+            need += st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b)
+                    + st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+        else
+            need += 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        if (need > b->width()) fail(b, text, QStringLiteral("needs %1 px, has %2").arg(need).arg(b->width()));
+    }
+
+    void groupBox(QGroupBox* g)
+    {
+        if (g->title().isEmpty()) return;
+        const QString text = withoutMnemonic(g->title());
+        const int need = QFontMetrics(g->font()).horizontalAdvance(text) + 12;
+        if (need > g->width()) fail(g, text, QStringLiteral("title needs %1 px, has %2").arg(need).arg(g->width()));
+    }
+
+    // A box showing a figure (totals, balances) shows all of it.
+    void figureBox(QLineEdit* e)
+    {
+        const QString text = e->text().trimmed();
+        if (text.isEmpty() || !figurePattern().match(text).hasMatch()) return;
+        const QMargins m = e->textMargins();
+        const int need = QFontMetrics(e->font()).horizontalAdvance(text) + m.left() + m.right() + (e->hasFrame() ? 8 : 4);
+        if (need > e->width()) fail(e, text, QStringLiteral("needs %1 px, has %2").arg(need).arg(e->width()));
+    }
+
+    void grid(QTableView* v)
+    {
+        QAbstractItemModel* model = v->model();
+        if (!model) return;
+        QHeaderView* head = v->horizontalHeader();
+        const QString grid = nameOf(v);
+        int right = 0;
+        int lastShown = -1;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (v->isColumnHidden(c) || v->columnWidth(c) <= 0) continue;
+            const int width = v->columnWidth(c);
+            right = std::max(right, head->sectionPosition(c) + width);
+            lastShown = c;
+            if (!head->isHidden()) {
+                const QString caption = model->headerData(c, Qt::Horizontal).toString();
+                QFont f = head->font();
+                const QVariant own = model->headerData(c, Qt::Horizontal, Qt::FontRole);
+                if (own.isValid()) f = own.value<QFont>();
+                // A heading over a selected row is drawn bold.
+                if (head->highlightSections()) f.setBold(true);
+                const int margin = head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+                QVariant align = model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
+                const int alignment = align.isValid() ? align.toInt() : int(head->defaultAlignment());
+                const bool wraps = alignment & Qt::TextWordWrap;
+                int need = 0;
+                if (wraps) {
+                    // A wrapping heading needs its widest word, and the
+                    // height of the lines it wraps into.
+                    for (const QString& word : caption.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                        need = std::max(need, QFontMetrics(f).horizontalAdvance(word));
+                    need += 2 * margin;
+                    const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, std::max(1, width - 2 * margin), 1000),
+                                                                 Qt::TextWordWrap | Qt::AlignCenter, caption.trimmed());
+                    if (r.height() > head->height())
+                        fail(v, caption, QStringLiteral("%1 heading wraps to %2 px, is %3 px high").arg(grid).arg(r.height()).arg(head->height()));
+                } else {
+                    // Drawn as it stands, leading blanks included.
+                    need = widestLine(QFontMetrics(f), caption) + 2 * margin;
+                }
+                if (head->isSortIndicatorShown() && head->sortIndicatorSection() == c)
+                    need += head->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, head) + margin;
+                if (!caption.trimmed().isEmpty() && need > width)
+                    fail(v, caption, QStringLiteral("%1 heading of column %2 needs %3 px, has %4").arg(grid).arg(c).arg(need).arg(width));
+                const int lines = caption.trimmed().count(QLatin1Char('\n')) + 1;
+                if (lines > 1 && head->height() < lines * QFontMetrics(f).lineSpacing())
+                    fail(v, caption, QStringLiteral("%1 heading is %2 px high for %3 lines").arg(grid).arg(head->height()).arg(lines));
+            }
+            // The widest figure of the column.
+            const int margin = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+            QString widest;
+            int widestPx = 0;
+            for (int r = 0; r < std::min(model->rowCount(), 300); ++r) {
+                const QModelIndex i = model->index(r, c);
+                const QString text = i.data(Qt::DisplayRole).toString().trimmed();
+                if (text.isEmpty() || !figurePattern().match(text).hasMatch()) continue;
+                QFont f = v->font();
+                const QVariant own = i.data(Qt::FontRole);
+                if (own.isValid()) f = own.value<QFont>();
+                const int px = QFontMetrics(f).horizontalAdvance(text) + margin;
+                if (px > widestPx) {
+                    widestPx = px;
+                    widest = text;
+                }
+            }
+            if (widestPx > width)
+                fail(v, widest, QStringLiteral("%1 column %2 (%3) needs %4 px, has %5")
+                                    .arg(grid).arg(c).arg(model->headerData(c, Qt::Horizontal).toString()).arg(widestPx).arg(width));
+        }
+        if (lastShown >= 0 && right > v->viewport()->width() + 1)
+            fail(v, model->headerData(lastShown, Qt::Horizontal).toString(),
+                 QStringLiteral("%1 columns run to %2 px, past the grid's %3 px").arg(grid).arg(right).arg(v->viewport()->width()));
+    }
+
+    void all(QWidget* window, QWidget* top, const QRect& screen, const QRect& shown)
+    {
+        frame(top, screen);
+        QList<QWidget*> list;
+        controls(window, list);
+        for (QWidget* w : std::as_const(list)) {
+            // Controls inside a scrolled area are reached by scrolling.
+            bool scrolled = false;
+            for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+                if (qobject_cast<QAbstractScrollArea*>(p)) scrolled = true;
+            if (scrolled) continue;
+            inView(w, shown);
+            if (auto* l = qobject_cast<QLabel*>(w)) label(l);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w)) button(b);
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) groupBox(g);
+            else if (auto* e = qobject_cast<QLineEdit*>(w)) figureBox(e);
+            else if (auto* v = qobject_cast<QTableView*>(w)) grid(v);
+        }
+    }
+
+private:
+    QString m_window;
+    QStringList& m_findings;
+};
+
+class WholeWindows : public ::testing::Test {
+protected:
+    TempCompany company;
+    QuietMessages messages;
+    std::unique_ptr<Parent> main;
+
+    void TearDown() override
+    {
+        main.reset();
+        ui::settle();
+    }
+
+    // A small company whose names are long and whose amounts are large.
+    void fill()
+    {
+        const QSqlDatabase db = company.db();
+        const QDate start = build::yearStart(db);
+        const QDate day = start.addDays(20);
+        build::customer(db, build::Customer{12001002, QStringLiteral("Harbourside Wholesale Provisions and General Trading Company"),
+                                            Amount::fromUnits(900000000), QStringLiteral("Unit 1204, Commerce Tower, Eastern Industrial Road"),
+                                            QStringLiteral("+971 4 555 0199"), QStringLiteral("60 days"), QStringLiteral("100234567800003"), 0});
+        build::supplier(db, build::Customer{21001002, QStringLiteral("Northern Mill Supplies and Engineering Services Limited"),
+                                            Amount(), QStringLiteral("Plot 77, Riverside Works"), QStringLiteral("+971 6 555 0144"),
+                                            QStringLiteral("30 days"), QStringLiteral("100987654300003"), 0});
+        build::item(db, QStringLiteral("ITEM000001"), QStringLiteral("Stainless Steel Industrial Fastener Assortment, Large Case"),
+                    QStringLiteral("GEN"), QStringLiteral("GEN01"), true, Amount::fromCents(123456789));
+        build::item(db, QStringLiteral("ITEM000002"), QStringLiteral("Galvanised Roofing Sheet 0.5 mm x 1220 mm x 3000 mm Blue"));
+        build::sellingPrice(db, QStringLiteral("ITEM000001"), Amount::fromCents(987654321));
+        build::purchasePrice(db, QStringLiteral("ITEM000001"), Amount::fromCents(876543210));
+
+        const Amount big = Amount::fromCents(98765432110); // 987,654,321.10
+        for (int n = 0; n < 3; ++n) {
+            build::Document sale;
+            sale.type = TranSaleInvoice;
+            sale.docNo = 100001 + n;
+            sale.date = day.addDays(-40 * n);
+            sale.partyCode2 = 12001002;
+            sale.total = big;
+            sale.invLedger = true;
+            sale.text1 = QStringLiteral("Harbourside Wholesale Provisions and General Trading Company");
+            sale.stock = {build::StockLine{QStringLiteral("ITEM000001"), std::nullopt, Amount::fromUnits(100000), big, 1, QString(),
+                                           Amount::fromCents(987654321), Amount(), QStringLiteral("Cartons")}};
+            sale.postings = {{12001002, big, std::nullopt}, {AccSales, std::nullopt, big}};
+            const qint64 t = build::document(db, sale);
+            build::openItemRow(db, build::OpenItemRow{t, sale.docNo, QString(), sale.date, 12001002, TranSaleInvoice, big, Amount(),
+                                                      Amount(), Amount(), Amount(), Amount(), 1, sale.docNo, sale.date, Amount()});
+
+            build::Document bill;
+            bill.type = TranPurchaseBill;
+            bill.docNo = 200001 + n;
+            bill.date = day.addDays(-40 * n);
+            bill.partyCode2 = 21001002;
+            bill.total = big;
+            bill.invLedger = true;
+            bill.d1 = QStringLiteral("NMS/2026/000123");
+            bill.text1 = QStringLiteral("Northern Mill Supplies and Engineering Services Limited");
+            bill.stock = {build::StockLine{QStringLiteral("ITEM000001"), Amount::fromUnits(100000), std::nullopt, big, 1, QString(),
+                                           Amount::fromCents(987654321), Amount(), QStringLiteral("Cartons")}};
+            bill.postings = {{AccPurchases, big, std::nullopt}, {21001002, std::nullopt, big}};
+            const qint64 b = build::document(db, bill);
+            build::openItemRow(db, build::OpenItemRow{b, bill.docNo, QStringLiteral("NMS/2026/000123"), bill.date, 21001002,
+                                                      TranPurchaseBill, big, Amount(), Amount(), Amount(), Amount(), Amount(), 1,
+                                                      bill.docNo, bill.date, Amount()},
+                               true);
+        }
+    }
+
+    Parent& start()
+    {
+        fill();
+        main = std::make_unique<Parent>(messages, company.folder());
+        main->endProgram = [] {};
+        main->host().setModalRunner([](QWidget* w) { w->show(); });
+        registerAllWindows(main->host());
+        LoginService::fillContext(main->context(), company.db(), 1, QStringLiteral("Administrator"), 1);
+        main->load();
+        main->showFullScreenArea();
+        ui::settle();
+        return *main;
+    }
+};
+
+} // namespace
+
+TEST_F(WholeWindows, EveryWindowShowsItsCaptionsAndFiguresWholeAt1024x768)
+{
+    Parent& p = start();
+    const QRect screen = p.screen()->geometry();
+    ASSERT_EQ(screen.size(), QSize(1024, 768));
+    // Lists behind the code boxes load a moment after the load.
+    ui::waitFor([&p] { return p.context().AccListRst.isOpen() && p.context().InvListRst.isOpen(); });
+
+    QHash<QString, OpenMode> menuModes;
+    for (const MainMenus::Group& g : MainMenus::groups())
+        for (const MainMenus::Entry& e : g.entries)
+            if (e.action == MainMenus::Action::Open && !e.window.isEmpty()) menuModes.insert(e.window, e.mode);
+
+    QStringList findings;
+    int audited = 0;
+    for (const QString& name : p.host().names()) {
+        if (exceptions().count(name)) continue;
+        // As the menus open it; a window opened from inside another (find
+        // windows, pickers, settings) comes up as a window of its own.
+        QWidget* w = p.host().open(name, menuModes.value(name, OpenMode::Modal));
+        ui::settle();
+        if (!w) {
+            findings << QStringLiteral("%1 | - | - | did not open (%2)").arg(name, messages.shown.join(QStringLiteral("; ")));
+            messages.shown.clear();
+            continue;
+        }
+        // A report shows what it found.
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (withoutMnemonic(b->text()) == QStringLiteral("Display") && b->isVisible() && b->isEnabled()) {
+                b->click();
+                ui::settle();
+                break;
+            }
+        }
+        ui::settle();
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QWidget* top = sub ? static_cast<QWidget*>(sub) : w->window();
+        QRect shown = screen;
+        if (sub) {
+            const QWidget* area = p.mdiArea()->viewport();
+            shown = shown.intersected(QRect(area->mapToGlobal(QPoint(0, 0)), area->size()));
+        }
+        shown = shown.intersected(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+        Audit(name, findings).all(w, top, sub ? QRect(p.mdiArea()->viewport()->mapToGlobal(QPoint(0, 0)), p.mdiArea()->viewport()->size()) : screen, shown);
+        ++audited;
+        messages.shown.clear();
+        p.host().close(name);
+        if (p.host().find(name)) delete top;
+        ui::settle();
+    }
+    EXPECT_GT(audited, 100);
+    EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(QLatin1Char('\n')).toStdString();
+}
