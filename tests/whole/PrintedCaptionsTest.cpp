@@ -3,29 +3,29 @@
 // prints in a smaller size of its font, and that size stays readable.
 
 #include "accounts/AccList.h"
-#include "cashbank/RecPay.h"
-#include "cashbank/RecPayPetty.h"
-#include "common/printing/Voucher1.h"
-#include "common/printing/Voucher2.h"
+#include "cashbank/ReceiptPaymentNote.h"
+#include "cashbank/PettyNote.h"
+#include "common/printing/VoucherWithLineRemarks.h"
+#include "common/printing/VoucherWithoutLineRemarks.h"
 #include "common/printing/VoucherLayout.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "inventory/BarCodesPrint.h"
-#include "inventory/BarCodesPrint2.h"
+#include "inventory/BarCodeSheetA4.h"
 #include "inventory/InvBelowReorderRep.h"
-#include "inventory/StockList1.h"
-#include "inventory/StockList2.h"
-#include "inventory/StockList3.h"
-#include "inventory/StockList4.h"
+#include "inventory/ChartOfInventoryList.h"
+#include "inventory/ChartPriceList.h"
+#include "inventory/BrandPriceList.h"
+#include "inventory/ServiceRateList.h"
 #include "journal/AccLedger.h"
 #include "journal/AccLedgerMulti.h"
-#include "journal/GJ.h"
+#include "journal/JournalPrint.h"
 #include "production/JobCardRpt.h"
 #include "production/JobLedger.h"
 #include "production/ProductionNote.h"
 #include "purchases/PurchaseOrderPrints.h"
 #include "purchases/PurchasePrint.h"
-#include "report/ReportTextMetrics.h"
+#include "pageengine/ReportTextMetrics.h"
 #include "reports/ActivityInvoice.h"
 #include "reports/ActivityParty.h"
 #include "reports/AnalysisLayout.h"
@@ -39,11 +39,11 @@
 #include "reports/VoucherReportLayout.h"
 #include "sales/DispatchPrints.h"
 #include "sales/Invoice.h"
-#include "sales/Invoice0.h"
-#include "sales/Invoice01.h"
-#include "sales/Invoice02.h"
-#include "sales/Invoice6.h"
-#include "sales/Invoice7.h"
+#include "sales/InvoiceA4NoDiscounts.h"
+#include "sales/InvoiceHalfSheetLandscape.h"
+#include "sales/InvoiceHalfSheetPortrait.h"
+#include "sales/InvoiceReceiptRoll.h"
+#include "sales/TillReceiptRoll.h"
 #include "sales/OrderPrints.h"
 #include "sales/SaleReturnPrint.h"
 #include "statements/AgingReport.h"
@@ -69,18 +69,18 @@ QList<Entry> layouts(LoginContext& ctx)
 {
     QList<Entry> list = {
         {QStringLiteral("AccList"), [] { return AccList::layout(); }},
-        {QStringLiteral("RecPay"), [] { return RecPay::layout(); }},
-        {QStringLiteral("RecPayPetty"), [] { return RecPayPetty::layout(); }},
+        {QStringLiteral("RecPay"), [] { return ReceiptPaymentNote::layout(); }},
+        {QStringLiteral("RecPayPetty"), [] { return PettyNote::layout(); }},
         {QStringLiteral("BarCodesPrint"), [] { return BarCodesPrint::layout(); }},
-        {QStringLiteral("BarCodesPrint2"), [] { return BarCodesPrint2::layout(); }},
+        {QStringLiteral("BarCodesPrint2"), [] { return BarCodeSheetA4::layout(); }},
         {QStringLiteral("InvBelowReorderRep"), [] { return InvBelowReorderRep::layout(); }},
-        {QStringLiteral("StockList1"), [] { return StockList1::layout(); }},
-        {QStringLiteral("StockList2"), [] { return StockList2::layout(); }},
-        {QStringLiteral("StockList3"), [] { return StockList3::layout(); }},
-        {QStringLiteral("StockList4"), [] { return StockList4::layout(); }},
+        {QStringLiteral("StockList1"), [] { return ChartOfInventoryList::layout(); }},
+        {QStringLiteral("StockList2"), [] { return ChartPriceList::layout(); }},
+        {QStringLiteral("StockList3"), [] { return BrandPriceList::layout(); }},
+        {QStringLiteral("StockList4"), [] { return ServiceRateList::layout(); }},
         {QStringLiteral("AccLedger"), [] { return AccLedger::layout(); }},
         {QStringLiteral("AccLedgerMulti"), [] { return AccLedgerMulti::layout(); }},
-        {QStringLiteral("GJ"), [] { return GJ::layout(); }},
+        {QStringLiteral("GJ"), [] { return JournalPrint::layout(); }},
         {QStringLiteral("JobCardRpt"), [] { return JobCardRpt::layout(); }},
         {QStringLiteral("JobLedger"), [] { return JobLedgerLayout::layout(); }},
         {QStringLiteral("ProductionNote"), [] { return ProductionNote::layout(); }},
@@ -97,11 +97,11 @@ QList<Entry> layouts(LoginContext& ctx)
         {QStringLiteral("DeliveryChallan"), [] { return DeliveryChallan::layout(); }},
         {QStringLiteral("OGP"), [] { return OGP::layout(); }},
         {QStringLiteral("Invoice"), [] { return Invoice::layout(); }},
-        {QStringLiteral("Invoice0"), [] { return Invoice0::layout(); }},
-        {QStringLiteral("Invoice01"), [] { return Invoice01::layout(); }},
-        {QStringLiteral("Invoice02"), [] { return Invoice02::layout(); }},
-        {QStringLiteral("Invoice6"), [] { return Invoice6::layout(); }},
-        {QStringLiteral("Invoice7"), [] { return Invoice7::layout(); }},
+        {QStringLiteral("Invoice0"), [] { return InvoiceA4NoDiscounts::layout(); }},
+        {QStringLiteral("Invoice01"), [] { return InvoiceHalfSheetLandscape::layout(); }},
+        {QStringLiteral("Invoice02"), [] { return InvoiceHalfSheetPortrait::layout(); }},
+        {QStringLiteral("Invoice6"), [] { return InvoiceReceiptRoll::layout(); }},
+        {QStringLiteral("Invoice7"), [] { return TillReceiptRoll::layout(); }},
         {QStringLiteral("Quotation"), [] { return Quotation::layout(); }},
         {QStringLiteral("SaleOrder"), [] { return SaleOrder::layout(); }},
         {QStringLiteral("SaleReturnPrint"), [] { return SaleReturnPrint::layout(); }},
@@ -132,10 +132,10 @@ QList<Entry> layouts(LoginContext& ctx)
     ctx.CurrencySymbol = QStringLiteral("AED");
     for (const int type : AllTranTypes) {
         for (const bool first : {true, false}) {
-            const QString name = first ? Voucher1::Name : Voucher2::Name;
+            const QString name = first ? VoucherWithLineRemarks::Name : VoucherWithoutLineRemarks::Name;
             if (VoucherLayout::title(name, type).isEmpty()) continue;
             list.append({QStringLiteral("%1 type %2").arg(name).arg(type), [&ctx, first, type] {
-                             ReportLayout l = first ? Voucher1::layout() : Voucher2::layout();
+                             ReportLayout l = first ? VoucherWithLineRemarks::layout() : VoucherWithoutLineRemarks::layout();
                              VoucherLayout::initialize(l, ctx, type);
                              return l;
                          }});

@@ -12,7 +12,7 @@
 #include "data/Codes.h"
 #include "frame/LoginService.h"
 #include "frame/MainMenus.h"
-#include "frame/Parent.h"
+#include "frame/MainWindow.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 #include "support/Widgets.h"
@@ -327,7 +327,7 @@ class WholeWindows : public ::testing::Test {
 protected:
     TempCompany company;
     QuietMessages messages;
-    std::unique_ptr<Parent> main;
+    std::unique_ptr<MainWindow> main;
 
     void TearDown() override
     {
@@ -390,10 +390,10 @@ protected:
         }
     }
 
-    Parent& start()
+    MainWindow& start()
     {
         fill();
-        main = std::make_unique<Parent>(messages, company.folder());
+        main = std::make_unique<MainWindow>(messages, company.folder());
         main->endProgram = [] {};
         main->host().setModalRunner([](QWidget* w) { w->show(); });
         registerAllWindows(main->host());
@@ -409,7 +409,7 @@ protected:
 
 TEST_F(WholeWindows, EveryWindowShowsItsCaptionsAndFiguresWholeAt1024x768)
 {
-    Parent& p = start();
+    MainWindow& p = start();
     const QRect screen = p.screen()->geometry();
     ASSERT_EQ(screen.size(), QSize(1024, 768));
     // Lists behind the code boxes load a moment after the load.
