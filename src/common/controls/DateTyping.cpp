@@ -3,6 +3,7 @@
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -34,6 +35,14 @@ protected:
         } else if (watched == m_edit && event->type() == QEvent::MouseButtonRelease && m_clicked) {
             m_clicked = false;
             selectLater();
+        } else if (watched == m_box && event->type() == QEvent::KeyPress) {
+            // Tab and Shift+Tab leave the box for the next control, as in
+            // every other box; the arrows move between day, month and year.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                m_box->setCurrentSectionIndex(m_box->sectionCount() - 1);
+            else if (key->key() == Qt::Key_Backtab)
+                m_box->setCurrentSectionIndex(0);
         } else if (watched == m_box && event->type() == QEvent::FocusOut) {
             m_clicked = false;
         }

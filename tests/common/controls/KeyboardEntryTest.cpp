@@ -88,6 +88,10 @@ TEST(KeyboardEntry, ADateBoxTakesDigitsTypedAtOnceAfterTabOrAClick)
             ASSERT_TRUE(box->hasFocus());
             QTest::keyClicks(box, QStringLiteral("01122026"));
             EXPECT_EQ(box->date(), QDate(2026, 12, 1));
+            // Tab leaves the box, from whatever part.
+            QTest::keyClick(box, Qt::Key_Left);
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_FALSE(box->hasFocus());
         }
     }
 }
