@@ -88,6 +88,8 @@ PartyWindow::PartyWindow(const PartyKind& kind, LoginContext& ctx, QWidget* pare
     m_subTypes->addDependent(m_accounts);
 
     m_accounts->takeKeys(this, {.area = L3Frame, .firstBox = firstBox(), .escapeWithModifiers = true});
+    // Ctrl+S saves the type being typed in.
+    m_subTypes->takeKeys(this, {.area = L2Frame, .saveOnlyInside = true});
     SelectAllOnFocus(AccCodeTxt);
     SelectAllOnFocus(SubCatCodeTxt);
     for (QWidget* box : AccBox) SelectAllOnFocus(box);
@@ -439,7 +441,15 @@ void PartyWindow::setUpChoiceLists()
     // added meanwhile (through the ".." buttons) can be chosen.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         for (ChoiceList& c : m_choices) {
-            const auto inside = [&c](QWidget* w) { return w && (w == c.combo || c.combo->isAncestorOf(w)); };
+            // The list's own drop-down counts as inside it: the focus coming
+            // back from a pick made with the mouse must not read the rows
+            // again under the pick.
+            const auto inside = [&c](QWidget* w) {
+                if (!w) return false;
+                if (w == c.combo || c.combo->isAncestorOf(w)) return true;
+                const QWidget* popup = c.combo->view() ? c.combo->view()->window() : nullptr;
+                return popup && popup != c.combo->window() && w->window() == popup;
+            };
             if (inside(now) && !inside(old)) fillChoices(c, true);
         }
     });

@@ -237,4 +237,100 @@ const Entry* entry(const QString& groupName, int index)
     return nullptr;
 }
 
+namespace {
+
+// The position of the caption's Alt letter ("&&" is a plain ampersand), or -1.
+qsizetype altPosition(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return i + 1;
+    }
+    return -1;
+}
+
+// The caption with no Alt letter (its "&&" kept).
+QString withoutAltLetters(QString caption)
+{
+    for (qsizetype at = altPosition(caption); at > 0; at = altPosition(caption)) caption.remove(at - 1, 1);
+    return caption;
+}
+
+} // namespace
+
+QChar altLetter(const QString& caption)
+{
+    const qsizetype at = altPosition(caption);
+    return at < 0 ? QChar() : caption[at].toLower();
+}
+
+QStringList withAltLetters(const QStringList& captions)
+{
+    QStringList out;
+    QList<QChar> taken;
+    QList<qsizetype> unlettered;
+    for (const QString& caption : captions) {
+        if (caption == QLatin1String("-")) {
+            out << caption;
+            continue;
+        }
+        const QChar letter = altLetter(caption);
+        QString plain = withoutAltLetters(caption);
+        if (!letter.isNull() && !taken.contains(letter)) {
+            taken << letter;
+            // Only the first letter marked counts.
+            const qsizetype at = altPosition(caption);
+            plain.insert(withoutAltLetters(caption.left(at - 1)).size(), u'&');
+            out << plain;
+        } else {
+            unlettered << out.size();
+            out << plain;
+        }
+    }
+    // The caption with the fewest free letters chooses first, so that a
+    // short caption is not left without one; each takes a free initial of
+    // its words where it can, else its first free letter or digit.
+    const auto freeLetters = [&taken](const QString& plain) {
+        QList<qsizetype> at;
+        QList<QChar> seen;
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            const QChar c = plain[i].toLower();
+            if (!plain[i].isLetterOrNumber() || taken.contains(c) || seen.contains(c)) continue;
+            // Not right after a plain ampersand ("&&").
+            if (i > 0 && plain[i - 1] == u'&') continue;
+            seen << c;
+            at << i;
+        }
+        return at;
+    };
+    while (!unlettered.isEmpty()) {
+        qsizetype pick = 0;
+        QList<qsizetype> choices = freeLetters(out[unlettered[0]]);
+        for (qsizetype k = 1; k < unlettered.size(); ++k) {
+            const QList<qsizetype> c = freeLetters(out[unlettered[k]]);
+            if (c.size() < choices.size()) {
+                pick = k;
+                choices = c;
+            }
+        }
+        const qsizetype index = unlettered.takeAt(pick);
+        if (choices.isEmpty()) continue;
+        const QString plain = out[index];
+        qsizetype chosen = choices.first();
+        for (qsizetype i : choices) {
+            if (i == 0 || !plain[i - 1].isLetterOrNumber()) {
+                chosen = i;
+                break;
+            }
+        }
+        taken << plain[chosen].toLower();
+        out[index] = plain.left(chosen) + u'&' + plain.mid(chosen);
+    }
+    return out;
+}
+
 } // namespace MainMenus

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The main window's menus as data: every menu, its entries with their
 // indexes and captions, the test each entry runs and the window it opens.
@@ -57,6 +58,15 @@ const Group* group(const QString& name);
 
 // The entry of a group with the index, or nullptr (no entry, no action).
 const Entry* entry(const QString& groupName, int index);
+
+// The captions of one menu (or of the menu bar) as shown, each with an Alt
+// letter of its own: a caption keeps its letter while no caption before it
+// has taken it; one without a letter, or whose letter is taken, gets the
+// first free initial of its words, else its first free letter. Separators
+// ("-") stay as they are.
+QStringList withAltLetters(const QStringList& captions);
+// The Alt letter of a caption (lower case), or a null character.
+QChar altLetter(const QString& caption);
 
 inline const QString NotAllowedTitle = QStringLiteral("Not Allowed");
 inline const QString WelcomeRefusal = QStringLiteral("You do not have access to welcome screen.");

@@ -101,9 +101,14 @@ MainWindow::~MainWindow()
 void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
+    QStringList heads;
+    for (const MainMenus::Group& g : MainMenus::groups())
+        if (!g.caption.isEmpty()) heads << g.caption;
+    const QStringList captions = MainMenus::withAltLetters(heads);
+    qsizetype next = 0;
     for (const MainMenus::Group& g : MainMenus::groups()) {
         if (g.caption.isEmpty()) continue; // a submenu: built under its head
-        QMenu* menu = bar->addMenu(g.caption);
+        QMenu* menu = bar->addMenu(captions[next++]);
         menu->setObjectName(g.menuName);
         fillMenu(menu, g.group);
         if (g.menuName == QLatin1String("Help")) Help = menu;
@@ -114,18 +119,24 @@ void MainWindow::fillMenu(QMenu* menu, const QString& group)
 {
     const MainMenus::Group* g = MainMenus::group(group);
     if (!g) return;
+    // Every entry can be chosen by its own Alt letter.
+    QStringList given;
+    for (const MainMenus::Entry& e : g->entries) given << e.caption;
+    const QStringList captions = MainMenus::withAltLetters(given);
+    qsizetype next = 0;
     for (const MainMenus::Entry& e : g->entries) {
+        const QString& caption = captions[next++];
         QAction* action = nullptr;
         if (e.action == MainMenus::Action::Separator) {
             action = menu->addSeparator();
         } else if (e.action == MainMenus::Action::Submenu) {
             const MainMenus::Group* sub = MainMenus::group(e.submenu);
-            QMenu* submenu = menu->addMenu(e.caption);
+            QMenu* submenu = menu->addMenu(caption);
             submenu->setObjectName(sub ? sub->menuName : e.submenu);
             fillMenu(submenu, e.submenu);
             action = submenu->menuAction();
         } else {
-            action = menu->addAction(e.caption);
+            action = menu->addAction(caption);
         }
         action->setObjectName(group + QString::number(e.index));
         action->setData(e.index);
@@ -262,6 +273,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         Command1->click();
+        event->accept();
+        return;
+    }
+    // Ctrl+F4 closes the active child window as its close box does (the
+    // window's own close handling runs).
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::ControlModifier) {
+        if (QMdiSubWindow* sub = m_area->activeSubWindow()) sub->close();
         event->accept();
         return;
     }

@@ -72,6 +72,9 @@ ModifyInventory::ModifyInventory(LoginContext& ctx, QWidget* parent)
     connect(chkVAT, &QCheckBox::toggled, this, [](bool on) { UserSettings::setItemPriceIncludesVat(on); });
 
     m_items->takeKeys(this, {.area = L3Frame, .firstBox = InvTxt[0], .save = [this] { saveItem(); }});
+    // Ctrl+S saves the category or sub-category being typed in.
+    m_cats->takeKeys(this, {.area = L1Frame, .saveOnlyInside = true});
+    m_subs->takeKeys(this, {.area = L2Frame, .saveOnlyInside = true});
     SelectAllOnFocus({CatCode, CatCodeTxt, SubCatCode, SubCatCodeTxt, InvTxt[0], InvTxt[1], InvTxt[2], InvTxt[3], InvTxt[4], InvTxt[5],
                       InvTxt[7], InvTxt[9], InvTxt[10]});
     ApplyFormTheme(this);

@@ -7,7 +7,11 @@ namespace PurchaseChecks {
 
 namespace {
 
-Refusal cannotSave(const char* text) { return DocumentChecks::cannotSave(QString::fromUtf8(text)); }
+// A refusal that puts the focus on the box it names.
+Refusal cannotSave(const char* text, const char* focus = "")
+{
+    return DocumentChecks::cannotSave(QString::fromUtf8(text), QString::fromLatin1(focus));
+}
 
 // A number as the lenient test reads it: blanks, a sign, separators; the
 // empty text is none.
@@ -17,28 +21,28 @@ bool numeric(const QString& text) { return !text.trimmed().isEmpty() && Amount::
 
 std::optional<Refusal> validate(const Input& in)
 {
-    if (!in.bill && !numeric(in.d2)) return cannotSave("Purchase number must be a numeric figure.");
+    if (!in.bill && !numeric(in.d2)) return cannotSave("Purchase number must be a numeric figure.", "D2");
     // Blanks alone are no number: the bill keeps its number trimmed.
-    if (in.d1.trimmed().isEmpty()) return cannotSave("Select correct vendor invoice number.");
-    if (in.expenseName.isEmpty()) return cannotSave("Select a correct expense account.");
+    if (in.d1.trimmed().isEmpty()) return cannotSave("Select correct vendor invoice number.", "D1");
+    if (in.expenseName.isEmpty()) return cannotSave("Select a correct expense account.", "IncomeCode");
     if (in.partyName.isEmpty()) {
         return in.bill ? cannotSave("Select a correct vendor. You may select Account Code '21001001' for a Retail / "
-                                    "Cash Purchase.")
+                                    "Cash Purchase.", "PartyCodeTxt")
                        : cannotSave("Select a correct vendor. You may select Account Code '21001001' for a Retail / "
-                                    "Cash Purchase Return.");
+                                    "Cash Purchase Return.", "PartyCodeTxt");
     }
     if (in.partyCode == QString::number(AccRetailPurchase) && in.balance != u"0.00") {
         return in.bill ? cannotSave("Select a correct vendor to give credit for balance amount. Credit cannot be given "
-                                    "to a Retail / Cash Purchase Account.")
+                                    "to a Retail / Cash Purchase Account.", "PartyCodeTxt")
                        : cannotSave("Select a correct vendor to give debit for balance amount. Debit cannot be given "
-                                    "to a Retail / Cash Purchase account.");
+                                    "to a Retail / Cash Purchase account.", "PartyCodeTxt");
     }
     if (auto r = DocumentChecks::stockLists(in.location, in.job, in.employee)) return r;
     // Both totals read from the number their text starts with: a total in
     // parentheses counts as 0.
     if (Amount::parseLeading(in.netTotal) < Amount::parseLeading(in.received)) {
-        return in.bill ? cannotSave("Amount paid cannot be greater then the total payable.")
-                       : cannotSave("Amount received cannot be greater then the total receivable.");
+        return in.bill ? cannotSave("Amount paid cannot be greater then the total payable.", "Received")
+                       : cannotSave("Amount received cannot be greater then the total receivable.", "Received");
     }
     // Money paid (or paid back) below zero would stand in the open item
     // while no cash line is posted for it.

@@ -21,8 +21,8 @@ DispatchDocumentForm::Config DeliveryChallans::configuration()
     c.title = QStringLiteral("DELIVERY CHALLANS");
     c.marks = {{QStringLiteral("Text9"), QStringLiteral("O.G.P. No.")}, {QStringLiteral("Text10"), QStringLiteral("Invoice No.")}};
     c.settingsWindow = QStringLiteral("DCSettings");
-    c.conversionButtons = {{QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")},
-                           {QStringLiteral("ConvertBttn5"), QStringLiteral("Convert O.G.P.")}};
+    c.conversionButtons = {{QStringLiteral("ConvertBttn5"), QStringLiteral("Convert O.G.P.")},
+                           {QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")}};
     c.stockFlag = &LoginContext::InvDC;
     c.print = DeliveryChallan::print;
     return c;

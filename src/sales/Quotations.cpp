@@ -27,6 +27,7 @@ OrderDocumentForm::Config Quotations::configuration()
     c.party.taxNumber = true;
 
     c.d1Name = QStringLiteral("Subject");
+    c.d1AfterLists = true;
     c.d1Caption = QStringLiteral("Subject Line");
     c.d1Default = QStringLiteral("QUOTATION");
     c.d1DateCaption = QStringLiteral("Valid Till");

@@ -5,6 +5,7 @@
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
 #include "common/documents/DefaultReportPeriod.h"
+#include "common/controls/EnterRuns.h"
 #include "common/printing/ExcelExport.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
@@ -229,6 +230,8 @@ AccBalances::AccBalances(LoginContext& ctx, QWidget* parent)
     connect(form, &QButtonGroup::buttonClicked, this, &AccBalances::showForm);
     connect(ViewBttn, &QPushButton::clicked, this, [this] { press(Press::View); });
     connect(PrintBttn, &QPushButton::clicked, this, [this] { press(Press::Print); });
+    // Enter in a selection box displays the balances.
+    EnterRuns(this, ViewBttn);
     connect(ExcelBttn, &QPushButton::clicked, this, [this] { press(Press::Excel); });
     connect(&Timer1, &QTimer::timeout, this, &AccBalances::ShowTrialBalance);
     connect(&Timer2, &QTimer::timeout, this, &AccBalances::PrintTrialBalance);

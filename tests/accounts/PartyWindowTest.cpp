@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QAbstractItemView>
 
 #include <functional>
 
@@ -792,4 +794,45 @@ TEST_F(PartyWindowTest, EachChartButtonPrintsTheKindOrItsCurrentSubType)
     EXPECT_EQ(printed("Text3"), QStringList{"21002"});
     ui::click(w, QStringLiteral("PrintBttn2"));
     EXPECT_EQ(printed("Text5"), QStringList{"21002001"});
+}
+
+TEST_F(PartyWindowTest, AnEntryPickedWithTheMouseFillsEachChoiceList)
+{
+    Lists lists(s.db());
+    PartyWindow* w = openParty(s, Customers);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ui::showActive(w));
+    ui::click(w, QStringLiteral("AddBttn3"));
+    ui::type(w, QStringLiteral("AccCodeTxt"), QStringLiteral("Harbour Stores"));
+    const QList<QPair<QComboBox*, QString>> picks{
+        {w->RegionList1, QStringLiteral("North")},
+        {w->RegionList2, QStringLiteral("Harbour")},
+        {w->SectorList, QStringLiteral("None")},
+        {w->EmpList, QStringLiteral("Bilal")},
+    };
+    for (const auto& [list, text] : picks) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        // A click gives the list the focus and opens it; a click on the entry picks it.
+        list->setFocus(Qt::MouseFocusReason);
+        ui::settle();
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(view->window()->isVisible());
+        ui::settle();
+        const QModelIndexList found = view->model()->match(view->model()->index(0, list->modelColumn()), Qt::DisplayRole, text,
+                                                           1, Qt::MatchFixedString);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        view->scrollTo(found.first());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(found.first()).center());
+        ui::settle();
+        EXPECT_FALSE(view->window()->isVisible());
+        EXPECT_EQ(list->currentText(), text);
+    }
+    ui::click(w, QStringLiteral("SaveBttn3"));
+    s.messages.expectNone();
+    EXPECT_EQ(Sql(s.db(), QStringLiteral("SELECT Region1ID || ' ' || Region2ID || ' ' || SectorID || ' ' || EmpID FROM AccLevel3 "
+                                         "WHERE AccName = 'Harbour Stores'"))
+                  .scalar()
+                  .toString(),
+              QStringLiteral("%1 %2 1 %3").arg(lists.north).arg(lists.harbour).arg(lists.bilal));
 }

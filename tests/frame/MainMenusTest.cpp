@@ -3,6 +3,7 @@
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "frame/LoginService.h"
+#include "frame/MainMenus.h"
 #include "frame/MainWindow.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempCompany.h"
@@ -288,7 +289,10 @@ TEST_F(MainMenusTest, TheAdministratorOpensEveryEntrysWindowTheWayItOpens)
     for (const Row& row : rows()) {
         QAction* a = action(row.action);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text(), QString::fromUtf8(row.caption)) << row.action;
+        // The caption as the table gives it, with the Alt letter the menu
+        // leaves it (EveryMenuAndEntryHasAnAltLetterOfItsOwnInItsMenu).
+        const auto plain = [](QString t) { return t.remove(u'&'); };
+        EXPECT_EQ(plain(a->text()), plain(QString::fromUtf8(row.caption))) << row.action;
         a->trigger();
         ui::settle();
         messages.expectNone();
@@ -456,4 +460,33 @@ TEST_F(MainMenusTest, TheBackUpProgramStartsFromTheWorkingFolder)
     messages.expectNone();
     EXPECT_FALSE(main->isVisible());
     EXPECT_TRUE(ui::waitFor([this] { return QFile::exists(company.folder() + QStringLiteral("/started-here")); }));
+}
+
+TEST_F(MainMenusTest, EveryMenuAndEntryHasAnAltLetterOfItsOwnInItsMenu)
+{
+    login(1);
+    // The menu bar, then every menu and submenu under it.
+    QList<QList<QAction*>> menus{main->menuBar()->actions()};
+    for (qsizetype m = 0; m < menus.size(); ++m) {
+        for (QAction* a : menus[m])
+            if (a->menu()) menus << a->menu()->actions();
+    }
+    for (const QList<QAction*>& actions : menus) {
+        QStringList letters;
+        for (QAction* a : actions) {
+            if (a->isSeparator()) continue;
+            const QString text = a->menu() && a->text().isEmpty() ? a->menu()->title() : a->text();
+            const QChar letter = MainMenus::altLetter(text);
+            EXPECT_FALSE(letter.isNull()) << text.toStdString();
+            EXPECT_FALSE(letters.contains(letter)) << text.toStdString() << " repeats " << QString(letter).toStdString();
+            letters << letter;
+        }
+    }
+    // Letters the menus give are kept; a repeated one goes to the first.
+    EXPECT_EQ(action(QStringLiteral("Maintain12"))->text(), QStringLiteral("C&ustomers"));
+    EXPECT_EQ(action(QStringLiteral("PurchMod35"))->text(), QStringLiteral("&Purchases"));
+    EXPECT_EQ(action(QStringLiteral("Reports20"))->text(), QStringLiteral("Prin&t Vouchers"));
+    EXPECT_EQ(action(QStringLiteral("Reports150"))->text(), QStringLiteral("&View Inventory Ledgers"));
+    EXPECT_EQ(MainMenus::withAltLetters({QStringLiteral("Cash && Bank"), QStringLiteral("-"), QStringLiteral("&Cost")}),
+              (QStringList{"Cash && &Bank", "-", "&Cost"}));
 }

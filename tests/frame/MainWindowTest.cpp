@@ -276,3 +276,20 @@ TEST_F(ParentTest, TheWelcomeRightIsReadOnceAtTheLoad)
         EXPECT_EQ(main->context().ZELKWelcome, c.welcome) << c.user << " " << c.refused;
     }
 }
+
+TEST_F(ParentTest, CtrlF4ClosesTheActiveChildWindowWhereverTheFocusIsInIt)
+{
+    loaded();
+    main->host().open(QStringLiteral("Probe"), OpenMode::Child);
+    QWidget* invoice = main->host().open(QStringLiteral("SaleInvoicesSimple"), OpenMode::Child);
+    ASSERT_NE(invoice, nullptr);
+    ui::settle();
+    auto* code = ui::child<QLineEdit>(invoice, QStringLiteral("PartyCodeTxt"));
+    code->setFocus();
+    ui::key(code, Qt::Key_F4, Qt::ControlModifier);
+    ui::settle();
+    EXPECT_EQ(main->host().find(QStringLiteral("SaleInvoicesSimple")), nullptr);
+    // Only the active one: the window under it is still there.
+    EXPECT_EQ(probeCloses, 0);
+    EXPECT_NE(main->host().find(QStringLiteral("Probe")), nullptr);
+}

@@ -229,6 +229,9 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
                 m_list->hide();
                 return true;
             } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // Part of a code or name typed: Enter takes the entry the
+                // list highlights, as Down then Enter would.
+                if (m_list->isVisible() && servesList() && !find(m_code->text())) takeListCode(true);
                 m_name->setFocus(Qt::OtherFocusReason);
                 m_list->hide();
                 return true;

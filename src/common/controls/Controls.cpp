@@ -1,5 +1,7 @@
 #include "common/controls/Controls.h"
 
+#include "common/controls/DateTyping.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFont>
@@ -130,6 +132,9 @@ QTableView* makeGrid(const QString& name, QAbstractItemModel* model, QWidget* pa
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
+    // Tab and Shift+Tab leave a read-only grid for the next control (the
+    // arrows move through its rows).
+    grid->setTabKeyNavigation(false);
     return grid;
 }
 
@@ -160,6 +165,7 @@ QDateEdit* makeDatePicker(const QString& name, QWidget* parent, DatePickerOption
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     if (options.limited) d->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
     if (options.wide) d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
+    DateTyping(d);
     return d;
 }
 

@@ -1,6 +1,7 @@
 #include "common/controls/FormTheme.h"
 
 #include "common/controls/ColumnFit.h"
+#include "common/controls/DateTyping.h"
 #include "common/controls/Twips.h"
 
 #include <QAbstractSpinBox>
@@ -125,4 +126,6 @@ void ApplyFormTheme(QWidget* window)
     if (!window) return;
     window->setWindowIcon(applicationIcon());
     styleChildren(window);
+    // Every date box of the window takes typed digits at once.
+    DateTypingIn(window);
 }

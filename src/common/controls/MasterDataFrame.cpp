@@ -7,6 +7,7 @@
 #include "data/WriteTransaction.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,6 +124,10 @@ bool MasterDataFrame::frameKey(QKeyEvent* event, const Keys& keys)
 {
     if (!keys.area->isEnabled()) return false;
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (keys.saveOnlyInside) {
+        const QWidget* focus = QApplication::focusWidget();
+        if (event->key() != Qt::Key_S || mods != Qt::ControlModifier || !focus || !keys.area->isAncestorOf(focus)) return false;
+    }
     if (event->key() == Qt::Key_Escape && (keys.escapeWithModifiers || mods == Qt::NoModifier)) {
         cancel();
         if (m_list) m_list->setFocus();
@@ -416,9 +421,24 @@ void MasterDataFrame::add()
         m_ctx.messages().error(e);
         return;
     }
+    // With no row on screen, what was typed into the boxes has no row to
+    // belong to: it goes into the new row where the row leaves a box empty.
+    QList<QPair<QWidget*, QString>> typed;
+    if (!hasCurrent()) {
+        for (const Binding& b : std::as_const(m_bindings)) {
+            if (auto* e = qobject_cast<QLineEdit*>(b.control.data()); e && !e->isReadOnly() && !e->text().isEmpty())
+                typed.append({e, e->text()});
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(b.control.data()); p && !p->isReadOnly() && !p->toPlainText().isEmpty())
+                typed.append({p, p->toPlainText()});
+        }
+    }
     m_pending = row;
     selectRow(-1);
     fill(row);
+    for (const auto& [control, text] : std::as_const(typed)) {
+        if (auto* e = qobject_cast<QLineEdit*>(control); e && e->text().isEmpty()) e->setText(text);
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(control); p && p->toPlainText().isEmpty()) p->setPlainText(text);
+    }
     setState(State::Adding);
     emit currentChanged();
 }

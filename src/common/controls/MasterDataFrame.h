@@ -91,6 +91,10 @@ public:
         std::function<void()> save;
         // Esc with Shift, Ctrl, Alt or Meta held cancels too.
         bool escapeWithModifiers = false;
+        // A section whose window gives its other keys to another frame:
+        // only Ctrl+S, and only while the focus is inside the area. Take
+        // such keys after the other frame's, so that they are asked first.
+        bool saveOnlyInside = false;
     };
     void takeKeys(QWidget* window, Keys keys);
 

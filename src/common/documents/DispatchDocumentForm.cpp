@@ -49,13 +49,6 @@ DispatchDocumentForm::DispatchDocumentForm(LoginContext& ctx, Config config, QWi
     AmtWords->hide();
     if (D1 && m_dispatch.d1FollowsSaleOrder) SaleOrderReference::follow(ctx, D1, D1Dt);
     if (D2 && m_dispatch.d2Date) SaleOrderReference::follow(ctx, D2, D2Dt, m_dispatch.d2Date);
-    if (D2 && D1 && m_dispatch.d2First) {
-        // The followed document's boxes come before the party's reference.
-        setTabOrder(PartyTel, D2);
-        setTabOrder(D2, D2Dt);
-        setTabOrder(D2Dt, D1);
-        setTabOrder(D1, D1Dt);
-    }
     finishWindow();
 }
 
@@ -126,12 +119,31 @@ void DispatchDocumentForm::buildLayout()
     bottom->setColumnStretch(3, 1);
     root->addLayout(bottom);
 
+    root->addLayout(buttonRows(commandOrder()));
+}
+
+QList<QPushButton*> DispatchDocumentForm::commandOrder() const
+{
+    // "<<" and ">>" stand beside the serial number.
     QList<QPushButton*> order{CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn};
     order += ConvertButtons;
     order << EditBttn << RetBttn;
     if (SetBttn) order << SetBttn;
     order << PrintBill[0];
-    root->addLayout(buttonRows(order));
+    return order;
+}
+
+QList<QWidget*> DispatchDocumentForm::fieldTabOrder() const
+{
+    QList<QWidget*> order{PartyCodeTxt, PartyNameTxt, PartyAddress, PartyTel};
+    // The followed document's boxes come before the party's reference on an
+    // inward pass, after it on an outward one.
+    const QList<QWidget*> followed = D2 ? QList<QWidget*>{D2, D2Dt} : QList<QWidget*>{};
+    if (m_dispatch.d2First) order += followed;
+    order << D1 << D1Dt;
+    if (!m_dispatch.d2First) order += followed;
+    order << JobList << Grid << LocationList << SupplyTime << Vehicle << Driver << Desc;
+    return order;
 }
 
 void DispatchDocumentForm::fillLists()

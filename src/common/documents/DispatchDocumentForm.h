@@ -45,6 +45,8 @@ public:
 
 protected:
     void buildLayout() override;
+    QList<QWidget*> fieldTabOrder() const override;
+    QList<QPushButton*> commandOrder() const override;
     void fillLists() override;
     void clearDocument() override;
     void showDocument(const StoredDocument& doc) override;

@@ -2,6 +2,7 @@
 
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/Controls.h"
+#include "common/controls/DateTyping.h"
 #include "common/controls/DigitsOnlyBox.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -52,6 +53,7 @@ DocumentEntryForm::DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidg
     TrDate->setObjectName(QStringLiteral("TrDate"));
     TrDate->setCalendarPopup(true);
     TrDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DateTyping(TrDate);
 
     CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);
     CancelOption->setObjectName(QStringLiteral("CancelOption"));
@@ -148,12 +150,26 @@ void DocumentEntryForm::printSaved(const std::function<void(const StoredDocument
 
 void DocumentEntryForm::startWindow()
 {
+    // Tab follows the window's order, and the window opens with its first
+    // box focused, so that a keyboard user types at once.
+    const QList<QWidget*> order = tabOrder();
+    for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+    if (QWidget* first = order.isEmpty() ? firstTabStop() : order.first()) first->setFocus(Qt::OtherFocusReason);
     LastSavedTranNo = 0;
     NewDocument();
     if (m_ctx.LOpen) {
         LastSavedTranNo = m_ctx.LedgerRef;
         EditingRecord();
     }
+}
+
+QWidget* DocumentEntryForm::firstTabStop() const
+{
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(this) && isAncestorOf(w))
+            return w;
+    }
+    return nullptr;
 }
 
 void DocumentEntryForm::showCancelLook()

@@ -110,6 +110,10 @@ protected:
     // The window's load, once its own controls exist: a new document, then
     // the stored document asked for when ctx.LOpen is set.
     void startWindow();
+    // The order of the Tab key through the window, its first box first: the
+    // box that has the focus when the window opens. Empty: the order in which
+    // the window made its controls, the first of them focused.
+    virtual QList<QWidget*> tabOrder() const { return {}; }
     // Buttons disabled while a save works and enabled by a new document (the
     // engine's own buttons are in the list already).
     void addCommandButton(QAbstractButton* button);
@@ -165,6 +169,7 @@ protected:
 
 private:
     void openStored(qint64 tranNo, bool fromRequest);
+    QWidget* firstTabStop() const;
     // Ends the typing in the focused amount box as leaving it would; false
     // when the box refused its text (it has said so).
     bool finishFocusedBox();

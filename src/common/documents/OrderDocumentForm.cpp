@@ -58,11 +58,12 @@ void OrderDocumentForm::buildLayout()
         header->addWidget(box, r, 1, 1, 3);
         ++r;
     };
-    if (D1) row(config().d1Caption, D1);
+    if (D1 && !m_order.d1AfterLists) row(config().d1Caption, D1);
     row(config().d1DateCaption, D1Dt);
     row(QStringLiteral("Terms of Payment"), Terms);
     if (JobList) row(QStringLiteral("Job No & Description"), JobList);
     if (EmpList) row(QStringLiteral("Employee Reference"), EmpList);
+    if (D1 && m_order.d1AfterLists) row(config().d1Caption, D1);
     if (config().templateListShown) row(QStringLiteral("Print Template"), cmbPrint);
     header->setColumnStretch(1, 1);
     header->setColumnStretch(3, 1);
@@ -105,12 +106,33 @@ void OrderDocumentForm::buildLayout()
     for (int c = 0; c <= column; ++c) bottom->setColumnStretch(c, 1);
     root->addLayout(bottom);
 
+    root->addLayout(buttonRows(commandOrder()));
+}
+
+QList<QPushButton*> OrderDocumentForm::commandOrder() const
+{
     QList<QPushButton*> order{PrevBttn, NextBttn, CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn};
     order += ConvertButtons;
     order << EditBttn << RetBttn;
     if (SetBttn) order << SetBttn;
     order << PrintBill[0];
-    root->addLayout(buttonRows(order));
+    return order;
+}
+
+QList<QWidget*> OrderDocumentForm::fieldTabOrder() const
+{
+    QList<QWidget*> order{PartyCodeTxt, PartyNameTxt};
+    if (PartyContact) order << PartyContact;
+    order << PartyAddress << PartyTel;
+    if (D1 && !m_order.d1AfterLists) order << D1;
+    order << D1Dt << Terms;
+    if (JobList) order << JobList;
+    if (EmpList) order << EmpList;
+    if (D1 && m_order.d1AfterLists) order << D1;
+    order << Grid;
+    if (Conditions) order << Conditions << TermsDef;
+    order << Desc;
+    return order;
 }
 
 QString OrderDocumentForm::defaultConditions() const

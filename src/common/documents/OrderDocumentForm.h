@@ -16,6 +16,9 @@ public:
         // The businessinfo column of the default terms and conditions; empty:
         // the kind has no terms and conditions box.
         QString conditionsColumn;
+        // D1 (a subject line) comes after the lists in the order of Tab,
+        // not before its date box.
+        bool d1AfterLists = false;
     };
 
     OrderDocumentForm(LoginContext& ctx, Config config, QWidget* parent = nullptr);
@@ -31,6 +34,8 @@ public:
 
 protected:
     void buildLayout() override;
+    QList<QWidget*> fieldTabOrder() const override;
+    QList<QPushButton*> commandOrder() const override;
     void clearDocument() override;
     void showDocument(const StoredDocument& doc) override;
     std::optional<Refusal> checkDocument() override;

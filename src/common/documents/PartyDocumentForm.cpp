@@ -147,6 +147,18 @@ QPushButton* PartyDocumentForm::conversionButton(const QString& name) const
     return nullptr;
 }
 
+QList<QWidget*> PartyDocumentForm::tabOrder() const
+{
+    QList<QWidget*> order{DocNo, TrDate};
+    order += fieldTabOrder();
+    order << CancelOption;
+    const QList<QPushButton*> commands = commandOrder();
+    if (!commands.contains(PrevBttn)) order << PrevBttn << NextBttn;
+    for (QPushButton* b : commands) order << b;
+    if (m_config.templateListShown) order << cmbPrint;
+    return order;
+}
+
 QVBoxLayout* PartyDocumentForm::rootWithHeading()
 {
     auto* root = new QVBoxLayout(this);

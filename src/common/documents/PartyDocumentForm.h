@@ -130,6 +130,15 @@ protected:
     // The checks of the party, then of the job and the employee.
     OrderDocumentChecks::Input checkInput() const;
 
+    // Tab runs through the serial number and the date, the family's fields,
+    // the Cancel tick, "<<" and ">>", the command buttons in the order the
+    // window shows them and last the print template list.
+    QList<QWidget*> tabOrder() const override;
+    // The boxes between the date and the Cancel tick, in the order of Tab.
+    virtual QList<QWidget*> fieldTabOrder() const = 0;
+    // The command buttons in the order the window shows them.
+    virtual QList<QPushButton*> commandOrder() const = 0;
+
     // Pieces the families' layouts share.
     QVBoxLayout* rootWithHeading();  // the window's layout, its title on top
     QLayout* markColumn();        // "Cancel ", "Converted To:" and the marks

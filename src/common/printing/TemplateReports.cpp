@@ -1,5 +1,7 @@
 #include "common/printing/TemplateReports.h"
 
+#include "common/session/KeyboardReturn.h"
+
 #include "common/session/CompanySettings.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -50,6 +52,7 @@ private:
 
 bool askPrinter(QPrinter& printer, int pageCount)
 {
+    const KeyboardReturnScope back;
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setMinMax(1, pageCount);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

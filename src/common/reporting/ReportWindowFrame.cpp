@@ -1,5 +1,6 @@
 #include "common/reporting/ReportWindowFrame.h"
 
+#include "common/controls/EnterRuns.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
@@ -129,6 +130,8 @@ ReportWindowFrame::ReportWindowFrame(LoginContext& ctx, Description description,
     }
 
     connect(ViewBttn, &QPushButton::clicked, this, &ReportWindowFrame::onDisplay);
+    // Enter in a selection box runs the report.
+    EnterRuns(this, ViewBttn);
     connect(PrintBttn, &QPushButton::clicked, this, &ReportWindowFrame::onPrint);
     if (ExcelBttn) connect(ExcelBttn, &QPushButton::clicked, this, &ReportWindowFrame::onExcel);
     connect(DetailGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &ReportWindowFrame::currentRowChanged);

@@ -1,5 +1,6 @@
 #include "common/session/WindowHost.h"
 
+#include "common/session/KeyboardReturn.h"
 #include "common/session/RightsCheck.h"
 
 #include <QDialog>
@@ -198,6 +199,8 @@ QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& 
         if (m_owner && !w->parent()) w->setParent(m_owner, w->windowFlags() | Qt::Window);
         new StayOnScreen(w);
         m_openWindows.insert(name, w);
+        // Closed, the window hands the keyboard back to where it was.
+        KeyboardReturn::whenHidden(w);
         m_runModal(w);
         return guard.data();
     }
