@@ -18,7 +18,7 @@ class QWidget;
 // choice only while its text is one of its entries. A box may depend on
 // another (a sub-region on its main region): clearing the parent clears and
 // disables the child, and the child's list is reloaded for the parent's
-// choice. The check takes the boxes in the window's order and stops at the
+// choice (clearing its text or, where the box says so, keeping it). The check takes the boxes in the window's order and stops at the
 // first ticked box without a valid choice, with that box's message.
 //
 // The lists are filled from fixed statements; the chosen values reach the
@@ -43,6 +43,10 @@ public:
         QString message;      // the check's refusal and its title
         QString title;
         int parent = NoParent; // the box this one depends on (its rows bind :parent to the parent's value)
+        // A child list keeps its text when the parent's choice refills it
+        // (the text stays a valid choice only if the new rows hold it);
+        // otherwise the refill clears it.
+        bool keepTextOnRefill = false;
         bool enabled = true;  // the box is enabled at opening (a child starts disabled)
         QString printMessage; // the refusal on Print when it differs
         Input input = Input::List;
