@@ -490,7 +490,7 @@ void ItemLineGrid::placeItemList()
     if (at.x() + width + panelWidth > m_window->width()) at.setX(qMax(0, m_window->width() - width - panelWidth));
     m_list->showAt(at, width, height);
     if (panel) {
-        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(panelWidth, qMax(height, m_stockBox->sizeHint().height()))));
+        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(panelWidth, qMax(height, m_stockBox->minimumSizeHint().height()))));
         m_stockBox->show();
         m_stockBox->raise();
     }

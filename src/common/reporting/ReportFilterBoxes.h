@@ -43,10 +43,6 @@ public:
         QString message;      // the check's refusal and its title
         QString title;
         int parent = NoParent; // the box this one depends on (its rows bind :parent to the parent's value)
-        // A child list keeps its text when the parent's choice refills it
-        // (the text stays a valid choice only if the new rows hold it);
-        // otherwise the refill clears it.
-        bool keepTextOnRefill = false;
         bool enabled = true;  // the box is enabled at opening (a child starts disabled)
         QString printMessage; // the refusal on Print when it differs
         Input input = Input::List;
@@ -61,6 +57,10 @@ public:
         bool focusAfterMessage = false; // List: the refusal shows before the list takes the focus
         // A refusal leaves the focus where it is (the list does not take it).
         bool keepFocus = false;
+        // A child list keeps its text when the parent's choice refills it
+        // (the text stays a valid choice only if the new rows hold it);
+        // otherwise the refill clears it.
+        bool keepTextOnRefill = false;
     };
 
     ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& filters, const QList<int>& checkOrder, QWidget* window);
