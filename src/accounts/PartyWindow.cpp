@@ -199,6 +199,9 @@ void PartyWindow::buildControls()
     connect(PrintBttn[1], &QPushButton::clicked, this, [this] { print(1); });
     connect(PrintBttn[2], &QPushButton::clicked, this, [this] { print(2); });
     connect(FindBttn, &QPushButton::clicked, this, &PartyWindow::find);
+    // The ".." buttons open the regions, sectors and employees windows after
+    // those windows' own rights, as their menu entries do: an operator who is
+    // refused one of them must not reach it through this window.
     connect(RegionBttn, &QPushButton::clicked, this, [this] { openListWindow(WindowNames::Regions, RightRegions); });
     connect(SectorBttn, &QPushButton::clicked, this, [this] { openListWindow(WindowNames::Sectors, RightBusinessSectors); });
     connect(EmpBttn, &QPushButton::clicked, this, [this] { openListWindow(WindowNames::Employees, RightEmployees); });

@@ -70,8 +70,8 @@ CashBankKind build(Side side, Money money)
     k.foreignInvoiceOpening = bySide(QStringLiteral("Sale Invoice No. "), QStringLiteral("Purchase Invoice No. "));
 
     k.moneyMode = byMoney(QStringLiteral("Cheque"), QStringLiteral("Cash"));
-    k.amountNoteOpening = byWindow(QStringLiteral("Chq Rec Rs."), QStringLiteral("Cash Rec Rs."),
-                                   QStringLiteral("Chq Paid Rs."), QStringLiteral("Cash Paid Rs."));
+    k.amountNoteOpening = byWindow(QStringLiteral("Chq Rec "), QStringLiteral("Cash Rec "),
+                                   QStringLiteral("Chq Paid "), QStringLiteral("Cash Paid "));
     k.partyLineOpening = byWindow(QStringLiteral("Cheque Rcvd - Invoices "), QStringLiteral("Cash Rcvd - Invoices "),
                                   QStringLiteral("Cheque Paid - Invoices "), QStringLiteral("Cash Paid - Invoices "));
     k.taxAccount = bySide(AccAdvanceTax, AccTaxDeducted);

@@ -53,7 +53,7 @@ struct CashBankKind {
     // What the posting writes by window: the mode of the money (Text3), the
     // opening of the amount note and of the party line's narration.
     QString moneyMode;          // "Cheque" / "Cash"
-    QString amountNoteOpening;  // "Chq Rec Rs." / "Cash Rec Rs."
+    QString amountNoteOpening;  // "Chq Rec " / "Cash Rec ", before the currency symbol
     QString partyLineOpening;   // "Cheque Rcvd - Invoices " / "Cash Rcvd - Invoices "
     // The fixed accounts the deductions are posted to, with the names the
     // lines carry: the withholding tax and the discount of the side.

@@ -61,11 +61,12 @@ void postParty(const CashBankKind& kind, const CashBankVoucher& v, const Posting
     h.set(QStringLiteral("Text8"), invoices);
 
     // The amount note names the money and each deduction above 0, as the
-    // boxes show them.
-    QString note = kind.amountNoteOpening + v.payment.trimmed();
-    if (whTax > Amount()) note += QStringLiteral(", WHT Rs.") + v.whTax.trimmed();
-    if (advAdj > Amount()) note += QStringLiteral(", Adv. Adj. Rs.") + v.advAdj.trimmed();
-    if (discount > Amount()) note += QStringLiteral(", Disc. Rs.") + v.discount.trimmed();
+    // boxes show them, in the company's currency.
+    const QString& cur = ctx.currencySymbol;
+    QString note = kind.amountNoteOpening + cur + v.payment.trimmed();
+    if (whTax > Amount()) note += QStringLiteral(", WHT ") + cur + v.whTax.trimmed();
+    if (advAdj > Amount()) note += QStringLiteral(", Adv. Adj. ") + cur + v.advAdj.trimmed();
+    if (discount > Amount()) note += QStringLiteral(", Disc. ") + cur + v.discount.trimmed();
     const QString toAll = v.partyName + QStringLiteral(" - Invoices ") + invoices + note;
     const QString toPartyLine = kind.partyLineOpening + invoices + note;
     const QString advanceLine = QStringLiteral("Advance Adjusted - Invoices ") + invoices + note;

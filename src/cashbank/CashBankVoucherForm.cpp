@@ -224,24 +224,45 @@ CashBankVoucherForm::CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, Q
 void CashBankVoucherForm::buildLayout()
 {
     auto* root = new QVBoxLayout(this);
-    root->addWidget(Label2, 0, Qt::AlignHCenter);
 
-    auto* header = new QGridLayout;
-    header->addWidget(caption(this, QStringLiteral("Serial No"), QStringLiteral("TrLbl0")), 0, 0);
-    header->addWidget(DocNo, 0, 1);
-    header->addWidget(caption(this, QStringLiteral("Date"), QStringLiteral("TrLbl1")), 0, 2);
-    header->addWidget(TrDate, 0, 3);
-    header->addWidget(caption(this, QStringLiteral("Job No & Description"), QStringLiteral("TrLbl9")), 0, 4);
-    header->addWidget(JobList, 0, 5);
-    header->addWidget(caption(this, QStringLiteral("Employee Reference"), QStringLiteral("TrLbl3")), 1, 4);
-    header->addWidget(EmpList, 1, 5);
-    auto* modes = new QHBoxLayout(Picture1);
-    modes->setContentsMargins(0, 0, 0, 0);
+    // The top row: the picture buttons, left to right, sharing the width
+    // alike (a caption wider than its share keeps its room).
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
+    const QList<QPushButton*> order = {CA,      AddBttn, SaveBttn,     CancelBttn,  DelBttn,
+                                       EditBttn, RetBttn, PrintBill[0], PrintBill[1]};
+    for (QPushButton* b : order) {
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        buttons->addWidget(b, 1);
+    }
+    root->addLayout(buttons);
+    // "<<" and ">>" are small buttons beside the serial.
+    for (QPushButton* b : {PrevBttn, NextBttn}) b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+
+    // The header: on the left the title, the serial with "<<" and ">>"
+    // beside it, the Cancel tick, the date, the job and the employee; on the
+    // right the two modes.
+    auto* header = new QHBoxLayout;
+    auto* left = new QGridLayout;
+    left->addWidget(Label2, 0, 0, 1, 8, Qt::AlignLeft);
+    left->addWidget(caption(this, QStringLiteral("Serial No"), QStringLiteral("TrLbl0")), 1, 0);
+    left->addWidget(DocNo, 1, 1);
+    left->addWidget(PrevBttn, 1, 2);
+    left->addWidget(NextBttn, 1, 3);
+    left->addWidget(CancelOption, 1, 4);
+    left->addWidget(caption(this, QStringLiteral("Date"), QStringLiteral("TrLbl1")), 1, 5);
+    left->addWidget(TrDate, 1, 6);
+    left->addWidget(caption(this, QStringLiteral("Job No & Description"), QStringLiteral("TrLbl9")), 2, 0);
+    left->addWidget(JobList, 2, 1, 1, 4);
+    left->addWidget(caption(this, QStringLiteral("Employee Reference"), QStringLiteral("TrLbl3")), 2, 5);
+    left->addWidget(EmpList, 2, 6, 1, 2);
+    left->setColumnStretch(7, 1);
+    header->addLayout(left, 1);
+    auto* modes = new QVBoxLayout(Picture1);
     modes->addWidget(RecOpt[0]);
     modes->addWidget(RecOpt[1]);
-    modes->addStretch();
-    header->addWidget(Picture1, 1, 0, 1, 4);
-    header->setColumnStretch(5, 1);
+    header->addWidget(Picture1, 0, Qt::AlignTop);
     root->addLayout(header);
 
     auto* account = new QGridLayout(Frame1);
@@ -299,27 +320,17 @@ void CashBankVoucherForm::buildLayout()
     auto* bottom = new QGridLayout;
     bottom->addWidget(caption(this, QStringLiteral("Remarks"), QStringLiteral("TrLbl4")), 0, 0);
     bottom->addWidget(Desc, 0, 1);
-    bottom->addWidget(CancelOption, 0, 2);
     bottom->addWidget(caption(this, QStringLiteral("Amount in Words:"), QStringLiteral("TrLbl6")), 1, 0);
-    bottom->addWidget(AmtWords, 1, 1, 1, 2);
+    bottom->addWidget(AmtWords, 1, 1);
     bottom->setColumnStretch(1, 1);
     root->addLayout(bottom);
-
-    auto* buttons = new QGridLayout;
-    const QList<QPushButton*> order = {PrevBttn,   NextBttn, CA,     AddBttn,      SaveBttn,    CancelBttn,
-                                       DelBttn,    EditBttn, RetBttn, PrintBill[0], PrintBill[1]};
-    for (int i = 0; i < order.size(); ++i) {
-        // Each caption whole, however narrow the row.
-        order[i]->setMinimumWidth(order[i]->fontMetrics().horizontalAdvance(order[i]->text()) + 12);
-        buttons->addWidget(order[i], 0, i);
-    }
-    root->addLayout(buttons);
 
     // The order Tab follows.
     QList<QWidget*> tabs = {TrDate, JobList, EmpList, RecOpt[0], RecOpt[1], BankCode, BankAcc};
     for (QLineEdit* b : {ChqNo, ChqBank, ChqDt})
         if (b) tabs << b;
     tabs << PartyCode << PartyAcc << AgingGrid << Grid << Desc << CancelOption;
+    for (QPushButton* b : {PrevBttn, NextBttn}) tabs << b;
     for (QPushButton* b : order) tabs << b;
     tabs << AdvTxt;
     for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);

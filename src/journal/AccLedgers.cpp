@@ -255,7 +255,8 @@ void AccLedgers::ShowAllAccountTotals()
                              makeCell(r.accName, Qt::AlignLeft | Qt::AlignVCenter),
                              makeCell(r.debit, Qt::AlignRight | Qt::AlignVCenter),
                              makeCell(r.credit, Qt::AlignRight | Qt::AlignVCenter),
-                             makeCell(r.balance.format(u"0.00"), Qt::AlignRight | Qt::AlignVCenter)});
+                             // The balance as the plain signed number it is.
+                             makeCell(r.balance.toPlain(), Qt::AlignRight | Qt::AlignVCenter)});
     }
 }
 

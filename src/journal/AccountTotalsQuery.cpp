@@ -14,7 +14,10 @@ QString statement(bool period)
         "COALESCE(SUM(SubTransactions.Debit), 0) - COALESCE(SUM(SubTransactions.Credit), 0) AS balance "
         "FROM Transactions INNER JOIN SubTransactions ON Transactions.TranNo = SubTransactions.TranNo");
     if (period) s += QStringLiteral(" WHERE Transactions.TranDate >= :from AND Transactions.TranDate <= :to");
-    s += QStringLiteral(" GROUP BY SubTransactions.AccCode, SubTransactions.AccName ORDER BY SubTransactions.AccCode, SubTransactions.AccName");
+    // One row per account and stored name, names compared without regard to
+    // case; the rows come in the grouping's order, as a grouping gives them.
+    s += QStringLiteral(" GROUP BY SubTransactions.AccCode, SubTransactions.AccName COLLATE NOCASE "
+                        "ORDER BY SubTransactions.AccCode, SubTransactions.AccName COLLATE NOCASE");
     return s;
 }
 

@@ -221,7 +221,7 @@ void GeneralJournal::DocumentTotals()
     const QList<PettyLine>& lines = Grid->lines()->lines();
     const JournalTotals t = GeneralJournalChecks::totals(Amount::checked([&] { return GeneralJournalPosting::debits(lines); }),
                                                          Amount::checked([&] { return GeneralJournalPosting::credits(lines); }),
-                                                         ctx().CurrencyName);
+                                                         ctx().CurrencyName, ctx().CurrencySymbol);
     DTot->setText(t.DTot);
     CTot->setText(t.CTot);
     AmtWords->setText(t.AmtWords);

@@ -5,10 +5,11 @@
 
 namespace GeneralJournalChecks {
 
-JournalTotals totals(std::optional<Amount> debits, std::optional<Amount> credits, const QString& currencyName)
+JournalTotals totals(std::optional<Amount> debits, std::optional<Amount> credits, const QString& currencyName,
+                     const QString& currencySymbol)
 {
     JournalTotals t;
-    const DebitCreditTotals shown = DebitCreditTotals::of(debits, credits);
+    const DebitCreditTotals shown = DebitCreditTotals::of(debits, credits, currencySymbol);
     t.DTot = shown.DTot;
     t.CTot = shown.CTot;
     t.DiffLbl = shown.DiffLbl;

@@ -19,11 +19,11 @@ namespace GeneralJournalChecks {
 
 inline const QString TotalsDiffer = QStringLiteral("Totals of debits and credits must be equal.");
 
-// The totals boxes, the words and the difference line ("Rs." is part of
-// the text, whatever the company's currency). A total beyond what the
-// program holds (none) shows AmountLimits::TooLargeText, with no words
-// and no difference.
-JournalTotals totals(std::optional<Amount> debits, std::optional<Amount> credits, const QString& currencyName);
+// The totals boxes, the words and the difference line (in the company's
+// currency). A total beyond what the program holds (none) shows
+// AmountLimits::TooLargeText, with no words and no difference.
+JournalTotals totals(std::optional<Amount> debits, std::optional<Amount> credits, const QString& currencyName,
+                     const QString& currencySymbol);
 
 // After the engine's checks, in order: a job, then an employee, that is
 // neither empty nor listed; totals that differ as shown.

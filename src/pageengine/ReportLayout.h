@@ -44,6 +44,7 @@ struct ReportFont {
     double size = 0; // points
     bool bold = false;
     bool italic = false;
+    bool underline = false;
 
     bool operator==(const ReportFont&) const = default;
 };
@@ -106,6 +107,7 @@ struct ReportItem {
     ReportItem& grows(bool on = true) { canGrow = on; return *this; }
     ReportItem& bold(bool on = true) { font.bold = on; return *this; }
     ReportItem& italic(bool on = true) { font.italic = on; return *this; }
+    ReportItem& underline(bool on = true) { font.underline = on; return *this; }
     ReportItem& size(double points) { font.size = points; return *this; }
     ReportItem& family(const QString& f) { font.family = f; return *this; }
     ReportItem& number(const QString& pattern) { format = {ValueFormat::Kind::Number, pattern}; return *this; }

@@ -107,11 +107,12 @@ public:
     ReportFont font(const QJsonValue& v, const QString& where, ReportFont f) const
     {
         const QJsonObject o = object(v, where + QStringLiteral(" font"));
-        onlyKeys(o, where + QStringLiteral(" font"), {"family", "size", "bold", "italic"});
+        onlyKeys(o, where + QStringLiteral(" font"), {"family", "size", "bold", "italic", "underline"});
         f.family = text(o, "family", where, f.family);
         f.size = number(o, "size", where, f.size);
         f.bold = flag(o, "bold", where, f.bold);
         f.italic = flag(o, "italic", where, f.italic);
+        f.underline = flag(o, "underline", where, f.underline);
         return f;
     }
 
@@ -137,7 +138,7 @@ public:
         if (!name.isEmpty()) where = QStringLiteral("item %1").arg(name);
         onlyKeys(o, where,
                  {"kind", "name", "left", "top", "width", "height", "text", "field", "over", "format", "align", "font", "bold",
-                  "italic", "size", "family", "color", "outline", "fill", "thickness", "grows", "visible", "source"});
+                  "italic", "underline", "size", "family", "color", "outline", "fill", "thickness", "grows", "visible", "source"});
         const QString kind = required(o, "kind", where).toLower();
         const int l = whole(o, "left", where, 0);
         const int t = whole(o, "top", where, 0);
@@ -193,6 +194,7 @@ public:
         it->font.size = number(o, "size", where, it->font.size);
         it->font.bold = flag(o, "bold", where, it->font.bold);
         it->font.italic = flag(o, "italic", where, it->font.italic);
+        it->font.underline = flag(o, "underline", where, it->font.underline);
         it->color = colour(o, "color", where, it->color);
         it->lineColor = colour(o, "outline", where, it->lineColor);
         it->fillColor = colour(o, "fill", where, it->fillColor);

@@ -44,7 +44,7 @@
 //
 // Items: "kind" is label, field, sum, count, line, box or image; positions
 // in twips; "format" is {"number": "#,##0.00;(#,##0.00)"} or {"date":
-// "dd-mm-yyyy"}; "align" left, center or right; "font", "bold", "italic",
+// "dd-mm-yyyy"}; "align" left, center or right; "font", "bold", "italic", "underline",
 // "size", "color", "outline", "fill", "thickness", "grows", "over",
 // "visible". An image names its picture in "source": "logo" for the
 // company logo, otherwise a file name in the template's folder.

@@ -37,6 +37,7 @@ QFont ReportTextMetrics::font(const ReportFont& f)
     q.setPixelSize(std::max(1, int(std::lround(f.size * 20))));
     q.setBold(f.bold);
     q.setItalic(f.italic);
+    q.setUnderline(f.underline);
     q.setHintingPreference(QFont::PreferNoHinting);
     return q;
 }

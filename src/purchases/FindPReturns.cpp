@@ -12,6 +12,7 @@ FindDocumentConfig FindPReturns::configuration()
     c.name = Name;
     c.caption = QStringLiteral("Find Purchase Returns");
     c.heading = QStringLiteral("Purchase Returns");
+    c.hintAboveGrid = true;
     c.tranType = TranPurchaseReturn;
     c.viewRight = RightViewPurchaseReturns;
     c.documentWindow = WindowNames::PurchaseReturns;

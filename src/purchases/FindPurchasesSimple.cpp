@@ -12,6 +12,7 @@ FindDocumentConfig FindPurchasesSimple::configuration()
     c.name = Name;
     c.caption = QStringLiteral("Find Purchases");
     c.heading = QStringLiteral("Purchases");
+    c.hintAboveGrid = true;
     c.tranType = TranPurchaseBill;
     c.viewRight = RightViewPurchases;
     c.documentWindow = WindowNames::PurchaseBillsSimple;

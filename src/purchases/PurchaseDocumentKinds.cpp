@@ -46,6 +46,7 @@ ItemLineConfig orderLines()
     ItemLineConfig l = purchaseLines();
     l.hiddenColumns = {1, 7, 8, 9, 10};
     l.serialButton = false;
+    l.listItemsAlone = true;
     return l;
 }
 

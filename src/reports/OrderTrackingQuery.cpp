@@ -95,7 +95,8 @@ ReportData supplies(const QSqlDatabase& db, int fyid, const ReportSide& side, co
     q.bind(QStringLiteral(":order"), order).bind(QStringLiteral(":party"), party).bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":item"), item);
     q.exec();
     ReportData rows = ReportRows::read(q, {QStringLiteral("StockIn"), QStringLiteral("StockOut"), QStringLiteral("Rate"), QStringLiteral("GrossAmt"),
-                                           QStringLiteral("DiscRate"), QStringLiteral("DiscAmt"), QStringLiteral("ItemValue")});
+                                           QStringLiteral("DiscRate"), QStringLiteral("DiscAmt"), QStringLiteral("ItemValue")},
+                                     ReportRows::NullAmounts::Empty); // a line without a discount rate keeps it empty
     readDates(rows);
     return rows;
 }

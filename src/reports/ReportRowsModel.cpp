@@ -39,7 +39,9 @@ QVariant ReportRowsModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         switch (c.kind) {
-        case Kind::Amount: return amountOf(v).format(c.format);
+        case Kind::Amount:
+            if (c.blankWhenEmpty && (!v.isValid() || v.isNull())) return QString();
+            return amountOf(v).format(c.format);
         case Kind::Date: return v.toDate().toString(c.format);
         case Kind::Text: return v.toString();
         }

@@ -20,6 +20,7 @@ public:
         QString format; // the date or amount pattern
         Qt::Alignment align = Qt::AlignLeft;
         int widthTwips = 0;
+        bool blankWhenEmpty = false; // Amount: an empty value shows blank (else as 0)
     };
 
     explicit ReportRowsModel(QList<Column> columns, QObject* parent = nullptr);

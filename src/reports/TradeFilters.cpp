@@ -134,6 +134,7 @@ void describe(ReportWindowFrame::Description &d, const ReportSide &side,
         region, region, QStringLiteral("Invalid Region"));
     sub.parent = MainRegion;
     sub.enabled = false;
+    sub.keepTextOnRefill = true;
     d.filters += {
         party(side, options.taxNumberInPartyList),
         employee(),

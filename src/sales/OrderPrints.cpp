@@ -77,7 +77,7 @@ ReportLayout layout()
     value(h, s("Nature"), 7776, 3024, 2160, 285).grows();
     caption(h, s("D2"), s("Valid Till"), 6048, 3456, 1725, 285);
     value(h, s("D1DtTxt"), 7776, 3456, 2160, 285).grows();
-    h.label(s("SubjLbl"), QString(), 0, 4032, 10080, 285).center().grows().size(12).bold().italic();
+    h.label(s("SubjLbl"), QString(), 0, 4032, 10080, 285).center().grows().size(12).bold().italic().underline();
     stampAndBar(h, 4176);
     pricedHeadings(h, 4752);
 

@@ -14,7 +14,7 @@ inline constexpr qint64 DefaultDebitAccount = 10001001;
 
 DocumentPosting post(const SaleInvoice& invoice, const PostingContext& context);
 
-// The narration of the lines: "(name - quantityunit @symbolrate =Rs.value) "
+// The narration of the lines: "(name - quantityunit @symbolrate =symbolvalue) "
 // for each item line in order.
 QString lineNarration(const QList<ItemLine>& lines, const QString& currencySymbol);
 

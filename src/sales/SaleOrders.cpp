@@ -36,6 +36,7 @@ OrderDocumentForm::Config SaleOrders::configuration()
 
     c.lines = SalesDocumentKinds::orderLines();
     c.lines.stockPanel = false;
+    c.lines.listItemsAlone = true;
 
     c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::None;

@@ -71,6 +71,7 @@ SaleInvoiceForm::Setup SaleReturns::setup()
     s.party = partyConfig({AccTypeCustomers}, AccWalkInCustomer);
     s.lines.quantityField = QStringLiteral("StockIn");
     s.lines.stockPanel = false;
+    s.lines.listItemsAlone = true;
     s.lines.shortStockWarning = false;
     s.lines.stockHistory = false;
     // The credit note credits what its lines charge, to the cent, as the

@@ -34,7 +34,7 @@ FindSearch date() { return {QStringLiteral("Date"), QStringLiteral("TranDate"), 
 // still stands for any text or any one character.
 FindSearch text(const QString& entry, const QString& column, const QString& message)
 {
-    return {entry, column, K::ContainsPattern, message};
+    return {entry, column, K::Contains, message};
 }
 FindSearch amount() { return {QStringLiteral("Amount"), QStringLiteral("TrAmount"), K::Amount, QStringLiteral("Give amount to find.")}; }
 
@@ -65,6 +65,7 @@ FindDocumentConfig dispatch(const QString& name, const QString& caption, const Q
         {QStringLiteral("Driver"), QStringLiteral("Text8"), F::Text, Qt::AlignLeft, 2505, false},
         statusColumn(),
     };
+    c.hintAboveGrid = true;
     // Challans and gate passes are listed whatever their location.
     c.list.location = false;
     c.earliestDate = QDate(2000, 1, 1);

@@ -24,6 +24,7 @@ MultiLedgerPrintFrame::Description description()
     MultiLedgerPrintFrame::Description d;
     d.name = WindowNames::PrintBins;
     d.caption = QStringLiteral("Print Inventory Ledgers");
+    d.heading = QStringLiteral("Print Inventory Ledgers");
     d.options[0] = QStringLiteral("All Inventory Items");
     d.options[1] = QStringLiteral("Inventory Category");
     d.options[2] = QStringLiteral("Range");

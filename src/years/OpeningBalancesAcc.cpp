@@ -236,7 +236,8 @@ void OpeningBalancesAcc::importFailed()
 void OpeningBalancesAcc::TotalValue()
 {
     const DebitCreditTotals t = DebitCreditTotals::of(Amount::checked([this] { return Grid->lines()->total(); }),
-                                                      Amount::checked([this] { return Grid->lines()->otherTotal(); }));
+                                                      Amount::checked([this] { return Grid->lines()->otherTotal(); }),
+                                                      m_ctx.CurrencySymbol);
     DTot->setText(t.DTot);
     CTot->setText(t.CTot);
     DiffLbl->setText(t.DiffLbl);

@@ -52,7 +52,7 @@ PostingContext context() { return PostingFixture::context(3, QDateTime(QDate(202
 TEST(CashBankPosting, ACustomerReceiptWritesItsLinesHeaderAndSettlementsInOrder)
 {
     const DocumentPosting p = CashBankPosting::post(CashBankKind::bankReceipts(), example(), context());
-    const QString note = QStringLiteral("Chq Rec Rs.1530.00, WHT Rs.50.00, Adv. Adj. Rs.100.00, Disc. Rs.20.00");
+    const QString note = QStringLiteral("Chq Rec GBP1530.00, WHT GBP50.00, Adv. Adj. GBP100.00, Disc. GBP20.00");
     const QString a = QStringLiteral("ABC Traders - Invoices 101, 102, ") + note;
     const QString b = QStringLiteral("Cheque Rcvd - Invoices 101, 102, ") + note;
     const QString c = QStringLiteral("Advance Adjusted - Invoices 101, 102, ") + note;
@@ -119,8 +119,8 @@ TEST(CashBankPosting, TheCashWindowWritesCashTextsAndNoCheque)
     EXPECT_EQ(p.header.integer(QStringLiteral("TranType")), 39);
     EXPECT_EQ(p.header.text(QStringLiteral("Text3")), QStringLiteral("Cash"));
     for (const char* c : {"D1", "D1Date", "Text4"}) EXPECT_EQ(p.header.text(QString::fromLatin1(c)), QString()) << c;
-    EXPECT_TRUE(p.ledger[0].desc.endsWith(QStringLiteral("101, 102, Cash Rec Rs.1530.00, WHT Rs.50.00, Adv. Adj. Rs.100.00, Disc. Rs.20.00")));
-    EXPECT_TRUE(p.ledger[1].desc.startsWith(QStringLiteral("Cash Rcvd - Invoices 101, 102, Cash Rec Rs.1530.00")));
+    EXPECT_TRUE(p.ledger[0].desc.endsWith(QStringLiteral("101, 102, Cash Rec GBP1530.00, WHT GBP50.00, Adv. Adj. GBP100.00, Disc. GBP20.00")));
+    EXPECT_TRUE(p.ledger[1].desc.startsWith(QStringLiteral("Cash Rcvd - Invoices 101, 102, Cash Rec GBP1530.00")));
     EXPECT_EQ(p.settlements[0].integer(QStringLiteral("TranType")), 39);
 }
 
@@ -133,8 +133,8 @@ TEST(CashBankPosting, APureAdvanceHasNoInvoicesAndNoSettlement)
     const DocumentPosting p = CashBankPosting::post(CashBankKind::bankReceipts(), v, context());
     EXPECT_EQ(p.header.text(QStringLiteral("Text8")), QString());
     ASSERT_EQ(p.ledger.size(), 2);
-    EXPECT_EQ(p.ledger[0], dr(Bank, "City Bank", QStringLiteral("ABC Traders - Invoices Chq Rec Rs.500.00"), "500"));
-    EXPECT_EQ(p.ledger[1], cr(Abc, "ABC Traders", QStringLiteral("Cheque Rcvd - Invoices Chq Rec Rs.500.00"), "500"));
+    EXPECT_EQ(p.ledger[0], dr(Bank, "City Bank", QStringLiteral("ABC Traders - Invoices Chq Rec GBP500.00"), "500"));
+    EXPECT_EQ(p.ledger[1], cr(Abc, "ABC Traders", QStringLiteral("Cheque Rcvd - Invoices Chq Rec GBP500.00"), "500"));
     EXPECT_TRUE(p.settlements.isEmpty());
     for (const char* c : {"Balance", "Received", "TrAmount"}) EXPECT_EQ(p.header.amount(QString::fromLatin1(c)), A("500")) << c;
 }
@@ -147,12 +147,12 @@ TEST(CashBankPosting, NegativeDeductionsGoToTheOtherSideAndStayOutOfTheNote)
     v.allocations = {row("101", "127.5", "100", "-5", "-10", "-12.5")};
     setNegativeTotals(v);
     const DocumentPosting p = CashBankPosting::post(CashBankKind::bankReceipts(), v, context());
-    const QString a = QStringLiteral("ABC Traders - Invoices 101, Chq Rec Rs.127.50");
+    const QString a = QStringLiteral("ABC Traders - Invoices 101, Chq Rec GBP127.50");
     const QList<LedgerLine> expected = {
         dr(Bank, "City Bank", a, "127.5"),
-        cr(Abc, "ABC Traders", QStringLiteral("Cheque Rcvd - Invoices 101, Chq Rec Rs.127.50"), "100"),
+        cr(Abc, "ABC Traders", QStringLiteral("Cheque Rcvd - Invoices 101, Chq Rec GBP127.50"), "100"),
         cr(AccAdvanceTax, "Advance Income Tax Deducted", a, "5"),
-        cr(Abc, "ABC Traders", QStringLiteral("Advance Adjusted - Invoices 101, Chq Rec Rs.127.50"), "10"),
+        cr(Abc, "ABC Traders", QStringLiteral("Advance Adjusted - Invoices 101, Chq Rec GBP127.50"), "10"),
         cr(AccDiscountGiven, "Discount Given to Parties", a, "12.5"),
     };
     EXPECT_EQ(p.ledger, expected);

@@ -53,7 +53,7 @@ PostingContext context() { return PostingFixture::context(2, QDateTime(QDate(202
 TEST(PaymentPosting, AVendorPaymentDebitsTheSupplierFirstAndSettlesEachBill)
 {
     const DocumentPosting p = CashBankPosting::post(CashBankKind::bankPayments(), example(), context());
-    const QString n = QStringLiteral("Chq Paid Rs.1530.00, WHT Rs.50.00, Adv. Adj. Rs.100.00, Disc. Rs.20.00");
+    const QString n = QStringLiteral("Chq Paid GBP1530.00, WHT GBP50.00, Adv. Adj. GBP100.00, Disc. GBP20.00");
     const QString d = QStringLiteral("XYZ Supplies - Invoices A-1, B-2, ") + n;
     const QList<LedgerLine> expected = {
         dr(Xyz, "XYZ Supplies", QStringLiteral("Cheque Paid - Invoices A-1, B-2, ") + n, "1700"),
@@ -114,8 +114,8 @@ TEST(PaymentPosting, CashPaymentsAndZeroAndNegativeTotals)
     zero.advance = zero.payment = zero.whTax = zero.advAdj = zero.discount = zero.totalToParty = QStringLiteral("0.00");
     DocumentPosting p = CashBankPosting::post(CashBankKind::cashPayments(), zero, context());
     EXPECT_EQ(p.ledger, (QList<LedgerLine>{
-                            dr(Xyz, "XYZ Supplies", QStringLiteral("Cash Paid - Invoices Cash Paid Rs.0.00"), "0"),
-                            cr(Cash, "Cash in Hand", QStringLiteral("XYZ Supplies - Invoices Cash Paid Rs.0.00"), "0"),
+                            dr(Xyz, "XYZ Supplies", QStringLiteral("Cash Paid - Invoices Cash Paid GBP0.00"), "0"),
+                            cr(Cash, "Cash in Hand", QStringLiteral("XYZ Supplies - Invoices Cash Paid GBP0.00"), "0"),
                         }));
     EXPECT_EQ(p.header.integer(QStringLiteral("TranType")), 29);
     EXPECT_EQ(p.header.text(QStringLiteral("Text3")), QStringLiteral("Cash"));
@@ -128,7 +128,7 @@ TEST(PaymentPosting, CashPaymentsAndZeroAndNegativeTotals)
     negative.allocations = {bill("A-1", 7, "127.5", "100", "-5", "-10", "-12.5")};
     setNegativeTotals(negative);
     p = CashBankPosting::post(CashBankKind::bankPayments(), negative, context());
-    const QString n = QStringLiteral("Chq Paid Rs.127.50");
+    const QString n = QStringLiteral("Chq Paid GBP127.50");
     const QString d = QStringLiteral("XYZ Supplies - Invoices A-1, ") + n;
     EXPECT_EQ(p.ledger, (QList<LedgerLine>{
                             dr(Xyz, "XYZ Supplies", QStringLiteral("Cheque Paid - Invoices A-1, ") + n, "100"),

@@ -206,7 +206,7 @@ TEST_F(PaymentSave, SavingTheExampleWritesTheLinesInOrderAndSettlesTheBills)
                                QStringLiteral("04-05-2026"), QStringLiteral("Cheque"), QString()};
     for (int i = 0; i < texts.size(); ++i) EXPECT_EQ(h.value(6 + i).toString(), texts[i]) << i;
 
-    const QString n = QStringLiteral("Chq Paid Rs.1530.00, WHT Rs.50.00, Adv. Adj. Rs.100.00, Disc. Rs.20.00");
+    const QString n = QStringLiteral("Chq Paid USD1530.00, WHT USD50.00, Adv. Adj. USD100.00, Disc. USD20.00");
     const QString d = QStringLiteral("XYZ Supplies - Invoices A-1, B-2, ") + n;
     Sql l(db(), QStringLiteral("SELECT AccCode, AccName, \"Desc\", COALESCE(Debit, -Credit) FROM SubTransactions "
                                "WHERE TranNo = :t ORDER BY Serial"));

@@ -61,6 +61,7 @@ inline PostingContext context(int user, const QDateTime& now)
     c.fyid = 1;
     c.user = user;
     c.now = now;
+    c.currencySymbol = QStringLiteral("GBP");
     return c;
 }
 

@@ -104,7 +104,7 @@ TEST_F(ReceiptSave, SavingTheExampleWritesHeaderLinesAndSettlementsAndStartsANew
     EXPECT_EQ(h.value(14).toString(), QStringLiteral("Customer Receipt"));
     EXPECT_EQ(h.value(15).toLongLong(), salesman);
 
-    const QString note = QStringLiteral("Chq Rec Rs.1530.00, WHT Rs.50.00, Adv. Adj. Rs.100.00, Disc. Rs.20.00");
+    const QString note = QStringLiteral("Chq Rec USD1530.00, WHT USD50.00, Adv. Adj. USD100.00, Disc. USD20.00");
     Sql l(db(), QStringLiteral("SELECT AccCode, \"Desc\", Debit, Credit FROM SubTransactions WHERE TranNo = :t ORDER BY Serial"));
     l.bind(QStringLiteral(":t"), tran).exec();
     const struct {
@@ -247,7 +247,7 @@ TEST_F(ReceiptSave, ACustomerReceiptWithNothingAllocatedIsSavedWithTwoZeroLines)
     const qint64 tran = count(QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 39"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1 AND COALESCE(Debit, Credit) = 0").arg(tran)), 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT \"Desc\" FROM SubTransactions WHERE TranNo = %1 ORDER BY Serial").arg(tran)).toString(),
-              QStringLiteral("ABC Traders - Invoices Cash Rec Rs.0.00"));
+              QStringLiteral("ABC Traders - Invoices Cash Rec USD0.00"));
 }
 
 TEST_F(ReceiptSave, ReSavingKeepsKeysAndSerialsAndTheCancelTickUnsettlesTheInvoices)

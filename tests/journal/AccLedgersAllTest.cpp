@@ -57,12 +57,12 @@ TEST_F(AccLedgersAll, DisplayListsEveryAccountAndNameOverEveryDocument)
     ui::click(w, QStringLiteral("ViewBttn"));
     s.messages.expectNone();
     EXPECT_EQ(rows(w), (QStringList{
-                           "10001001||2399.00|0.00|2399.00",
-                           "10001001|Cash in Hand|0.00|315.00|-315.00",
-                           "13001001|Closing Inventory|0.00|0.00|0.00", // the year's closing-stock entry
-                           "50001006|Closing Inventory|0.00|0.00|0.00",
-                           "60001002||0.00|400.00|-400.00",
-                           "60001002|Discount Given to Parties|315.00|0.00|315.00",
+                           "10001001||2399.00|0.00|2399",
+                           "10001001|Cash in Hand|0.00|315.00|-315",
+                           "13001001|Closing Inventory|0.00|0.00|0", // the year's closing-stock entry
+                           "50001006|Closing Inventory|0.00|0.00|0",
+                           "60001002||0.00|400.00|-400",
+                           "60001002|Discount Given to Parties|315.00|0.00|315",
                        }));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), AccountTotalsQuery::statementText(std::nullopt));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("SELECT SubTransactions.AccCode")));
@@ -89,10 +89,10 @@ TEST_F(AccLedgersAll, APeriodIncludesBothEndsAndTheClipboardFollowsIt)
     w->LedgerDt[1]->setDate(jan(20));
     ui::click(w, QStringLiteral("ViewBttn"));
     EXPECT_EQ(rows(w), (QStringList{
-                           "10001001||1399.00|0.00|1399.00", // the cancelled 999.00 counts
-                           "10001001|Cash in Hand|0.00|250.00|-250.00",
-                           "60001002||0.00|400.00|-400.00",
-                           "60001002|Discount Given to Parties|250.00|0.00|250.00",
+                           "10001001||1399.00|0.00|1399", // the cancelled 999.00 counts
+                           "10001001|Cash in Hand|0.00|250.00|-250",
+                           "60001002||0.00|400.00|-400",
+                           "60001002|Discount Given to Parties|250.00|0.00|250",
                        }));
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(text.contains(QLatin1Char('\'') + Dates::toSql(jan(15)) + QLatin1Char('\''))) << text.toStdString();

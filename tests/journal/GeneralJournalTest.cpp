@@ -217,7 +217,7 @@ TEST_F(GeneralJournalWindow, EachCheckRefusesWithItsMessageAndStoresNothing)
         EXPECT_TRUE(w->SaveBttn->isEnabled());
         EXPECT_EQ(ui::cell(w->Grid, 0, PettyLineModel::ColAmount), QStringLiteral("100.00"));
     }
-    EXPECT_EQ(w->DiffLbl->text(), QStringLiteral("There is a difference of Rs. 0.50 in totals."));
+    EXPECT_EQ(w->DiffLbl->text(), QStringLiteral("There is a difference of USD 0.50 in totals."));
     // The first and the last day of the year are taken.
     for (const QDate& d : {start, end}) {
         ui::click(w, QStringLiteral("CancelBttn"));
@@ -252,7 +252,7 @@ TEST_F(GeneralJournalWindow, TheGridTakesOneAmountPerLineAndOnlyOnAnAccount)
     EXPECT_EQ(ui::cell(g, 0, PettyLineModel::ColOtherAmount), QString());
     EXPECT_EQ(ui::cell(g, 0, PettyLineModel::ColAmount), QStringLiteral("(12.00)"));
     EXPECT_EQ(w->DTot->text(), QStringLiteral("-12.00"));
-    EXPECT_EQ(w->DiffLbl->text(), QStringLiteral("There is a difference of Rs. 12.00 in totals."));
+    EXPECT_EQ(w->DiffLbl->text(), QStringLiteral("There is a difference of USD 12.00 in totals."));
 
     // Fourteen characters are taken, fifteen are not; the name is never typed.
     line(g, 1, Cash, QString(), QStringLiteral("12345678901.50"));

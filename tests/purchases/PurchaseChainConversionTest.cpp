@@ -186,8 +186,8 @@ TEST_F(PurchaseChain, AnOrderBecomesTheNextBillPostedToPurchasesAndTheVendorAndS
     ASSERT_EQ(entries.size(), 3);
     const QString narration = entries[2].text(QStringLiteral("Desc"));
     const QString symbol = s.ctx.CurrencySymbol;
-    EXPECT_EQ(narration, QStringLiteral("(Steel Rod - 4Pcs @") + symbol + QStringLiteral("10.25 =Rs.41) (Steel Pipe - 2Pcs @") + symbol +
-                             QStringLiteral("10.25 =Rs.20.5) "));
+    EXPECT_EQ(narration, QStringLiteral("(Steel Rod - 4Pcs @") + symbol + QStringLiteral("10.25 =") + symbol + QStringLiteral("41) (Steel Pipe - 2Pcs @") + symbol +
+                             QStringLiteral("10.25 =") + symbol + QStringLiteral("20.5) "));
     EXPECT_EQ(entries[0].integer(QStringLiteral("AccCode")), AccPurchases);
     EXPECT_EQ(entries[0].text(QStringLiteral("AccName")), QStringLiteral("Purchases"));
     EXPECT_EQ(entries[0].text(QStringLiteral("Desc")), QStringLiteral("Alpha Traders - ") + narration);

@@ -93,7 +93,7 @@ LedgerLine cr(qint64 code, const char* name, const QString& desc, qint64 cents)
     return {code, QString::fromUtf8(name), desc, std::nullopt, Amount::fromCents(cents)};
 }
 
-const QString Narration = QStringLiteral("(Steel Rod - 10Pcs @$25 =Rs.250) ");
+const QString Narration = QStringLiteral("(Steel Rod - 10Pcs @$25 =$250) ");
 
 } // namespace
 
@@ -161,7 +161,7 @@ TEST(PurchasePosting, ABillPostsExpenseVatCashAndTheVendorAsItIsPaid)
 
 TEST(PurchasePosting, AReturnPostsTheMirrorAndSettlesTheBill)
 {
-    const QString narration = QStringLiteral("(Steel Pipe - 5Pcs @$12.5 =Rs.62.5) ");
+    const QString narration = QStringLiteral("(Steel Pipe - 5Pcs @$12.5 =$62.5) ");
     const QString accountDesc = QStringLiteral("Alpha Traders - ") + narration;
     const DocumentPosting p = PurchasePosting::post(debitNote("3"), context());
     EXPECT_EQ(p.ledger, (QList<LedgerLine>{

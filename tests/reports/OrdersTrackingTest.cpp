@@ -130,6 +130,13 @@ TEST_F(OrderTracking, EachOrderLineWithWhatMovedStockAgainstIt)
     EXPECT_EQ(w->LTranNo->text(), QString::number(challan));
     EXPECT_EQ(ui::cell(w->DetailGrid2, 0, 2), QStringLiteral("6.00"));
     EXPECT_EQ(ui::child<QLineEdit>(w, QStringLiteral("POTxt"))->text(), QStringLiteral("PO-7"));
+    // A line saved without a discount rate shows none; a stored rate shows.
+    for (const auto& [rate, shown] : {std::pair{"NULL", ""}, std::pair{"25000", "2.50"}, std::pair{"0", "0.00"}}) {
+        Sql(s.db(), QStringLiteral("UPDATE StockFlow SET DiscRate = %1 WHERE TranNo = %2").arg(QString::fromLatin1(rate)).arg(challan)).exec();
+        ui::click(w, QStringLiteral("ViewBttn"));
+        ASSERT_EQ(ui::rowCount(w->DetailGrid2), 1);
+        EXPECT_EQ(ui::cell(w->DetailGrid2, 0, 6), QString::fromLatin1(shown)) << rate;
+    }
 }
 
 TEST_F(OrderTracking, TheBoxesNarrowTheLines)

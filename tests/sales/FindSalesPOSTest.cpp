@@ -111,7 +111,8 @@ TEST_F(FindTillSales, EachSearchFindsWhatItShouldAndRefusesWhatDoesNotFit)
         {"Employee", QStringLiteral("HADD"), four},
         {"Employee", QStringLiteral("general"), {}},
         {"User Login", QStringLiteral("amina"), four},
-        {"User Login", QStringLiteral("%"), {}}, // typed wildcards are only characters
+        {"User Login", QStringLiteral("%"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}}, // typed wildcards act
+        {"User Login", QStringLiteral("a_ina"), four},
         {"Amount", QStringLiteral("100"), four},
         {"Amount", QStringLiteral("105.00"), {QStringLiteral("1"), QStringLiteral("2")}},
     };

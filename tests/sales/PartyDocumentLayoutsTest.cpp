@@ -2,6 +2,8 @@
 #include "common/printing/ReportHandOver.h"
 #include "data/Codes.h"
 #include "pageengine/ReportOutput.h"
+#include "pageengine/ReportPainter.h"
+#include "pageengine/ReportTextMetrics.h"
 #include "sales/DispatchPrints.h"
 #include "sales/OrderPrints.h"
 #include "support/PartySnapshots.h"
@@ -12,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -239,3 +244,32 @@ TEST_F(PartyDocumentLayouts, APdfOfEachLayoutHoldsTheNumberAndTheCustomer)
 }
 
 } // namespace
+
+TEST_F(PartyDocumentLayouts, TheQuotationSubjectPrintsUnderlined)
+{
+    const ReportPage p = compose(salesLayouts()[0]).pages[0];
+    const PageText* subject = p.named(QStringLiteral("SubjLbl")).value(0);
+    ASSERT_NE(subject, nullptr);
+    EXPECT_TRUE(subject->font.bold && subject->font.italic && subject->font.underline);
+    // Painted, the subject carries a line under its text: one pixel row
+    // near its foot dark across the width of the text.
+    const double scale = 0.1; // device pixels per twip
+    QImage image(int(12240 * scale), int(15840 * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        ReportPainter::paintPage(painter, p, scale);
+    }
+    const QRect r(int(subject->rect.left() * scale), int(subject->rect.top() * scale), int(subject->rect.width() * scale),
+                  int(subject->rect.height() * scale) + 2);
+    const int textWidth = int(QFontMetricsF(ReportTextMetrics::font(subject->font)).horizontalAdvance(subject->text) * scale);
+    int longestRun = 0;
+    for (int y = r.top(); y <= r.bottom() && y < image.height(); ++y) {
+        int run = 0;
+        for (int x = r.left(); x <= r.right() && x < image.width(); ++x) {
+            run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+            longestRun = qMax(longestRun, run);
+        }
+    }
+    EXPECT_GE(longestRun, textWidth * 8 / 10) << "longest dark run " << longestRun << " of " << textWidth;
+}

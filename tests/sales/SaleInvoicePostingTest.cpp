@@ -52,7 +52,7 @@ PostingContext context()
     return c;
 }
 
-const QString Narration = QStringLiteral("(Blue Pen - 2Pcs @$105 =Rs.200) (Black Ink - 1Pcs @$21 =Rs.20) ");
+const QString Narration = QStringLiteral("(Blue Pen - 2Pcs @$105 =$200) (Black Ink - 1Pcs @$21 =$20) ");
 
 LedgerLine dr(qint64 acc, const QString& name, const QString& desc, qint64 cents)
 {

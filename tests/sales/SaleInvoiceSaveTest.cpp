@@ -107,7 +107,7 @@ TEST_F(SaleInvoiceSave, SaveWritesTheInvoiceAndStartsTheNextOne)
     EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(Serial || ':' || ItemCode || ':' || StockOut) FROM StockFlow "
                                     "WHERE TranNo = %1 ORDER BY Serial").arg(tran)).toString(),
               QStringLiteral("1:PEN01:20000,2:INK02:10000"));
-    const QString narration = QStringLiteral("(Blue Pen - 2Pcs @USD105 =Rs.200) (Black Ink - 1Pcs @USD21 =Rs.20) ");
+    const QString narration = QStringLiteral("(Blue Pen - 2Pcs @USD105 =USD200) (Black Ink - 1Pcs @USD21 =USD20) ");
     EXPECT_EQ(ledger(tran), (QStringList{QStringLiteral("12001005|Harbour Stores|%1|2310000|").arg(narration),
                                          QStringLiteral("40001001|Sales|Harbour Stores - %1||2200000").arg(narration),
                                          QStringLiteral("24101002|Sales VAT 5%|Harbour Stores - %1||110000").arg(narration)}));

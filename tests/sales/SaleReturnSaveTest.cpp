@@ -64,7 +64,7 @@ LedgerLine cr(qint64 code, const char* name, const QString& desc, qint64 cents)
     return {code, QString::fromUtf8(name), desc, std::nullopt, Amount::fromCents(cents)};
 }
 
-const QString Narration = QStringLiteral("(Blue Pen - 1Pcs @$100 =Rs.100) ");
+const QString Narration = QStringLiteral("(Blue Pen - 1Pcs @$100 =$100) ");
 constexpr qint64 Harbour = 12001005;
 
 } // namespace

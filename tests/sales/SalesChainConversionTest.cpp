@@ -230,7 +230,7 @@ TEST_F(SalesChain, AQuotationTravelsThroughOrderChallanAndGatePassIntoAnInvoiceE
     ASSERT_EQ(entries.size(), 3);
     const QString narration = entries[0].text(QStringLiteral("Desc"));
     EXPECT_TRUE(narration.startsWith(QStringLiteral("(Blue Pen - 100"))) << narration.toStdString();
-    EXPECT_TRUE(narration.contains(QStringLiteral("=Rs.556.57) "))) << narration.toStdString();
+    EXPECT_TRUE(narration.contains(QStringLiteral("=USD556.57) "))) << narration.toStdString();
     expectRow(entries[0],
               {{{"AccCode", customer}, {"AccName", "Harbour Stores"}, {"Credit", ""}}, {{"Debit", Amount::fromCents(123440)}}},
               "debit");
@@ -352,8 +352,8 @@ TEST_F(SalesChain, EachSourceGivesTheInvoiceItsReferencesJobLocationAndMark)
         EXPECT_EQ(p.lines[0].integer(QStringLiteral("LocationID")), c.location);
         // Prices leaving the VAT out (the context's setting): 5 % on top.
         ASSERT_EQ(p.ledger.size(), 3);
-        EXPECT_EQ(p.ledger[0].desc, QStringLiteral("(Blue Pen - 2Pcs @$6.5 =Rs.13) "));
-        EXPECT_EQ(p.ledger[1].desc, QStringLiteral("Harbour Stores - (Blue Pen - 2Pcs @$6.5 =Rs.13) "));
+        EXPECT_EQ(p.ledger[0].desc, QStringLiteral("(Blue Pen - 2Pcs @$6.5 =$13) "));
+        EXPECT_EQ(p.ledger[1].desc, QStringLiteral("Harbour Stores - (Blue Pen - 2Pcs @$6.5 =$13) "));
         EXPECT_EQ(p.ledger[0].debit, Amount::fromCents(1365));
         EXPECT_EQ(p.ledger[1].credit, Amount::fromUnits(13));
         EXPECT_EQ(p.ledger[2].credit, Amount::fromCents(65));

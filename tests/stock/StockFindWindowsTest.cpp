@@ -159,7 +159,7 @@ TEST_F(StockFind, EachCriterionFindsWhatItShouldAndRefusesAnEmptyValue)
         {"Remarks", "in", {"2"}},  // "Found in yard"
         {"Remarks", "stock", {"3"}},
         {"Remarks", "COUNT", {"1"}},
-        {"Remarks", "%", {}}, // a typed % is looked for as itself
+        {"Remarks", "%", {"1", "2", "3"}}, // a typed % stands for any text
         {"Amount", "1500", {"2"}},
         {"Amount", "1,500.00", {"2"}},
         {"Amount", "15", {"1"}},

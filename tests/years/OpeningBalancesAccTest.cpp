@@ -96,7 +96,7 @@ TEST_F(OpeningAccountsWindow, LinesAreTotalledAndSavedUnderTheOpeningHeaderOnce)
     line(w->Grid, 2, QStringLiteral("12001101"), QString());
     EXPECT_EQ(w->DTot->text(), QStringLiteral("100.00"));
     EXPECT_EQ(w->CTot->text(), QStringLiteral("60.00"));
-    EXPECT_EQ(w->DiffLbl->text(), QStringLiteral("There is a difference of Rs. 40.00 in totals."));
+    EXPECT_EQ(w->DiffLbl->text(), QStringLiteral("There is a difference of USD 40.00 in totals."));
     EXPECT_EQ(everyLine(), before);
 
     // Ctrl+S in the grid saves, unbalanced as it stands.

@@ -16,20 +16,23 @@ QList<FloatingCodeList::Entry> accountListEntries(const QSqlDatabase& db, const 
     if (!typed.isEmpty()) {
         QString searched = QStringLiteral("CAST(AccCode AS TEXT) || '  ' || COALESCE(AccName, '')");
         if (searchTaxNumber) searched += QStringLiteral(" || '  ' || COALESCE(SalesTaxRegnNo, '')");
-        where << QStringLiteral("(%1) LIKE :pattern ESCAPE '\\'").arg(searched);
+        where << QStringLiteral("(%1) LIKE :pattern").arg(searched);
     }
-    QString sql = QStringLiteral("SELECT AccCode, AccName FROM AccLevel3");
+    QString sql = QStringLiteral("SELECT AccCode, AccName, COALESCE(SalesTaxRegnNo, '') FROM AccLevel3");
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY AccCode");
     Sql q(db, sql);
     for (int i = 0; i < accountTypes.size(); ++i) q.bind(QStringLiteral(":t%1").arg(i), accountTypes[i]);
-    if (!typed.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + SqlText::escapeLike(typed) + u'%');
+    // The typed text is the pattern: its % and _ act as wildcards.
+    if (!typed.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + typed + u'%');
     q.exec();
     QList<FloatingCodeList::Entry> entries;
     while (q.next()) {
         const QString code = q.value(0).toString();
         const QString name = q.value(1).toString();
-        entries.append({code, code + QStringLiteral("  ") + name, {{QStringLiteral("AccName"), name}}});
+        QString shown = code + QStringLiteral("  ") + name;
+        if (searchTaxNumber) shown += QStringLiteral("  ") + q.value(2).toString();
+        entries.append({code, shown, {{QStringLiteral("AccName"), name}}});
     }
     return entries;
 }

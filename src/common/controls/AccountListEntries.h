@@ -9,7 +9,9 @@
 // The rows of a floating account list: the level-3 accounts of the given
 // types (every account when none is given) whose "code  name" (and, when
 // asked, tax registration number) contains the typed text, by code, each
-// shown as "code  name" with the name as its further column "AccName". The
-// typed text is bound and matched literally. Throws DbError.
+// shown as "code  name" (with the tax number, "code  name  number") with the
+// name as its further column "AccName". The
+// typed text is bound as a LIKE pattern (its % and _ act as wildcards).
+// Throws DbError.
 QList<FloatingCodeList::Entry> accountListEntries(const QSqlDatabase& db, const QList<int>& accountTypes,
                                                   const QString& typed, bool searchTaxNumber = false);

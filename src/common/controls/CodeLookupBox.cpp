@@ -93,6 +93,10 @@ bool CodeLookupBox::isAccountNumber(const QString& text) const { return isAccoun
 
 const QSqlRecord* CodeLookupBox::find(const QString& text) const
 {
+    // An item is recognised by its whole code, not by a pattern that fits
+    // several: the windows behind these boxes read the item's documents by
+    // the code as typed, and a pattern there would show the lines of every
+    // item it fits under the one name shown.
     if (m_config.kind == Kind::Item) return (m_config.names ? *m_config.names : m_ctx.InvListRst).find(text.trimmed());
     // An account is recognised by its code exactly as it is written.
     const QString t = text.trimmed();
@@ -157,11 +161,12 @@ void CodeLookupBox::refreshList(const QString& text)
                               : QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE COALESCE(CatID, '') %1 :service "
                                                "COLLATE NOCASE")
                                     .arg(m_config.items == Config::Items::Services ? QStringLiteral("=") : QStringLiteral("<>"));
+            // The typed text is the pattern: its % and _ act as wildcards.
             if (!text.isEmpty())
-                sql += QStringLiteral(" AND (ItemCode || '  (' || COALESCE(ItemName, '') || ')') LIKE :pattern ESCAPE '\\'");
+                sql += QStringLiteral(" AND (ItemCode || '  (' || COALESCE(ItemName, '') || ')') LIKE :pattern");
             sql += QStringLiteral(" ORDER BY ItemCode");
             Sql q(m_ctx.ZELKconn, sql);
-            if (!text.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + SqlText::escapeLike(text) + u'%');
+            if (!text.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + text + u'%');
             if (m_config.items != Config::Items::Active) q.bind(QStringLiteral(":service"), ServiceCategory);
             q.exec();
             while (q.next()) {

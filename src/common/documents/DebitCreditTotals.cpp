@@ -2,7 +2,8 @@
 
 #include "common/documents/AmountLimits.h"
 
-DebitCreditTotals DebitCreditTotals::of(std::optional<Amount> debits, std::optional<Amount> credits)
+DebitCreditTotals DebitCreditTotals::of(std::optional<Amount> debits, std::optional<Amount> credits,
+                                        const QString& currencySymbol)
 {
     DebitCreditTotals t;
     t.DTot = debits ? debits->format(u"0.00") : AmountLimits::TooLargeText;
@@ -12,7 +13,7 @@ DebitCreditTotals DebitCreditTotals::of(std::optional<Amount> debits, std::optio
         const std::optional<Amount> difference =
             Amount::checked([&] { return (debits->roundedToCents() - credits->roundedToCents()).abs(); });
         if (difference)
-            t.DiffLbl = QStringLiteral("There is a difference of Rs. ") + difference->format(u"0.00") + QStringLiteral(" in totals.");
+            t.DiffLbl = QStringLiteral("There is a difference of ") + currencySymbol + u' ' + difference->format(u"0.00") + QStringLiteral(" in totals.");
     }
     return t;
 }

@@ -6,7 +6,7 @@
 
 // The debit and credit totals of a grid with both sides, as a window shows
 // them: each to the cent, and the line naming their difference when the two
-// texts differ (the currency word is fixed). A total beyond what the program
+// texts differ, in the company's currency. A total beyond what the program
 // holds (none: its sum overflowed) shows AmountLimits::TooLargeText, with no
 // difference line.
 struct DebitCreditTotals {
@@ -14,5 +14,5 @@ struct DebitCreditTotals {
     QString CTot;
     QString DiffLbl; // empty when the totals agree
 
-    static DebitCreditTotals of(std::optional<Amount> debits, std::optional<Amount> credits);
+    static DebitCreditTotals of(std::optional<Amount> debits, std::optional<Amount> credits, const QString& currencySymbol);
 };

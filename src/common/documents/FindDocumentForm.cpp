@@ -112,23 +112,25 @@ FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config,
     searchRow->addWidget(FindBttn);
     searchRow->addWidget(RefBttn);
 
-    auto* panel = new QGridLayout;
-    panel->addWidget(new QLabel(QStringLiteral("Added By User"), this), 0, 0);
-    panel->addWidget(ChqBank, 0, 1);
-    panel->addWidget(new QLabel(QStringLiteral("On "), this), 0, 2);
-    panel->addWidget(Text2, 0, 3);
-    panel->addWidget(new QLabel(QStringLiteral("Edited By User"), this), 1, 0);
-    panel->addWidget(Text1, 1, 1);
-    panel->addWidget(new QLabel(QStringLiteral("On "), this), 1, 2);
-    panel->addWidget(Text3, 1, 3);
+    // Who added and who last edited the row, in one strip along the bottom.
+    auto* panel = new QHBoxLayout;
+    panel->addWidget(new QLabel(QStringLiteral("Added By User"), this));
+    panel->addWidget(ChqBank, 1);
+    panel->addWidget(new QLabel(QStringLiteral("On "), this));
+    panel->addWidget(Text2, 1);
+    panel->addWidget(new QLabel(QStringLiteral("Edited By User"), this));
+    panel->addWidget(Text1, 1);
+    panel->addWidget(new QLabel(QStringLiteral("On "), this));
+    panel->addWidget(Text3, 1);
     auto* hint = new QLabel(m_config.sortHint, this);
     hint->setObjectName(QStringLiteral("SortHint"));
 
     auto* root = new QVBoxLayout(this);
     root->addWidget(heading);
     root->addLayout(searchRow);
+    if (m_config.hintAboveGrid) root->addWidget(hint);
     root->addWidget(TranGrid, 1);
-    root->addWidget(hint);
+    if (!m_config.hintAboveGrid) root->addWidget(hint);
     root->addLayout(panel);
 
 

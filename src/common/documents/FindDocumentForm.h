@@ -37,6 +37,7 @@ struct FindDocumentConfig {
     QString caption;        // window title
     QString heading;
     QString sortHint = QStringLiteral("Click on column header to sort by serial or date.");
+    bool hintAboveGrid = false; // the hint stands under the criteria (else under the grid)
     int tranType = 0;
     int viewRight = 0;      // tested before a document is opened
     QString documentWindow; // the registry name of the document window

@@ -69,8 +69,8 @@ QString condition(const FindSearch& search)
     case FindSearch::Kind::Amount: return QStringLiteral(" AND %1 = :value").arg(column);
     case FindSearch::Kind::Date: return QStringLiteral(" AND %1 = :value").arg(column);
     case FindSearch::Kind::Matches: return QStringLiteral(" AND %1 LIKE :value").arg(column);
-    case FindSearch::Kind::Contains: return QStringLiteral(" AND %1 LIKE '%' || :value || '%' ESCAPE '\\'").arg(column);
-    case FindSearch::Kind::ContainsPattern: return QStringLiteral(" AND %1 LIKE '%' || :value || '%'").arg(column);
+    // The typed text is bound as the pattern: its % and _ act as wildcards.
+    case FindSearch::Kind::Contains: return QStringLiteral(" AND %1 LIKE '%' || :value || '%'").arg(column);
     }
     return {};
 }
@@ -115,7 +115,6 @@ std::optional<QString> refusal(const FindSearch& search, const QString& value)
     case FindSearch::Kind::Date: return std::nullopt;
     case FindSearch::Kind::Matches:
     case FindSearch::Kind::Contains:
-    case FindSearch::Kind::ContainsPattern:
         if (value.isEmpty()) return search.message;
         return std::nullopt;
     }
@@ -141,9 +140,7 @@ QList<RowValues> read(const QSqlDatabase& db, int tranType, int fyid, const Find
     case FindSearch::Kind::Amount: q.bind(QStringLiteral(":value"), number(value).value_or(Amount())); break;
     case FindSearch::Kind::Date: q.bind(QStringLiteral(":value"), date); break;
     case FindSearch::Kind::Matches:
-    case FindSearch::Kind::ContainsPattern: q.bind(QStringLiteral(":value"), value); break;
-    // Typed % and _ are looked for as themselves.
-    case FindSearch::Kind::Contains: q.bind(QStringLiteral(":value"), SqlText::escapeLike(value)); break;
+    case FindSearch::Kind::Contains: q.bind(QStringLiteral(":value"), value); break;
     }
     return fetch(q);
 }

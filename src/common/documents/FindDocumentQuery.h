@@ -19,8 +19,7 @@ struct FindSearch {
         Amount,      // a number equal to an amount column (TrAmount)
         Date,        // the date picker's date equal to a date column
         Matches,     // LIKE the typed text as a whole (% and _ act as wildcards)
-        Contains,    // the typed text (% and _ as themselves) anywhere in the column
-        ContainsPattern, // the typed text anywhere in the column, its % and _ acting as wildcards
+        Contains,    // the typed text anywhere in the column, its % and _ acting as wildcards
     };
     QString entry;
     QString column;

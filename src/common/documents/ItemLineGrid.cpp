@@ -168,17 +168,19 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     m_description = panelLabel(m_stockBox, QString(), QStringLiteral("ItemDescription"));
     m_description->setWordWrap(true);
     m_hisParty = panelLabel(m_stockBox, QString(), QStringLiteral("HisParty"));
+    // The price at the left and the balance at the right share the top row,
+    // which leaves the history grid the room for its rows.
     panel->addWidget(m_priceCaption, 0, 0);
     panel->addWidget(m_price, 0, 1);
-    panel->addWidget(panelLabel(m_stockBox, QStringLiteral("Balance:")), 1, 0);
-    panel->addWidget(m_stockBalance, 1, 1);
+    panel->addWidget(panelLabel(m_stockBox, QStringLiteral("Balance:"), QStringLiteral("BalanceCaption")), 0, 2);
+    panel->addWidget(m_stockBalance, 0, 3);
     panel->addWidget(panelLabel(m_stockBox, QStringLiteral("Category:")), 2, 0);
-    panel->addWidget(m_category, 2, 1);
+    panel->addWidget(m_category, 2, 1, 1, 3);
     panel->addWidget(panelLabel(m_stockBox, QStringLiteral("Description:")), 3, 0);
-    panel->addWidget(m_description, 3, 1);
+    panel->addWidget(m_description, 3, 1, 1, 3);
     auto* historyCaption = panelLabel(m_stockBox, QStringLiteral("History:"));
     panel->addWidget(historyCaption, 4, 0);
-    panel->addWidget(m_hisParty, 4, 1);
+    panel->addWidget(m_hisParty, 4, 1, 1, 3);
     m_history = new QStandardItemModel(0, 6, m_stockBox);
     m_history->setHorizontalHeaderLabels(m_model->config().historyCaptions);
     m_detailGrid = new QTableView(m_stockBox);
@@ -187,7 +189,17 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     m_detailGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_detailGrid->setFocusPolicy(Qt::NoFocus);
     m_detailGrid->verticalHeader()->hide();
-    panel->addWidget(m_detailGrid, 5, 0, 1, 2);
+    // The history shows its four rows and six columns inside the panel.
+    m_detailGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_detailGrid->verticalHeader()->setDefaultSectionSize(m_detailGrid->fontMetrics().height() + 2);
+    m_detailGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_detailGrid->setMinimumHeight(m_detailGrid->horizontalHeader()->sizeHint().height()
+                                   + 4 * m_detailGrid->verticalHeader()->defaultSectionSize() + 4);
+    panel->setVerticalSpacing(2);
+    panel->setContentsMargins(6, 4, 6, 4);
+    panel->addWidget(m_detailGrid, 5, 0, 1, 4);
+    panel->setColumnStretch(1, 1);
+    panel->setColumnStretch(3, 1);
     if (!m_model->config().panelPrice) {
         m_priceCaption->hide();
         m_price->hide();
@@ -414,7 +426,7 @@ void ItemLineGrid::commitCell(const QModelIndex& index, const QString& text)
     const QString before = m_model->line(row).itemCode;
     bool taken = true;
     if (index.column() == ItemLineModel::ColItemCode && m_model->config().typedPriceFromDatabase)
-        m_model->fillFromItem(row, currentItem(*m_ctx.InvListRst.find(text.trimmed())), m_pricesIncludeVat);
+        m_model->fillFromItem(row, currentItem(*m_ctx.InvListRst.findLike(text.trimmed())), m_pricesIncludeVat);
     else
         taken = m_model->apply(row, index.column(), text, m_ctx.InvListRst, m_pricesIncludeVat);
     if (taken && index.column() == ItemLineModel::ColItemCode && m_model->config().till) m_endLine = true;
@@ -536,7 +548,7 @@ void ItemLineGrid::placeItemList()
     if (at.x() + width + panelWidth > m_window->width()) at.setX(qMax(0, m_window->width() - width - panelWidth));
     m_list->showAt(at, width, height);
     if (panel) {
-        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(panelWidth, height)));
+        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(panelWidth, qMax(height, m_stockBox->minimumSizeHint().height()))));
         m_stockBox->show();
         m_stockBox->raise();
     }
@@ -554,17 +566,22 @@ void ItemLineGrid::refreshItemList(const QString& text)
     QList<FloatingCodeList::Entry> entries;
     try {
         const QString price = m_model->config().priceColumn;
+        // Grids with the stock panel list the items that sit in a category
+        // and sub-category (the panel shows them); the others read the
+        // items alone, so an item without category rows is offered too.
+        const bool alone = m_model->config().listItemsAlone;
         QString sql = QStringLiteral(
                           "SELECT s.ItemCode, s.ItemName, s.%1 AS Price, s.Description, s.Unit, "
                           "COALESCE(c.CatName, '') || ' (' || COALESCE(sc.SubCatName, '') || ')' AS ItemCategory "
-                          "FROM StockLevel1 c INNER JOIN StockLevel2 sc ON c.CatID = sc.CatID "
-                          "INNER JOIN StockLevel3 s ON sc.SubCatID = s.SubCatID WHERE s.Status = 0")
-                          .arg(price);
+                          "FROM StockLevel3 s %2 JOIN StockLevel2 sc ON sc.SubCatID = s.SubCatID "
+                          "%2 JOIN StockLevel1 c ON c.CatID = sc.CatID WHERE s.Status = 0")
+                          .arg(price, alone ? QStringLiteral("LEFT") : QStringLiteral("INNER"));
+        // The typed text is the pattern: its % and _ act as wildcards.
         if (!text.isEmpty())
-            sql += QStringLiteral(" AND (s.ItemCode || '  (' || COALESCE(s.ItemName, '') || ')') LIKE :pattern ESCAPE '\\'");
+            sql += QStringLiteral(" AND (s.ItemCode || '  (' || COALESCE(s.ItemName, '') || ')') LIKE :pattern");
         sql += QStringLiteral(" ORDER BY s.ItemCode");
         Sql q(m_ctx.ZELKconn, sql);
-        if (!text.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + SqlText::escapeLike(text) + u'%');
+        if (!text.isEmpty()) q.bind(QStringLiteral(":pattern"), u'%' + text + u'%');
         q.exec();
         while (q.next()) {
             const QString code = q.text(QStringLiteral("ItemCode"));

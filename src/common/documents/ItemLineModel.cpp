@@ -158,7 +158,9 @@ bool ItemLineModel::accepts(int row, int column, const QString& text, const List
         return n && *n <= Amount::fromUnits(max);
     };
     switch (column) {
-    case ColItemCode: return !text.trimmed().isEmpty() && items.find(text.trimmed()) != nullptr;
+    // The typed code is a LIKE pattern: the equal code, or with a wildcard
+    // the first item in code order that fits it.
+    case ColItemCode: return !text.trimmed().isEmpty() && items.findLike(text.trimmed()) != nullptr;
     case ColItemName:
     case ColPacking: return text.size() <= 250;
     case ColQuantity:
@@ -185,7 +187,7 @@ bool ItemLineModel::apply(int row, int column, const QString& text, const ListCa
     if (!accepts(row, column, text, items)) return false;
     ItemLine& l = m_lines[row];
     switch (column) {
-    case ColItemCode: fillFromItem(row, *items.find(text.trimmed()), pricesIncludeVat); return true;
+    case ColItemCode: fillFromItem(row, *items.findLike(text.trimmed()), pricesIncludeVat); return true;
     case ColItemName: l.itemName = text; break;
     case ColPacking: l.packing = text; break;
     case ColQuantity: l.quantity = number(text); break;

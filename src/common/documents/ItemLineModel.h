@@ -78,6 +78,9 @@ struct ItemLineConfig {
     // cache's price.
     bool typedPriceFromDatabase = false;
     bool stockPanel = true;        // the item's balance and recent documents beside the list
+    // The item list reads the items alone; otherwise only the items that sit
+    // in a category and sub-category.
+    bool listItemsAlone = false;
     QString priceCaption = QStringLiteral("Selling Price"); // the panel's price label, before the currency
     QList<int> historyTypes = {32}; // the document types the panel's history lists
     // Captions of the history's six columns (leading blanks included) and

@@ -57,7 +57,10 @@ private:
 QString orderDate(const QSqlDatabase& db, const QString& reference, int fyid)
 {
     if (reference.isEmpty()) return {};
-    Sql q(db, QStringLiteral("SELECT TranDate FROM Transactions WHERE D1 = :d1 COLLATE NOCASE "
+    // The typed reference is a LIKE pattern (letter case ignored, its % and
+    // _ acting as wildcards); of several orders that fit, the first saved
+    // gives the date, so the same text always gives the same date.
+    Sql q(db, QStringLiteral("SELECT TranDate FROM Transactions WHERE D1 LIKE :d1 "
                              "AND TranType = :type AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1"));
     q.bind(QStringLiteral(":d1"), reference).bind(QStringLiteral(":type"), int(TranSaleOrder)).bind(QStringLiteral(":fyid"), fyid);
     const QVariant v = q.scalar();

@@ -14,7 +14,8 @@ class QLineEdit;
 namespace SaleOrderReference {
 
 // The date, as "dd/MM/yyyy", of the year's sale order that is not cancelled
-// and carries the reference (case aside; the first stored wins); empty when
+// and whose reference fits the typed one read as a LIKE pattern (case aside,
+// % and _ acting as wildcards; the first stored wins); empty when
 // there is none or the reference is empty. Throws DbError.
 QString orderDate(const QSqlDatabase& db, const QString& reference, int fyid);
 

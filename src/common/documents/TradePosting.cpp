@@ -52,11 +52,13 @@ QList<RowValues> stockLines(const QList<ItemLine>& lines, const QString& quantit
 QString lineNarration(const QList<ItemLine>& lines, const QString& currencySymbol)
 {
     const auto plain = [](const std::optional<Amount>& a) { return a ? a->toPlain() : QString(); };
+    // The line's value as money: to the cent.
+    const auto money = [](const std::optional<Amount>& a) { return a ? a->roundedToCents().toPlain() : QString(); };
     QString text;
     for (const ItemLine& l : lines) {
         if (l.isBlank()) continue;
         text += u'(' + l.itemName + QStringLiteral(" - ") + plain(l.quantity) + l.unit + QStringLiteral(" @")
-                + currencySymbol + plain(l.rate) + QStringLiteral(" =Rs.") + plain(l.net) + QStringLiteral(") ");
+                + currencySymbol + plain(l.rate) + QStringLiteral(" =") + currencySymbol + money(l.net) + QStringLiteral(") ");
     }
     return text;
 }

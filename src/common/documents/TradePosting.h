@@ -59,8 +59,9 @@ RowValues header(const Header& fields, const PostingContext& context);
 // the header's location and job.
 QList<RowValues> stockLines(const QList<ItemLine>& lines, const QString& quantityField, qint64 location, qint64 job);
 
-// The narration of the lines: "(name - quantityunit @symbolrate =Rs.value) "
-// for each filled line in order, numbers in their plain form.
+// The narration of the lines: "(name - quantityunit @symbolrate =symbolvalue) "
+// for each filled line in order, numbers in their plain form, the value
+// rounded to the cent.
 QString lineNarration(const QList<ItemLine>& lines, const QString& currencySymbol);
 
 // An open item (AgingDr or AgingCr row).

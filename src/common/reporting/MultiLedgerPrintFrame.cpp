@@ -121,6 +121,7 @@ MultiLedgerPrintFrame::MultiLedgerPrintFrame(LoginContext& ctx, Description desc
     g->setColumnStretch(3, 1);
 
     auto* root = new QVBoxLayout(this);
+    if (!d.heading.isEmpty()) root->addWidget(makeHeading(QStringLiteral("Heading"), d.heading, this, 14), 0, Qt::AlignHCenter);
     root->addStretch(1);
     root->addWidget(WaitLbl);
     root->addWidget(WaitLbl2);

@@ -36,6 +36,7 @@ public:
     struct Description {
         QString name;       // registry and object name
         QString caption;    // window caption
+        QString heading;    // the heading inside the window, over the panel (none when empty)
         QString options[3]; // every row, a group, a range
         QString subOption;  // the check that narrows a group to a sub-group
         // The groups of MainList: a query of id and text, with its values.

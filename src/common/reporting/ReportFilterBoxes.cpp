@@ -159,6 +159,7 @@ void ReportFilterBoxes::hideLists()
 void ReportFilterBoxes::fill(int p, const QVariant& parentValue)
 {
     QComboBox* l = m_lists[p];
+    const QString kept = m_filters[p].keepTextOnRefill ? l->currentText() : QString();
     l->clear();
     try {
         Sql q(m_ctx.ZELKconn, m_filters[p].rowsSql);
@@ -169,7 +170,7 @@ void ReportFilterBoxes::fill(int p, const QVariant& parentValue)
         m_ctx.messages().error(e);
     }
     l->setCurrentIndex(-1);
-    l->setEditText(QString());
+    l->setEditText(kept);
 }
 
 void ReportFilterBoxes::reloadChildren(int parentIndex)

@@ -18,7 +18,7 @@ class QWidget;
 // choice only while its text is one of its entries. A box may depend on
 // another (a sub-region on its main region): clearing the parent clears and
 // disables the child, and the child's list is reloaded for the parent's
-// choice. The check takes the boxes in the window's order and stops at the
+// choice (clearing its text or, where the box says so, keeping it). The check takes the boxes in the window's order and stops at the
 // first ticked box without a valid choice, with that box's message.
 //
 // The lists are filled from fixed statements; the chosen values reach the
@@ -57,6 +57,10 @@ public:
         bool focusAfterMessage = false; // List: the refusal shows before the list takes the focus
         // A refusal leaves the focus where it is (the list does not take it).
         bool keepFocus = false;
+        // A child list keeps its text when the parent's choice refills it
+        // (the text stays a valid choice only if the new rows hold it);
+        // otherwise the refill clears it.
+        bool keepTextOnRefill = false;
     };
 
     ReportFilterBoxes(LoginContext& ctx, const QList<Filter>& filters, const QList<int>& checkOrder, QWidget* window);

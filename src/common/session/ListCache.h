@@ -24,12 +24,20 @@ public:
     const QSqlRecord* find(const QVariant& code) const;
     const QSqlRecord* find(const QString& code) const { return find(QVariant(code)); }
     const QSqlRecord* find(qint64 code) const { return find(QVariant::fromValue<qlonglong>(code)); }
+    // The first row, in the list's order, whose code fits the typed text
+    // read as a LIKE pattern: letter case ignored, "%" (or "*") any run of
+    // characters, "_" any one character. Text without wildcards finds the
+    // equal code. nullptr when none fits.
+    const QSqlRecord* findLike(const QString& pattern) const;
+    // Whether a code fits a pattern by the rules of findLike.
+    static bool fitsLike(const QString& code, const QString& pattern);
 
 private:
     static QString key(const QVariant& code);
 
     QList<QSqlRecord> m_rows;
     QHash<QString, int> m_index;
+    QString m_keyColumn;
     bool m_open = false;
     int m_loads = 0;
 };

@@ -118,7 +118,7 @@ TEST_F(ItemLineModelTest, CellsTakeOnlyValuesTheirRulesAllow)
         {ItemLineModel::ColItemName, QString(251, u'a'), false},
         {ItemLineModel::ColPacking, QString(251, u'a'), false},
         {ItemLineModel::ColItemCode, QStringLiteral("NOPE"), false},
-        {ItemLineModel::ColItemCode, QStringLiteral("PEN%"), false},
+        {ItemLineModel::ColItemCode, QStringLiteral("NO%"), false}, // a pattern no code fits
         {ItemLineModel::ColUnit, QStringLiteral("Box"), false},
         {ItemLineModel::ColNet, QStringLiteral("1"), false},
     };
