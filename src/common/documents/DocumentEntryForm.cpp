@@ -152,15 +152,49 @@ void DocumentEntryForm::startWindow()
 {
     // Tab follows the window's order, and the window opens with its first
     // box focused, so that a keyboard user types at once.
-    const QList<QWidget*> order = tabOrder();
+    const QList<QWidget*> own = tabOrder();
+    const QList<QWidget*> order = own.isEmpty() ? defaultTabOrder() : own;
     for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
-    if (QWidget* first = order.isEmpty() ? firstTabStop() : order.first()) first->setFocus(Qt::OtherFocusReason);
+    if (QWidget* first = own.isEmpty() ? firstTabStop() : own.first()) first->setFocus(Qt::OtherFocusReason);
     LastSavedTranNo = 0;
     NewDocument();
     if (m_ctx.LOpen) {
         LastSavedTranNo = m_ctx.LedgerRef;
         EditingRecord();
     }
+}
+
+QList<QWidget*> DocumentEntryForm::defaultTabOrder() const
+{
+    // The engine makes its serial, date, cancel tick and buttons before the
+    // window makes its own boxes, so in the order of making Tab would go from
+    // the date to the tick and through every button before the first box of
+    // the window. Where a window sets no order, the tick, "<<" ">>" and the
+    // command buttons follow the window's own controls instead.
+    QList<QWidget*> tail{CancelOption, PrevBttn, NextBttn};
+    for (QAbstractButton* b : m_commands) tail.append(b);
+    tail.append(PrintBill[0]);
+    tail.append(PrintBill[1]);
+    QList<QWidget*> own;
+    QList<QWidget*> last;
+    QList<QWidget*> order0; // the shown controls in the order Tab now takes
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || w->focusProxy() || !isAncestorOf(w)) continue;
+        // A part of a control (the edit of a date box) goes with its control.
+        bool part = false;
+        for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget()) {
+            if ((p->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) part = true;
+        }
+        if (part) continue;
+        (tail.contains(w) ? last : own).append(w);
+        if (w->isEnabled() && !w->isHidden()) order0.append(w);
+    }
+    // Only where Tab still runs as the controls were made (the date straight
+    // to the tick): a window that ordered its controls itself keeps its order.
+    const qsizetype date = own.indexOf(TrDate);
+    const qsizetype tick = last.isEmpty() ? -1 : order0.indexOf(CancelOption);
+    if (date < 0 || tick < 0 || order0.indexOf(TrDate) + 1 != tick) return {};
+    return own + last;
 }
 
 QWidget* DocumentEntryForm::firstTabStop() const

@@ -170,6 +170,8 @@ protected:
 private:
     void openStored(qint64 tranNo, bool fromRequest);
     QWidget* firstTabStop() const;
+    // Where a window sets no order: its own controls, then the engine's tick and buttons.
+    QList<QWidget*> defaultTabOrder() const;
     // Ends the typing in the focused amount box as leaving it would; false
     // when the box refused its text (it has said so).
     bool finishFocusedBox();

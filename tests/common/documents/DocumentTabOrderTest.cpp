@@ -108,3 +108,36 @@ TEST_F(DocumentTabOrder, EachWindowOpensOnItsFirstBoxAndTabFollowsItsOrder)
         ui::settle();
     }
 }
+
+// A window that orders none of its controls itself (the sale return orders
+// its own, as its layout lists them): Tab goes from the date
+// through the window's own boxes, and only then to the cancel tick and the
+// buttons, which close the round.
+TEST_F(DocumentTabOrder, WindowsWithoutAnOrderReachTheirOwnBoxesBeforeTheTickAndButtons)
+{
+    const QStringList engine = words("CancelOption PrevBttn NextBttn CA CI AddBttn SaveBttn CancelBttn DelBttn EditBttn "
+                                     "RetBttn SetBttn PrintBill0 PrintBill1 cmbPrint");
+    const QList<QPair<QString, int>> windows{
+        {WindowNames::SaleInvoicesSimple, RightSaleInvoices},
+        {WindowNames::PurchaseBillsSimple, RightPurchases},   {WindowNames::PurchaseReturns, RightPurchaseReturns},
+        {WindowNames::AddInventory, RightAdjustments},        {WindowNames::ReduceInventory, RightAdjustments},
+        {WindowNames::InventoryTransfers, RightTransfers},
+    };
+    for (const auto& [name, right] : windows) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget* w = s.host->open(name, OpenMode::Child, right);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(ui::showActive(w));
+        const QStringList chain = tabChain(w);
+        ASSERT_GE(chain.size(), 3);
+        EXPECT_EQ(chain.first(), QStringLiteral("DocNo"));
+        const qsizetype tick = chain.indexOf(QStringLiteral("CancelOption"));
+        ASSERT_GT(tick, 2) << chain.join(u' ').toStdString();
+        EXPECT_FALSE(engine.contains(chain.at(2))) << chain.join(u' ').toStdString();
+        for (qsizetype i = tick; i < chain.size(); ++i)
+            EXPECT_TRUE(engine.contains(chain.at(i)) || chain.at(i).startsWith(QLatin1String("Convert")))
+                << chain.at(i).toStdString() << " in " << chain.join(u' ').toStdString();
+        w->close();
+        ui::settle();
+    }
+}
