@@ -1,5 +1,6 @@
 #include "journal/AccLedgers.h"
 
+#include "common/controls/EnterRuns.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
@@ -149,6 +150,8 @@ AccLedgers::AccLedgers(LoginContext& ctx, QWidget* parent, Kind kind)
         LedgerDt[1]->setEnabled(on);
     });
     connect(ViewBttn, &QPushButton::clicked, this, &AccLedgers::onDisplay);
+    // Enter in a selection box displays the report.
+    EnterRuns(this, ViewBttn);
     connect(PrintBttn, &QPushButton::clicked, this, &AccLedgers::onPrint);
     connect(ExcelBttn, &QPushButton::clicked, this, &AccLedgers::onExcel);
     connect(MultiBttn, &QPushButton::clicked, this, [this] {

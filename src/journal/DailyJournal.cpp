@@ -1,5 +1,6 @@
 #include "journal/DailyJournal.h"
 
+#include "common/controls/EnterRuns.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
@@ -84,6 +85,8 @@ DailyJournal::DailyJournal(LoginContext& ctx, QWidget* parent)
     root->addWidget(LedgerTotals);
 
     connect(ViewBttn, &QPushButton::clicked, this, &DailyJournal::ShowJournal);
+    // Enter in a selection box displays the report.
+    EnterRuns(this, ViewBttn);
     connect(PrintBttn, &QPushButton::clicked, this, &DailyJournal::onPrint);
     connect(GJGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &DailyJournal::currentRowChanged);
     connect(GJGrid, &QTableView::doubleClicked, this,

@@ -1,5 +1,6 @@
 #include "production/JobLedgers.h"
 
+#include "common/controls/EnterRuns.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
@@ -96,6 +97,8 @@ JobLedgers::JobLedgers(LoginContext& ctx, QWidget* parent)
 
     connect(JobList, &QComboBox::currentIndexChanged, this, &JobLedgers::jobChanged);
     connect(ViewBttn, &QPushButton::clicked, this, &JobLedgers::onDisplay);
+    // Enter in a selection box displays the report.
+    EnterRuns(this, ViewBttn);
     connect(PrintBttn, &QPushButton::clicked, this, &JobLedgers::onPrint);
     connect(LedgerGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &JobLedgers::currentRowChanged);
     connect(LedgerGrid, &QTableView::doubleClicked, this, &JobLedgers::openDocument);

@@ -1,5 +1,6 @@
 #include "reports/AnalysisWindow.h"
 
+#include "common/controls/EnterRuns.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
@@ -306,6 +307,8 @@ AnalysisWindow::AnalysisWindow(LoginContext& ctx, const Config& config, QWidget*
         DateTo->setEnabled(on);
     });
     connect(ViewBttn, &QPushButton::clicked, this, &AnalysisWindow::onDisplay);
+    // Enter in a selection box displays the report.
+    EnterRuns(this, ViewBttn);
     connect(PrintBttn, &QPushButton::clicked, this, &AnalysisWindow::onPrint);
     if (LedgerBttn) {
         connect(LedgerBttn, &QPushButton::clicked, this, [this] { openWindow(RightInventoryLedgers, WindowNames::InventoryLedgers); });

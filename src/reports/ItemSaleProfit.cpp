@@ -1,5 +1,6 @@
 #include "reports/ItemSaleProfit.h"
 
+#include "common/controls/EnterRuns.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
@@ -192,6 +193,8 @@ ItemSaleProfit::ItemSaleProfit(LoginContext& ctx, QWidget* parent)
     connect(SubTypeOpt, &QCheckBox::toggled, SubList, &QWidget::setEnabled);
     connect(Cat, &QComboBox::currentTextChanged, this, &ItemSaleProfit::categoryChanged);
     connect(ViewBttn, &QPushButton::clicked, this, &ItemSaleProfit::onDisplay);
+    // Enter in a selection box displays the report.
+    EnterRuns(this, ViewBttn);
     connect(PrintBttn, &QPushButton::clicked, this, &ItemSaleProfit::onPrint);
 
     ApplyFormTheme(this);

@@ -1,5 +1,6 @@
 #include "statements/AgingWindow.h"
 
+#include "common/controls/EnterRuns.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
@@ -162,6 +163,8 @@ AgingWindow::AgingWindow(LoginContext& ctx, OpenItemTable side, QWidget* parent)
     });
     connect(GapOpt[0], &QRadioButton::toggled, this, &AgingWindow::showGap);
     connect(ViewBttn, &QPushButton::clicked, this, &AgingWindow::onDisplay);
+    // Enter in a selection box displays the report.
+    EnterRuns(this, ViewBttn);
     connect(PrintBttn, &QPushButton::clicked, this, &AgingWindow::onPrint);
 
     ApplyFormTheme(this);

@@ -1,5 +1,6 @@
 #include "statements/PartyBalances.h"
 
+#include "common/controls/EnterRuns.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
@@ -179,6 +180,8 @@ PartyBalances::PartyBalances(LoginContext& ctx, Kind kind, QWidget* parent)
     root->addWidget(LedgerTotals);
 
     connect(ViewBttn, &QPushButton::clicked, this, &PartyBalances::onDisplay);
+    // Enter in a selection box displays the report.
+    EnterRuns(this, ViewBttn);
     connect(PrintBttn, &QPushButton::clicked, this, &PartyBalances::onPrint);
     connect(DetailGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i) { BalCode->setText(m_model->codeAt(i.row())); });
