@@ -142,6 +142,19 @@ TEST_F(SaleInvoiceGrid, TheItemListNarrowsShowsTheStockPanelAndFillsTheLine)
     ASSERT_EQ(ui::rowCount(const_cast<QTableView*>(history)), 1);
     EXPECT_EQ(ui::cell(const_cast<QTableView*>(history), 0, 2), QStringLiteral("Harbour Stores"));
     EXPECT_EQ(ui::cell(const_cast<QTableView*>(history), 0, 3), QStringLiteral("1.00"));
+
+    // Every caption, date and figure of the history whole, and the panel
+    // inside the window.
+    QFont bold = history->horizontalHeader()->font();
+    bold.setBold(true);
+    for (int c = 0; c < history->model()->columnCount(); ++c) {
+        const QString caption = history->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(history->columnWidth(c), QFontMetrics(bold).horizontalAdvance(caption)) << caption.toStdString();
+        if (c == 2) continue; // the party's name may give way
+        const QString figure = ui::cell(const_cast<QTableView*>(history), 0, c);
+        EXPECT_GE(history->columnWidth(c), history->fontMetrics().horizontalAdvance(figure)) << figure.toStdString();
+    }
+    EXPECT_LE(w->Grid->stockPanel()->geometry().right(), w->width());
 }
 
 TEST_F(SaleInvoiceGrid, TheDescriptionButtonOpensTheLinesSerialBox)

@@ -195,6 +195,19 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     m_detailGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_detailGrid->setMinimumHeight(m_detailGrid->horizontalHeader()->sizeHint().height()
                                    + 4 * m_detailGrid->verticalHeader()->defaultSectionSize() + 4);
+    {
+        // The columns share the width alike, so the grid is made wide enough
+        // for its widest need: a caption as drawn in the heading's bold font,
+        // a date or an amount of the history.
+        QFont bold = m_detailGrid->horizontalHeader()->font();
+        bold.setBold(true);
+        const QFontMetrics heading(bold);
+        const QFontMetrics cells(m_detailGrid->font());
+        int need = qMax(cells.horizontalAdvance(QStringLiteral("00/00/0000")),
+                        cells.horizontalAdvance(QStringLiteral("999,999.99")));
+        for (const QString& caption : m_model->config().historyCaptions) need = qMax(need, heading.horizontalAdvance(caption));
+        m_detailGrid->setMinimumWidth(m_history->columnCount() * (need + 12) + 2 * m_detailGrid->frameWidth() + 2);
+    }
     panel->setVerticalSpacing(2);
     panel->setContentsMargins(6, 4, 6, 4);
     panel->addWidget(m_detailGrid, 5, 0, 1, 4);
@@ -529,7 +542,7 @@ void ItemLineGrid::placeItemList()
 {
     const int row = qMax(0, currentIndex().row());
     const ItemLineConfig& config = m_model->config();
-    const int width = Twips::toPixels(config.listWidthTwips, m_window);
+    int width = Twips::toPixels(config.listWidthTwips, m_window);
     const int height = Twips::toPixels(config.listHeightTwips, m_window);
     // The list fits under a row near the top; lower down it opens over the
     // row so that it stays inside the window.
@@ -544,7 +557,9 @@ void ItemLineGrid::placeItemList()
         m_stockBox->adjustSize();
         panelWidth = qMax(m_stockBox->sizeHint().width(), Twips::toPixels(config.panelWidthTwips, m_window));
     }
-    // List and panel stay inside the window: moved left as far as needed.
+    // List and panel stay inside the window: moved left as far as needed,
+    // and the list narrower where the two are wider than the window.
+    if (width + panelWidth > m_window->width()) width = qMax(width / 2, m_window->width() - panelWidth);
     if (at.x() + width + panelWidth > m_window->width()) at.setX(qMax(0, m_window->width() - width - panelWidth));
     m_list->showAt(at, width, height);
     if (panel) {
