@@ -25,7 +25,10 @@
 #include "reports/SalePurchItems.h"
 #include "reports/SalePurchParty.h"
 #include "sales/DispatchPrints.h"
+#include "sales/InvoiceReceiptRoll.h"
+#include "sales/InvoiceSnapshot.h"
 #include "sales/OrderPrints.h"
+#include "sales/TillReceiptRoll.h"
 #include "stock/StockBinRptMulti.h"
 
 #include <QApplication>
@@ -154,6 +157,28 @@ PartyDocumentSnapshot partyDocument(int tranType)
     return d;
 }
 
+// A saved sale invoice for the receipt rolls: with or without a discount
+// and VAT, paid in cash or by card.
+InvoiceSnapshot invoice(bool discountAndVat, bool card)
+{
+    InvoiceSnapshot i;
+    i.tranNo = 78;
+    i.docNo = QStringLiteral("13");
+    i.date = Day;
+    i.payMode = card ? SaleInvoice::PayModeCreditCard : SaleInvoice::PayModeCash;
+    i.partyName = QStringLiteral("Walk-in Customer");
+    i.GrTot = QStringLiteral("1,000.00");
+    i.Disc = discountAndVat ? QStringLiteral("20.00") : QStringLiteral("0.00");
+    i.Discount = discountAndVat ? QStringLiteral("5.00") : QStringLiteral("0.00");
+    i.GTotal = discountAndVat ? QStringLiteral("975.00") : QStringLiteral("1,000.00");
+    i.Carriage = discountAndVat ? QStringLiteral("48.75") : QStringLiteral("0.00");
+    i.NetTotal = discountAndVat ? QStringLiteral("1,023.75") : QStringLiteral("1,000.00");
+    i.Received = QStringLiteral("1,100.00");
+    i.Balance = discountAndVat ? QStringLiteral("76.25") : QStringLiteral("100.00");
+    i.AmtWords = QStringLiteral("Dirham One Thousand only.");
+    return i;
+}
+
 struct Entry {
     QString name;
     std::function<ReportLayout(const LoginContext&)> build;
@@ -241,6 +266,17 @@ QList<Entry> entries()
     e.append({QStringLiteral("PurchaseOrder"),
               [](const LoginContext& ctx) { return PurchaseOrder::prepared(ctx, partyDocument(TranPurchaseOrder)); }});
     e.append({QStringLiteral("IGP"), [](const LoginContext& ctx) { return IGP::prepared(ctx, partyDocument(TranInwardGatePass)); }});
+    for (const bool discountAndVat : {false, true}) {
+        for (const bool card : {false, true}) {
+            const QString which = QStringLiteral("/%1/%2").arg(discountAndVat).arg(card);
+            e.append({QStringLiteral("InvoiceReceiptRoll") + which, [discountAndVat, card](const LoginContext& ctx) {
+                          return InvoiceReceiptRoll::prepared(ctx, invoice(discountAndVat, card));
+                      }});
+            e.append({QStringLiteral("TillReceiptRoll") + which, [discountAndVat, card](const LoginContext& ctx) {
+                          return TillReceiptRoll::prepared(ctx, invoice(discountAndVat, card));
+                      }});
+        }
+    }
     return e;
 }
 

@@ -8,11 +8,7 @@
 
 namespace PurchaseConversionRoutes {
 
-Source purchaseOrder()
-{
-    return {QStringLiteral("purchase order"),
-            QStringLiteral("This purchase order is cancelled. A cancelled purchase order cannot be converted.")};
-}
+Source purchaseOrder() { return ConversionRouteParts::named(QStringLiteral("purchase order")); }
 
 Source gatePass()
 {
@@ -30,30 +26,25 @@ QString vendorTaxNumber(const QSqlDatabase& db, qint64 vendor)
 
 DocumentEntryForm::ConversionRoute route(LoginContext& ctx, Target target, const Source& source, int afterSave)
 {
-    DocumentEntryForm::ConversionRoute r;
-    r.afterSave = afterSave;
-    r.cancelledMessage = source.cancelledMessage;
-    r.sourceName = source.name;
+    using ConversionRouteParts::routeInto;
     LoginContext* login = &ctx;
     switch (target) {
     case Target::InwardGatePass:
-        r.targetRight = RightInwardGatePasses;
-        r.targetWindow = WindowNames::GatePassesIn;
-        r.plan = [login](const StoredDocument& saved) {
-            return PurchaseChainConversion::toGatePass(saved, PurchaseChainConversion::contextOf(*login, login->InvIGP));
-        };
-        break;
+        return routeInto(source, afterSave, RightInwardGatePasses, WindowNames::GatePassesIn,
+                         [login](const StoredDocument& saved) {
+                             return PurchaseChainConversion::toGatePass(
+                                 saved, PurchaseChainConversion::contextOf(*login, login->InvIGP));
+                         });
     case Target::PurchaseBill:
-        r.targetRight = RightPurchases;
-        r.targetWindow = WindowNames::PurchaseBillsSimple;
-        r.plan = [login](const StoredDocument& saved) {
-            const QString taxNumber = vendorTaxNumber(login->ZELKconn, saved.header.integer(QStringLiteral("PartyCode2")));
-            return PurchaseChainConversion::toPurchaseBill(saved, taxNumber,
-                                                           PurchaseChainConversion::contextOf(*login, login->InvPB));
-        };
-        break;
+        return routeInto(source, afterSave, RightPurchases, WindowNames::PurchaseBillsSimple,
+                         [login](const StoredDocument& saved) {
+                             const QString taxNumber =
+                                 vendorTaxNumber(login->ZELKconn, saved.header.integer(QStringLiteral("PartyCode2")));
+                             return PurchaseChainConversion::toPurchaseBill(
+                                 saved, taxNumber, PurchaseChainConversion::contextOf(*login, login->InvPB));
+                         });
     }
-    return r;
+    return {};
 }
 
 } // namespace PurchaseConversionRoutes

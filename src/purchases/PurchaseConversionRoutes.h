@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentEntryForm.h"
+#include "common/documents/ConversionRouteParts.h"
 
 class LoginContext;
 
@@ -13,11 +13,7 @@ namespace PurchaseConversionRoutes {
 
 enum class Target { InwardGatePass, PurchaseBill };
 
-// The source as the routes' messages name it.
-struct Source {
-    QString name;             // "purchase order": names the source in a failure
-    QString cancelledMessage; // the refusal of a ticked Cancel box
-};
+using Source = ConversionRouteParts::Source;
 
 Source purchaseOrder();
 Source gatePass();

@@ -7,66 +7,37 @@
 
 namespace SalesConversionRoutes {
 
-Source quotation()
-{
-    return {QStringLiteral("quotation"), QStringLiteral("This quotation is cancelled. A cancelled quotation cannot be converted.")};
-}
-
-Source saleOrder()
-{
-    return {QStringLiteral("sale order"),
-            QStringLiteral("This sale order is cancelled. A cancelled sale order cannot be converted.")};
-}
-
-Source deliveryChallan()
-{
-    return {QStringLiteral("delivery challan"),
-            QStringLiteral("This delivery challan is cancelled. A cancelled delivery challan cannot be converted.")};
-}
-
-Source gatePass()
-{
-    return {QStringLiteral("gate pass"), QStringLiteral("This gate pass is cancelled. A cancelled gate pass cannot be converted.")};
-}
+Source quotation() { return ConversionRouteParts::named(QStringLiteral("quotation")); }
+Source saleOrder() { return ConversionRouteParts::named(QStringLiteral("sale order")); }
+Source deliveryChallan() { return ConversionRouteParts::named(QStringLiteral("delivery challan")); }
+Source gatePass() { return ConversionRouteParts::named(QStringLiteral("gate pass")); }
 
 DocumentEntryForm::ConversionRoute route(LoginContext& ctx, Target target, const Source& source, int afterSave)
 {
-    DocumentEntryForm::ConversionRoute r;
-    r.afterSave = afterSave;
-    r.cancelledMessage = source.cancelledMessage;
-    r.sourceName = source.name;
+    using ConversionRouteParts::routeInto;
     LoginContext* login = &ctx;
     switch (target) {
     case Target::SaleOrder:
-        r.targetRight = RightSaleOrders;
-        r.targetWindow = WindowNames::SaleOrders;
-        r.plan = [login](const StoredDocument& saved) {
+        return routeInto(source, afterSave, RightSaleOrders, WindowNames::SaleOrders, [login](const StoredDocument& saved) {
             return SalesChainConversion::toSaleOrder(saved, SalesChainConversion::contextOf(*login));
-        };
-        break;
+        });
     case Target::DeliveryChallan:
-        r.targetRight = RightDeliveryChallans;
-        r.targetWindow = WindowNames::DeliveryChallans;
-        r.plan = [login](const StoredDocument& saved) {
-            return SalesChainConversion::toChallan(saved, SalesChainConversion::contextOf(*login, login->InvDC));
-        };
-        break;
+        return routeInto(source, afterSave, RightDeliveryChallans, WindowNames::DeliveryChallans,
+                         [login](const StoredDocument& saved) {
+                             return SalesChainConversion::toChallan(saved, SalesChainConversion::contextOf(*login, login->InvDC));
+                         });
     case Target::OutwardGatePass:
-        r.targetRight = RightOutwardGatePasses;
-        r.targetWindow = WindowNames::GatePassesOut;
-        r.plan = [login](const StoredDocument& saved) {
-            return SalesChainConversion::toGatePass(saved, SalesChainConversion::contextOf(*login, login->InvOGP));
-        };
-        break;
+        return routeInto(source, afterSave, RightOutwardGatePasses, WindowNames::GatePassesOut,
+                         [login](const StoredDocument& saved) {
+                             return SalesChainConversion::toGatePass(saved, SalesChainConversion::contextOf(*login, login->InvOGP));
+                         });
     case Target::SaleInvoice:
-        r.targetRight = RightSaleInvoices;
-        r.targetWindow = WindowNames::SaleInvoicesSimple;
-        r.plan = [login](const StoredDocument& saved) {
-            return SalesChainConversion::toSaleInvoice(saved, SalesChainConversion::contextOf(*login, login->InvSI));
-        };
-        break;
+        return routeInto(source, afterSave, RightSaleInvoices, WindowNames::SaleInvoicesSimple,
+                         [login](const StoredDocument& saved) {
+                             return SalesChainConversion::toSaleInvoice(saved, SalesChainConversion::contextOf(*login, login->InvSI));
+                         });
     }
-    return r;
+    return {};
 }
 
 } // namespace SalesConversionRoutes

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentEntryForm.h"
+#include "common/documents/ConversionRouteParts.h"
 
 class LoginContext;
 
@@ -12,11 +12,7 @@ namespace SalesConversionRoutes {
 
 enum class Target { SaleOrder, DeliveryChallan, OutwardGatePass, SaleInvoice };
 
-// The source as the routes' messages name it.
-struct Source {
-    QString name;             // "quotation": names the source in a failure
-    QString cancelledMessage; // the refusal of a ticked Cancel box
-};
+using Source = ConversionRouteParts::Source;
 
 Source quotation();
 Source saleOrder();

@@ -9,6 +9,7 @@
 #include "sales/Quotations.h"
 #include "sales/SaleOrders.h"
 #include "sales/SalesWindows.h"
+#include "support/ConversionRouteChecks.h"
 #include "support/DbFaults.h"
 
 #include <QTimer>
@@ -359,14 +360,8 @@ TEST_F(PurchaseChain, BoughtAlongTheChainAndSoldAlongTheSalesChainStockMovesOnce
 
 namespace {
 
-struct Route {
-    const char* window;
-    const char* button;
-    int targetType;
-    int right;
-    const char* cancelled;
-};
-const QList<Route> routes{
+// The conversion buttons of the purchase windows.
+const QList<ConversionRouteCase> routes{
     {"PurchaseOrders", "ConvertBttn2", TranInwardGatePass, RightInwardGatePasses,
      "This purchase order is cancelled. A cancelled purchase order cannot be converted."},
     {"PurchaseOrders", "ConvertBttn3", TranPurchaseBill, RightPurchases,
@@ -379,32 +374,13 @@ const QList<Route> routes{
 
 TEST_F(PurchaseChain, AConversionThatFailsAtItsLastWriteStoresNothingOfItsTargetAndNoMark)
 {
-    for (const Route& r : routes) {
+    for (const ConversionRouteCase& r : routes) {
         SCOPED_TRACE(std::string(r.window) + " " + r.button);
         const bool fromOrder = QByteArray(r.window) == "PurchaseOrders";
         PartyDocumentForm* w = fromOrder ? static_cast<PartyDocumentForm*>(typedOrder()) : typedGatePass(true);
         ASSERT_NE(w, nullptr);
-        const auto total = [this](const char* table) {
-            return scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table))).toLongLong();
-        };
-        const qint64 flows = total("StockFlow");
-        const qint64 entries = total("SubTransactions");
-        const qint64 open = total("AgingCr");
-        faults::refuseUpdates(db(), QStringLiteral("Transactions")); // the mark is the last write
-        ui::click(w, QString::fromLatin1(r.button));
-        EXPECT_TRUE(ui::waitFor([w] { return w->isEnabled() && w->RecordMode == 0; }));
-        ui::settle();
-        faults::restoreUpdates(db(), QStringLiteral("Transactions"));
-        const ScriptedMessages::Box box = s.messages.take();
-        EXPECT_TRUE(box.text.contains(QStringLiteral(" was saved but could not be converted"))) << box.text.toStdString();
-        EXPECT_EQ(documents(r.targetType), 0);
-        EXPECT_EQ(total("StockFlow"), flows + (fromOrder ? 2 : 1)); // the source's own lines
-        EXPECT_EQ(total("SubTransactions"), entries);
-        EXPECT_EQ(total("AgingCr"), open);
-        const RowValues source = header(w->LastSavedTranNo);
-        for (const char* mark : {"Text9", "Text10"}) EXPECT_EQ(source.text(QString::fromLatin1(mark)), QString()) << mark;
-        EXPECT_TRUE(w->conversionButton(QString::fromLatin1(r.button))->isEnabled());
-        EXPECT_TRUE(w->SaveBttn->isEnabled());
+        conversionChecks::expectFailedLastWriteStoresNothing(s, w, r, fromOrder ? 2 : 1, QStringLiteral("AgingCr"),
+                                                             {QStringLiteral("Text9"), QStringLiteral("Text10")});
         s.closeAllWindows();
         Sql(db(), QStringLiteral("DELETE FROM Transactions WHERE TranType IN (20, 92)")).exec();
     }
@@ -412,22 +388,12 @@ TEST_F(PurchaseChain, AConversionThatFailsAtItsLastWriteStoresNothingOfItsTarget
 
 TEST_F(PurchaseChainOperator, TheTargetsRightAndATickedCancelBoxAreRefusedBeforeAnySave)
 {
-    for (const Route& r : routes) {
+    for (const ConversionRouteCase& r : routes) {
         SCOPED_TRACE(std::string(r.window) + " " + r.button);
         const bool fromOrder = QByteArray(r.window) == "PurchaseOrders";
         PartyDocumentForm* w = fromOrder ? static_cast<PartyDocumentForm*>(typedOrder()) : typedGatePass(true);
         ASSERT_NE(w, nullptr);
-        s.refuse(r.right);
-        ui::click(w, QString::fromLatin1(r.button));
-        s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Not Allowed"),
-                              QStringLiteral("You do not have access to ") + defaultRightName(r.right));
-        s.allow(r.right);
-        ui::tick(w, QStringLiteral("CancelOption"));
-        ui::click(w, QString::fromLatin1(r.button));
-        s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Save"),
-                              QString::fromLatin1(r.cancelled));
-        EXPECT_EQ(documents(w->kind().tranType), 0);
-        EXPECT_EQ(documents(r.targetType), 0);
+        conversionChecks::expectRightAndCancelRefused(s, w, r);
         s.closeAllWindows();
     }
 }

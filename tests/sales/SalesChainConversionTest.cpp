@@ -10,6 +10,7 @@
 #include "sales/SaleInvoicesSimple.h"
 #include "sales/SaleOrders.h"
 #include "sales/SalesChainConversion.h"
+#include "support/ConversionRouteChecks.h"
 #include "support/DbFaults.h"
 
 #include <QTimer>
@@ -368,17 +369,8 @@ TEST_F(SalesChain, EachSourceGivesTheInvoiceItsReferencesJobLocationAndMark)
 
 namespace {
 
-// The conversion buttons of the sales windows: the source window, the
-// button, the target's type and right, and the refusal of a ticked Cancel
-// box.
-struct Route {
-    const char* window;
-    const char* button;
-    int targetType;
-    int right;
-    const char* cancelled;
-};
-const QList<Route> routes{
+// The conversion buttons of the sales windows.
+const QList<ConversionRouteCase> routes{
     {"Quotations", "ConvertBttn2", TranDeliveryChallan, RightDeliveryChallans,
      "This quotation is cancelled. A cancelled quotation cannot be converted."},
     {"Quotations", "ConvertBttn4", TranSaleInvoice, RightSaleInvoices,
@@ -399,7 +391,7 @@ const QList<Route> routes{
 
 // A new document of the route's source window to Harbour Stores with four
 // pens (and the order reference a sale order needs).
-static PartyDocumentForm* typedSource(TestSession& s, const Route& r)
+static PartyDocumentForm* typedSource(TestSession& s, const ConversionRouteCase& r)
 {
     auto* w = qobject_cast<PartyDocumentForm*>(s.host->open(QString::fromLatin1(r.window), OpenMode::Child, 0));
     if (!w || !ui::showActive(w)) return nullptr;
@@ -413,31 +405,13 @@ static PartyDocumentForm* typedSource(TestSession& s, const Route& r)
 
 TEST_F(SalesChain, AConversionThatFailsAtItsLastWriteStoresNothingOfItsTargetAndNoMark)
 {
-    for (const Route& r : routes) {
+    for (const ConversionRouteCase& r : routes) {
         SCOPED_TRACE(std::string(r.window) + " " + r.button);
         PartyDocumentForm* w = typedSource(s, r);
         ASSERT_NE(w, nullptr);
-        const qint64 flows = count(QStringLiteral("SELECT COUNT(*) FROM StockFlow"));
-        const qint64 entries = count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions"));
-        const qint64 open = count(QStringLiteral("SELECT COUNT(*) FROM AgingDr"));
-        faults::refuseUpdates(db(), QStringLiteral("Transactions")); // the mark is the last write
-        ui::click(w, QString::fromLatin1(r.button));
-        EXPECT_TRUE(ui::waitFor([w] { return w->isEnabled() && w->RecordMode == 0; }));
-        ui::settle();
-        faults::restoreUpdates(db(), QStringLiteral("Transactions"));
-        const ScriptedMessages::Box box = s.messages.take();
-        EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
-        EXPECT_TRUE(box.text.contains(QStringLiteral(" was saved but could not be converted"))) << box.text.toStdString();
-        EXPECT_EQ(documents(r.targetType), 0);
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow")), flows + 1); // the source's own line
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions")), entries);
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM AgingDr")), open);
-        const RowValues source = header(w->LastSavedTranNo);
-        for (const char* mark : {"Text9", "Text10", "Text11"})
-            EXPECT_EQ(source.text(QString::fromLatin1(mark)), QString()) << mark;
-        // The saved source stays on screen with its buttons.
-        EXPECT_TRUE(w->conversionButton(QString::fromLatin1(r.button))->isEnabled());
-        EXPECT_TRUE(w->SaveBttn->isEnabled());
+        conversionChecks::expectFailedLastWriteStoresNothing(s, w, r, 1, QStringLiteral("AgingDr"),
+                                                             {QStringLiteral("Text9"), QStringLiteral("Text10"),
+                                                              QStringLiteral("Text11")});
         s.closeAllWindows();
         Sql(db(), QStringLiteral("DELETE FROM Transactions WHERE TranType IN (30, 91, 93, 94)")).exec();
     }
@@ -445,21 +419,11 @@ TEST_F(SalesChain, AConversionThatFailsAtItsLastWriteStoresNothingOfItsTargetAnd
 
 TEST_F(SalesChainOperator, TheTargetsRightAndATickedCancelBoxAreRefusedBeforeAnySave)
 {
-    for (const Route& r : routes) {
+    for (const ConversionRouteCase& r : routes) {
         SCOPED_TRACE(std::string(r.window) + " " + r.button);
         PartyDocumentForm* w = typedSource(s, r);
         ASSERT_NE(w, nullptr);
-        s.refuse(r.right);
-        ui::click(w, QString::fromLatin1(r.button));
-        s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Not Allowed"),
-                              QStringLiteral("You do not have access to ") + defaultRightName(r.right));
-        s.allow(r.right);
-        ui::tick(w, QStringLiteral("CancelOption"));
-        ui::click(w, QString::fromLatin1(r.button));
-        s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Save"),
-                              QString::fromLatin1(r.cancelled));
-        EXPECT_EQ(documents(w->kind().tranType), 0);
-        EXPECT_EQ(documents(r.targetType), 0);
+        conversionChecks::expectRightAndCancelRefused(s, w, r);
         s.closeAllWindows();
     }
 }
