@@ -7,22 +7,18 @@
 #include "sales/Invoice.h"
 #include "sales/InvoiceLayoutSteps.h"
 #include "sales/InvoiceSnapshot.h"
+#include "sales/ReceiptRollParts.h"
 
 namespace TillReceiptRoll {
 
 namespace {
-const QColor Grey(0x80, 0x80, 0x80);
+using ReceiptRollParts::Grey;
 } // namespace
 
 ReportLayout layout()
 {
-    using InvoiceLayoutSteps::LinePlain;
-    using InvoiceLayoutSteps::WholeQuantity;
-    ReportLayout l(Name, Invoice::Caption);
-    l.paper = PaperSize::Roll80mm;
-    l.setMargins(10, 10, 200, 200);
-    l.width = 4032;
-    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
+    using namespace ReceiptRollParts;
+    ReportLayout l = rollLayout(Name, 4032);
 
     ReportBand& h = l.reportHeader.set(QStringLiteral("Section6"), 2661);
     h.image(QStringLiteral("Logo"), 864, 0, 2016, 550);
@@ -33,28 +29,13 @@ ReportLayout layout()
     h.label(QStringLiteral("Label7"), QStringLiteral("TAX INVOICE"), 0, 1350, 3885, 285).center().bold();
     h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1584, 3885, 720).center().size(27.75).bold().italic();
     h.line(QStringLiteral("Line3"), 0, 1650, 3915, 0).outline(Grey);
-    h.label(QStringLiteral("INo"), QStringLiteral("Serial"), 0, 1728, 570, 300).italic();
-    h.label(QStringLiteral("DocNo"), QString(), 576, 1728, 1440, 300).bold();
-    h.label(QStringLiteral("IDt"), QStringLiteral("Date"), 2016, 1728, 570, 300).italic();
-    h.label(QStringLiteral("TranDate"), QString(), 2592, 1728, 1290, 300).bold();
-    h.label(QStringLiteral("PartyLbl"), QStringLiteral("To: M/s"), 0, 2016, 1005, 285).italic();
-    h.label(QStringLiteral("PartyName"), QString(), 1008, 2016, 2880, 285).bold();
-    h.shade(QStringLiteral("Shape5"), 0, 2304, 3885, 45, Grey);
-    h.label(QStringLiteral("Label2"), QStringLiteral("S.No"), 0, 2376, 435, 285).bold().italic();
-    h.label(QStringLiteral("Label13"), QStringLiteral("Particulars"), 432, 2376, 1155, 285).bold().italic();
-    h.label(QStringLiteral("Label3"), QStringLiteral("Qty"), 1728, 2376, 570, 285).center().bold().italic();
-    h.label(QStringLiteral("Lbl5"), QStringLiteral("Rate"), 2304, 2376, 720, 285).right().bold().italic();
-    h.label(QStringLiteral("Lbl1"), QStringLiteral("Amount"), 3024, 2376, 825, 285).right().bold().italic();
-    h.line(QStringLiteral("Line1"), 0, 2646, 3885, 0).outline(Grey);
+    serialAndDate(h, 1728, 570, 1290);
+    partyRow(h, 2016);
+    columnHeadings(h, 2304, 2646, 3885, {435, 1155, 570, 720, 825});
 
     l.pageHeader.set(QStringLiteral("Section2"), 0);
 
-    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 294);
-    d.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 0, 288, 285).center().grows();
-    d.field(QStringLiteral("Text18"), QStringLiteral("itm"), 288, 0, 1449, 285).grows();
-    d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 1728, 0, 585, 285).center().number(WholeQuantity);
-    d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 2304, 0, 720, 285).right().number(LinePlain);
-    d.field(QStringLiteral("Text31"), QStringLiteral("itemValue"), 3024, 0, 830, 285).right().number(LinePlain);
+    lineBand(l, 294, QStringLiteral("itm"), QStringLiteral("itemValue"), {288, 1449, 585, 720, 830});
 
     l.pageFooter.set(QStringLiteral("Section3"), 0);
 
