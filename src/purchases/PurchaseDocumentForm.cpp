@@ -12,6 +12,8 @@
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/documents/PartyBalanceBox.h"
+#include "common/documents/ReferenceLookup.h"
+#include "common/documents/ReturnNoteParts.h"
 #include "common/documents/TotalsBoxes.h"
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
@@ -31,7 +33,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,17 +49,8 @@ namespace {
 
 QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
 
-// The form in which a debit note keeps the returned bill's date (D2Date),
-// and the order's date written into a bill's free-text date box.
+// The form of the order's date written into a bill's free-text date box.
 const QString ReferenceDateFormat = PurchasePosting::ReturnedBillDateFormat;
-
-// A date kept as text: the program's own form, or the database's.
-QDate readDateText(const QString& text)
-{
-    QDate d = QDate::fromString(text.trimmed(), ReferenceDateFormat);
-    if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
-    return d;
-}
 
 } // namespace
 
@@ -73,25 +65,17 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     D1 = makeBox(QStringLiteral("D1"), this, 100);
     D1Dt = makeBox(QStringLiteral("D1Dt"), this, 100);
     D2 = makeBox(QStringLiteral("D2"), this, 100);
-    D2->installEventFilter(this);
+    ReferenceLookup::onLeaving(ctx, D2, [this] { referenceLookup(); });
     D2Dt = nullptr;
     D2DtDate = nullptr;
     if (kind.referenceDateIsPicker) {
-        D2DtDate = new QDateEdit(this);
-        D2DtDate->setObjectName(QStringLiteral("D2Dt"));
-        D2DtDate->setCalendarPopup(true);
-        D2DtDate->setDisplayFormat(ReferenceDateFormat);
+        D2DtDate = ReturnNoteParts::makeReturnedDateBox(QStringLiteral("D2Dt"), this);
     } else {
         D2Dt = makeBox(QStringLiteral("D2Dt"), this, 100);
     }
     Terms = makeBox(QStringLiteral("Terms"), this, 250);
     NoteType = nullptr;
-    if (kind.hasNoteType) {
-        NoteType = new QComboBox(this);
-        NoteType->setObjectName(QStringLiteral("NoteType"));
-        NoteType->addItems({QStringLiteral("Purchase Return (Reduces Inventory)"),
-                            QStringLiteral("Rate Adjustment (No Change in Inventory)")});
-    }
+    if (kind.hasNoteType) NoteType = ReturnNoteParts::makeNatureBox(QStringLiteral("Purchase Return (Reduces Inventory)"), this);
 
     IncomeBox = makeIncomeAccountBox(ctx, this, {AccTypeCostOfSales});
     IncomeCode = IncomeBox->codeBox();
@@ -323,11 +307,8 @@ void PurchaseDocumentForm::showDocument(const StoredDocument& doc)
     D1Dt->setText(h.text(QStringLiteral("D1Date")));
     D2->setText(h.text(QStringLiteral("D2")));
     if (D2Dt) D2Dt->setText(h.text(QStringLiteral("D2Date")));
-    if (D2DtDate) {
-        const QDate d = readDateText(h.text(QStringLiteral("D2Date")));
-        if (d.isValid()) D2DtDate->setDate(d);
-    }
-    if (NoteType) NoteType->setCurrentIndex(h.text(QStringLiteral("Text7")).trimmed() == u"1" ? RateAdjustment : GoodsReturned);
+    if (D2DtDate) ReturnNoteParts::showReturnedDate(D2DtDate, h.text(QStringLiteral("D2Date")));
+    if (NoteType) ReturnNoteParts::showNature(NoteType, h);
     // The lookups fill the vendor's details first; the texts stored with
     // the document prevail.
     IncomeBox->setCode(h.text(QStringLiteral("PartyCode")));
@@ -363,27 +344,14 @@ void PurchaseDocumentForm::referenceLookup()
 {
     // Every exit from the reference box looks again; finding nothing
     // changes nothing.
-    try {
-        if (m_kind.isBill()) {
-            if (const auto date = PurchaseLookups::orderDate(ctx().ZELKconn, ctx().FYID, D2->text()))
-                D2Dt->setText(Dates::format(*date, ReferenceDateFormat));
-        } else if (const auto bill = PurchaseLookups::returnedBill(ctx().ZELKconn, ctx().FYID, D2->text())) {
-            D1->setText(bill->vendorInvoice);
-            D1Dt->setText(bill->vendorInvoiceDate);
-            if (bill->date.isValid()) D2DtDate->setDate(bill->date);
-        }
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
+    if (m_kind.isBill()) {
+        if (const auto date = PurchaseLookups::orderDate(ctx().ZELKconn, ctx().FYID, D2->text()))
+            D2Dt->setText(Dates::format(*date, ReferenceDateFormat));
+    } else if (const auto bill = PurchaseLookups::returnedBill(ctx().ZELKconn, ctx().FYID, D2->text())) {
+        D1->setText(bill->vendorInvoice);
+        D1Dt->setText(bill->vendorInvoiceDate);
+        if (bill->date.isValid()) D2DtDate->setDate(bill->date);
     }
-}
-
-bool PurchaseDocumentForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == D2 && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) referenceLookup();
-    }
-    return DocumentEntryForm::eventFilter(watched, event);
 }
 
 void PurchaseDocumentForm::finishEntry() { Grid->finishEditing(); }
@@ -395,19 +363,11 @@ void PurchaseDocumentForm::DocumentTotals()
 
 std::optional<Refusal> PurchaseDocumentForm::checkDocument()
 {
-    PurchaseChecks::Input in;
+    PurchaseChecks::Input in{DocumentChecks::tradeEntry(*PartyBox, *m_totals, LocationList, JobList, EmpList)};
     in.bill = m_kind.isBill();
     in.d1 = D1->text();
     in.d2 = D2->text();
     in.expenseName = IncomeAcc->text();
-    in.partyCode = PartyCodeTxt->text();
-    in.partyName = PartyNameTxt->text();
-    in.netTotal = NetTotal->text();
-    in.received = Received->text();
-    in.balance = Balance->text();
-    in.location = {LocationList->currentText(), entryTexts(LocationList)};
-    in.job = {JobList->currentText(), entryTexts(JobList)};
-    in.employee = {EmpList->currentText(), entryTexts(EmpList)};
     return PurchaseChecks::validate(in);
 }
 
@@ -422,8 +382,8 @@ PurchaseDocument PurchaseDocumentForm::document() const
     d.d2 = D2->text();
     if (D2Dt) d.d2Date = D2Dt->text();
     if (D2DtDate) d.returnedBillDate = D2DtDate->date();
-    if (NoteType) d.nature = NoteType->currentIndex() == RateAdjustment ? PurchaseDocument::RateAdjustment
-                                                                        : PurchaseDocument::GoodsReturned;
+    if (NoteType) d.nature = ReturnNoteParts::nature(NoteType) == RateAdjustment ? PurchaseDocument::RateAdjustment
+                                                                                  : PurchaseDocument::GoodsReturned;
     d.terms = Terms->text();
     d.expenseCode = IncomeCode->text();
     d.expenseName = IncomeAcc->text();

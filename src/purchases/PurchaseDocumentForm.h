@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/documents/DocumentEntryForm.h"
+#include "data/Codes.h"
 #include "purchases/PurchaseDocument.h"
 #include "purchases/PurchaseKind.h"
 
@@ -75,8 +76,10 @@ public:
     QLineEdit* Balance;
     QLabel* AmtWords;
 
-    // Natures of a debit note (NoteType, stored in Text7).
-    enum NoteKind : int { GoodsReturned = 0, RateAdjustment = 1 };
+    // Natures of a debit note (NoteType, stored in Text7): those of every
+    // return note.
+    static constexpr NoteKind GoodsReturned = NoteKindReturn;
+    static constexpr NoteKind RateAdjustment = NoteKindRateAdjustment;
 
 protected:
     void clearDocument() override;
@@ -89,7 +92,6 @@ protected:
     void printDocument() override;
     void printVoucher() override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();

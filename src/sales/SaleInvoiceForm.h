@@ -97,6 +97,8 @@ protected:
     PostingContext postingContext() const;
     // Writes amount boxes without their change running the totals.
     void setQuietly(AmountEntryBox* box, const QString& text);
+    // The totals boxes (NetTotal, Received, Balance ... are theirs).
+    const TotalsBoxes& totalsBoxes() const { return *m_boxes; }
 
     ::DocumentTotals::Rule m_totals;
 

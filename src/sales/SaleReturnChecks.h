@@ -11,17 +11,10 @@
 // number): the first failure, titled "Cannot Save". No database, no window.
 namespace SaleReturnChecks {
 
-struct Input {
+// The customer, totals and lists, with the note's own boxes.
+struct Input : DocumentChecks::TradeEntry {
     QString d1;             // the returned invoice's number
     QString incomeName;     // the income account's name box
-    QString partyCode;
-    QString partyName;
-    QString netTotal;       // totals as the boxes show them
-    QString received;
-    QString balance;
-    DocumentChecks::Choice location;
-    DocumentChecks::Choice job;
-    DocumentChecks::Choice employee;
 };
 
 std::optional<Refusal> validate(const Input& input);

@@ -11,12 +11,12 @@
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/documents/PartyBalanceBox.h"
+#include "common/documents/ReferenceLookup.h"
+#include "common/documents/ReturnNoteParts.h"
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
-#include "common/session/Messages.h"
 #include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
-#include "data/DbError.h"
 #include "data/Dates.h"
 #include "common/printing/VoucherPrint.h"
 #include "sales/SaleReturnChecks.h"
@@ -26,7 +26,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,16 +39,6 @@
 namespace {
 
 QLabel* caption(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
-// The form in which a credit note keeps its returned invoice's date.
-const QString InvoiceDateFormat = QStringLiteral("dd/MM/yyyy");
-
-QDate readDateText(const QString& text)
-{
-    QDate d = QDate::fromString(text.trimmed(), InvoiceDateFormat);
-    if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
-    return d;
-}
 
 } // namespace
 
@@ -94,15 +83,10 @@ SaleReturns::SaleReturns(LoginContext& ctx, QWidget* parent)
     // stays hidden and only carries the stored text while a note is opened.
     D1Dt->setObjectName(QStringLiteral("D1DtText"));
     D1Dt->hide();
-    D1Date = new QDateEdit(this);
-    D1Date->setObjectName(QStringLiteral("D1Dt"));
-    D1Date->setCalendarPopup(true);
-    D1Date->setDisplayFormat(InvoiceDateFormat);
-    D1->installEventFilter(this);
+    D1Date = ReturnNoteParts::makeReturnedDateBox(QStringLiteral("D1Dt"), this);
+    ReferenceLookup::onLeaving(ctx, D1, [this] { invoiceLookup(); });
 
-    NoteType = makeDropDownList(QStringLiteral("NoteType"), this);
-    NoteType->addItems({QStringLiteral("Sale Return (Increases Inventory)"),
-                        QStringLiteral("Rate Adjustment (No Change in Inventory)")});
+    NoteType = ReturnNoteParts::makeNatureBox(QStringLiteral("Sale Return (Increases Inventory)"), this);
 
     PartyBal = makeAmountBox(QStringLiteral("PartyBal"), this);
     m_balance = new PartyBalanceBox(ctx, PartyBox, PartyBal, this);
@@ -218,10 +202,8 @@ void SaleReturns::showDocument(const StoredDocument& doc)
 {
     m_balance->hold();
     SaleInvoiceForm::showDocument(doc);
-    const QDate invoiceDate = readDateText(doc.header.text(QStringLiteral("D1Date")));
-    if (invoiceDate.isValid()) D1Date->setDate(invoiceDate);
-    const QString nature = doc.header.text(QStringLiteral("Text7")).trimmed();
-    NoteType->setCurrentIndex(nature == u"1" ? NoteKindRateAdjustment : NoteKindReturn);
+    ReturnNoteParts::showReturnedDate(D1Date, doc.header.text(QStringLiteral("D1Date")));
+    ReturnNoteParts::showNature(NoteType, doc.header);
     m_balance->showPrepared();
 }
 
@@ -230,27 +212,14 @@ void SaleReturns::invoiceLookup()
     // The returned invoice's date is proposed, and its VAT basis taken: the
     // note's lines credit what the invoice charged for them. Finding none
     // changes nothing.
-    try {
-        const auto found = SaleReturnLookup::returnedInvoice(ctx().ZELKconn, ctx().FYID, D1->text(), m_totals.basis);
-        if (!found) return;
-        D1Date->setDate(found->date);
-        if (found->basis != m_totals.basis) {
-            setVatBasis(found->basis);
-            Grid->lines()->recomputeLines(Grid->pricesIncludeVat());
-            DocumentTotals();
-        }
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
+    const auto found = SaleReturnLookup::returnedInvoice(ctx().ZELKconn, ctx().FYID, D1->text(), m_totals.basis);
+    if (!found) return;
+    D1Date->setDate(found->date);
+    if (found->basis != m_totals.basis) {
+        setVatBasis(found->basis);
+        Grid->lines()->recomputeLines(Grid->pricesIncludeVat());
+        DocumentTotals();
     }
-}
-
-bool SaleReturns::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == D1 && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) invoiceLookup();
-    }
-    return SaleInvoiceForm::eventFilter(watched, event);
 }
 
 SaleReturn SaleReturns::note() const
@@ -259,23 +228,15 @@ SaleReturn SaleReturns::note() const
     static_cast<SaleInvoice&>(n) = invoice();
     n.d1Date.clear();
     n.invoiceDate = D1Date->date();
-    n.nature = NoteType->currentIndex() == NoteKindRateAdjustment ? SaleReturn::RateAdjustment : SaleReturn::GoodsReturned;
+    n.nature = ReturnNoteParts::nature(NoteType) == NoteKindRateAdjustment ? SaleReturn::RateAdjustment : SaleReturn::GoodsReturned;
     return n;
 }
 
 std::optional<Refusal> SaleReturns::checkDocument()
 {
-    SaleReturnChecks::Input in;
+    SaleReturnChecks::Input in{DocumentChecks::tradeEntry(*PartyBox, totalsBoxes(), LocationList, JobList, EmpList)};
     in.d1 = D1->text();
     in.incomeName = IncomeAcc->text();
-    in.partyCode = PartyCodeTxt->text();
-    in.partyName = PartyNameTxt->text();
-    in.netTotal = NetTotal->text();
-    in.received = Received->text();
-    in.balance = Balance->text();
-    in.location = {LocationList->currentText(), entryTexts(LocationList)};
-    in.job = {JobList->currentText(), entryTexts(JobList)};
-    in.employee = {EmpList->currentText(), entryTexts(EmpList)};
     return SaleReturnChecks::validate(in);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/session/WindowNames.h"
+#include "data/Codes.h"
 #include "data/RightIds.h"
 #include "sales/SaleInvoiceForm.h"
 #include "sales/SaleReturnPosting.h"
@@ -24,8 +25,9 @@ public:
     static constexpr int ViewRight = RightViewSaleReturns;
     static DocumentKind documentKind();
 
-    // Natures of a credit note (NoteType, stored in Text7).
-    enum NoteKind : int { NoteKindReturn = 0, NoteKindRateAdjustment = 1 };
+    // Natures of a credit note (NoteType, stored in Text7): those of every
+    // return note.
+    using enum ::NoteKind;
 
     SaleReturns(LoginContext& ctx, QWidget* parent = nullptr);
 
@@ -52,7 +54,6 @@ protected:
     void printDocument() override;
     void printVoucher() override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static Setup setup();

@@ -10,6 +10,10 @@
 
 #include <optional>
 
+class CodeLookupBox;
+class QComboBox;
+class TotalsBoxes;
+
 // The checks every document window runs first when it saves. A failed check
 // is a Refusal (its title, message and the control that takes the focus).
 namespace DocumentChecks {
@@ -56,6 +60,24 @@ struct Choice {
 std::optional<Refusal> stockLists(const Choice& location, const Choice& job, const Choice& employee);
 // A job, then an employee, that is neither empty nor listed.
 std::optional<Refusal> jobAndEmployee(const Choice& job, const Choice& employee);
+
+// What the own checks of a trade document with a party, totals and stock
+// lists (a return note, a purchase bill) read of them, as the boxes show
+// them.
+struct TradeEntry {
+    QString partyCode;
+    QString partyName;
+    QString netTotal;       // totals as the boxes show them
+    QString received;
+    QString balance;
+    Choice location;
+    Choice job;
+    Choice employee;
+};
+// The entry as a window shows it: its party's code and name boxes, its
+// totals boxes, and its location, job and employee lists.
+TradeEntry tradeEntry(const CodeLookupBox& party, const TotalsBoxes& totals, const QComboBox* location,
+                      const QComboBox* job, const QComboBox* employee);
 
 // In order: the number another document of the kind holds in the year, a
 // date before or after the year (kinds that span years skip both), a number

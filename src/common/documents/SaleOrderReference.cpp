@@ -1,58 +1,14 @@
 #include "common/documents/SaleOrderReference.h"
 
+#include "common/documents/ReferenceLookup.h"
 #include "common/session/LoginContext.h"
-#include "common/session/Messages.h"
 #include "data/Codes.h"
-#include "data/DbError.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
 
-#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace SaleOrderReference {
-
-namespace {
-
-class Follower : public QObject {
-public:
-    Follower(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DateLookup lookup)
-        : QObject(reference)
-        , m_ctx(ctx)
-        , m_reference(reference)
-        , m_date(date)
-        , m_lookup(std::move(lookup))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_reference && event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) fill();
-        }
-        return false;
-    }
-
-private:
-    void fill()
-    {
-        try {
-            const QString date = m_lookup(m_ctx.ZELKconn, m_reference->text(), m_ctx.FYID);
-            if (!date.isEmpty()) m_date->setText(date);
-        } catch (const DbError& e) {
-            m_ctx.messages().error(e);
-        }
-    }
-
-    LoginContext& m_ctx;
-    QLineEdit* m_reference;
-    QLineEdit* m_date;
-    DateLookup m_lookup;
-};
-
-} // namespace
 
 QString orderDate(const QSqlDatabase& db, const QString& reference, int fyid)
 {
@@ -75,7 +31,10 @@ void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date)
 
 void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DateLookup lookup)
 {
-    reference->installEventFilter(new Follower(ctx, reference, date, std::move(lookup)));
+    ReferenceLookup::onLeaving(ctx, reference, [&ctx, reference, date, lookup = std::move(lookup)] {
+        const QString found = lookup(ctx.ZELKconn, reference->text(), ctx.FYID);
+        if (!found.isEmpty()) date->setText(found);
+    });
 }
 
 } // namespace SaleOrderReference

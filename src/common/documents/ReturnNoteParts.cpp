@@ -1,0 +1,52 @@
+#include "common/documents/ReturnNoteParts.h"
+
+#include "common/controls/DocumentFieldBoxes.h"
+#include "common/documents/RowValues.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+
+namespace ReturnNoteParts {
+
+QComboBox* makeNatureBox(const QString& goodsReturnedCaption, QWidget* parent)
+{
+    QComboBox* box = makeDropDownList(QStringLiteral("NoteType"), parent);
+    box->addItems({goodsReturnedCaption, QStringLiteral("Rate Adjustment (No Change in Inventory)")});
+    return box;
+}
+
+void showNature(QComboBox* box, const RowValues& header)
+{
+    const QString stored = header.text(QStringLiteral("Text7")).trimmed();
+    box->setCurrentIndex(stored == u"1" ? NoteKindRateAdjustment : NoteKindReturn);
+}
+
+NoteKind nature(const QComboBox* box)
+{
+    return box->currentIndex() == NoteKindRateAdjustment ? NoteKindRateAdjustment : NoteKindReturn;
+}
+
+QDateEdit* makeReturnedDateBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QDateEdit(parent);
+    box->setObjectName(name);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(ReturnedDateFormat);
+    return box;
+}
+
+QDate readReturnedDate(const QString& text)
+{
+    QDate d = QDate::fromString(text.trimmed(), ReturnedDateFormat);
+    if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
+    return d;
+}
+
+void showReturnedDate(QDateEdit* box, const QString& text)
+{
+    const QDate d = readReturnedDate(text);
+    if (d.isValid()) box->setDate(d);
+}
+
+} // namespace ReturnNoteParts

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/Codes.h"
+
+#include <QString>
+
+class QComboBox;
+class QDate;
+class QDateEdit;
+class QWidget;
+class RowValues;
+
+// What the windows of the two return notes, the sale return's credit note
+// and the purchase return's debit note, keep alike: the nature of the note
+// (NoteType: goods taken back, or a rate adjustment that moves no stock;
+// stored in Text7 as "0" or "1") and the returned document's date, picked
+// in a date box and stored as text.
+namespace ReturnNoteParts {
+
+// The form in which a note keeps its returned document's date.
+inline const QString ReturnedDateFormat = QStringLiteral("dd/MM/yyyy");
+
+// The NoteType drop-down: goods returned, captioned as the note's side
+// calls it, then the rate adjustment.
+QComboBox* makeNatureBox(const QString& goodsReturnedCaption, QWidget* parent);
+// Shows the nature a stored header keeps: Text7 "1" (blanks aside) is a
+// rate adjustment, anything else goods returned.
+void showNature(QComboBox* box, const RowValues& header);
+// The nature the box shows.
+NoteKind nature(const QComboBox* box);
+
+// The returned document's date box, named as the window names it: a
+// calendar popup showing the date in the stored form.
+QDateEdit* makeReturnedDateBox(const QString& name, QWidget* parent);
+// A returned date kept as text: the note's own form, else the database's
+// (ISO); an invalid date when neither reads.
+QDate readReturnedDate(const QString& text);
+// Shows a stored date text in the box; a text that reads as no date leaves
+// the box as it was.
+void showReturnedDate(QDateEdit* box, const QString& text);
+
+} // namespace ReturnNoteParts
