@@ -36,6 +36,19 @@ void noteHeading(ReportBand& b, int width, int titleWidth)
     b.field(QStringLiteral("DocNo"), QStringLiteral("DocNo"), 3456, 1296, 1290, 285).size(9.75).bold().number(QStringLiteral("0"));
 }
 
+void chequeRows(ReportBand& b, int top, const ChequeWidths& w)
+{
+    b.label(QStringLiteral("NatureLbl"), QStringLiteral("Payment Type"), 0, top, w.caption, 285).size(9).italic();
+    b.field(QStringLiteral("text3"), QStringLiteral("text3"), w.caption, top, w.nature, 285).size(9).bold();
+    b.label(QStringLiteral("Label3"), QStringLiteral("Cheque No."), 3744, top, 1155, 285).size(9).italic();
+    b.field(QStringLiteral("chqno"), QStringLiteral("chqno"), 4896, top, w.number, 285).size(9).bold();
+    b.label(QStringLiteral("Label4"), QStringLiteral("Dated"), 7632, top, 720, 285).size(9).italic();
+    b.field(QStringLiteral("chqdt"), QStringLiteral("chqdt"), 8352, top, w.date, 285).size(9).bold();
+    b.field(QStringLiteral("cstatus"), QStringLiteral("cstatus"), 0, top + 144, 9795, 720).center().size(27.75).bold().italic();
+    b.label(QStringLiteral("Label5"), QStringLiteral("Drawn On"), 0, top + 288, w.caption, 285).size(9).italic();
+    b.field(QStringLiteral("chqbank"), QStringLiteral("chqbank"), w.caption, top + 288, w.bank, 285).size(9).bold();
+}
+
 void signatures(ReportBand& band, int top, int byLineTop)
 {
     const struct {

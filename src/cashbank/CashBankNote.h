@@ -28,6 +28,19 @@ void fillHeading(ReportLayout& layout, const LoginContext& ctx, int docType);
 // the right) and the date and serial number with their captions.
 void noteHeading(ReportBand& band, int width, int titleWidth);
 
+// The payment rows both notes print: the nature (NatureLbl, text3), the
+// cheque number and its date (chqno, chqdt) at `top`, the "CANCELLED"
+// stamp cstatus under them and the bank drawn on (chqbank) a row lower.
+// Each note keeps its own caption and box widths.
+struct ChequeWidths {
+    int caption; // of "Payment Type" and "Drawn On"; their boxes start there
+    int nature;
+    int number;
+    int date;
+    int bank;
+};
+void chequeRows(ReportBand& band, int top, const ChequeWidths& widths);
+
 // The signatures both notes close with: "Prepared By", "Received By" and
 // "Approved By", each over a line at `top`, and the by-line `PrintByLbl`
 // at byLineTop.

@@ -12,8 +12,11 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/AmountInWords.h"
 #include "common/documents/AmountLimits.h"
+#include "common/documents/DocumentFormLayout.h"
+#include "common/documents/DocumentLists.h"
 #include "common/documents/PettyLineGrid.h"
 #include "common/printing/VoucherPrint.h"
 #include "common/session/LoginContext.h"
@@ -32,7 +35,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlRecord>
@@ -333,14 +335,13 @@ void CashBankVoucherForm::buildLayout()
     for (QPushButton* b : {PrevBttn, NextBttn}) tabs << b;
     for (QPushButton* b : order) tabs << b;
     tabs << AdvTxt;
-    for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
+    chainTabOrder(tabs);
 }
 
 void CashBankVoucherForm::fillLists()
 {
     try {
-        fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
-        fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
+        fillDocumentLists(ctx().ZELKconn, JobList, EmpList);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
@@ -349,7 +350,7 @@ void CashBankVoucherForm::fillLists()
 void CashBankVoucherForm::showEvent(QShowEvent* event)
 {
     DocumentEntryForm::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 QSize CashBankVoucherForm::sizeHint() const { return DocumentEntryForm::sizeHint().expandedTo(QSize(1000, 640)); }

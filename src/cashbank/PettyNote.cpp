@@ -24,15 +24,7 @@ ReportLayout layout()
     // The note's heading on every page.
     ReportBand& h = l.pageHeader.set(QStringLiteral("Section2"), 2880);
     CashBankNote::noteHeading(h, 9780, 4905);
-    h.label(QStringLiteral("NatureLbl"), QStringLiteral("Payment Type"), 0, 1872, 1440, 285).size(9).italic();
-    h.field(QStringLiteral("text3"), QStringLiteral("text3"), 1440, 1872, 1590, 285).size(9).bold();
-    h.label(QStringLiteral("Label3"), QStringLiteral("Cheque No."), 3744, 1872, 1155, 285).size(9).italic();
-    h.field(QStringLiteral("chqno"), QStringLiteral("chqno"), 4896, 1872, 2295, 285).size(9).bold();
-    h.label(QStringLiteral("Label4"), QStringLiteral("Dated"), 7632, 1872, 720, 285).size(9).italic();
-    h.field(QStringLiteral("chqdt"), QStringLiteral("chqdt"), 8352, 1872, 1440, 285).size(9).bold();
-    h.field(QStringLiteral("cstatus"), QStringLiteral("cstatus"), 0, 2016, 9795, 720).center().size(27.75).bold().italic();
-    h.label(QStringLiteral("Label5"), QStringLiteral("Drawn On"), 0, 2160, 1440, 285).size(9).italic();
-    h.field(QStringLiteral("chqbank"), QStringLiteral("chqbank"), 1440, 2160, 8355, 285).size(9).bold();
+    CashBankNote::chequeRows(h, 1872, {.caption = 1440, .nature = 1590, .number = 2295, .date = 1440, .bank = 8355});
     h.line(QStringLiteral("Line1"), 0, 2592, 9780, 0);
     h.label(QStringLiteral("PartyName"), QStringLiteral("Received From"), 0, 2592, 4320, 285).size(9).italic();
     h.label(QStringLiteral("AmtLbl"), QStringLiteral("Amount"), 7920, 2592, 1872, 285).right().size(9).italic();

@@ -40,15 +40,7 @@ ReportLayout layout()
     CashBankNote::noteHeading(d, 9792, 4899);
     d.label(QStringLiteral("PartyName"), QStringLiteral("Received From"), 0, 1872, 1584, 285).size(9).italic();
     d.field(QStringLiteral("text1"), QStringLiteral("text1"), 1584, 1872, 8205, 285).size(9).bold();
-    d.label(QStringLiteral("NatureLbl"), QStringLiteral("Payment Type"), 0, 2160, 1584, 285).size(9).italic();
-    d.field(QStringLiteral("text3"), QStringLiteral("text3"), 1584, 2160, 2016, 285).size(9).bold();
-    d.label(QStringLiteral("Label3"), QStringLiteral("Cheque No."), 3744, 2160, 1155, 285).size(9).italic();
-    d.field(QStringLiteral("chqno"), QStringLiteral("chqno"), 4896, 2160, 2298, 285).size(9).bold();
-    d.label(QStringLiteral("Label4"), QStringLiteral("Dated"), 7632, 2160, 720, 285).size(9).italic();
-    d.field(QStringLiteral("chqdt"), QStringLiteral("chqdt"), 8352, 2160, 1437, 285).size(9).bold();
-    d.field(QStringLiteral("cstatus"), QStringLiteral("cstatus"), 0, 2304, 9795, 720).center().size(27.75).bold().italic();
-    d.label(QStringLiteral("Label5"), QStringLiteral("Drawn On"), 0, 2448, 1584, 285).size(9).italic();
-    d.field(QStringLiteral("chqbank"), QStringLiteral("chqbank"), 1584, 2448, 8211, 285).size(9).bold();
+    CashBankNote::chequeRows(d, 2160, {.caption = 1584, .nature = 2016, .number = 2298, .date = 1437, .bank = 8211});
     d.label(QStringLiteral("Label6"), QStringLiteral("Against Invoices"), 0, 2736, 1584, 285).size(9).italic();
     d.field(QStringLiteral("Text8"), QStringLiteral("Text8"), 1584, 2736, 8211, 285).size(9).bold();
     d.label(QStringLiteral("Label7"), QStringLiteral("Remarks"), 0, 3024, 1584, 285).size(9).italic();

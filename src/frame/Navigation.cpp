@@ -2,6 +2,7 @@
 
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/RightsCheck.h"
@@ -369,7 +370,7 @@ void Navigation::showEvent(QShowEvent* event)
     if (m_placed) return;
     m_placed = true;
     // At the top-left corner of the main window's client area.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 void Navigation::closeEvent(QCloseEvent* event)

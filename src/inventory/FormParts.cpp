@@ -1,18 +1,15 @@
 #include "inventory/FormParts.h"
 
 #include "common/controls/MasterDataFrame.h"
+#include "common/controls/WindowPlacement.h"
 
 #include <QMainWindow>
-#include <QMdiSubWindow>
 
 namespace FormParts {
 
 void placeTopLeft(QWidget* window)
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-        sub->move(0, 0);
-        return;
-    }
+    if (WindowPlacement::toTopLeft(window)) return;
     QWidget* owner = window->parentWidget();
     if (!owner || !window->isWindow()) return;
     QWidget* area = owner;

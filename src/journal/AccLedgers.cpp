@@ -5,6 +5,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/DefaultReportPeriod.h"
 #include "common/documents/OpenDocumentByTranType.h"
 #include "common/printing/ReportHandOver.h"
@@ -26,7 +27,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -186,7 +186,7 @@ AccLedgers::AccLedgers(LoginContext& ctx, QWidget* parent, Kind kind)
 void AccLedgers::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 QSize AccLedgers::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(1000, 600)); }

@@ -5,6 +5,9 @@
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/controls/Twips.h"
+#include "common/controls/WindowPlacement.h"
+#include "common/documents/DocumentFormLayout.h"
+#include "common/documents/DocumentLists.h"
 #include "common/documents/PettyLineGrid.h"
 #include "common/printing/VoucherPrint.h"
 #include "common/session/LoginContext.h"
@@ -24,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -164,14 +166,13 @@ void GeneralJournal::buildLayout()
 
     QList<QWidget*> tabs = {DocNo, TrDate, JobList, Desc, EmpList, Grid, CancelOption};
     for (QPushButton* b : order) tabs << b;
-    for (int i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
+    chainTabOrder(tabs);
 }
 
 void GeneralJournal::fillLists()
 {
     try {
-        fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
-        fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
+        fillDocumentLists(ctx().ZELKconn, JobList, EmpList);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
@@ -180,7 +181,7 @@ void GeneralJournal::fillLists()
 void GeneralJournal::showEvent(QShowEvent* event)
 {
     DocumentEntryForm::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 QSize GeneralJournal::sizeHint() const { return DocumentEntryForm::sizeHint().expandedTo(QSize(1000, 620)); }

@@ -5,6 +5,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
 #include "common/session/WindowRegistry.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -181,7 +181,7 @@ void BillofMaterial::buildLayout()
 void BillofMaterial::showEvent(QShowEvent* event)
 {
     DocumentEntryForm::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 void BillofMaterial::clearDocument()

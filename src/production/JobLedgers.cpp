@@ -4,6 +4,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/OpenDocumentByTranType.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -122,7 +122,7 @@ JobLedgers::JobLedgers(LoginContext& ctx, QWidget* parent)
 void JobLedgers::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 QSize JobLedgers::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(1000, 600)); }

@@ -5,7 +5,9 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/AmountLimits.h"
+#include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/printing/VoucherPrint.h"
 #include "common/session/LoginContext.h"
@@ -27,7 +29,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -233,9 +234,7 @@ void Production::buildLayout()
 void Production::fillLists()
 {
     try {
-        fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
-        fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
-        fillBoundList(LocationList, ctx().ZELKconn, BoundListQueries::Locations);
+        fillDocumentLists(ctx().ZELKconn, JobList, EmpList, LocationList);
         for (QComboBox* list : IHead) fillBoundList(list, ctx().ZELKconn, AccountsQuery);
         fillBoundList(PartyList, ctx().ZELKconn, PartiesQuery);
     } catch (const DbError& e) {
@@ -249,7 +248,7 @@ void Production::showEvent(QShowEvent* event)
     // The product grid shows its one line and no more.
     GridOut->setFixedHeight(GridOut->horizontalHeader()->height() + GridOut->rowHeight(0) + 2 * GridOut->frameWidth()
                             + (GridOut->horizontalScrollBar()->isVisible() ? GridOut->horizontalScrollBar()->height() : 0));
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 void Production::clearDocument()

@@ -6,6 +6,7 @@
 #include "common/controls/FormTheme.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/DocumentAccountBoxes.h"
 #include "common/documents/DocumentFormLayout.h"
 #include "common/documents/DocumentLists.h"
@@ -263,9 +264,8 @@ void PurchaseDocumentForm::fillLists()
 void PurchaseDocumentForm::showEvent(QShowEvent* event)
 {
     DocumentEntryForm::showEvent(event);
+    if (!WindowPlacement::toTopLeft(this)) return;
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!sub) return;
-    sub->move(0, 0);
     // The window takes the main window's client area when it first shows,
     // so its lines and totals have room.
     if (!m_sized && sub->mdiArea()) {

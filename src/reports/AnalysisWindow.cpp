@@ -5,7 +5,9 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/DefaultReportPeriod.h"
+#include "common/documents/DocumentFormLayout.h"
 #include "common/documents/OpenDocumentByTranType.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/reporting/ReportFilterBoxes.h"
@@ -29,7 +31,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -296,7 +297,7 @@ AnalysisWindow::AnalysisWindow(LoginContext& ctx, const Config& config, QWidget*
     order << SelectionOpt3 << DateFrom << DateTo << ViewBttn << DetailGrid << PrintBttn;
     if (LedgerBttn) order << LedgerBttn << TrialBttn;
     if (Filters->box(JobBox)) order << Filters->box(JobBox) << Filters->list(JobBox);
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(order);
 
     connect(SelectionOpt0, &QCheckBox::toggled, this, [this](bool on) {
         ACodeTxt->setEnabled(on);
@@ -331,7 +332,7 @@ AnalysisWindow::AnalysisWindow(LoginContext& ctx, const Config& config, QWidget*
 void AnalysisWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 QSize AnalysisWindow::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(990, 640)).boundedTo(QSize(1010, 700)); }

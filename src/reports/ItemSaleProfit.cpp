@@ -5,6 +5,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/DefaultReportPeriod.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/reporting/ReportFilterBoxes.h"
@@ -28,7 +29,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -218,7 +218,7 @@ ItemSaleProfit::ItemSaleProfit(LoginContext& ctx, QWidget* parent)
 void ItemSaleProfit::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 QSize ItemSaleProfit::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(990, 620)).boundedTo(QSize(1010, 700)); }

@@ -4,6 +4,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/DefaultReportPeriod.h"
 #include "common/controls/EnterRuns.h"
 #include "common/printing/ExcelExport.h"
@@ -30,7 +31,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -273,7 +273,7 @@ AccBalances::AccBalances(LoginContext& ctx, QWidget* parent)
 void AccBalances::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 QSize AccBalances::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(1000, 600)); }

@@ -5,6 +5,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/reporting/ReportFilterBoxes.h"
 #include "common/reporting/ReportTotalsFrame.h"
@@ -25,7 +26,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -180,7 +180,7 @@ AgingWindow::AgingWindow(LoginContext& ctx, OpenItemTable side, QWidget* parent)
 void AgingWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 QSize AgingWindow::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(1000, 600)); }

@@ -3,6 +3,7 @@
 #include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/DocumentTotals.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -135,7 +135,7 @@ PostingContext StockDocumentForm::postingContext() const
 void StockDocumentForm::showEvent(QShowEvent* event)
 {
     DocumentEntryForm::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 void StockDocumentForm::DocumentTotals()

@@ -3,6 +3,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/DebitCreditTotals.h"
 #include "common/documents/DocumentStore.h"
 #include "common/documents/PettyLineGrid.h"
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -369,7 +369,7 @@ void OpeningBalancesAcc::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // At the top left corner of the main window's work area.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 void OpeningBalancesAcc::closeEvent(QCloseEvent* event)

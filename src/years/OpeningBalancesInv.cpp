@@ -3,6 +3,7 @@
 #include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/AmountLimits.h"
 #include "common/documents/DocumentStore.h"
 #include "common/documents/ItemLineGrid.h"
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -351,7 +351,7 @@ void OpeningBalancesInv::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // At the top left corner of the main window's work area.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 void OpeningBalancesInv::closeEvent(QCloseEvent* event)

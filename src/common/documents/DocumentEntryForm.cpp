@@ -4,6 +4,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/DateTyping.h"
 #include "common/controls/DigitsOnlyBox.h"
+#include "common/documents/DocumentFormLayout.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/RightsCheck.h"
@@ -154,7 +155,7 @@ void DocumentEntryForm::startWindow()
     // box focused, so that a keyboard user types at once.
     const QList<QWidget*> own = tabOrder();
     const QList<QWidget*> order = own.isEmpty() ? defaultTabOrder() : own;
-    for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+    chainTabOrder(order);
     if (QWidget* first = own.isEmpty() ? firstTabStop() : own.first()) first->setFocus(Qt::OtherFocusReason);
     LastSavedTranNo = 0;
     NewDocument();

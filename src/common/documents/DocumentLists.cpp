@@ -4,7 +4,7 @@
 
 void fillDocumentLists(const QSqlDatabase& db, QComboBox* jobs, QComboBox* employees, QComboBox* locations)
 {
-    fillBoundList(jobs, db, BoundListQueries::ActiveJobs);
-    fillBoundList(employees, db, BoundListQueries::ActiveEmployees);
-    fillBoundList(locations, db, BoundListQueries::Locations);
+    if (jobs) fillBoundList(jobs, db, BoundListQueries::ActiveJobs);
+    if (employees) fillBoundList(employees, db, BoundListQueries::ActiveEmployees);
+    if (locations) fillBoundList(locations, db, BoundListQueries::Locations);
 }

@@ -4,6 +4,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/CompanySettings.h"
 #include "common/session/LoginContext.h"
@@ -189,8 +190,7 @@ QLayout* PartyDocumentForm::buttonRows(const QList<QPushButton*>& order)
 void PartyDocumentForm::fillLists()
 {
     try {
-        if (JobList) fillBoundList(JobList, ctx().ZELKconn, BoundListQueries::ActiveJobs);
-        if (EmpList) fillBoundList(EmpList, ctx().ZELKconn, BoundListQueries::ActiveEmployees);
+        fillDocumentLists(ctx().ZELKconn, JobList, EmpList);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }

@@ -5,6 +5,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/DefaultReportPeriod.h"
 #include "common/session/LoginContext.h"
 
@@ -18,7 +19,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -242,7 +242,7 @@ void ReportWindowFrame::showEvent(QShowEvent* event)
         fitColumns(DetailGrid, m_description.columns);
         if (DetailGrid2) fitColumns(DetailGrid2, m_description.detailColumns);
     }
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(0, 0);
+    WindowPlacement::toTopLeft(this);
 }
 
 QSize ReportWindowFrame::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(1000, 600)); }
