@@ -29,11 +29,7 @@ Snapshot Snapshot::read(const QSqlDatabase& db, qint64 tranNo)
     if (!head.next())
         throw DbError(DbError::Kind::Other, QStringLiteral("The saved production was not found; nothing was printed."));
     Snapshot s;
-    s.tranNo = tranNo;
-    s.docNo = head.text(QStringLiteral("DocNo"));
-    s.date = head.date(QStringLiteral("TranDate"));
-    s.remarks = head.text(QStringLiteral("Desc"));
-    s.cancelled = head.value(QStringLiteral("Cancel")).toInt() != 0;
+    s.readHeading(head, tranNo);
     s.labour = head.amount(QStringLiteral("Carriage"));
     s.overhead = head.amount(QStringLiteral("Received"));
     s.outsourcing = head.amount(QStringLiteral("Balance"));

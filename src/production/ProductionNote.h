@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/printing/StoredNoteHeading.h"
 #include "data/Amount.h"
 #include "pageengine/ReportData.h"
 #include "pageengine/ReportLayout.h"
@@ -26,17 +27,12 @@ inline const QString LayoutName = QStringLiteral("ProdAssembly");
 // Serial. A component fills Qty, unit, Rate, grossamt and valueout; the
 // product Qtyout, unitout, Rateout, grossamtout and valuein; the other side
 // stays empty (its value 0).
-struct Snapshot {
-    qint64 tranNo = 0;
-    QString docNo;
-    QDate date;
+struct Snapshot : StoredNoteHeading {
     QString location;
-    QString remarks;
     Amount labour;
     Amount overhead;
     Amount outsourcing;
     QString party;
-    bool cancelled = false;
     ReportData lines;
 
     // Throws DbError, also when there is no such run.

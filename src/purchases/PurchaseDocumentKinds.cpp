@@ -10,16 +10,9 @@ namespace {
 
 ItemLineConfig purchaseLines()
 {
-    ItemLineConfig l;
+    ItemLineConfig l = ItemLineConfig::wideColumns();
     l.quantityField = QStringLiteral("StockIn");
     l.priceColumn = QStringLiteral("PurchasePrice");
-    l.captions = {QStringLiteral("           Item Code"), QStringLiteral("flowid"),
-                  QStringLiteral("  Description"),        QStringLiteral("           Quantity"),
-                  QStringLiteral("  Unit"),               QStringLiteral("               Rate"),
-                  QStringLiteral("             Amount"),  QStringLiteral("Disc %"),
-                  QStringLiteral("  Discount"),           QStringLiteral("Value Excl. Tax"),
-                  QStringLiteral("                           Packing Detail")};
-    l.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
     l.stockPanel = false;
     l.stockHistory = false;
     l.shortStockWarning = false;

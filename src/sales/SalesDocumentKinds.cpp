@@ -10,14 +10,7 @@ namespace {
 
 ItemLineConfig salesLines()
 {
-    ItemLineConfig l;
-    l.captions = {QStringLiteral("           Item Code"), QStringLiteral("flowid"),
-                  QStringLiteral("  Description"),        QStringLiteral("           Quantity"),
-                  QStringLiteral("  Unit"),               QStringLiteral("               Rate"),
-                  QStringLiteral("             Amount"),  QStringLiteral("Disc %"),
-                  QStringLiteral("  Discount"),           QStringLiteral("Value Excl. Tax"),
-                  QStringLiteral("                           Packing Detail")};
-    l.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
+    ItemLineConfig l = ItemLineConfig::wideColumns();
     l.vatInclusive = false;
     return l;
 }

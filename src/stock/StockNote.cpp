@@ -47,11 +47,7 @@ Snapshot Snapshot::read(const QSqlDatabase& db, qint64 tranNo, const Kind& kind,
     if (!head.next())
         throw DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found; nothing was printed."));
     Snapshot s;
-    s.tranNo = tranNo;
-    s.docNo = head.text(QStringLiteral("DocNo"));
-    s.date = head.date(QStringLiteral("TranDate"));
-    s.remarks = head.text(QStringLiteral("Desc"));
-    s.cancelled = head.value(QStringLiteral("Cancel")).toInt() != 0;
+    s.readHeading(head, tranNo);
     // An adjustment's one location is written to both columns.
     s.location = kind.transfer ? head.text(QStringLiteral("FromName")) : head.text(QStringLiteral("ToName"));
     s.locationTo = kind.transfer ? head.text(QStringLiteral("ToName")) : QString();

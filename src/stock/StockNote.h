@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/printing/StoredNoteHeading.h"
 #include "pageengine/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
@@ -31,15 +32,10 @@ const Kind& transfer();
 // of its location(s), the words as the window shows them (currency name,
 // words, " only."), and the stored lines that carry the kind's quantity, in
 // Serial order (for a transfer: its out rows).
-struct Snapshot {
-    qint64 tranNo = 0;
-    QString docNo;
-    QDate date;
+struct Snapshot : StoredNoteHeading {
     QString location;   // the document's location; for a transfer the source
     QString locationTo; // a transfer's target
-    QString remarks;
     QString words;
-    bool cancelled = false;
     ReportData lines;
 
     // Throws DbError, also when there is no such document.

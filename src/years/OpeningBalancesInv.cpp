@@ -33,25 +33,12 @@ namespace {
 // unit, rate at the item's unit cost, amount.
 ItemLineConfig gridConfig()
 {
-    ItemLineConfig c;
-    c.quantityField = QStringLiteral("StockIn");
-    c.priceColumn = QStringLiteral("ValuationCost2");
-    c.captions = {QStringLiteral("           Item Code"), QStringLiteral("flowid"),
-                  QStringLiteral("  Description"),       QStringLiteral("           Quantity"),
-                  QStringLiteral("  Unit"),              QStringLiteral("               Rate"),
-                  QStringLiteral("             Amount"), QStringLiteral("Disc %"),
-                  QStringLiteral("Discount"),            QStringLiteral("Value Excl. Tax"),
-                  QStringLiteral("Packing Detail")};
-    c.hiddenColumns = {ItemLineModel::ColFlowId, ItemLineModel::ColDiscRate, ItemLineModel::ColDiscount,
-                       ItemLineModel::ColNet, ItemLineModel::ColPacking};
-    c.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
-    c.stockPanel = false;
-    c.shortStockWarning = false;
-    c.vatInclusive = false;
-    c.listPlacement = ItemLineConfig::ListPlacement::BelowUpperRows;
+    ItemLineConfig c = ItemLineConfig::costed(QStringLiteral("StockIn"), QStringLiteral("ValuationCost2"));
+    // The hidden columns' captions as this grid names them.
+    c.captions[ItemLineModel::ColDiscount] = QStringLiteral("Discount");
+    c.captions[ItemLineModel::ColPacking] = QStringLiteral("Packing Detail");
     c.listUpperRows = 10;
     c.listHeightTwips = 3420;
-    c.typedPriceFromDatabase = true;
     return c;
 }
 

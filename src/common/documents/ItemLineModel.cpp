@@ -28,20 +28,26 @@ QString plain(const std::optional<Amount>& a) { return a ? a->toPlain() : QStrin
 
 } // namespace
 
-ItemLineConfig ItemLineConfig::costed(const QString& quantityField, const QString& priceColumn)
+ItemLineConfig ItemLineConfig::wideColumns()
 {
     ItemLineConfig c;
-    c.quantityField = quantityField;
-    c.priceColumn = priceColumn;
     c.captions = {QStringLiteral("           Item Code"), QStringLiteral("flowid"),
                   QStringLiteral("  Description"),       QStringLiteral("           Quantity"),
                   QStringLiteral("  Unit"),              QStringLiteral("               Rate"),
                   QStringLiteral("             Amount"), QStringLiteral("Disc %"),
                   QStringLiteral("  Discount"),          QStringLiteral("Value Excl. Tax"),
                   QStringLiteral("                           Packing Detail")};
+    c.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
+    return c;
+}
+
+ItemLineConfig ItemLineConfig::costed(const QString& quantityField, const QString& priceColumn)
+{
+    ItemLineConfig c = wideColumns();
+    c.quantityField = quantityField;
+    c.priceColumn = priceColumn;
     c.hiddenColumns = {ItemLineModel::ColFlowId, ItemLineModel::ColDiscRate, ItemLineModel::ColDiscount,
                        ItemLineModel::ColNet, ItemLineModel::ColPacking};
-    c.widthsTwips = {1995, 1515, 5640, 1800, 600, 1800, 1995, 705, 1005, 1305, 3795};
     c.lineSlots = 200;
     c.stockPanel = false;
     c.shortStockWarning = false;

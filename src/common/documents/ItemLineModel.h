@@ -120,6 +120,10 @@ struct ItemLineConfig {
     // warning, no VAT step, the list under the upper rows and above the lower
     // ones.
     static ItemLineConfig costed(const QString& quantityField, const QString& priceColumn);
+    // The wide columns of the costed, order and dispatch grids: the
+    // captions "Amount" and "Value Excl. Tax", a wide description and the
+    // widths that go with them; everything else as by default.
+    static ItemLineConfig wideColumns();
 };
 
 // The lines of a stock document with the rules of their cells: which cells

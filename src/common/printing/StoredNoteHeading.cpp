@@ -1,0 +1,12 @@
+#include "common/printing/StoredNoteHeading.h"
+
+#include "data/Sql.h"
+
+void StoredNoteHeading::readHeading(const Sql& row, qint64 tran)
+{
+    tranNo = tran;
+    docNo = row.text(QStringLiteral("DocNo"));
+    date = row.date(QStringLiteral("TranDate"));
+    remarks = row.text(QStringLiteral("Desc"));
+    cancelled = row.value(QStringLiteral("Cancel")).toInt() != 0;
+}
