@@ -221,58 +221,40 @@ void PartyWindow::buildAccountFields()
     const Field code{QStringLiteral("Account Code"), AccCode};
     const Field name{QStringLiteral("Account Name"), AccCodeTxt};
 
+    // The contact person and address, and the telephone-to-website run,
+    // stand alike on every kind (the bank's website caption has a blank).
+    const QList<Field> person{box(0, QStringLiteral("Contact Person")), box(1, QStringLiteral("Address"))};
+    const auto phones = [&box](const QString& website) {
+        return QList<Field>{box(5, QStringLiteral("Telephone")), box(6, QStringLiteral("Mobile")),
+                            box(7, QStringLiteral("Fax ")),      box(8, QStringLiteral("E-Mail")),
+                            box(9, website)};
+    };
+    const QList<Field> tax{box(10, m_kind.taxLabel), box(11, QStringLiteral("N.T.N. "))};
+
     QList<Field> fields;
     switch (m_kind.type) {
     case PartyKind::Type::Customers:
-        fields = {code,
-                  name,
-                  box(0, QStringLiteral("Contact Person")),
-                  box(1, QStringLiteral("Address")),
-                  {QStringLiteral("Region"), RegionList1, RegionBttn},
-                  {QStringLiteral("Sub-Region"), RegionList2},
-                  box(5, QStringLiteral("Telephone")),
-                  box(6, QStringLiteral("Mobile")),
-                  box(7, QStringLiteral("Fax ")),
-                  box(8, QStringLiteral("E-Mail")),
-                  box(9, QStringLiteral("Website")),
-                  box(10, m_kind.taxLabel),
-                  box(11, QStringLiteral("N.T.N. ")),
-                  {QStringLiteral("Business Sector"), SectorList, SectorBttn},
-                  {QStringLiteral("Acc. Manager"), EmpList, EmpBttn},
-                  box(12, QStringLiteral("Credit Limit")),
-                  box(13, QStringLiteral("Credit Terms ")),
-                  box(14, QStringLiteral("Remarks"))};
+        fields = QList<Field>{code, name} + person
+                 + QList<Field>{{QStringLiteral("Region"), RegionList1, RegionBttn}, {QStringLiteral("Sub-Region"), RegionList2}}
+                 + phones(QStringLiteral("Website")) + tax
+                 + QList<Field>{{QStringLiteral("Business Sector"), SectorList, SectorBttn},
+                                {QStringLiteral("Acc. Manager"), EmpList, EmpBttn},
+                                box(12, QStringLiteral("Credit Limit")),
+                                box(13, QStringLiteral("Credit Terms ")),
+                                box(14, QStringLiteral("Remarks"))};
         break;
     case PartyKind::Type::Suppliers:
-        fields = {code,
-                  name,
-                  box(0, QStringLiteral("Contact Person")),
-                  box(1, QStringLiteral("Address")),
-                  box(5, QStringLiteral("Telephone")),
-                  box(6, QStringLiteral("Mobile")),
-                  box(7, QStringLiteral("Fax ")),
-                  box(8, QStringLiteral("E-Mail")),
-                  box(9, QStringLiteral("Website")),
-                  box(10, m_kind.taxLabel),
-                  box(11, QStringLiteral("N.T.N. ")),
-                  box(13, QStringLiteral("Credit Terms ")),
-                  box(14, QStringLiteral("Remarks"))};
+        fields = QList<Field>{code, name} + person + phones(QStringLiteral("Website")) + tax
+                 + QList<Field>{box(13, QStringLiteral("Credit Terms ")), box(14, QStringLiteral("Remarks"))};
         break;
     case PartyKind::Type::Banks:
-        fields = {code,
-                  name,
-                  box(13, QStringLiteral("Bank Name")),
-                  box(2, QStringLiteral("Branch")),
-                  box(3, QStringLiteral("Account Title")),
-                  box(4, QStringLiteral("Account No.")),
-                  box(0, QStringLiteral("Contact Person")),
-                  box(1, QStringLiteral("Address")),
-                  box(5, QStringLiteral("Telephone")),
-                  box(6, QStringLiteral("Mobile")),
-                  box(7, QStringLiteral("Fax ")),
-                  box(8, QStringLiteral("E-Mail")),
-                  box(9, QStringLiteral("Website ")),
-                  box(14, QStringLiteral("Remarks"))};
+        fields = QList<Field>{code,
+                              name,
+                              box(13, QStringLiteral("Bank Name")),
+                              box(2, QStringLiteral("Branch")),
+                              box(3, QStringLiteral("Account Title")),
+                              box(4, QStringLiteral("Account No."))}
+                 + person + phones(QStringLiteral("Website ")) + QList<Field>{box(14, QStringLiteral("Remarks"))};
         break;
     }
 
