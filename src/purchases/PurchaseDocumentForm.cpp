@@ -11,6 +11,7 @@
 #include "common/documents/DocumentFormLayout.h"
 #include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
+#include "common/documents/TradeDocumentBoxes.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/documents/PartyBalanceBox.h"
 #include "common/documents/ReferenceLookup.h"
@@ -374,35 +375,13 @@ std::optional<Refusal> PurchaseDocumentForm::checkDocument()
 PurchaseDocument PurchaseDocumentForm::document() const
 {
     PurchaseDocument d;
+    readTradeBoxes(*this, d);
     d.bill = m_kind.isBill();
-    d.docNo = DocNo->text();
-    d.date = TrDate->date();
-    d.d1 = D1->text();
-    d.d1Date = D1Dt->text();
-    d.d2 = D2->text();
-    if (D2Dt) d.d2Date = D2Dt->text();
     if (D2DtDate) d.returnedBillDate = D2DtDate->date();
     if (NoteType) d.nature = ReturnNoteParts::nature(NoteType) == RateAdjustment ? PurchaseDocument::RateAdjustment
                                                                                   : PurchaseDocument::GoodsReturned;
-    d.terms = Terms->text();
     d.expenseCode = IncomeCode->text();
     d.expenseName = IncomeAcc->text();
-    d.partyCode = PartyCodeTxt->text();
-    d.partyName = PartyNameTxt->text();
-    d.partyAddress = PartyAddress->toPlainText();
-    d.partyTel = PartyTel->text();
-    d.location = boundId(LocationList);
-    d.employee = boundId(EmpList);
-    d.job = boundId(JobList);
-    d.remarks = Desc->toPlainText();
-    d.cancelled = CancelOption->isChecked();
-    d.grossTotal = GTotal->text();
-    d.discount = Discount->text();
-    d.carriage = Carriage->text();
-    d.netTotal = NetTotal->text();
-    d.received = Received->text();
-    d.balance = Balance->text();
-    d.lines = Grid->lines()->lines();
     return d;
 }
 

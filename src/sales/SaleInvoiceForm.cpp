@@ -6,6 +6,7 @@
 #include "common/controls/DocumentFieldBoxes.h"
 #include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
+#include "common/documents/TradeDocumentBoxes.h"
 #include "common/documents/TotalsBoxes.h"
 #include "common/session/CompanySettings.h"
 #include "common/session/LoginContext.h"
@@ -188,33 +189,11 @@ void SaleInvoiceForm::finishEntry() { Grid->finishEditing(); }
 SaleInvoice SaleInvoiceForm::invoice() const
 {
     SaleInvoice inv;
-    inv.docNo = DocNo->text();
-    inv.date = TrDate->date();
+    readTradeBoxes(*this, inv);
     inv.kind = InvTypeList->currentIndex();
-    inv.d1 = D1->text();
-    inv.d1Date = D1Dt->text();
-    inv.d2 = D2->text();
-    inv.d2Date = D2Dt->text();
-    inv.terms = Terms->text();
     inv.incomeCode = IncomeCode->text();
     inv.incomeName = IncomeAcc->text();
-    inv.partyCode = PartyCodeTxt->text();
-    inv.partyName = PartyNameTxt->text();
-    inv.partyAddress = PartyAddress->toPlainText();
-    inv.partyTel = PartyTel->text();
     inv.payMode = PayMode->currentIndex();
-    inv.location = boundId(LocationList);
-    inv.employee = boundId(EmpList);
-    inv.job = boundId(JobList);
-    inv.remarks = Desc->toPlainText();
-    inv.cancelled = CancelOption->isChecked();
-    inv.grossTotal = GTotal->text();
-    inv.discount = Discount->text();
-    inv.carriage = Carriage->text();
-    inv.netTotal = NetTotal->text();
-    inv.received = Received->text();
-    inv.balance = Balance->text();
-    inv.lines = Grid->lines()->lines();
     return inv;
 }
 
