@@ -2,22 +2,6 @@
 
 #include "data/Dates.h"
 
-void JournalModel::setJournal(JournalQuery::Journal journal)
-{
-    beginResetModel();
-    m_journal = std::move(journal);
-    endResetModel();
-}
-
-const JournalQuery::Row* JournalModel::row(int r) const
-{
-    return r >= 0 && r < m_journal.rows.size() ? &m_journal.rows[r] : nullptr;
-}
-
-int JournalModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_journal.rows.size()); }
-
-int JournalModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
 QVariant JournalModel::data(const QModelIndex& index, int role) const
 {
     const JournalQuery::Row* r = index.isValid() ? row(index.row()) : nullptr;

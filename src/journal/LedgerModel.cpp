@@ -4,26 +4,8 @@
 
 void LedgerModel::read(const QSqlDatabase& db, int fyid, qint64 accCode, std::optional<std::pair<QDate, QDate>> period)
 {
-    beginResetModel();
-    try {
-        LedgerQuery::read(m_ledger, db, fyid, accCode, period);
-    } catch (...) {
-        // Part of the lines may be written over: show none.
-        m_ledger = Ledger();
-        endResetModel();
-        throw;
-    }
-    endResetModel();
+    refillContent([&](Ledger& ledger) { LedgerQuery::read(ledger, db, fyid, accCode, period); });
 }
-
-const LedgerRow* LedgerModel::row(int r) const
-{
-    return r >= 0 && r < m_ledger.rows.size() ? &m_ledger.rows[r] : nullptr;
-}
-
-int LedgerModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_ledger.rows.size()); }
-
-int LedgerModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant LedgerModel::data(const QModelIndex& index, int role) const
 {

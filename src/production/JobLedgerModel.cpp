@@ -2,22 +2,6 @@
 
 #include "data/Dates.h"
 
-void JobLedgerModel::setLedger(JobLedger ledger)
-{
-    beginResetModel();
-    m_ledger = std::move(ledger);
-    endResetModel();
-}
-
-const JobLedgerRow* JobLedgerModel::row(int r) const
-{
-    return r >= 0 && r < m_ledger.rows.size() ? &m_ledger.rows[r] : nullptr;
-}
-
-int JobLedgerModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_ledger.rows.size()); }
-
-int JobLedgerModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
 QVariant JobLedgerModel::data(const QModelIndex& index, int role) const
 {
     const JobLedgerRow* r = index.isValid() ? row(index.row()) : nullptr;

@@ -47,16 +47,9 @@ Amount amountOf(const QVariant& v) { return v.metaType() == QMetaType::fromType<
 } // namespace
 
 AnalysisModel::AnalysisModel(bool purchase, QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowsTableModel(ColumnCount, parent)
     , m_purchase(purchase)
 {
-}
-
-void AnalysisModel::setRows(const ReportData& rows)
-{
-    beginResetModel();
-    m_rows = rows;
-    endResetModel();
 }
 
 QList<int> AnalysisModel::widthsTwips()
@@ -66,14 +59,11 @@ QList<int> AnalysisModel::widthsTwips()
     return w;
 }
 
-int AnalysisModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
-int AnalysisModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
 QVariant AnalysisModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= ColumnCount) return {};
+    if (!index.isValid() || index.row() >= rows().size() || index.column() >= ColumnCount) return {};
     const Column& c = (m_purchase ? PurchaseColumns : SaleColumns)[index.column()];
-    const QVariant v = m_rows[index.row()].value(QString::fromLatin1(c.field));
+    const QVariant v = rows()[index.row()].value(QString::fromLatin1(c.field));
     switch (role) {
     case Qt::DisplayRole:
         if (c.format) return amountOf(v).format(c.format);

@@ -163,16 +163,11 @@ AnalysisWindow::AnalysisWindow(LoginContext& ctx, const Config& config, QWidget*
 
     // The item: the kind's items of every status in the list (a code of the
     // other kind typed in full is still recognised).
-    CodeLookupBox::Config ic;
-    ic.kind = CodeLookupBox::Kind::Item;
+    CodeLookupBox::Config ic = CodeLookupBox::stockItem();
     ic.items = config.items;
     ic.maxLength = 25;
     ic.listWidthTwips = 7680;
     ic.listHeightTwips = 3660;
-    ic.codeName = QStringLiteral("ICode");
-    ic.nameName = QStringLiteral("IName");
-    ic.listName = QStringLiteral("ItemCodeList");
-    ic.timerName = QStringLiteral("IListTimer");
     Item = new CodeLookupBox(ctx, ic, this);
     ICode = Item->codeBox();
     IName = Item->nameBox();

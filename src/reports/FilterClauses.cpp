@@ -57,3 +57,29 @@ void FilterClauses::bind(Sql& q) const
 {
     for (const auto& [placeholder, value] : m_values) q.bind(placeholder, value);
 }
+
+TradeDocuments::TradeDocuments(const ReportSide& side, const FilterValues& filters)
+    : m_side(side)
+    , m_clauses(side, filters)
+{
+}
+
+QString TradeDocuments::joins() const
+{
+    if (!m_side.isSale()) return {};
+    return QStringLiteral(" LEFT JOIN Employees e ON e.EmpID = t.EmpID INNER JOIN AccLevel3 a ON a.AccCode = t.PartyCode2");
+}
+
+QString TradeDocuments::where() const
+{
+    return QStringLiteral(" WHERE (t.TranType = %1 OR t.TranType = %2) AND t.Cancel = 0 AND t.FYID = :fyid")
+               .arg(m_side.documentType)
+               .arg(m_side.returnType)
+           + m_clauses.text();
+}
+
+void TradeDocuments::bind(Sql& q, int fyid) const
+{
+    q.bind(QStringLiteral(":fyid"), fyid);
+    m_clauses.bind(q);
+}

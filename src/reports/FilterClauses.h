@@ -108,3 +108,29 @@ private:
     QString m_text;
     QList<std::pair<QString, QVariant>> m_values;
 };
+
+// The year's invoices (bills) and returns of a side that are not cancelled
+// and pass the filter boxes, as the trade reports read them (Transactions
+// t): the sale side joins the customer's account (a document counts only
+// when the account exists) and the document's employee, which the clauses
+// test; the purchase side reads the documents alone. The document types are
+// the side's own constants, not input.
+class TradeDocuments {
+public:
+    TradeDocuments(const ReportSide& side, const FilterValues& filters);
+
+    // " FROM Transactions t", the joins and the conditions.
+    QString from() const { return QStringLiteral(" FROM Transactions t") + joins() + where(); }
+    // The account and employee joins (none on the purchase side), for a
+    // query that joins more tables around them.
+    QString joins() const;
+    // " WHERE": the side's two types, not cancelled, in the year :fyid, and
+    // the clauses of the ticked boxes.
+    QString where() const;
+    // Binds the year and the values of the clauses.
+    void bind(Sql& q, int fyid) const;
+
+private:
+    ReportSide m_side;
+    FilterClauses m_clauses;
+};

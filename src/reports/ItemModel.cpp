@@ -1,24 +1,14 @@
 #include "reports/ItemModel.h"
 
 ItemModel::ItemModel(QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowsTableModel(ColumnCount, parent)
 {
 }
-
-void ItemModel::setRows(QList<ItemQuery::Row> rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-}
-
-int ItemModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
-int ItemModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant ItemModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    const ItemQuery::Row& r = m_rows.at(index.row());
+    const ItemQuery::Row& r = rows().at(index.row());
     const int c = index.column();
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter | (c == 1 ? Qt::AlignLeft : c == 0 || c == 3 ? Qt::AlignHCenter : Qt::AlignRight));

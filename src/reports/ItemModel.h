@@ -1,13 +1,12 @@
 #pragma once
 
+#include "common/controls/RowsTableModel.h"
 #include "reports/ItemQuery.h"
-
-#include <QAbstractTableModel>
 
 // The per-item rows for their grid: code, name, quantity, unit, amount and
 // the lowest, highest and average rate. Number cells also give their
 // Amount under Qt::EditRole, which the total sums.
-class ItemModel : public QAbstractTableModel {
+class ItemModel : public RowsTableModel<QList<ItemQuery::Row>> {
     Q_OBJECT
 public:
     static constexpr int ColumnCount = 8;
@@ -15,14 +14,11 @@ public:
 
     explicit ItemModel(QObject* parent = nullptr);
 
-    void setRows(QList<ItemQuery::Row> rows);
-    const QList<ItemQuery::Row>& rows() const { return m_rows; }
+    void setRows(QList<ItemQuery::Row> rows) { resetContent(std::move(rows)); }
+    const QList<ItemQuery::Row>& rows() const { return content(); }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<ItemQuery::Row> m_rows;
 };

@@ -28,11 +28,9 @@ Amount amountOf(const QVariant& v) { return v.metaType() == QMetaType::fromType<
 
 } // namespace
 
-void ItemProfitModel::setRows(const ReportData& rows)
+ItemProfitModel::ItemProfitModel(QObject* parent)
+    : RowsTableModel(ColumnCount, parent)
 {
-    beginResetModel();
-    m_rows = rows;
-    endResetModel();
 }
 
 QList<int> ItemProfitModel::widthsTwips()
@@ -42,14 +40,11 @@ QList<int> ItemProfitModel::widthsTwips()
     return w;
 }
 
-int ItemProfitModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
-int ItemProfitModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
 QVariant ItemProfitModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= ColumnCount) return {};
+    if (!index.isValid() || index.row() >= rows().size() || index.column() >= ColumnCount) return {};
     const Column& c = Columns[index.column()];
-    const QVariant v = m_rows[index.row()].value(QString::fromLatin1(c.field));
+    const QVariant v = rows()[index.row()].value(QString::fromLatin1(c.field));
     switch (role) {
     case Qt::DisplayRole:
         return c.amount ? amountOf(v).format(u"0.00;(0.00)") : v.toString();

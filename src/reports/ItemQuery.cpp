@@ -21,7 +21,7 @@ Amount mean(qint64 sum, qint64 count)
 
 QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
 {
-    const FilterClauses clauses(side, filters);
+    const TradeDocuments documents(side, filters);
     const QString docQty = side.isSale() ? QStringLiteral("f.StockOut") : QStringLiteral("f.StockIn");
     const QString retQty = side.isSale() ? QStringLiteral("f.StockIn") : QStringLiteral("f.StockOut");
     QString sql = QStringLiteral("SELECT i.ItemCode, i.ItemName, COALESCE(i.CatID, '') AS CatID, COALESCE(i.SubCatID, '') AS SubCatID, "
@@ -32,17 +32,12 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const 
                                  "AS ItemValues FROM Transactions t")
                       .arg(side.returnType)
                       .arg(retQty, docQty);
-    if (side.isSale())
-        sql += QStringLiteral(" LEFT JOIN Employees e ON e.EmpID = t.EmpID INNER JOIN AccLevel3 a ON a.AccCode = t.PartyCode2");
-    sql += QStringLiteral(" INNER JOIN StockFlow f ON f.TranNo = t.TranNo INNER JOIN StockLevel3 i ON i.ItemCode = f.ItemCode"
-                          " WHERE (t.TranType = %1 OR t.TranType = %2) AND t.Cancel = 0 AND t.FYID = :fyid")
-               .arg(side.documentType)
-               .arg(side.returnType);
-    sql += clauses.text();
+    sql += documents.joins();
+    sql += QStringLiteral(" INNER JOIN StockFlow f ON f.TranNo = t.TranNo INNER JOIN StockLevel3 i ON i.ItemCode = f.ItemCode");
+    sql += documents.where();
     sql += QStringLiteral(" GROUP BY i.ItemCode, i.ItemName, i.CatID, i.SubCatID, i.Unit ORDER BY i.ItemCode");
     Sql q(db, sql);
-    q.bind(QStringLiteral(":fyid"), fyid);
-    clauses.bind(q);
+    documents.bind(q, fyid);
     q.exec();
     QList<Row> rows;
     while (q.next()) {

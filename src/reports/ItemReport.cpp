@@ -1,11 +1,9 @@
 #include "reports/ItemReport.h"
 
 #include "common/printing/ExcelExport.h"
-#include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
-#include "data/DbError.h"
 #include "reports/ItemModel.h"
 #include "reports/SalePurchItems.h"
 #include "reports/TradeFilters.h"
@@ -32,41 +30,10 @@ ReportWindowFrame::Description ItemReport::description(const ReportSide& side)
 }
 
 ItemReport::ItemReport(LoginContext& ctx, const ReportSide& side, QWidget* parent)
-    : ReportWindowFrame(ctx, description(side), new ItemModel, parent)
-    , m_side(side)
-    , m_model(static_cast<ItemModel*>(DetailGrid->model()))
+    : TradeRowsReport(ctx, description(side), new ItemModel, side,
+                      {ItemQuery::read, ItemQuery::printData, SalePurchItems::layout, SalePurchItems::initialize}, parent)
 {
     load();
-}
-
-FilterValues ItemReport::filterValues() const { return TradeFilters::values(*Filters, m_side); }
-
-bool ItemReport::ShowReport()
-{
-    try {
-        m_model->setRows(ItemQuery::read(m_ctx.ZELKconn, m_ctx.FYID, m_side, filterValues()));
-    } catch (const DbError& e) {
-        m_ctx.messages().error(e);
-        return false;
-    }
-    return true;
-}
-
-void ItemReport::PrintReport()
-{
-    m_ctx.SaleOrPurchase = m_side.isSale() ? 3 : 1;
-    m_ctx.DetailRepRst.clear();
-    try {
-        m_ctx.DetailRepRst = ItemQuery::printData(m_ctx.ZELKconn, m_ctx.FYID, m_side, filterValues());
-    } catch (const DbError& e) {
-        m_ctx.messages().error(e);
-        return;
-    }
-    ReportLayout layout = SalePurchItems::layout();
-    SalePurchItems::initialize(layout, m_ctx,
-                               {m_side.isSale(), m_side.isSale() ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report"),
-                                TradeFilters::periodLine(*Filters, QDate::currentDate())});
-    ReportHandOver::show(m_ctx, layout, m_ctx.DetailRepRst, ReportHandOver::ByLine::PrintedBy);
 }
 
 void ItemReport::ExportToExcel()

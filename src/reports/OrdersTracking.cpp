@@ -107,14 +107,8 @@ OrdersTracking::OrdersTracking(LoginContext& ctx, const ReportSide& side, QWidge
     // The item box under the order and party boxes.
     POOpt2 = new QCheckBox(QStringLiteral("Inventory Item"), this);
     POOpt2->setObjectName(QStringLiteral("POOpt2"));
-    CodeLookupBox::Config ic;
-    ic.kind = CodeLookupBox::Kind::Item;
-    ic.items = CodeLookupBox::Config::Items::Products;
+    CodeLookupBox::Config ic = CodeLookupBox::stockItem();
     ic.maxLength = 25;
-    ic.codeName = QStringLiteral("ICode");
-    ic.nameName = QStringLiteral("IName");
-    ic.listName = QStringLiteral("ItemCodeList");
-    ic.timerName = QStringLiteral("IListTimer");
     Item = new CodeLookupBox(ctx, ic, this);
     Item->codeBox()->setEnabled(false);
     Item->nameBox()->setEnabled(false);

@@ -1,25 +1,15 @@
 #include "reports/PartyModel.h"
 
 PartyModel::PartyModel(const ReportSide& side, QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowsTableModel(ColumnCount, parent)
     , m_side(side)
 {
 }
 
-void PartyModel::setRows(QList<PartyQuery::Row> rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-}
-
-int PartyModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
-int PartyModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
 QVariant PartyModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    const PartyQuery::Row& r = m_rows.at(index.row());
+    const PartyQuery::Row& r = rows().at(index.row());
     const int c = index.column();
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter | (c == 1 ? Qt::AlignLeft : c == 0 || c == 2 ? Qt::AlignHCenter : Qt::AlignRight));

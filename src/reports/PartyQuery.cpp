@@ -7,17 +7,6 @@ namespace PartyQuery {
 
 namespace {
 
-QString fromWhere(const ReportSide& side, const FilterClauses& clauses)
-{
-    QString s = QStringLiteral(" FROM Transactions t");
-    if (side.isSale())
-        s += QStringLiteral(" LEFT JOIN Employees e ON e.EmpID = t.EmpID INNER JOIN AccLevel3 a ON a.AccCode = t.PartyCode2");
-    s += QStringLiteral(" WHERE (t.TranType = %1 OR t.TranType = %2) AND t.Cancel = 0 AND t.FYID = :fyid")
-             .arg(side.documentType)
-             .arg(side.returnType);
-    return s + clauses.text();
-}
-
 // The document's amounts as the reports read them: an empty stored amount
 // counts 0.
 const QString Net = QStringLiteral("COALESCE(t.TrAmount, 0)");
@@ -37,16 +26,15 @@ QString plainSum(const QString& value, const QString& alias) { return QStringLit
 
 QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
 {
-    const FilterClauses clauses(side, filters);
+    const TradeDocuments documents(side, filters);
     Sql q(db, QStringLiteral("SELECT t.PartyCode2, t.Text1, t.Text2, t.Text4, t.Text5, COUNT(t.DocNo) AS TotInvoices, ")
                   + QStringList{signedSum(side, Net, QStringLiteral("TotTrAmount")), signedSum(side, Vat, QStringLiteral("TotCarriage")),
                                 signedSum(side, ExTax, QStringLiteral("TotExTax")), signedSum(side, Disc, QStringLiteral("TotDiscount")),
                                 signedSum(side, Gross, QStringLiteral("TotGross"))}
                         .join(QStringLiteral(", "))
-                  + fromWhere(side, clauses)
+                  + documents.from()
                   + QStringLiteral(" GROUP BY t.PartyCode2, t.Text1, t.Text2, t.Text4, t.Text5 ORDER BY t.Text1 COLLATE NOCASE"));
-    q.bind(QStringLiteral(":fyid"), fyid);
-    clauses.bind(q);
+    documents.bind(q, fyid);
     q.exec();
     QList<Row> rows;
     while (q.next()) {
@@ -69,7 +57,7 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const 
 
 ReportData printData(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
 {
-    const FilterClauses clauses(side, filters);
+    const TradeDocuments documents(side, filters);
     Sql q(db, QStringLiteral("SELECT t.PartyCode2, t.Text1, t.Text2, t.Text4, COUNT(t.DocNo) AS TotInvoices, ")
                   + QStringList{plainSum(Net, QStringLiteral("TotIncAmount")),
                                 plainSum(Vat, QStringLiteral("TtlCarriage")),
@@ -80,10 +68,9 @@ ReportData printData(const QSqlDatabase& db, int fyid, const ReportSide& side, c
                                 signedSum(side, Disc, QStringLiteral("TotDiscount")),
                                 signedSum(side, Gross, QStringLiteral("TotExTax"))}
                         .join(QStringLiteral(", "))
-                  + QStringLiteral(", t.TranType") + fromWhere(side, clauses)
+                  + QStringLiteral(", t.TranType") + documents.from()
                   + QStringLiteral(" GROUP BY t.PartyCode2, t.Text1, t.Text2, t.Text4, t.TranType ORDER BY t.Text1 COLLATE NOCASE"));
-    q.bind(QStringLiteral(":fyid"), fyid);
-    clauses.bind(q);
+    documents.bind(q, fyid);
     q.exec();
     const ReportData groups =
         ReportRows::read(q, {QStringLiteral("TotIncAmount"), QStringLiteral("TtlCarriage"), QStringLiteral("TtlDiscount"),

@@ -1,11 +1,9 @@
 #include "reports/PartyReport.h"
 
 #include "common/printing/ExcelExport.h"
-#include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
-#include "data/DbError.h"
 #include "reports/PartyModel.h"
 #include "reports/SalePurchParty.h"
 #include "reports/TradeFilters.h"
@@ -35,41 +33,10 @@ ReportWindowFrame::Description PartyReport::description(const ReportSide& side)
 }
 
 PartyReport::PartyReport(LoginContext& ctx, const ReportSide& side, QWidget* parent)
-    : ReportWindowFrame(ctx, description(side), new PartyModel(side), parent)
-    , m_side(side)
-    , m_model(static_cast<PartyModel*>(DetailGrid->model()))
+    : TradeRowsReport(ctx, description(side), new PartyModel(side), side,
+                      {PartyQuery::read, PartyQuery::printData, SalePurchParty::layout, SalePurchParty::initialize}, parent)
 {
     load();
-}
-
-FilterValues PartyReport::filterValues() const { return TradeFilters::values(*Filters, m_side); }
-
-bool PartyReport::ShowReport()
-{
-    try {
-        m_model->setRows(PartyQuery::read(m_ctx.ZELKconn, m_ctx.FYID, m_side, filterValues()));
-    } catch (const DbError& e) {
-        m_ctx.messages().error(e);
-        return false;
-    }
-    return true;
-}
-
-void PartyReport::PrintReport()
-{
-    m_ctx.SaleOrPurchase = m_side.isSale() ? 3 : 1;
-    m_ctx.DetailRepRst.clear();
-    try {
-        m_ctx.DetailRepRst = PartyQuery::printData(m_ctx.ZELKconn, m_ctx.FYID, m_side, filterValues());
-    } catch (const DbError& e) {
-        m_ctx.messages().error(e);
-        return;
-    }
-    ReportLayout layout = SalePurchParty::layout();
-    SalePurchParty::initialize(layout, m_ctx,
-                               {m_side.isSale(), m_side.isSale() ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report"),
-                                TradeFilters::periodLine(*Filters, QDate::currentDate())});
-    ReportHandOver::show(m_ctx, layout, m_ctx.DetailRepRst, ReportHandOver::ByLine::PrintedBy);
 }
 
 void PartyReport::ExportToExcel()

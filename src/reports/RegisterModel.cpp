@@ -9,7 +9,7 @@ const char16_t* const GridFormat = u"#,##0.00;(#,##0.00)";
 } // namespace
 
 RegisterModel::RegisterModel(const ReportSide& side, QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowsTableModel(ColumnCount, parent)
     , m_side(side)
 {
 }
@@ -18,10 +18,10 @@ RegisterModel::~RegisterModel() = default;
 
 void RegisterModel::setCursor(std::unique_ptr<RegisterQuery::Cursor> cursor)
 {
-    beginResetModel();
-    m_cursor = std::move(cursor);
-    m_rows.clear();
-    endResetModel();
+    refillContent([&](QList<RegisterQuery::Row>& rows) {
+        m_cursor = std::move(cursor);
+        rows.clear();
+    });
     append(BatchSize);
 }
 
@@ -35,18 +35,15 @@ void RegisterModel::append(int count)
         if (m_failure) m_failure(e);
         return;
     }
-    if (more.isEmpty()) return;
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + more.size()) - 1);
-    m_rows += std::move(more);
-    endInsertRows();
+    appendRows(std::move(more));
 }
 
 void RegisterModel::fetchAll()
 {
     while (m_cursor && !m_cursor->atEnd()) {
-        const qsizetype before = m_rows.size();
+        const qsizetype before = rows().size();
         append(8192);
-        if (m_rows.size() == before && m_cursor && !m_cursor->atEnd()) break; // a failure was shown
+        if (rows().size() == before && m_cursor && !m_cursor->atEnd()) break; // a failure was shown
     }
 }
 
@@ -60,13 +57,10 @@ void RegisterModel::fetchMore(const QModelIndex& parent)
     if (!parent.isValid()) append(BatchSize);
 }
 
-int RegisterModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
-int RegisterModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
 QVariant RegisterModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size()) return {};
-    const RegisterQuery::Row& r = m_rows.at(index.row());
+    if (!index.isValid() || index.row() >= rows().size()) return {};
+    const RegisterQuery::Row& r = rows().at(index.row());
     const int c = index.column();
     if (role == Qt::TextAlignmentRole) {
         const Qt::Alignment h = (c <= 1 || c == 6) ? Qt::AlignHCenter : (c == 5 || c >= 7) ? Qt::AlignRight : Qt::AlignLeft;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/controls/RowsTableModel.h"
 #include "reports/RegisterQuery.h"
-
-#include <QAbstractTableModel>
 
 #include <functional>
 #include <memory>
@@ -14,7 +13,7 @@ class DbError;
 // the vendor's invoice number), date, party, item code and name, signed
 // quantity, unit, rate, and the signed gross amount, discount and net
 // amount. Amount cells also give their Amount under Qt::EditRole.
-class RegisterModel : public QAbstractTableModel {
+class RegisterModel : public RowsTableModel<QList<RegisterQuery::Row>> {
     Q_OBJECT
 public:
     static constexpr int ColumnCount = 11;
@@ -28,14 +27,12 @@ public:
     void setCursor(std::unique_ptr<RegisterQuery::Cursor> cursor);
     // Reads the cursor to its end (for the print and the spreadsheet).
     void fetchAll();
-    const QList<RegisterQuery::Row>& rows() const { return m_rows; }
+    const QList<RegisterQuery::Row>& rows() const { return content(); }
     // The totals of the whole register (not only of the rows read so far).
     RegisterQuery::Totals totals() const { return m_cursor ? m_cursor->totals() : RegisterQuery::Totals{}; }
     // A failure while reading further rows (the rows read so far stay).
     void setFailureHandler(std::function<void(const DbError&)> handler) { m_failure = std::move(handler); }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool canFetchMore(const QModelIndex& parent) const override;
@@ -46,6 +43,5 @@ private:
 
     ReportSide m_side;
     std::unique_ptr<RegisterQuery::Cursor> m_cursor;
-    QList<RegisterQuery::Row> m_rows;
     std::function<void(const DbError&)> m_failure;
 };

@@ -14,21 +14,6 @@ namespace RegisterQuery {
 
 namespace {
 
-// The lines of the register: the sale side joins the customer's account
-// (a line is listed only when it exists) and the document's employee; the
-// purchase side reads the documents and their lines alone. The document
-// types are the side's own constants, not input.
-QString fromWhere(const ReportSide& side, const FilterClauses& clauses)
-{
-    QString s = QStringLiteral(" FROM Transactions t INNER JOIN StockFlow f ON f.TranNo = t.TranNo");
-    if (side.isSale())
-        s += QStringLiteral(" LEFT JOIN Employees e ON e.EmpID = t.EmpID INNER JOIN AccLevel3 a ON a.AccCode = t.PartyCode2");
-    s += QStringLiteral(" WHERE (t.TranType = %1 OR t.TranType = %2) AND t.Cancel = 0 AND t.FYID = :fyid")
-             .arg(side.documentType)
-             .arg(side.returnType);
-    return s + clauses.text();
-}
-
 // A stored amount negated on a return line; an empty one counts 0.
 QString signedSum(const ReportSide& side, const QString& column)
 {
@@ -42,8 +27,10 @@ QString signedSum(const ReportSide& side, const QString& column)
 Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
     : m_side(side)
 {
-    const FilterClauses clauses(side, filters);
-    const QString body = fromWhere(side, clauses);
+    const TradeDocuments documents(side, filters);
+    // The lines of the register: the documents' stock lines.
+    const QString body =
+        QStringLiteral(" FROM Transactions t INNER JOIN StockFlow f ON f.TranNo = t.TranNo") + documents.joins() + documents.where();
     m_connection = Database::uniqueConnectionName(QStringLiteral("register"));
     std::exception_ptr failure;
     try {
@@ -53,8 +40,7 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
         Sql t(own, QStringLiteral("SELECT ") + signedSum(side, QStringLiteral("f.GrossAmt")) + QStringLiteral(" AS TEx, ")
                        + signedSum(side, QStringLiteral("f.DiscAmt")) + QStringLiteral(" AS TDisc, ")
                        + signedSum(side, QStringLiteral("f.ItemValue")) + QStringLiteral(" AS TIn") + body);
-        t.bind(QStringLiteral(":fyid"), fyid);
-        clauses.bind(t);
+        documents.bind(t, fyid);
         t.exec();
         if (t.next()) {
             m_totals.TEx = t.amount(QStringLiteral("TEx"));
@@ -81,19 +67,11 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
         // whole order is worked out only when the grid scrolls past them.
         const QString keys = QStringLiteral("SELECT f.FlowId") + body;
         m_keys = std::make_unique<Sql>(own, keys + order);
-        m_keys->bind(QStringLiteral(":fyid"), fyid);
-        clauses.bind(*m_keys);
-        QString documents = QStringLiteral(" FROM Transactions t");
-        if (side.isSale())
-            documents += QStringLiteral(" LEFT JOIN Employees e ON e.EmpID = t.EmpID INNER JOIN AccLevel3 a ON a.AccCode = t.PartyCode2");
-        documents += QStringLiteral(" WHERE (t.TranType = %1 OR t.TranType = %2) AND t.Cancel = 0 AND t.FYID = :fyid")
-                         .arg(side.documentType)
-                         .arg(side.returnType)
-                     + clauses.text() + QStringLiteral(" AND EXISTS (SELECT 1 FROM StockFlow s WHERE s.TranNo = t.TranNo)");
-        Sql bound(own, QStringLiteral("SELECT t.TranDate, ") + second + QStringLiteral(" AS Second") + documents
+        documents.bind(*m_keys, fyid);
+        const QString withLines = documents.from() + QStringLiteral(" AND EXISTS (SELECT 1 FROM StockFlow s WHERE s.TranNo = t.TranNo)");
+        Sql bound(own, QStringLiteral("SELECT t.TranDate, ") + second + QStringLiteral(" AS Second") + withLines
                            + QStringLiteral(" ORDER BY t.TranDate, ") + second + QStringLiteral(" LIMIT 1 OFFSET %1").arg(FirstDocuments - 1));
-        bound.bind(QStringLiteral(":fyid"), fyid);
-        clauses.bind(bound);
+        documents.bind(bound, fyid);
         bound.exec();
         if (bound.next()) {
             m_bounded = true;
@@ -106,8 +84,7 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
         } else {
             m_first = std::make_unique<Sql>(own, keys + order);
         }
-        m_first->bind(QStringLiteral(":fyid"), fyid);
-        clauses.bind(*m_first);
+        documents.bind(*m_first, fyid);
         m_first->exec();
         QStringList marks;
         for (int i = 0; i < BatchKeys; ++i) marks << QStringLiteral(":k%1").arg(i);

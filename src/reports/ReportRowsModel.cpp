@@ -16,26 +16,16 @@ Amount amountOf(const QVariant& v)
 } // namespace
 
 ReportRowsModel::ReportRowsModel(QList<Column> columns, QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowsTableModel(int(columns.size()), parent)
     , m_columns(std::move(columns))
 {
 }
 
-void ReportRowsModel::setRows(ReportData rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-}
-
-int ReportRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
-int ReportRowsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_columns.size()); }
-
 QVariant ReportRowsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_columns.size()) return {};
+    if (!index.isValid() || index.row() >= rows().size() || index.column() >= m_columns.size()) return {};
     const Column& c = m_columns[index.column()];
-    const QVariant v = m_rows[index.row()].value(c.field);
+    const QVariant v = rows()[index.row()].value(c.field);
     switch (role) {
     case Qt::DisplayRole:
         switch (c.kind) {

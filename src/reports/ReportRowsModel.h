@@ -1,15 +1,14 @@
 #pragma once
 
+#include "common/controls/RowsTableModel.h"
 #include "pageengine/ReportData.h"
-
-#include <QAbstractTableModel>
 
 // The rows of a report statement as a read-only grid: each column shows one
 // field of the rows (text, a date in its pattern, an amount in its
 // pattern). The edit role gives the row's own value, an Amount for the
 // amount columns, which the totals sum; the rows themselves are what the
 // print layouts receive.
-class ReportRowsModel : public QAbstractTableModel {
+class ReportRowsModel : public RowsTableModel<ReportData> {
     Q_OBJECT
 public:
     enum class Kind { Text, Date, Amount };
@@ -25,16 +24,13 @@ public:
 
     explicit ReportRowsModel(QList<Column> columns, QObject* parent = nullptr);
 
-    void setRows(ReportData rows);
-    const ReportData& rows() const { return m_rows; }
+    void setRows(ReportData rows) { resetContent(std::move(rows)); }
+    const ReportData& rows() const { return content(); }
     const QList<Column>& columns() const { return m_columns; }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
     QList<Column> m_columns;
-    ReportData m_rows;
 };

@@ -7,25 +7,15 @@ const char16_t* const GridFormat = u"#,##0.00;(#,##0.00)";
 } // namespace
 
 SummaryModel::SummaryModel(const ReportSide& side, QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowsTableModel(ColumnCount, parent)
     , m_side(side)
 {
 }
 
-void SummaryModel::setRows(QList<SummaryQuery::Row> rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-}
-
-int SummaryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
-int SummaryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
 QVariant SummaryModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    const SummaryQuery::Row& r = m_rows.at(index.row());
+    const SummaryQuery::Row& r = rows().at(index.row());
     const int c = index.column();
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter | (c <= 1 ? Qt::AlignHCenter : c <= 3 ? Qt::AlignLeft : Qt::AlignRight));

@@ -9,25 +9,14 @@ const char16_t* const GridFormat = u"0.00;(0.00)";
 } // namespace
 
 AgingModel::AgingModel(OpenItemTable side, QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowsTableModel(ColumnCount, parent)
     , m_side(side)
 {
 }
 
-void AgingModel::setLines(const QList<AgingQuery::Line>& lines)
-{
-    beginResetModel();
-    m_lines = lines;
-    endResetModel();
-}
-
-int AgingModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }
-
-int AgingModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
 QVariant AgingModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_lines.size()) return {};
+    if (!index.isValid() || index.row() >= lines().size()) return {};
     const int c = index.column();
     if (role == Qt::TextAlignmentRole) {
         if (c == 1) return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignLeft);
@@ -35,7 +24,7 @@ QVariant AgingModel::data(const QModelIndex& index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const bool display = role == Qt::DisplayRole;
-    const AgingQuery::Line& l = m_lines.at(index.row());
+    const AgingQuery::Line& l = lines().at(index.row());
     const auto amount = [display](const Amount& a) { return display ? QVariant(a.format(GridFormat)) : QVariant::fromValue(a); };
     switch (c) {
     case 0: return QString::number(l.PartyCode);

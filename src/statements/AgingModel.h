@@ -1,15 +1,14 @@
 #pragma once
 
+#include "common/controls/RowsTableModel.h"
 #include "statements/AgingQuery.h"
-
-#include <QAbstractTableModel>
 
 // The aging lines for the aging windows' grid: the fifteen columns (code,
 // party, number, date, days, amount, the eight buckets, balance) with the
 // side's captions. Amounts show "0.00;(0.00)", a bucket the line is not in
 // stays empty, dates "dd-MM-yyyy". Under Qt::EditRole an amount column gives
 // its Amount (an empty bucket nothing).
-class AgingModel : public QAbstractTableModel {
+class AgingModel : public RowsTableModel<QList<AgingQuery::Line>> {
     Q_OBJECT
 public:
     static constexpr int ColumnCount = 15;
@@ -18,11 +17,9 @@ public:
 
     explicit AgingModel(OpenItemTable side, QObject* parent = nullptr);
 
-    void setLines(const QList<AgingQuery::Line>& lines);
-    const QList<AgingQuery::Line>& lines() const { return m_lines; }
+    void setLines(const QList<AgingQuery::Line>& lines) { resetContent(lines); }
+    const QList<AgingQuery::Line>& lines() const { return content(); }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
@@ -31,5 +28,4 @@ public:
 
 private:
     OpenItemTable m_side;
-    QList<AgingQuery::Line> m_lines;
 };

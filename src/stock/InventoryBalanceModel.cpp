@@ -1,20 +1,9 @@
 #include "stock/InventoryBalanceModel.h"
 
-void InventoryBalanceModel::setRows(QList<InventoryBalanceQuery::Row> rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-}
-
-int InventoryBalanceModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
-
-int InventoryBalanceModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
 QVariant InventoryBalanceModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size()) return {};
-    const InventoryBalanceQuery::Row& r = m_rows.at(index.row());
+    if (!index.isValid() || index.row() >= rows().size()) return {};
+    const InventoryBalanceQuery::Row& r = rows().at(index.row());
     const int c = index.column();
     if (role == Qt::TextAlignmentRole) {
         if (c == ColName) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);

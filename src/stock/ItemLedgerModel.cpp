@@ -11,23 +11,8 @@ const char16_t* const Format = u"0.00;(0.00)";
 void ItemLedgerModel::read(const QSqlDatabase& db, int fyid, const QString& itemCode, std::optional<std::pair<QDate, QDate>> period,
                            std::optional<qint64> location)
 {
-    beginResetModel();
-    try {
-        ItemLedgerQuery::read(m_ledger, db, fyid, itemCode, period, location);
-    } catch (...) {
-        // Part of the lines may be written over: show none.
-        m_ledger = ItemLedger();
-        endResetModel();
-        throw;
-    }
-    endResetModel();
+    refillContent([&](ItemLedger& ledger) { ItemLedgerQuery::read(ledger, db, fyid, itemCode, period, location); });
 }
-
-const ItemLedgerRow* ItemLedgerModel::row(int r) const { return r >= 0 && r < m_ledger.rows.size() ? &m_ledger.rows[r] : nullptr; }
-
-int ItemLedgerModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_ledger.rows.size()); }
-
-int ItemLedgerModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant ItemLedgerModel::data(const QModelIndex& index, int role) const
 {
