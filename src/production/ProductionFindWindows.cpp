@@ -1,71 +1,56 @@
 #include "production/ProductionFindWindows.h"
 
 #include "common/session/WindowNames.h"
-#include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"
 
 namespace ProductionFindWindows {
 
-namespace {
-
-using K = FindSearch::Kind;
-using F = FindColumn::Format;
-
-} // namespace
-
 FindDocumentConfig production()
 {
-    FindDocumentConfig c;
-    c.name = FindProduction;
-    c.caption = QStringLiteral("Find Production & Assembly");
-    c.heading = QStringLiteral("Production & Assembly");
-    c.tranType = TranProduction;
-    c.viewRight = RightViewProduction;
-    c.documentWindow = WindowNames::Production;
+    FindDocumentConfig c = FindDocumentConfig::of(FindProduction, QStringLiteral("Find Production & Assembly"),
+                                                  QStringLiteral("Production & Assembly"), TranProduction,
+                                                  RightViewProduction, WindowNames::Production);
     c.searches = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), K::WholeNumber, QStringLiteral("Give serial no. to find.")},
-        {QStringLiteral("Date"), QStringLiteral("TranDate"), K::Date, QString()},
-        {QStringLiteral("Outsource Party"), QStringLiteral("Text4"), K::Contains, QStringLiteral("Give outsource party to find.")},
-        {QStringLiteral("Remarks"), QStringLiteral("Desc"), K::Contains, QStringLiteral("Give remarks to find.")},
-        {QStringLiteral("Amount"), QStringLiteral("TrAmount"), K::Amount, QStringLiteral("Give amount to find.")},
+        FindSearch::serialNo(),
+        FindSearch::date(),
+        FindSearch::containing(QStringLiteral("Outsource Party"), QStringLiteral("Text4")),
+        FindSearch::containing(QStringLiteral("Remarks"), QStringLiteral("Desc")),
+        FindSearch::amount(),
     };
     c.columns = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), F::Text, Qt::AlignHCenter, 885, true},
-        {QStringLiteral("      Date"), QStringLiteral("TranDate"), F::Date, Qt::AlignHCenter, 1050, true},
-        {QStringLiteral("Outsource Party"), QStringLiteral("Text4"), F::Text, Qt::AlignLeft, 3990, false},
-        {QStringLiteral("Remarks"), QStringLiteral("Desc"), F::Text, Qt::AlignLeft, 5385, false},
-        {QStringLiteral("        Amount"), QStringLiteral("TrAmount"), F::Amount, Qt::AlignRight, 1500, false},
-        {QStringLiteral("         Status"), QStringLiteral("Cancel"), F::Cancelled, Qt::AlignHCenter, 1500, false},
+        FindColumn::serialNo(),
+        FindColumn::date(QStringLiteral("      Date"), 1050),
+        FindColumn::text(QStringLiteral("Outsource Party"), QStringLiteral("Text4"), 3990),
+        FindColumn::text(QStringLiteral("Remarks"), QStringLiteral("Desc"), 5385),
+        FindColumn::amount(QStringLiteral("        Amount"), 1500),
+        FindColumn::status(QStringLiteral("         Status"), 1500),
     };
-    c.earliestDate = QDate(2000, 1, 1);
-    c.latestDate = QDate(2030, 12, 31);
+    c.limitDates();
     return c;
 }
 
 FindDocumentConfig billsOfMaterials()
 {
-    FindDocumentConfig c;
-    c.name = FindBillMaterial;
-    c.caption = QStringLiteral("Find Bill of Material");
-    c.heading = QStringLiteral("Bill of Materials");
+    using F = FindColumn::Format;
+    FindDocumentConfig c = FindDocumentConfig::of(FindBillMaterial, QStringLiteral("Find Bill of Material"),
+                                                  QStringLiteral("Bill of Materials"), TranBillOfMaterial,
+                                                  RightBillOfMaterials, WindowNames::BillofMaterial);
     c.sortHint = QStringLiteral("Click on column header to sort by serial or product");
-    c.tranType = TranBillOfMaterial;
-    c.viewRight = RightBillOfMaterials;
-    c.documentWindow = WindowNames::BillofMaterial;
     c.searches = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), K::WholeNumber, QStringLiteral("Give combination no. to find.")},
-        {QStringLiteral("Product Code"), QStringLiteral("Text1"), K::Contains, QStringLiteral("Give product code to find.")},
-        {QStringLiteral("Product Name"), QStringLiteral("Text2"), K::Contains, QStringLiteral("Give product name to find.")},
-        {QStringLiteral("Remarks"), QStringLiteral("Desc"), K::Contains, QStringLiteral("Give remarks to find.")},
-        {QStringLiteral("Amount"), QStringLiteral("TrAmount"), K::Amount, QStringLiteral("Give amount to find.")},
+        FindSearch::serialNo(QStringLiteral("Give combination no. to find.")),
+        FindSearch::containing(QStringLiteral("Product Code"), QStringLiteral("Text1")),
+        FindSearch::containing(QStringLiteral("Product Name"), QStringLiteral("Text2")),
+        FindSearch::containing(QStringLiteral("Remarks"), QStringLiteral("Desc")),
+        FindSearch::amount(),
     };
+    // The product's code and name sort as well.
     c.columns = {
-        {QStringLiteral("Combination No."), QStringLiteral("DocNo"), F::Text, Qt::AlignHCenter, 1395, true},
+        FindColumn::serialNo(1395, QStringLiteral("Combination No.")),
         {QStringLiteral(" Product Code"), QStringLiteral("Text1"), F::Text, Qt::AlignLeft, 1200, true},
         {QStringLiteral("Product Name"), QStringLiteral("Text2"), F::Text, Qt::AlignLeft, 3990, true},
-        {QStringLiteral("Remarks"), QStringLiteral("Desc"), F::Text, Qt::AlignLeft, 6225, false},
-        {QStringLiteral("        Amount"), QStringLiteral("TrAmount"), F::Amount, Qt::AlignRight, 1500, false},
+        FindColumn::text(QStringLiteral("Remarks"), QStringLiteral("Desc"), 6225),
+        FindColumn::amount(QStringLiteral("        Amount"), 1500),
     };
     c.list.allYears = true;
     return c;
@@ -73,10 +58,7 @@ FindDocumentConfig billsOfMaterials()
 
 void registerWindows(WindowRegistry& registry)
 {
-    for (FindDocumentConfig (*config)() : {&production, &billsOfMaterials}) {
-        registry.registerWindow(config().name,
-                                [config](LoginContext& ctx, QWidget* parent) { return new FindDocumentForm(ctx, config(), parent); });
-    }
+    FindDocumentForm::registerEach(registry, {&production, &billsOfMaterials});
 }
 
 } // namespace ProductionFindWindows

@@ -3,45 +3,25 @@
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"
+#include "purchases/PurchaseFindWindows.h"
 
 FindDocumentConfig FindPurchasesSimple::configuration()
 {
-    using K = FindSearch::Kind;
-    using F = FindColumn::Format;
-    FindDocumentConfig c;
-    c.name = Name;
-    c.caption = QStringLiteral("Find Purchases");
-    c.heading = QStringLiteral("Purchases");
-    c.hintAboveGrid = true;
-    c.tranType = TranPurchaseBill;
-    c.viewRight = RightViewPurchases;
-    c.documentWindow = WindowNames::PurchaseBillsSimple;
-    c.searches = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), K::WholeNumber, QStringLiteral("Give serial no. to find.")},
-        {QStringLiteral("Date"), QStringLiteral("TranDate"), K::Date, QString()},
-        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), K::Matches, QStringLiteral("Give terms of payment to find.")},
-        {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), K::Matches, QStringLiteral("Give vendor invoice no. to find.")},
-        {QStringLiteral("Vendor Invoice Date"), QStringLiteral("D1Date"), K::Matches,
-         QStringLiteral("Give vendor invoice date to find.")},
-        {QStringLiteral("Purchase Order No."), QStringLiteral("D2"), K::Matches, QStringLiteral("Give purchase order no. to find.")},
-        {QStringLiteral("Purchase Order Date"), QStringLiteral("D2Date"), K::Matches,
-         QStringLiteral("Give purchase order date to find.")},
-        {QStringLiteral("Vendor Name"), QStringLiteral("Text1"), K::Contains, QStringLiteral("Give vendor name to find.")},
-        {QStringLiteral("Amount"), QStringLiteral("TrAmount"), K::Amount, QStringLiteral("Give amount to find.")},
-    };
-    c.columns = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), F::Text, Qt::AlignHCenter, 885, true},
-        {QStringLiteral("      Date"), QStringLiteral("TranDate"), F::Date, Qt::AlignHCenter, 1050, true},
-        {QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), F::Text, Qt::AlignHCenter, 1500, false},
-        {QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), F::Text, Qt::AlignHCenter, 1050, false},
-        {QStringLiteral("        P. O. No."), QStringLiteral("D2"), F::Text, Qt::AlignHCenter, 1500, false},
-        {QStringLiteral("  P. O. Date"), QStringLiteral("D2Date"), F::Text, Qt::AlignHCenter, 1050, false},
-        {QStringLiteral("Vendor"), QStringLiteral("Text1"), F::Text, Qt::AlignLeft, 3225, false},
-        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), F::Text, Qt::AlignLeft, 1545, false},
-        {QStringLiteral("        Amount"), QStringLiteral("TrAmount"), F::Amount, Qt::AlignRight, 1500, false},
-        {QStringLiteral("    Status"), QStringLiteral("Cancel"), F::Cancelled, Qt::AlignHCenter, 1005, false},
-    };
-    return c;
+    return PurchaseFindWindows::billsOrReturns(
+        FindDocumentConfig::of(Name, QStringLiteral("Find Purchases"), QStringLiteral("Purchases"), TranPurchaseBill,
+                               RightViewPurchases, WindowNames::PurchaseBillsSimple),
+        {
+            FindSearch::matching(QStringLiteral("Vendor Invoice No."), QStringLiteral("D1")),
+            FindSearch::matching(QStringLiteral("Vendor Invoice Date"), QStringLiteral("D1Date")),
+            FindSearch::matching(QStringLiteral("Purchase Order No."), QStringLiteral("D2")),
+            FindSearch::matching(QStringLiteral("Purchase Order Date"), QStringLiteral("D2Date")),
+        },
+        {
+            FindColumn::centred(QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), 1500),
+            FindColumn::centred(QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), 1050),
+            FindColumn::centred(QStringLiteral("        P. O. No."), QStringLiteral("D2"), 1500),
+            FindColumn::centred(QStringLiteral("  P. O. Date"), QStringLiteral("D2Date"), 1050),
+        });
 }
 
 FindPurchasesSimple::FindPurchasesSimple(LoginContext& ctx, QWidget* parent)

@@ -16,6 +16,13 @@ inline const QString FindIGP = QStringLiteral("FindIGP");
 FindDocumentConfig purchaseOrders();
 FindDocumentConfig gatePasses();
 
+// The find windows of purchase bills and of purchase returns, given the
+// window and the references each keeps of its own: searched by number,
+// date, terms of payment, the references, the vendor's name or the amount;
+// the references' columns stand between the date and the vendor.
+FindDocumentConfig billsOrReturns(FindDocumentConfig window, const QList<FindSearch>& references,
+                                  const QList<FindColumn>& referenceColumns);
+
 void registerWindows(WindowRegistry& registry);
 
 } // namespace PurchaseFindWindows

@@ -2,43 +2,30 @@
 
 #include "data/Codes.h"
 #include "data/RightIds.h"
+#include "sales/SalesFindWindows.h"
 
 FindDocumentConfig FindSalesSimple::configuration()
 {
-    using K = FindSearch::Kind;
-    using F = FindColumn::Format;
-    FindDocumentConfig c;
-    c.name = Name;
-    c.caption = QStringLiteral("Find Sales");
-    c.heading = QStringLiteral("Sale Invoices");
-    c.tranType = TranSaleInvoice;
-    c.viewRight = RightViewSaleInvoices;
-    c.documentWindow = WindowNames::SaleInvoicesSimple;
-    c.searches = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), K::WholeNumber, QStringLiteral("Give serial no. to find.")},
-        {QStringLiteral("Date"), QStringLiteral("TranDate"), K::Date, QString()},
-        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), K::Matches, QStringLiteral("Give terms of payment to find.")},
-        {QStringLiteral("Purchase Order No."), QStringLiteral("D1"), K::Matches, QStringLiteral("Give purchase order no. to find.")},
-        {QStringLiteral("Purchase Order Date"), QStringLiteral("D1Date"), K::Matches,
-         QStringLiteral("Give purchase order date to find.")},
-        {QStringLiteral("Delivery Challan No."), QStringLiteral("D2"), K::Matches,
-         QStringLiteral("Give delivery challan no. to find.")},
-        {QStringLiteral("Delivery Challan Date"), QStringLiteral("D2Date"), K::Matches,
-         QStringLiteral("Give delivery challan date to find.")},
-        {QStringLiteral("Customer Name"), QStringLiteral("Text1"), K::Contains, QStringLiteral("Give customer name to find.")},
-        {QStringLiteral("Amount"), QStringLiteral("TrAmount"), K::Amount, QStringLiteral("Give amount to find.")},
-    };
+    FindDocumentConfig c = SalesFindWindows::invoicesOrReturns(
+        FindDocumentConfig::of(Name, QStringLiteral("Find Sales"), QStringLiteral("Sale Invoices"), TranSaleInvoice,
+                               RightViewSaleInvoices, WindowNames::SaleInvoicesSimple),
+        {
+            FindSearch::matching(QStringLiteral("Purchase Order No."), QStringLiteral("D1")),
+            FindSearch::matching(QStringLiteral("Purchase Order Date"), QStringLiteral("D1Date")),
+            FindSearch::matching(QStringLiteral("Delivery Challan No."), QStringLiteral("D2")),
+            FindSearch::matching(QStringLiteral("Delivery Challan Date"), QStringLiteral("D2Date")),
+        });
     c.columns = {
-        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), F::Text, Qt::AlignHCenter, 885, true},
-        {QStringLiteral("      Date"), QStringLiteral("TranDate"), F::Date, Qt::AlignHCenter, 1050, true},
-        {QStringLiteral("        P. O. No."), QStringLiteral("D1"), F::Text, Qt::AlignHCenter, 1500, false},
-        {QStringLiteral("  P. O. Date"), QStringLiteral("D1Date"), F::Text, Qt::AlignHCenter, 1050, false},
-        {QStringLiteral("        D. C. No."), QStringLiteral("D2"), F::Text, Qt::AlignHCenter, 1500, false},
-        {QStringLiteral("  D. C. Date"), QStringLiteral("D2Date"), F::Text, Qt::AlignHCenter, 1050, false},
-        {QStringLiteral("Customer"), QStringLiteral("Text1"), F::Text, Qt::AlignLeft, 3225, false},
-        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), F::Text, Qt::AlignLeft, 1545, false},
-        {QStringLiteral("        Amount"), QStringLiteral("TrAmount"), F::Amount, Qt::AlignRight, 1500, false},
-        {QStringLiteral("    Status"), QStringLiteral("Cancel"), F::Cancelled, Qt::AlignHCenter, 1005, false},
+        FindColumn::serialNo(),
+        FindColumn::date(QStringLiteral("      Date"), 1050),
+        FindColumn::centred(QStringLiteral("        P. O. No."), QStringLiteral("D1"), 1500),
+        FindColumn::centred(QStringLiteral("  P. O. Date"), QStringLiteral("D1Date"), 1050),
+        FindColumn::centred(QStringLiteral("        D. C. No."), QStringLiteral("D2"), 1500),
+        FindColumn::centred(QStringLiteral("  D. C. Date"), QStringLiteral("D2Date"), 1050),
+        FindColumn::text(QStringLiteral("Customer"), QStringLiteral("Text1"), 3225),
+        FindColumn::text(QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), 1545),
+        FindColumn::amount(QStringLiteral("        Amount"), 1500),
+        FindColumn::status(QStringLiteral("    Status")),
     };
     return c;
 }

@@ -21,6 +21,12 @@ FindDocumentConfig saleOrders();
 FindDocumentConfig deliveryChallans();
 FindDocumentConfig gatePasses();
 
+// The searches of the sale invoices' and the sale returns' find windows,
+// given the window and the references each keeps of its own: number, date,
+// terms of payment, the references, the customer's name or the amount. The
+// columns stay each window's own: their captions and widths differ.
+FindDocumentConfig invoicesOrReturns(FindDocumentConfig window, const QList<FindSearch>& references);
+
 void registerWindows(WindowRegistry& registry);
 
 } // namespace SalesFindWindows

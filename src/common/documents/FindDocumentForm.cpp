@@ -5,6 +5,7 @@
 #include "common/controls/FormTheme.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
+#include "common/session/WindowRegistry.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/controls/Twips.h"
 #include "data/DbError.h"
@@ -26,6 +27,55 @@
 #include <QVBoxLayout>
 
 #include <limits>
+
+FindColumn FindColumn::serialNo(int widthTwips, const QString& caption)
+{
+    return {caption, QStringLiteral("DocNo"), Format::Text, Qt::AlignHCenter, widthTwips, true};
+}
+
+FindColumn FindColumn::date(const QString& caption, int widthTwips)
+{
+    return {caption, QStringLiteral("TranDate"), Format::Date, Qt::AlignHCenter, widthTwips, true};
+}
+
+FindColumn FindColumn::amount(const QString& caption, int widthTwips, const QString& field)
+{
+    return {caption, field, Format::Amount, Qt::AlignRight, widthTwips, false};
+}
+
+FindColumn FindColumn::status(const QString& caption, int widthTwips)
+{
+    return {caption, QStringLiteral("Cancel"), Format::Cancelled, Qt::AlignHCenter, widthTwips, false};
+}
+
+FindColumn FindColumn::text(const QString& caption, const QString& field, int widthTwips)
+{
+    return {caption, field, Format::Text, Qt::AlignLeft, widthTwips, false};
+}
+
+FindColumn FindColumn::centred(const QString& caption, const QString& field, int widthTwips)
+{
+    return {caption, field, Format::Text, Qt::AlignHCenter, widthTwips, false};
+}
+
+FindDocumentConfig FindDocumentConfig::of(const QString& name, const QString& caption, const QString& heading,
+                                          int tranType, int viewRight, const QString& documentWindow)
+{
+    FindDocumentConfig c;
+    c.name = name;
+    c.caption = caption;
+    c.heading = heading;
+    c.tranType = tranType;
+    c.viewRight = viewRight;
+    c.documentWindow = documentWindow;
+    return c;
+}
+
+void FindDocumentConfig::limitDates()
+{
+    earliestDate = QDate(2000, 1, 1);
+    latestDate = QDate(2030, 12, 31);
+}
 
 namespace {
 
@@ -290,4 +340,13 @@ bool FindDocumentForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return SystemDialog::eventFilter(watched, event);
+}
+
+void FindDocumentForm::registerEach(WindowRegistry& registry, std::initializer_list<FindDocumentConfig (*)()> configs)
+{
+    for (FindDocumentConfig (*config)() : configs) {
+        registry.registerWindow(config().name, [config](LoginContext& ctx, QWidget* parent) {
+            return new FindDocumentForm(ctx, config(), parent);
+        });
+    }
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
+
 class LoginContext;
 class QComboBox;
 class QDateEdit;
@@ -14,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
+class WindowRegistry;
 
 // One column of a find window's list.
 struct FindColumn {
@@ -29,6 +32,17 @@ struct FindColumn {
     Qt::Alignment alignment = Qt::AlignLeft;
     int widthTwips = 1000;
     bool sorts = false; // a click on its header orders the list by it
+
+    // The columns most find windows list; captions keep the blanks that
+    // place them over their values. The number (DocNo) and the date
+    // (TranDate) sort; the status shows "Cancelled" from Cancel.
+    static FindColumn serialNo(int widthTwips = 885, const QString& caption = QStringLiteral("Serial No."));
+    static FindColumn date(const QString& caption, int widthTwips);
+    static FindColumn amount(const QString& caption, int widthTwips, const QString& field = QStringLiteral("TrAmount"));
+    static FindColumn status(const QString& caption, int widthTwips = 1005);
+    // Text on the left, or centred (numbers and dates shown as typed).
+    static FindColumn text(const QString& caption, const QString& field, int widthTwips);
+    static FindColumn centred(const QString& caption, const QString& field, int widthTwips);
 };
 
 // What a find window of a document window sets for itself.
@@ -48,6 +62,13 @@ struct FindDocumentConfig {
     // default date outside them is brought to the nearer one.
     QDate earliestDate;
     QDate latestDate;
+
+    // The window of one document kind, its searches and columns still to
+    // be given.
+    static FindDocumentConfig of(const QString& name, const QString& caption, const QString& heading, int tranType,
+                                 int viewRight, const QString& documentWindow);
+    // The date box keeps within 2000-2030, as a limited date picker does.
+    void limitDates();
 };
 
 // The find window every document window opens modally from its "Find"
@@ -65,6 +86,9 @@ public:
     ~FindDocumentForm() override;
 
     const FindDocumentConfig& config() const { return m_config; }
+
+    // Registers a find window under the name of each configuration.
+    static void registerEach(WindowRegistry& registry, std::initializer_list<FindDocumentConfig (*)()> configs);
 
     QComboBox* ColList;   // the search column ("Find")
     QLineEdit* ValueBox;  // the search value ("Value")

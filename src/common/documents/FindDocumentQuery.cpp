@@ -5,6 +5,50 @@
 
 #include <algorithm>
 
+QString FindSearch::giveToFind(const QString& entry)
+{
+    return QStringLiteral("Give ") + entry.toLower() + QStringLiteral(" to find.");
+}
+
+namespace {
+
+FindSearch search(const QString& entry, const QString& column, FindSearch::Kind kind, const QString& message)
+{
+    return {entry, column, kind, message.isEmpty() ? FindSearch::giveToFind(entry) : message};
+}
+
+} // namespace
+
+FindSearch FindSearch::serialNo(const QString& message)
+{
+    return search(QStringLiteral("Serial No."), QStringLiteral("DocNo"), Kind::WholeNumber, message);
+}
+
+FindSearch FindSearch::date()
+{
+    return {QStringLiteral("Date"), QStringLiteral("TranDate"), Kind::Date, QString()};
+}
+
+FindSearch FindSearch::amount()
+{
+    return amount(QStringLiteral("Amount"), QStringLiteral("TrAmount"));
+}
+
+FindSearch FindSearch::amount(const QString& entry, const QString& column, const QString& message)
+{
+    return search(entry, column, Kind::Amount, message);
+}
+
+FindSearch FindSearch::matching(const QString& entry, const QString& column, const QString& message)
+{
+    return search(entry, column, Kind::Matches, message);
+}
+
+FindSearch FindSearch::containing(const QString& entry, const QString& column, const QString& message)
+{
+    return search(entry, column, Kind::Contains, message);
+}
+
 namespace FindDocumentQuery {
 
 namespace {

@@ -26,6 +26,19 @@ struct FindSearch {
     Kind kind = Kind::Matches;
     QString message; // "Give ... to find." (no refusal for dates)
     QString table = QStringLiteral("Transactions");
+
+    // The searches of Transactions most find windows list. A refusal left
+    // empty is worded from the entry: "Give " + the entry in small letters
+    // + " to find." ("Vendor Name": "Give vendor name to find.").
+    static FindSearch serialNo(const QString& message = {}); // "Serial No." in DocNo
+    static FindSearch date();                                 // "Date" in TranDate
+    static FindSearch amount();                               // "Amount" in TrAmount
+    static FindSearch amount(const QString& entry, const QString& column, const QString& message = {});
+    // The typed text as a whole (Matches) or anywhere in the column (Contains).
+    static FindSearch matching(const QString& entry, const QString& column, const QString& message = {});
+    static FindSearch containing(const QString& entry, const QString& column, const QString& message = {});
+    // The refusal worded from the entry.
+    static QString giveToFind(const QString& entry);
 };
 
 // The list of a find window: the documents of one type in one financial
