@@ -12,7 +12,6 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
-#include "common/controls/WindowPlacement.h"
 #include "common/documents/AmountInWords.h"
 #include "common/documents/AmountLimits.h"
 #include "common/documents/DocumentFormLayout.h"
@@ -83,6 +82,8 @@ CashBankVoucherForm::CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, Q
     : DocumentEntryForm(ctx, kind.document, parent)
     , m_kind(std::move(kind))
 {
+    // Each show puts the window back at the work area's top-left corner.
+    backToTopLeft = true;
     setObjectName(m_kind.name);
     setWindowTitle(m_kind.caption);
     Label2 = makeHeading(QStringLiteral("Label2"), m_kind.heading, this, 14);
@@ -340,17 +341,7 @@ void CashBankVoucherForm::buildLayout()
 
 void CashBankVoucherForm::fillLists()
 {
-    try {
-        fillDocumentLists(ctx().ZELKconn, JobList, EmpList);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
-}
-
-void CashBankVoucherForm::showEvent(QShowEvent* event)
-{
-    DocumentEntryForm::showEvent(event);
-    WindowPlacement::toTopLeft(this);
+    fillHeaderLists(JobList, EmpList);
 }
 
 QSize CashBankVoucherForm::sizeHint() const { return DocumentEntryForm::sizeHint().expandedTo(QSize(1000, 640)); }

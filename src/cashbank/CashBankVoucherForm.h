@@ -103,7 +103,6 @@ protected:
     // The receipt (payment) note, then the voucher, of the document saved.
     void printDocument() override;
     void printVoucher() override;
-    void showEvent(QShowEvent* event) override;
     // Tall enough for a good part of the grids on a 1024 x 768 screen.
     QSize sizeHint() const override;
 

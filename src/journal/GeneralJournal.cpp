@@ -5,7 +5,6 @@
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/controls/Twips.h"
-#include "common/controls/WindowPlacement.h"
 #include "common/documents/DocumentFormLayout.h"
 #include "common/documents/DocumentLists.h"
 #include "common/documents/PettyLineGrid.h"
@@ -68,6 +67,8 @@ DocumentKind GeneralJournal::documentKind()
 GeneralJournal::GeneralJournal(LoginContext& ctx, QWidget* parent)
     : DocumentEntryForm(ctx, documentKind(), parent)
 {
+    // Each show puts the window back at the work area's top-left corner.
+    backToTopLeft = true;
     setObjectName(WindowNames::GeneralJournal);
     setWindowTitle(QStringLiteral("General Journal Voucher"));
     Label1 = makeHeading(QStringLiteral("Label1"), QStringLiteral("GENERAL JOURNAL VOUCHER"), this, 14);
@@ -171,17 +172,7 @@ void GeneralJournal::buildLayout()
 
 void GeneralJournal::fillLists()
 {
-    try {
-        fillDocumentLists(ctx().ZELKconn, JobList, EmpList);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
-}
-
-void GeneralJournal::showEvent(QShowEvent* event)
-{
-    DocumentEntryForm::showEvent(event);
-    WindowPlacement::toTopLeft(this);
+    fillHeaderLists(JobList, EmpList);
 }
 
 QSize GeneralJournal::sizeHint() const { return DocumentEntryForm::sizeHint().expandedTo(QSize(1000, 620)); }

@@ -46,7 +46,6 @@ protected:
     std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
     void printVoucher() override;
-    void showEvent(QShowEvent* event) override;
     QSize sizeHint() const override;
 
 private:

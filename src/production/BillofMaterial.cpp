@@ -5,7 +5,6 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
-#include "common/controls/WindowPlacement.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
 #include "common/session/WindowRegistry.h"
@@ -67,6 +66,8 @@ DocumentKind BillofMaterial::documentKind()
 BillofMaterial::BillofMaterial(LoginContext& ctx, QWidget* parent)
     : DocumentEntryForm(ctx, documentKind(), parent)
 {
+    // Each show puts the window back at the work area's top-left corner.
+    backToTopLeft = true;
     setObjectName(Name);
     setWindowTitle(QStringLiteral("Bill of Materials"));
 
@@ -176,12 +177,6 @@ void BillofMaterial::buildLayout()
         ++column;
     }
     root->addLayout(commands);
-}
-
-void BillofMaterial::showEvent(QShowEvent* event)
-{
-    DocumentEntryForm::showEvent(event);
-    WindowPlacement::toTopLeft(this);
 }
 
 void BillofMaterial::clearDocument()

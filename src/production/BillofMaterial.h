@@ -54,7 +54,6 @@ protected:
     void finishEntry() override;
     std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildLayout();

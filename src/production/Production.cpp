@@ -5,7 +5,6 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
-#include "common/controls/WindowPlacement.h"
 #include "common/documents/AmountLimits.h"
 #include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
@@ -97,6 +96,8 @@ DocumentKind Production::documentKind()
 Production::Production(LoginContext& ctx, QWidget* parent)
     : DocumentEntryForm(ctx, documentKind(), parent)
 {
+    // Each show puts the window back at the work area's top-left corner.
+    backToTopLeft = true;
     setObjectName(Name);
     setWindowTitle(QStringLiteral("Production & Assembly"));
 
@@ -248,7 +249,6 @@ void Production::showEvent(QShowEvent* event)
     // The product grid shows its one line and no more.
     GridOut->setFixedHeight(GridOut->horizontalHeader()->height() + GridOut->rowHeight(0) + 2 * GridOut->frameWidth()
                             + (GridOut->horizontalScrollBar()->isVisible() ? GridOut->horizontalScrollBar()->height() : 0));
-    WindowPlacement::toTopLeft(this);
 }
 
 void Production::clearDocument()

@@ -255,11 +255,7 @@ void PurchaseDocumentForm::setTabOrder()
 
 void PurchaseDocumentForm::fillLists()
 {
-    try {
-        fillDocumentLists(ctx().ZELKconn, JobList, EmpList, LocationList);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
+    fillHeaderLists(JobList, EmpList, LocationList);
 }
 
 void PurchaseDocumentForm::showEvent(QShowEvent* event)

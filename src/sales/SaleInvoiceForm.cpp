@@ -104,11 +104,7 @@ SaleInvoiceForm::SaleInvoiceForm(LoginContext& ctx, DocumentKind kind, Setup set
 
 void SaleInvoiceForm::fillLists()
 {
-    try {
-        fillDocumentLists(ctx().ZELKconn, JobList, EmpList, LocationList);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
+    fillHeaderLists(JobList, EmpList, LocationList);
 }
 
 void SaleInvoiceForm::setQuietly(AmountEntryBox* box, const QString& text) { m_boxes->setQuietly(box, text); }

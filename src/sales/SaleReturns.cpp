@@ -6,7 +6,6 @@
 #include "common/controls/DocumentFieldBoxes.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
-#include "common/controls/WindowPlacement.h"
 #include "common/documents/DocumentAccountBoxes.h"
 #include "common/documents/DocumentFormLayout.h"
 #include "common/documents/ItemLineGrid.h"
@@ -75,6 +74,8 @@ QWidget* SaleReturns::open(LoginContext& ctx, qint64 tranNo) { return OpenDocume
 SaleReturns::SaleReturns(LoginContext& ctx, QWidget* parent)
     : SaleInvoiceForm(ctx, documentKind(), setup(), parent)
 {
+    // Each show puts the window back at the work area's top-left corner.
+    backToTopLeft = true;
     setObjectName(Name);
     setWindowTitle(QStringLiteral("Sale Returns / Credit Notes"));
     Heading = makeHeading(QStringLiteral("Heading"), QStringLiteral("SALE RETURNS / CREDIT NOTES"), this, 14);
@@ -173,12 +174,6 @@ void SaleReturns::buildLayout()
     chainTabOrder({DocNo, TrDate, D1, D1Date, NoteType, IncomeCode, IncomeAcc, LocationList, EmpList, JobList, PartyCodeTxt,
                    PartyNameTxt, PartyAddress, PartyTel, Terms, Grid, Desc, CancelOption, cmbPrint, Discount, Carriage,
                    Received});
-}
-
-void SaleReturns::showEvent(QShowEvent* event)
-{
-    DocumentEntryForm::showEvent(event);
-    WindowPlacement::toTopLeft(this);
 }
 
 void SaleReturns::clearDocument()

@@ -53,7 +53,6 @@ protected:
     DocumentPosting postDocument() override;
     void printDocument() override;
     void printVoucher() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     static Setup setup();

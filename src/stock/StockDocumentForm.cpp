@@ -3,7 +3,6 @@
 #include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
 #include "common/controls/SelectAllOnFocus.h"
-#include "common/controls/WindowPlacement.h"
 #include "common/documents/DocumentTotals.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
@@ -29,6 +28,8 @@ StockDocumentForm::StockDocumentForm(LoginContext& ctx, DocumentKind kind, const
     : DocumentEntryForm(ctx, std::move(kind), parent)
     , m_note(note)
 {
+    // Each show puts the window back at the work area's top-left corner.
+    backToTopLeft = true;
     Label2 = makeHeading(QStringLiteral("Label2"), heading, this, 14);
     EmpList = makeChoiceList(QStringLiteral("EmpList"), this);
     Desc = makeBox(QStringLiteral("Desc"), this);
@@ -130,12 +131,6 @@ PostingContext StockDocumentForm::postingContext() const
     pc.user = ctx().ZELKUser;
     pc.now = QDateTime::currentDateTime();
     return pc;
-}
-
-void StockDocumentForm::showEvent(QShowEvent* event)
-{
-    DocumentEntryForm::showEvent(event);
-    WindowPlacement::toTopLeft(this);
 }
 
 void StockDocumentForm::DocumentTotals()

@@ -54,7 +54,6 @@ protected:
     void finishEntry() override;
     // "Print": the saved document on its note, then a new document.
     void printDocument() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     const StockNote::Kind& m_note;

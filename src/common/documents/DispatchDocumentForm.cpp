@@ -149,12 +149,7 @@ QList<QWidget*> DispatchDocumentForm::fieldTabOrder() const
 void DispatchDocumentForm::fillLists()
 {
     PartyDocumentForm::fillLists();
-    try {
-        fillBoundList(LocationList, ctx().ZELKconn,
-                      QStringLiteral("SELECT LocationID, LocationName FROM StockLocation ORDER BY LocationName"));
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
+    fillHeaderLists(nullptr, nullptr, LocationList);
 }
 
 void DispatchDocumentForm::clearDocument()

@@ -4,7 +4,9 @@
 #include "common/controls/Controls.h"
 #include "common/controls/DateTyping.h"
 #include "common/controls/DigitsOnlyBox.h"
+#include "common/controls/WindowPlacement.h"
 #include "common/documents/DocumentFormLayout.h"
+#include "common/documents/DocumentLists.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/RightsCheck.h"
@@ -571,13 +573,24 @@ void DocumentEntryForm::onPrintTimer()
 void DocumentEntryForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_placed) return;
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!sub) return;
-    m_placed = true;
-    // Room for as many lines and columns as the main window offers.
-    if (QMdiArea* area = sub->mdiArea()) sub->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
-    else sub->move(0, 0);
+    if (!m_placed) {
+        m_placed = true;
+        // Room for as many lines and columns as the main window offers.
+        if (QMdiArea* area = sub->mdiArea()) sub->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
+        else sub->move(0, 0);
+    }
+    if (backToTopLeft) WindowPlacement::toTopLeft(this);
+}
+
+void DocumentEntryForm::fillHeaderLists(QComboBox* jobs, QComboBox* employees, QComboBox* locations)
+{
+    try {
+        fillDocumentLists(m_ctx.ZELKconn, jobs, employees, locations);
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+    }
 }
 
 void DocumentEntryForm::closeEvent(QCloseEvent* event)

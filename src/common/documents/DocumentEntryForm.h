@@ -164,8 +164,15 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     // The first show inside the main window places the window at the top
-    // left corner of the free area and makes it fill that area.
+    // left corner of the free area and makes it fill that area; a window
+    // that asks for it (backToTopLeft) goes back to that corner on every
+    // show.
     void showEvent(QShowEvent* event) override;
+    bool backToTopLeft = false;
+
+    // Fills the header's job, employee and location lists (a window without
+    // one passes null); a failure is shown and leaves the lists as read.
+    void fillHeaderLists(QComboBox* jobs, QComboBox* employees, QComboBox* locations = nullptr);
 
 private:
     void openStored(qint64 tranNo, bool fromRequest);

@@ -189,11 +189,7 @@ QLayout* PartyDocumentForm::buttonRows(const QList<QPushButton*>& order)
 
 void PartyDocumentForm::fillLists()
 {
-    try {
-        fillDocumentLists(ctx().ZELKconn, JobList, EmpList);
-    } catch (const DbError& e) {
-        ctx().messages().error(e);
-    }
+    fillHeaderLists(JobList, EmpList);
 }
 
 void PartyDocumentForm::takeVatBasis()
