@@ -300,24 +300,10 @@ void PurchaseDocumentForm::showDocument(const StoredDocument& doc)
     const RowValues& h = doc.header;
     m_balance->hold();
     Grid->setStored(doc.lines);
-    D1->setText(h.text(QStringLiteral("D1")));
-    D1Dt->setText(h.text(QStringLiteral("D1Date")));
-    D2->setText(h.text(QStringLiteral("D2")));
-    if (D2Dt) D2Dt->setText(h.text(QStringLiteral("D2Date")));
+    showTradeReferences(*this, h);
     if (D2DtDate) ReturnNoteParts::showReturnedDate(D2DtDate, h.text(QStringLiteral("D2Date")));
     if (NoteType) ReturnNoteParts::showNature(NoteType, h);
-    // The lookups fill the vendor's details first; the texts stored with
-    // the document prevail.
-    IncomeBox->setCode(h.text(QStringLiteral("PartyCode")));
-    PartyBox->setCode(h.text(QStringLiteral("PartyCode2")));
-    PartyNameTxt->setText(h.text(QStringLiteral("Text1")));
-    PartyAddress->setPlainText(h.text(QStringLiteral("Text2")));
-    PartyTel->setText(h.text(QStringLiteral("Text3")));
-    Terms->setText(h.text(QStringLiteral("Nature")));
-    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
-    selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
-    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
-    Desc->setPlainText(h.text(QStringLiteral("Desc")));
+    showTradeParty(*this, h);
     m_totals->showStored(h);
     m_balance->showPrepared();
 }

@@ -139,21 +139,8 @@ void SaleInvoiceForm::showDocument(const StoredDocument& doc)
     setVatBasis(::DocumentTotals::storedBasis(h, doc.lines, ::DocumentTotals::basisFor(UserSettings::priceIncludesVat())));
     InvTypeList->setCurrentIndex(storedIndex(h.text(QStringLiteral("Text12")), InvTypeList->count(), m_newKind));
     PayMode->setCurrentIndex(storedIndex(h.text(QStringLiteral("Text11")), PayMode->count(), SaleInvoice::PayModeCash));
-    D1->setText(h.text(QStringLiteral("D1")));
-    D1Dt->setText(h.text(QStringLiteral("D1Date")));
-    D2->setText(h.text(QStringLiteral("D2")));
-    D2Dt->setText(h.text(QStringLiteral("D2Date")));
-    // The lookups fill names and details first; the stored texts prevail.
-    IncomeBox->setCode(h.text(QStringLiteral("PartyCode")));
-    PartyBox->setCode(h.text(QStringLiteral("PartyCode2")));
-    PartyNameTxt->setText(h.text(QStringLiteral("Text1")));
-    PartyAddress->setPlainText(h.text(QStringLiteral("Text2")));
-    PartyTel->setText(h.text(QStringLiteral("Text3")));
-    Terms->setText(h.text(QStringLiteral("Nature")));
-    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
-    selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
-    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
-    Desc->setPlainText(h.text(QStringLiteral("Desc")));
+    showTradeReferences(*this, h);
+    showTradeParty(*this, h);
     m_boxes->showStored(h);
 }
 

@@ -2,7 +2,9 @@
 
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/BoundList.h"
+#include "common/controls/CodeLookupBox.h"
 #include "common/documents/ItemLineGrid.h"
+#include "common/documents/RowValues.h"
 #include "common/documents/TradeDocument.h"
 
 #include <QCheckBox>
@@ -41,4 +43,33 @@ void readTradeBoxes(const Window& w, TradeDocument& d)
     d.received = w.Received->text();
     d.balance = w.Balance->text();
     d.lines = w.Grid->lines()->lines();
+}
+
+// Shows a stored document's references (D1, D1Date, D2 and D2Date where the
+// window has the box) in the boxes every trade window names alike.
+template <class Window>
+void showTradeReferences(Window& w, const RowValues& h)
+{
+    w.D1->setText(h.text(QStringLiteral("D1")));
+    w.D1Dt->setText(h.text(QStringLiteral("D1Date")));
+    w.D2->setText(h.text(QStringLiteral("D2")));
+    if (w.D2Dt) w.D2Dt->setText(h.text(QStringLiteral("D2Date")));
+}
+
+// Shows a stored document's account, party, terms, lists and remarks. The
+// look-ups fill the names and details first; the texts stored with the
+// document prevail.
+template <class Window>
+void showTradeParty(Window& w, const RowValues& h)
+{
+    w.IncomeBox->setCode(h.text(QStringLiteral("PartyCode")));
+    w.PartyBox->setCode(h.text(QStringLiteral("PartyCode2")));
+    w.PartyNameTxt->setText(h.text(QStringLiteral("Text1")));
+    w.PartyAddress->setPlainText(h.text(QStringLiteral("Text2")));
+    w.PartyTel->setText(h.text(QStringLiteral("Text3")));
+    w.Terms->setText(h.text(QStringLiteral("Nature")));
+    selectById(w.JobList, h.integer(QStringLiteral("JobIDFrom")));
+    selectById(w.LocationList, h.integer(QStringLiteral("LocationTo")));
+    selectById(w.EmpList, h.integer(QStringLiteral("EmpID")));
+    w.Desc->setPlainText(h.text(QStringLiteral("Desc")));
 }
