@@ -11,6 +11,7 @@
 #include "sales/SalesWindows.h"
 #include "support/ConversionRouteChecks.h"
 #include "support/DbFaults.h"
+#include "support/StoredRows.h"
 
 #include <QTimer>
 
@@ -99,24 +100,9 @@ protected:
         ui::settle();
     }
 
-    QList<RowValues> ledger(qint64 tranNo) const
-    {
-        QList<RowValues> l;
-        Sql q(db(), QStringLiteral("SELECT * FROM SubTransactions WHERE TranNo = :t ORDER BY Serial"));
-        q.bind(QStringLiteral(":t"), tranNo).exec();
-        while (q.next()) l << RowValues::fromRecord(q.query().record());
-        return l;
-    }
-    RowValues payable(qint64 tranNo) const
-    {
-        Sql q(db(), QStringLiteral("SELECT * FROM AgingCr WHERE TranNo = :t"));
-        q.bind(QStringLiteral(":t"), tranNo).exec();
-        return q.next() ? RowValues::fromRecord(q.query().record()) : RowValues();
-    }
-    qint64 documents(int type) const
-    {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(type)).toLongLong();
-    }
+    QList<RowValues> ledger(qint64 tranNo) const { return stored::rows(db(), QStringLiteral("SubTransactions"), tranNo); }
+    RowValues payable(qint64 tranNo) const { return stored::row(db(), QStringLiteral("AgingCr"), tranNo); }
+    qint64 documents(int type) const { return stored::documents(db(), type); }
     Amount rods(int location = 0) const
     {
         return location ? DocumentRules::itemBalance(db(), QStringLiteral("ROD"), 1, location)

@@ -9,6 +9,7 @@
 #include "purchases/PurchaseReturns.h"
 #include "purchases/PurchasesWindows.h"
 #include "support/Builders.h"
+#include "support/StoredRows.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
 
@@ -86,20 +87,8 @@ protected:
         return tran;
     }
     // A stored document's header and its lines in serial order.
-    RowValues header(qint64 tranNo) const
-    {
-        Sql q(db(), QStringLiteral("SELECT * FROM Transactions WHERE TranNo = :t"));
-        q.bind(QStringLiteral(":t"), tranNo).exec();
-        return q.next() ? RowValues::fromRecord(q.query().record()) : RowValues();
-    }
-    QList<RowValues> lines(qint64 tranNo) const
-    {
-        QList<RowValues> l;
-        Sql q(db(), QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = :t ORDER BY Serial"));
-        q.bind(QStringLiteral(":t"), tranNo).exec();
-        while (q.next()) l << RowValues::fromRecord(q.query().record());
-        return l;
-    }
+    RowValues header(qint64 tranNo) const { return stored::row(db(), QStringLiteral("Transactions"), tranNo); }
+    QList<RowValues> lines(qint64 tranNo) const { return stored::rows(db(), QStringLiteral("StockFlow"), tranNo); }
     // The key of the type's document stored last (0: none).
     qint64 lastOf(int type) const
     {

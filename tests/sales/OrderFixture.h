@@ -6,6 +6,7 @@
 #include "data/Sql.h"
 #include "sales/SalesWindows.h"
 #include "support/Builders.h"
+#include "support/StoredRows.h"
 #include "support/TestSession.h"
 #include "support/UserSettingsSandbox.h"
 #include "support/Widgets.h"
@@ -111,20 +112,8 @@ protected:
     }
 
     // The stored header and lines of a document.
-    RowValues header(qint64 tranNo) const
-    {
-        Sql q(db(), QStringLiteral("SELECT * FROM Transactions WHERE TranNo = :t"));
-        q.bind(QStringLiteral(":t"), tranNo).exec();
-        return q.next() ? RowValues::fromRecord(q.query().record()) : RowValues();
-    }
-    QList<RowValues> lines(qint64 tranNo) const
-    {
-        QList<RowValues> l;
-        Sql q(db(), QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = :t ORDER BY Serial"));
-        q.bind(QStringLiteral(":t"), tranNo).exec();
-        while (q.next()) l << RowValues::fromRecord(q.query().record());
-        return l;
-    }
+    RowValues header(qint64 tranNo) const { return stored::row(db(), QStringLiteral("Transactions"), tranNo); }
+    QList<RowValues> lines(qint64 tranNo) const { return stored::rows(db(), QStringLiteral("StockFlow"), tranNo); }
     // The TranNo of the last document of a type.
     qint64 last(int type) const
     {

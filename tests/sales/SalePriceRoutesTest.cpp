@@ -13,6 +13,7 @@
 #include "reports/FilterClauses.h"
 #include "sales/SaleReturns.h"
 #include "sales/SalesChainConversion.h"
+#include "support/StoredRows.h"
 
 #include <QSqlRecord>
 
@@ -118,12 +119,7 @@ protected:
         return source;
     }
 
-    RowValues header(qint64 tranNo) const
-    {
-        Sql q(db(), QStringLiteral("SELECT * FROM Transactions WHERE TranNo = :t"));
-        q.bind(QStringLiteral(":t"), tranNo).exec();
-        return q.next() ? RowValues::fromRecord(q.query().record()) : RowValues();
-    }
+    RowValues header(qint64 tranNo) const { return stored::row(db(), QStringLiteral("Transactions"), tranNo); }
     static QString shown(Amount a) { return DocumentTotals::shown(a); }
     qint64 last(int type, const QString& condition = QStringLiteral("1 = 1")) const
     {

@@ -12,6 +12,7 @@
 #include "sales/SalesChainConversion.h"
 #include "support/ConversionRouteChecks.h"
 #include "support/DbFaults.h"
+#include "support/StoredRows.h"
 
 #include <QTimer>
 
@@ -83,24 +84,9 @@ protected:
     {
         return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TranNo = %2").arg(QString::fromLatin1(table)).arg(tranNo));
     }
-    qint64 documents(int type) const
-    {
-        return count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(type));
-    }
-    QList<RowValues> ledger(qint64 tranNo) const
-    {
-        QList<RowValues> l;
-        Sql q(db(), QStringLiteral("SELECT * FROM SubTransactions WHERE TranNo = :t ORDER BY Serial"));
-        q.bind(QStringLiteral(":t"), tranNo).exec();
-        while (q.next()) l << RowValues::fromRecord(q.query().record());
-        return l;
-    }
-    RowValues receivable(qint64 tranNo) const
-    {
-        Sql q(db(), QStringLiteral("SELECT * FROM AgingDr WHERE TranNo = :t"));
-        q.bind(QStringLiteral(":t"), tranNo).exec();
-        return q.next() ? RowValues::fromRecord(q.query().record()) : RowValues();
-    }
+    qint64 documents(int type) const { return stored::documents(db(), type); }
+    QList<RowValues> ledger(qint64 tranNo) const { return stored::rows(db(), QStringLiteral("SubTransactions"), tranNo); }
+    RowValues receivable(qint64 tranNo) const { return stored::row(db(), QStringLiteral("AgingDr"), tranNo); }
 
     qint64 jobId = 0;
 };

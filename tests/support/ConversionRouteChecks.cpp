@@ -4,6 +4,7 @@
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "support/DbFaults.h"
+#include "support/StoredRows.h"
 #include "support/Widgets.h"
 
 #include <QPushButton>
@@ -18,10 +19,7 @@ qint64 rows(TestSession& s, const QString& table)
     return Sql(s.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).scalar().toLongLong();
 }
 
-qint64 documents(TestSession& s, int type)
-{
-    return Sql(s.db(), QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(type)).scalar().toLongLong();
-}
+qint64 documents(TestSession& s, int type) { return stored::documents(s.db(), type); }
 
 } // namespace
 
@@ -45,9 +43,7 @@ void expectFailedLastWriteStoresNothing(TestSession& s, PartyDocumentForm* w, co
     EXPECT_EQ(rows(s, QStringLiteral("StockFlow")), flows + sourceLines); // the source's own lines
     EXPECT_EQ(rows(s, QStringLiteral("SubTransactions")), entries);
     EXPECT_EQ(rows(s, openItemsTable), open);
-    Sql q(s.db(), QStringLiteral("SELECT * FROM Transactions WHERE TranNo = :t"));
-    q.bind(QStringLiteral(":t"), w->LastSavedTranNo).exec();
-    const RowValues source = q.next() ? RowValues::fromRecord(q.query().record()) : RowValues();
+    const RowValues source = stored::row(s.db(), QStringLiteral("Transactions"), w->LastSavedTranNo);
     for (const QString& mark : markColumns) EXPECT_EQ(source.text(mark), QString()) << mark.toStdString();
     // The saved source stays on screen with its buttons.
     EXPECT_TRUE(w->conversionButton(QString::fromLatin1(r.button))->isEnabled());
