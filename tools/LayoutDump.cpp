@@ -10,11 +10,16 @@
 //
 // Usage: layout_dump [name-filter]  (only the layouts whose name contains it)
 
+#include "accounts/AccList.h"
 #include "cashbank/ReceiptPaymentNote.h"
 #include "cashbank/PettyNote.h"
 #include "common/session/LoginContext.h"
 #include "data/Amount.h"
 #include "data/Codes.h"
+#include "inventory/BrandPriceList.h"
+#include "inventory/ChartOfInventoryList.h"
+#include "inventory/ChartPriceList.h"
+#include "inventory/ServiceRateList.h"
 #include "journal/AccLedgerMulti.h"
 #include "purchases/PurchaseOrderPrints.h"
 #include "pageengine/ReportPaginator.h"
@@ -266,6 +271,13 @@ QList<Entry> entries()
     e.append({QStringLiteral("PurchaseOrder"),
               [](const LoginContext& ctx) { return PurchaseOrder::prepared(ctx, partyDocument(TranPurchaseOrder)); }});
     e.append({QStringLiteral("IGP"), [](const LoginContext& ctx) { return IGP::prepared(ctx, partyDocument(TranInwardGatePass)); }});
+    // The charts and price lists, as designed (they fill nothing at run time
+    // but the company name and currency, which the windows set).
+    e.append({QStringLiteral("AccList"), [](const LoginContext&) { return AccList::layout(); }});
+    e.append({QStringLiteral("ChartOfInventoryList"), [](const LoginContext&) { return ChartOfInventoryList::layout(); }});
+    e.append({QStringLiteral("ChartPriceList"), [](const LoginContext&) { return ChartPriceList::layout(); }});
+    e.append({QStringLiteral("BrandPriceList"), [](const LoginContext&) { return BrandPriceList::layout(); }});
+    e.append({QStringLiteral("ServiceRateList"), [](const LoginContext&) { return ServiceRateList::layout(); }});
     for (const bool discountAndVat : {false, true}) {
         for (const bool card : {false, true}) {
             const QString which = QStringLiteral("/%1/%2").arg(discountAndVat).arg(card);

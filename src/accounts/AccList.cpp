@@ -1,5 +1,6 @@
 #include "accounts/AccList.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/printing/ReportHandOver.h"
@@ -51,17 +52,11 @@ ReportData chartData(const QSqlDatabase& db, Scope scope, qint64 typeId, qint64 
 
 ReportLayout layout()
 {
-    ReportLayout l(QStringLiteral("AccList"), QStringLiteral("Chart of Accounts"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 800, 700, 700);
-    l.width = 10080;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(QStringLiteral("AccList"), QStringLiteral("Chart of Accounts"),
+                                             {PageOrientation::Portrait, 1000, 800, 700, 700, 10080});
 
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1000);
-    rh.label(QStringLiteral("CoName"), QString(), 0, 0, 10080, 435).center().size(14.25).bold();
-    rh.label(QStringLiteral("RptLbl"), QStringLiteral("Chart of Accounts"), 0, 480, 10080, 360).center().size(12).bold().italic();
-
-    l.pageHeader.set(QStringLiteral("Section2"), 0);
+    ReportLayoutParts::chartHeading(l, 10080, QStringLiteral("Chart of Accounts"));
+    l.item(QStringLiteral("RptLbl")).size(12).italic();
 
     // Main type: a light grey band with its code and name.
     ReportGroup& types = l.addGroup();

@@ -1,6 +1,7 @@
 // The layout "StockList3": the price list of one brand.
 #include "inventory/BrandPriceList.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "common/printing/ReportHandOver.h"
 #include "data/Sql.h"
@@ -22,17 +23,10 @@ ReportData priceListData(const QSqlDatabase& db, qint64 brandId)
 
 ReportLayout layout()
 {
-    ReportLayout l(QStringLiteral("StockList3"), QStringLiteral("Price List"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1200, 1000, 300, 300);
-    l.width = 9375;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(QStringLiteral("StockList3"), QStringLiteral("Price List"),
+                                             {PageOrientation::Portrait, 1200, 1000, 300, 300, 9375});
 
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1000);
-    rh.label(QStringLiteral("CoName"), QString(), 0, 0, 9375, 435).center().size(14.25).bold();
-    rh.label(QStringLiteral("RptLbl"), QStringLiteral("Chart of Inventory Items - Price List"), 0, 480, 9375, 360).center().size(14.25).bold();
-
-    l.pageHeader.set(QStringLiteral("Section2"), 0);
+    ReportLayoutParts::chartHeading(l, 9375, QStringLiteral("Chart of Inventory Items - Price List"));
 
     // The brand: its name on a light grey band with the price heading.
     ReportGroup& brands = l.addGroup();

@@ -2,23 +2,17 @@
 #include "inventory/ChartOfInventoryList.h"
 
 #include "common/printing/ReportHandOver.h"
+#include "common/printing/ReportLayoutParts.h"
 
 namespace ChartOfInventoryList {
 
 ReportLayout layout()
 {
-    ReportLayout l(QStringLiteral("StockList1"), QStringLiteral("Chart of Inventory Items"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1200, 1000, 300, 300);
-    l.width = 9375;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(QStringLiteral("StockList1"), QStringLiteral("Chart of Inventory Items"),
+                                             {PageOrientation::Portrait, 1200, 1000, 300, 300, 9375});
     const QColor grey(0xE0, 0xE0, 0xE0);
 
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1000);
-    rh.label(QStringLiteral("CoName"), QString(), 0, 0, 9375, 435).center().size(14.25).bold();
-    rh.label(QStringLiteral("RptLbl"), QStringLiteral("Chart of Inventory Items"), 0, 480, 9375, 360).center().size(14.25).bold();
-
-    l.pageHeader.set(QStringLiteral("Section2"), 0);
+    ReportLayoutParts::chartHeading(l, 9375, QStringLiteral("Chart of Inventory Items"));
 
     // A category: its code and its name, each on a light grey box.
     ReportGroup& categories = l.addGroup();

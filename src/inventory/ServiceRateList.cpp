@@ -1,6 +1,7 @@
 // The layout "StockList4": the rate list of the services.
 #include "inventory/ServiceRateList.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "common/printing/ReportHandOver.h"
 #include "data/Sql.h"
@@ -28,17 +29,10 @@ ReportData rateListData(const QSqlDatabase& db, const QString& subCatId)
 
 ReportLayout layout()
 {
-    ReportLayout l(QStringLiteral("StockList4"), QStringLiteral("Services Rate List"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1200, 1000, 300, 300);
-    l.width = 9360;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(QStringLiteral("StockList4"), QStringLiteral("Services Rate List"),
+                                             {PageOrientation::Portrait, 1200, 1000, 300, 300, 9360});
 
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1000);
-    rh.label(QStringLiteral("CoName"), QString(), 0, 0, 9360, 435).center().size(14.25).bold();
-    rh.label(QStringLiteral("RptLbl"), QStringLiteral("Services Rate List"), 0, 480, 9360, 360).center().size(14.25).bold();
-
-    l.pageHeader.set(QStringLiteral("Section2"), 0);
+    ReportLayoutParts::chartHeading(l, 9360, QStringLiteral("Services Rate List"));
 
     // A service category: its code and name with the price heading.
     ReportGroup& categories = l.addGroup();

@@ -15,6 +15,15 @@ ReportLayout page(const QString& name, const QString& caption, const Page& p)
     return l;
 }
 
+ReportBand& chartHeading(ReportLayout& l, int width, const QString& label)
+{
+    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1000);
+    rh.label(QStringLiteral("CoName"), QString(), 0, 0, width, 435).center().size(14.25).bold();
+    rh.label(QStringLiteral("RptLbl"), label, 0, 480, width, 360).center().size(14.25).bold();
+    l.pageHeader.set(QStringLiteral("Section2"), 0);
+    return rh;
+}
+
 ReportBand& title(ReportLayout& l, const Title& t) { return title(l, t, QString::fromLatin1(t.label)); }
 
 ReportBand& title(ReportLayout& l, const Title& t, const QString& label)

@@ -32,6 +32,12 @@ struct Page {
 };
 ReportLayout page(const QString& name, const QString& caption, const Page& page);
 
+// The heading of the printed charts and price lists: the report header
+// `Section4` (1000 high) with CoName and RptLbl (the text `label`), both
+// 14.25 bold and centred across `width`, and an empty page header
+// `Section2`. Returns the report header.
+ReportBand& chartHeading(ReportLayout& layout, int width, const QString& label);
+
 // The report header `Section4`: CoName (14.25 bold) at the top, ReportLabel
 // (12 bold italic, the text `label`) below it and ReportDate (12 bold
 // italic) below that, all across `width`.
