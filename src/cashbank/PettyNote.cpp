@@ -2,6 +2,7 @@
 #include "cashbank/PettyNote.h"
 
 #include "cashbank/CashBankNote.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
 namespace PettyNote {
@@ -14,11 +15,8 @@ const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Receipt / Payment Note"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 1000, 300, 300);
-    l.width = 9801;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("Receipt / Payment Note"),
+                                             {PageOrientation::Portrait, 1000, 1000, 300, 300, 9801, 9});
     l.reportHeader.set(QStringLiteral("Section4"), 0);
 
     // The note's heading on every page.

@@ -2,6 +2,7 @@
 #include "cashbank/ReceiptPaymentNote.h"
 
 #include "cashbank/CashBankNote.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "pageengine/ReportFormat.h"
 
@@ -28,11 +29,8 @@ Amount amountOf(const ReportRow& row, const char* column)
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Receipt / Payment Note"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 500, 300, 300);
-    l.width = 9795;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("Receipt / Payment Note"),
+                                             {PageOrientation::Portrait, 1000, 500, 300, 300, 9795, 9});
     l.reportHeader.set(QStringLiteral("Section4"), 0);
     l.pageHeader.set(QStringLiteral("Section2"), 0);
 

@@ -2,6 +2,7 @@
 #include "inventory/BarCodeSheetA4.h"
 
 #include "common/printing/ReportHandOver.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "inventory/BarCodesPrint.h"
 
 #include <array>
@@ -19,11 +20,8 @@ QString numbered(const char* name, int label) { return QString::fromLatin1(name)
 
 ReportLayout layout()
 {
-    ReportLayout l(QStringLiteral("BarCodesPrint2"), QStringLiteral("Bar Codes"));
-    l.paper = PaperSize::A4;
-    l.setMargins(300, 300, 800, 800);
-    l.width = 11226;
-    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
+    ReportLayout l = ReportLayoutParts::page(QStringLiteral("BarCodesPrint2"), QStringLiteral("Bar Codes"),
+                                             {PageOrientation::Portrait, 300, 300, 800, 800, 11226, 8.25});
 
     // One sheet per row. The sheet is as high as A4 leaves between the
     // margins; the last row's price line reaches a little into the bottom

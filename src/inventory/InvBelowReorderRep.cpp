@@ -1,16 +1,14 @@
 #include "inventory/InvBelowReorderRep.h"
 
 #include "common/printing/ReportHandOver.h"
+#include "common/printing/ReportLayoutParts.h"
 
 namespace InvBelowReorderRep {
 
 ReportLayout layout()
 {
-    ReportLayout l(QStringLiteral("InvBelowReorderRep"), QStringLiteral("Inventory Below Re-Order Level"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 800, 700, 700);
-    l.width = 10080;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(QStringLiteral("InvBelowReorderRep"), QStringLiteral("Inventory Below Re-Order Level"),
+                                             {PageOrientation::Portrait, 1000, 800, 700, 700, 10080, 9});
     const QString amounts = QStringLiteral("#,##0.00;(#,##0.00)");
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 900);

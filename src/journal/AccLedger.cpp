@@ -1,6 +1,7 @@
 #include "journal/AccLedger.h"
 
 #include "common/printing/LedgerPeriodLine.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
 
@@ -25,11 +26,8 @@ QString grouped(const QString& text)
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Accounts Ledgers"));
-    l.paper = PaperSize::A4;
-    l.setMargins(720, 360, 720, 720);
-    l.width = 10815;
-    l.font = ReportFont{QStringLiteral("Arial"), 8, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("Accounts Ledgers"),
+                                             {PageOrientation::Portrait, 720, 360, 720, 720, 10815, 8});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1150);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, 10800, 435).size(14.25).bold();

@@ -1,6 +1,7 @@
 // The layout "GJ": the printed journal, landscape.
 #include "journal/JournalPrint.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
 
@@ -16,12 +17,8 @@ const QColor LightGrey(0xE0, 0xE0, 0xE0);
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("General Journal"));
-    l.paper = PaperSize::A4;
-    l.orientation = PageOrientation::Landscape;
-    l.setMargins(720, 720, 720, 720);
-    l.width = 15120;
-    l.font = ReportFont{QStringLiteral("Arial"), 8, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("General Journal"),
+                                             {PageOrientation::Landscape, 720, 720, 720, 720, 15120, 8});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1150);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, 15120, 435).size(14.25).bold();

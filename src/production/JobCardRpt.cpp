@@ -1,5 +1,6 @@
 #include "production/JobCardRpt.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
 namespace JobCardRpt {
@@ -28,11 +29,8 @@ ReportItem& value(ReportBand& b, const QString& name, const QString& field, int 
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Job Card"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 900, 720, 720);
-    l.width = Width;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("Job Card"),
+                                             {PageOrientation::Portrait, 1000, 900, 720, 720, Width, 9});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1450);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, 6600, 435).family(QStringLiteral("Century")).size(18).bold();

@@ -1,5 +1,6 @@
 #include "production/JobLedger.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
 namespace JobLedgerLayout {
@@ -35,11 +36,8 @@ const Column Columns[] = {
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Job Ledger"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1080, 720, 720, 720);
-    l.width = Width;
-    l.font = ReportFont{QStringLiteral("Arial"), 8, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("Job Ledger"),
+                                             {PageOrientation::Portrait, 1080, 720, 720, 720, Width, 8});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 870);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, Width, 435).size(14.25).bold();

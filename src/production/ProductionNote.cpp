@@ -2,6 +2,7 @@
 
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/ReportHandOver.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
@@ -62,11 +63,8 @@ Snapshot Snapshot::read(const QSqlDatabase& db, qint64 tranNo)
 
 ReportLayout layout()
 {
-    ReportLayout l(LayoutName, QStringLiteral("Production and Assembly Note"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1800, 1700, 700, 700);
-    l.width = Width;
-    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
+    ReportLayout l = ReportLayoutParts::page(LayoutName, QStringLiteral("Production and Assembly Note"),
+                                             {PageOrientation::Portrait, 1800, 1700, 700, 700, Width, 8.25});
 
     l.reportHeader.set(QStringLiteral("Section6"), 0);
 

@@ -3,6 +3,7 @@
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/DocumentPrintDispatch.h"
 #include "common/printing/ReportHandOver.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/printing/TradeLayoutBands.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
@@ -33,11 +34,8 @@ QString typedDate(const QString& text)
 
 ReportLayout layout(bool bill)
 {
-    ReportLayout l(bill ? BillLayout : ReturnLayout, bill ? QStringLiteral("Purchase Bill") : QStringLiteral("Purchase Return / Debit Note"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 500, 300, 200);
-    l.width = 10080;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(bill ? BillLayout : ReturnLayout, bill ? QStringLiteral("Purchase Bill") : QStringLiteral("Purchase Return / Debit Note"),
+                                             {PageOrientation::Portrait, 1000, 500, 300, 200, 10080, 9});
 
     l.reportHeader.set(QStringLiteral("Section6"), 0);
 

@@ -1,5 +1,6 @@
 #include "reports/AnalysisLayout.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
 
@@ -16,12 +17,8 @@ constexpr int Width = 13680;
 
 ReportLayout layout()
 {
-    ReportLayout l(QStringLiteral("PurchSaleAnalysis"), QStringLiteral("Analysis"));
-    l.paper = PaperSize::A4;
-    l.orientation = PageOrientation::Landscape;
-    l.setMargins(720, 500, 500, 500);
-    l.width = Width;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(QStringLiteral("PurchSaleAnalysis"), QStringLiteral("Analysis"),
+                                             {PageOrientation::Landscape, 720, 500, 500, 500, Width, 9});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1155);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, Width, 432).size(14.25).bold();

@@ -1,5 +1,6 @@
 #include "reports/ItemProfits.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
 namespace ItemProfits {
@@ -28,12 +29,8 @@ constexpr Col ProfitCol{12060, 1620};
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Item-Wise Profit Details"));
-    l.paper = PaperSize::A4;
-    l.orientation = PageOrientation::Landscape;
-    l.setMargins(720, 500, 500, 500);
-    l.width = Width;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("Item-Wise Profit Details"),
+                                             {PageOrientation::Landscape, 720, 500, 500, 500, Width, 9});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1155);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, Width, 432).size(14.25).bold();

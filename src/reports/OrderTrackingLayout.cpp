@@ -1,5 +1,6 @@
 #include "reports/OrderTrackingLayout.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
 namespace OrderTrackingLayout {
@@ -15,13 +16,9 @@ constexpr int Width = 13680;
 ReportLayout layout(const ReportSide& side)
 {
     const bool sale = side.isSale();
-    ReportLayout l(sale ? QStringLiteral("SOTrack") : QStringLiteral("POTrack"),
-                   sale ? QStringLiteral("Sale Order Tracking") : QStringLiteral("Purchase Order Tracking"));
-    l.paper = PaperSize::A4;
-    l.orientation = PageOrientation::Landscape;
-    l.setMargins(1000, 500, 300, 300);
-    l.width = Width;
-    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
+    ReportLayout l = ReportLayoutParts::page(sale ? QStringLiteral("SOTrack") : QStringLiteral("POTrack"),
+                                             sale ? QStringLiteral("Sale Order Tracking") : QStringLiteral("Purchase Order Tracking"),
+                                             {PageOrientation::Landscape, 1000, 500, 300, 300, Width, 8.25});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 861);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, sale ? 10080 : Width, sale ? 420 : 432).size(14.25).bold();

@@ -1,5 +1,6 @@
 #include "reports/VoucherReportLayout.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
 namespace VoucherReportLayout {
@@ -17,12 +18,8 @@ ReportLayout layout(const ReportSide& side)
 {
     const bool sale = side.isSale();
     const QString title = sale ? QStringLiteral("Receipts Report") : QStringLiteral("Payments Report");
-    ReportLayout l(sale ? QStringLiteral("RecReport") : QStringLiteral("PayReport"), title);
-    l.paper = PaperSize::A4;
-    l.orientation = PageOrientation::Landscape;
-    l.setMargins(500, 500, 300, 300);
-    l.width = Width;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(sale ? QStringLiteral("RecReport") : QStringLiteral("PayReport"), title,
+                                             {PageOrientation::Landscape, 500, 500, 300, 300, Width, 9});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1170);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, Width, 420).size(14.25).bold();

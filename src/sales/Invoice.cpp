@@ -1,6 +1,7 @@
 #include "sales/Invoice.h"
 
 #include "common/printing/DocumentLayoutHeader.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "sales/InvoiceLayoutSteps.h"
 #include "sales/InvoiceSnapshot.h"
@@ -17,11 +18,8 @@ const QColor StampRed(0xC0, 0x00, 0x00);
 ReportLayout layout()
 {
     using InvoiceLayoutSteps::LineAmount;
-    ReportLayout l(Name, Caption);
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 500, 300, 200);
-    l.width = 10221;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, Caption,
+                                             {PageOrientation::Portrait, 1000, 500, 300, 200, 10221, 9});
 
     l.reportHeader.set(QStringLiteral("Section6"), 0);
 

@@ -2,6 +2,7 @@
 #include "sales/InvoiceHalfSheetLandscape.h"
 
 #include "common/printing/DocumentLayoutHeader.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "sales/Invoice.h"
 #include "sales/InvoiceLayoutSteps.h"
@@ -16,11 +17,8 @@ const QColor Grey(0x80, 0x80, 0x80);
 ReportLayout layout()
 {
     using InvoiceLayoutSteps::LineAmount;
-    ReportLayout l(Name, Invoice::Caption);
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 500, 100, 8800);
-    l.width = 10230;
-    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, Invoice::Caption,
+                                             {PageOrientation::Portrait, 1000, 500, 100, 8800, 10230, 8.25});
 
     l.reportHeader.set(QStringLiteral("Section6"), 0);
 

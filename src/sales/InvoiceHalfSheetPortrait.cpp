@@ -2,6 +2,7 @@
 #include "sales/InvoiceHalfSheetPortrait.h"
 
 #include "common/printing/DocumentLayoutHeader.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "sales/Invoice.h"
 #include "sales/InvoiceLayoutSteps.h"
@@ -17,11 +18,8 @@ ReportLayout layout()
 {
     using InvoiceLayoutSteps::LinePlain;
     using InvoiceLayoutSteps::WholeQuantity;
-    ReportLayout l(Name, Invoice::Caption);
-    l.paper = PaperSize::A4;
-    l.setMargins(2400, 2400, 200, 5500);
-    l.width = 6930;
-    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, Invoice::Caption,
+                                             {PageOrientation::Portrait, 2400, 2400, 200, 5500, 6930, 8.25});
 
     l.reportHeader.set(QStringLiteral("Section16"), 0);
 

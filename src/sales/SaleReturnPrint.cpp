@@ -3,6 +3,7 @@
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/DocumentPrintDispatch.h"
 #include "common/printing/ReportHandOver.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/printing/TradeLayoutBands.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
@@ -31,11 +32,8 @@ QString invoiceDate(const QString& text)
 
 ReportLayout layout()
 {
-    ReportLayout l(Layout, QStringLiteral("Sale Return / Credit Note"));
-    l.paper = PaperSize::A4;
-    l.setMargins(700, 500, 300, 200);
-    l.width = 10224;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(Layout, QStringLiteral("Sale Return / Credit Note"),
+                                             {PageOrientation::Portrait, 700, 500, 300, 200, 10224, 9});
 
     l.reportHeader.set(QStringLiteral("Section6"), 0);
 

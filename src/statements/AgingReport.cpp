@@ -1,5 +1,6 @@
 #include "statements/AgingReport.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
 namespace AgingReport {
@@ -18,12 +19,8 @@ QString name(Buckets buckets) { return buckets == Buckets::Ten ? QStringLiteral(
 ReportLayout layout(Buckets buckets)
 {
     const bool ten = buckets == Buckets::Ten;
-    ReportLayout l(name(buckets), QStringLiteral("Aging Report"));
-    l.paper = PaperSize::A4;
-    l.orientation = PageOrientation::Landscape;
-    l.setMargins(1700, 1000, 720, 720);
-    l.width = Width;
-    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
+    ReportLayout l = ReportLayoutParts::page(name(buckets), QStringLiteral("Aging Report"),
+                                             {PageOrientation::Landscape, 1700, 1000, 720, 720, Width, 8.25});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 850);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, 13248, 435).size(14.25).bold();

@@ -1,5 +1,6 @@
 #include "statements/BalancesLayout.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
 
@@ -15,11 +16,8 @@ const QColor LightGrey(224, 224, 224);
 
 ReportLayout layout(const Design& design)
 {
-    ReportLayout l(design.name, design.title);
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 300, 500, 300);
-    l.width = 10080;
-    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
+    ReportLayout l = ReportLayoutParts::page(design.name, design.title,
+                                             {PageOrientation::Portrait, 1000, 300, 500, 300, 10080, 8.25});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1150);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, 10080, 432).size(14.25).bold();

@@ -1,5 +1,6 @@
 #include "statements/TrialBalanceLayouts.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
 
@@ -17,11 +18,8 @@ constexpr int Width = 10080;
 
 ReportLayout page(const QString& name)
 {
-    ReportLayout l(name, QStringLiteral("Trial Balance"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 800, 720, 720);
-    l.width = Width;
-    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
+    ReportLayout l = ReportLayoutParts::page(name, QStringLiteral("Trial Balance"),
+                                             {PageOrientation::Portrait, 1000, 800, 720, 720, Width, 8.25});
     return l;
 }
 

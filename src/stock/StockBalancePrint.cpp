@@ -1,5 +1,6 @@
 #include "stock/StockBalancePrint.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
@@ -90,11 +91,8 @@ QString layoutName(Shape shape, bool values)
 ReportLayout layout(Shape shape, bool values)
 {
     const Columns c = columns(shape, values);
-    ReportLayout l(layoutName(shape, values), QStringLiteral("Inventory Balances"));
-    l.paper = PaperSize::A4;
-    l.setMargins(720, 500, 500, 500);
-    l.width = c.width;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(layoutName(shape, values), QStringLiteral("Inventory Balances"),
+                                             {PageOrientation::Portrait, 720, 500, 500, 500, c.width, 9});
     const int half = c.width / 2;
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1440);

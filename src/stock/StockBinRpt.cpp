@@ -1,6 +1,7 @@
 #include "stock/StockBinRpt.h"
 
 #include "common/printing/LedgerPeriodLine.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
 namespace StockBinRpt {
@@ -15,11 +16,8 @@ const QColor LightGrey(0xE0, 0xE0, 0xE0);
 
 ReportLayout layout()
 {
-    ReportLayout l(Name, QStringLiteral("Inventory Ledgers"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 500, 300, 200);
-    l.width = 10086;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("Inventory Ledgers"),
+                                             {PageOrientation::Portrait, 1000, 500, 300, 200, 10086, 9});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1440);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, 10080, 345).size(14.25).bold();

@@ -2,6 +2,7 @@
 
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/ReportHandOver.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
@@ -66,11 +67,8 @@ Snapshot Snapshot::read(const QSqlDatabase& db, qint64 tranNo, const Kind& kind,
 
 ReportLayout layout(const Kind& kind)
 {
-    ReportLayout l(kind.name, kind.caption);
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 700, 700, 700);
-    l.width = 10080;
-    l.font = ReportFont{QStringLiteral("Arial"), 8.25, false, false};
+    ReportLayout l = ReportLayoutParts::page(kind.name, kind.caption,
+                                             {PageOrientation::Portrait, 1000, 700, 700, 700, 10080, 8.25});
 
     l.reportHeader.set(QStringLiteral("Section4"), 0);
 

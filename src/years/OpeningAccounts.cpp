@@ -1,6 +1,7 @@
 #include "years/OpeningAccounts.h"
 
 #include "common/documents/DocumentStore.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
@@ -108,11 +109,8 @@ ReportLayout layout(const LoginContext& ctx)
 {
     const QString amounts = QStringLiteral("#,##0.00;(#,##0.00)");
     const QColor grey(0xE0, 0xE0, 0xE0);
-    ReportLayout l(QStringLiteral("AccOB"), QStringLiteral("Accounts Opening Balances"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 700, 700, 700);
-    l.width = 10080;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(QStringLiteral("AccOB"), QStringLiteral("Accounts Opening Balances"),
+                                             {PageOrientation::Portrait, 1000, 700, 700, 700, 10080, 9});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1005);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, 10080, 360).center().size(14.25).bold();

@@ -2,6 +2,7 @@
 
 #include "common/documents/AmountLimits.h"
 #include "common/documents/DocumentStore.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
 #include "data/DbError.h"
@@ -113,11 +114,8 @@ ReportLayout layout(const LoginContext& ctx, const QString& locationName)
 {
     const QString amounts = QStringLiteral("#,##0.00;(#,##0.00)");
     const QColor grey(0xE0, 0xE0, 0xE0);
-    ReportLayout l(QStringLiteral("InvOB"), QStringLiteral("Inventory Opening Balances"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 700, 700, 700);
-    l.width = 10080;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(QStringLiteral("InvOB"), QStringLiteral("Inventory Opening Balances"),
+                                             {PageOrientation::Portrait, 1000, 700, 700, 700, 10080, 9});
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1300);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, 10080, 435).center().size(15.75).bold();

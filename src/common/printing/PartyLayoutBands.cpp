@@ -3,6 +3,7 @@
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/DocumentPrintDispatch.h"
 #include "common/printing/ReportHandOver.h"
+#include "common/printing/ReportLayoutParts.h"
 #include "common/printing/TradeLayoutBands.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
@@ -197,10 +198,7 @@ void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox*
 
 ReportLayout page(const QString& name, const QString& caption, int width)
 {
-    ReportLayout l(name, caption);
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 500, 300, 200);
-    l.width = width;
+    ReportLayout l = ReportLayoutParts::page(name, caption, {PageOrientation::Portrait, 1000, 500, 300, 200, width, 8.25});
     l.reportHeader.set(QStringLiteral("Section6"), 0);
     return l;
 }

@@ -1,5 +1,6 @@
 #include "common/printing/VoucherLayout.h"
 
+#include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "common/printing/VoucherWithLineRemarks.h"
 #include "data/Codes.h"
@@ -25,11 +26,8 @@ constexpr int CreditWidth = 1650;
 
 ReportLayout design(const QString& name, bool lineRemarks)
 {
-    ReportLayout l(name, QStringLiteral("Voucher"));
-    l.paper = PaperSize::A4;
-    l.setMargins(1000, 800, 700, 700);
-    l.width = 10080;
-    l.font = ReportFont{QStringLiteral("Arial"), 9, false, false};
+    ReportLayout l = ReportLayoutParts::page(name, QStringLiteral("Voucher"),
+                                             {PageOrientation::Portrait, 1000, 800, 700, 700, 10080, 9});
 
     l.reportHeader.set(QStringLiteral("Section6"), 0);
     l.pageHeader.set(QStringLiteral("Section2"), 0);
