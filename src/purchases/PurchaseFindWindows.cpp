@@ -36,28 +36,8 @@ FindDocumentConfig gatePasses()
     FindDocumentConfig c = FindDocumentConfig::of(FindIGP, QStringLiteral("Find Inwards Gate Passes"),
                                                   QStringLiteral("Inwards Gate Passes"), TranInwardGatePass,
                                                   RightViewInwardGatePasses, WindowNames::GatePassesIn);
-    c.searches = {
-        FindSearch::serialNo(),
-        FindSearch::date(),
-        FindSearch::containing(QStringLiteral("Purchase Order No."), QStringLiteral("D2")),
-        FindSearch::containing(QStringLiteral("Vendor Name"), QStringLiteral("Text1")),
-        FindSearch::containing(QStringLiteral("Vehicle"), QStringLiteral("Text7"),
-                               QStringLiteral("Give vehicle description to find.")),
-        FindSearch::containing(QStringLiteral("Driver"), QStringLiteral("Text8"),
-                               QStringLiteral("Give driver name to find.")),
-    };
-    c.columns = {
-        FindColumn::serialNo(),
-        FindColumn::date(QStringLiteral("        Date"), 1200),
-        FindColumn::centred(QStringLiteral("        P.O. No."), QStringLiteral("D2"), 1515),
-        FindColumn::centred(QStringLiteral("   P.O. Date"), QStringLiteral("D2Date"), 1200),
-        FindColumn::text(QStringLiteral("Vendor"), QStringLiteral("Text1"), 3495),
-        FindColumn::text(QStringLiteral("Vehicle"), QStringLiteral("Text7"), 2505),
-        FindColumn::text(QStringLiteral("Driver"), QStringLiteral("Text8"), 2505),
-        FindColumn::status(QStringLiteral("    Status")),
-    };
-    // Gate passes are listed whatever their location.
-    c.list.location = false;
+    // The order a gate pass follows stands in D2.
+    c.dispatchDocuments(QStringLiteral("D2"), QStringLiteral("Vendor"));
     return c;
 }
 

@@ -11,29 +11,8 @@ namespace {
 // The two dispatch windows are one design.
 FindDocumentConfig dispatch(FindDocumentConfig c)
 {
-    c.searches = {
-        FindSearch::serialNo(),
-        FindSearch::date(),
-        FindSearch::containing(QStringLiteral("Purchase Order No."), QStringLiteral("D1")),
-        FindSearch::containing(QStringLiteral("Customer Name"), QStringLiteral("Text1")),
-        FindSearch::containing(QStringLiteral("Vehicle"), QStringLiteral("Text7"),
-                               QStringLiteral("Give vehicle description to find.")),
-        FindSearch::containing(QStringLiteral("Driver"), QStringLiteral("Text8"),
-                               QStringLiteral("Give driver name to find.")),
-    };
-    c.columns = {
-        FindColumn::serialNo(),
-        FindColumn::date(QStringLiteral("        Date"), 1200),
-        FindColumn::centred(QStringLiteral("        P.O. No."), QStringLiteral("D1"), 1515),
-        FindColumn::centred(QStringLiteral("   P.O. Date"), QStringLiteral("D1Date"), 1200),
-        FindColumn::text(QStringLiteral("Customer"), QStringLiteral("Text1"), 3495),
-        FindColumn::text(QStringLiteral("Vehicle"), QStringLiteral("Text7"), 2505),
-        FindColumn::text(QStringLiteral("Driver"), QStringLiteral("Text8"), 2505),
-        FindColumn::status(QStringLiteral("    Status")),
-    };
+    c.dispatchDocuments(QStringLiteral("D1"), QStringLiteral("Customer"));
     c.hintAboveGrid = true;
-    // Challans and gate passes are listed whatever their location.
-    c.list.location = false;
     c.limitDates();
     return c;
 }

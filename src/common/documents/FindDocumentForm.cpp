@@ -77,6 +77,30 @@ void FindDocumentConfig::limitDates()
     latestDate = QDate(2030, 12, 31);
 }
 
+void FindDocumentConfig::dispatchDocuments(const QString& orderColumn, const QString& party)
+{
+    searches = {
+        FindSearch::serialNo(),
+        FindSearch::date(),
+        FindSearch::containing(QStringLiteral("Purchase Order No."), orderColumn),
+        FindSearch::containing(party + QStringLiteral(" Name"), QStringLiteral("Text1")),
+        FindSearch::containing(QStringLiteral("Vehicle"), QStringLiteral("Text7"),
+                               QStringLiteral("Give vehicle description to find.")),
+        FindSearch::containing(QStringLiteral("Driver"), QStringLiteral("Text8"), QStringLiteral("Give driver name to find.")),
+    };
+    columns = {
+        FindColumn::serialNo(),
+        FindColumn::date(QStringLiteral("        Date"), 1200),
+        FindColumn::centred(QStringLiteral("        P.O. No."), orderColumn, 1515),
+        FindColumn::centred(QStringLiteral("   P.O. Date"), orderColumn + QStringLiteral("Date"), 1200),
+        FindColumn::text(party, QStringLiteral("Text1"), 3495),
+        FindColumn::text(QStringLiteral("Vehicle"), QStringLiteral("Text7"), 2505),
+        FindColumn::text(QStringLiteral("Driver"), QStringLiteral("Text8"), 2505),
+        FindColumn::status(QStringLiteral("    Status")),
+    };
+    list.location = false;
+}
+
 namespace {
 
 QLineEdit* panelBox(QWidget* parent, const char* name)

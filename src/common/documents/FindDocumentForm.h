@@ -69,6 +69,12 @@ struct FindDocumentConfig {
                                  int viewRight, const QString& documentWindow);
     // The date box keeps within 2000-2030, as a limited date picker does.
     void limitDates();
+    // The searches and columns of a dispatch document (a delivery challan or
+    // a gate pass, in or out): number, date, the order it follows (its
+    // number in orderColumn, its date in orderColumn + "Date"), the party
+    // ("Customer" or "Vendor"), vehicle and driver, listed whatever their
+    // location.
+    void dispatchDocuments(const QString& orderColumn, const QString& party);
 };
 
 // The find window every document window opens modally from its "Find"
