@@ -34,6 +34,7 @@
 #include "sales/InvoiceSnapshot.h"
 #include "sales/OrderPrints.h"
 #include "sales/TillReceiptRoll.h"
+#include "support/PartySnapshots.h"
 #include "stock/StockBinRptMulti.h"
 
 #include <QApplication>
@@ -140,27 +141,8 @@ void dumpPages(const ReportLayout& l)
     }
 }
 
-PartyDocumentSnapshot partyDocument(int tranType)
-{
-    PartyDocumentSnapshot d;
-    d.saved.header.set(QStringLiteral("TranNo"), qint64(77))
-        .set(QStringLiteral("DocNo"), qint64(12))
-        .set(QStringLiteral("TranType"), tranType)
-        .set(QStringLiteral("TranDate"), Day)
-        .set(QStringLiteral("Nature"), "Cash")
-        .set(QStringLiteral("D1"), "PO-9")
-        .set(QStringLiteral("D1Date"), "01-03-2026")
-        .set(QStringLiteral("D2"), "DC-4")
-        .set(QStringLiteral("D2Date"), "02-03-2026")
-        .set(QStringLiteral("Text1"), "Party Name")
-        .set(QStringLiteral("Text6"), "10:30")
-        .set(QStringLiteral("Text8"), "Terms text")
-        .set(QStringLiteral("Desc"), "Remarks text");
-    d.words = QStringLiteral("Dirham One Thousand Only");
-    d.partyTrn = QStringLiteral("100200300");
-    d.total = QStringLiteral("1,000.00");
-    return d;
-}
+// A saved party document of the type, as the print tests build it.
+PartyDocumentSnapshot partyDocument(int tranType) { return build::partySnapshot(tranType); }
 
 // A saved sale invoice for the receipt rolls: with or without a discount
 // and VAT, paid in cash or by card.
