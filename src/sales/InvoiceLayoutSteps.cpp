@@ -65,34 +65,35 @@ void totalRows(ReportLayout& layout, const LoginContext& ctx, const InvoiceSnaps
     collapseTotalRows(layout, invoice);
 }
 
-void hideRow(ReportItem& caption, ReportItem& amount)
+TotalRow totalRow(ReportLayout& layout, int n)
 {
-    for (ReportItem* it : {&caption, &amount}) {
+    return {layout.item(QStringLiteral("TLbl%1").arg(n)), layout.item(QStringLiteral("T%1").arg(n))};
+}
+
+void hideRow(const TotalRow& row)
+{
+    for (ReportItem* it : {&row.caption, &row.amount}) {
         it->visible = false;
         it->height = 0;
     }
 }
 
-void stackUnder(ReportItem& caption, ReportItem& amount, const ReportItem& captionAbove, const ReportItem& amountAbove, int gap)
+void stackUnder(const TotalRow& row, const TotalRow& above, int gap)
 {
-    amount.top = amountAbove.top + amountAbove.height + gap;
-    caption.top = captionAbove.top + captionAbove.height + gap;
+    row.amount.top = above.amount.top + above.amount.height + gap;
+    row.caption.top = above.caption.top + above.caption.height + gap;
 }
 
 void collapseTotalRows(ReportLayout& layout, const InvoiceSnapshot& invoice)
 {
-    ReportItem& tl1 = layout.item(QStringLiteral("TLbl1"));
-    ReportItem& t1 = layout.item(QStringLiteral("T1"));
-    ReportItem& tl3 = layout.item(QStringLiteral("TLbl3"));
-    ReportItem& t3 = layout.item(QStringLiteral("T3"));
-    ReportItem& tl4 = layout.item(QStringLiteral("TLbl4"));
-    ReportItem& t4 = layout.item(QStringLiteral("T4"));
-
-    if (invoice.allDiscounts().isZero()) hideRow(tl1, t1);
-    stackUnder(tl3, t3, tl1, t1);
-    if (Amount::parseLeading(invoice.Carriage).isZero()) hideRow(tl3, t3);
-    stackUnder(tl4, t4, tl3, t3);
-    if (Amount::parseLeading(invoice.NetTotal) == Amount::parseLeading(invoice.GrTot)) hideRow(tl4, t4);
+    const TotalRow discount = totalRow(layout, 1);
+    const TotalRow vat = totalRow(layout, 3);
+    const TotalRow net = totalRow(layout, 4);
+    if (invoice.allDiscounts().isZero()) hideRow(discount);
+    stackUnder(vat, discount);
+    if (Amount::parseLeading(invoice.Carriage).isZero()) hideRow(vat);
+    stackUnder(net, vat);
+    if (Amount::parseLeading(invoice.NetTotal) == Amount::parseLeading(invoice.GrTot)) hideRow(net);
 }
 
 } // namespace InvoiceLayoutSteps

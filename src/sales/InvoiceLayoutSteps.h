@@ -65,10 +65,15 @@ void totalRows(ReportLayout& layout, const LoginContext& ctx, const InvoiceSnaps
 // lines' gross total; a hidden row takes no height.
 void collapseTotalRows(ReportLayout& layout, const InvoiceSnapshot& invoice);
 
+// A total row: its caption TLbl<n> and its amount T<n>.
+struct TotalRow {
+    ReportItem& caption;
+    ReportItem& amount;
+};
+TotalRow totalRow(ReportLayout& layout, int n);
 // Hides a total row: its caption and its amount take no height.
-void hideRow(ReportItem& caption, ReportItem& amount);
+void hideRow(const TotalRow& row);
 // Puts a row right under the row above it (plus gap twips).
-void stackUnder(ReportItem& caption, ReportItem& amount, const ReportItem& captionAbove, const ReportItem& amountAbove,
-                int gap = 0);
+void stackUnder(const TotalRow& row, const TotalRow& above, int gap = 0);
 
 } // namespace InvoiceLayoutSteps

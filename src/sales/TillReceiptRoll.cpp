@@ -100,24 +100,19 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
 
     // The rows close up: no discount row without a discount, no VAT row
     // without VAT; the others follow one under the other.
-    ReportItem& tl1 = l.item(QStringLiteral("TLbl1"));
-    ReportItem& t1 = l.item(QStringLiteral("T1"));
-    ReportItem& tl3 = l.item(QStringLiteral("TLbl3"));
-    ReportItem& t3 = l.item(QStringLiteral("T3"));
-    ReportItem& tl4 = l.item(QStringLiteral("TLbl4"));
-    ReportItem& t4 = l.item(QStringLiteral("T4"));
-    ReportItem& tl5 = l.item(QStringLiteral("TLbl5"));
-    ReportItem& t5 = l.item(QStringLiteral("T5"));
-    ReportItem& tl6 = l.item(QStringLiteral("TLbl6"));
-    ReportItem& t6 = l.item(QStringLiteral("T6"));
-    if (discount.isZero()) hideRow(tl1, t1);
-    stackUnder(tl3, t3, tl1, t1);
-    if (vat.isZero()) hideRow(tl3, t3);
-    stackUnder(tl4, t4, tl3, t3);
-    stackUnder(tl5, t5, tl4, t4, 1);
-    stackUnder(tl6, t6, tl5, t5);
+    const TotalRow discountRow = totalRow(l, 1);
+    const TotalRow vatRow = totalRow(l, 3);
+    const TotalRow net = totalRow(l, 4);
+    const TotalRow received = totalRow(l, 5);
+    const TotalRow balance = totalRow(l, 6);
+    if (discount.isZero()) hideRow(discountRow);
+    stackUnder(vatRow, discountRow);
+    if (vat.isZero()) hideRow(vatRow);
+    stackUnder(net, vatRow);
+    stackUnder(received, net, 1);
+    stackUnder(balance, received);
     ReportItem& by = l.item(QStringLiteral("PrintByLbl"));
-    by.top = t6.top + t6.height + 1;
+    by.top = balance.amount.top + balance.amount.height + 1;
     ReportItem& note = l.item(QStringLiteral("lblNote"));
     note.top = by.top + by.height + 12;
     note.text = ctx.thanks;
