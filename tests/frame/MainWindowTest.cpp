@@ -339,7 +339,10 @@ TEST_F(ParentTest, CtrlF4ClosesEveryWindowWhereverTheFocusIsAndIsNeverReadAsF4)
                 g->setCurrentIndex(g->model()->index(0, column));
                 target = g;
                 if (place % 2 == 1) {
-                    g->edit(g->currentIndex());
+                    const QModelIndex cell = g->currentIndex();
+                    if (cell.isValid() && (g->model()->flags(cell) & Qt::ItemIsEditable)
+                        && g->editTriggers() != QAbstractItemView::NoEditTriggers)
+                        g->edit(cell);
                     ui::settle();
                     target = QApplication::focusWidget();
                     // A grid whose cells do not open for typing is done.

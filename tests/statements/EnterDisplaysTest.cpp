@@ -194,9 +194,12 @@ TEST(EnterDisplays, EveryReportWindowOpensOnItsFirstSelectionBox)
     MainSession m;
     MainWindow& main = m.start();
     for (const QString& name : main.host().names()) {
+        // Opened from the main window, as the user does through a menu.
+        ui::showActive(&main);
         QWidget* w = main.host().open(name, MainSession::menuMode(name));
         ui::settle();
         if (w && displayOf(w)) {
+            ui::showActive(w->window());
             SCOPED_TRACE(name.toStdString());
             QWidget* first = nullptr;
             for (QWidget* b : tabStops(w))
