@@ -33,7 +33,7 @@ QStandardItem* cell(const QString& text, bool right = false)
 } // namespace
 
 SearchItem::SearchItem(LoginContext& ctx, QWidget* parent)
-    : SystemDialog(parent)
+    : PickerDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(WindowName);
@@ -106,5 +106,5 @@ bool SearchItem::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return SystemDialog::eventFilter(watched, event);
+    return PickerDialog::eventFilter(watched, event);
 }

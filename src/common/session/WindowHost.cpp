@@ -2,6 +2,7 @@
 
 #include "common/session/KeyboardReturn.h"
 #include "common/session/RightsCheck.h"
+#include "common/session/WindowCloseKey.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -17,6 +18,8 @@ WindowHost::WindowHost(LoginContext& ctx, QMdiArea* area, QWidget* owner)
     , m_owner(owner)
     , m_runModal(&WindowHost::runModalBlocking)
 {
+    // Ctrl+F4 closes whichever of the windows brought up here is active.
+    WindowCloseKey::install();
 }
 
 void WindowHost::registerWindow(const QString& name, Factory factory) { m_factories.insert(name, std::move(factory)); }
