@@ -23,7 +23,11 @@ QString shown(Amount a) { return a.format(u"0.00; (0.00)"); }
 
 QDate vatStart() { return QDate(2018, 1, 1); }
 
-VatBasis basisFor(bool pricesIncludeVat) { return pricesIncludeVat ? VatBasis::Included : VatBasis::Added; }
+VatBasis basisFor(bool pricesIncludeVat, bool vatPartOfTotal)
+{
+    if (pricesIncludeVat) return VatBasis::Included;
+    return vatPartOfTotal ? VatBasis::Inside : VatBasis::Added;
+}
 
 VatBasis storedBasis(const RowValues& header, const QList<RowValues>& lines, VatBasis fallback)
 {

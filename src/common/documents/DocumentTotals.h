@@ -29,8 +29,10 @@ enum class VatBasis {
     Inside,
 };
 
-// The basis of a new document under the user's setting.
-VatBasis basisFor(bool pricesIncludeVat);
+// The basis of a new document under the user's setting. Where the VAT is
+// part of the total and never added to it (the till), prices that leave it
+// out are charged as they stand with the VAT inside them.
+VatBasis basisFor(bool pricesIncludeVat, bool vatPartOfTotal = false);
 
 // The basis a stored document was saved under, read from its own figures
 // (Transactions header, StockFlow lines): a line whose net is below what it
