@@ -110,8 +110,8 @@ Boxes computeFigures(const Rule& rule, const ItemLineModel::Sums& sums, const Bo
         b.NetTotal = shown(value(b.GTotal) + value(b.Carriage));
     }
     if (rule.words) {
-        Amount spoken = rule.wordsOfSize ? value(b.NetTotal).abs() : Amount::parseLeading(b.NetTotal);
-        if (rule.wordsWithVat) spoken = withVat(value(b.NetTotal).abs(), rule.basis).total;
+        Amount spoken = value(b.NetTotal);
+        if (rule.wordsWithVat) spoken = withVat(spoken.abs(), rule.basis).total;
         b.AmtWords = currencyName + u' ' + AmountInWords(spoken) + QStringLiteral(" only.");
     }
 

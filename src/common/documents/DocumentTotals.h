@@ -69,11 +69,7 @@ struct Rule {
     // is left to pay: net total less received).
     bool balanceIsChange = false;
     qint64 walkInCode = 0;    // the customer who always pays the whole document (0: none)
-    bool words = true;        // the net total in words
-    // How a negative net total reads in words: as its absolute value, or
-    // (false) from the number at the start of its text, which "(12.00)"
-    // does not have, so as zero.
-    bool wordsOfSize = false;
+    bool words = true;        // the net total in words (of its size)
     // The words are of the net total's size with its VAT under the basis
     // (withVat): a quotation words its total as the customer will pay it.
     bool wordsWithVat = false;
