@@ -80,6 +80,5 @@ DocumentTotals::Rule PurchaseKind::totals()
     rule.rounding = DocumentTotals::Rule::Rounding::GrossAfterDiscount;
     rule.vat = true;
     rule.words = true;
-    rule.wordsOfSize = false;
     return rule;
 }

@@ -51,7 +51,6 @@ OrderDocumentForm::Config Quotations::configuration()
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::Sum;
     c.totals.vat = false;
     c.totals.wordsWithVat = true; // the words of the total with its VAT
-    c.totals.wordsOfSize = true;
     c.print = Quotation::print;
     return c;
 }

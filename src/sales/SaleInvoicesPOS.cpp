@@ -79,6 +79,9 @@ SaleInvoiceForm::Setup SaleInvoicesPOS::setup()
     s.lines.till = true;
     // The change is what is handed over beyond the net total.
     s.totals.balanceIsChange = true;
+    // At the counter the shelf price is what the customer pays: the VAT is
+    // part of the total, never added to it.
+    s.vatPartOfTotal = true;
     return s;
 }
 

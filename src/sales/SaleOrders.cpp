@@ -41,7 +41,6 @@ OrderDocumentForm::Config SaleOrders::configuration()
     c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::None;
     c.totals.vat = false;
-    c.totals.wordsOfSize = true;
     c.print = SaleOrder::print;
     return c;
 }

@@ -38,7 +38,9 @@ lxw_error writeValue(lxw_worksheet* ws, int row, int col, const QVariant& v, con
 {
     if (!v.isValid() || v.isNull()) return LXW_NO_ERROR;
     if (v.metaType() == QMetaType::fromType<Amount>()) {
-        const Amount a = v.value<Amount>();
+        // The figure the report shows, to the cent (rounded as it shows
+        // it), so that a column sums to the total shown under it.
+        const Amount a = v.value<Amount>().roundedToCents();
         return worksheet_write_number(ws, row, col, double(a.raw()) / Amount::Scale, bold ? f.boldAmount : f.amount);
     }
     switch (v.metaType().id()) {
