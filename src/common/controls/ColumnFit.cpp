@@ -131,9 +131,18 @@ void Fitter::run()
         int index;
         int width;
         int need;
-        bool fixed; // sized by the heading itself (stretch, to contents)
+        bool fixed; // sized by the heading itself (stretch, to contents, the stretched last column)
     };
     QList<Col> cols;
+    // A heading that stretches its last column gives that column whatever
+    // room the others leave, once they are set: the column is the heading's
+    // to size. Setting it as well would have the fit and the stretch undo
+    // each other for ever, each undoing the other's width.
+    int stretched = -1;
+    if (head->stretchLastSection()) {
+        for (int v = head->count() - 1; v >= 0 && stretched < 0; --v)
+            if (!head->isSectionHidden(head->logicalIndex(v))) stretched = head->logicalIndex(v);
+    }
     const auto measure = [&](bool wrapped) {
         cols.clear();
         for (int c = 0; c < model->columnCount(); ++c) {
@@ -141,7 +150,8 @@ void Fitter::run()
             const int current = m_grid->columnWidth(c);
             if (!m_applied.contains(c) || m_applied.value(c) != current) m_design[c] = current;
             const int need = std::max(captionWidth(m_grid, c, wrapped), figureWidth(m_grid, c));
-            const bool fixed = head->sectionResizeMode(c) != QHeaderView::Interactive && head->sectionResizeMode(c) != QHeaderView::Fixed;
+            const bool fixed = c == stretched
+                               || (head->sectionResizeMode(c) != QHeaderView::Interactive && head->sectionResizeMode(c) != QHeaderView::Fixed);
             cols.append({c, std::max(m_design.value(c), need), need, fixed});
         }
     };
