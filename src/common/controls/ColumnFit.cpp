@@ -113,6 +113,7 @@ private:
     QPointer<QAbstractItemModel> m_model;
     QHash<int, int> m_design;
     QHash<int, int> m_applied;
+    int m_stretchedNeed = -1;
     bool m_pending = false;
     bool m_fitting = false;
 };
@@ -135,9 +136,9 @@ void Fitter::run()
     };
     QList<Col> cols;
     // A heading that stretches its last column gives that column whatever
-    // room the others leave, once they are set: the column is the heading's
-    // to size. Setting it as well would have the fit and the stretch undo
-    // each other for ever, each undoing the other's width.
+    // room the others leave: the column is the heading's to size. Were the
+    // fit to size it as well, the fit and the stretch would undo each other's
+    // width for as long as the window is open.
     int stretched = -1;
     if (head->stretchLastSection()) {
         for (int v = head->count() - 1; v >= 0 && stretched < 0; --v)
@@ -191,6 +192,14 @@ void Fitter::run()
         giveWay();
     }
     for (const Col& c : std::as_const(cols)) {
+        if (c.index == stretched && m_stretchedNeed != c.need) {
+            // The width a stretched column is given is the least it keeps
+            // as it stretches: its need, so that it gives way to the others
+            // down to what its caption and figures need. Given once per
+            // need: the stretch then sizes it.
+            m_stretchedNeed = c.need;
+            if (m_grid->columnWidth(c.index) != c.need) m_grid->setColumnWidth(c.index, c.need);
+        }
         if (c.fixed) continue;
         if (m_grid->columnWidth(c.index) != c.width) m_grid->setColumnWidth(c.index, c.width);
         m_applied[c.index] = c.width;

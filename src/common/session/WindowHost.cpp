@@ -114,7 +114,7 @@ QMargins frameOf(const QWidget* w)
 }
 
 // Keeps a window of its own inside the screen's free area, its frame (title
-// bar and close box included) and all: placed so as it is shown, before the
+// bar and close box included) and all: placed as it is shown, before the
 // window system maps it; placed again once it is framed and the frame is
 // known; and again whenever it changes its size itself (a window sized from
 // its contents, a find window as wide as its columns, grows after it shows).
@@ -217,15 +217,33 @@ void ownBy(QWidget* w, QWidget* owner)
 
 // Keeps a modal window in front of the window it was opened from (a find
 // window over the window that opened it, not only over the main window), so
-// that a click on that window cannot hide the modal one behind it.
-void inFrontOf(QWidget* w, QWidget* opener)
-{
-    if (!opener || opener == w || !opener->isVisible()) return;
-    w->winId();
-    QWindow* own = w->windowHandle();
-    QWindow* below = opener->window()->windowHandle();
-    if (own && below && own->transientParent() != below) own->setTransientParent(below);
-}
+// that a click on that window cannot hide the modal one behind it. The
+// window system learns it as the window shows, before it is mapped.
+class InFrontOf : public QObject {
+public:
+    InFrontOf(QWidget* w, QWidget* opener)
+        : QObject(w)
+        , m_window(w)
+        , m_opener(opener->window())
+    {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show && m_opener && m_opener->isVisible()) {
+            QWindow* own = m_window->windowHandle();
+            QWindow* below = m_opener->windowHandle();
+            if (own && below && own != below && own->transientParent() != below) own->setTransientParent(below);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_window;
+    QPointer<QWidget> m_opener;
+};
 
 } // namespace
 
@@ -282,15 +300,13 @@ QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& 
         new StayOnScreen(w);
         m_openWindows.insert(name, w);
         w->show();
-        w->raise();
-        w->activateWindow();
         return w;
     case OpenMode::Modal: {
         QPointer<QWidget> guard(w);
         // The window the user is in opened it: the modal one stays in front of it.
         QWidget* opener = QApplication::activeWindow();
         ownBy(w, w->parentWidget() ? w->parentWidget() : m_owner);
-        inFrontOf(w, opener);
+        if (opener && opener->window() != w->parentWidget()) new InFrontOf(w, opener);
         new StayOnScreen(w);
         m_openWindows.insert(name, w);
         // Closed, the window hands the keyboard back to where it was.
