@@ -204,6 +204,9 @@ void ModifyInventory::buildControls()
     }
 
     auto* outer = new QVBoxLayout(this);
+    // The frames close together (their titles part them), for room to
+    // spare on a screen of 768 pixels with the window's title bar.
+    outer->setSpacing(2);
     outer->addWidget(title);
     outer->addWidget(L1Frame);
     outer->addWidget(L2Frame);

@@ -115,9 +115,10 @@ QMargins frameOf(const QWidget* w)
 
 // Keeps a window of its own inside the screen's free area, its frame (title
 // bar and close box included) and all: placed as it is shown, before the
-// window system maps it; placed again once it is framed and the frame is
-// known; and again whenever it changes its size itself (a window sized from
-// its contents, a find window as wide as its columns, grows after it shows).
+// window system maps it, when it chose its own place; placed again once it
+// is mapped and framed and its place and frame are known; and again whenever
+// it changes its size itself (a window sized from its contents, a find
+// window as wide as its columns, grows after it shows).
 // A window too large for the screen is made smaller where it can be, and
 // otherwise keeps its title bar in view. A window the user moves or sizes
 // is left where he puts it.
@@ -158,22 +159,25 @@ protected:
         if (watched == m_window) {
             switch (event->type()) {
             case QEvent::Show:
-                // Sent before the window is mapped: it maps where it belongs.
-                // Once the window's own show handling has run (a dialog
-                // centres itself on its owner), it is placed again.
-                placeOnce();
+                // Sent before the window is mapped: a window that chose its
+                // own place maps where it belongs. One that did not is placed
+                // by its own show handling (a dialog centres itself on its
+                // owner) or the window manager, and checked once mapped.
+                if (m_window->testAttribute(Qt::WA_Moved)) placeOnce();
                 watchFrame();
-                QTimer::singleShot(0, this, [this] { placeOnce(); });
+                m_framed = false;
                 break;
             case QEvent::Resize:
-                // Sized by the program (not the user dragging its frame).
-                if (m_window->isVisible() && !event->spontaneous() && !m_placing) placeOnce();
+                // Sized by the program (not the user dragging its frame),
+                // once mapped: until then the placing after the mapping
+                // takes the size it has then.
+                if (m_framed && m_window->isVisible() && !event->spontaneous() && !m_placing) placeOnce();
                 break;
             default:
                 break;
             }
         } else if (watched == m_handle && event->type() == QEvent::Expose && m_handle->isExposed() && !m_framed) {
-            // Mapped: the window manager has framed it, the frame is known.
+            // Mapped: the window manager has placed and framed it.
             m_framed = true;
             QTimer::singleShot(0, this, [this] { placeOnce(); });
         }
@@ -192,7 +196,6 @@ protected:
         QWindow* handle = m_window->windowHandle();
         if (!handle || handle == m_handle) return;
         m_handle = handle;
-        m_framed = false;
         handle->installEventFilter(this);
     }
 
