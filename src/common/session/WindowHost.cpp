@@ -7,12 +7,14 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
-#include <QScreen>
-#include <QStyle>
-#include <QWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <QWindow>
+
+#include <optional>
 
 WindowHost::WindowHost(LoginContext& ctx, QMdiArea* area, QWidget* owner)
     : m_ctx(ctx)
@@ -97,20 +99,24 @@ void WindowHost::bringToFront(QMdiSubWindow* sub)
 namespace {
 
 // The frame a window manager draws around a window of its own: what the
-// platform reports once the window is framed, and never less than a title
-// bar of the style's title-bar height and borders of the style's frame
-// width. A window is placed before its frame is known (the window manager
-// frames it as it maps it), so the room the frame will take is reckoned
-// with from the start.
+// platform reports once a window manager has framed the window (a title bar
+// above it), and until then (or where none frames it) a title bar of the
+// style's title-bar height and borders of the style's frame width. A window
+// is placed before its frame is known, as the window manager frames it only
+// as it maps it, so the room the frame will take is reckoned with from the
+// start.
 QMargins frameOf(const QWidget* w)
 {
     const QRect outer = w->frameGeometry();
     const QRect inner = w->geometry();
+    const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    if (known.top() > known.bottom()) return known;
     const QStyle* style = w->style();
     const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
     const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, w);
-    return QMargins(std::max(inner.left() - outer.left(), border), std::max(inner.top() - outer.top(), title),
-                    std::max(outer.right() - inner.right(), border), std::max(outer.bottom() - inner.bottom(), border));
+    return QMargins(std::max(known.left(), border), std::max(known.top(), title), std::max(known.right(), border),
+                    std::max(known.bottom(), border));
 }
 
 // Keeps a window of its own inside the screen's free area, its frame (title
@@ -118,9 +124,9 @@ QMargins frameOf(const QWidget* w)
 // window system maps it, when it chose its own place; placed again once it
 // is mapped and framed and its place and frame are known; and again whenever
 // it changes its size itself (a window sized from its contents, a find
-// window as wide as its columns, grows after it shows).
-// A window too large for the screen is made smaller where it can be, and
-// otherwise keeps its title bar in view. A window the user moves or sizes
+// window as wide as its columns, grows after it shows). A window too large
+// for the screen is made smaller where it can be, and otherwise keeps its
+// title bar in view. A window the user moves or sizes
 // is left where he puts it.
 class StayOnScreen : public QObject {
 public:
@@ -129,28 +135,6 @@ public:
         , m_window(w)
     {
         w->installEventFilter(this);
-    }
-
-private:
-    void place()
-    {
-        const QScreen* s = m_window->screen();
-        if (!s || m_window->isMaximized() || m_window->isFullScreen()) return;
-        const QRect free = s->availableGeometry();
-        const QMargins frame = frameOf(m_window);
-        QRect inner = m_window->geometry();
-        const QSize room = free.marginsRemoved(frame).size();
-        if (inner.width() > room.width() || inner.height() > room.height()) {
-            // As small as the screen allows, never below what the window needs.
-            inner.setSize(inner.size().boundedTo(room).expandedTo(m_window->minimumSize()));
-        }
-        QRect outer = inner.marginsAdded(frame);
-        if (outer.right() > free.right()) outer.moveRight(free.right());
-        if (outer.bottom() > free.bottom()) outer.moveBottom(free.bottom());
-        if (outer.left() < free.left()) outer.moveLeft(free.left());
-        if (outer.top() < free.top()) outer.moveTop(free.top());
-        inner = outer.marginsRemoved(frame);
-        if (inner != m_window->geometry()) m_window->setGeometry(inner);
     }
 
 protected:
@@ -163,9 +147,15 @@ protected:
                 // own place maps where it belongs. One that did not is placed
                 // by its own show handling (a dialog centres itself on its
                 // owner) or the window manager, and checked once mapped.
-                if (m_window->testAttribute(Qt::WA_Moved)) placeOnce();
-                watchFrame();
                 m_framed = false;
+                m_chosen.reset();
+                if (m_window->testAttribute(Qt::WA_Moved)) {
+                    // Where it put its frame's corner (a window's position
+                    // is its frame's).
+                    m_chosen = m_window->pos();
+                    placeOnce();
+                }
+                watchFrame();
                 break;
             case QEvent::Resize:
                 // Sized by the program (not the user dragging its frame),
@@ -179,9 +169,36 @@ protected:
         } else if (watched == m_handle && event->type() == QEvent::Expose && m_handle->isExposed() && !m_framed) {
             // Mapped: the window manager has placed and framed it.
             m_framed = true;
-            QTimer::singleShot(0, this, [this] { placeOnce(); });
+            QTimer::singleShot(0, this, [this] {
+                placeOnce();
+                m_chosen.reset();
+            });
         }
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        const QScreen* s = m_window->screen();
+        if (!s || m_window->isMaximized() || m_window->isFullScreen()) return;
+        const QRect free = s->availableGeometry();
+        const QMargins frame = frameOf(m_window);
+        QRect inner = m_window->geometry();
+        // A window that chose its place keeps its frame's corner there.
+        if (m_chosen) inner.moveTopLeft(*m_chosen + QPoint(frame.left(), frame.top()));
+        const QSize room = free.marginsRemoved(frame).size();
+        if (inner.width() > room.width() || inner.height() > room.height()) {
+            // As small as the screen allows, never below what the window needs.
+            inner.setSize(inner.size().boundedTo(room).expandedTo(m_window->minimumSize()));
+        }
+        QRect outer = inner.marginsAdded(frame);
+        if (outer.right() > free.right()) outer.moveRight(free.right());
+        if (outer.bottom() > free.bottom()) outer.moveBottom(free.bottom());
+        if (outer.left() < free.left()) outer.moveLeft(free.left());
+        if (outer.top() < free.top()) outer.moveTop(free.top());
+        inner = outer.marginsRemoved(frame);
+        if (inner != m_window->geometry()) m_window->setGeometry(inner);
     }
 
     void placeOnce()
@@ -201,14 +218,15 @@ protected:
 
     QWidget* m_window;
     QPointer<QWindow> m_handle;
+    std::optional<QPoint> m_chosen;
     bool m_framed = false;
     bool m_placing = false;
 };
 
-// A window of its own opens as a dialog of the window below it, so that the
-// window manager keeps it in front of that window: a window of plain type
-// would go behind the main window as soon as the main window is clicked or
-// takes the keyboard back.
+// A window of its own opens as a dialog owned by the main window, so that
+// the window manager keeps it in front of the main window: a window of plain
+// type would go behind the main window as soon as the main window is clicked
+// or takes the keyboard back.
 void ownBy(QWidget* w, QWidget* owner)
 {
     Qt::WindowFlags flags = w->windowFlags();
