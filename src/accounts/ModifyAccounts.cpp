@@ -102,9 +102,8 @@ void ModifyAccounts::buildControls()
     PrintBttn[2] = makeButton(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L3Frame);
     SCFrame = new QLabel(QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
-    SCFrame->setWordWrap(true);
     layOutFrame(L3Frame, L3List, {{QStringLiteral("Account Code"), AccCode}, {QStringLiteral("Account Name"), AccCodeTxt}},
-           {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn, PrintBttn[2]}, {SCFrame});
+           {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn, PrintBttn[2]}, {}, SCFrame);
 
     // The link to the party windows stands below the frames, so that it can
     // be followed while the main type has no sub-type yet.
