@@ -95,12 +95,15 @@ QString print(const ReportDocument& doc, QPrinter& printer)
     if (target.isEmpty()) return printOn(doc, printer);
     // Printing to a file: the pages go to a file beside it, which takes its
     // place once complete; never onto the company's files.
+    QString printed;
     const QString failure = OutputFiles::write(target, [&](const QString& temporary) {
         printer.setOutputFileName(temporary);
-        return printOn(doc, printer);
+        printed = printOn(doc, printer);
+        return printed;
     });
     printer.setOutputFileName(target);
-    return failure;
+    if (failure.isEmpty() || failure == printed) return failure;
+    return QStringLiteral("The report could not be printed: ") + failure;
 }
 
 QString writePdf(const ReportDocument& doc, const QString& path)

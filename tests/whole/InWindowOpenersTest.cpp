@@ -7,6 +7,7 @@
 #include "app/Registrations.h"
 #include "data/RightIds.h"
 #include "frame/MainMenus.h"
+#include "support/Builders.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
 
@@ -40,6 +41,8 @@ TEST(InWindowOpeners, EachTestsTheRightOfTheWindowItOpens)
 {
     TestSession s(3);
     registerAllWindows(*s.host);
+    // An item, so that the items window shows its item frame.
+    build::item(s.db(), QStringLiteral("B-10"), QStringLiteral("Bolt 10mm"));
     QSet<QString> tried;
 
     for (const QString& host : s.host->names()) {

@@ -518,6 +518,9 @@ void DocumentEntryForm::addConversion(QAbstractButton* button, QTimer* timer, Co
     const int index = int(m_routes.size());
     m_routes.append({std::move(route), timer, button});
     if (!m_commands.contains(button)) m_commands.append(button);
+    // A window that loaded a document as it started has shown the entry
+    // right already: the route's button follows it.
+    button->setEnabled(m_commandsOn && m_entryAllowed);
     timer->setSingleShot(true);
     timer->setInterval(1000);
     connect(button, &QAbstractButton::clicked, this, [this, index] { startConversion(index); });

@@ -71,7 +71,7 @@ TEST(OutputTargets, TheCompanyFilesAndTheirFolderAreRefusedAndLeftByteForByte)
 {
     TempCompany company;
     // A save, so that the WAL holds pages.
-    Sql::run(company.db(), QStringLiteral("UPDATE businessinfo SET BizName = 'Alpha Traders'"));
+    Sql::run(company.db(), QStringLiteral("UPDATE businessinfo SET name = 'Alpha Traders'"));
     const QString database = company.db().databaseName();
     QTemporaryDir elsewhere;
     const QString link = elsewhere.filePath(QStringLiteral("books.pdf"));
@@ -99,7 +99,7 @@ TEST(OutputTargets, TheCompanyFilesAndTheirFolderAreRefusedAndLeftByteForByte)
     }
     EXPECT_EQ(filesIn(QFileInfo(database).absolutePath()), folderBefore);
     // The books still answer.
-    EXPECT_EQ(Sql(company.db(), QStringLiteral("SELECT BizName FROM businessinfo")).scalar().toString(),
+    EXPECT_EQ(Sql(company.db(), QStringLiteral("SELECT name FROM businessinfo")).scalar().toString(),
               QStringLiteral("Alpha Traders"));
 
     // Anywhere else the same outputs are written.

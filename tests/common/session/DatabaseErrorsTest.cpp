@@ -48,7 +48,7 @@ TEST(DatabaseErrors, TheCompanyFilesOwnFailuresAreToldFromSQLitesCodes)
 
     // Read-only.
     faults::readOnly(c.db(), true);
-    const DbError readOnly = failureOf([&] { Sql::run(c.db(), QStringLiteral("UPDATE businessinfo SET BizName = 'x'")); });
+    const DbError readOnly = failureOf([&] { Sql::run(c.db(), QStringLiteral("UPDATE businessinfo SET name = 'x'")); });
     EXPECT_EQ(readOnly.kind(), DbError::Kind::ReadOnly) << readOnly.message().toStdString();
     faults::readOnly(c.db(), false);
 
