@@ -10,6 +10,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
+#include "data/RightIds.h"
 #include "inventory/ChartofInventory.h"
 #include "inventory/DecimalBox.h"
 #include "inventory/FormParts.h"
@@ -478,7 +479,8 @@ void ModifyInventory::find()
 
 void ModifyInventory::openBrands()
 {
-    if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::InvBrands, OpenMode::Modal);
+    // The brands window is guarded by its own right, whichever window opens it.
+    if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::InvBrands, OpenMode::Modal, RightBrands);
 }
 
 void ModifyInventory::print(int button)

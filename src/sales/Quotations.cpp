@@ -15,6 +15,7 @@ OrderDocumentForm::Config Quotations::configuration()
     Config c;
     c.kind.tranType = TranQuotation;
     c.kind.viewRight = ViewRight;
+    c.kind.entryRight = MenuRight;
     c.kind.findWindow = SalesFindWindows::FindQuotations;
     c.kind.refreshesDashboard = false;
     c.kind.hasVoucher = false;

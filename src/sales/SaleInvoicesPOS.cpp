@@ -50,6 +50,7 @@ DocumentKind SaleInvoicesPOS::documentKind()
     DocumentKind k;
     k.tranType = TranSaleInvoice;
     k.viewRight = ViewRight;
+    k.entryRight = MenuRight;
     k.lineSlots = 300;
     k.duplicateMessage =
         QStringLiteral("This Serial No. already exists in Sale Invoices. Saving this would create duplicate values.");

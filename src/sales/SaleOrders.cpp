@@ -14,6 +14,7 @@ OrderDocumentForm::Config SaleOrders::configuration()
     Config c;
     c.kind.tranType = TranSaleOrder;
     c.kind.viewRight = ViewRight;
+    c.kind.entryRight = MenuRight;
     c.kind.findWindow = SalesFindWindows::FindSO;
     c.kind.refreshesDashboard = false;
     c.kind.hasVoucher = false;

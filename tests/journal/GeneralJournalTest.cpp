@@ -365,6 +365,28 @@ TEST_F(GeneralJournalWindow, AFailedSaveStoresNothingAndKeepsTheVoucher)
     EXPECT_EQ(serials(lastVoucher()).size(), 4);
 }
 
+TEST_F(GeneralJournalWindow, ACompanyFileThatMayOnlyBeReadIsToldInAUsersWordsAndKeepsTheVoucher)
+{
+    GeneralJournal* w = open();
+    typeExample(w);
+    faults::readOnly(db(), true);
+    const QString before = snapshot();
+    ui::click(w, QStringLiteral("SaveBttn"));
+    const ScriptedMessages::Box box = s.messages.take();
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Failure);
+    EXPECT_EQ(box.title, QStringLiteral("Company File Read-Only"));
+    EXPECT_TRUE(box.text.contains(QStringLiteral("Nothing was saved."))) << box.text.toStdString();
+    EXPECT_TRUE(box.detail.contains(QStringLiteral("readonly database"))) << box.detail.toStdString();
+    faults::readOnly(db(), false);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(ui::cell(w->Grid, 2, PettyLineModel::ColOtherAmount), QStringLiteral("175.50"));
+    EXPECT_TRUE(w->SaveBttn->isEnabled());
+
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(serials(lastVoucher()).size(), 4);
+}
+
 TEST_F(GeneralJournalWindow, AVoucherWhoseJobAndEmployeeWentInactiveOpensThemEmptyAndStoresNone)
 {
     GeneralJournal* w = open();

@@ -48,7 +48,8 @@ struct Sheet {
 };
 
 // Writes the sheet to a new workbook at path. Returns the failure's text,
-// or nothing when the file was written.
+// or nothing when the file was written. A failed write leaves the file at
+// path as it was; the company database's folder is refused (OutputFiles).
 std::optional<QString> write(const Sheet& sheet, const QString& path);
 
 // A new file name in the folder (the system's temporary folder when empty)
