@@ -47,6 +47,8 @@ public:
     {
         if (c == u'.') {
             if (before.contains(u'.')) return InputRefusal::secondPoint();
+        } else if (c == u'-') {
+            return InputRefusal::noNegative();
         } else if (c < u'0' || c > u'9') {
             return InputRefusal::onlyDigitsAndPoint(false);
         }

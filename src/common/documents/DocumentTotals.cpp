@@ -146,8 +146,11 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
         b.AmtWords = spoken ? currencyName + u' ' + AmountInWords(*spoken) + QStringLiteral(" only.") : AmountLimits::TooLargeText;
     }
 
-    if (rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode) && net) b.Received = b.NetTotal;
-    if (!numeric(b.Received)) b.Received = QStringLiteral("0.00");
+    // The walk-in customer pays the whole document: the amount received is
+    // the net total, "Too large" with it (never a figure left from before).
+    const bool walkIn = rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode);
+    if (walkIn) b.Received = b.NetTotal;
+    if (!numeric(b.Received) && !(walkIn && !net)) b.Received = QStringLiteral("0.00");
     const Amount received = value(b.Received);
     b.Balance = shownOr(over({net}, [&] { return rule.balanceIsChange ? received - *net : *net - received; }));
     return b;

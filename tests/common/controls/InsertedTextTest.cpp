@@ -164,7 +164,7 @@ TEST(InsertedText, EveryKeyABoxDropsSaysWhy)
         {1, "1e20", "120", InputRefusal::onlyDigitsAndPoint(true)},
         {2, "-5", "5", InputRefusal::onlyDigits()},
         {2, "123456789", "12345678", InputRefusal::tooLong(8)},
-        {3, "-5", "5", InputRefusal::onlyDigitsAndPoint(false)},
+        {3, "-5", "5", InputRefusal::noNegative()},
         {3, "123456789012345", "12345678901234", InputRefusal::tooLong(14)},
         {3, "4096", "4096", QString()},
     };
