@@ -119,15 +119,22 @@ TEST_F(Refusals, EveryAmountAndDigitsBoxRefusesWhatItCannotTakeAndSaysWhy)
         for (const char* b : {"Discount", "Carriage", "Received"}) expected << QString::fromLatin1(w) + u'/' + QString::fromLatin1(b);
     for (const char* w : {"BankReceipts", "CashReceipts", "BankPayments", "CashPayments"}) expected << QString::fromLatin1(w) + QStringLiteral("/AdvTxt");
     for (const char* b : {"TotL", "TotFOH", "TotOS"}) expected << QStringLiteral("Production/") + QString::fromLatin1(b);
-    for (const char* b : {"Labour", "FOH", "QtyBox"}) expected << QStringLiteral("BillofMaterial/") + QString::fromLatin1(b);
+    for (const char* b : {"Labour", "FOH"}) expected << QStringLiteral("BillofMaterial/") + QString::fromLatin1(b);
     for (const char* w : {"InvoiceSettings", "QuoteSettings", "POSettings", "DCSettings"}) expected << QString::fromLatin1(w) + QStringLiteral("/TM");
     expected << QStringLiteral("PrintVouchers/SerialFrom") << QStringLiteral("PrintVouchers/SerialTo");
     expected << QStringLiteral("ModifyCustomers/AccBox12");
 
-    // What a window needs before its boxes take typing.
+    // What a window needs before its boxes take typing; a window may show
+    // further boxes after a second step (the till's tender panel).
+    const auto letterhead = [](QWidget* w) { ui::tick(w, QStringLiteral("HeadCheck")); };
     const std::map<QString, std::function<void(QWidget*)>> prepare = {
         {WindowNames::PrintVouchers, [](QWidget* w) { ui::tick(w, QStringLiteral("Selection2")); }},
         {WindowNames::ModifyCustomers, [](QWidget* w) { ui::click(w, QStringLiteral("AddBttn3")); }},
+        {QStringLiteral("InvoiceSettings"), letterhead}, {QStringLiteral("QuoteSettings"), letterhead},
+        {QStringLiteral("POSettings"), letterhead},      {QStringLiteral("DCSettings"), letterhead},
+    };
+    const std::map<QString, std::function<void(QWidget*)>> then = {
+        {WindowNames::SaleInvoicesPOS, [](QWidget* w) { ui::click(w, QStringLiteral("SaveBttn")); }},
     };
     const QStringList offered = {QStringLiteral("-5"), QStringLiteral("1e20"), QStringLiteral("abc")};
 
@@ -139,9 +146,17 @@ TEST_F(Refusals, EveryAmountAndDigitsBoxRefusesWhatItCannotTakeAndSaysWhy)
         ui::showActive(w);
         if (const auto p = prepare.find(name); p != prepare.end()) p->second(w);
         s.messages.clear(); // what a window says as it opens on a small company
-        for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
-            if (!hasKeyRule(box) || !box->isEnabled() || !box->isVisible() || box->isReadOnly()) continue;
+        QList<QLineEdit*> boxes = w->findChildren<QLineEdit*>();
+        if (const auto t = then.find(name); t != then.end()) boxes << nullptr; // the second step, then the boxes again
+        for (int i = 0; i < boxes.size(); ++i) {
+            QLineEdit* box = boxes[i];
+            if (!box) {
+                then.at(name)(w);
+                boxes << w->findChildren<QLineEdit*>();
+                continue;
+            }
             const QString where = name + u'/' + box->objectName();
+            if (met.contains(where) || !hasKeyRule(box) || !box->isEnabled() || !box->isVisible() || box->isReadOnly()) continue;
             SCOPED_TRACE(where.toStdString());
             met << where;
             for (const QString& text : offered) {
