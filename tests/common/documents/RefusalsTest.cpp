@@ -167,7 +167,9 @@ TEST_F(Refusals, EveryAmountAndDigitsBoxRefusesWhatItCannotTakeAndSaysWhy)
                 ui::key(box, Qt::Key_Backspace);
                 hideInputRefusal(w);
                 ui::keys(box, text);
-                if (!taken) EXPECT_NE(shownInputRefusal(w), QString()) << "typed " << text.toStdString();
+                if (!taken) {
+                    EXPECT_NE(shownInputRefusal(w), QString()) << "typed " << text.toStdString();
+                }
 
                 // Pasted over the box's whole text.
                 box->setFocus(Qt::TabFocusReason);
@@ -305,8 +307,11 @@ TEST_F(Refusals, EveryGridNumberColumnRefusesWithItsReasonAndASaveSaysWhy)
                 EXPECT_EQ(editor->text(), typed);
                 const QString note = shownInputRefusal(w);
                 EXPECT_TRUE(note.startsWith(caption + QStringLiteral(": "))) << note.toStdString();
-                if (typed == u"abc") EXPECT_TRUE(note.contains(QStringLiteral("\"abc\" is not a number"))) << note.toStdString();
-                else if (*col.limit) EXPECT_TRUE(note.contains(QString::fromLatin1(col.limit))) << note.toStdString();
+                if (typed == u"abc") {
+                    EXPECT_TRUE(note.contains(QStringLiteral("\"abc\" is not a number"))) << note.toStdString();
+                } else if (*col.limit) {
+                    EXPECT_TRUE(note.contains(QString::fromLatin1(col.limit))) << note.toStdString();
+                }
                 ui::key(editor, Qt::Key_Escape);
                 EXPECT_EQ(ui::cell(grid, 0, col.column), kept);
             }
@@ -406,14 +411,15 @@ TEST_F(Refusals, EachTotalIsComputedAndRefusedOnItsOwnAfterAnOversizedLine)
         ASSERT_FALSE(oversized.empty());
         for (const auto& [box, text] : oversized) {
             SCOPED_TRACE(box.toStdString());
-            if (box == u"Qtotal") EXPECT_EQ(text, QStringLiteral("199999998.00"));
-            // Typed (0.00), or the walk-in's whole net total: too large.
-            else if (box == u"Received") EXPECT_TRUE(text == tooLarge || text == u"0.00") << text.toStdString();
-            else if (box == u"Carriage" && (name == WindowNames::PurchaseBillsSimple || name == WindowNames::PurchaseReturns
-                                           || name == WindowNames::SaleInvoicesSimple || name == WindowNames::SaleReturns
-                                           || name == WindowNames::SaleInvoicesPOS))
+            if (box == u"Qtotal") {
+                EXPECT_EQ(text, QStringLiteral("199999998.00"));
+            } else if (box == u"Received") {
+                // Typed (0.00), or the walk-in's whole net total: too large.
+                EXPECT_TRUE(text == tooLarge || text == u"0.00") << text.toStdString();
+            } else {
+                // The money totals, the computed VAT and the words.
                 EXPECT_EQ(text, tooLarge);
-            else if (box != u"Carriage") EXPECT_EQ(text, tooLarge);
+            }
         }
         EXPECT_EQ(corrected, right);
         for (const auto& [box, text] : right) EXPECT_NE(text, tooLarge) << box.toStdString();
