@@ -15,8 +15,10 @@ namespace golden {
 
 namespace {
 
-// Differing lines shown per file.
+// Differing lines shown per file, and files shown with their lines (the
+// others are named only).
 constexpr int ShownLines = 3;
+constexpr int ShownFiles = 10;
 
 QString read(const QString& path, bool* found)
 {
@@ -96,7 +98,7 @@ QString compare(const QString& folderPath, const QList<Text>& texts)
             missing << t.first;
         } else if (golden != t.second) {
             moved << t.first;
-            details += QStringLiteral("  %1\n").arg(t.first) + firstDifferences(golden, t.second);
+            if (moved.size() <= ShownFiles) details += QStringLiteral("  %1\n").arg(t.first) + firstDifferences(golden, t.second);
         }
     }
     QStringList stale;
@@ -111,6 +113,7 @@ QString compare(const QString& folderPath, const QList<Text>& texts)
     if (!missing.isEmpty()) s << missing.size() << " missing: " << missing.join(QStringLiteral(", ")) << '\n';
     if (!stale.isEmpty()) s << stale.size() << " with nothing that produces them: " << stale.join(QStringLiteral(", ")) << '\n';
     s << details;
+    if (moved.size() > ShownFiles) s << "  (the lines of the first " << ShownFiles << " shown)\n";
     s << "A deliberate change rewrites them, in the same commit: " << UpdateCommand << '\n';
     s.flush();
     return report;
