@@ -465,6 +465,11 @@ void tradeDocuments(QList<Entry>& e)
     }
     e.append({QStringLiteral("Invoice/logo"), ByLine::PreparedBy,
               [](const LoginContext& ctx) { return SaleInvoicePrint::prepared(InvoicePrint::Invoice, ctx, build::invoiceSnapshot()); }, true});
+    e.append({QStringLiteral("Invoice/cancelled"), ByLine::PreparedBy, [](const LoginContext& ctx) {
+                  InvoiceSnapshot cancelled = build::invoiceSnapshot();
+                  cancelled.cancelled = true;
+                  return SaleInvoicePrint::prepared(InvoicePrint::Invoice, ctx, cancelled);
+              }});
     for (const bool discountAndVat : {false, true}) {
         for (const bool card : {false, true}) {
             const QString which = QStringLiteral("/%1/%2").arg(discountAndVat).arg(card);
