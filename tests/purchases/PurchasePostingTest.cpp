@@ -259,6 +259,7 @@ TEST_F(PurchaseStore, AReturnLowersTheBillsOpenBalanceUnlessCancelled)
     PurchaseDocument r = debitNote();
     r.returnedBillDate = inYear(5);
     r.date = inYear(6);
+    r.lines = {line("ROD", "Steel Rod", 500, 1250)}; // of what the bill bought
     const qint64 ret = save(r);
     EXPECT_EQ(open(), Amount::fromCents(11740));
 
@@ -332,6 +333,9 @@ TEST_F(PurchaseStore, OnlyBillsThatMoveStockEnterTheWeightedAverageCost)
     PurchaseDocument ret = debitNote();
     ret.date = inYear(6);
     ret.lines = {line("ROD", "Steel Rod", 500, 10000)};
+    // Paid back in full: it settles no bill.
+    ret.received = ret.netTotal;
+    ret.balance = QStringLiteral("0.00");
     save(ret);
     EXPECT_EQ(cost(), Amount::fromCents(2875));
 }

@@ -109,15 +109,17 @@ QHash<QString, std::pair<OpenItemRule::Key, Amount>> OpenItemRule::select(const 
         where = QStringLiteral("a.TranNo IN (SELECT TranNo FROM Transactions WHERE FYID = :sel) AND a.FYID IS NOT :sel");
     }
     const QString vendor = payable() ? QStringLiteral("LOWER(COALESCE(a.VendorInvNo, ''))") : QStringLiteral("''");
-    Sql q(m_db, QStringLiteral("SELECT g.PartyCode, g.DocNo, g.TranDate, g.FYID, g.Vendor, %1 FROM (SELECT DISTINCT "
-                               "a.PartyCode, a.DocNo, a.TranDate, a.FYID, %2 AS Vendor FROM %3 a WHERE %4) g")
-                    .arg(balanceOf(table(), QStringLiteral("g."), payable()), vendor, table(), where));
+    const QString shown = payable() ? QStringLiteral("MAX(COALESCE(a.VendorInvNo, ''))") : QStringLiteral("''");
+    Sql q(m_db, QStringLiteral("SELECT g.PartyCode, g.DocNo, g.TranDate, g.FYID, g.Vendor, %1, g.Shown FROM (SELECT "
+                               "a.PartyCode, a.DocNo, a.TranDate, a.FYID, %2 AS Vendor, %3 AS Shown FROM %4 a WHERE %5 "
+                               "GROUP BY a.PartyCode, a.DocNo, a.TranDate, a.FYID, %2) g")
+                    .arg(balanceOf(table(), QStringLiteral("g."), payable()), vendor, shown, table(), where));
     q.bind(QStringLiteral(":sel"), s.value);
     if (s.party) q.bind(QStringLiteral(":selparty"), *s.party);
     q.exec();
     QHash<QString, std::pair<Key, Amount>> found;
     while (q.next()) {
-        Key k{q.value(0).toLongLong(), q.value(1), q.value(2), q.value(3), q.value(4).toString()};
+        Key k{q.value(0).toLongLong(), q.value(1), q.value(2), q.value(3), q.value(4).toString(), q.value(6).toString()};
         found.insert(k.id(), {k, Amount::fromVariant(q.value(5))});
     }
     return found;
@@ -138,6 +140,15 @@ Amount OpenItemRule::share(const Key& k, qint64 tranNo) const
                     .arg(table(), keyOf(QStringLiteral("b"), QStringLiteral(":"), payable())));
     bindKey(q, k, payable());
     q.bind(QStringLiteral(":writer"), tranNo);
+    return Amount::fromVariant(q.scalar());
+}
+
+Amount OpenItemRule::settled(const Key& k) const
+{
+    Sql q(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(b.TotPayment, 0)), 0) FROM %1 b INNER JOIN Transactions t "
+                               "ON t.TranNo = b.TranNo WHERE t.Cancel = 0 AND %2")
+                    .arg(table(), keyOf(QStringLiteral("b"), QStringLiteral(":"), payable())));
+    bindKey(q, k, payable());
     return Amount::fromVariant(q.scalar());
 }
 
@@ -170,7 +181,10 @@ void OpenItemRule::noteRows(const QList<RowValues>& rows, std::optional<qint64> 
         const QVariant date = r.value(QStringLiteral("TranDate"));
         k.date = date.isNull() ? QVariant() : QVariant(date.typeId() == QMetaType::QDate ? Dates::toSql(date.toDate()) : date.toString());
         k.fyid = r.isNull(QStringLiteral("FYID")) ? QVariant() : QVariant::fromValue<qlonglong>(r.integer(QStringLiteral("FYID")));
-        if (payable()) k.vendor = vendorKey(r.text(QStringLiteral("VendorInvNo")));
+        if (payable()) {
+            k.vendor = vendorKey(r.text(QStringLiteral("VendorInvNo")));
+            k.shown = r.text(QStringLiteral("VendorInvNo")).trimmed();
+        }
         const QString id = k.id();
         if (!m_before.contains(id)) m_before.insert(id, {k, balance(k)});
     }
@@ -214,6 +228,10 @@ void OpenItemRule::check(qint64 writerTranNo) const
         // held what the other rows give it.
         else if (writer) was = now - share(key, writer->tranNo);
         if (now >= was) continue;
+        // An opening item entered below zero (a credit the party had when
+        // the books began) is its own amount: only what settles an invoice
+        // may not go beyond it.
+        if (settled(key) <= Amount()) continue;
         throw DbError(DbError::Kind::Refused, refusal(key, now, writer));
     }
 }
@@ -227,10 +245,11 @@ QString OpenItemRule::refusal(const Key& k, Amount after, const std::optional<Wr
     // The invoice (bill) as it stands, if it does.
     std::optional<QString> invoice;
     {
-        Sql q(m_db, QStringLiteral("SELECT t.TranType, t.DocNo, COALESCE(b.VendorInvNo, '') FROM %1 b INNER JOIN "
-                                   "Transactions t ON t.TranNo = b.TranNo WHERE t.Cancel = 0 AND b.TranType IN (%2) AND %3 "
+        Sql q(m_db, QStringLiteral("SELECT t.TranType, t.DocNo, %1 FROM %2 b INNER JOIN "
+                                   "Transactions t ON t.TranNo = b.TranNo WHERE t.Cancel = 0 AND b.TranType IN (%3) AND %4 "
                                    "ORDER BY b.Serial LIMIT 1")
-                        .arg(table(), types, keyCondition));
+                        .arg(bills ? QStringLiteral("COALESCE(b.VendorInvNo, '')") : QStringLiteral("''"), table(), types,
+                             keyCondition));
         bindKey(q, k, bills);
         q.exec();
         if (q.next()) {
@@ -249,10 +268,10 @@ QString OpenItemRule::refusal(const Key& k, Amount after, const std::optional<Wr
     if (!invoice) {
         const bool opening = writer && writer->type == TranOpeningBalance;
         if (opening) {
-            named = bills ? QStringLiteral("Opening bill ") + k.vendor : QStringLiteral("Opening invoice No. ") + k.docNo.toString();
+            named = bills ? QStringLiteral("Opening bill ") + k.shown : QStringLiteral("Opening invoice No. ") + k.docNo.toString();
         } else if (bills) {
             named = documentName(TranPurchaseBill, k.docNo.toLongLong()) + dated;
-            if (!k.vendor.isEmpty()) named += QStringLiteral(" (vendor invoice No. ") + k.vendor + u')';
+            if (!k.shown.isEmpty()) named += QStringLiteral(" (vendor invoice No. ") + k.shown + u')';
         } else {
             named = documentName(TranSaleInvoice, k.docNo.toLongLong()) + dated;
         }

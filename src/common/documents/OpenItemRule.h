@@ -22,7 +22,8 @@
 // is about to change (a document's stored rows, the rows it will write), and
 // calls check() when it has written: that refuses (DbError::Kind::Refused,
 // so the transaction is rolled back) when an invoice or bill those rows name
-// is open below zero and lower than before the write. An invoice that stood
+// is open below zero, lower than before the write, and settled by anything
+// (an opening item entered below zero settles nothing). An invoice that stood
 // below zero already (written by an older program) may stay so as long as a
 // write leaves it no lower, so that a stored voucher is saved again as it
 // was. The refusal names the invoice, what settles it and the writer.
@@ -47,13 +48,14 @@ public:
     // deleted is named as it was.
     void check(qint64 writer = 0) const;
 
-    // The balance of every invoice the rows name, read now.
+    // The keys of one invoice (bill).
     struct Key {
         qint64 party = 0;
         QVariant docNo;
         QVariant date;   // ISO text
         QVariant fyid;
         QString vendor;  // bills: the supplier's number, trimmed and lower case
+        QString shown;   // bills: the supplier's number as a row holds it
         QString id() const;
     };
 
@@ -73,6 +75,8 @@ private:
     Amount balance(const Key& k) const;
     // What one document's rows add to an invoice's balance (amounts less settlements).
     Amount share(const Key& k, qint64 tranNo) const;
+    // What the rows of an invoice settle of it.
+    Amount settled(const Key& k) const;
     std::optional<Writer> writerOf(qint64 tranNo) const;
     QString refusal(const Key& k, Amount after, const std::optional<Writer>& writer) const;
     QString table() const;
