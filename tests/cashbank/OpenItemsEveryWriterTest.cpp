@@ -2,6 +2,7 @@
 
 #include "common/documents/DocumentConversion.h"
 #include "common/printing/ReportHandOver.h"
+#include "data/DocumentRules.h"
 #include "years/CarryForward.h"
 
 using ::testing::IsEmpty;
@@ -186,4 +187,174 @@ TEST_F(OpenItemsLedger, EveryWriterKeepsTheRuleThroughAYearAndItsCarryForward)
     EXPECT_THAT(check::openItemsAgainstLedger(db(), 2), IsEmpty());
     EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE FYID = 2")), 0);
     EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM AgingCr WHERE FYID = 2")), 0);
+}
+
+namespace {
+
+// What each route that would leave an invoice or bill open below zero is
+// refused with, typed as a user types it.
+class OpenItemsRefusals : public OpenItemsLedger {
+protected:
+    // Invoice 1 of ABC (five rods, 525.00) settled by bank receipt 1,
+    // invoice 2 (two rods, 210.00) open, invoice 3 of Other Mart (five rods
+    // at 26.00, no VAT) open; bill 1 of XYZ (Z-1, ten rods, 168.00) paid by
+    // cash payment 1; opening invoice 101 of ABC (600.00) settled by cash
+    // receipt 1 and opening bill OB-7 of XYZ (300.00) by cash payment 2.
+    void SetUp() override
+    {
+        OpenItemsLedger::SetUp();
+        saveInvoice(rodInvoice(1, Abc, "ABC Traders", "5", "100"));
+        saveInvoice(rodInvoice(2, Abc, "ABC Traders", "2", "100"));
+        saveInvoice(rodInvoice(3, Other, "Other Mart", "5", "26", 0));
+        saveBill(rodBill(1, Xyz, "XYZ Supplies", QStringLiteral("Z-1"), "10", "16", day(20)));
+        const QString before = day(-20).toString(QStringLiteral("dd-MM-yyyy"));
+        openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", {{QStringLiteral("101"), before, QStringLiteral("600")}});
+        openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies", {{QStringLiteral("OB-7"), before, QStringLiteral("300")}});
+        openingLedger({{Abc, "ABC Traders", "600", nullptr}, {Xyz, "XYZ Supplies", nullptr, "300"}});
+        bankReceipt1 = voucher(WindowNames::BankReceipts, Abc, {{"1"}});
+        voucher(WindowNames::CashReceipts, Abc, {{"101"}});
+        voucher(WindowNames::CashPayments, Xyz, {{"Z-1"}});
+        voucher(WindowNames::CashPayments, Xyz, {{"OB-7"}});
+        s.messages.expectNone();
+        expectRuleHolds("the year before the refusals");
+    }
+
+    qint64 bankReceipt1 = 0;
+};
+
+} // namespace
+
+TEST_F(OpenItemsRefusals, EachRouteBelowZeroIsRefusedWithItsMessageAndWritesNothing)
+{
+    const QString nothing = QStringLiteral(" Nothing was saved.");
+    std::unique_ptr<SaleReturns> theirs; // the second login's window
+    struct Case {
+        const char* name;
+        std::function<void()> prepare; // what stands before (may write)
+        std::function<void()> act;     // the refused step
+        QString message;
+    };
+    const QList<Case> cases = {
+        {"a return of 10 rods against the 5-rod invoice", {},
+         [&] { ui::click(saleReturn(3, Other, "10", "26"), QStringLiteral("SaveBttn")); },
+         QStringLiteral("Sale Invoice No. 3 sold 5 of Rod (ROD); this return cannot take back 10.") + nothing},
+        {"a return of 20 rods against the paid 10-rod bill, paid back", {},
+         [&] { ui::click(purchaseReturn(1, Xyz, "20", "16", "336"), QStringLiteral("SaveBttn")); },
+         QStringLiteral("Purchase Bill No. 1 bought 10 of Rod (ROD); this return cannot send back 20.") + nothing},
+        {"a rod credited at three times what the invoice charged", {},
+         [&] { ui::click(saleReturn(2, Abc, "1", "300"), QStringLiteral("SaveBttn")); },
+         QStringLiteral("Sale Invoice No. 2 charged 100.00 for 1 of Rod (ROD); this return's 300.00 for them is more than that.")
+             + nothing},
+        {"a return against the invoice bank receipt 1 settled, not paid back", {},
+         [&] { ui::click(saleReturn(1, Abc, "1", "100"), QStringLiteral("SaveBttn")); },
+         QStringLiteral("Sale Invoice No. 1 is open for 0.00 only; Sale Return No. 1 would settle 105.00 of it. Refund the "
+                        "difference, 105.00, to the customer in \"Amount Received\", or first take 105.00 of the settlement "
+                        "off Bank Receipt No. 1; it then stands as the customer's advance.")
+             + nothing},
+        {"a return against the bill cash payment 1 settled, not paid back", {},
+         [&] { ui::click(purchaseReturn(1, Xyz, "2", "16"), QStringLiteral("SaveBttn")); },
+         QStringLiteral("Purchase Bill No. 1 is open for 0.00 only; Purchase Return No. 1 would settle 33.60 of it. Take the "
+                        "difference, 33.60, back from the vendor in \"Amount Paid\", or first take 33.60 of the settlement "
+                        "off Cash Payment No. 1; it then stands as the vendor's advance.")
+             + nothing},
+        {"the settled opening invoice cut below what is settled", {},
+         [&] { openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", {{QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("100")}}); },
+         QStringLiteral("Opening invoice No. 101 is settled by Cash Receipt No. 1 for 600.00; its amount cannot be less than that.")
+             + nothing},
+        {"the settled opening invoice's number cleared", {},
+         [&] { openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", {{QString()}}); },
+         QStringLiteral("Opening invoice No. 101 is settled by Cash Receipt No. 1; it cannot be removed, nor its number, date or "
+                        "party changed, while it is settled. Take it off Cash Receipt No. 1 first.")
+             + nothing},
+        {"the settled opening bill's date cleared", {},
+         [&] { openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies", {{QStringLiteral("*"), QString()}}); },
+         QStringLiteral("Opening bill OB-7 is settled by Cash Payment No. 2; it cannot be removed, nor its number, date or party "
+                        "changed, while it is settled. Take it off Cash Payment No. 2 first.")
+             + nothing},
+        {"the settled opening bill renumbered", {},
+         [&] { openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies", {{QStringLiteral("OB-9")}}); },
+         QStringLiteral("Opening bill OB-7 is settled by Cash Payment No. 2; it cannot be removed, nor its number, date or party "
+                        "changed, while it is settled. Take it off Cash Payment No. 2 first.")
+             + nothing},
+        {"bank receipt 1 raised beyond what invoice 1 is open for", {},
+         [&] {
+             CashBankVoucherForm* w = reopen(bankReceipt1, WindowNames::BankReceipts);
+             ui::typeCell(w->AgingGrid, 0, AllocationModel::ColTotal, QStringLiteral("530"));
+             ui::click(w, QStringLiteral("PrintBill0"));
+         },
+         QStringLiteral("Sale Invoice No. 1 is open for 525.00 only; the amount credited to party against it (530.00) cannot "
+                        "be more than that.")},
+        {"a second login's return of invoice 2, which the first login's receipt settled meanwhile",
+         [&] {
+             theirs = std::make_unique<SaleReturns>(secondLogin());
+             returnWindow(theirs.get(), "D1", 2, Abc, "2", "100", nullptr);
+             voucher(WindowNames::CashReceipts, Abc, {{"2"}});
+             s.messages.expectNone();
+         },
+         [&] { ui::click(theirs.get(), QStringLiteral("SaveBttn")); },
+         QStringLiteral("Sale Invoice No. 2 is open for 0.00 only; Sale Return No. 1 would settle 210.00 of it. Refund the "
+                        "difference, 210.00, to the customer in \"Amount Received\", or first take 210.00 of the settlement "
+                        "off Cash Receipt No. 2; it then stands as the customer's advance.")
+             + nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.prepare) c.prepare();
+        const QList<qint64> counts = rowCounts();
+        c.act();
+        s.messages.expectInformation(c.message, QStringLiteral("Cannot Save"));
+        s.messages.expectNone();
+        EXPECT_EQ(rowCounts(), counts);
+        s.closeAllWindows();
+        expectRuleHolds(c.name);
+    }
+}
+
+// A receipt saved right stays right: saved or printed again it is not
+// refused for what it settled, even where an older program's return has
+// since left its invoice below zero; only an allocation raised beyond the
+// balance is.
+TEST_F(OpenItemsLedger, AStoredVoucherIsSavedAndPrintedAgainAsItWasWhateverCameAfter)
+{
+    saveInvoice(rodInvoice(1, Abc, "ABC Traders", "5", "100"));
+    const qint64 receipt = voucher(WindowNames::BankReceipts, Abc, {{"1"}});
+    ASSERT_NE(receipt, 0);
+    // A credit note of 105.00 an older program let settle the paid invoice.
+    build::Document note;
+    note.type = TranSaleReturn;
+    note.docNo = 1;
+    note.date = day(30);
+    note.partyCode = AccSaleReturns;
+    note.partyCode2 = Abc;
+    note.total = A("105");
+    note.postings = {{AccSaleReturns, A("105"), std::nullopt}, {Abc, std::nullopt, A("105")}};
+    const qint64 old = build::document(db(), note);
+    build::openItemRow(db(), {old, 1, {}, day(10), Abc, TranSaleReturn, {}, {}, {}, {}, {}, A("105"), 1, 1, day(30), A("105")});
+    EXPECT_EQ(DocumentRules::openInvoiceBalance(db(), 1, day(10), Abc, 1), -A("105"));
+
+    for (const char* button : {"SaveBttn", "PrintBill0"}) {
+        SCOPED_TRACE(button);
+        CashBankVoucherForm* w = reopen(receipt, WindowNames::BankReceipts);
+        ASSERT_NE(w, nullptr);
+        s.modalOpened.clear();
+        ui::click(w, QString::fromLatin1(button));
+        s.messages.expectNone();
+        // The print follows a second after the save.
+        if (QString::fromLatin1(button) == u"PrintBill0") {
+            EXPECT_TRUE(ui::waitFor([&] { return !s.modalOpened.isEmpty(); }));
+        }
+        EXPECT_EQ(w->RecordMode, -1);
+        s.closeAllWindows();
+    }
+    CashBankVoucherForm* w = reopen(receipt, WindowNames::BankReceipts);
+    ui::typeCell(w->AgingGrid, 0, AllocationModel::ColTotal, QStringLiteral("525.01"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectInformation(QStringLiteral("Sale Invoice No. 1 is open for 420.00 only; the amount credited to party "
+                                                "against it (525.01) cannot be more than that."),
+                                 QStringLiteral("Cannot Save"));
+    // Lowered, it leaves the invoice less far below zero.
+    ui::typeCell(w->AgingGrid, 0, AllocationModel::ColTotal, QStringLiteral("500"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(DocumentRules::openInvoiceBalance(db(), 1, day(10), Abc, 1), -A("80"));
 }

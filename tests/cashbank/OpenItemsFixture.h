@@ -7,10 +7,12 @@
 #include "cashbank/PendingInvoicePicker.h"
 #include "common/controls/AmountEntryBox.h"
 #include "common/documents/EditableLineGrid.h"
+#include "common/documents/ItemLineGrid.h"
 #include "common/session/CompanySettings.h"
 #include "data/DbError.h"
 #include "data/YearHeaders.h"
 #include "purchases/PurchaseChainConversion.h"
+#include "purchases/PurchaseDocumentForm.h"
 #include "purchases/PurchaseKind.h"
 #include "purchases/PurchasePosting.h"
 #include "purchases/PurchasesWindows.h"
@@ -433,4 +435,41 @@ protected:
         return *m_other;
     }
     std::unique_ptr<LoginContext> m_other;
+    // --- return windows -------------------------------------------------
+
+    // A return window with the returned document's number typed in its box
+    // and left (its look-up runs), the party chosen and one line of rods at
+    // a rate; refund: the amount paid back.
+    template <class Window>
+    Window* returnWindow(Window* w, const char* box, qint64 number, qint64 party, const char* quantity, const char* rate,
+                         const char* refund)
+    {
+        EXPECT_TRUE(ui::showActive(w));
+        ui::type(w, QString::fromLatin1(box), QString::number(number));
+        ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(party));
+        ui::leave(w->PartyCodeTxt);
+        ui::typeInGrid(w->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("ROD"));
+        ui::typeInGrid(w->Grid, 0, ItemLineModel::ColQuantity, QString::fromLatin1(quantity));
+        ui::typeInGrid(w->Grid, 0, ItemLineModel::ColRate, QString::fromLatin1(rate));
+        if (refund) {
+            ui::type(w, QStringLiteral("Received"), QString::fromLatin1(refund));
+            ui::leave(w->Received);
+        }
+        return w;
+    }
+    // A credit note against an invoice, typed in the session's window.
+    SaleReturns* saleReturn(qint64 invoiceNo, qint64 party, const char* quantity, const char* rate,
+                            const char* refund = nullptr)
+    {
+        auto* w = qobject_cast<SaleReturns*>(s.host->open(SaleReturns::Name, OpenMode::Child, RightSaleReturns));
+        return w ? returnWindow(w, "D1", invoiceNo, party, quantity, rate, refund) : nullptr;
+    }
+    // A debit note against a bill, typed in the session's window.
+    PurchaseDocumentForm* purchaseReturn(qint64 billNo, qint64 party, const char* quantity, const char* rate,
+                                         const char* refund = nullptr)
+    {
+        const PurchaseKind& k = PurchaseKind::purchaseReturn();
+        auto* w = qobject_cast<PurchaseDocumentForm*>(s.host->open(k.windowName, OpenMode::Child, k.menuRight));
+        return w ? returnWindow(w, "D2", billNo, party, quantity, rate, refund) : nullptr;
+    }
 };
