@@ -358,3 +358,31 @@ TEST_F(OpenItemsLedger, AStoredVoucherIsSavedAndPrintedAgainAsItWasWhateverCameA
     s.messages.expectNone();
     EXPECT_EQ(DocumentRules::openInvoiceBalance(db(), 1, day(10), Abc, 1), -A("80"));
 }
+
+// A bill made from a purchase order has no supplier's number: its return,
+// typed in its window, names it by its own number and settles it; a
+// supplier's number it does not stand under is refused.
+TEST_F(OpenItemsLedger, AReturnOfABillMadeFromAnOrderIsSavedInItsWindow)
+{
+    const DocumentConversion::Result converted = convertedBill(Xyz, "XYZ Supplies");
+    PurchaseDocumentForm* w = purchaseReturn(converted.docNo, Xyz, "1", "100");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->D1->text(), QString()); // the look-up found the bill
+    ui::type(w, QStringLiteral("D1"), QStringLiteral("X-1"));
+    QList<qint64> counts = rowCounts();
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectInformation(QStringLiteral("Select correct vendor invoice number."), QStringLiteral("Cannot Save"));
+    EXPECT_EQ(rowCounts(), counts);
+
+    w->D1->clear();
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(w->RecordMode, -1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM AgingCr WHERE TranType = 25 AND DocNo = %1 AND TotPayment = 1050000")
+                        .arg(converted.docNo)),
+              1);
+    const QList<OpenItem> open = OpenItems::read(db(), OpenItemTable::Payable, Xyz, 1);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.first().balance, A("315"));
+    expectRuleHolds("the converted bill returned in its window");
+}
