@@ -69,14 +69,20 @@ QString OpenItemRule::table() const { return payable() ? QStringLiteral("AgingCr
 namespace {
 
 // The rows of one invoice on an alias, against the keys bound or given by
-// another alias.
+// another alias. A bill's supplier's number (lower case in the key) is
+// compared by the column's own NOCASE collation, an empty one also matching
+// NULL, in two branches that each use the open-item index.
 QString keyOf(const QString& b, const QString& g, bool payable)
 {
-    QString c = QStringLiteral("%1.PartyCode IS %2PartyCode AND %1.DocNo IS %2DocNo AND %1.TranDate IS %2TranDate "
-                               "AND %1.FYID IS %2FYID")
-                    .arg(b, g);
-    if (payable) c += QStringLiteral(" AND LOWER(COALESCE(%1.VendorInvNo, '')) = %2Vendor").arg(b, g);
-    return c;
+    if (!payable) {
+        return QStringLiteral("%1.PartyCode IS %2PartyCode AND %1.DocNo IS %2DocNo AND %1.TranDate IS %2TranDate "
+                              "AND %1.FYID IS %2FYID")
+            .arg(b, g);
+    }
+    return QStringLiteral("%1.DocNo IS %2DocNo AND %1.TranDate IS %2TranDate AND ((%1.PartyCode IS %2PartyCode AND "
+                          "%1.VendorInvNo = %2Vendor AND %1.FYID IS %2FYID) OR (%1.PartyCode IS %2PartyCode AND "
+                          "%1.VendorInvNo IS NULL AND %2Vendor = '' AND %1.FYID IS %2FYID))")
+        .arg(b, g);
 }
 
 // The open balance of the invoice whose keys another alias (or the bound

@@ -72,7 +72,7 @@ std::optional<QString> check(const QSqlDatabase& db, OpenItemTable side, qint64 
     const int returnType = own.value(6).toInt();
     const QString sameInvoice =
         QStringLiteral("a.PartyCode IS :party AND a.DocNo IS :doc AND a.TranDate IS :date AND a.FYID IS :fy")
-        + (payable ? QStringLiteral(" AND LOWER(COALESCE(a.VendorInvNo, '')) = :vendor") : QString());
+        + (payable ? QStringLiteral(" AND COALESCE(a.VendorInvNo, '') = :vendor COLLATE NOCASE") : QString());
     const auto bindInvoice = [&](Sql& q) {
         q.bind(QStringLiteral(":party"), own.value(0))
             .bind(QStringLiteral(":doc"), own.value(1))
