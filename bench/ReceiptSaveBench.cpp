@@ -46,9 +46,10 @@ void generate(const QSqlDatabase& db)
     tx.commit();
 }
 
-// A receipt of the first customer settling 20 of its invoices in full, with
-// the serial given.
-CashBankVoucher receipt(qint64 docNo, const QDate& date)
+// A receipt of the first customer settling 1.00 of each of 20 of its
+// invoices (under each invoice's own date, so that every save settles what
+// is open), with the serial given.
+CashBankVoucher receipt(qint64 docNo, const QDate& date, const QDate& yearStart)
 {
     CashBankVoucher v;
     v.docNo = QString::number(docNo);
@@ -62,9 +63,9 @@ CashBankVoucher receipt(qint64 docNo, const QDate& date)
         const int invoice = i * Customers; // invoices of the first customer
         AllocationRow r;
         r.invoice = QString::number(invoice);
-        r.date = date;
+        r.date = yearStart.addDays(invoice % 360);
         r.partyCode = FirstCustomer;
-        r.totPayment = Amount::fromUnits(100 + invoice % 50);
+        r.totPayment = Amount::fromUnits(1);
         r.payment = r.totPayment;
         total += *r.totPayment;
         v.allocations.append(r);
@@ -85,7 +86,7 @@ void BM_SaveReceiptOf20Invoices(benchmark::State& state)
     const QDate date = build::yearStart(company.db()).addDays(200);
     qint64 docNo = 0;
     for (auto _ : state) {
-        const DocumentPosting p = CashBankPosting::post(kind, receipt(++docNo, date), ctx);
+        const DocumentPosting p = CashBankPosting::post(kind, receipt(++docNo, date, build::yearStart(company.db())), ctx);
         benchmark::DoNotOptimize(store.save(0, p).tranNo);
     }
     state.counters["documents"] = Invoices;

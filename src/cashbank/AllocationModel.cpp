@@ -38,32 +38,35 @@ void AllocationModel::setStored(const QList<RowValues>& rows)
 {
     beginResetModel();
     m_rows.clear();
-    for (const RowValues& r : rows) {
-        AllocationRow a;
-        a.serial = r.integer(QStringLiteral("Serial"));
-        if (payable()) {
-            a.invoice = r.text(QStringLiteral("VendorInvNo"));
-            a.billDocNo = r.integer(QStringLiteral("DocNo"));
-        } else if (!r.isNull(QStringLiteral("DocNo"))) {
-            a.invoice = QString::number(r.integer(QStringLiteral("DocNo")));
-        }
-        a.date = r.date(QStringLiteral("TranDate"));
-        const auto amount = [&r](const char* column) -> std::optional<Amount> {
-            const QString c = QString::fromLatin1(column);
-            if (r.isNull(c)) return std::nullopt;
-            return r.amount(c);
-        };
-        a.payment = amount("Payment");
-        a.whTaxRate = amount("WHTaxRt");
-        a.whTax = amount("WHTax");
-        a.advAdj = amount("AdvAdj");
-        a.discount = amount("Discount");
-        a.totPayment = amount("TotPayment");
-        a.partyCode = r.integer(QStringLiteral("PartyCode"));
-        m_rows.append(a);
-    }
+    for (const RowValues& r : rows) m_rows.append(storedRow(r, payable()));
     padLines();
     endResetModel();
+}
+
+AllocationRow AllocationModel::storedRow(const RowValues& r, bool payable)
+{
+    AllocationRow a;
+    a.serial = r.integer(QStringLiteral("Serial"));
+    if (payable) {
+        a.invoice = r.text(QStringLiteral("VendorInvNo"));
+        a.billDocNo = r.integer(QStringLiteral("DocNo"));
+    } else if (!r.isNull(QStringLiteral("DocNo"))) {
+        a.invoice = QString::number(r.integer(QStringLiteral("DocNo")));
+    }
+    a.date = r.date(QStringLiteral("TranDate"));
+    const auto amount = [&r](const char* column) -> std::optional<Amount> {
+        const QString c = QString::fromLatin1(column);
+        if (r.isNull(c)) return std::nullopt;
+        return r.amount(c);
+    };
+    a.payment = amount("Payment");
+    a.whTaxRate = amount("WHTaxRt");
+    a.whTax = amount("WHTax");
+    a.advAdj = amount("AdvAdj");
+    a.discount = amount("Discount");
+    a.totPayment = amount("TotPayment");
+    a.partyCode = r.integer(QStringLiteral("PartyCode"));
+    return a;
 }
 
 void AllocationModel::rowChanged(int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); }

@@ -74,6 +74,8 @@ public:
     void clear();
     // A stored voucher's settlement rows, in their order, padded.
     void setStored(const QList<RowValues>& rows);
+    // One stored settlement row as an allocation row of a side.
+    static AllocationRow storedRow(const RowValues& row, bool payable);
     const QList<AllocationRow>& rows() const { return m_rows; }
     // Fills a row from an open item: number, date, party (bills: own
     // number), money and total its balance, deductions 0; the rate stays.

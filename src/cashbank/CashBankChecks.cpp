@@ -36,11 +36,19 @@ std::optional<Result> overAllocation(const CashBankKind& kind, const Input& in)
                    && sameInvoice(payable, b.invoice, a.invoice);
         }
         if (earlier) continue; // counted with its first row
+        const auto sameRow = [&](const AllocationRow& b) {
+            return !b.isBlank() && b.partyCode == a.partyCode && b.date == a.date && b.billDocNo == a.billDocNo
+                && sameInvoice(payable, b.invoice, a.invoice);
+        };
         Amount settled;
         for (const AllocationRow& b : in.allocations) {
-            if (!b.isBlank() && b.date == a.date && b.billDocNo == a.billDocNo && sameInvoice(payable, b.invoice, a.invoice))
-                settled += b.totPayment.value_or(Amount());
+            if (sameRow(b)) settled += b.totPayment.value_or(Amount());
         }
+        Amount had;
+        for (const AllocationRow& b : in.stored) {
+            if (sameRow(b)) had += b.totPayment.value_or(Amount());
+        }
+        if (settled <= had) continue;
         Amount open;
         for (const OpenItem& i : in.openItems) {
             if (i.partyCode == a.partyCode && settles(payable, a, i)) {

@@ -12,8 +12,8 @@
 // The checks a cash or bank voucher runs after the engine's (number and
 // dates), in order: the party (party mode), the cash or bank account, the
 // job and the employee, an allocated invoice of another party (party mode),
-// an invoice allocated beyond its open balance (party mode, unless the
-// voucher is cancelled), a petty total of 0 (petty mode). No widgets.
+// an invoice allocated beyond its open balance and beyond what the stored
+// voucher settled of it (party mode, unless the voucher is cancelled), a petty total of 0 (petty mode). No widgets.
 namespace CashBankChecks {
 
 struct Input {
@@ -30,6 +30,10 @@ struct Input {
     // left out (OpenItems::read with the voucher's TranNo): an invoice's
     // rows may settle at most its balance there.
     QList<OpenItem> openItems;
+    // A stored voucher's allocations as it was read: whatever other
+    // documents have done since, it may keep settling an invoice by what it
+    // settled then (only an allocation raised beyond the balance is refused).
+    QList<AllocationRow> stored;
 };
 
 struct Result {

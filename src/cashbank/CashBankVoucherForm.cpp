@@ -580,6 +580,10 @@ std::optional<Refusal> CashBankVoucherForm::checkDocument()
         const qint64 own = RecordMode == 0 ? TranNo->text().toLongLong() : 0;
         in.openItems = OpenItems::read(ctx().ZELKconn, m_kind.side(), PartyCode->text().trimmed().toLongLong(),
                                        ctx().FYID, own);
+        if (own != 0 && openDocument()) {
+            for (const RowValues& r : openDocument()->settlements)
+                in.stored << AllocationModel::storedRow(r, m_kind.side() == OpenItemTable::Payable);
+        }
     }
     const std::optional<CashBankChecks::Result> r = CashBankChecks::check(m_kind, in);
     if (!r) return std::nullopt;

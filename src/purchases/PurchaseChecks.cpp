@@ -22,8 +22,17 @@ bool numeric(const QString& text) { return !text.trimmed().isEmpty() && Amount::
 std::optional<Refusal> validate(const Input& in)
 {
     if (!in.bill && !numeric(in.d2)) return cannotSave("Purchase number must be a numeric figure.", "D2");
-    // Blanks alone are no number: the bill keeps its number trimmed.
-    if (in.d1.trimmed().isEmpty()) return cannotSave("Select correct vendor invoice number.", "D1");
+    // Blanks alone are no number: the bill keeps its number trimmed. A
+    // return names its bill by the number the bill stands under, which is
+    // empty for a bill made by a conversion.
+    const auto underBill = [&in] {
+        for (const QString& n : in.returnedBillNumbers) {
+            if (n.trimmed().compare(in.d1.trimmed(), Qt::CaseInsensitive) == 0) return true;
+        }
+        return false;
+    };
+    const bool vendorInvoice = in.bill || in.returnedBillNumbers.isEmpty() ? !in.d1.trimmed().isEmpty() : underBill();
+    if (!vendorInvoice) return cannotSave("Select correct vendor invoice number.", "D1");
     if (in.expenseName.isEmpty()) return cannotSave("Select a correct expense account.", "IncomeCode");
     if (in.partyName.isEmpty()) {
         return in.bill ? cannotSave("Select a correct vendor. You may select Account Code '21001001' for a Retail / "

@@ -3,6 +3,7 @@
 #include "common/documents/DocumentChecks.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +18,9 @@ struct Input : DocumentChecks::TradeEntry {
     QString d1;             // vendor invoice number
     QString d2;             // return: the returned bill's number
     QString expenseName;    // the expense account's name box
+    // return: the supplier's numbers the returned bill stands under
+    // (PurchaseLookups::returnedBillNumbers); empty when it does not stand.
+    QStringList returnedBillNumbers;
 };
 
 std::optional<Refusal> validate(const Input& input);

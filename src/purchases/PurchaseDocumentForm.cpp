@@ -351,6 +351,10 @@ std::optional<Refusal> PurchaseDocumentForm::checkDocument()
     in.d1 = D1->text();
     in.d2 = D2->text();
     in.expenseName = IncomeAcc->text();
+    if (!in.bill && D2DtDate) {
+        in.returnedBillNumbers = PurchaseLookups::returnedBillNumbers(ctx().ZELKconn, ctx().FYID, in.d2, D2DtDate->date(),
+                                                                      PartyCodeTxt->text().trimmed().toLongLong());
+    }
     return PurchaseChecks::validate(in);
 }
 

@@ -1,5 +1,6 @@
 #include "purchases/PurchaseKind.h"
 
+#include "common/documents/ReturnLimits.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"
@@ -14,6 +15,9 @@ DocumentKind PurchaseKind::documentKind() const
     k.docNoLength = 9;
     k.openItems = OpenItemTable::Payable;
     k.findWindow = findWindow;
+    // A debit note sends back no more than its bill bought, as its save
+    // writes it.
+    if (!isBill()) k.writtenCheck = ReturnLimits::writtenCheck(OpenItemTable::Payable);
     return k;
 }
 

@@ -52,4 +52,23 @@ std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const
     return ReturnedBill{q.text(QStringLiteral("D1")), q.text(QStringLiteral("D1Date")), q.date(QStringLiteral("TranDate"))};
 }
 
+QStringList returnedBillNumbers(const QSqlDatabase& db, int fyid, const QString& number, const QDate& date, qint64 vendor)
+{
+    const std::optional<qint64> docNo = documentNumber(number);
+    if (!docNo) return {};
+    Sql q(db, QStringLiteral("SELECT DISTINCT COALESCE(a.VendorInvNo, '') FROM AgingCr a INNER JOIN Transactions t "
+                             "ON t.TranNo = a.TranNo WHERE a.DocNo = :doc AND a.TranDate = :date AND a.PartyCode = :party "
+                             "AND a.FYID = :fyid AND a.TranType IN (:bill, :taxBill) AND t.Cancel = 0"));
+    q.bind(QStringLiteral(":doc"), *docNo)
+        .bind(QStringLiteral(":date"), date)
+        .bind(QStringLiteral(":party"), vendor)
+        .bind(QStringLiteral(":fyid"), fyid)
+        .bind(QStringLiteral(":bill"), int(TranPurchaseBill))
+        .bind(QStringLiteral(":taxBill"), int(TranSalesTaxPurchase));
+    q.exec();
+    QStringList numbers;
+    while (q.next()) numbers << q.value(0).toString();
+    return numbers;
+}
+
 } // namespace PurchaseLookups

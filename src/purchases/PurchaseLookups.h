@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,5 +32,11 @@ struct ReturnedBill {
 // says; of two such documents the one stored first. None when the text is
 // no number or no such document stands.
 std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const QString& number);
+
+// The supplier's invoice numbers that the vendor's standing bills (or
+// sales-tax purchases) of the number and date are open under: the key a
+// debit note settles such a bill by, as its payments do (a bill made by a
+// conversion has an empty one). Empty when no such bill stands.
+QStringList returnedBillNumbers(const QSqlDatabase& db, int fyid, const QString& number, const QDate& date, qint64 vendor);
 
 } // namespace PurchaseLookups

@@ -12,6 +12,7 @@
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/documents/PartyBalanceBox.h"
 #include "common/documents/ReferenceLookup.h"
+#include "common/documents/ReturnLimits.h"
 #include "common/documents/ReturnNoteParts.h"
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
@@ -50,6 +51,8 @@ DocumentKind SaleReturns::documentKind()
     k.lineSlots = 100;
     k.openItems = OpenItemTable::Receivable;
     k.findWindow = QStringLiteral("FindSReturns");
+    // A note takes back no more than its invoice sold, as its save writes it.
+    k.writtenCheck = ReturnLimits::writtenCheck(OpenItemTable::Receivable);
     return k;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cashbank/OpenItems.h"
 #include "common/documents/DocumentStore.h"
+#include "common/documents/OpenItemRule.h"
 #include "data/Codes.h"
 #include "data/DocumentRules.h"
 #include "data/Sql.h"
@@ -23,6 +24,10 @@ void checkHeader(const QSqlDatabase& db, int year, qint64 tranNo)
 void carryOpenItems(const QSqlDatabase& db, OpenItemTable side, int sourceYear, int year, qint64 tranNo)
 {
     const bool payable = side == OpenItemTable::Payable;
+    // The items join the invoices the header already holds; none may be
+    // left open below zero.
+    OpenItemRule rule(db, side);
+    rule.noteDocument(tranNo);
     Sql add(db, QStringLiteral("INSERT INTO %1 (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, TrAmount, "
                                "\"Return\", Payment, WHTaxRt, WHTax, AdvAdj, Discount, TotPayment, FYID%2) VALUES (:tran, :doc, "
                                ":doc, :date, :date, :party, :type, :amount, 0, 0, 0, 0, 0, 0, 0, :fy%3)")
@@ -40,6 +45,7 @@ void carryOpenItems(const QSqlDatabase& db, OpenItemTable side, int sourceYear, 
         if (payable) add.bind(QStringLiteral(":vendor"), item.vendorInvNo);
         add.exec();
     }
+    rule.check(tranNo);
 }
 
 } // namespace

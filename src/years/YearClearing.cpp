@@ -1,5 +1,6 @@
 #include "years/YearClearing.h"
 
+#include "common/documents/OpenItemRule.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
@@ -12,6 +13,13 @@ bool confirmed(const QString& answer) { return answer.toLower() == u"yes"; }
 qint64 clear(const QSqlDatabase& db, int fyid, const QDate& first, int user)
 {
     WriteTransaction tx(db);
+    // Every open item of the year goes with its invoice; an item of another
+    // year that one of the year's documents settles may not be left below
+    // zero.
+    OpenItemRule receivables(db, OpenItemTable::Receivable);
+    OpenItemRule payables(db, OpenItemTable::Payable);
+    receivables.noteYearDocuments(fyid);
+    payables.noteYearDocuments(fyid);
     // The lines go first, as one set each, while their headers still tell
     // the triggers which year's totals they leave; the headers then find no
     // line left to cascade to.
@@ -31,6 +39,8 @@ qint64 clear(const QSqlDatabase& db, int fyid, const QDate& first, int user)
         if (text.contains(QStringLiteral(":closing"))) q.bind(QStringLiteral(":closing"), int(TranClosingBalance));
         q.exec();
     }
+    receivables.check();
+    payables.check();
     const qint64 opening = YearHeaders::addOpening(db, fyid, first, user);
     tx.commit();
     return opening;

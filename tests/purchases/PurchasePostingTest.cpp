@@ -264,6 +264,7 @@ TEST_F(PurchaseStore, AReturnLowersTheBillsOpenBalanceUnlessCancelled)
     PurchaseDocument r = debitNote();
     r.returnedBillDate = inYear(5);
     r.date = inYear(6);
+    r.lines = {line("ROD", "Steel Rod", 500, 1250)}; // of what the bill bought
     const qint64 ret = save(r);
     EXPECT_EQ(open(), Amount::fromCents(11740));
 
@@ -358,7 +359,8 @@ TEST_F(PurchaseStore, GoodsReturnedToTheSupplierLeaveTheWeightedAverageCost)
     };
     const Case cases[] = {
         {"goods returned at the bill's rate", PurchaseDocument::GoodsReturned, 2, 1050, false, 6, 0, "9.5", "30", "285"},
-        {"goods returned at another rate", PurchaseDocument::GoodsReturned, 2, 1200, false, 6, 0, "9.4", "30", "282"},
+        // (A return is credited at no more than its bill charged.)
+        {"goods returned at a lower rate", PurchaseDocument::GoodsReturned, 2, 900, false, 6, 0, "9.6", "30", "288"},
         {"every bought unit returned", PurchaseDocument::GoodsReturned, 12, 1050, false, 6, 0, "9", "20", "180"},
         {"rate adjustment", PurchaseDocument::RateAdjustment, 2, 1050, false, 6, 0, "9.5625", "32", "306"},
         {"cancelled return", PurchaseDocument::GoodsReturned, 2, 1050, true, 6, 0, "9.5625", "32", "306"},

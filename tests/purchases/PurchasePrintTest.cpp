@@ -215,6 +215,7 @@ class PurchasePrintWindow : public PurchaseKindFixture {
 protected:
     void enter(PurchaseDocumentForm* w, const QString& paid)
     {
+        if (!kind().isBill()) billToReturn();
         EXPECT_TRUE(ui::showActive(w));
         w->TrDate->setDate(inYear(5));
         fillHeader(w);

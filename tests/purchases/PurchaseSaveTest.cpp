@@ -14,6 +14,7 @@ protected:
     // line of 10 ROD at 25 (250.00 + 12.50 VAT), dated inside the year.
     void enter(PurchaseDocumentForm* w, const QString& paid)
     {
+        if (!kind().isBill()) billToReturn();
         w->TrDate->setDate(inYear(5));
         fillHeader(w);
         addLine(w, 0, QStringLiteral("ROD"), QStringLiteral("10"), QStringLiteral("25"));

@@ -113,7 +113,8 @@ TEST_F(PrintedWords, TheWordsOfEveryPrintedDocumentSayThePrintedTotalAndItsOwnTo
         auto* w = qobject_cast<DocumentEntryForm*>(s.host->open(QString::fromLatin1(c.window), OpenMode::Child, c.right));
         ASSERT_NE(w, nullptr) << label;
         ASSERT_TRUE(ui::showActive(w));
-        if (c.tranType == TranSaleReturn) ui::type(w, QStringLiteral("D1"), QStringLiteral("4"));
+        // The note returns the lamps of the first invoice printed above.
+        if (c.tranType == TranSaleReturn) ui::type(w, QStringLiteral("D1"), QStringLiteral("1"));
         if (c.tranType == TranSaleOrder) ui::type(w, QStringLiteral("D1"), QStringLiteral("CO-5"));
         const qint64 party = c.tranType == TranPurchaseOrder ? Alpha : Harbour;
         auto* partyCode = ui::child<QLineEdit>(w, QStringLiteral("PartyCodeTxt"));

@@ -232,6 +232,13 @@ TEST_F(SalePriceRoutes, AStoredSaleKeepsEveryFigureWhenOpenedAndSavedAgainUnderT
         std::function<void(SaleInvoiceForm*)> save;
     };
     const auto click = [](SaleInvoiceForm* w) { ui::click(w, QStringLiteral("SaveBttn")); };
+    // A note refunded in full settles nothing of the invoice it names (none
+    // of this company's).
+    const auto refund = [](SaleInvoiceForm* w) {
+        ui::type(w, QStringLiteral("Received"), w->NetTotal->text());
+        ui::leave(w->Received);
+        ui::click(w, QStringLiteral("SaveBttn"));
+    };
     const auto tender = [](SaleInvoiceForm* w) {
         ui::click(w, QStringLiteral("SaveBttn"));
         w->Received->selectAll();
@@ -246,7 +253,7 @@ TEST_F(SalePriceRoutes, AStoredSaleKeepsEveryFigureWhenOpenedAndSavedAgainUnderT
              ui::type(w, QStringLiteral("D1"), QStringLiteral("9"));
              chooseCustomer(w, Harbour);
          },
-         click},
+         refund},
     };
     const QList<Line> lines = {{"TIN05", "500"}, {"MUG04", "2", "10"}};
     for (const Kind& k : kinds) {
@@ -364,7 +371,7 @@ TEST_F(SalePriceRoutes, AReturnCreditsWhatItsInvoiceChargedAndTheReportsAgreeWit
         ui::leave(w->PartyCodeTxt);
         // The returned bill's number first: finding a bill it proposes that
         // bill's vendor invoice number.
-        if (!kind->isBill()) ui::type(w, QStringLiteral("D2"), QStringLiteral("17"));
+        if (!kind->isBill()) ui::type(w, QStringLiteral("D2"), header(last(TranPurchaseBill)).text(QStringLiteral("DocNo")));
         ui::type(w, QStringLiteral("D1"), QStringLiteral("INV-204"));
         for (int row = 0; row < bought.size(); ++row) {
             const auto& [item, quantity, rate] = bought[row];

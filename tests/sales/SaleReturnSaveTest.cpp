@@ -242,10 +242,32 @@ protected:
         return w;
     }
 
+    // Invoice 12 of Harbour Stores dated today, as a new note proposes: ten
+    // pens at 105.00 with the VAT included (1,000.00 and 50.00), open for
+    // 1,050.00. Stored once.
+    void returnedInvoice()
+    {
+        if (scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 32 AND DocNo = 12")).toLongLong() > 0)
+            return;
+        build::Document d;
+        d.type = TranSaleInvoice;
+        d.docNo = 12;
+        d.partyCode = AccSales;
+        d.partyCode2 = Harbour;
+        d.total = Amount::fromUnits(1050);
+        d.stock = {{QStringLiteral("PEN01"), std::nullopt, Amount::fromUnits(10), Amount::fromUnits(1000)}};
+        d.postings = {{Harbour, Amount::fromUnits(1050), std::nullopt}, {AccSales, std::nullopt, Amount::fromUnits(1050)}};
+        const qint64 tran = build::document(db(), d);
+        Sql(db(), QStringLiteral("UPDATE Transactions SET Carriage = 500000 WHERE TranNo = %1").arg(tran)).exec();
+        Sql(db(), QStringLiteral("UPDATE StockFlow SET GrossAmt = 10500000 WHERE TranNo = %1").arg(tran)).exec();
+        build::openItemRow(db(), {tran, 12, {}, d.date, Harbour, TranSaleInvoice, Amount::fromUnits(1050)});
+    }
+
     // A note that passes every check: invoice 12, Harbour Stores, one pen
     // at 105 (VAT inside): gross total 100.00, VAT 5.00, net total 105.00.
     SaleReturns* enter(const QString& refund = QStringLiteral("0"))
     {
+        returnedInvoice();
         SaleReturns* w = openNote();
         ui::type(w, QStringLiteral("D1"), QStringLiteral("12"));
         chooseCustomer(w, Harbour);

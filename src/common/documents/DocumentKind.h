@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 // Where a document kind keeps its open item, if it has one.
 enum class OpenItemTable {
@@ -46,4 +50,8 @@ struct DocumentKind {
     // "Print" prints a second after the save, from the print timer, as
     // "Voucher" does (else at once).
     bool printsThroughTimer = false;
+    // A check of the document as written, run by the store inside the save's
+    // write transaction before it commits (a return: what it takes back of
+    // the invoice or bill it returns); a refusal text undoes the save.
+    std::function<std::optional<QString>(const QSqlDatabase& db, qint64 tranNo)> writtenCheck;
 };

@@ -1,6 +1,7 @@
 #include "common/documents/DocumentStore.h"
 
 #include "common/documents/AmountLimits.h"
+#include "common/documents/OpenItemRule.h"
 
 #include "data/Codes.h"
 #include "data/DbError.h"
@@ -376,6 +377,10 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     const QString openItems = openItemTable();
     const std::optional<OpenItemKey> before =
         tranNo != 0 && !openItems.isEmpty() ? ownKey(m_db, openItems, tranNo) : std::nullopt;
+    // The invoices and bills the document's rows name, before and after.
+    OpenItemRule rule(m_db, m_kind.openItems);
+    rule.noteDocument(tranNo);
+    rule.noteRows(posting.settlements);
 
     RowWriter headers(m_db, QStringLiteral("Transactions"));
     if (tranNo == 0) {
@@ -467,6 +472,11 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
         }
         if (before) keepSettlements(m_db, openItems, m_kind.tranType, tranNo, *before, posting.header.yes(QStringLiteral("Cancel")));
     }
+    if (m_kind.writtenCheck) {
+        if (const std::optional<QString> refusal = m_kind.writtenCheck(m_db, tranNo))
+            throw DbError(DbError::Kind::Refused, *refusal);
+    }
+    rule.check(tranNo);
 
     tx.commit();
     return {false, tranNo};
@@ -497,6 +507,16 @@ void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList
     header.bind(QStringLiteral(":tran"), tranNo);
     bindYear(header);
     if (!header.scalar().isValid()) throw goneError();
+    // Open items of a scope (a party's opening invoices) keep the rule of
+    // every open item.
+    const bool openItemScope = scope.table == LineScope::Table::Receivable || scope.table == LineScope::Table::Payable;
+    OpenItemRule rule(m_db, !openItemScope ? OpenItemTable::None
+                                           : scope.table == LineScope::Table::Payable ? OpenItemTable::Payable
+                                                                                      : OpenItemTable::Receivable);
+    const std::optional<qint64> party =
+        scope.column == QStringLiteral("PartyCode") ? std::optional<qint64>(scope.value.toLongLong()) : std::nullopt;
+    rule.noteDocument(tranNo, party);
+    rule.noteRows(rows, party);
 
     // Table and column names come from the scope, never from input.
     const QString table = scope.tableName();
@@ -525,6 +545,7 @@ void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList
         Sql del(m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(table, key));
         for (const qint64 id : std::as_const(stored)) del.bind(QStringLiteral(":id"), id).exec();
     }
+    rule.check(tranNo);
     tx.commit();
 }
 
@@ -559,6 +580,8 @@ void DocumentStore::remove(qint64 tranNo)
 {
     WriteTransaction tx(m_db);
     if (const std::optional<QString> refusal = deleteRefusal(tranNo)) throw DbError(DbError::Kind::Refused, *refusal);
+    OpenItemRule rule(m_db, m_kind.openItems);
+    rule.noteDocument(tranNo);
     Sql doc(m_db, QStringLiteral("SELECT DocNo, FYID FROM Transactions WHERE TranNo = :tran AND TranType = :type"));
     doc.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
     const bool found = doc.next();
@@ -567,6 +590,7 @@ void DocumentStore::remove(qint64 tranNo)
     Sql q(m_db, QStringLiteral("DELETE FROM Transactions WHERE TranNo = :tran AND TranType = :type"));
     q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
     if (found) clearConversionMark(m_db, m_kind.tranType, docNo, fyid);
+    rule.check(tranNo);
     tx.commit();
 }
 
@@ -574,6 +598,8 @@ void DocumentStore::cancel(qint64 tranNo)
 {
     WriteTransaction tx(m_db);
     if (const std::optional<QString> refusal = cancelRefusal(tranNo)) throw DbError(DbError::Kind::Refused, *refusal);
+    OpenItemRule rule(m_db, m_kind.openItems);
+    rule.noteDocument(tranNo);
     Sql q(m_db, QStringLiteral("UPDATE Transactions SET Cancel = 1 WHERE TranNo = :tran AND TranType = :type"));
     q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
     const QString openItems = openItemTable();
@@ -581,5 +607,6 @@ void DocumentStore::cancel(qint64 tranNo)
         Sql drop(m_db, QStringLiteral("DELETE FROM %1 WHERE TranNo = :tran").arg(openItems));
         drop.bind(QStringLiteral(":tran"), tranNo).exec();
     }
+    rule.check(tranNo);
     tx.commit();
 }

@@ -375,7 +375,11 @@ TEST(DocumentStore, SettlementRowsKeepTheirSerialAreAddedOrRemovedAndReadBackInO
     const auto settlement = [](qint64 invoice, qint64 units, qint64 serial = 0) {
         RowValues r;
         if (serial) r.set(QStringLiteral("Serial"), serial);
-        r.set(QStringLiteral("DocNo"), invoice).set(QStringLiteral("TotPayment"), Amount::fromUnits(units));
+        // Each row opens what it settles, so that no invoice is left open
+        // below zero.
+        r.set(QStringLiteral("DocNo"), invoice)
+            .set(QStringLiteral("TrAmount"), Amount::fromUnits(units))
+            .set(QStringLiteral("TotPayment"), Amount::fromUnits(units));
         return r;
     };
     DocumentPosting p = posting(1);
