@@ -40,7 +40,8 @@ protected:
     {
         registerAccountsWindows(*a.host);
         registerAccountsWindows(*b.host);
-        build::customer(a.db(), Temp, QStringLiteral("Temp Cust"));
+        // Employee 1 ("General") manages the account.
+        build::customer(a.db(), Temp, QStringLiteral("Temp Cust"), {1});
     }
     void TearDown() override { a.closeAllWindows(); }
 

@@ -101,6 +101,7 @@ TEST_F(SaleInvoiceTwoLogins, TheSecondSaverOfAnInvoiceTheFirstChangedIsRefusedAn
 
 TEST_F(SaleInvoiceTwoLogins, AnInvoiceTheOtherDeletedIsNeitherSavedNorDeletedAgain)
 {
+    invoice(1); // another invoice of the year stays
     SaleInvoicesSimple* first = open();
     addLine(first, 0, QStringLiteral("PEN01"), QStringLiteral("10"));
     ui::click(first, QStringLiteral("SaveBttn"));
@@ -112,14 +113,14 @@ TEST_F(SaleInvoiceTwoLogins, AnInvoiceTheOtherDeletedIsNeitherSavedNorDeletedAga
     s.messages.answerYes();
     ui::click(first, QStringLiteral("DelBttn"));
     EXPECT_EQ(s.messages.take().title, QStringLiteral("Delete Confirmation"));
-    EXPECT_EQ(invoiceCount(), 0);
+    EXPECT_EQ(invoiceCount(), 1);
 
-    const QString gone = QStringLiteral("Sale Invoice No. 1 was deleted by another user after you opened it. Nothing was saved.");
+    const QString gone = QStringLiteral("Sale Invoice No. 2 was deleted by another user after you opened it. Nothing was saved.");
     ASSERT_TRUE(ui::showActive(second));
     cell(second, 0, ItemLineModel::ColQuantity, QStringLiteral("30"));
     ui::click(second, QStringLiteral("SaveBttn"));
     b.messages.expectInformation(gone, QStringLiteral("Cannot Save"));
-    EXPECT_EQ(invoiceCount(), 0);
+    EXPECT_EQ(invoiceCount(), 1);
     EXPECT_EQ(ui::cell(second->Grid, 0, ItemLineModel::ColQuantity), QStringLiteral("30.00"));
 
     b.messages.answerYes();
