@@ -278,3 +278,43 @@ TEST_F(TwoLogins, OpeningBalanceLinesKeepTheSameRulesPartByPart)
                   .arg(m.party));
     EXPECT_EQ(allRows(), before);
 }
+
+// An invoice given a new number carries the receipts that settle it along;
+// a receipt window still holding the old number may not write it back.
+TEST_F(TwoLogins, AReceiptWhoseSettlementFollowedItsInvoiceMeanwhileIsRefused)
+{
+    const Masters m = masters(1);
+    DocumentKind invoices = kindOf(TranSaleInvoice);
+    invoices.openItems = OpenItemTable::Receivable;
+    DocumentKind receipts = kindOf(TranCashReceipt);
+    receipts.openItems = OpenItemTable::Receivable;
+    const auto openItem = [&](qint64 docNo, int type, Amount amount, Amount paid) {
+        RowValues r;
+        r.set(QStringLiteral("DocNo"), docNo)
+            .set(QStringLiteral("TranDate"), QDate(2024, 3, 1))
+            .set(QStringLiteral("PartyCode"), m.party)
+            .set(QStringLiteral("TranType"), type)
+            .set(QStringLiteral("TrAmount"), amount)
+            .set(QStringLiteral("TotPayment"), paid)
+            .set(QStringLiteral("FYID"), 1);
+        return r;
+    };
+    const auto invoice = [&](qint64 docNo) {
+        DocumentPosting p = posting(TranSaleInvoice, docNo, m, Amount::fromUnits(10));
+        p.settlements = {openItem(docNo, TranSaleInvoice, Amount::fromUnits(10), Amount())};
+        return p;
+    };
+    DocumentStore myInvoices(a.db(), invoices, 1);
+    const qint64 invoiceNo = myInvoices.save(0, invoice(5)).tranNo;
+    DocumentPosting receipt = posting(TranCashReceipt, 1, m, Amount::fromUnits(4));
+    receipt.settlements = {openItem(5, TranCashReceipt, Amount(), Amount::fromUnits(4))};
+    DocumentStore theirReceipts(b.db(), receipts, 1);
+    const qint64 receiptNo = theirReceipts.save(0, receipt).tranNo;
+    const DocumentRead theirRead = DocumentRead::of(*theirReceipts.load(receiptNo));
+
+    myInvoices.save(invoiceNo, invoice(6), DocumentRead::of(*myInvoices.load(invoiceNo)));
+    EXPECT_EQ(count(QStringLiteral("SELECT DocNo FROM AgingDr WHERE TranNo = %1").arg(receiptNo)), 6);
+    const QString message = refusalOf([&] { theirReceipts.save(receiptNo, receipt, theirRead); });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Cash Receipt No. 1 was changed by "))) << message.toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT DocNo FROM AgingDr WHERE TranNo = %1").arg(receiptNo)), 6);
+}
