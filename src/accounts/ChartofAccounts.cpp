@@ -51,7 +51,7 @@ private:
 } // namespace detail
 
 ChartofAccounts::ChartofAccounts(LoginContext& ctx, QWidget* parent)
-    : QDialog(parent)
+    : PickerDialog(parent)
     , m_ctx(ctx)
     , m_caType(ctx.CAType)
 {
@@ -162,10 +162,10 @@ void ChartofAccounts::choose()
 
 void ChartofAccounts::keyPressEvent(QKeyEvent* event)
 {
-    // Esc does not close the window, and Enter presses no button.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Enter presses no button; Esc closes the list (PickerDialog).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    PickerDialog::keyPressEvent(event);
 }

@@ -2,7 +2,7 @@
 
 #include "accounts/AccountFindList.h"
 
-#include <QDialog>
+#include "common/controls/PickerDialog.h"
 
 class LoginContext;
 class QLineEdit;
@@ -22,7 +22,7 @@ class AccountFindFilter;
 //
 // Registered as "ChartofAccounts"; a caller sets ctx.CAType and opens it
 // modally.
-class ChartofAccounts : public QDialog {
+class ChartofAccounts : public PickerDialog {
     Q_OBJECT
 public:
     explicit ChartofAccounts(LoginContext& ctx, QWidget* parent = nullptr);

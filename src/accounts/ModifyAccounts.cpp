@@ -11,11 +11,13 @@
 #include "common/session/LoginContext.h"
 #include "common/controls/MasterDataFrame.h"
 #include "common/session/Messages.h"
+#include "common/session/RightsCheck.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
+#include "data/RightIds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,9 +104,8 @@ void ModifyAccounts::buildControls()
     PrintBttn[2] = makeButton(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L3Frame);
     SCFrame = new QLabel(QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
-    SCFrame->setWordWrap(true);
     layOutFrame(L3Frame, L3List, {{QStringLiteral("Account Code"), AccCode}, {QStringLiteral("Account Name"), AccCodeTxt}},
-           {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn, PrintBttn[2]}, {SCFrame});
+           {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn, PrintBttn[2]}, {}, SCFrame);
 
     // The link to the party windows stands below the frames, so that it can
     // be followed while the main type has no sub-type yet.
@@ -323,6 +324,9 @@ void ModifyAccounts::showDetails()
         return;
     }
     if (!m_ctx.hasWindows() || !m_ctx.windows().isRegistered(window)) return;
+    // The party windows are guarded by the chart's right: a user refused it
+    // keeps this window.
+    if (!RightsCheck(m_ctx, RightChartOfAccounts)) return;
     // The party window takes this window's place: this one closes (storing
     // nothing unsaved) and the party window opens once it has gone. The
     // timer lives as long as the login context.

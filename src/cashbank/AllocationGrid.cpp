@@ -1,6 +1,7 @@
 #include "cashbank/AllocationGrid.h"
 
 #include "common/controls/Twips.h"
+#include "common/documents/LineGridEditing.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -26,14 +27,14 @@ AllocationGrid::AllocationGrid(Messages& messages, AllocationModel::Config confi
 bool AllocationGrid::editorKeyPressed(const QModelIndex& index, QKeyEvent* event)
 {
     Q_UNUSED(index);
-    if (event->key() != Qt::Key_F4) return false;
+    if (!isListKey(event)) return false;
     emit pendingItemsRequested();
     return true;
 }
 
 bool AllocationGrid::gridKeyPressed(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_F4) return false;
+    if (!isListKey(event)) return false;
     emit pendingItemsRequested();
     return true;
 }

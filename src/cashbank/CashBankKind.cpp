@@ -35,6 +35,7 @@ CashBankKind build(Side side, Money money)
     k.document.tranType = byWindow(TranBankReceipt, TranCashReceipt, TranBankPayment, TranCashPayment);
     k.document.viewRight =
         byWindow(RightViewBankReceipts, RightViewCashReceipts, RightViewBankPayments, RightViewCashPayments);
+    k.document.entryRight = k.menuRight;
     k.document.findWindow = byWindow(QStringLiteral("FindBankReceipts"), QStringLiteral("FindCashReceipts"),
                                      QStringLiteral("FindBankPayments"), QStringLiteral("FindCashPayments"));
     k.document.lineSlots = 50;

@@ -15,7 +15,7 @@ qint64 code(const QString& text) { return text.trimmed().toLongLong(); }
 
 // The words of an amount's size: a negative total reads as its figures do
 // between their parentheses.
-QString words(Amount amount) { return AmountInWords(amount.abs()) + QStringLiteral(" only."); }
+QString words(Amount amount) { return AmountInWords(amount) + QStringLiteral(" only."); }
 
 void setAmount(RowValues& row, const QString& column, const std::optional<Amount>& a)
 {

@@ -71,7 +71,7 @@ QComboBox* referenceList(const QString& name, QWidget* parent)
 // The words of an amount's size, after the currency name.
 QString wordsOf(const QString& currency, Amount amount)
 {
-    return currency + u' ' + AmountInWords(amount.abs()) + QStringLiteral(" only.");
+    return currency + u' ' + AmountInWords(amount) + QStringLiteral(" only.");
 }
 
 QString shown(Amount a) { return a.format(u"0.00; (0.00)"); }

@@ -76,7 +76,7 @@ private:
 };
 
 PendingInvoicePicker::PendingInvoicePicker(LoginContext& ctx, OpenItemTable side, QWidget* parent)
-    : SystemDialog(parent)
+    : PickerDialog(parent)
     , m_ctx(ctx)
     , m_side(side)
 {
@@ -162,5 +162,5 @@ bool PendingInvoicePicker::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return SystemDialog::eventFilter(watched, event);
+    return PickerDialog::eventFilter(watched, event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cashbank/OpenItems.h"
-#include "common/controls/SystemDialog.h"
+#include "common/controls/PickerDialog.h"
 
 #include <QList>
 
@@ -18,7 +18,7 @@ class ReportTotalsFrame;
 // current allocation row and closes the picker. The caller is the voucher
 // window of ctx.DocType. One window configured by side: PendingInvoices for
 // receipts, PendingBills for payments.
-class PendingInvoicePicker : public SystemDialog {
+class PendingInvoicePicker : public PickerDialog {
     Q_OBJECT
 public:
     static inline const QString InvoicesName = QStringLiteral("PendingInvoices");

@@ -15,6 +15,13 @@ DbError::Kind kindOf(const QSqlError& e)
     if (native == u"5" || native == u"6" || text.contains(u"database is locked", Qt::CaseInsensitive)
         || text.contains(u"database table is locked", Qt::CaseInsensitive))
         return DbError::Kind::Busy;
+    // SQLite's primary result codes (an extended code keeps its primary code
+    // in its low byte): READONLY, FULL, and NOTADB or CORRUPT.
+    bool numeric = false;
+    const int code = native.toInt(&numeric) & 0xff;
+    if (numeric && code == 8) return DbError::Kind::ReadOnly;
+    if (numeric && code == 13) return DbError::Kind::DiskFull;
+    if (numeric && (code == 26 || code == 11)) return DbError::Kind::NotADatabase;
     if (native == u"19" || text.contains(u"constraint failed", Qt::CaseInsensitive)
         || text.contains(u"UNIQUE", Qt::CaseSensitive))
         return DbError::Kind::Constraint;

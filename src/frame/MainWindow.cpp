@@ -276,13 +276,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // Ctrl+F4 closes the active child window as its close box does (the
-    // window's own close handling runs).
-    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::ControlModifier) {
-        if (QMdiSubWindow* sub = m_area->activeSubWindow()) sub->close();
-        event->accept();
-        return;
-    }
+    // Ctrl+F4 (closing the active child window) is taken for every window
+    // before any control sees it: WindowCloseKey, put in force by the host.
     QMainWindow::keyPressEvent(event);
 }
 

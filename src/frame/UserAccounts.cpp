@@ -1,5 +1,6 @@
 #include "frame/UserAccounts.h"
 
+#include "data/DbError.h"
 #include "data/Passwords.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
@@ -7,6 +8,21 @@
 namespace UserAccounts {
 
 namespace {
+
+// Refuses a login name that another user holds, letter case aside: the
+// login and the user lists could not tell the two apart. Runs inside the
+// write's transaction, so two programs cannot add the same name at once.
+void refuseTakenName(const QSqlDatabase& db, const QString& name, int userId)
+{
+    Sql q(db, QStringLiteral("SELECT UserID, UserName FROM Users"));
+    q.exec();
+    while (q.next()) {
+        if (q.integer(QStringLiteral("UserID")) == userId) continue;
+        const QString other = q.text(QStringLiteral("UserName"));
+        if (other.compare(name, Qt::CaseInsensitive) == 0)
+            throw DbError(DbError::Kind::Refused, NameTakenText.arg(name, other));
+    }
+}
 
 QList<User> list(const QSqlDatabase& db, const QString& text)
 {
@@ -42,6 +58,7 @@ int add(const QSqlDatabase& db, const QString& name)
     const int count = Sql(db, QStringLiteral("SELECT COUNT(*) FROM Users")).scalar().toInt();
     if (count >= MaximumUsers) return 0;
     const int id = count + 1;
+    refuseTakenName(db, name, id);
     Sql q(db, QStringLiteral("INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (:id, :name, :pwd, '')"));
     q.bind(QStringLiteral(":id"), id).bind(QStringLiteral(":name"), name).bind(QStringLiteral(":pwd"), emptyPassword).exec();
     tx.commit();
@@ -51,6 +68,7 @@ int add(const QSqlDatabase& db, const QString& name)
 void rename(const QSqlDatabase& db, int userId, const QString& name)
 {
     WriteTransaction tx(db);
+    refuseTakenName(db, name, userId);
     Sql q(db, QStringLiteral("UPDATE Users SET UserName = :name WHERE UserID = :id"));
     q.bind(QStringLiteral(":name"), name).bind(QStringLiteral(":id"), userId).exec();
     tx.commit();

@@ -28,7 +28,7 @@ enum Column { CodeCol, NameCol, CatIdCol, CatNameCol, SubCatIdCol, SubCatNameCol
 } // namespace
 
 ChartofInventory::ChartofInventory(LoginContext& ctx, QWidget* parent)
-    : SystemDialog(parent)
+    : PickerDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(WindowName);
@@ -170,5 +170,5 @@ bool ChartofInventory::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return SystemDialog::eventFilter(watched, event);
+    return PickerDialog::eventFilter(watched, event);
 }

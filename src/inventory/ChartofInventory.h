@@ -2,7 +2,7 @@
 
 #include "inventory/InventoryFindList.h"
 
-#include "common/controls/SystemDialog.h"
+#include "common/controls/PickerDialog.h"
 #include <QPointer>
 
 #include <optional>
@@ -22,7 +22,7 @@ class QTableView;
 //
 // Registered as "ChartofInventory"; the goods window's Find button opens it
 // modally and hands itself over with setTarget().
-class ChartofInventory : public SystemDialog {
+class ChartofInventory : public PickerDialog {
     Q_OBJECT
 public:
     explicit ChartofInventory(LoginContext& ctx, QWidget* parent = nullptr);

@@ -10,6 +10,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
+#include "data/RightIds.h"
 #include "inventory/ChartofInventory.h"
 #include "inventory/DecimalBox.h"
 #include "inventory/FormParts.h"
@@ -174,7 +175,6 @@ void ModifyInventory::buildControls()
     PrintBttn[7] = makeButton(QStringLiteral("PrintBttn7"), QStringLiteral("A4 Label"), L3Frame);
     SCFrame = new QLabel(QStringLiteral("Press:  Ctrl+N to add new item, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
-    SCFrame->setWordWrap(true);
 
     auto* printRow = new QWidget(L3Frame);
     auto* printLayout = new QHBoxLayout(printRow);
@@ -195,13 +195,19 @@ void ModifyInventory::buildControls()
             {QString(), CostFrame},
             {QStringLiteral("Valuation Cost"), InvTxt[9]},
             {QString(), StatusOpt}},
-           {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn}, {printRow, SCFrame, VM, chkVAT});
-    if (auto* right = L3Frame->layout()->itemAt(1)->layout()) {
-        right->setSpacing(3);
-        if (auto* rows = qobject_cast<QGridLayout*>(right->itemAt(0)->layout())) rows->setVerticalSpacing(2);
+           {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn}, {printRow, VM, chkVAT}, SCFrame);
+    // The list and the boxes beside it, above the hint.
+    if (QLayout* body = L3Frame->layout()->itemAt(0)->layout()) {
+        if (QLayout* right = body->itemAt(1)->layout()) {
+            right->setSpacing(3);
+            if (auto* rows = qobject_cast<QGridLayout*>(right->itemAt(0)->layout())) rows->setVerticalSpacing(2);
+        }
     }
 
     auto* outer = new QVBoxLayout(this);
+    // The frames close together (their titles part them), for room to
+    // spare on a screen of 768 pixels with the window's title bar.
+    outer->setSpacing(2);
     outer->addWidget(title);
     outer->addWidget(L1Frame);
     outer->addWidget(L2Frame);
@@ -473,7 +479,8 @@ void ModifyInventory::find()
 
 void ModifyInventory::openBrands()
 {
-    if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::InvBrands, OpenMode::Modal);
+    // The brands window is guarded by its own right, whichever window opens it.
+    if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::InvBrands, OpenMode::Modal, RightBrands);
 }
 
 void ModifyInventory::print(int button)

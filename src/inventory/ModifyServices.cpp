@@ -103,7 +103,6 @@ void ModifyServices::buildControls()
     PrintBttn[5] = makeButton(QStringLiteral("PrintBttn5"), QStringLiteral("Rate List"), L3Frame);
     SCFrame = new QLabel(QStringLiteral("Press:  Ctrl+N to add new service, Ctrl+S to save changes and ESC to cancel changes"), L3Frame);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
-    SCFrame->setWordWrap(true);
     layOutFrame(L3Frame, L3List,
            {{QStringLiteral("Service Code"), InvTxt[0]},
             {QStringLiteral("Service Name"), InvTxt[1]},
@@ -111,7 +110,7 @@ void ModifyServices::buildControls()
             {QStringLiteral("Selling Price"), InvTxt[3]},
             {QStringLiteral("Measurement Unit"), InvTxt[4]},
             {QString(), StatusOpt}},
-           {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, PrintBttn[5]}, {SCFrame});
+           {AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, PrintBttn[5]}, {}, SCFrame);
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(title);

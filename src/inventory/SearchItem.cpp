@@ -1,6 +1,7 @@
 #include "inventory/SearchItem.h"
 
 #include "common/controls/FormTheme.h"
+#include "common/session/KeyboardReturn.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/controls/Twips.h"
@@ -12,6 +13,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QListView>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -33,7 +35,7 @@ QStandardItem* cell(const QString& text, bool right = false)
 } // namespace
 
 SearchItem::SearchItem(LoginContext& ctx, QWidget* parent)
-    : SystemDialog(parent)
+    : PickerDialog(parent)
     , m_ctx(ctx)
 {
     setObjectName(WindowName);
@@ -92,6 +94,8 @@ void SearchItem::choose()
     if (m_ctx.hasWindows()) {
         if (auto* goods = qobject_cast<ModifyInventory*>(m_ctx.windows().find(WindowNames::ModifyInventory))) {
             goods->showItem(row.CatID, row.SubCatID, row.ItemCode);
+            // The user goes on in the goods window, on the item.
+            KeyboardReturn::handTo(this, goods->L3List);
         }
     }
     close();
@@ -106,5 +110,5 @@ bool SearchItem::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return SystemDialog::eventFilter(watched, event);
+    return PickerDialog::eventFilter(watched, event);
 }

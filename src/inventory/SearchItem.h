@@ -2,7 +2,7 @@
 
 #include "inventory/InventoryFindList.h"
 
-#include "common/controls/SystemDialog.h"
+#include "common/controls/PickerDialog.h"
 
 class LoginContext;
 class QStandardItemModel;
@@ -17,7 +17,7 @@ class QTableView;
 // no row changes nothing.
 //
 // Registered as "SearchItem"; the welcome window opens it modally.
-class SearchItem : public SystemDialog {
+class SearchItem : public PickerDialog {
     Q_OBJECT
 public:
     explicit SearchItem(LoginContext& ctx, QWidget* parent = nullptr);

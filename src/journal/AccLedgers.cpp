@@ -14,6 +14,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
+#include "data/RightIds.h"
 #include "journal/AccountTotalsQuery.h"
 
 #include <QCheckBox>
@@ -155,7 +156,7 @@ AccLedgers::AccLedgers(LoginContext& ctx, QWidget* parent, Kind kind)
     connect(PrintBttn, &QPushButton::clicked, this, &AccLedgers::onPrint);
     connect(ExcelBttn, &QPushButton::clicked, this, &AccLedgers::onExcel);
     connect(MultiBttn, &QPushButton::clicked, this, [this] {
-        if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::PrintLedgers, OpenMode::Modal);
+        if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::PrintLedgers, OpenMode::Modal, RightAccountLedgers);
     });
     // The summary's rows carry no document: its row keys stay empty and a
     // double-click opens nothing.

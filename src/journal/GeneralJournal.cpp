@@ -56,6 +56,7 @@ DocumentKind GeneralJournal::documentKind()
     DocumentKind k;
     k.tranType = TranGeneralJournal;
     k.viewRight = RightViewGeneralJournal;
+    k.entryRight = RightGeneralJournal;
     k.lineSlots = 200;
     k.docNoLength = 8;
     k.openItems = OpenItemTable::None;

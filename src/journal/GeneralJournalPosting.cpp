@@ -37,7 +37,7 @@ DocumentPosting post(const JournalVoucher& v, const PostingContext& context)
 
     DocumentPosting p;
     p.header = DocumentRows::header(h, context);
-    // The words of the debit total as it stands, sign and all.
+    // The words of the debit total's size.
     p.header.set(QStringLiteral("WordsAmt"), AmountInWords(total) + QStringLiteral(" only."));
     p.keptOnEdit = DocumentRows::keptOnEdit();
     for (const PettyLine& l : v.lines) {

@@ -1,6 +1,7 @@
 #include "pageengine/ReportOutput.h"
 
 #include "pageengine/ReportPainter.h"
+#include "data/OutputFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,11 +39,8 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const ReportDocume
     }
 }
 
-} // namespace
-
-QString print(const ReportDocument& doc, QPrinter& printer)
+QString printOn(const ReportDocument& doc, QPrinter& printer)
 {
-    if (doc.pages.isEmpty()) return QString();
     printer.setFullPage(true);
     printer.setPageLayout(pageLayout(doc));
     if (printer.docName().isEmpty()) printer.setDocName(doc.title);
@@ -63,14 +61,15 @@ QString print(const ReportDocument& doc, QPrinter& printer)
     return QString();
 }
 
-QString writePdf(const ReportDocument& doc, const QString& path)
+// Writes the PDF into file; path is the name the user chose, for the messages.
+QString writePdfFile(const ReportDocument& doc, const QString& file, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return QStringLiteral("The file \"%1\" could not be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return QStringLiteral("The file \"%1\" could not be written: %2").arg(QFileInfo(path).fileName(), out.errorString());
     }
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&out);
         writer.setResolution(1440);
         writer.setTitle(doc.title);
         writer.setCreator(QStringLiteral("Brisco"));
@@ -80,11 +79,36 @@ QString writePdf(const ReportDocument& doc, const QString& path)
         if (!doc.pages.isEmpty()) paintPages(painter, writer, doc, 0, doc.pageCount() - 1, writer.resolution() / 1440.0);
         painter.end();
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        return QStringLiteral("The file \"%1\" could not be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
+    out.close();
+    if (out.error() != QFileDevice::NoError) {
+        return QStringLiteral("The file \"%1\" could not be written: %2").arg(QFileInfo(path).fileName(), out.errorString());
     }
     return QString();
+}
+
+} // namespace
+
+QString print(const ReportDocument& doc, QPrinter& printer)
+{
+    if (doc.pages.isEmpty()) return QString();
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) return printOn(doc, printer);
+    // Printing to a file: the pages go to a file beside it, which takes its
+    // place once complete; never onto the company's files.
+    QString printed;
+    const QString failure = OutputFiles::write(target, [&](const QString& temporary) {
+        printer.setOutputFileName(temporary);
+        printed = printOn(doc, printer);
+        return printed;
+    });
+    printer.setOutputFileName(target);
+    if (failure.isEmpty() || failure == printed) return failure;
+    return QStringLiteral("The report could not be printed: ") + failure;
+}
+
+QString writePdf(const ReportDocument& doc, const QString& path)
+{
+    return OutputFiles::write(path, [&doc, &path](const QString& temporary) { return writePdfFile(doc, temporary, path); });
 }
 
 } // namespace ReportOutput

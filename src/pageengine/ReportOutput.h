@@ -18,7 +18,9 @@ QPageLayout pageLayout(const ReportDocument& doc);
 // Prints every page, or the range chosen on the printer (fromPage/toPage).
 QString print(const ReportDocument& doc, QPrinter& printer);
 
-// Writes every page to a PDF file (replacing it).
+// Writes every page to a PDF file, replacing it only once the new file is
+// complete; the company database's folder is refused (OutputFiles). A
+// printer that prints to a file writes it the same way.
 QString writePdf(const ReportDocument& doc, const QString& path);
 
 } // namespace ReportOutput

@@ -56,6 +56,7 @@ DocumentKind BillofMaterial::documentKind()
     DocumentKind k;
     k.tranType = TranBillOfMaterial;
     k.viewRight = 0; // browsing tests no right
+    k.entryRight = MenuRight;
     k.lineSlots = 500;
     k.checksDates = false;
     k.findWindow = ProductionFindWindows::FindBillMaterial;

@@ -26,7 +26,7 @@ Boxes compute(std::optional<Amount> material, const QString& labour, const QStri
     const std::optional<Amount> total =
         material ? Amount::checked([&] { return *material + *number(b.Labour) + *number(b.FOH); }) : std::nullopt;
     b.TotalCost = total ? DocumentTotals::shown(*total) : AmountLimits::TooLargeText;
-    if (total) b.AmtWords = currencyName + u' ' + AmountInWords(total->abs()) + QStringLiteral(" only.");
+    if (total) b.AmtWords = currencyName + u' ' + AmountInWords(*total) + QStringLiteral(" only.");
     return b;
 }
 

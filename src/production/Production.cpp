@@ -87,6 +87,7 @@ DocumentKind Production::documentKind()
     DocumentKind k;
     k.tranType = TranProduction;
     k.viewRight = ViewRight;
+    k.entryRight = MenuRight;
     k.lineSlots = 500;
     k.findWindow = ProductionFindWindows::FindProduction;
     k.printsThroughTimer = true;

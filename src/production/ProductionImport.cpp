@@ -33,7 +33,10 @@ Plan read(const QSqlDatabase& db, const QString& productCode, Amount quantity)
         l.unit = q.text(QStringLiteral("Unit"));
         l.rate = q.amount(QStringLiteral("Rate"));
         l.quantity = quantity * q.amount(QStringLiteral("StockOut"));
-        l.gross = quantity * q.amount(QStringLiteral("GrossAmt"));
+        // The amount is the imported quantity at the bill's rate, to the cent,
+        // as a typed line's: scaling the bill's amount (already to the cent)
+        // would scale its rounding too.
+        l.gross = (*l.quantity * *l.rate).roundedToCents();
         l.discountRate = Amount();
         l.discount = Amount();
         l.net = l.gross;

@@ -26,7 +26,8 @@ std::optional<Refusal> refusal(const QString& productCode, const std::optional<A
 
 struct Plan {
     // The component lines: the bill's code, name, unit and rate, the
-    // quantity and amount times the quantity to produce, no discount.
+    // quantity times the quantity to produce, the amount that quantity at
+    // the rate to the cent, no discount.
     QList<ItemLine> lines;
     Amount labour;   // of the first line read
     Amount overhead;

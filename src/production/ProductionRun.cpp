@@ -37,7 +37,7 @@ Boxes compute(std::optional<Amount> material, std::optional<Amount> goods, const
                                                 : std::nullopt;
     b.TotCOP = shown(cost);
     b.TotCGM = shown(goods);
-    if (goods) b.AmtWords = currencyName + u' ' + AmountInWords(goods->abs()) + QStringLiteral(" only.");
+    if (goods) b.AmtWords = currencyName + u' ' + AmountInWords(*goods) + QStringLiteral(" only.");
     return b;
 }
 

@@ -17,6 +17,7 @@ DispatchDocumentForm::Config GatePassesIn::configuration()
     Config c;
     c.kind.tranType = TranInwardGatePass;
     c.kind.viewRight = ViewRight;
+    c.kind.entryRight = MenuRight;
     c.kind.findWindow = PurchaseFindWindows::FindIGP;
     c.kind.refreshesDashboard = false;
     c.kind.hasVoucher = false;

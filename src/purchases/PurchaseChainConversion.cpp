@@ -72,7 +72,7 @@ DocumentPosting convertedBill(const StoredDocument& source, const BillSource& f,
         .set(QStringLiteral("Carriage"), vat)
         .set(QStringLiteral("TrAmount"), total)
         .set(QStringLiteral("Balance"), total)
-        .set(QStringLiteral("WordsAmt"), AmountInWords(Amount::parseLeading(priced.totals.NetTotal)) + QStringLiteral(" only."));
+        .set(QStringLiteral("WordsAmt"), AmountInWords(total) + QStringLiteral(" only."));
 
     QStringList further{Quantity};
     if (f.serials) further << QStringLiteral("ProductSerials");

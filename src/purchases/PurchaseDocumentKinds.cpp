@@ -58,7 +58,6 @@ ItemLineConfig gatePassLines()
     r.rounding = ::DocumentTotals::Rule::Rounding::Sum;
     r.vat = false;
     r.words = words;
-    r.wordsOfSize = true;
     return r;
 }
 

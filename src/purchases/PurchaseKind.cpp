@@ -9,6 +9,7 @@ DocumentKind PurchaseKind::documentKind() const
     DocumentKind k;
     k.tranType = tranType;
     k.viewRight = browseRight;
+    k.entryRight = menuRight;
     k.lineSlots = lineSlots;
     k.docNoLength = 9;
     k.openItems = OpenItemTable::Payable;
@@ -80,6 +81,5 @@ DocumentTotals::Rule PurchaseKind::totals()
     rule.rounding = DocumentTotals::Rule::Rounding::GrossAfterDiscount;
     rule.vat = true;
     rule.words = true;
-    rule.wordsOfSize = false;
     return rule;
 }

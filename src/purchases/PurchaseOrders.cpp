@@ -14,6 +14,7 @@ OrderDocumentForm::Config PurchaseOrders::configuration()
     Config c;
     c.kind.tranType = TranPurchaseOrder;
     c.kind.viewRight = ViewRight;
+    c.kind.entryRight = MenuRight;
     c.kind.findWindow = PurchaseFindWindows::FindPO;
     c.kind.refreshesDashboard = false;
     c.kind.hasVoucher = false;

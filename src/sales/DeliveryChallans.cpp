@@ -15,6 +15,7 @@ DispatchDocumentForm::Config DeliveryChallans::configuration()
     Config c = SalesDocumentKinds::dispatch();
     c.kind.tranType = TranDeliveryChallan;
     c.kind.viewRight = ViewRight;
+    c.kind.entryRight = MenuRight;
     c.kind.findWindow = SalesFindWindows::FindDC;
     c.name = Name;
     c.caption = QStringLiteral("Delivery Challans");

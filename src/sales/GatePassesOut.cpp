@@ -15,6 +15,7 @@ DispatchDocumentForm::Config GatePassesOut::configuration()
     Config c = SalesDocumentKinds::dispatch();
     c.kind.tranType = TranOutwardGatePass;
     c.kind.viewRight = ViewRight;
+    c.kind.entryRight = MenuRight;
     c.kind.findWindow = SalesFindWindows::FindOGP;
     c.name = Name;
     c.caption = QStringLiteral("Outwards Gate Passes");

@@ -15,6 +15,7 @@ OrderDocumentForm::Config Quotations::configuration()
     Config c;
     c.kind.tranType = TranQuotation;
     c.kind.viewRight = ViewRight;
+    c.kind.entryRight = MenuRight;
     c.kind.findWindow = SalesFindWindows::FindQuotations;
     c.kind.refreshesDashboard = false;
     c.kind.hasVoucher = false;
@@ -51,7 +52,6 @@ OrderDocumentForm::Config Quotations::configuration()
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::Sum;
     c.totals.vat = false;
     c.totals.wordsWithVat = true; // the words of the total with its VAT
-    c.totals.wordsOfSize = true;
     c.print = Quotation::print;
     return c;
 }

@@ -76,7 +76,7 @@ DocumentPosting target(Route route, const Source& source, qint64 number, const C
     h.set(QStringLiteral("TrAmount"), numeric(amountBox))
         .set(QStringLiteral("Received"), 0)
         .set(QStringLiteral("Balance"), numeric(source.lineTotal))
-        .set(QStringLiteral("WordsAmt"), AmountInWords(Amount::parseLeading(amountBox)) + QStringLiteral(" only."))
+        .set(QStringLiteral("WordsAmt"), AmountInWords(numeric(amountBox)) + QStringLiteral(" only."))
         .set(QStringLiteral("LocationFrom"), inv.location)
         .set(QStringLiteral("LocationTo"), inv.location)
         .set(QStringLiteral("FYID"), ctx.fyid)

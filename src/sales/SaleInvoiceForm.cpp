@@ -45,6 +45,7 @@ SaleInvoiceForm::SaleInvoiceForm(LoginContext& ctx, DocumentKind kind, Setup set
     : DocumentEntryForm(ctx, std::move(kind), parent)
     , m_totals(setup.totals)
     , m_newKind(setup.newKind)
+    , m_vatPartOfTotal(setup.vatPartOfTotal)
 {
     D1 = makeBox(QStringLiteral("D1"), this, 100);
     D1Dt = makeBox(QStringLiteral("D1Dt"), this, 100);
@@ -115,10 +116,15 @@ void SaleInvoiceForm::setVatBasis(::DocumentTotals::VatBasis basis)
     Grid->setPricesIncludeVat(basis == ::DocumentTotals::VatBasis::Included);
 }
 
+::DocumentTotals::VatBasis SaleInvoiceForm::newVatBasis() const
+{
+    return ::DocumentTotals::basisFor(UserSettings::priceIncludesVat(), m_vatPartOfTotal);
+}
+
 void SaleInvoiceForm::clearDocument()
 {
     Grid->clear();
-    setVatBasis(::DocumentTotals::basisFor(UserSettings::priceIncludesVat()));
+    setVatBasis(newVatBasis());
     InvTypeList->setCurrentIndex(m_newKind);
     PayMode->setCurrentIndex(SaleInvoice::PayModeCash);
     for (QLineEdit* b : {D1, D1Dt, D2, D2Dt}) b->clear();
@@ -136,7 +142,7 @@ void SaleInvoiceForm::showDocument(const StoredDocument& doc)
 {
     const RowValues& h = doc.header;
     Grid->setStored(doc.lines);
-    setVatBasis(::DocumentTotals::storedBasis(h, doc.lines, ::DocumentTotals::basisFor(UserSettings::priceIncludesVat())));
+    setVatBasis(::DocumentTotals::storedBasis(h, doc.lines, newVatBasis()));
     InvTypeList->setCurrentIndex(storedIndex(h.text(QStringLiteral("Text12")), InvTypeList->count(), m_newKind));
     PayMode->setCurrentIndex(storedIndex(h.text(QStringLiteral("Text11")), PayMode->count(), SaleInvoice::PayModeCash));
     showTradeReferences(*this, h);

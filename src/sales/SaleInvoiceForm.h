@@ -73,6 +73,7 @@ protected:
         CodeLookupBox::Config income;
         ItemLineConfig lines;            // line slots come from the document kind
         ::DocumentTotals::Rule totals;
+        bool vatPartOfTotal = false;     // the VAT is never added to the prices (the till)
     };
     SaleInvoiceForm(LoginContext& ctx, DocumentKind kind, Setup setup, QWidget* parent);
 
@@ -92,6 +93,8 @@ protected:
     // follow it (a new document takes the user's setting, a stored one the
     // basis it was saved under).
     void setVatBasis(::DocumentTotals::VatBasis basis);
+    // The basis of a new document under the user's setting.
+    ::DocumentTotals::VatBasis newVatBasis() const;
 
     // What the posting takes from the login.
     PostingContext postingContext() const;
@@ -104,5 +107,6 @@ protected:
 
 private:
     int m_newKind = 1;
+    bool m_vatPartOfTotal = false;
     TotalsBoxes* m_boxes = nullptr;
 };

@@ -50,6 +50,7 @@ DocumentKind SaleInvoicesPOS::documentKind()
     DocumentKind k;
     k.tranType = TranSaleInvoice;
     k.viewRight = ViewRight;
+    k.entryRight = MenuRight;
     k.lineSlots = 300;
     k.duplicateMessage =
         QStringLiteral("This Serial No. already exists in Sale Invoices. Saving this would create duplicate values.");
@@ -79,6 +80,9 @@ SaleInvoiceForm::Setup SaleInvoicesPOS::setup()
     s.lines.till = true;
     // The change is what is handed over beyond the net total.
     s.totals.balanceIsChange = true;
+    // At the counter the shelf price is what the customer pays: the VAT is
+    // part of the total, never added to it.
+    s.vatPartOfTotal = true;
     return s;
 }
 

@@ -53,6 +53,7 @@ DocumentKind SaleInvoicesSimple::documentKind()
     DocumentKind k;
     k.tranType = TranSaleInvoice;
     k.viewRight = ViewRight;
+    k.entryRight = MenuRight;
     k.lineSlots = 200;
     k.duplicateMessage =
         QStringLiteral("This Serial No. already exists in Sale Invoices. Saving this would create duplicate values.");

@@ -14,6 +14,7 @@ OrderDocumentForm::Config SaleOrders::configuration()
     Config c;
     c.kind.tranType = TranSaleOrder;
     c.kind.viewRight = ViewRight;
+    c.kind.entryRight = MenuRight;
     c.kind.findWindow = SalesFindWindows::FindSO;
     c.kind.refreshesDashboard = false;
     c.kind.hasVoucher = false;
@@ -41,7 +42,6 @@ OrderDocumentForm::Config SaleOrders::configuration()
     c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::None;
     c.totals.vat = false;
-    c.totals.wordsOfSize = true;
     c.print = SaleOrder::print;
     return c;
 }

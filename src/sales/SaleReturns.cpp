@@ -46,6 +46,7 @@ DocumentKind SaleReturns::documentKind()
     DocumentKind k;
     k.tranType = TranSaleReturn;
     k.viewRight = ViewRight;
+    k.entryRight = MenuRight;
     k.lineSlots = 100;
     k.openItems = OpenItemTable::Receivable;
     k.findWindow = QStringLiteral("FindSReturns");

@@ -133,7 +133,7 @@ DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSour
         .set(QStringLiteral("Carriage"), vat)
         .set(QStringLiteral("TrAmount"), total)
         .set(QStringLiteral("Balance"), total)
-        .set(QStringLiteral("WordsAmt"), AmountInWords(Amount::parseLeading(priced.totals.NetTotal)) + QStringLiteral(" only."));
+        .set(QStringLiteral("WordsAmt"), AmountInWords(total) + QStringLiteral(" only."));
 
     p.lines = DocumentConversion::copyLines(source.lines, f.location, f.job,
                                             f.serials ? QStringList{QStringLiteral("ProductSerials")} : QStringList{});

@@ -19,6 +19,7 @@ DocumentKind InventoryAdjustments::documentKind(const AdjustmentKind& kind)
     DocumentKind k;
     k.tranType = kind.tranType;
     k.viewRight = ViewRight;
+    k.entryRight = MenuRight;
     k.lineSlots = 200;
     k.findWindow = kind.findWindow;
     return k;

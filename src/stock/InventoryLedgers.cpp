@@ -9,6 +9,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
+#include "data/RightIds.h"
 #include "stock/StockFilters.h"
 
 #include <QCheckBox>
@@ -94,7 +95,7 @@ InventoryLedgers::InventoryLedgers(LoginContext& ctx, QWidget* parent)
     MultiBttn = makeButton(QStringLiteral("MultiBttn"), QStringLiteral("Print Multiple Ledgers"), this);
     addButton(MultiBttn);
     connect(MultiBttn, &QPushButton::clicked, this, [this] {
-        if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::PrintBins, OpenMode::Modal);
+        if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::PrintBins, OpenMode::Modal, RightInventoryLedgers);
     });
 
     OBLbl1 = new QLabel(this);

@@ -20,6 +20,7 @@ DocumentKind InventoryTransfers::documentKind()
     DocumentKind k;
     k.tranType = TranInventoryTransfer;
     k.viewRight = ViewRight;
+    k.entryRight = MenuRight;
     k.lineSlots = 200;
     k.findWindow = StockFindWindows::FindTransfers;
     return k;

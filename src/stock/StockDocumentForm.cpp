@@ -139,7 +139,6 @@ void StockDocumentForm::DocumentTotals()
     rule.summed = ::DocumentTotals::Rule::Summed::Gross;
     rule.rounding = ::DocumentTotals::Rule::Rounding::None;
     rule.vat = false;
-    rule.wordsOfSize = true;
     const ::DocumentTotals::Boxes b =
         ::DocumentTotals::compute(rule, Grid->lines()->sums(), {}, TrDate->date(), QString(), ctx().CurrencyName);
     TInc->setText(b.NetTotal);

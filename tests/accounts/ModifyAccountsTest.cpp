@@ -2,6 +2,7 @@
 #include "accounts/ModifyAccounts.h"
 #include "common/controls/MasterDataFrame.h"
 #include "data/Codes.h"
+#include "data/RightIds.h"
 #include "data/Sql.h"
 #include "pageengine/ReportViewer.h"
 #include "support/Builders.h"
@@ -583,6 +584,25 @@ TEST_F(ModifyAccountsTest, TheDetailsLinkShowsForPartyTypesAndHandsOverToThePart
     ui::settle();
     EXPECT_TRUE(chartWindow.isNull());
     EXPECT_TRUE(s.ctx.AccTimer.isActive());
+}
+
+TEST(ModifyAccountsRights, AnOperatorRefusedTheChartKeepsTheChartWindowInsteadOfThePartyWindow)
+{
+    // The chart window is open; the administrator then refuses the right that
+    // guards it and the party windows.
+    TestSession s(3);
+    registerAccountsWindows(*s.host);
+    ModifyAccounts* w = openChart(s);
+    ASSERT_NE(w, nullptr);
+    s.refuse(RightChartOfAccounts);
+    ui::pickText(w, QStringLiteral("L1List"), QStringLiteral("Customers"));
+    QPointer<ModifyAccounts> chartWindow(w);
+    ui::clickWidget(w->DetailLbl);
+    s.messages.expectInformation(QStringLiteral("You do not have access to ") + defaultRightName(RightChartOfAccounts),
+                                 QStringLiteral("Not Allowed"));
+    ui::settle();
+    EXPECT_FALSE(chartWindow.isNull());
+    EXPECT_FALSE(s.host->openedNames().contains(QStringLiteral("ModifyCustomers")));
 }
 
 TEST_F(ModifyAccountsTest, ANewAccountIsFoundByCodeASecondAfterTheWindowCloses)

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace {
 
@@ -57,7 +58,11 @@ TEST_F(CompanyInfoTest, OpensOnTheStoredRowWithTheMachineDefaults)
     CompanyInfo* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Company Setup"));
-    EXPECT_EQ(w->pos(), QPoint(0, 0));
+    // At the top-left corner of the screen, with room above it for the title
+    // bar a window manager draws (the offscreen screen draws none).
+    const QStyle* st = w->style();
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(st->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, w),
+                                              st->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w)));
     EXPECT_EQ(w->Info[0]->text(), QStringLiteral("Acme Ltd"));
     EXPECT_EQ(w->Info[3]->text(), QString());
     EXPECT_TRUE(w->chkCust->isChecked());

@@ -5,13 +5,16 @@
 #include "frame/Maker.h"
 #include "frame/MainWindow.h"
 #include "frame/WebLink.h"
+#include "support/MainSession.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempCompany.h"
 #include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -292,4 +295,83 @@ TEST_F(ParentTest, CtrlF4ClosesTheActiveChildWindowWhereverTheFocusIsInIt)
     // Only the active one: the window under it is still there.
     EXPECT_EQ(probeCloses, 0);
     EXPECT_NE(main->host().find(QStringLiteral("Probe")), nullptr);
+}
+
+// Every window, opened as the menus open it (a child window, or a modal or
+// modeless window of its own; one the menus do not open comes up modally),
+// closes on Ctrl+F4 wherever the focus is in it: where the window puts it,
+// in each of its grids and in a grid's cell being edited. No control takes
+// the key for F4 (no list, picker or message shows), and the main window
+// and the welcome window under it stay.
+TEST_F(ParentTest, CtrlF4ClosesEveryWindowWhereverTheFocusIsAndIsNeverReadAsF4)
+{
+    loaded();
+    ui::showActive(main.get());
+    ui::settle();
+    const auto gridsOf = [](QWidget* w) {
+        QList<QTableView*> grids;
+        for (QTableView* g : w->findChildren<QTableView*>())
+            if (g->isVisible() && g->isEnabled() && g->focusPolicy() != Qt::NoFocus) grids << g;
+        return grids;
+    };
+
+    for (const QString& name : main->host().names()) {
+        if (name == QStringLiteral("Probe") || name == QStringLiteral("Navigation")) continue;
+        const OpenMode mode = MainSession::menuMode(name);
+        // Where the focus is: -1 where the window opens with it; then in
+        // each grid (even) and in a cell editor of that grid (odd).
+        int places = 0;
+        for (int place = -1; place < places; ++place) {
+            SCOPED_TRACE(name.toStdString() + " place " + std::to_string(place));
+            QPointer<QWidget> w = main->host().open(name, mode);
+            ASSERT_FALSE(w.isNull()) << "did not open";
+            ui::settle();
+            ASSERT_TRUE(ui::showActive(w->window()));
+            ui::settle();
+            const QList<QTableView*> grids = gridsOf(w);
+            if (place < 0) places = 2 * int(grids.size());
+            QWidget* target = QApplication::focusWidget();
+            if (place >= 0 && place / 2 < grids.size()) {
+                QTableView* g = grids[place / 2];
+                g->setFocus();
+                int column = 0;
+                while (column < g->model()->columnCount() && g->isColumnHidden(column)) ++column;
+                g->setCurrentIndex(g->model()->index(0, column));
+                target = g;
+                if (place % 2 == 1) {
+                    const QModelIndex cell = g->currentIndex();
+                    if (cell.isValid() && (g->model()->flags(cell) & Qt::ItemIsEditable)
+                        && g->editTriggers() != QAbstractItemView::NoEditTriggers)
+                        g->edit(cell);
+                    ui::settle();
+                    target = QApplication::focusWidget();
+                    // A grid whose cells do not open for typing is done.
+                    if (!target || target == g || !g->isAncestorOf(target)) target = nullptr;
+                }
+            }
+            if (!target && place >= 0) {
+                main->host().close(name);
+                messages.clear();
+                ui::settle();
+                continue;
+            }
+            if (!target || !w->isAncestorOf(target)) target = w;
+            messages.clear();
+            const qsizetype opened = main->host().openedNames().size();
+
+            ui::key(target, Qt::Key_F4, Qt::ControlModifier);
+            ui::settle();
+            EXPECT_TRUE(w.isNull()) << "still open, the focus in " << target->objectName().toStdString();
+            EXPECT_EQ(main->host().openedNames().mid(opened), QStringList());
+            for (const ScriptedMessages::Box& b : messages.pending()) ADD_FAILURE() << "box: " << b.text.toStdString();
+            messages.clear();
+            EXPECT_TRUE(main->isVisible());
+            EXPECT_NE(main->host().find(QStringLiteral("Navigation")), nullptr);
+            if (w) {
+                auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+                delete (sub ? static_cast<QWidget*>(sub) : w.data());
+                ui::settle();
+            }
+        }
+    }
 }

@@ -203,3 +203,53 @@ TEST_F(UserLoginsTest, AFailedSaveIsShownAndKeepsTheTypedName)
     s.messages.expectNone();
     EXPECT_EQ(column(2, "UserName"), QStringLiteral("Cashier"));
 }
+
+TEST_F(UserLoginsTest, ANameThatDiffersFromAnotherOnlyInCaseIsRefused)
+{
+    addUser(2, QStringLiteral("Clerk"));
+    UserLogins* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ui::showActive(w));
+    const auto refused = [](const QString& name, const QString& other) {
+        return QStringLiteral("The login name \"%1\" is already taken by the user \"%2\". Login names must differ in more "
+                              "than letter case: give another login name.")
+            .arg(name, other);
+    };
+
+    // A new user, by adding; an operator, by renaming; the names as the two
+    // programs' lists would have them.
+    struct Case {
+        bool adding;
+        int row;
+        QString name;
+        QString other;
+    };
+    for (const Case& c : {Case{true, 0, QStringLiteral("ADMINISTRATOR"), QStringLiteral("Administrator")},
+                          Case{true, 0, QStringLiteral("clerk"), QStringLiteral("Clerk")},
+                          Case{false, 1, QStringLiteral("administrator"), QStringLiteral("Administrator")}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        if (c.adding) ui::click(w, QStringLiteral("AddBttn"));
+        else ui::pickRow(w, QStringLiteral("UserList"), c.row);
+        ui::type(w, QStringLiteral("LoginTxt"), c.name);
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(refused(c.name, c.other), QStringLiteral("Cannot Save"));
+        // Nothing is written, and the typed name stays to be changed.
+        EXPECT_EQ(userCount(), 2);
+        EXPECT_EQ(column(1, "UserName"), QStringLiteral("Administrator"));
+        EXPECT_EQ(column(2, "UserName"), QStringLiteral("Clerk"));
+        EXPECT_EQ(w->LoginTxt->text(), c.name);
+        expectBrowsing(w, false);
+        ui::click(w, QStringLiteral("CancelBttn"));
+    }
+
+    // A user may change the case of his own name, and a new name is taken.
+    ui::pickRow(w, QStringLiteral("UserList"), 1);
+    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral("CLERK"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    ui::click(w, QStringLiteral("AddBttn"));
+    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral("Cashier"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(column(2, "UserName"), QStringLiteral("CLERK"));
+    EXPECT_EQ(column(3, "UserName"), QStringLiteral("Cashier"));
+}

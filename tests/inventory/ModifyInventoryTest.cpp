@@ -683,7 +683,8 @@ TEST_F(ModifyInventoryTest, TheBrandBoxOffersBrandsAddedThroughItsButtonAndRefus
     EXPECT_NE(w->BrandList->findText(QStringLiteral("Acme")), -1);
     EXPECT_NE(w->BrandList->findText(QStringLiteral("None")), -1);
 
-    // The ".." button opens the brands window, which needs no right.
+    // The ".." button opens the brands window (after its right, which the
+    // administrator always has).
     ui::click(w, QStringLiteral("BrandBttn"));
     auto* brands = qobject_cast<InvBrands*>(s.host->find(QStringLiteral("InvBrands")));
     ASSERT_NE(brands, nullptr);

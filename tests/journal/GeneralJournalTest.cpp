@@ -107,6 +107,25 @@ TEST_F(GeneralJournalWindow, TheVoucherPrintsItsAmountLinesDebitsFirstThenANewVo
     EXPECT_EQ(totals, (QStringList{"175.50", "175.50"}));
 }
 
+// A voucher of -100 on each side reads "one hundred" in the window, in what
+// it stores and on its printed voucher: the words of the amount's size.
+TEST_F(GeneralJournalWindow, ANegativeVoucherIsWordedByItsSize)
+{
+    GeneralJournal* w = open();
+    line(w->Grid, 0, Discount, QStringLiteral("-100"));
+    line(w->Grid, 1, Cash, QString(), QStringLiteral("-100"));
+    EXPECT_EQ(w->DTot->text(), w->CTot->text());
+    const QString words = QStringLiteral("one hundred and 00/100 only.");
+    EXPECT_EQ(w->AmtWords->text(), s.ctx.CurrencyName + u' ' + words);
+    ui::click(w, QStringLiteral("PrintBill1"));
+    ASSERT_TRUE(ui::waitFor([this] { return viewer() != nullptr; }));
+    s.messages.expectNone();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT WordsAmt FROM Transactions WHERE TranNo = %1").arg(lastVoucher())).toString(), words);
+    QStringList printed;
+    for (const PageText* t : viewer()->document().pages[0].named(QStringLiteral("Text10"))) printed << t->text;
+    EXPECT_EQ(printed, QStringList{s.ctx.CurrencyName + u' ' + words});
+}
+
 TEST_F(GeneralJournalWindow, EditingAVoucherRewritesItsLinesInPlace)
 {
     GeneralJournal* w = open();
@@ -341,6 +360,28 @@ TEST_F(GeneralJournalWindow, AFailedSaveStoresNothingAndKeepsTheVoucher)
     EXPECT_TRUE(w->CA->isEnabled());
 
     faults::restoreInserts(db(), QStringLiteral("SubTransactions"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(serials(lastVoucher()).size(), 4);
+}
+
+TEST_F(GeneralJournalWindow, ACompanyFileThatMayOnlyBeReadIsToldInAUsersWordsAndKeepsTheVoucher)
+{
+    GeneralJournal* w = open();
+    typeExample(w);
+    faults::readOnly(db(), true);
+    const QString before = snapshot();
+    ui::click(w, QStringLiteral("SaveBttn"));
+    const ScriptedMessages::Box box = s.messages.take();
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Failure);
+    EXPECT_EQ(box.title, QStringLiteral("Company File Read-Only"));
+    EXPECT_TRUE(box.text.contains(QStringLiteral("Nothing was saved."))) << box.text.toStdString();
+    EXPECT_TRUE(box.detail.contains(QStringLiteral("readonly database"))) << box.detail.toStdString();
+    faults::readOnly(db(), false);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(ui::cell(w->Grid, 2, PettyLineModel::ColOtherAmount), QStringLiteral("175.50"));
+    EXPECT_TRUE(w->SaveBttn->isEnabled());
+
     ui::click(w, QStringLiteral("SaveBttn"));
     s.messages.expectNone();
     EXPECT_EQ(serials(lastVoucher()).size(), 4);

@@ -75,6 +75,32 @@ TEST_F(ProductionImportWindow, TheBillScaledByTheQuantityPricesTheProductAtTheCo
     EXPECT_EQ(product(w), QStringLiteral("4:93:372.00"));
 }
 
+// An imported line costs its imported quantity at the bill's rate, to the
+// cent, as the same line typed would: half a unit at 4.75 is stored as 2.38
+// on the bill, but ten chairs take 5 units, 23.75, not 10 × 2.38.
+TEST_F(ProductionImportWindow, AnImportedLineCostsItsQuantityAtItsRateToTheCent)
+{
+    bill(1, QStringLiteral("CHAIR"), {itemLine(QStringLiteral("PEN01"), "0.5", "4.75")});
+    Production* w = openRun();
+    struct Case {
+        const char* chairs;
+        const char* component;
+        const char* product;
+    };
+    for (const Case& c : {Case{"10", "PEN01:5:23.75", "10:2.375:23.75"}, Case{"7", "PEN01:3.5:16.63", "7:2.3757:16.63"}}) {
+        SCOPED_TRACE(c.chairs);
+        w->NewDocument();
+        line(w->GridOut, 0, QStringLiteral("CHAIR"), QString::fromLatin1(c.chairs));
+        ui::click(w, QStringLiteral("ImportBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(components(w), QStringList{QString::fromLatin1(c.component)});
+        EXPECT_EQ(product(w), QString::fromLatin1(c.product));
+        // Typed by hand, the line comes to the same amount.
+        line(w->GridIn, 1, QStringLiteral("PEN01"), QString::fromLatin1(c.component).section(u':', 1, 1), QStringLiteral("4.75"));
+        EXPECT_EQ(w->GridIn->lines()->line(1).gross, w->GridIn->lines()->line(0).gross);
+    }
+}
+
 // A bill of materials may carry a labour cost below zero: the imported run
 // counts it in its cost, posts it on the debit side and saves balanced.
 TEST_F(ProductionImportWindow, ANegativeChargeOfTheBillIsDebitedAndTheRunBalances)

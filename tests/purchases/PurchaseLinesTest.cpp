@@ -104,12 +104,13 @@ TEST_P(PurchaseLines, TotalsRoundTheGrossTotalAddVatAndSpellTheNetTotal)
     ui::key(w->Received, Qt::Key_Backspace);
     EXPECT_EQ(w->Received->text(), QStringLiteral("0.00"));
 
-    // A discount larger than the lines: negative totals in parentheses and words of zero.
+    // A discount larger than the lines: negative totals in parentheses and
+    // words of their size.
     ui::type(w, QStringLiteral("Discount"), QStringLiteral("1010"));
     EXPECT_EQ(w->GTotal->text(), QStringLiteral(" (10.00)"));
     EXPECT_EQ(w->Carriage->text(), QStringLiteral(" (0.50)"));
     EXPECT_EQ(w->NetTotal->text(), QStringLiteral(" (10.50)"));
-    EXPECT_EQ(w->AmtWords->text(), s.ctx.CurrencyName + QStringLiteral(" zero and 00/100 only."));
+    EXPECT_EQ(w->AmtWords->text(), s.ctx.CurrencyName + QStringLiteral(" ten and 50/100 only."));
 
     // Before 2018 the VAT is what the user types.
     ui::type(w, QStringLiteral("Discount"), QStringLiteral("0"));

@@ -4,7 +4,12 @@
 #include "common/session/WeightedAverageCostUpdate.h"
 #include "data/DocumentRules.h"
 #include "purchases/PurchasePosting.h"
+#include "statements/BalanceSheet.h"
+#include "stock/InventoryBalanceQuery.h"
 #include "support/DbFaults.h"
+
+#include <QDateEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -309,7 +314,7 @@ TEST_F(PurchaseStore, ResavingKeepsWhoAddedItAndTheLinesKeys)
     EXPECT_EQ(rows(QStringLiteral("AgingCr"), tran), 1);
 }
 
-TEST_F(PurchaseStore, OnlyBillsThatMoveStockEnterTheWeightedAverageCost)
+TEST_F(PurchaseStore, CancelledBillsAndBillsThatMoveNoStockStayOutOfTheWeightedAverageCost)
 {
     const auto rodBill = [&](const char* docNo, qint64 quantity, qint64 rate) {
         PurchaseDocument d = inYearBill("0.00", "262.50");
@@ -329,9 +334,89 @@ TEST_F(PurchaseStore, OnlyBillsThatMoveStockEnterTheWeightedAverageCost)
     cancelled.cancelled = true;
     save(cancelled);
     save(rodBill("4", 10, 100), 0, 1); // purchases set not to move stock
-    PurchaseDocument ret = debitNote();
-    ret.date = inYear(6);
-    ret.lines = {line("ROD", "Steel Rod", 500, 10000)};
-    save(ret);
     EXPECT_EQ(cost(), Amount::fromCents(2875));
+}
+
+// Opening stock 20 @ 9.00 and a bill of 12 @ 10.50: 32 units worth 306.00.
+// Goods sent back take their quantity and value out of the average; a
+// return that moves no stock, a cancelled one and one after the cut-off
+// leave it. The unit cost, the inventory balance and the balance sheet's
+// stock all agree with the figures worked by hand.
+TEST_F(PurchaseStore, GoodsReturnedToTheSupplierLeaveTheWeightedAverageCost)
+{
+    struct Case {
+        const char* name;
+        int nature;          // of the debit note
+        qint64 quantity;     // returned
+        qint64 rateCents;
+        bool cancelled;
+        int returnedOn;      // day of the year
+        int invPB;           // purchases set not to move stock: the bill stays out too
+        const char* cost;    // hand-worked, at the cut-off (day 10)
+        const char* onHand;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"goods returned at the bill's rate", PurchaseDocument::GoodsReturned, 2, 1050, false, 6, 0, "9.5", "30", "285"},
+        {"goods returned at another rate", PurchaseDocument::GoodsReturned, 2, 1200, false, 6, 0, "9.4", "30", "282"},
+        {"every bought unit returned", PurchaseDocument::GoodsReturned, 12, 1050, false, 6, 0, "9", "20", "180"},
+        {"rate adjustment", PurchaseDocument::RateAdjustment, 2, 1050, false, 6, 0, "9.5625", "32", "306"},
+        {"cancelled return", PurchaseDocument::GoodsReturned, 2, 1050, true, 6, 0, "9.5625", "32", "306"},
+        {"returned after the cut-off", PurchaseDocument::GoodsReturned, 2, 1050, false, 20, 0, "9.5625", "32", "306"},
+        {"purchases that move no stock", PurchaseDocument::GoodsReturned, 2, 1050, false, 6, 1, "9", "20", "180"},
+    };
+    const QDate cutOff = inYear(10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"AgingCr", "StockFlow", "SubTransactions", "Transactions"})
+            Sql::run(db(), QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        build::document(db(), {.type = TranOpeningBalance, .date = build::yearStart(db()),
+                               .stock = {{QStringLiteral("ROD"), Amount::fromUnits(20), std::nullopt, Amount::fromUnits(180)}}});
+        PurchaseDocument b = inYearBill("0.00", "132.30");
+        b.lines = {line("ROD", "Steel Rod", 1200, 1050)};
+        b.grossTotal = QStringLiteral("126.00");
+        b.carriage = QStringLiteral("6.30");
+        b.netTotal = QStringLiteral("132.30");
+        save(b, 0, c.invPB);
+
+        PurchaseDocument r = debitNote();
+        r.nature = c.nature;
+        r.cancelled = c.cancelled;
+        r.date = inYear(c.returnedOn);
+        r.returnedBillDate = b.date;
+        r.lines = {line("ROD", "Steel Rod", c.quantity * 100, c.rateCents)};
+        const Amount gross = *r.lines[0].net;
+        const Amount vat = gross.percent(Amount::fromUnits(5)).roundedToCents();
+        r.grossTotal = gross.toString2();
+        r.carriage = vat.toString2();
+        r.netTotal = (gross + vat).toString2();
+        r.received = QStringLiteral("0.00");
+        r.balance = r.netTotal;
+        save(r, 0, c.invPB);
+
+        // The balance sheet on the cut-off date values the stock as it runs.
+        BalanceSheet sheet(s.ctx);
+        sheet.Period[1]->setChecked(true);
+        sheet.DateOn->setDate(cutOff);
+        sheet.PreviewBttn->click();
+        sheet.Timer1.stop();
+        sheet.BuildBalanceSheet();
+        sheet.Timer2.stop();
+        s.messages.expectNone();
+        const auto plain = [](Amount a) { return a.toPlain().toStdString(); };
+        EXPECT_EQ(plain(Amount::fromVariant(scalar(QStringLiteral("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'ROD'")))),
+                  c.cost);
+        Amount stockInTrade;
+        for (const BalanceSheetQuery::Line& l : sheet.lines())
+            if (l.TypeID == AccTypeStock) stockInTrade = l.Balance;
+        EXPECT_EQ(plain(stockInTrade), c.value);
+
+        InventoryBalanceQuery::Selection all;
+        all.from = build::yearStart(db());
+        all.to = cutOff;
+        const QList<InventoryBalanceQuery::Row> balances = InventoryBalanceQuery::read(db(), 1, all);
+        ASSERT_EQ(balances.size(), 1);
+        EXPECT_EQ(plain(balances[0].ClBal), c.onHand);
+        EXPECT_EQ(plain(balances[0].ItemValues), c.value);
+    }
 }

@@ -166,7 +166,7 @@ TEST_P(PurchasePrintLayouts, ThePageShowsTheSavedDocument)
                                      QStringLiteral("VAT 5%  $"), QStringLiteral("Net Total  $"),
                                      bill ? QStringLiteral("Amount Paid  $") : QStringLiteral("Amount Received  $"),
                                      QStringLiteral("Balance  $")}));
-    EXPECT_EQ(named(page, "WrdsLbl"), QStringList{QStringLiteral("Dollars zero and 00/100 only.")});
+    EXPECT_EQ(named(page, "WrdsLbl"), QStringList{QStringLiteral("Dollars three and 15/100 only.")});
     EXPECT_EQ(named(page, "PrintByLbl"), QStringList{QStringLiteral("Prepared By: ") + s.ctx.UName});
 
     // Without the logo the company lines are centred across the page.
@@ -191,7 +191,7 @@ TEST_P(PurchasePrintLayouts, ACancelledDocumentIsStampedAndLongDocumentsRunOverP
     int footers = 0;
     for (const ReportPage& page : doc.pages) footers += int(named(page, "T4").size());
     EXPECT_EQ(footers, 1);
-    EXPECT_EQ(doc.pageOf(QStringLiteral("Dollars zero and 00/100 only.")), doc.pageCount() - 1);
+    EXPECT_EQ(doc.pageOf(QStringLiteral("Dollars three and 15/100 only.")), doc.pageCount() - 1);
     QStringList serials;
     for (const ReportPage& page : doc.pages) serials << named(page, "Text1");
     EXPECT_EQ(serials.size(), 80);

@@ -68,6 +68,7 @@ TEST_F(POSTender, TheLinesAndTotalsFollowTheVatSetting)
     struct Case {
         bool pricesIncludeVat;
         const char* penNet; // one pen at 105.00
+        const char* penGross;
         const char* penVat;
         const char* penTotal;
         const char* mugNet; // two mugs at 52.50 less 10 %
@@ -78,12 +79,14 @@ TEST_F(POSTender, TheLinesAndTotalsFollowTheVatSetting)
         const char* words;
         const char* netAfterDiscount; // 9.50 off
     };
-    // Prices with the VAT in them: the lines leave it out and the net total
-    // is what they charge. Otherwise the VAT goes on top, as on an invoice.
+    // The customer pays the shelf price either way: the VAT is part of the
+    // total, never added to it. Prices with the VAT in them: the lines leave
+    // it out and the net total is what they charge. Otherwise the lines
+    // charge the prices as they stand and the VAT is the share inside them.
     const QList<Case> cases = {
-        {false, "105.00", "5.25", "110.25", "94.50", "199.50", "199.50", "9.98", "209.48",
-         " two hundred nine and 48/100 only.", "199.50"},
-        {true, "100.00", "5.00", "105.00", "90.00", "190.00", "190.00", "9.50", "199.50",
+        {false, "105.00", "100.00", "5.00", "105.00", "94.50", "199.50", "190.00", "9.50", "199.50",
+         " one hundred ninety-nine and 50/100 only.", "190.00"},
+        {true, "100.00", "100.00", "5.00", "105.00", "90.00", "190.00", "190.00", "9.50", "199.50",
          " one hundred ninety-nine and 50/100 only.", "189.52"},
     };
     for (const Case& c : cases) {
@@ -92,7 +95,7 @@ TEST_F(POSTender, TheLinesAndTotalsFollowTheVatSetting)
         focusCell(w, 0, ItemLineModel::ColItemCode);
         scan(QStringLiteral("PEN01"));
         EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColNet), QString::fromLatin1(c.penNet));
-        EXPECT_EQ(w->GTotal->text(), QString::fromLatin1(c.penNet));
+        EXPECT_EQ(w->GTotal->text(), QString::fromLatin1(c.penGross));
         EXPECT_EQ(w->Carriage->text(), QString::fromLatin1(c.penVat));
         EXPECT_EQ(w->NetTotal->text(), QString::fromLatin1(c.penTotal));
 

@@ -164,16 +164,24 @@ TEST_F(SalePriceRoutes, TheSameLinesCostTheSameTypedIntoAnInvoiceConvertedFromAQ
         bool pricesIncludeVat;
         Totals expected;      // the inclusive prices, to the cent
         bool converts;        // a quotation carries such lines (no discount)
+        // The till charges the shelf prices under either setting: its VAT is
+        // part of the total, never added to it. Without VAT in the prices the
+        // additional discount comes off the total as it stands.
+        Totals till;
     };
     const QList<Case> cases = {
-        {"odd cent", {{"TIN05", "500"}}, nullptr, true, {"5238.10", "261.90", "5500.00"}, true},
-        {"odd cent", {{"TIN05", "500"}}, nullptr, false, {"5500.00", "275.00", "5775.00"}, true},
-        {"two items", {{"BOX20", "5"}, {"CAP15", "2"}}, nullptr, true, {"123.81", "6.19", "130.00"}, true},
-        {"two items", {{"BOX20", "5"}, {"CAP15", "2"}}, nullptr, false, {"130.00", "6.50", "136.50"}, true},
-        {"line discount", {{"MUG04", "2", "10"}, {"TIN05", "3"}}, nullptr, true, {"121.43", "6.07", "127.50"}, false},
-        {"line discount", {{"MUG04", "2", "10"}, {"TIN05", "3"}}, nullptr, false, {"127.50", "6.38", "133.88"}, false},
-        {"additional discount", {{"BOX20", "5"}, {"CAP15", "2"}}, "10", true, {"113.81", "5.69", "119.50"}, false},
-        {"additional discount", {{"BOX20", "5"}, {"CAP15", "2"}}, "10", false, {"120.00", "6.00", "126.00"}, false},
+        {"odd cent", {{"TIN05", "500"}}, nullptr, true, {"5238.10", "261.90", "5500.00"}, true, {"5238.10", "261.90", "5500.00"}},
+        {"odd cent", {{"TIN05", "500"}}, nullptr, false, {"5500.00", "275.00", "5775.00"}, true, {"5238.10", "261.90", "5500.00"}},
+        {"two items", {{"BOX20", "5"}, {"CAP15", "2"}}, nullptr, true, {"123.81", "6.19", "130.00"}, true, {"123.81", "6.19", "130.00"}},
+        {"two items", {{"BOX20", "5"}, {"CAP15", "2"}}, nullptr, false, {"130.00", "6.50", "136.50"}, true, {"123.81", "6.19", "130.00"}},
+        {"line discount", {{"MUG04", "2", "10"}, {"TIN05", "3"}}, nullptr, true, {"121.43", "6.07", "127.50"}, false,
+         {"121.43", "6.07", "127.50"}},
+        {"line discount", {{"MUG04", "2", "10"}, {"TIN05", "3"}}, nullptr, false, {"127.50", "6.38", "133.88"}, false,
+         {"121.43", "6.07", "127.50"}},
+        {"additional discount", {{"BOX20", "5"}, {"CAP15", "2"}}, "10", true, {"113.81", "5.69", "119.50"}, false,
+         {"113.81", "5.69", "119.50"}},
+        {"additional discount", {{"BOX20", "5"}, {"CAP15", "2"}}, "10", false, {"120.00", "6.00", "126.00"}, false,
+         {"114.29", "5.71", "120.00"}},
     };
     for (const Case& c : cases) {
         const std::string label = std::string(c.name) + (c.pricesIncludeVat ? ", prices with VAT" : ", prices without VAT");
@@ -188,7 +196,7 @@ TEST_F(SalePriceRoutes, TheSameLinesCostTheSameTypedIntoAnInvoiceConvertedFromAQ
         SaleInvoicesPOS* till = openTill();
         typeLines(till, c.lines);
         typeDiscount(till, c.discount);
-        EXPECT_EQ(shownTotals(till), c.expected) << label << ", till";
+        EXPECT_EQ(shownTotals(till), c.till) << label << ", till";
 
         if (c.converts) {
             const qint64 converted = convertedThroughTheChain(c.lines);
@@ -277,7 +285,9 @@ TEST_F(SalePriceRoutes, AStoredSaleKeepsEveryFigureWhenOpenedAndSavedAgainUnderT
             again = qobject_cast<SaleInvoiceForm*>(OpenDocumentWindow(s.ctx, QString::fromLatin1(k.window), k.viewRight, tran));
             ASSERT_NE(again, nullptr);
             cell(again, 0, ItemLineModel::ColQuantity, QStringLiteral("499"));
-            const Amount oneTin = savedWithVatInPrices ? Amount::fromUnits(11) : Amount::fromCents(1155);
+            // The till charges the tin's shelf price under either setting.
+            const bool tillSale = QString::fromLatin1(k.window) == SaleInvoicesPOS::Name;
+            const Amount oneTin = savedWithVatInPrices || tillSale ? Amount::fromUnits(11) : Amount::fromCents(1155);
             EXPECT_EQ(*Amount::parse(again->NetTotal->text()), *Amount::parse(typed.net) - oneTin) << label;
             s.messages.expectNone();
             s.closeAllWindows();

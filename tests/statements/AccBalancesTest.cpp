@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QTemporaryFile>
 
+#include <cmath>
+
 namespace {
 
 constexpr qint64 Cash = AccCashInHand;
@@ -432,6 +434,64 @@ TEST_F(AccBalancesWindow, ExcelWritesTheFormOnShow)
     ASSERT_TRUE(pressAndWait(w, QStringLiteral("ExcelBttn")));
     ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(xlsx::rows(xlsx::cells(opened[2])), (QList<int>{1, 2, 4}));
+    s.messages.expectNone();
+}
+
+// Stock valued at a unit cost of four decimals closes at 486.875: the
+// spreadsheet holds every amount as the grid shows it, to the cent, and each
+// money column sums to the total written under it.
+TEST_F(AccBalancesWindow, ExcelHoldsTheAmountsAsShownSoTheColumnsFootToTheirTotals)
+{
+    build::item(db(), QStringLiteral("B"), QStringLiteral("Item B"), QStringLiteral("GEN"), QStringLiteral("GEN01"), false,
+                Amount::fromRaw(95625));
+    build::Document d;
+    d.type = TranOpeningBalance;
+    d.date = start.addDays(-1);
+    build::StockLine l;
+    l.item = QStringLiteral("B");
+    l.in = Amount::fromUnits(30);
+    d.stock = {l};
+    build::document(db(), d);
+
+    AccBalances* w = open();
+    ASSERT_TRUE(w);
+    period(w, day(2, 1), day(2, 28));
+    struct Form {
+        const char* option;
+        QTableView* grid;
+        QList<int> money;  // grid columns holding amounts
+        QList<int> footed; // those with a numeric total under them
+        int debits;        // the debit column
+    };
+    const Form forms[] = {{"TrialOpt0", w->DetailGrid, {2, 4, 5, 6}, {4, 5}, 4}, {"TrialOpt1", w->DetailGrid2, {2, 3}, {2, 3}, 2}};
+    const auto cents = [](double v) { return Amount::fromCents(std::llround(v * 100)); };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.option);
+        ui::tick(w, QString::fromLatin1(f.option));
+        ASSERT_TRUE(pressAndWait(w, QStringLiteral("ExcelBttn")));
+        const auto cells = xlsx::cells(opened.last());
+        const int rows = ui::rowCount(f.grid);
+        for (const int c : f.money) {
+            const QChar column(u'A' + c);
+            Amount sum;
+            for (int r = 0; r < rows; ++r) {
+                const QString address = column + QString::number(r + 5);
+                const QString shown = ui::cell(f.grid, r, c);
+                if (ui::cell(f.grid, r, 0) == QString::number(AccClosingStock) && c == f.debits) {
+                    EXPECT_EQ(shown.toStdString(), "486.88");
+                }
+                const double written = cells.value(address).value.toDouble();
+                const Amount figure = shown.isEmpty() ? Amount() : *Amount::parse(shown);
+                EXPECT_EQ(written, double(figure.raw()) / Amount::Scale) << address.toStdString() << " shows " << shown.toStdString();
+                sum += cents(written);
+            }
+            if (f.footed.contains(c)) {
+                const QVariant total = cells.value(column + QString::number(rows + 6)).value;
+                EXPECT_EQ(total.typeId(), QMetaType::Double);
+                EXPECT_EQ(sum.toPlain().toStdString(), cents(total.toDouble()).toPlain().toStdString()) << "column " << c;
+            }
+        }
+    }
     s.messages.expectNone();
 }
 

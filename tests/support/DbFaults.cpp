@@ -38,4 +38,9 @@ void restoreInserts(const QSqlDatabase& db, const QString& table)
     Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS refuse_inserts_%1").arg(table));
 }
 
+void readOnly(const QSqlDatabase& db, bool on)
+{
+    Sql::run(db, on ? QStringLiteral("PRAGMA query_only = ON") : QStringLiteral("PRAGMA query_only = OFF"));
+}
+
 } // namespace faults

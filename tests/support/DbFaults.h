@@ -16,4 +16,9 @@ void refuseInserts(const QSqlDatabase& db, const QString& table, const QString& 
                    const QString& message = QStringLiteral("disk I/O error"));
 void restoreInserts(const QSqlDatabase& db, const QString& table);
 
+// The connection may only read, as on a company file that may not be
+// changed: every write fails with SQLite's own read-only error until it is
+// turned off again.
+void readOnly(const QSqlDatabase& db, bool on);
+
 } // namespace faults

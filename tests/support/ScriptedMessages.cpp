@@ -13,16 +13,17 @@ const char* kindName(ScriptedMessages::Kind k)
     case ScriptedMessages::Kind::Plain: return "plain";
     case ScriptedMessages::Kind::Question: return "question";
     case ScriptedMessages::Kind::TypedWord: return "typed word";
+    case ScriptedMessages::Kind::Failure: return "failure";
     }
     return "?";
 }
 
 ScriptedMessages::~ScriptedMessages() { verifyAllTaken(); }
 
-void ScriptedMessages::record(Kind kind, const QString& title, const QString& text)
+void ScriptedMessages::record(Kind kind, const QString& title, const QString& text, const QString& detail)
 {
     const QWidget* focused = QApplication::focusWidget();
-    const Box shown{kind, title, text, focused ? focused->objectName() : QString()};
+    const Box shown{kind, title, text, focused ? focused->objectName() : QString(), detail};
     m_pending.append(shown);
     m_history.append(shown);
     if (m_takeFocus) {
@@ -42,6 +43,11 @@ void ScriptedMessages::record(Kind kind, const QString& title, const QString& te
 void ScriptedMessages::information(const QString& text, const QString& title) { record(Kind::Information, title, text); }
 
 void ScriptedMessages::plain(const QString& text) { record(Kind::Plain, QString(), text); }
+
+void ScriptedMessages::failure(const QString& text, const QString& title, const QString& detail)
+{
+    record(Kind::Failure, title, text, detail);
+}
 
 bool ScriptedMessages::question(const QString& text, const QString& title)
 {

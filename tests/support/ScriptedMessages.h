@@ -13,7 +13,7 @@
 // over when the fixture ends fails the test, so no box goes unnoticed.
 class ScriptedMessages : public Messages {
 public:
-    enum class Kind { Information, Plain, Question, TypedWord };
+    enum class Kind { Information, Plain, Question, TypedWord, Failure };
     struct Box {
         Kind kind;
         QString title;
@@ -21,6 +21,8 @@ public:
         // The object name of the control that had the focus as the box
         // showed (whether a window moved the focus before or after it).
         QString focus;
+        // A failure's technical text.
+        QString detail;
     };
 
     ~ScriptedMessages() override;
@@ -29,6 +31,7 @@ public:
     void plain(const QString& text) override;
     bool question(const QString& text, const QString& title = QString()) override;
     QString typedWord(const QString& prompt, const QString& title) override;
+    void failure(const QString& text, const QString& title, const QString& detail) override;
 
     // While on, every box takes the focus from the window for the time it
     // is shown, as a real modal box does: a window of its own is shown and
@@ -64,7 +67,7 @@ public:
     const QList<Box>& history() const { return m_history; }
 
 private:
-    void record(Kind kind, const QString& title, const QString& text);
+    void record(Kind kind, const QString& title, const QString& text, const QString& detail = QString());
 
     QList<Box> m_pending;
     QList<Box> m_history;

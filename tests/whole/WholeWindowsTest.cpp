@@ -6,13 +6,22 @@
 // figures wide enough for its widest figure, and every column in view
 // without scrolling sideways. The company's rows have long names and large
 // amounts, so that what a user of a real company sees is what is measured.
+//
+// A window of its own is measured with the frame a window manager draws
+// around it (a title bar of the style's title-bar height, borders of its
+// frame width): the offscreen screen draws none. Each window opens in front
+// of the window it was opened from, and, once open and left alone, rests.
 
 #include "app/Registrations.h"
 #include "common/session/Messages.h"
+#include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "frame/LoginService.h"
 #include "frame/MainMenus.h"
 #include "frame/MainWindow.h"
+#include "frame/Navigation.h"
+#include "inventory/ModifyInventory.h"
+#include "inventory/SearchItem.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 #include "support/Widgets.h"
@@ -20,7 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -28,13 +39,17 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleHints>
 #include <QTableView>
+#include <QTest>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <map>
 
@@ -147,12 +162,33 @@ public:
         }
     }
 
+    // The window as a window manager frames it: at least a title bar of the
+    // style's title-bar height above it and borders of the style's frame
+    // width around it.
+    static QRect framed(const QWidget* top)
+    {
+        const QStyle* st = top->style();
+        const int title = st->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, top);
+        const int border = st->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, top);
+        const QRect inner = top->geometry();
+        const QRect outer = top->frameGeometry();
+        return outer.united(inner.adjusted(-border, -title, border, border));
+    }
+
     void frame(QWidget* top, const QRect& screen)
     {
-        const QRect r = top->isWindow() ? top->frameGeometry() : QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
+        const QRect r = top->isWindow() ? framed(top) : QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
         if (!screen.contains(r))
             fail(top, top->windowTitle(),
-                 QStringLiteral("window %1,%2 %3x%4 runs past the screen").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+                 QStringLiteral("window %1,%2 %3x%4 with its title bar runs past the screen").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    }
+
+    // A control as tall as it needs: options, buttons and boxes are not
+    // squashed to make room for others.
+    void whole(QWidget* w, const QString& text)
+    {
+        const int need = w->minimumSizeHint().height();
+        if (w->height() < need) fail(w, text, QStringLiteral("squashed to %1 px high, needs %2").arg(w->height()).arg(need));
     }
 
     // A control must lie within what its window and the screen show.
@@ -315,6 +351,8 @@ public:
             else if (auto* g = qobject_cast<QGroupBox*>(w)) groupBox(g);
             else if (auto* e = qobject_cast<QLineEdit*>(w)) figureBox(e);
             else if (auto* v = qobject_cast<QTableView*>(w)) grid(v);
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
+                whole(w, qobject_cast<QAbstractButton*>(w) ? withoutMnemonic(static_cast<QAbstractButton*>(w)->text()) : QString());
         }
     }
 
@@ -401,7 +439,60 @@ protected:
         main->load();
         main->showFullScreenArea();
         ui::settle();
+        // Lists behind the code boxes load a moment after the load.
+        ui::waitFor([this] { return main->context().AccListRst.isOpen() && main->context().InvListRst.isOpen(); });
         return *main;
+    }
+
+    // How the menus open each window; a window opened from inside another
+    // (find windows, pickers, settings) comes up as a window of its own.
+    static OpenMode menuMode(const QString& name)
+    {
+        static const QHash<QString, OpenMode> modes = [] {
+            QHash<QString, OpenMode> m;
+            for (const MainMenus::Group& g : MainMenus::groups())
+                for (const MainMenus::Entry& e : g.entries)
+                    if (e.action == MainMenus::Action::Open && !e.window.isEmpty()) m.insert(e.window, e.mode);
+            return m;
+        }();
+        return modes.value(name, OpenMode::Modal);
+    }
+
+    // The window as the user sees it: its sub-window in the main window, or
+    // the window of its own.
+    static QWidget* topOf(QWidget* w)
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        return sub ? static_cast<QWidget*>(sub) : w->window();
+    }
+
+    void closeWindow(const QString& name, QWidget* w)
+    {
+        QWidget* top = topOf(w);
+        main->host().close(name);
+        if (main->host().find(name)) delete top;
+        ui::settle();
+    }
+
+    // Where a window opened from the main window's menus stands: in front,
+    // with the keyboard, and (a window of its own) kept in front of the main
+    // window by the window manager. Empty when it does.
+    QString inFront(QWidget* w)
+    {
+        QWidget* top = topOf(w);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(top)) {
+            if (main->mdiArea()->activeSubWindow() != sub) return QStringLiteral("is not the active child window");
+            return {};
+        }
+        if (!ui::waitFor([top] { return QApplication::activeWindow() == top; }, 1000))
+            return QStringLiteral("is not the active window (%1 is)")
+                .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"));
+        // A window manager keeps a dialog in front of the window it belongs
+        // to; a window of plain type it lets go behind.
+        const QWindow* handle = top->windowHandle();
+        if (!handle || handle->transientParent() != main->windowHandle() || top->windowType() != Qt::Dialog)
+            return QStringLiteral("is not kept in front of the main window");
+        return {};
     }
 };
 
@@ -410,29 +501,21 @@ protected:
 TEST_F(WholeWindows, EveryWindowShowsItsCaptionsAndFiguresWholeAt1024x768)
 {
     MainWindow& p = start();
-    const QRect screen = p.screen()->geometry();
+    const QRect screen = p.screen()->availableGeometry();
     ASSERT_EQ(screen.size(), QSize(1024, 768));
-    // Lists behind the code boxes load a moment after the load.
-    ui::waitFor([&p] { return p.context().AccListRst.isOpen() && p.context().InvListRst.isOpen(); });
-
-    QHash<QString, OpenMode> menuModes;
-    for (const MainMenus::Group& g : MainMenus::groups())
-        for (const MainMenus::Entry& e : g.entries)
-            if (e.action == MainMenus::Action::Open && !e.window.isEmpty()) menuModes.insert(e.window, e.mode);
 
     QStringList findings;
     int audited = 0;
     for (const QString& name : p.host().names()) {
         if (exceptions().count(name)) continue;
-        // As the menus open it; a window opened from inside another (find
-        // windows, pickers, settings) comes up as a window of its own.
-        QWidget* w = p.host().open(name, menuModes.value(name, OpenMode::Modal));
+        QWidget* w = p.host().open(name, menuMode(name));
         ui::settle();
         if (!w) {
             findings << QStringLiteral("%1 | - | - | did not open (%2)").arg(name, messages.shown.join(QStringLiteral("; ")));
             messages.shown.clear();
             continue;
         }
+        if (const QString where = inFront(w); !where.isEmpty()) findings << QStringLiteral("%1 | - | - | %2").arg(name, where);
         // A report shows what it found.
         for (QPushButton* b : w->findChildren<QPushButton*>()) {
             if (withoutMnemonic(b->text()) == QStringLiteral("Display") && b->isVisible() && b->isEnabled()) {
@@ -453,10 +536,164 @@ TEST_F(WholeWindows, EveryWindowShowsItsCaptionsAndFiguresWholeAt1024x768)
         Audit(name, findings).all(w, top, sub ? QRect(p.mdiArea()->viewport()->mapToGlobal(QPoint(0, 0)), p.mdiArea()->viewport()->size()) : screen, shown);
         ++audited;
         messages.shown.clear();
-        p.host().close(name);
-        if (p.host().find(name)) delete top;
-        ui::settle();
+        closeWindow(name, w);
     }
     EXPECT_GT(audited, 100);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(QLatin1Char('\n')).toStdString();
 }
+
+TEST_F(WholeWindows, ChartOfInventoryStaysWholeAndInsideTheScreenAsASubCategoryIsPicked)
+{
+    // The lowest category has no sub-category yet: the window opens with its
+    // item frame shut, and the user then picks a category that has one.
+    build::category(company.db(), QStringLiteral("ACC"), QStringLiteral("Accessories"));
+    MainWindow& p = start();
+    const QRect screen = p.screen()->availableGeometry();
+    auto* w = qobject_cast<ModifyInventory*>(p.host().open(WindowNames::ModifyInventory, menuMode(WindowNames::ModifyInventory)));
+    ASSERT_NE(w, nullptr);
+    ui::settle();
+    ASSERT_FALSE(w->L3Frame->isEnabled());
+    QStringList findings;
+    const auto audit = [&] {
+        Audit(QStringLiteral("ModifyInventory"), findings).all(w, w, screen, screen.intersected(w->geometry()));
+    };
+    audit();
+    const QSize shut = w->frameGeometry().size();
+
+    ui::pickText(w, QStringLiteral("L1List"), QStringLiteral("GEN"));
+    ui::settle();
+    ASSERT_TRUE(w->L3Frame->isEnabled());
+    ASSERT_TRUE(w->SCFrame->isVisible());
+    audit();
+    // The window keeps its size: the hint's line was kept for it.
+    EXPECT_EQ(w->frameGeometry().size(), shut);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(WholeWindows, AnItemChosenInTheWelcomeSearchShowsTheGoodsWindowInFrontWithTheKeyboard)
+{
+    MainWindow& p = start();
+    auto* nav = qobject_cast<Navigation*>(p.host().find(QStringLiteral("Navigation")));
+    ASSERT_NE(nav, nullptr);
+    ASSERT_TRUE(ui::waitFor([&p] { return p.isActiveWindow(); }));
+    nav->SearchBox->setFocus();
+    ui::keys(nav->SearchBox, QStringLiteral("ITEM000001"));
+    ui::key(nav->SearchBox, Qt::Key_Return);
+    ui::settle();
+    auto* goods = qobject_cast<ModifyInventory*>(p.host().find(WindowNames::ModifyInventory));
+    QPointer<SearchItem> search = qobject_cast<SearchItem*>(p.host().find(SearchItem::WindowName));
+    ASSERT_NE(goods, nullptr);
+    ASSERT_NE(search, nullptr);
+    // The search stands in front of the main window, where it was opened.
+    ASSERT_TRUE(ui::waitFor([search] { return QApplication::activeWindow() == search.data(); }));
+    EXPECT_EQ(search->windowHandle()->transientParent(), p.windowHandle());
+
+    search->ItemGrid->setFocus();
+    ui::key(search->ItemGrid, Qt::Key_Return);
+    ui::settle();
+    // The search has closed (and gone).
+    EXPECT_TRUE(search.isNull() || !search->isVisible());
+    EXPECT_EQ(inFront(goods), QString());
+    EXPECT_EQ(ui::focusedName(), QStringLiteral("L3List"));
+    EXPECT_EQ(goods->InvTxt[0]->text(), QStringLiteral("ITEM000001"));
+    QStringList findings;
+    Audit(WindowNames::ModifyInventory, findings).frame(goods, p.screen()->availableGeometry());
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// Counts what a window does while nothing changes: resizes, repaints and
+// layout passes, anywhere in the program.
+class WorkCount : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Paint:
+        case QEvent::LayoutRequest:
+        case QEvent::UpdateRequest:
+            ++counts[QStringLiteral("%1 %2 (%3)")
+                         .arg(QString::fromLatin1(watched->metaObject()->className()), watched->objectName())
+                         .arg(int(event->type()))];
+            last.start();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    QString report() const
+    {
+        QStringList out;
+        for (auto it = counts.begin(); it != counts.end(); ++it) out << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+        return out.join(QStringLiteral(", "));
+    }
+    QHash<QString, int> counts;
+    QElapsedTimer last;
+};
+
+// The registered windows in shares, so that each share stays well within
+// the time one test is given.
+constexpr int IdleShares = 6;
+
+// The program's one-shot timers that the window just closed armed (the
+// welcome window's refresh, the list reloads) run now, not in the next
+// window's idle second.
+void runArmedTimers(LoginContext& ctx)
+{
+    for (QTimer* t : {&ctx.AccTimer, &ctx.InvTimer, &ctx.CostTimer, &ctx.TodayTimer}) {
+        if (!t->isActive()) continue;
+        const int ms = t->interval();
+        t->start(0);
+        ui::waitFor([t] { return !t->isActive(); });
+        t->setInterval(ms);
+    }
+}
+
+class IdleWindows : public WholeWindows, public ::testing::WithParamInterface<int> {};
+
+} // namespace
+
+TEST_P(IdleWindows, AWindowLeftAloneNeitherResizesNorRepaints)
+{
+    MainWindow& p = start();
+    // A blinking text cursor repaints its box: not the work looked for.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int flash = hints->cursorFlashTime();
+    hints->setCursorFlashTime(0);
+    WorkCount work;
+    qApp->installEventFilter(&work);
+    // The welcome window's first refresh.
+    runArmedTimers(p.context());
+
+    QStringList busy;
+    const QStringList names = p.host().names();
+    int share = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        if (exceptions().count(name) || i % IdleShares != GetParam()) continue;
+        ++share;
+        QWidget* w = p.host().open(name, menuMode(name));
+        if (!w) {
+            busy << QStringLiteral("%1: did not open").arg(name);
+            continue;
+        }
+        // Settled: a moment in which nothing more is resized or painted
+        // (a window that never rests never gets there).
+        work.last.start();
+        ui::waitFor([&work] { return work.last.elapsed() >= 300; }, 2000);
+        work.counts.clear();
+        QTest::qWait(1000);
+        if (!work.counts.isEmpty()) busy << QStringLiteral("%1: %2").arg(name, work.report());
+        closeWindow(name, w);
+        runArmedTimers(p.context());
+    }
+    qApp->removeEventFilter(&work);
+    hints->setCursorFlashTime(flash);
+    EXPECT_GT(share, 15);
+    EXPECT_TRUE(busy.isEmpty()) << busy.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, IdleWindows, ::testing::Range(0, IdleShares));

@@ -236,9 +236,11 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
             } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 // Part of a code or name typed: Enter takes the entry the
                 // list highlights, as Down then Enter would.
-                if (m_list->isVisible() && servesList() && !find(m_code->text())) takeListCode(true);
+                const QString typed = m_code->text();
+                if (m_list->isVisible() && servesList() && !find(typed)) takeListCode(true);
                 m_name->setFocus(Qt::OtherFocusReason);
                 m_list->hide();
+                emit enterPressed(m_code->text() != typed);
                 return true;
             }
             break;

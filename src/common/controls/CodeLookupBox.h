@@ -105,6 +105,10 @@ signals:
     void cleared();
     // Every change of the code box, after the lookup.
     void codeChanged();
+    // Enter was pressed in the code box and has moved the focus on to the
+    // name box; tookListEntry: it took the entry the list highlighted in
+    // place of the part typed (the key then did its work here).
+    void enterPressed(bool tookListEntry);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

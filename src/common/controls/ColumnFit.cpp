@@ -113,6 +113,7 @@ private:
     QPointer<QAbstractItemModel> m_model;
     QHash<int, int> m_design;
     QHash<int, int> m_applied;
+    int m_stretchedNeed = -1;
     bool m_pending = false;
     bool m_fitting = false;
 };
@@ -131,9 +132,18 @@ void Fitter::run()
         int index;
         int width;
         int need;
-        bool fixed; // sized by the heading itself (stretch, to contents)
+        bool fixed; // sized by the heading itself (stretch, to contents, the stretched last column)
     };
     QList<Col> cols;
+    // A heading that stretches its last column gives that column whatever
+    // room the others leave: the column is the heading's to size. Were the
+    // fit to size it as well, the fit and the stretch would undo each other's
+    // width for as long as the window is open.
+    int stretched = -1;
+    if (head->stretchLastSection()) {
+        for (int v = head->count() - 1; v >= 0 && stretched < 0; --v)
+            if (!head->isSectionHidden(head->logicalIndex(v))) stretched = head->logicalIndex(v);
+    }
     const auto measure = [&](bool wrapped) {
         cols.clear();
         for (int c = 0; c < model->columnCount(); ++c) {
@@ -141,7 +151,8 @@ void Fitter::run()
             const int current = m_grid->columnWidth(c);
             if (!m_applied.contains(c) || m_applied.value(c) != current) m_design[c] = current;
             const int need = std::max(captionWidth(m_grid, c, wrapped), figureWidth(m_grid, c));
-            const bool fixed = head->sectionResizeMode(c) != QHeaderView::Interactive && head->sectionResizeMode(c) != QHeaderView::Fixed;
+            const bool fixed = c == stretched
+                               || (head->sectionResizeMode(c) != QHeaderView::Interactive && head->sectionResizeMode(c) != QHeaderView::Fixed);
             cols.append({c, std::max(m_design.value(c), need), need, fixed});
         }
     };
@@ -181,6 +192,14 @@ void Fitter::run()
         giveWay();
     }
     for (const Col& c : std::as_const(cols)) {
+        if (c.index == stretched && m_stretchedNeed != c.need) {
+            // The width a stretched column is given is the least it keeps
+            // as it stretches: its need, so that it gives way to the others
+            // down to what its caption and figures need. Given once per
+            // need: the stretch then sizes it.
+            m_stretchedNeed = c.need;
+            if (m_grid->columnWidth(c.index) != c.need) m_grid->setColumnWidth(c.index, c.need);
+        }
         if (c.fixed) continue;
         if (m_grid->columnWidth(c.index) != c.width) m_grid->setColumnWidth(c.index, c.width);
         m_applied[c.index] = c.width;

@@ -9,7 +9,9 @@ class QTableView;
 // starting point. When the columns then need more than the grid's width,
 // the columns of text (names, descriptions) give way down to what their
 // captions need; if that is not enough, the headings wrap onto two lines
-// so that the columns of figures need only their widest word.
+// so that the columns of figures need only their widest word. A last column
+// the heading stretches takes the room the others leave, never less than its
+// own need; the fit leaves its width to the heading.
 //
 // ApplyFormTheme attaches it to every grid of a window; it fits again
 // whenever the grid's rows change, and when the grid is shown or resized.

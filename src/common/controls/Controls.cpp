@@ -176,9 +176,34 @@ QLabel* makeTitle(const QString& text, QWidget* parent, const QString& name)
     return l;
 }
 
+namespace {
+
+// The controls Tab stops at inside w, in the order they were made: w itself
+// when it takes the focus, else those of its children (a row of a combo box
+// and its button, a frame of options).
+void tabStops(QWidget* w, QList<QWidget*>& out)
+{
+    if (w->focusPolicy() & Qt::TabFocus || w->focusProxy()) {
+        out << w;
+        return;
+    }
+    for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) tabStops(child, out);
+}
+
+} // namespace
+
 QHBoxLayout* listBesideFields(QWidget* owner, QAbstractItemView* list, const QList<FieldRow>& fields, const QList<QWidget*>& buttons,
                               const QList<QWidget*>& extra)
 {
+    // Tab in the order the controls stand, whatever order they were made in.
+    QList<QWidget*> order;
+    if (list) order << list;
+    for (const FieldRow& f : fields) tabStops(f.control, order);
+    for (QWidget* b : buttons) tabStops(b, order);
+    for (QWidget* w : extra) tabStops(w, order);
+    for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+
     auto* grid = new QGridLayout;
     int row = 0;
     for (const FieldRow& f : fields) {
@@ -202,9 +227,23 @@ QHBoxLayout* listBesideFields(QWidget* owner, QAbstractItemView* list, const QLi
 }
 
 void layOutFrame(QGroupBox* frame, QAbstractItemView* list, const QList<FieldRow>& fields, const QList<QWidget*>& buttons,
-                 const QList<QWidget*>& extra)
+                 const QList<QWidget*>& extra, QLabel* hint)
 {
-    frame->setLayout(listBesideFields(frame, list, fields, buttons, extra));
+    QHBoxLayout* body = listBesideFields(frame, list, fields, buttons, extra);
+    if (!hint) {
+        frame->setLayout(body);
+        return;
+    }
+    // One line, not wrapped: a wrapped label counts one line when its
+    // layout reckons the frame's least height, and the boxes beside it would
+    // be squashed to make room for the second.
+    hint->setWordWrap(false);
+    QSizePolicy policy = hint->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    hint->setSizePolicy(policy);
+    auto* rows = new QVBoxLayout(frame);
+    rows->addLayout(body, 1);
+    rows->addWidget(hint);
 }
 
 QVBoxLayout* layOutSearchWindow(QWidget* window, QWidget* heading, QWidget* searchLabel, QWidget* searchBox, QWidget* searchButton,

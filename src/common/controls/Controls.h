@@ -102,12 +102,17 @@ struct FieldRow {
 
 // The layout of a master-data level: its list on the left (none when null);
 // beside it the labelled boxes, one row of buttons below them, then any
-// further widgets. The labels made for captions are children of owner.
+// further widgets. The labels made for captions are children of owner. Tab
+// runs in the order the controls stand: the list, the boxes row by row, the
+// buttons, the further widgets.
 QHBoxLayout* listBesideFields(QWidget* owner, QAbstractItemView* list, const QList<FieldRow>& fields, const QList<QWidget*>& buttons,
                               const QList<QWidget*>& extra = {});
-// Lays out a frame the same way.
+// Lays out a frame the same way. A hint (the level's shortcut keys) takes
+// one line across the frame under its list and boxes; its room is kept while
+// it is hidden, so that the window keeps its size as the level is enabled
+// and disabled.
 void layOutFrame(QGroupBox* frame, QAbstractItemView* list, const QList<FieldRow>& fields, const QList<QWidget*>& buttons,
-                 const QList<QWidget*>& extra = {});
+                 const QList<QWidget*>& extra = {}, QLabel* hint = nullptr);
 
 // The layout of a window that searches and lists: the heading, a row of the
 // search label, the search box (taking the width left) and the search

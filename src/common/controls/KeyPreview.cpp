@@ -1,5 +1,7 @@
 #include "common/controls/KeyPreview.h"
 
+#include "common/session/WindowCloseKey.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -20,5 +22,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     auto* w = static_cast<QWidget*>(watched);
     // Only keys typed into this window (not into a window it shows).
     if (w->window() != m_window) return false;
-    return m_handler(static_cast<QKeyEvent*>(event));
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl+F4 closes the window; it is never the window's own key.
+    if (WindowCloseKey::is(key)) return false;
+    return m_handler(key);
 }

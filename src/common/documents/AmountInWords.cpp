@@ -74,13 +74,12 @@ QString words(const QString& whole, int cents)
 
 QString AmountInWords(Amount amount)
 {
+    // The size, taken without negating (the most negative count has no
+    // positive counterpart).
     const std::int64_t raw = amount.raw();
-    std::int64_t whole = raw / Amount::Scale;
-    std::int64_t fraction = raw % Amount::Scale;
-    if (fraction < 0) {
-        whole -= 1;
-        fraction += Amount::Scale;
-    }
+    const std::uint64_t size = raw < 0 ? std::uint64_t(0) - std::uint64_t(raw) : std::uint64_t(raw);
+    const std::uint64_t whole = size / Amount::Scale;
+    const std::uint64_t fraction = size % Amount::Scale;
     const int cents = int((fraction + 50) / 100);
     return words(QString::number(whole), cents);
 }
@@ -88,8 +87,9 @@ QString AmountInWords(Amount amount)
 QString AmountInWords(double amount)
 {
     if (!std::isfinite(amount)) return Error;
+    amount = std::fabs(amount);
     const double whole = std::floor(amount);
-    if (std::fabs(whole) >= 1e15) return Error;
+    if (whole >= 1e15) return Error;
     const double fraction = amount - whole;
     const int cents = int(std::floor(fraction * 100 + 0.5));
     return words(QString::number(qint64(whole)), cents);

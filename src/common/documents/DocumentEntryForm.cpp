@@ -136,7 +136,37 @@ void DocumentEntryForm::addCommandButton(QAbstractButton* button) { m_commands.a
 
 void DocumentEntryForm::setCommandsEnabled(bool enabled)
 {
-    for (QAbstractButton* b : std::as_const(m_commands)) b->setEnabled(enabled);
+    m_commandsOn = enabled;
+    for (QAbstractButton* b : std::as_const(m_commands)) b->setEnabled(enabled && (m_entryAllowed || !isEntryCommand(b)));
+}
+
+bool DocumentEntryForm::isEntryCommand(const QAbstractButton* button) const
+{
+    if (button == AddBttn || button == SaveBttn || button == DelBttn || button == PrintBill[0] || button == PrintBill[1])
+        return true;
+    for (const Route& r : m_routes) {
+        if (r.button == button) return true;
+    }
+    return false;
+}
+
+void DocumentEntryForm::showEntryRight()
+{
+    // Read at every new or stored document shown, so that a change saved in
+    // the rights window applies from the next one; a failed lookup leaves
+    // the window read-only.
+    m_entryAllowed = kind().entryRight == 0 || RightsCheckSilent(m_ctx, kind().entryRight);
+    CancelOption->setEnabled(m_entryAllowed);
+    setCommandsEnabled(m_commandsOn);
+}
+
+bool DocumentEntryForm::mayEnter()
+{
+    // The buttons are off without the right; the test here holds on every
+    // road to a write (shortcuts, a right taken away while the window is open).
+    if (kind().entryRight == 0 || RightsCheck(m_ctx, kind().entryRight)) return true;
+    showEntryRight();
+    return false;
 }
 
 void DocumentEntryForm::printSaved(const std::function<void(const StoredDocument&)>& print)
@@ -239,7 +269,8 @@ void DocumentEntryForm::NewDocument()
     CancelOption->setChecked(false);
     clearDocument();
     DocumentTotals();
-    setCommandsEnabled(true);
+    m_commandsOn = true;
+    showEntryRight();
 }
 
 void DocumentEntryForm::EditingRecord()
@@ -271,11 +302,13 @@ void DocumentEntryForm::openStored(qint64 tranNo, bool fromRequest)
     CancelOption->setChecked(d.header.yes(QStringLiteral("Cancel")));
     showDocument(d);
     DocumentTotals();
+    showEntryRight();
     if (fromRequest) m_ctx.LOpen = false;
 }
 
 void DocumentEntryForm::onAdd()
 {
+    if (!mayEnter()) return;
     if (RecordMode != 0) {
         m_ctx.messages().information(
             QStringLiteral("You have already been adding a new record. To clear the changes, click on CANCEL button."),
@@ -295,6 +328,7 @@ void DocumentEntryForm::onCancel()
 
 void DocumentEntryForm::onDelete()
 {
+    if (!mayEnter()) return;
     if (RecordMode != 0 || !m_open) {
         m_ctx.messages().information(QStringLiteral("Select a record to be deleted."), QStringLiteral("No Record Found"));
         return;
@@ -423,6 +457,7 @@ std::optional<Refusal> DocumentEntryForm::checkLineAmounts() const
 
 void DocumentEntryForm::ValidateDocument()
 {
+    if (!mayEnter()) return;
     if (!finishFocusedBox()) return;
     finishEntry();
     // Every line grid ends its cell edit; a value its cell refuses stops the
@@ -482,8 +517,11 @@ void DocumentEntryForm::ValidateDocument()
 void DocumentEntryForm::addConversion(QAbstractButton* button, QTimer* timer, ConversionRoute route)
 {
     const int index = int(m_routes.size());
-    m_routes.append({std::move(route), timer});
+    m_routes.append({std::move(route), timer, button});
     if (!m_commands.contains(button)) m_commands.append(button);
+    // A window that loaded a document as it started has shown the entry
+    // right already: the route's button follows it.
+    button->setEnabled(m_commandsOn && m_entryAllowed);
     timer->setSingleShot(true);
     timer->setInterval(1000);
     connect(button, &QAbstractButton::clicked, this, [this, index] { startConversion(index); });
@@ -493,6 +531,7 @@ void DocumentEntryForm::addConversion(QAbstractButton* button, QTimer* timer, Co
 void DocumentEntryForm::startConversion(int index)
 {
     const ConversionRoute& r = m_routes[index].route;
+    if (!mayEnter()) return;
     if (!DocumentConversion::mayConvert(m_ctx, r.targetRight, CancelOption->isChecked(), r.cancelledMessage)) return;
     AfterSaveAction = r.afterSave;
     ValidateDocument();

@@ -81,6 +81,11 @@ public:
     int CancelState = 0;           // the Cancel tick as the last save found it
 
     const DocumentKind& kind() const { return m_store.kind(); }
+    // Whether the user may add, save, delete and convert documents of the
+    // kind (its entry right), as read when the window last showed a new or a
+    // stored document. Without it the window is read-only: those commands
+    // and the Cancel tick are off.
+    bool entryAllowed() const { return m_entryAllowed; }
     DocumentStore& store() { return m_store; }
     // The stored document on screen (RecordMode 0) as it was read.
     const std::optional<StoredDocument>& openDocument() const { return m_open; }
@@ -185,6 +190,12 @@ private:
     // Every line of the window's line grids within Amount::lineLimit.
     std::optional<Refusal> checkLineAmounts() const;
     bool saveDocument();
+    // The entry right tested, its refusal shown; the commands follow it.
+    bool mayEnter();
+    // Reads the entry right again and turns the commands that write (and
+    // the Cancel tick) off without it.
+    void showEntryRight();
+    bool isEntryCommand(const QAbstractButton* button) const;
     void refuse(const Refusal& refusal);
     void showCancelLook();
     void runSafely(const std::function<void()>& work);
@@ -204,10 +215,13 @@ private:
     DocumentStore m_store;
     std::optional<StoredDocument> m_open;
     QList<QAbstractButton*> m_commands;
+    bool m_commandsOn = true;
+    bool m_entryAllowed = true;
     bool m_placed = false;
     struct Route {
         ConversionRoute route;
         QTimer* timer = nullptr;
+        QAbstractButton* button = nullptr;
     };
     QList<Route> m_routes;
 };

@@ -16,6 +16,11 @@ struct DocumentKind {
     // The right tested before "<<" and ">>" open a stored document (the
     // kind's view right); 0: they test none.
     int viewRight = 0;
+    // The right to add, save (the Cancel tick included), delete and convert
+    // documents of the kind: the menu's right. A window opened by another
+    // route (a find window, a drill-down) on the view right alone shows its
+    // documents read-only. 0: none.
+    int entryRight = 0;
     // Line slots the line grid is padded to.
     int lineSlots = 200;
     // Digits the serial number box takes.

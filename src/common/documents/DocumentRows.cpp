@@ -15,7 +15,7 @@ void setAmount(RowValues& row, const QString& column, const std::optional<Amount
 
 } // namespace
 
-QString storedWords(Amount total) { return AmountInWords(total.abs()) + QStringLiteral(" only."); }
+QString storedWords(Amount total) { return AmountInWords(total) + QStringLiteral(" only."); }
 
 QStringList keptOnEdit() { return {QStringLiteral("UserAdded"), QStringLiteral("TimeAdded")}; }
 

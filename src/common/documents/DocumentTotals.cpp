@@ -23,7 +23,11 @@ QString shown(Amount a) { return a.format(u"0.00; (0.00)"); }
 
 QDate vatStart() { return QDate(2018, 1, 1); }
 
-VatBasis basisFor(bool pricesIncludeVat) { return pricesIncludeVat ? VatBasis::Included : VatBasis::Added; }
+VatBasis basisFor(bool pricesIncludeVat, bool vatPartOfTotal)
+{
+    if (pricesIncludeVat) return VatBasis::Included;
+    return vatPartOfTotal ? VatBasis::Inside : VatBasis::Added;
+}
 
 VatBasis storedBasis(const RowValues& header, const QList<RowValues>& lines, VatBasis fallback)
 {
@@ -106,8 +110,8 @@ Boxes computeFigures(const Rule& rule, const ItemLineModel::Sums& sums, const Bo
         b.NetTotal = shown(value(b.GTotal) + value(b.Carriage));
     }
     if (rule.words) {
-        Amount spoken = rule.wordsOfSize ? value(b.NetTotal).abs() : Amount::parseLeading(b.NetTotal);
-        if (rule.wordsWithVat) spoken = withVat(value(b.NetTotal).abs(), rule.basis).total;
+        Amount spoken = value(b.NetTotal);
+        if (rule.wordsWithVat) spoken = withVat(spoken.abs(), rule.basis).total;
         b.AmtWords = currencyName + u' ' + AmountInWords(spoken) + QStringLiteral(" only.");
     }
 

@@ -29,8 +29,10 @@ enum class VatBasis {
     Inside,
 };
 
-// The basis of a new document under the user's setting.
-VatBasis basisFor(bool pricesIncludeVat);
+// The basis of a new document under the user's setting. Where the VAT is
+// part of the total and never added to it (the till), prices that leave it
+// out are charged as they stand with the VAT inside them.
+VatBasis basisFor(bool pricesIncludeVat, bool vatPartOfTotal = false);
 
 // The basis a stored document was saved under, read from its own figures
 // (Transactions header, StockFlow lines): a line whose net is below what it
@@ -67,11 +69,7 @@ struct Rule {
     // is left to pay: net total less received).
     bool balanceIsChange = false;
     qint64 walkInCode = 0;    // the customer who always pays the whole document (0: none)
-    bool words = true;        // the net total in words
-    // How a negative net total reads in words: as its absolute value, or
-    // (false) from the number at the start of its text, which "(12.00)"
-    // does not have, so as zero.
-    bool wordsOfSize = false;
+    bool words = true;        // the net total in words (of its size)
     // The words are of the net total's size with its VAT under the basis
     // (withVat): a quotation words its total as the customer will pay it.
     bool wordsWithVat = false;

@@ -131,7 +131,7 @@ QString cellText(const RowValues& row, const FindColumn& c)
 } // namespace
 
 FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config, QWidget* parent)
-    : SystemDialog(parent)
+    : PickerDialog(parent)
     , m_ctx(ctx)
     , m_config(std::move(config))
 {
@@ -363,7 +363,7 @@ bool FindDocumentForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return SystemDialog::eventFilter(watched, event);
+    return PickerDialog::eventFilter(watched, event);
 }
 
 void FindDocumentForm::registerEach(WindowRegistry& registry, std::initializer_list<FindDocumentConfig (*)()> configs)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/documents/FindDocumentQuery.h"
-#include "common/controls/SystemDialog.h"
+#include "common/controls/PickerDialog.h"
 
 #include <QList>
 #include <QString>
@@ -85,7 +85,7 @@ struct FindDocumentConfig {
 // last edited the selected document. A double-click or Enter on a row opens
 // the document through the open-a-document protocol (after the document
 // kind's view right) and closes the window. It never writes.
-class FindDocumentForm : public SystemDialog {
+class FindDocumentForm : public PickerDialog {
     Q_OBJECT
 public:
     FindDocumentForm(LoginContext& ctx, FindDocumentConfig config, QWidget* parent = nullptr);

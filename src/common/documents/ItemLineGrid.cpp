@@ -372,7 +372,7 @@ void ItemLineGrid::keyPressEvent(QKeyEvent* event)
         moveToNextCell();
         return;
     case Qt::Key_F4:
-        if (m_model->config().till) {
+        if (m_model->config().till && isListKey(event)) {
             const QModelIndex cur = currentIndex();
             showListByKey(cur.isValid() ? m_model->line(cur.row()).itemCode : QString());
             m_listOrigin = ListOrigin::F4InGrid;
@@ -467,7 +467,7 @@ bool ItemLineGrid::editorKey(QKeyEvent* event)
         enterItemList(event->key());
         return true;
     }
-    if (event->key() == Qt::Key_F4 && m_model->config().till) {
+    if (isListKey(event) && m_model->config().till) {
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         showListByKey(editor ? editor->text() : QString());
         m_listOrigin = ListOrigin::F4InCell;

@@ -14,6 +14,11 @@
 
 #include <algorithm>
 
+bool isListKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_F4 && !(event->modifiers() & ~Qt::KeypadModifier);
+}
+
 namespace {
 
 // The width of the row selectors at the left of a line grid.

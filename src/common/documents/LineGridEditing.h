@@ -14,6 +14,11 @@ class QTableView;
 // What the document line grids (EditableLineGrid, ItemLineGrid) share in
 // their cell-by-cell editing.
 
+// F4 alone, in a grid or in its cell editor: the key that shows a grid's
+// list (the till's items, the voucher's pending invoices). F4 with Ctrl
+// closes the window; with Shift or Alt it shows nothing either.
+bool isListKey(const QKeyEvent* event);
+
 // The cell editor of a line grid: a frameless line box (GridEditor) on the
 // cell's text. Enter and Tab take a value the cell accepts (Enter moves on
 // to the next cell, Tab leaves the grid) and keep a refused one in the

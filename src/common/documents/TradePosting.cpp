@@ -40,7 +40,7 @@ RowValues header(const Header& f, const PostingContext& ctx)
         .set(QStringLiteral("TrAmount"), numeric(f.netTotal))
         .set(QStringLiteral("Received"), numeric(f.received))
         .set(QStringLiteral("Balance"), numeric(f.balance))
-        .set(QStringLiteral("WordsAmt"), AmountInWords(Amount::parseLeading(f.netTotal)) + QStringLiteral(" only."));
+        .set(QStringLiteral("WordsAmt"), AmountInWords(numeric(f.netTotal)) + QStringLiteral(" only."));
     return h;
 }
 

@@ -52,7 +52,7 @@ Amount numeric(const QString& text);
 qint64 code(const QString& text);
 
 // The 47 columns of the Transactions row. The stored words are those of
-// the net total read from the number its text starts with, and " only.".
+// the net total's size, and " only.".
 RowValues header(const Header& fields, const PostingContext& context);
 
 // One StockFlow row per filled line (the quantity in quantityField), with

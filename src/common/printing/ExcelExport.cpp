@@ -2,6 +2,7 @@
 
 #include "common/session/Messages.h"
 #include "data/Amount.h"
+#include "data/OutputFiles.h"
 
 #include <QApplication>
 #include <QDate>
@@ -38,7 +39,9 @@ lxw_error writeValue(lxw_worksheet* ws, int row, int col, const QVariant& v, con
 {
     if (!v.isValid() || v.isNull()) return LXW_NO_ERROR;
     if (v.metaType() == QMetaType::fromType<Amount>()) {
-        const Amount a = v.value<Amount>();
+        // The figure the report shows, to the cent (rounded as it shows
+        // it), so that a column sums to the total shown under it.
+        const Amount a = v.value<Amount>().roundedToCents();
         return worksheet_write_number(ws, row, col, double(a.raw()) / Amount::Scale, bold ? f.boldAmount : f.amount);
     }
     switch (v.metaType().id()) {
@@ -64,7 +67,10 @@ QString failure(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
 
 } // namespace
 
-std::optional<QString> write(const Sheet& sheet, const QString& path)
+namespace {
+
+// Writes the workbook into the file named.
+std::optional<QString> writeWorkbook(const Sheet& sheet, const QString& path)
 {
     const QByteArray file = QDir::toNativeSeparators(path).toUtf8();
     lxw_workbook* wb = workbook_new(file.constData());
@@ -117,6 +123,18 @@ std::optional<QString> write(const Sheet& sheet, const QString& path)
     if (e != LXW_NO_ERROR) return failure(e);
     if (closed != LXW_NO_ERROR) return failure(closed);
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> write(const Sheet& sheet, const QString& path)
+{
+    // Written beside the target and put in its place only when complete;
+    // never onto the company's files.
+    const QString failed = OutputFiles::write(
+        path, [&sheet](const QString& temporary) { return writeWorkbook(sheet, temporary).value_or(QString()); });
+    if (failed.isEmpty()) return std::nullopt;
+    return failed;
 }
 
 QString newFilePath(const QString& stem, const QString& folder)

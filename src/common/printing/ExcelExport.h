@@ -21,9 +21,10 @@ class QWidget;
 //          line), then one row per data row, in order
 //   then   an empty row and the totals, bold, when there is a data row
 //
-// Dates are written as dates, amounts as numbers with two decimals, empty
-// values as empty cells; a total whose text reads as a number ("(x)" is
-// negative) is written as that number, any other as text.
+// Dates are written as dates, amounts as numbers to the cent (the figures
+// the report shows, so a column foots to its total), empty values as empty
+// cells; a total whose text reads as a number ("(x)" is negative) is
+// written as that number, any other as text.
 namespace ExcelExport {
 
 struct Column {
@@ -47,7 +48,8 @@ struct Sheet {
 };
 
 // Writes the sheet to a new workbook at path. Returns the failure's text,
-// or nothing when the file was written.
+// or nothing when the file was written. A failed write leaves the file at
+// path as it was; the company database's folder is refused (OutputFiles).
 std::optional<QString> write(const Sheet& sheet, const QString& path);
 
 // A new file name in the folder (the system's temporary folder when empty)

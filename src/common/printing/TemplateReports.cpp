@@ -217,7 +217,16 @@ ReportDocument OpenCrystalReport(const LoginContext& ctx, const QString& fileNam
     ReportData rows;
     {
         const ReadOnlyConnection connection(ctx.ZELKconn);
-        rows = report.fetch(connection.db(), values);
+        try {
+            rows = report.fetch(connection.db(), values);
+        } catch (const DbError& e) {
+            // The connection only reads: a query that writes is the
+            // template's fault, not the company file's.
+            if (e.kind() != DbError::Kind::ReadOnly) throw;
+            fail(QStringLiteral("The report file \"%1\" tries to change the company database; a report may only read "
+                                "it.\n\n%2")
+                     .arg(fileName, e.message()));
+        }
     }
     return ReportPaginator::paginate(report.layout, rows);
 }

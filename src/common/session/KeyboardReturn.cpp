@@ -25,16 +25,29 @@ void KeyboardReturn::restore()
         target->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void KeyboardReturn::redirect(QWidget* target)
+{
+    if (!target) return;
+    m_focus = target;
+    m_window = target->window();
+    m_windowFocus = m_window->focusWidget();
+}
+
 namespace {
+
+const QString ReturnName = QStringLiteral("KeyboardReturn");
 
 class ReturnOnHide : public QObject {
 public:
     explicit ReturnOnHide(QWidget* modal)
         : QObject(modal)
     {
+        setObjectName(ReturnName);
         modal->installEventFilter(this);
     }
     ~ReturnOnHide() override { m_return.restore(); }
+
+    void redirect(QWidget* target) { m_return.redirect(target); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -52,4 +65,13 @@ private:
 void KeyboardReturn::whenHidden(QWidget* modal)
 {
     if (modal) new ReturnOnHide(modal);
+}
+
+void KeyboardReturn::handTo(QWidget* modal, QWidget* target)
+{
+    if (!modal) return;
+    for (QObject* child : modal->children()) {
+        if (child->objectName() != ReturnName) continue;
+        if (auto* back = dynamic_cast<ReturnOnHide*>(child)) back->redirect(target);
+    }
 }

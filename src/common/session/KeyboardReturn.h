@@ -16,10 +16,17 @@ public:
     KeyboardReturn();
     // Gives the keyboard back (once; later calls do nothing).
     void restore();
+    // Gives it to target instead when restoring.
+    void redirect(QWidget* target);
 
     // The keyboard goes back when modal is hidden (closed, accepted,
     // rejected or deleted).
     static void whenHidden(QWidget* modal);
+    // When modal is hidden, the keyboard goes to target, in its own window,
+    // instead of back: a modal window that shows its choice in another
+    // window (an item search showing the item in the goods window) hands
+    // the keyboard to it. Nothing when modal was not opened with whenHidden.
+    static void handTo(QWidget* modal, QWidget* target);
 
 private:
     QPointer<QWidget> m_window;

@@ -8,9 +8,15 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+void Messages::failure(const QString& text, const QString& title, const QString& detail)
+{
+    information(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail, title);
+}
+
 void Messages::error(const DbError& e)
 {
     if (e.kind() == DbError::Kind::Refused) information(e.description(), DbError::RefusedTitle);
+    else if (const QString title = e.title(); !title.isEmpty()) failure(e.description(), title, e.detail());
     else plain(e.description());
 }
 
@@ -44,6 +50,14 @@ bool QtMessages::question(const QString& text, const QString& title)
     QMessageBox box(QMessageBox::NoIcon, appTitle(title), text, QMessageBox::Yes | QMessageBox::No, parentWindow());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+void QtMessages::failure(const QString& text, const QString& title, const QString& detail)
+{
+    const KeyboardReturnScope back;
+    QMessageBox box(QMessageBox::Warning, appTitle(title), text, QMessageBox::Ok, parentWindow());
+    box.setDetailedText(detail);
+    box.exec();
 }
 
 QString QtMessages::typedWord(const QString& prompt, const QString& title)

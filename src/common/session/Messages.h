@@ -22,9 +22,16 @@ public:
     // transactions); returns what was typed, empty on Cancel.
     virtual QString typedWord(const QString& prompt, const QString& title) = 0;
 
+    // A failure that a user can act on: what happened and what to do under
+    // a title, the technical text as detail shown on request. By default the
+    // detail follows the text.
+    virtual void failure(const QString& text, const QString& title, const QString& detail);
+
     // A failure inside a handler: its description in a plain box; a write
     // the engine refused, as an information box titled like a window's own
-    // refusal of a save.
+    // refusal of a save; a failure of the company file itself (in use,
+    // read-only, disk full, not a company database) in a user's words
+    // through failure().
     void error(const DbError& e);
     void error(const QString& description) { plain(description); }
 };
@@ -36,4 +43,5 @@ public:
     void plain(const QString& text) override;
     bool question(const QString& text, const QString& title = QString()) override;
     QString typedWord(const QString& prompt, const QString& title) override;
+    void failure(const QString& text, const QString& title, const QString& detail) override;
 };

@@ -10,7 +10,9 @@ class LoginContext;
 // quantity is not above 0), over the year's not-cancelled documents that
 // move stock, of the kinds that bring goods in at cost (opening balance,
 // purchase with sales tax, purchase bill, production, add adjustment), and
-// never services. Items with manual costing, and items with no such line,
+// never services. Goods sent back to the supplier leave the average: the
+// lines of a purchase return that moves stock count with their quantity and
+// value taken off. Items with manual costing, and items with no such line,
 // keep their cost. The cost is stored to the ten-thousandth, rounded half
 // away from zero.
 namespace WeightedAverageCost {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -41,10 +42,14 @@ const Case cases[] = {
                       "million, nine hundred ninety-nine thousand, nine hundred ninety-nine and 00/100"},
     {20.9975, "twenty and 100/100"},
     {45.678, "forty-five and 68/100"},
-    {-5.25, "six and 75/100"},
-    {-123, "zero thousand, one hundred twenty-three and 00/100"},
+    // A negative amount reads as its size.
+    {-5.25, "five and 25/100"},
+    {-123, "one hundred twenty-three and 00/100"},
     {-1000, "one thousand and 00/100"},
-    {-100000000000000, "#Error#"},
+    {-20.9975, "twenty and 100/100"},
+    {-100000000000000, "one hundred trillion and 00/100"},
+    {-999999999999999, "nine hundred ninety-nine trillion, nine hundred ninety-nine billion, nine hundred ninety-nine "
+                       "million, nine hundred ninety-nine thousand, nine hundred ninety-nine and 00/100"},
 };
 
 // The exact amount of a table entry, when the amount type can hold it.
@@ -69,6 +74,11 @@ TEST(AmountInWords, GivesTheWordsOfEveryTableAmount)
 TEST(AmountInWords, AnswersErrorOutsideItsRange)
 {
     EXPECT_EQ(AmountInWords(1e15), QStringLiteral("#Error#"));
+    EXPECT_EQ(AmountInWords(-1e15), QStringLiteral("#Error#"));
+    // The most negative amount the type holds still has a size in words.
+    EXPECT_EQ(AmountInWords(Amount::fromRaw(std::numeric_limits<std::int64_t>::min())),
+              QStringLiteral("nine hundred twenty-two trillion, three hundred thirty-seven billion, two hundred three million, "
+                             "six hundred eighty-five thousand, four hundred seventy-seven and 58/100"));
     EXPECT_EQ(AmountInWords(std::nan("")), QStringLiteral("#Error#"));
     EXPECT_EQ(AmountInWords(HUGE_VAL), QStringLiteral("#Error#"));
 }

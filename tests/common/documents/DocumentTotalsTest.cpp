@@ -77,7 +77,7 @@ TEST(DocumentTotals, TheWalkInCustomerAlwaysPaysTheWholeNetTotal)
     EXPECT_EQ(b.Balance, QStringLiteral("0.00"));
 }
 
-TEST(DocumentTotals, ADiscountAboveTheLinesShowsNegativesInParenthesesAndWordsOfZero)
+TEST(DocumentTotals, ADiscountAboveTheLinesShowsNegativesInParenthesesAndWordsOfTheirSize)
 {
     const auto b = DocumentTotals::compute(invoiceRule(), sums(1, 10000), typed("150", "", "abc"), from2018,
                                            QStringLiteral("12001005"), QStringLiteral("US Dollar"));
@@ -86,7 +86,7 @@ TEST(DocumentTotals, ADiscountAboveTheLinesShowsNegativesInParenthesesAndWordsOf
     EXPECT_EQ(b.NetTotal, QStringLiteral(" (52.50)"));
     EXPECT_EQ(b.Received, QStringLiteral("0.00"));
     EXPECT_EQ(b.Balance, QStringLiteral(" (52.50)"));
-    EXPECT_EQ(b.AmtWords, QStringLiteral("US Dollar zero and 00/100 only."));
+    EXPECT_EQ(b.AmtWords, QStringLiteral("US Dollar fifty-two and 50/100 only."));
     EXPECT_EQ(DocumentTotals::compute(invoiceRule(), sums(0, 0), typed("", "", ""), from2018, QString(), QString()).Discount,
               QStringLiteral("0.00"));
 }
@@ -141,10 +141,10 @@ TEST(DocumentTotals, InsideTheTotalTheVatIsTheShareOfTheTotalAfterDiscount)
         // The walk-in customer does not pay the total by itself at the till.
         EXPECT_EQ(b.Received, QStringLiteral("0.00"));
     }
-    // A negative total reads as zero in words.
+    // A negative total reads as its size in words.
     EXPECT_EQ(DocumentTotals::compute(till, sums(1, 10000), typed("150", "", ""), from2018, QString(), QStringLiteral("Dirham"))
                   .AmtWords,
-              QStringLiteral("Dirham zero and 00/100 only."));
+              QStringLiteral("Dirham fifty and 00/100 only."));
 }
 
 TEST(DocumentTotals, AtTheTillTheBalanceIsTheChangeOfWhatWasHandedOver)
