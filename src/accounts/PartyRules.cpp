@@ -1,5 +1,6 @@
 #include "accounts/PartyRules.h"
 
+#include "common/controls/InputRefusal.h"
 #include "common/session/MasterData.h"
 #include "data/Amount.h"
 
@@ -15,11 +16,17 @@ bool creditLimitKeyPasses(const QString& boxText, const QString& keyText)
 {
     if (keyText.isEmpty()) return true;
     if (keyText.size() != 1) return false;
-    const QChar c = keyText.at(0);
-    if (c == u'\b') return true;
-    if (boxText.size() > CreditLimitLength) return false;
-    if (c >= u'0' && c <= u'9') return true;
-    return c == u'.' && !boxText.contains(u'.');
+    return creditLimitRefusal(boxText, keyText.at(0)).isEmpty();
+}
+
+QString creditLimitRefusal(const QString& boxText, QChar c)
+{
+    if (c == u'\b') return {};
+    if (boxText.size() > CreditLimitLength) return InputRefusal::tooLong(CreditLimitLength);
+    if (c >= u'0' && c <= u'9') return {};
+    if (c == u'.') return boxText.contains(u'.') ? InputRefusal::secondPoint() : QString();
+    if (c == u'-') return QStringLiteral("The credit limit cannot be negative: the minus sign is not taken.");
+    return InputRefusal::onlyDigitsAndPoint(false);
 }
 
 bool isNumber(const QString& text)

@@ -21,6 +21,9 @@ QString bankAccountName(const QString& bankName, const QString& accountNo);
 // filtered. So a typed credit limit is digits with at most one point and no
 // sign.
 bool creditLimitKeyPasses(const QString& boxText, const QString& keyText);
+// Why one character typed (or pasted) into the credit-limit box after
+// boxText is refused; empty when it goes in.
+QString creditLimitRefusal(const QString& boxText, QChar c);
 
 // Whether a credit limit as it stands in its box is a number ("1250.50",
 // "1,250", "-5"); an empty box is not.

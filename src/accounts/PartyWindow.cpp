@@ -9,6 +9,8 @@
 #include "accounts/PartyRules.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
+#include "common/controls/InputRefusal.h"
+#include "common/controls/InsertedText.h"
 #include "common/session/LoginContext.h"
 #include "common/controls/MasterDataFrame.h"
 #include "common/session/Messages.h"
@@ -145,6 +147,9 @@ void PartyWindow::buildControls()
     creditLimit->setMaxLength(PartyRules::CreditLimitLength);
     creditLimit->setAlignment(Qt::AlignRight);
     creditLimit->installEventFilter(this);
+    // Pasted text goes in whole by the same rule or not at all, so that a
+    // pasted "-5000" is refused with its reason, never stored as 5000.
+    filterInsertedText(creditLimit, PartyRules::creditLimitRefusal, amountPastedForm);
     if (m_kind.bankDetails) {
         AccBox[AccountNoBox]->installEventFilter(this);
         AccBox[BankNameBox]->installEventFilter(this);
@@ -566,13 +571,31 @@ bool PartyWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == AccBox[CreditLimitBox] && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-        const QString text = static_cast<QLineEdit*>(AccBox[CreditLimitBox])->text();
+        auto* box = static_cast<QLineEdit*>(AccBox[CreditLimitBox]);
         // Backspace types "\b"; Delete and the keys that type nothing are
-        // not filtered.
+        // not filtered. A dropped key says why beside the box.
         QString typed = key->text();
         if (key->key() == Qt::Key_Backspace) typed = QStringLiteral("\b");
         else if (key->key() == Qt::Key_Delete) typed.clear();
-        return !PartyRules::creditLimitKeyPasses(text, typed);
+        if (key->matches(QKeySequence::Paste)) {
+            showInputRefusal(box, InputRefusal::pasteKeys());
+            return true;
+        }
+        if (!PartyRules::creditLimitKeyPasses(box->text(), typed)) {
+            // Control characters (Enter, the copy keys) are dropped without a word.
+            if (typed.size() == 1 && typed.at(0).isPrint())
+                showInputRefusal(box, PartyRules::creditLimitRefusal(box->text(), typed.at(0)));
+            return true;
+        }
+        // The box's own length refuses a digit it has no room for.
+        if (typed.size() == 1 && typed != u"\b") {
+            const QString why = typedRefusal(box, typed.at(0), PartyRules::creditLimitRefusal);
+            if (!why.isEmpty()) {
+                showInputRefusal(box, why);
+                return true;
+            }
+        }
+        return false;
     }
     if (m_kind.bankDetails && event->type() == QEvent::KeyRelease
         && (watched == AccBox[AccountNoBox] || watched == AccBox[BankNameBox])) {

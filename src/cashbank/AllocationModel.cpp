@@ -1,5 +1,7 @@
 #include "cashbank/AllocationModel.h"
 
+#include "common/documents/CellRefusal.h"
+
 #include <algorithm>
 
 namespace {
@@ -160,23 +162,32 @@ AllocationModel::EditDecision AllocationModel::beforeEdit(int row, int column) c
     }
 }
 
-bool AllocationModel::accepts(int row, int column, const QString& text) const
+QString AllocationModel::refusal(int row, int column, const QString& text) const
 {
-    if (row < 0 || row >= m_rows.size()) return false;
+    const QString caption = headerData(column, Qt::Horizontal).toString().trimmed();
+    if (row < 0 || row >= m_rows.size()) return CellRefusal::notTyped(caption);
+    // An amount: a plain number not above MaxValue.
+    const auto amount = [&](qint64 max) -> QString {
+        const std::optional<Amount> a = plainNumber(text);
+        if (!a) return CellRefusal::notANumber(caption, text);
+        if (*a > Amount::fromUnits(max)) return CellRefusal::aboveLimit(caption, text, CellRefusal::limitText(Amount::fromUnits(max)));
+        return {};
+    };
     switch (column) {
-    case ColInvoice: return findOpenItem(text) != nullptr;
+    case ColInvoice:
+        if (findOpenItem(text)) return {};
+        return CellRefusal::notFound(caption,
+                                     payable() ? QStringLiteral("open bill of the party has the number")
+                                               : QStringLiteral("open invoice of the party has the number"),
+                                     text);
     case ColDate:
-    case ColPayment: return false;
-    case ColRate: {
-        if (text.trimmed().isEmpty()) return true;
-        const std::optional<Amount> rate = plainNumber(text);
-        return rate && *rate <= Amount::fromUnits(100);
-    }
+    case ColPayment: return CellRefusal::notTyped(caption);
+    case ColRate: return text.trimmed().isEmpty() ? QString() : amount(100);
     case ColWHTax:
     case ColAdvAdj:
     case ColDiscount:
-    case ColTotal: return amountOf(text).has_value();
-    default: return true;
+    case ColTotal: return amount(MaxValue);
+    default: return {};
     }
 }
 

@@ -96,7 +96,7 @@ public:
     static Amount withholdingTax(Amount total, Amount rate);
 
     EditDecision beforeEdit(int row, int column) const override;
-    bool accepts(int row, int column, const QString& text) const override;
+    QString refusal(int row, int column, const QString& text) const override;
     bool apply(int row, int column, const QString& text) override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

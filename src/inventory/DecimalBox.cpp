@@ -1,5 +1,6 @@
 #include "inventory/DecimalBox.h"
 
+#include "common/controls/InputRefusal.h"
 #include "common/controls/InsertedText.h"
 
 #include <QEvent>
@@ -26,34 +27,49 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Backspace) return false;
         // Pasting would bring in text unchecked.
-        if (key->matches(QKeySequence::Paste)) return true;
+        if (key->matches(QKeySequence::Paste)) {
+            showInputRefusal(m_box, InputRefusal::pasteKeys());
+            return true;
+        }
         const QString typed = key->text();
         if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
-        if (typed.size() != 1) return true;
-        return !takes(typed.at(0));
+        QString why = typed.size() != 1 ? InputRefusal::onlyDigitsAndPoint(false) : typedRefusal(typed.at(0));
+        if (why.isEmpty()) return false;
+        showInputRefusal(m_box, why);
+        return true;
     }
 
 public:
-    // One typed character, judged on the text before it.
-    bool takes(QChar c) const
+    // Why one character is refused, judged on what stays of the text when
+    // it goes in (before): a digit or the one decimal point, up to bound
+    // characters. Empty when taken.
+    QString refusal(const QString& before, QChar c) const
     {
-        const QString text = m_box->text();
-        if (text.size() > m_bound) return false;
-        // What stays of the text when the typed character replaces the
-        // selection.
-        QString kept = text;
-        if (m_box->hasSelectedText()) kept.remove(m_box->selectionStart(), m_box->selectedText().size());
         if (c == u'.') {
-            if (kept.contains(u'.')) return false;
+            if (before.contains(u'.')) return InputRefusal::secondPoint();
+        } else if (c == u'-') {
+            return InputRefusal::noNegative();
         } else if (c < u'0' || c > u'9') {
-            return false;
+            return InputRefusal::onlyDigitsAndPoint(false);
         }
-        return kept.size() + 1 <= m_bound;
+        if (before.size() + 1 > m_bound) return InputRefusal::tooLong(m_bound);
+        return {};
     }
 
-protected:
-
 private:
+    // A typed character, judged on the text before it: while the box holds
+    // more than bound characters (a longer value put there by the program)
+    // only Backspace; otherwise the rule on what stays of the text when the
+    // character replaces the selection.
+    QString typedRefusal(QChar c) const
+    {
+        const QString text = m_box->text();
+        if (text.size() > m_bound) return InputRefusal::tooLong(m_bound);
+        QString kept = text;
+        if (m_box->hasSelectedText()) kept.remove(m_box->selectionStart(), m_box->selectedText().size());
+        return refusal(kept, c);
+    }
+
     QLineEdit* m_box;
     int m_bound;
 };
@@ -66,5 +82,6 @@ void DecimalBox(QLineEdit* box, int bound)
     box->setMaxLength(32767);
     auto* filter = new DecimalFilter(box, bound);
     box->installEventFilter(filter);
-    filterInsertedText(box, [filter](QChar c) { return filter->takes(c); });
+    filterInsertedText(
+        box, [filter](const QString& before, QChar c) { return filter->refusal(before, c); }, amountPastedForm);
 }

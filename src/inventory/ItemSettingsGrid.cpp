@@ -5,16 +5,22 @@
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/controls/Twips.h"
+#include "common/documents/CellRefusal.h"
+#include "common/documents/DocumentChecks.h"
+#include "common/documents/LineGridEditing.h"
 #include "data/DbError.h"
 #include "inventory/ItemSettingsModel.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -30,22 +36,75 @@ bool isEnter(const QEvent* event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Enter in a cell's editor takes the value and moves on as Tab does.
+// Enter (or Tab) in a cell's editor takes the value and moves on as Tab
+// does. A value the cell refuses stays in its editor with the reason shown
+// beside it: also when the focus leaves for another control, so that Save
+// finds it there and says why; a click on another cell drops it, saying so.
 class EnterMovesOn : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    EnterMovesOn(QTableView* grid, ItemSettingsModel* model)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+        , m_model(model)
+    {
+    }
+
+    // The value waiting in the open editor that its cell refuses.
+    std::optional<RefusedCell> refusedEdit() const
+    {
+        const QModelIndex index = m_grid->currentIndex();
+        auto* editor = qobject_cast<QLineEdit*>(m_grid->indexWidget(index));
+        if (!editor || untouched(editor, index)) return std::nullopt;
+        const QString why = m_model->refusal(index.column(), editor->text());
+        if (why.isEmpty()) return std::nullopt;
+        return RefusedCell{editor, index.row(), why};
+    }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        auto* editor = qobject_cast<QWidget*>(object);
-        if (editor && isEnter(event)) {
-            emit commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (!editor) return QStyledItemDelegate::eventFilter(object, event);
+        const QModelIndex index = m_grid->currentIndex();
+        const bool changed = !untouched(editor, index);
+        const QString why = changed ? m_model->refusal(index.column(), editor->text()) : QString();
+        if (isEnter(event) || isTab(event)) {
+            if (!why.isEmpty()) {
+                showCellRefusal(editor, why);
+                return true;
+            }
+            if (isEnter(event)) {
+                if (changed) emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+                return true;
+            }
+            return QStyledItemDelegate::eventFilter(object, event);
+        }
+        if (event->type() == QEvent::FocusOut && !why.isEmpty()) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+            const QWidget* to = QApplication::focusWidget();
+            if (to && (to == m_grid || m_grid->isAncestorOf(to))) {
+                showCellRefusal(editor, why + QStringLiteral(" The cell keeps what it held."));
+                emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+            } else {
+                showCellRefusal(editor, why);
+            }
             return true;
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
+
+private:
+    static bool isTab(const QEvent* event)
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    }
+
+    QTableView* m_grid;
+    ItemSettingsModel* m_model;
 };
 
 } // namespace
@@ -82,7 +141,7 @@ ItemSettingsGrid::ItemSettingsGrid(LoginContext& ctx, ItemSettingsStore::Kind ki
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setModel(m_model);
-    Grid->setItemDelegate(new EnterMovesOn(Grid));
+    Grid->setItemDelegate(new EnterMovesOn(Grid, m_model));
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     Grid->setTabKeyNavigation(false);
@@ -189,6 +248,13 @@ void ItemSettingsGrid::requery(const ItemSettingsStore::Selection& selection)
 
 void ItemSettingsGrid::save()
 {
+    // A refused value still in its cell stops the save and says why.
+    if (const auto refused = static_cast<EnterMovesOn*>(Grid->itemDelegate())->refusedEdit()) {
+        m_ctx.messages().information(CellRefusal::stopsSave(refused->row, refused->reason), DocumentChecks::CannotSave);
+        refused->editor->setFocus(Qt::OtherFocusReason);
+        refused->editor->selectAll();
+        return;
+    }
     const auto changes = m_model->changes();
     if (changes.isEmpty()) return;
     try {

@@ -1,5 +1,7 @@
 #include "inventory/ItemSettingsModel.h"
 
+#include "common/documents/CellRefusal.h"
+
 const QString ItemSettingsModel::WeightedAverage = QStringLiteral("Weighted Average Cost");
 const QString ItemSettingsModel::ManualCost = QStringLiteral("Manual Cost");
 
@@ -76,6 +78,16 @@ void ItemSettingsModel::toggleValuation(int row)
 void ItemSettingsModel::rowsChanged(int column)
 {
     if (!m_edited.isEmpty()) emit dataChanged(index(0, column), index(int(m_edited.size()) - 1, column));
+}
+
+QString ItemSettingsModel::refusal(int column, const QString& text) const
+{
+    const QString caption = column >= 0 && column < m_columns.size() ? m_columns[column].caption : QString();
+    if (!isEditableColumn(column)) return CellRefusal::notTyped(caption);
+    if (ItemSettingsStore::cellValue(text)) return {};
+    const std::optional<Amount> typed = text.trimmed().isEmpty() ? std::nullopt : Amount::parse(text);
+    if (!typed) return CellRefusal::notANumber(caption, text);
+    return CellRefusal::aboveLimit(caption, text, CellRefusal::limitText(ItemSettingsStore::MaxCellValue));
 }
 
 bool ItemSettingsModel::isEditableColumn(int column) const { return column >= 0 && column < m_columns.size() && m_columns[column].editable; }

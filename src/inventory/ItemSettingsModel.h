@@ -37,6 +37,9 @@ public:
 
     // Whether typing into the column is allowed.
     bool isEditableColumn(int column) const;
+    // Why a typed value is refused in the column ("Selling Price: \"abc\"
+    // is not a number."); empty when it is taken.
+    QString refusal(int column, const QString& text) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

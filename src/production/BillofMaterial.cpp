@@ -214,7 +214,7 @@ void BillofMaterial::DocumentTotals()
     m_inTotals = true;
     const ItemLineModel::Sums sums = Grid->lines()->sums();
     const BillOfMaterialCosts::Boxes b =
-        BillOfMaterialCosts::compute(sums.tooLarge ? std::nullopt : std::optional(sums.gross), Labour->text(),
+        BillOfMaterialCosts::compute(sums.grossTooLarge ? std::nullopt : std::optional(sums.gross), Labour->text(),
                                      FOH->text(), ctx().CurrencyName);
     for (auto [box, text] : {std::pair<QLineEdit*, QString>{TExc, b.TExc}, {Labour, b.Labour}, {FOH, b.FOH},
                              {TotalCost, b.TotalCost}}) {

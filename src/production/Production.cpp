@@ -69,7 +69,7 @@ void nameGridParts(ItemLineGrid* grid, const QString& name, const QString& suffi
 std::optional<Amount> grossOf(const ItemLineGrid* grid)
 {
     const ItemLineModel::Sums s = grid->lines()->sums();
-    return s.tooLarge ? std::nullopt : std::optional(s.gross);
+    return s.grossTooLarge ? std::nullopt : std::optional(s.gross);
 }
 
 AmountEntryBox* chargeBox(Messages& messages, const char* name, QWidget* parent)

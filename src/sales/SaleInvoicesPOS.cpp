@@ -1,6 +1,7 @@
 #include "sales/SaleInvoicesPOS.h"
 
 #include "common/controls/AmountEntryBox.h"
+#include "common/documents/LineGridEditing.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
@@ -302,6 +303,9 @@ void SaleInvoicesPOS::payModeChosen()
 
 void SaleInvoicesPOS::saveRequest(int action)
 {
+    // A refused value still in a cell of the lines stops the sale at once,
+    // saying why, before the tender panel.
+    if (refusedCellStopsSave(ctx().messages(), this)) return;
     AfterSaveAction = action;
     // A card sale goes to the checks at once; any other first shows the
     // tender panel.

@@ -1,5 +1,6 @@
 #include "years/OpenItemModel.h"
 
+#include "common/documents/CellRefusal.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "years/OpeningHeader.h"
@@ -136,22 +137,27 @@ OpenItemModel::EditDecision OpenItemModel::beforeEdit(int row, int column) const
     return d;
 }
 
-bool OpenItemModel::accepts(int row, int column, const QString& text) const
+QString OpenItemModel::refusal(int row, int column, const QString& text) const
 {
-    if (row < 0 || row >= m_lines.size()) return false;
+    const QString caption = headerData(column, Qt::Horizontal).toString().trimmed();
+    if (row < 0 || row >= m_lines.size()) return CellRefusal::notTyped(caption);
     // An emptied cell is taken: a row without number or date is not stored.
-    if (text.trimmed().isEmpty()) return true;
+    if (text.trimmed().isEmpty()) return {};
+    const QString limit = CellRefusal::limitText(Amount::fromUnits(MaxValue));
     switch (column) {
     case ColNumber:
-        if (m_side.bills) return text.size() <= MaxSupplierNumber;
-        if (const auto n = wholeNumber(text)) return *n <= MaxValue;
-        return false;
-    case ColDate: return parseDate(text).isValid();
+        if (m_side.bills) return text.size() <= MaxSupplierNumber ? QString() : CellRefusal::tooLong(caption, MaxSupplierNumber);
+        if (const auto n = wholeNumber(text)) return *n <= MaxValue ? QString() : CellRefusal::aboveLimit(caption, text, limit);
+        if (const auto a = plainNumber(text); a && *a > Amount::fromUnits(MaxValue)) return CellRefusal::aboveLimit(caption, text, limit);
+        return QStringLiteral("%1: \"%2\" is not a whole number.").arg(caption, text.trimmed());
+    case ColDate:
+        return parseDate(text).isValid() ? QString() : QStringLiteral("%1: \"%2\" is not a date (day-month-year).").arg(caption, text.trimmed());
     case ColAmount: {
         const auto n = plainNumber(text);
-        return n && *n <= Amount::fromUnits(MaxValue);
+        if (!n) return CellRefusal::notANumber(caption, text);
+        return *n <= Amount::fromUnits(MaxValue) ? QString() : CellRefusal::aboveLimit(caption, text, limit);
     }
-    default: return false;
+    default: return CellRefusal::notTyped(caption);
     }
 }
 

@@ -53,7 +53,7 @@ public:
     static QDate parseDate(const QString& text);
 
     EditDecision beforeEdit(int row, int column) const override;
-    bool accepts(int row, int column, const QString& text) const override;
+    QString refusal(int row, int column, const QString& text) const override;
     bool apply(int row, int column, const QString& text) override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

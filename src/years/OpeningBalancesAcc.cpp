@@ -1,5 +1,6 @@
 #include "years/OpeningBalancesAcc.h"
 
+#include "common/documents/LineGridEditing.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
@@ -267,6 +268,8 @@ void OpeningBalancesAcc::showLines(const QList<RowValues>& lines)
 
 bool OpeningBalancesAcc::SaveOpeningBalances(bool buttonsBack)
 {
+    // A refused value still in its cell stops the save and says why.
+    if (refusedCellStopsSave(m_ctx.messages(), this)) return false;
     Grid->finishEditing();
     setSaveCommandsEnabled(false);
     try {

@@ -1,5 +1,6 @@
 #include "years/OpeningBalancesInv.h"
 
+#include "common/documents/LineGridEditing.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
@@ -184,7 +185,7 @@ void OpeningBalancesInv::importFailed()
 void OpeningBalancesInv::TotalValue()
 {
     const ItemLineModel::Sums sums = Grid->lines()->sums();
-    TInc->setText(sums.tooLarge ? AmountLimits::TooLargeText : sums.gross.format(u"0.00; (0.00)"));
+    TInc->setText(sums.grossTooLarge ? AmountLimits::TooLargeText : sums.gross.format(u"0.00; (0.00)"));
 }
 
 void OpeningBalancesInv::readLines()
@@ -250,6 +251,8 @@ bool OpeningBalancesInv::saveOpeningStock()
 
 void OpeningBalancesInv::onSave()
 {
+    // A refused value still in its cell stops the save and says why.
+    if (refusedCellStopsSave(m_ctx.messages(), this)) return;
     Grid->finishEditing();
     if (!locationValid()) return;
     if (saveOpeningStock()) setCommandsEnabled(true);
@@ -265,6 +268,7 @@ void OpeningBalancesInv::onCancel()
 
 void OpeningBalancesInv::onPrint()
 {
+    if (refusedCellStopsSave(m_ctx.messages(), this)) return;
     Grid->finishEditing();
     if (!locationValid()) return;
     // The buttons stay off until the print has been shown.

@@ -1,5 +1,6 @@
 #include "years/OpeningOpenItems.h"
 
+#include "common/documents/LineGridEditing.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/documents/AmountLimits.h"
@@ -94,6 +95,8 @@ void OpeningOpenItems::TotalValue()
 
 void OpeningOpenItems::onSave()
 {
+    // A refused value still in its cell stops the save and says why.
+    if (refusedCellStopsSave(m_ctx.messages(), this)) return;
     InvoicesGrid->finishEditing();
     try {
         m_model->save(m_ctx.ZELKconn, m_ctx.FYID, m_tranNo, m_party);

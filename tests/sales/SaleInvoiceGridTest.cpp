@@ -74,10 +74,15 @@ TEST_F(SaleInvoiceGrid, AValueItsCellRefusesStopsTheSaveInItsEditor)
         EXPECT_EQ(editor->text(), QStringLiteral("abc"));
         EXPECT_EQ(editor->selectedText(), QStringLiteral("abc"));
     };
+    // The save says why it stops.
+    const QString why = QStringLiteral("The value typed into line 1 is refused. Quantity: \"abc\" is not a number. "
+                                       "Correct it, or press Esc to put back what the cell held. Nothing was saved.");
     // The button takes the focus from the editor; Ctrl+S leaves it there.
     ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Save"), why);
     editorHoldsIt();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Save"), why);
     editorHoldsIt();
     EXPECT_EQ(invoiceCount(), 0);
     EXPECT_EQ(w->Grid->lines()->line(0).quantity, Amount()); // as choosing the item left it

@@ -1,6 +1,7 @@
 #include "common/controls/AmountEntryBox.h"
 
 #include "common/session/Messages.h"
+#include "common/controls/InputRefusal.h"
 #include "common/controls/InsertedText.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "data/Amount.h"
@@ -15,47 +16,54 @@ AmountEntryBox::AmountEntryBox(Messages& messages, Config config, QWidget* paren
 {
     setMaxLength(m_config.maxLength);
     SelectAllOnFocus(this);
-    filterInsertedText(this, [this](QChar c) { return takesCharacter(c); });
+    filterInsertedText(
+        this, [this](const QString& before, QChar c) { return refusal(before, c); }, amountPastedForm);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (onChange) onChange();
     });
 }
 
-bool AmountEntryBox::takesKey(const QKeyEvent* event) const
+std::optional<QString> AmountEntryBox::keyRefusal(const QKeyEvent* event) const
 {
-    if (event->key() == Qt::Key_Backspace) return true;
-    // The clipboard keys, Shift+Insert among them, type nothing here.
-    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))
-        return false;
+    if (event->key() == Qt::Key_Backspace) return std::nullopt;
+    // The clipboard keys, Shift+Insert among them, type nothing here; the
+    // paste keys say so, since the user expected a number to go in.
+    if (event->matches(QKeySequence::Paste)) return InputRefusal::pasteKeys();
+    // Copy and cut are refused without a word: they change nothing.
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) return QString();
     const QString typed = event->text();
-    if (typed.isEmpty()) return true; // keys that type nothing keep their meaning
+    if (typed.isEmpty()) return std::nullopt; // keys that type nothing keep their meaning
     switch (event->key()) {
     case Qt::Key_Delete:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return true;
+    case Qt::Key_Backtab: return std::nullopt;
     default: break;
     }
-    if (typed.size() != 1) return false;
-    return takesCharacter(typed.at(0));
+    if (typed.size() != 1) return InputRefusal::onlyDigitsAndPoint(m_config.allowMinus);
+    const QString why = typedRefusal(this, typed.at(0), [this](const QString& before, QChar c) { return refusal(before, c); });
+    if (why.isEmpty()) return std::nullopt;
+    return why;
 }
 
-bool AmountEntryBox::takesCharacter(QChar c) const
+QString AmountEntryBox::refusal(const QString& before, QChar c) const
 {
     // The test looks at the text before the key: a value can still pass the
     // limit by its last digit, and can then only be shortened.
-    if (Amount::parseLeading(text()) > Amount::fromUnits(Limit)) return false;
-    if (c >= u'0' && c <= u'9') return true;
-    if (c == u'.') return !text().contains(u'.');
-    if (c == u'-') return m_config.allowMinus;
-    return false;
+    if (Amount::parseLeading(before) > Amount::fromUnits(Limit))
+        return InputRefusal::aboveLimit(Amount::fromUnits(Limit).format(u"#,##0"));
+    if (c >= u'0' && c <= u'9') return {};
+    if (c == u'.') return before.contains(u'.') ? InputRefusal::secondPoint() : QString();
+    if (c == u'-') return m_config.allowMinus ? QString() : InputRefusal::noNegative();
+    return InputRefusal::onlyDigitsAndPoint(m_config.allowMinus);
 }
 
 void AmountEntryBox::keyPressEvent(QKeyEvent* event)
 {
-    if (!takesKey(event)) {
+    if (const std::optional<QString> why = keyRefusal(event)) {
+        showInputRefusal(this, *why);
         event->accept();
         return;
     }

@@ -3,15 +3,18 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 class Messages;
 
 // An amount box the user types into: below 9,999,999 it takes digits, one
 // decimal point, Backspace (and the minus sign where allowed); above it only
-// Backspace. Pasted or dropped text goes in by the same rule, a character
-// at a time; the clipboard keys are refused. It selects its text on entry,
-// shows its value in a fixed form on leaving, and reports every change of
-// its text (typed or set) so the window recomputes its totals.
+// Backspace. A typed character it drops, and the clipboard keys it does not
+// take, show why beside the box (showInputRefusal). Pasted or dropped text
+// goes in whole by the same rule or not at all, with the reason shown
+// (filterInsertedText). It selects its text on entry, shows its value in a
+// fixed form on leaving, and reports every change of its text (typed or
+// set) so the window recomputes its totals.
 class AmountEntryBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -46,9 +49,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool takesKey(const QKeyEvent* event) const;
-    // The rule for one typed character, judged on the text before it.
-    bool takesCharacter(QChar c) const;
+    // Why the key is not taken (empty: refused without a word); none when
+    // it is taken.
+    std::optional<QString> keyRefusal(const QKeyEvent* event) const;
+    // Why one typed character is refused, judged on the text before it;
+    // empty when it is taken.
+    QString refusal(const QString& before, QChar c) const;
 
     Messages& m_messages;
     Config m_config;

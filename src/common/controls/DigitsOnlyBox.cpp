@@ -1,5 +1,6 @@
 #include "common/controls/DigitsOnlyBox.h"
 
+#include "common/controls/InputRefusal.h"
 #include "common/controls/InsertedText.h"
 
 #include <QEvent>
@@ -23,15 +24,29 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != m_box || event->type() != QEvent::KeyPress) return false;
-        return !accepts(*static_cast<QKeyEvent*>(event));
+        const std::optional<QString> why = refusal(*static_cast<QKeyEvent*>(event));
+        if (!why) return false;
+        showInputRefusal(m_box, *why);
+        return true;
+    }
+
+    // Why one typed character is refused: a digit is taken while the box
+    // holds at most bound characters (the whole text counts, whatever is
+    // selected). Empty when taken.
+    QString refusal(const QString& before, QChar c) const
+    {
+        if (c < u'0' || c > u'9') return InputRefusal::onlyDigits();
+        if (before.size() > m_bound) return InputRefusal::tooLong(m_box->maxLength());
+        return {};
     }
 
 private:
-    bool accepts(const QKeyEvent& key) const
+    // Why the key is dropped (empty: without a word); none when it is taken.
+    std::optional<QString> refusal(const QKeyEvent& key) const
     {
-        if (key.key() == Qt::Key_Backspace) return true;
-        if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut))
-            return false;
+        if (key.key() == Qt::Key_Backspace) return std::nullopt;
+        if (key.matches(QKeySequence::Paste)) return InputRefusal::pasteKeys();
+        if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut)) return QString();
         switch (key.key()) {
         // Editing and moving keys type no character, whatever text the
         // platform gives them (Delete arrives with character 127 on X).
@@ -50,23 +65,18 @@ private:
         case Qt::Key_Escape:
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            return true;
+            return std::nullopt;
         default:
             break;
         }
         const QString typed = key.text();
-        if (typed.isEmpty()) return true; // a key that types nothing
-        for (const QChar c : typed)
-            if (!takes(c)) return false;
-        return true;
+        if (typed.isEmpty()) return std::nullopt; // a key that types nothing
+        for (const QChar c : typed) {
+            const QString why = typedRefusal(m_box, c, [this](const QString& before, QChar k) { return refusal(before, k); });
+            if (!why.isEmpty()) return why;
+        }
+        return std::nullopt;
     }
-
-public:
-    // One typed character: a digit while the box holds at most bound
-    // characters (the whole text counts, whatever is selected).
-    bool takes(QChar c) const { return m_box->text().size() <= m_bound && c >= u'0' && c <= u'9'; }
-
-private:
 
     QLineEdit* m_box;
     int m_bound;
@@ -84,5 +94,5 @@ void DigitsOnlyBox(QLineEdit* box, int maxLength, int bound)
     }
     auto* filter = new DigitsOnlyFilter(box, bound);
     box->installEventFilter(filter);
-    filterInsertedText(box, [filter](QChar c) { return filter->takes(c); });
+    filterInsertedText(box, [filter](const QString& before, QChar c) { return filter->refusal(before, c); });
 }

@@ -1,5 +1,8 @@
 #include "common/controls/InsertedText.h"
 
+#include "common/controls/InputRefusal.h"
+#include "data/Amount.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,10 +18,11 @@ namespace {
 
 class InsertedTextFilter : public QObject {
 public:
-    InsertedTextFilter(QLineEdit* box, std::function<bool(QChar)> takes)
+    InsertedTextFilter(QLineEdit* box, CharacterRule rule, PastedForm form)
         : QObject(box)
         , m_box(box)
-        , m_takes(std::move(takes))
+        , m_rule(std::move(rule))
+        , m_form(std::move(form))
     {
         setObjectName(QStringLiteral("InsertedTextFilter"));
     }
@@ -34,13 +38,13 @@ public:
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
             m_box->deselect();
-            typeThrough(m_box, QGuiApplication::clipboard()->text(QClipboard::Selection), m_takes);
+            insertWhole(m_box, QGuiApplication::clipboard()->text(QClipboard::Selection), m_rule, m_form);
             return true;
         }
         case QEvent::InputMethod: {
             auto* ime = static_cast<QInputMethodEvent*>(event);
             if (ime->commitString().isEmpty()) return false;
-            typeThrough(m_box, ime->commitString(), m_takes);
+            insertWhole(m_box, ime->commitString(), m_rule, m_form);
             return true;
         }
         default: return false;
@@ -63,7 +67,7 @@ private:
             const bool byFunction = QObject::disconnect(a, &QAction::triggered, m_box, &QLineEdit::paste);
             if (byName || byFunction) {
                 connect(a, &QAction::triggered, m_box, [this] {
-                    typeThrough(m_box, QGuiApplication::clipboard()->text(QClipboard::Clipboard), m_takes);
+                    insertWhole(m_box, QGuiApplication::clipboard()->text(QClipboard::Clipboard), m_rule, m_form);
                 });
             }
         }
@@ -76,7 +80,7 @@ private:
         if (!event->mimeData()->hasText()) return false;
         m_box->deselect();
         m_box->setCursorPosition(m_box->cursorPositionAt(event->position().toPoint()));
-        typeThrough(m_box, event->mimeData()->text(), m_takes);
+        insertWhole(m_box, event->mimeData()->text(), m_rule, m_form);
         event->setDropAction(Qt::CopyAction);
         event->accept();
         m_box->setFocus(Qt::MouseFocusReason);
@@ -84,20 +88,58 @@ private:
     }
 
     QLineEdit* m_box;
-    std::function<bool(QChar)> m_takes;
+    CharacterRule m_rule;
+    PastedForm m_form;
 };
 
 } // namespace
 
-void typeThrough(QLineEdit* box, const QString& text, const std::function<bool(QChar)>& takes)
+QString amountPastedForm(const QString& text)
 {
-    for (const QChar c : text) {
-        if (takes(c)) box->insert(QString(c));
-    }
+    if (!text.contains(u',') && !text.contains(u'(')) return text;
+    const std::optional<Amount> value = Amount::parse(text);
+    return value ? value->toPlain() : text;
 }
 
-void filterInsertedText(QLineEdit* box, std::function<bool(QChar)> takes)
+bool insertWhole(QLineEdit* box, const QString& offered, const CharacterRule& rule, const PastedForm& form)
+{
+    const QString trimmed = offered.trimmed();
+    if (trimmed.isEmpty()) return false;
+    const QString text = form ? form(trimmed) : trimmed;
+
+    // The box's text as the paste makes it: the selection goes, and each
+    // character is judged on what stands before it, as a typed one is.
+    QString built = box->text();
+    int at = box->cursorPosition();
+    if (box->hasSelectedText()) {
+        at = box->selectionStart();
+        built.remove(at, box->selectedText().size());
+    }
+    for (const QChar c : text) {
+        if (const QString why = rule(built, c); !why.isEmpty()) {
+            showInputRefusal(box, InputRefusal::notPasted(offered, why));
+            return false;
+        }
+        built.insert(at++, c);
+    }
+    if (built.size() > box->maxLength()) {
+        showInputRefusal(box, InputRefusal::notPasted(offered, InputRefusal::tooLong(box->maxLength())));
+        return false;
+    }
+    box->insert(text);
+    return true;
+}
+
+QString typedRefusal(const QLineEdit* box, QChar c, const CharacterRule& rule)
+{
+    if (QString why = rule(box->text(), c); !why.isEmpty()) return why;
+    // The box's own length refuses a character that has no room.
+    if (box->text().size() - box->selectedText().size() + 1 > box->maxLength()) return InputRefusal::tooLong(box->maxLength());
+    return {};
+}
+
+void filterInsertedText(QLineEdit* box, CharacterRule rule, PastedForm form)
 {
     if (!box || box->findChild<InsertedTextFilter*>(QStringLiteral("InsertedTextFilter"), Qt::FindDirectChildrenOnly)) return;
-    box->installEventFilter(new InsertedTextFilter(box, std::move(takes)));
+    box->installEventFilter(new InsertedTextFilter(box, std::move(rule), std::move(form)));
 }

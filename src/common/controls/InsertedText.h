@@ -6,16 +6,37 @@ class QChar;
 class QLineEdit;
 class QString;
 
-// Holds a box with a key rule (amount and digits boxes) to that rule
-// whatever way text enters it: the context menu's Paste, text dropped on
-// it, the middle button's paste of the selection and an input method's
-// text go in one character at a time, each judged by takes as a typed key
-// is (on the box's text before it), and what the rule refuses is left out.
+// Why a box with a key rule (amount and digits boxes) refuses one
+// character typed into it, judged on the box's text before it; empty when
+// the box takes it.
+using CharacterRule = std::function<QString(const QString& before, QChar c)>;
+// The form a pasted text goes in as, already trimmed of the blanks around
+// it (an amount box reads "1,234.50" as 1234.50); unchanged when not given.
+using PastedForm = std::function<QString(const QString& text)>;
+
+// The pasted form of an amount: a number written with thousands separators
+// or in brackets ("1,234.50", "(5.00)") goes in plain ("1234.5", "-5"), so
+// that the box's rule judges the number and not its writing.
+QString amountPastedForm(const QString& text);
+
+// Holds a box with a key rule to that rule whatever way text enters it: the
+// context menu's Paste, text dropped on it, the middle button's paste of
+// the selection and an input method's text go in whole or not at all.
+// The text replaces the selection and is judged a character at a time, as
+// if typed one after another; when the rule refuses one, or the box's
+// length has no room for the whole, nothing goes in and the box shows why
+// (showInputRefusal), so a pasted "-5" or "1e20" never becomes 5 or 120.
 // The keyboard's own keys stay with the box's key handling. Text the
 // program sets is not filtered.
 //
-//   filterInsertedText(box, [box](QChar c) { return c.isDigit(); });
-void filterInsertedText(QLineEdit* box, std::function<bool(QChar)> takes);
+//   filterInsertedText(box, [](const QString&, QChar c) {
+//       return c.isDigit() ? QString() : InputRefusal::onlyDigits(); });
+void filterInsertedText(QLineEdit* box, CharacterRule rule, PastedForm form = {});
 
-// Types text into the box at its cursor as the routes above do.
-void typeThrough(QLineEdit* box, const QString& text, const std::function<bool(QChar)>& takes);
+// Puts text into the box at its cursor (over its selection) by the rules
+// above; true when it went in.
+bool insertWhole(QLineEdit* box, const QString& text, const CharacterRule& rule, const PastedForm& form = {});
+
+// A character typed into the box: empty when the rule and the box's length
+// take it; otherwise why not. The rule sees the box's whole text.
+QString typedRefusal(const QLineEdit* box, QChar c, const CharacterRule& rule);

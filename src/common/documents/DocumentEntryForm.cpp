@@ -13,6 +13,7 @@
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/AmountLimits.h"
 #include "common/documents/ItemLineGrid.h"
+#include "common/documents/LineGridEditing.h"
 #include "common/documents/PettyLineGrid.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
@@ -459,9 +460,11 @@ void DocumentEntryForm::ValidateDocument()
 {
     if (!mayEnter()) return;
     if (!finishFocusedBox()) return;
+    // A value a line grid's cell refuses, still in its cell, stops the save
+    // with the line and the reason, and the editor focused on it.
+    if (refusedCellStopsSave(m_ctx.messages(), this)) return;
     finishEntry();
-    // Every line grid ends its cell edit; a value its cell refuses stops the
-    // save, with the editor focused on it.
+    // Every line grid ends its cell edit.
     for (ItemLineGrid* grid : findChildren<ItemLineGrid*>()) {
         if (!grid->finishEditing()) return;
     }

@@ -68,7 +68,8 @@ public:
     // Clears the window for a new document with the next number.
     void NewDocument();
     // The one road to a save: the typing in the focused amount box ended,
-    // the checks in order (the first failure is shown and nothing is
+    // a value still in a line grid's cell that the cell refuses stopping it
+    // with the reason, the checks in order (the first failure is shown and nothing is
     // written; a line or total beyond the program's limits is refused), the
     // save, then what AfterSaveAction asks.
     void ValidateDocument();

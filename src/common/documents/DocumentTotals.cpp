@@ -17,9 +17,28 @@ std::optional<Amount> numeric(const QString& text)
 
 Amount value(const QString& text) { return numeric(text).value_or(Amount()); }
 
+// A figure of the totals; none where it is beyond what the program holds.
+using Figure = std::optional<Amount>;
+
+// The figure a computed box shows; none where it reads "Too large".
+Figure figure(const QString& text) { return numeric(text); }
+
+QString shownOr(const Figure& a) { return a ? shown(*a) : AmountLimits::TooLargeText; }
+
+// One step of the totals: none when a figure it is made of is missing or
+// its result is beyond what the program holds.
+template <typename F>
+Figure over(std::initializer_list<Figure> inputs, F&& step)
+{
+    for (const Figure& f : inputs)
+        if (!f) return std::nullopt;
+    return Amount::checked(std::forward<F>(step));
+}
+
 } // namespace
 
 QString shown(Amount a) { return a.format(u"0.00; (0.00)"); }
+
 
 QDate vatStart() { return QDate(2018, 1, 1); }
 
@@ -74,72 +93,70 @@ WithVat withVat(Amount total, VatBasis basis)
     return {Amount::fromRaw(divideRoundHalfAway((__int128)total.raw() * 5, 105 * 100) * 100), total};
 }
 
-Boxes computeFigures(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& typed, const QDate& date,
-              const QString& partyCode, const QString& currencyName)
-{
-    Boxes b = typed;
-    Amount total = rule.summed == Rule::Summed::NetValue ? sums.net : sums.gross;
-    if (rule.rounding == Rule::Rounding::Sum) total = total.wholeHalfEven();
-    b.GrTot = shown(sums.gross);
-    b.Disc = shown(sums.discount);
-    b.TExc = shown(total);
-    b.Qtotal = shown(sums.quantity);
-
-    if (!numeric(b.Discount)) b.Discount = QStringLiteral("0.00");
-    Amount gross = value(b.TExc) - value(b.Discount);
-    if (rule.rounding == Rule::Rounding::GrossAfterDiscount) gross = gross.wholeHalfEven();
-    const bool vatComputed = rule.vat && date >= vatStart();
-    if (rule.basis == VatBasis::Inside) {
-        // S = gross; the VAT is the share of S that is 5 % of the rest, to the cent.
-        if (vatComputed) b.Carriage = shown(withVat(gross, VatBasis::Inside).vat);
-        if (!numeric(b.Carriage)) b.Carriage = QStringLiteral("0.00");
-        b.GTotal = shown(gross - value(b.Carriage));
-        b.NetTotal = shown(gross);
-    } else if (rule.basis == VatBasis::Included && vatComputed) {
-        // What the lines charge, less the additional discount and the VAT
-        // it would have carried: the prices the customer was shown.
-        b.GTotal = shown(gross);
-        const Amount discount = value(b.Discount);
-        const Amount net = sums.gross - sums.discount - discount - discount.percent(Amount::fromUnits(5)).roundedToCents();
-        b.Carriage = shown(net - value(b.GTotal));
-        b.NetTotal = shown(net);
-    } else {
-        b.GTotal = shown(gross);
-        if (vatComputed) b.Carriage = shown(value(b.GTotal).percent(Amount::fromUnits(5)));
-        if (!numeric(b.Carriage)) b.Carriage = QStringLiteral("0.00");
-        b.NetTotal = shown(value(b.GTotal) + value(b.Carriage));
-    }
-    if (rule.words) {
-        Amount spoken = value(b.NetTotal);
-        if (rule.wordsWithVat) spoken = withVat(spoken.abs(), rule.basis).total;
-        b.AmtWords = currencyName + u' ' + AmountInWords(spoken) + QStringLiteral(" only.");
-    }
-
-    if (rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode)) b.Received = b.NetTotal;
-    if (!numeric(b.Received)) b.Received = QStringLiteral("0.00");
-    b.Balance = rule.balanceIsChange ? shown(value(b.Received) - value(b.NetTotal))
-                                     : shown(value(b.NetTotal) - value(b.Received));
-    return b;
-}
-
 Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& typed, const QDate& date,
               const QString& partyCode, const QString& currencyName)
 {
-    if (!sums.tooLarge) {
-        try {
-            return computeFigures(rule, sums, typed, date, partyCode, currencyName);
-        } catch (const AmountOverflow&) {
-        }
-    }
-    // A line or a total beyond what the program holds: the computed boxes
-    // say so instead of showing a wrong figure, and the save is refused.
+    // Each total is computed on its own from the figures it is made of, as
+    // the boxes show them; one beyond what the program holds, or made of
+    // one that is, shows "Too large" and the others their figures (the save
+    // is refused by the checks).
     Boxes b = typed;
-    for (QString* box : {&b.Qtotal, &b.GrTot, &b.Disc, &b.TExc, &b.GTotal, &b.NetTotal, &b.Balance})
-        *box = AmountLimits::TooLargeText;
-    for (QString* box : {&b.Discount, &b.Carriage, &b.Received}) {
-        if (!numeric(*box)) *box = QStringLiteral("0.00");
+    const Figure quantity = sums.quantityTooLarge ? Figure() : Figure(sums.quantity);
+    const Figure grossSum = sums.grossTooLarge ? Figure() : Figure(sums.gross);
+    const Figure discountSum = sums.discountTooLarge ? Figure() : Figure(sums.discount);
+    Figure total = rule.summed == Rule::Summed::NetValue ? (sums.netTooLarge ? Figure() : Figure(sums.net)) : grossSum;
+    if (rule.rounding == Rule::Rounding::Sum) total = over({total}, [&] { return total->wholeHalfEven(); });
+    b.GrTot = shownOr(grossSum);
+    b.Disc = shownOr(discountSum);
+    b.TExc = shownOr(total);
+    b.Qtotal = shownOr(quantity);
+
+    if (!numeric(b.Discount)) b.Discount = QStringLiteral("0.00");
+    const Amount discount = value(b.Discount);
+    const Figure lineTotal = figure(b.TExc);
+    Figure gross = over({lineTotal}, [&] { return *lineTotal - discount; });
+    if (rule.rounding == Rule::Rounding::GrossAfterDiscount) gross = over({gross}, [&] { return gross->wholeHalfEven(); });
+    const bool vatComputed = rule.vat && date >= vatStart();
+    // A VAT the user typed (before 2018) stays; one that is not a number
+    // reads 0.00.
+    if (!vatComputed && !numeric(b.Carriage)) b.Carriage = QStringLiteral("0.00");
+    if (rule.basis == VatBasis::Inside) {
+        // S = gross; the VAT is the share of S that is 5 % of the rest, to the cent.
+        if (vatComputed) b.Carriage = shownOr(over({gross}, [&] { return withVat(*gross, VatBasis::Inside).vat; }));
+        const Figure vat = figure(b.Carriage);
+        b.GTotal = shownOr(over({gross, vat}, [&] { return *gross - *vat; }));
+        b.NetTotal = shownOr(gross);
+    } else if (rule.basis == VatBasis::Included && vatComputed) {
+        // What the lines charge, less the additional discount and the VAT
+        // it would have carried: the prices the customer was shown.
+        b.GTotal = shownOr(gross);
+        const Figure net = over({grossSum, discountSum}, [&] {
+            return *grossSum - *discountSum - discount - discount.percent(Amount::fromUnits(5)).roundedToCents();
+        });
+        const Figure gTotal = figure(b.GTotal);
+        b.Carriage = shownOr(over({net, gTotal}, [&] { return *net - *gTotal; }));
+        b.NetTotal = shownOr(net);
+    } else {
+        b.GTotal = shownOr(gross);
+        const Figure gTotal = figure(b.GTotal);
+        if (vatComputed) b.Carriage = shownOr(over({gTotal}, [&] { return gTotal->percent(Amount::fromUnits(5)); }));
+        const Figure vat = figure(b.Carriage);
+        b.NetTotal = shownOr(over({gTotal, vat}, [&] { return *gTotal + *vat; }));
     }
-    b.AmtWords.clear();
+    const Figure net = figure(b.NetTotal);
+    if (rule.words) {
+        Figure spoken = net;
+        if (rule.wordsWithVat) spoken = over({net}, [&] { return withVat(net->abs(), rule.basis).total; });
+        b.AmtWords = spoken ? currencyName + u' ' + AmountInWords(*spoken) + QStringLiteral(" only.") : AmountLimits::TooLargeText;
+    }
+
+    // The walk-in customer pays the whole document: the amount received is
+    // the net total, "Too large" with it (never a figure left from before).
+    const bool walkIn = rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode);
+    if (walkIn) b.Received = b.NetTotal;
+    if (!numeric(b.Received) && !(walkIn && !net)) b.Received = QStringLiteral("0.00");
+    const Amount received = value(b.Received);
+    b.Balance = shownOr(over({net}, [&] { return rule.balanceIsChange ? received - *net : *net - received; }));
     return b;
 }
 

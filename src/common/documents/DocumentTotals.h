@@ -96,6 +96,12 @@ QString shown(Amount a);
 // The first day from which VAT is computed.
 QDate vatStart();
 
+// Each box on its own: a total beyond what the program holds, or made of
+// one that is (a line too large), shows AmountLimits::TooLargeText (and so
+// do the words of such a net total), while the others show their figures:
+// the quantity sum of an oversized line's document, a VAT typed before
+// 2018. A computed VAT that cannot be had reads "Too large" too, never the
+// figure it showed before.
 Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& typed, const QDate& date,
               const QString& partyCode, const QString& currencyName);
 

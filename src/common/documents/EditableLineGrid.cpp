@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-// The cell editor: a value the cell refuses keeps the editor open (Enter,
-// Tab) or is dropped (the focus leaves); Enter moves on to the next cell.
+// The cell editor: a value the cell refuses keeps the editor open, with the
+// reason shown beside it, whatever ends the edit (Enter, Tab, the focus
+// leaving for another control), so a save finds it there and says why;
+// Enter moves on to the next cell.
 class EditableLineDelegate : public LineCellDelegate {
 public:
     explicit EditableLineDelegate(EditableLineGrid* grid)
@@ -19,7 +21,7 @@ public:
     }
 
 protected:
-    bool cellAccepts(const QModelIndex& index, const QString& text) const override { return m_grid->cellAccepts(index, text); }
+    QString cellRefusal(const QModelIndex& index, const QString& text) const override { return m_grid->cellRefusal(index, text); }
     void commitCell(const QModelIndex& index, const QString& text) const override { m_grid->commitCell(index, text); }
     void leaveGrid(bool forward) override { m_grid->leaveGrid(forward); }
     void escapePressed() override { emit m_grid->escapePressed(); }
@@ -28,9 +30,7 @@ protected:
     bool committing() const override { return m_grid->m_committing; }
     void focusLeft(QLineEdit* editor, const QModelIndex& index) override
     {
-        // A value the cell takes is kept; anything else is dropped.
-        if (m_grid->cellAccepts(index, editor->text())) emit commitData(editor);
-        emit closeEditor(editor, NoHint);
+        leaveEditor(editor, index, m_grid, m_grid->isPickList(QApplication::focusWidget()));
     }
     void deleteLine() override { m_grid->deleteLines(); }
 
@@ -118,6 +118,22 @@ bool EditableLineGrid::deleteLines()
 bool EditableLineGrid::cellAccepts(const QModelIndex& index, const QString& text) const
 {
     return index.isValid() && m_model->accepts(index.row(), index.column(), text);
+}
+
+QString EditableLineGrid::cellRefusal(const QModelIndex& index, const QString& text) const
+{
+    if (!index.isValid()) return QStringLiteral("No cell is being typed into.");
+    return m_model->refusal(index.row(), index.column(), text);
+}
+
+void EditableLineGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    // Back from another control while a refused value waits in its editor:
+    // the editor takes the keys.
+    if (state() == EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) editor->setFocus(event->reason());
+    }
 }
 
 void EditableLineGrid::commitCell(const QModelIndex& index, const QString& text)

@@ -10,7 +10,9 @@ class Messages;
 // A grid the user types into, cell by cell, on an EditableLineModel. An edit
 // the model refuses shows the model's message (if any) and does not start; a
 // typed value the model refuses keeps the cell in edit with the typed text
-// (Enter, Tab) or is dropped when the focus leaves the grid. Enter moves to
+// and shows why beside it (Enter, Tab, the focus leaving for another
+// control: a save finds it there, refusedCellStopsSave); a click on another
+// cell drops it, saying so. Enter moves to
 // the next visible cell and on to the next row, as Tab does between cells;
 // Tab leaves the grid. Esc ends an edit (restoring the cell) and reports it,
 // so the window recomputes its totals; Delete (or Ctrl+Delete, also in a
@@ -77,11 +79,20 @@ protected:
     // True while a value is being taken into a cell (a box it shows must
     // not end the edit).
     bool committing() const { return m_committing; }
+    // Whether the widget is the grid's own pick list (which a refused typed
+    // code gives way to without a word).
+    virtual bool isPickList(const QWidget* w) const
+    {
+        Q_UNUSED(w);
+        return false;
+    }
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class EditableLineDelegate;
 
     bool cellAccepts(const QModelIndex& index, const QString& text) const;
+    QString cellRefusal(const QModelIndex& index, const QString& text) const;
     void commitCell(const QModelIndex& index, const QString& text);
     void leaveGrid(bool forward);
 

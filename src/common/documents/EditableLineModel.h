@@ -25,8 +25,12 @@ public:
     };
     // Whether a cell may be edited.
     virtual EditDecision beforeEdit(int row, int column) const = 0;
+    // Why a typed value is refused, for the grid to show beside the cell
+    // ("Amount: \"abc\" is not a number.", CellRefusal); empty when it is
+    // taken. Nothing changes.
+    virtual QString refusal(int row, int column, const QString& text) const = 0;
     // Whether a typed value is taken (nothing changes).
-    virtual bool accepts(int row, int column, const QString& text) const = 0;
+    bool accepts(int row, int column, const QString& text) const { return refusal(row, column, text).isEmpty(); }
     // Takes a typed value; false (and nothing changed) when refused.
     virtual bool apply(int row, int column, const QString& text) = 0;
     // Removes rows (the grid's row deletion); blank rows stay, and the

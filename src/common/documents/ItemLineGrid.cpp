@@ -28,9 +28,10 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-// The cell editor: a value the cell refuses keeps the editor open, whatever
-// ends the edit (Enter, Tab, the focus leaving for another control), so a
-// save finds it there and stops; Enter moves on to the next cell.
+// The cell editor: a value the cell refuses keeps the editor open, with the
+// reason shown beside it, whatever ends the edit (Enter, Tab, the focus
+// leaving for another control), so a save finds it there and says why;
+// Enter moves on to the next cell.
 class ItemLineDelegate : public LineCellDelegate {
 public:
     explicit ItemLineDelegate(ItemLineGrid* grid)
@@ -67,7 +68,7 @@ public:
     }
 
 protected:
-    bool cellAccepts(const QModelIndex& index, const QString& text) const override { return m_grid->cellAccepts(index, text); }
+    QString cellRefusal(const QModelIndex& index, const QString& text) const override { return m_grid->cellRefusal(index, text); }
     void commitCell(const QModelIndex& index, const QString& text) const override { m_grid->commitCell(index, text); }
     void leaveGrid(bool forward) override { m_grid->leaveGrid(forward); }
     void escapePressed() override
@@ -89,14 +90,9 @@ protected:
     bool committing() const override { return m_grid->m_committing; }
     void focusLeft(QLineEdit* editor, const QModelIndex& index) override
     {
-        // A value the cell takes is kept. A refused value goes when the
-        // focus stays with the grid (the item list, which text typed to
-        // narrow it leaves for, or the grid itself); it stays in its open
-        // editor when another control takes the focus, for a save to find
-        // it.
-        if (m_grid->cellAccepts(index, editor->text())) emit commitData(editor);
-        else if (!m_grid->keepsFocus(QApplication::focusWidget())) return;
-        emit closeEditor(editor, NoHint);
+        // The item list, which text typed to narrow it leaves for, takes a
+        // refused code's place without a word.
+        leaveEditor(editor, index, m_grid, QApplication::focusWidget() == m_grid->m_list);
     }
 
 private:
@@ -412,7 +408,6 @@ void ItemLineGrid::focusInEvent(QFocusEvent* event)
     }
 }
 
-bool ItemLineGrid::keepsFocus(const QWidget* w) const { return w && (w == this || w == m_list || isAncestorOf(w)); }
 
 void ItemLineGrid::focusOutEvent(QFocusEvent* event)
 {
@@ -424,6 +419,12 @@ void ItemLineGrid::focusOutEvent(QFocusEvent* event)
 bool ItemLineGrid::cellAccepts(const QModelIndex& index, const QString& text) const
 {
     return index.isValid() && m_model->accepts(index.row(), index.column(), text, m_ctx.InvListRst);
+}
+
+QString ItemLineGrid::cellRefusal(const QModelIndex& index, const QString& text) const
+{
+    if (!index.isValid()) return QStringLiteral("No cell is being typed into.");
+    return m_model->refusal(index.row(), index.column(), text, m_ctx.InvListRst);
 }
 
 void ItemLineGrid::commitCell(const QModelIndex& index, const QString& text)
@@ -766,10 +767,16 @@ bool ItemLineGrid::finishEditing()
     if (!editor) editor = QApplication::focusWidget();
     auto* e = qobject_cast<QLineEdit*>(editor);
     if (!e || !isAncestorOf(e)) return true;
-    if (!cellAccepts(currentIndex(), e->text())) {
-        // The value stays for the user to correct.
+    if (const QString why = cellRefusal(currentIndex(), e->text()); !why.isEmpty()) {
+        // A cell opened and left as it was closes as it was.
+        if (untouched(e, currentIndex())) {
+            QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+        // The value stays for the user to correct, with the reason beside it.
         e->setFocus(Qt::OtherFocusReason);
         e->selectAll();
+        showCellRefusal(e, why);
         return false;
     }
     commitCell(currentIndex(), e->text());

@@ -63,7 +63,8 @@ public:
     void setStored(const QList<RowValues>& lines);
     // Ends an edit in progress: a value the cell takes is kept. A value it
     // refuses keeps the editor open, gives it the focus with its text
-    // selected, and returns false (a save stops there).
+    // selected, shows why beside it and returns false (a save stops there,
+    // refusedCellStopsSave having said why).
     bool finishEditing();
     // Removes the lines Delete (or Ctrl+Delete) takes: the selected rows or
     // the current cell's line, never the blank slots; taking out every line
@@ -96,6 +97,7 @@ private:
 
     // Called by the cell editor.
     bool cellAccepts(const QModelIndex& index, const QString& text) const;
+    QString cellRefusal(const QModelIndex& index, const QString& text) const;
     void commitCell(const QModelIndex& index, const QString& text);
     bool editorKey(QKeyEvent* event);
     QSqlRecord currentItem(const QSqlRecord& cached) const;
@@ -123,8 +125,6 @@ private:
     void moveToNextCell();
     void leaveGrid(bool forward);
     bool focusInside() const;
-    // The focus is still with the grid: on it, inside it, or in its list.
-    bool keepsFocus(const QWidget* w) const;
 
     LoginContext& m_ctx;
     QWidget* m_window;

@@ -1,6 +1,7 @@
 #include "common/documents/ItemLineModel.h"
 
 #include "common/documents/AmountLimits.h"
+#include "common/documents/CellRefusal.h"
 #include "common/documents/LineAmounts.h"
 #include "common/session/ListCache.h"
 
@@ -158,25 +159,39 @@ ItemLineModel::EditDecision ItemLineModel::beforeEdit(int row, int column) const
 
 bool ItemLineModel::accepts(int row, int column, const QString& text, const ListCache& items) const
 {
-    if (row < 0 || row >= m_lines.size()) return false;
-    const auto within = [&text](qint64 max) {
+    return row >= 0 && row < m_lines.size() && refusal(row, column, text, items).isEmpty();
+}
+
+QString ItemLineModel::refusal(int row, int column, const QString& text, const ListCache& items) const
+{
+    const QString caption = m_config.captions.value(column).trimmed();
+    if (row < 0 || row >= m_lines.size()) return CellRefusal::notTyped(caption);
+    // A number not above max; empty text is no number.
+    const auto within = [&](qint64 max) -> QString {
         const auto n = number(text);
-        return n && *n <= Amount::fromUnits(max);
+        if (!n) return CellRefusal::notANumber(caption, text);
+        if (*n > Amount::fromUnits(max)) return CellRefusal::aboveLimit(caption, text, CellRefusal::limitText(Amount::fromUnits(max)));
+        return {};
     };
     switch (column) {
     // The typed code is a LIKE pattern: the equal code, or with a wildcard
     // the first item in code order that fits it.
-    case ColItemCode: return !text.trimmed().isEmpty() && items.findLike(text.trimmed()) != nullptr;
+    case ColItemCode:
+        if (!text.trimmed().isEmpty() && items.findLike(text.trimmed()) != nullptr) return {};
+        return CellRefusal::notFound(caption, QStringLiteral("item has the code"), text);
     case ColItemName:
-    case ColPacking: return text.size() <= 250;
+    case ColPacking: return text.size() <= 250 ? QString() : CellRefusal::tooLong(caption, 250);
     case ColQuantity:
     case ColRate: return within(MaxValue);
-    case ColDiscRate: return text.trimmed().isEmpty() || within(100);
+    case ColDiscRate: return text.trimmed().isEmpty() ? QString() : within(100);
     case ColDiscount: {
         const auto n = number(text);
-        return n && *n <= m_lines[row].gross.value_or(Amount());
+        if (!n) return CellRefusal::notANumber(caption, text);
+        const Amount gross = m_lines[row].gross.value_or(Amount());
+        if (*n > gross) return CellRefusal::aboveLimit(caption, text, gross.format(u"#,##0.00; (#,##0.00)").trimmed());
+        return {};
     }
-    default: return false;
+    default: return CellRefusal::notTyped(caption);
     }
 }
 
@@ -305,18 +320,29 @@ void ItemLineModel::changed(int row)
 ItemLineModel::Sums ItemLineModel::sums() const
 {
     Sums s;
-    try {
-        for (const ItemLine& l : m_lines) {
-            s.tooLarge = s.tooLarge || l.tooLarge;
-            s.quantity += l.quantity.value_or(Amount());
-            s.gross += l.gross.value_or(Amount());
-            s.discount += l.discount.value_or(Amount());
-            s.net += l.net.value_or(Amount());
+    // One sum stops counting (and reads 0) once it is beyond the program;
+    // the others go on.
+    const auto add = [](Amount& sum, bool& tooLarge, const std::optional<Amount>& a) {
+        if (tooLarge || !a) return;
+        if (const std::optional<Amount> next = Amount::checked([&] { return sum + *a; })) {
+            sum = *next;
+        } else {
+            sum = Amount();
+            tooLarge = true;
         }
-    } catch (const AmountOverflow&) {
-        s = Sums();
-        s.tooLarge = true;
+    };
+    for (const ItemLine& l : m_lines) {
+        add(s.quantity, s.quantityTooLarge, l.quantity);
+        if (l.tooLarge) {
+            s.gross = s.discount = s.net = Amount();
+            s.grossTooLarge = s.discountTooLarge = s.netTooLarge = true;
+            continue;
+        }
+        add(s.gross, s.grossTooLarge, l.gross);
+        add(s.discount, s.discountTooLarge, l.discount);
+        add(s.net, s.netTooLarge, l.net);
     }
+    s.tooLarge = s.quantityTooLarge || s.grossTooLarge || s.discountTooLarge || s.netTooLarge;
     return s;
 }
 

@@ -176,6 +176,9 @@ public:
     EditDecision beforeEdit(int row, int column) const;
     // Whether a typed value is taken (nothing changes).
     bool accepts(int row, int column, const QString& text, const ListCache& items) const;
+    // Why a typed value is refused, for the grid to show ("Quantity: \"abc\"
+    // is not a number."); empty when it is taken.
+    QString refusal(int row, int column, const QString& text, const ListCache& items) const;
     // True when a typed quantity exceeds what is available to the line (a
     // warning, never a refusal).
     bool exceedsStock(int row, const QString& text, Amount available) const;
@@ -203,14 +206,20 @@ public:
     // The lines that hold an item.
     int filledLines() const;
 
-    // Sums of the line columns over all lines (blank slots add nothing).
-    // tooLarge: a line or a sum is beyond what the program holds (the sums
-    // are then not to be shown).
+    // Sums of the line columns over all lines (blank slots add nothing),
+    // each on its own: a sum is too large (and not to be shown) when it is
+    // beyond what the program holds, or when a line's amounts are (its
+    // quantity still counts in the quantity sum).
     struct Sums {
         Amount quantity;
         Amount gross;
         Amount discount;
         Amount net;
+        bool quantityTooLarge = false;
+        bool grossTooLarge = false;
+        bool discountTooLarge = false;
+        bool netTooLarge = false;
+        // Any of the four.
         bool tooLarge = false;
     };
     Sums sums() const;

@@ -1,6 +1,9 @@
 #include "common/documents/LineGridEditing.h"
 
+#include "common/controls/InputRefusal.h"
 #include "common/controls/Twips.h"
+#include "common/documents/CellRefusal.h"
+#include "common/documents/DocumentChecks.h"
 #include "common/session/Messages.h"
 
 #include <QApplication>
@@ -9,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QSet>
 #include <QTableView>
 
@@ -86,14 +90,18 @@ bool LineCellDelegate::eventFilter(QObject* object, QEvent* event)
         switch (ke->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (cellAccepts(index, editor->text())) {
+            if (const QString why = cellRefusal(index, editor->text()); !why.isEmpty()) {
+                showCellRefusal(editor, why);
+            } else {
                 emit commitData(editor);
                 emit closeEditor(editor, EditNextItem);
             }
             return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            if (cellAccepts(index, editor->text())) {
+            if (const QString why = cellRefusal(index, editor->text()); !why.isEmpty()) {
+                showCellRefusal(editor, why);
+            } else {
                 emit commitData(editor);
                 emit closeEditor(editor, NoHint);
                 leaveGrid(ke->key() == Qt::Key_Tab);
@@ -120,6 +128,67 @@ bool LineCellDelegate::eventFilter(QObject* object, QEvent* event)
     }
     default: return QStyledItemDelegate::eventFilter(object, event);
     }
+}
+
+std::optional<RefusedCell> LineCellDelegate::refusedEdit(const QTableView* grid) const
+{
+    if (!m_index.isValid()) return std::nullopt;
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(m_index));
+    if (!editor || untouched(editor, m_index)) return std::nullopt;
+    const QString why = cellRefusal(m_index, editor->text());
+    if (why.isEmpty()) return std::nullopt;
+    return RefusedCell{editor, m_index.row(), why};
+}
+
+void LineCellDelegate::leaveEditor(QLineEdit* editor, const QModelIndex& index, const QTableView* grid, bool intoPickList)
+{
+    const QString why = cellRefusal(index, editor->text());
+    if (why.isEmpty()) {
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        return;
+    }
+    if (intoPickList || untouched(editor, index)) {
+        emit closeEditor(editor, NoHint);
+        return;
+    }
+    const QWidget* to = QApplication::focusWidget();
+    if (to && (to == grid || grid->isAncestorOf(to))) {
+        showCellRefusal(editor, why + QStringLiteral(" The cell keeps what it held."));
+        emit closeEditor(editor, NoHint);
+        return;
+    }
+    showCellRefusal(editor, why);
+}
+
+bool untouched(const QLineEdit* editor, const QModelIndex& index)
+{
+    return editor->text() == index.data(Qt::EditRole).toString();
+}
+
+void showCellRefusal(QLineEdit* editor, const QString& reason) { showInputRefusal(editor, reason); }
+
+std::optional<RefusedCell> refusedCellIn(const QWidget* window)
+{
+    for (const QTableView* grid : window->findChildren<QTableView*>()) {
+        const auto* delegate = dynamic_cast<const LineCellDelegate*>(grid->itemDelegate());
+        if (!delegate) continue;
+        if (std::optional<RefusedCell> refused = delegate->refusedEdit(grid)) return refused;
+    }
+    return std::nullopt;
+}
+
+bool refusedCellStopsSave(Messages& messages, const QWidget* window)
+{
+    const std::optional<RefusedCell> refused = refusedCellIn(window);
+    if (!refused) return false;
+    const QPointer<QLineEdit> editor = refused->editor;
+    messages.information(CellRefusal::stopsSave(refused->row, refused->reason), DocumentChecks::CannotSave);
+    if (editor) {
+        editor->setFocus(Qt::OtherFocusReason);
+        editor->selectAll();
+    }
+    return true;
 }
 
 void setUpLineEditing(QTableView* grid)

@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <optional>
 
 class Messages;
 class QKeyEvent;
@@ -19,14 +20,25 @@ class QTableView;
 // closes the window; with Shift or Alt it shows nothing either.
 bool isListKey(const QKeyEvent* event);
 
+// A value waiting in a line grid's open cell editor that its cell refuses:
+// the editor, the line and why (CellRefusal).
+struct RefusedCell {
+    QLineEdit* editor = nullptr;
+    int row = -1;
+    QString reason;
+};
+
 // The cell editor of a line grid: a frameless line box (GridEditor) on the
 // cell's text. Enter and Tab take a value the cell accepts (Enter moves on
 // to the next cell, Tab leaves the grid) and keep a refused one in the
-// editor; Esc ends the edit, restoring the cell. What a grid does besides is
-// in the hooks.
+// editor, showing why beside it; Esc ends the edit, restoring the cell.
+// What a grid does besides is in the hooks.
 class LineCellDelegate : public QStyledItemDelegate {
 public:
     explicit LineCellDelegate(QObject* parent);
+
+    // The value in the grid's open editor, when its cell refuses it.
+    std::optional<RefusedCell> refusedEdit(const QTableView* grid) const;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -39,8 +51,9 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
-    // Whether the cell takes the text.
-    virtual bool cellAccepts(const QModelIndex& index, const QString& text) const = 0;
+    // Why the cell refuses the text; empty when it takes it.
+    virtual QString cellRefusal(const QModelIndex& index, const QString& text) const = 0;
+    bool cellAccepts(const QModelIndex& index, const QString& text) const { return cellRefusal(index, text).isEmpty(); }
     // Takes the text into the cell.
     virtual void commitCell(const QModelIndex& index, const QString& text) const = 0;
     // Tab or Backtab took the value: the focus leaves the grid.
@@ -55,8 +68,17 @@ protected:
     // focus then ends nothing.
     virtual bool committing() const = 0;
     // The focus left the editor for another control (not for another window
-    // or a popup): the grid keeps or drops the value and ends the edit.
+    // or a popup): the grid keeps or drops the value and ends the edit (by
+    // leaveEditor, as a rule).
     virtual void focusLeft(QLineEdit* editor, const QModelIndex& index) = 0;
+    // What the line grids do when the focus leaves an editor: a value the
+    // cell takes is kept. A refused value goes without a word when the
+    // focus went into the grid's own pick list (a pick replaces it); it goes,
+    // with the reason shown, when the focus stays with the grid (a click on
+    // another cell); and it waits in its open editor, with the reason shown,
+    // when another control takes the focus, so that a save finds it there
+    // and says why (refusedCellStopsSave).
+    void leaveEditor(QLineEdit* editor, const QModelIndex& index, const QTableView* grid, bool intoPickList);
     // Ctrl+Delete in the editor: the edit ended unchanged, the grid removes
     // the cell's line as Delete on the cell does.
     virtual void deleteLine() = 0;
@@ -67,6 +89,22 @@ protected:
 private:
     mutable QPersistentModelIndex m_index;
 };
+
+// Whether the editor still holds the cell's own text (nothing typed): a
+// cell opened and left as it was is no refused value, whatever its rule.
+bool untouched(const QLineEdit* editor, const QModelIndex& index);
+
+// Shows why a cell refuses the value in its editor, beside the cell.
+void showCellRefusal(QLineEdit* editor, const QString& reason);
+
+// The first value waiting in an open cell editor of a line grid inside the
+// window that its cell refuses.
+std::optional<RefusedCell> refusedCellIn(const QWidget* window);
+// Before a save (and whatever ends the edits): a refused value waiting in
+// a line grid's cell stops the save with a "Cannot Save" box that names
+// the line and the reason, and the focus goes back to the value, selected.
+// True when it stopped the save.
+bool refusedCellStopsSave(Messages& messages, const QWidget* window);
 
 // Sets a line grid up for typing: a double click or any key opens a cell,
 // cells are selected singly or in ranges, and Tab leaves the grid instead

@@ -41,6 +41,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool isPickList(const QWidget* w) const override { return w && w == m_list; }
 
 private:
     void openList(int row);

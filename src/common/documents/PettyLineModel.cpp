@@ -1,5 +1,6 @@
 #include "common/documents/PettyLineModel.h"
 
+#include "common/documents/CellRefusal.h"
 #include "common/session/ListCache.h"
 
 #include <QSqlRecord>
@@ -100,10 +101,12 @@ std::optional<Amount> PettyLineModel::amountOf(const QString& text)
 
 bool PettyLineModel::holdsAmount(const std::optional<Amount>& amount) { return amount && *amount != Amount(); }
 
-bool PettyLineModel::amountTaken(const QString& text) const
+QString PettyLineModel::amountRefusal(const QString& caption, const QString& text) const
 {
-    if (m_config.emptyAmountClears && text.trimmed().isEmpty()) return true;
-    return amountOf(text).has_value();
+    if (m_config.emptyAmountClears && text.trimmed().isEmpty()) return {};
+    if (amountOf(text)) return {};
+    if (text.size() > MaxAmountText && plainNumber(text)) return CellRefusal::tooLong(caption, MaxAmountText);
+    return CellRefusal::notANumber(caption, text);
 }
 
 const QSqlRecord* PettyLineModel::account(const QString& text) const
@@ -139,15 +142,17 @@ PettyLineModel::EditDecision PettyLineModel::beforeEdit(int row, int column) con
     }
 }
 
-bool PettyLineModel::accepts(int row, int column, const QString& text) const
+QString PettyLineModel::refusal(int row, int column, const QString& text) const
 {
-    if (row < 0 || row >= m_lines.size()) return false;
+    const QString caption = headerData(column, Qt::Horizontal).toString().trimmed();
+    if (row < 0 || row >= m_lines.size()) return CellRefusal::notTyped(caption);
     switch (column) {
-    case ColAccCode: return account(text) != nullptr;
-    case ColDesc: return text.size() <= MaxDescription;
-    case ColAmount: return amountTaken(text);
-    case ColOtherAmount: return m_config.bothSides && amountTaken(text);
-    default: return false;
+    case ColAccCode:
+        return account(text) ? QString() : CellRefusal::notFound(caption, QStringLiteral("account has the code"), text);
+    case ColDesc: return text.size() <= MaxDescription ? QString() : CellRefusal::tooLong(caption, MaxDescription);
+    case ColAmount: return amountRefusal(caption, text);
+    case ColOtherAmount: return m_config.bothSides ? amountRefusal(caption, text) : CellRefusal::notTyped(caption);
+    default: return CellRefusal::notTyped(caption);
     }
 }
 

@@ -83,7 +83,7 @@ public:
     static std::optional<Amount> amountOf(const QString& text);
 
     EditDecision beforeEdit(int row, int column) const override;
-    bool accepts(int row, int column, const QString& text) const override;
+    QString refusal(int row, int column, const QString& text) const override;
     bool apply(int row, int column, const QString& text) override;
     bool isBlankLine(int row) const override { return m_lines.at(row).isBlank(); }
 
@@ -94,7 +94,8 @@ public:
 
 private:
     const class QSqlRecord* account(const QString& text) const;
-    bool amountTaken(const QString& text) const;
+    // Why an amount cell refuses the text; empty when it takes it.
+    QString amountRefusal(const QString& caption, const QString& text) const;
     // An amount other than 0 (one that makes the line a debit or a credit).
     static bool holdsAmount(const std::optional<Amount>& amount);
     void removeLine(int row) override { m_lines.removeAt(row); }

@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/DigitsOnlyBox.h"
+#include "common/controls/InputRefusal.h"
 #include "common/documents/DocumentEntryForm.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/PettyLineGrid.h"
@@ -199,7 +200,8 @@ TEST_F(AmountRules, SavesShortcutFirstEndsTheTypingInTheFocusedAmountBox)
 }
 
 // "-50" pasted through the right-click menu into any amount or number box
-// of a document window that refuses a typed minus comes in without it.
+// of a document window that refuses a typed minus does not come in at all:
+// the box keeps what it held and says why.
 TEST_F(AmountRules, APastedMinusNeverEntersABoxThatRefusesItTyped)
 {
     const QString windows[] = {
@@ -229,14 +231,17 @@ TEST_F(AmountRules, APastedMinusNeverEntersABoxThatRefusesItTyped)
             const bool takesMinus = !edits.isEmpty() && edits.last().contains(u'-');
             edits.clear();
             if (!takesMinus) {
+                // The typed minus was dropped with its reason beside the box.
+                EXPECT_NE(shownInputRefusal(w), QString()) << box->objectName().toStdString();
                 box->selectAll();
+                const QString held = box->text();
                 ui::pasteByMenu(box, QStringLiteral("-50"));
-                // The minus is left out; what follows it goes in (a box the
-                // totals rewrite at once, the walk-in's amount received, may
-                // show its own figure after the first digit).
-                ASSERT_FALSE(edits.isEmpty()) << box->objectName().toStdString();
-                EXPECT_EQ(edits.first(), QStringLiteral("5")) << box->objectName().toStdString();
-                for (const QString& e : std::as_const(edits)) EXPECT_FALSE(e.contains(u'-')) << box->objectName().toStdString();
+                // The pasted text is refused whole, never taken as 50: the
+                // box keeps what it held and says why.
+                EXPECT_TRUE(edits.isEmpty()) << box->objectName().toStdString();
+                EXPECT_EQ(box->text(), held) << box->objectName().toStdString();
+                EXPECT_TRUE(shownInputRefusal(w).startsWith(QStringLiteral("\"-50\" was not pasted.")))
+                    << box->objectName().toStdString();
                 ++checked;
             }
             QObject::disconnect(spy);
