@@ -52,21 +52,31 @@ QString documentName(int tranType, qint64 docNo)
     return tranTypeName(tranType) + QStringLiteral(" No. ") + QString::number(docNo);
 }
 
+// The first master that the rows of the table (where whereColumn holds the
+// key) name and that is not on record. One statement for all the table's
+// columns: a save runs it once per table.
 std::optional<Missing> firstMissing(const QSqlDatabase& db, const QString& table, const QString& whereColumn,
                                     const QVariant& key)
 {
+    QList<Reference> refs;
+    QStringList parts;
     for (const Reference& r : all()) {
         if (r.table != table) continue;
         const MasterTable m = tableOf(r.master);
         // Table and column names come from the list above, never from input.
-        Sql q(db, QStringLiteral("SELECT CAST(r.%1 AS TEXT), %2 FROM %3 r WHERE r.%4 = :key%5 AND %6 "
-                                 "AND NOT EXISTS (SELECT 1 FROM %7 m WHERE m.%8 = r.%1) LIMIT 1")
-                      .arg(r.column, r.nameColumn.isEmpty() ? QStringLiteral("''") : QStringLiteral("r.") + r.nameColumn,
-                           r.table, whereColumn, conditionOf(r), present(r), m.table, m.key));
-        q.bind(QStringLiteral(":key"), key).exec();
-        if (q.next()) return Missing{r.master, q.value(0).toString(), q.value(1).toString()};
+        parts << QStringLiteral("SELECT * FROM (SELECT %1 AS Ref, CAST(r.%2 AS TEXT) AS Code, %3 AS Name FROM %4 r "
+                                "WHERE r.%5 = :key%1%6 AND %7 AND NOT EXISTS (SELECT 1 FROM %8 m WHERE m.%9 = r.%2) LIMIT 1)")
+                     .arg(QString::number(refs.size()), r.column,
+                          r.nameColumn.isEmpty() ? QStringLiteral("''") : QStringLiteral("r.") + r.nameColumn, r.table,
+                          whereColumn, conditionOf(r), present(r), m.table, m.key);
+        refs << r;
     }
-    return std::nullopt;
+    if (refs.isEmpty()) return std::nullopt;
+    Sql q(db, parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY Ref LIMIT 1"));
+    for (int i = 0; i < refs.size(); ++i) q.bind(QStringLiteral(":key%1").arg(i), key);
+    q.exec();
+    if (!q.next()) return std::nullopt;
+    return Missing{refs.at(q.value(0).toInt()).master, q.value(1).toString(), q.value(2).toString()};
 }
 
 } // namespace
