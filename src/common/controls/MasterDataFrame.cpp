@@ -478,9 +478,13 @@ std::optional<Refusal> MasterDataFrame::changedSinceRead(const QString& title) c
     for (const MasterRow& now : readRows()) {
         if (!sameKey(now.value(m_keyColumn), read.value(m_keyColumn))) continue;
         if (now == read) return std::nullopt;
+        // A frame without a Cancel button of its own reads its rows again
+        // only when its window opens.
+        const QString readAgain = m_cancel ? QStringLiteral("click Cancel to read it again and see the change.")
+                                           : QStringLiteral("close the window and open it again to see the change.");
         return Refusal{title,
-                       what + QStringLiteral(" was changed by another user or window after you opened it. Nothing was saved; "
-                                             "click Cancel to read it again and see the change."),
+                       what + QStringLiteral(" was changed by another user or window after you opened it. Nothing was saved; ")
+                           + readAgain,
                        QString()};
     }
     return Refusal{title, what + QStringLiteral(" was deleted by another user or window after you opened it. Nothing was saved."),
