@@ -44,19 +44,23 @@ ReportLayout layout()
     return l;
 }
 
-void show(LoginContext& ctx, ReportData& member)
+void initialize(ReportLayout& l, const QString& barCode)
 {
-    ReportLayout l = layout();
-    const QString code = member.isEmpty() ? QString() : member.first().value(QStringLiteral("ItemBarCode")).toString();
     int label = 0;
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {
             ++label;
-            const bool drawn = BarCodesPrint::drawBars(l.detail, numbered("BarCode", label), code, ColumnLeft[column], row * RowPitch,
-                                                       ColumnWidth[column], BarCodesPrint::BarsHeight);
+            const bool drawn = BarCodesPrint::drawBars(l.detail, numbered("BarCode", label), barCode, ColumnLeft[column],
+                                                       row * RowPitch, ColumnWidth[column], BarCodesPrint::BarsHeight);
             if (!drawn) l.item(numbered("BarCodeText", label)).visible = true;
         }
     }
+}
+
+void show(LoginContext& ctx, ReportData& member)
+{
+    ReportLayout l = layout();
+    initialize(l, member.isEmpty() ? QString() : member.first().value(QStringLiteral("ItemBarCode")).toString());
     ReportHandOver::show(ctx, std::move(l), member, ReportHandOver::ByLine::PrintedBy);
 }
 

@@ -21,6 +21,10 @@ constexpr int RowPitch = 2016;
 // BarCodeTextk, ItemCodek, ItemNamek and SPricek.
 ReportLayout layout();
 
+// The bars of every label from the bar code's text; a label whose bars
+// cannot be drawn shows the text instead.
+void initialize(ReportLayout& layout, const QString& barCode);
+
 // Initialises the layout (the bars of every label from the first row's
 // ItemBarCode), previews it modally over the data in the hand-over member
 // and empties the member after.

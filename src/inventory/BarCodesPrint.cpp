@@ -41,11 +41,15 @@ bool drawBars(ReportBand& band, const QString& itemName, const QString& text, in
     return true;
 }
 
+void initialize(ReportLayout& l, const QString& barCode)
+{
+    if (!drawBars(l.detail, QStringLiteral("BarCode"), barCode, 0, 0, LabelWidth, BarsHeight)) l.item(QStringLiteral("BarCodeText")).visible = true;
+}
+
 void show(LoginContext& ctx, ReportData& member)
 {
     ReportLayout l = layout();
-    const QString code = member.isEmpty() ? QString() : member.first().value(QStringLiteral("ItemBarCode")).toString();
-    if (!drawBars(l.detail, QStringLiteral("BarCode"), code, 0, 0, LabelWidth, BarsHeight)) l.item(QStringLiteral("BarCodeText")).visible = true;
+    initialize(l, member.isEmpty() ? QString() : member.first().value(QStringLiteral("ItemBarCode")).toString());
     ReportHandOver::show(ctx, std::move(l), member, ReportHandOver::ByLine::PrintedBy);
 }
 

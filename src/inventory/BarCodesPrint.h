@@ -32,6 +32,10 @@ ReportLayout layout();
 // its bars do not fit the width.
 bool drawBars(ReportBand& band, const QString& itemName, const QString& text, int left, int top, int width, int height);
 
+// The bars of the bar code's text; where they cannot be drawn, the text
+// (BarCodeText) shows instead.
+void initialize(ReportLayout& layout, const QString& barCode);
+
 // Initialises the layout (the bars of the first row's ItemBarCode), previews
 // it modally over the data in the hand-over member and empties the member
 // after.

@@ -53,10 +53,12 @@ ReportLayout layout()
     return l;
 }
 
+void initialize(ReportLayout& l, const LoginContext& ctx) { l.item(QStringLiteral("CurLbl")).text = ctx.CurrencySymbol; }
+
 void show(LoginContext& ctx, ReportData& member)
 {
     ReportLayout l = layout();
-    l.item(QStringLiteral("CurLbl")).text = ctx.CurrencySymbol;
+    initialize(l, ctx);
     ReportHandOver::show(ctx, std::move(l), member, ReportHandOver::ByLine::PrintedBy);
 }
 

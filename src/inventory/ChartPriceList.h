@@ -15,6 +15,10 @@ namespace ChartPriceList {
 // The layout as designed, before its initialisation.
 ReportLayout layout();
 
+// The currency captions; the company name and the "Printed By: " line come
+// through the hand-over.
+void initialize(ReportLayout& layout, const LoginContext& ctx);
+
 // Initialises the layout (company name, currency captions, "Printed By: "
 // line), previews it modally over the data in the hand-over member and
 // empties the member after.

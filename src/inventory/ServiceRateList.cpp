@@ -60,10 +60,15 @@ ReportLayout layout()
     return l;
 }
 
+void initialize(ReportLayout& l, const LoginContext& ctx)
+{
+    for (const QString& caption : {QStringLiteral("CurLbl"), QStringLiteral("CurLbl2")}) l.item(caption).text = ctx.CurrencySymbol;
+}
+
 void show(LoginContext& ctx, ReportData& member)
 {
     ReportLayout l = layout();
-    for (const QString& caption : {QStringLiteral("CurLbl"), QStringLiteral("CurLbl2")}) l.item(caption).text = ctx.CurrencySymbol;
+    initialize(l, ctx);
     ReportHandOver::show(ctx, std::move(l), member, ReportHandOver::ByLine::PrintedBy);
 }
 

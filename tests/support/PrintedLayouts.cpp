@@ -1,0 +1,515 @@
+// The catalogue of the layout dump: every printed layout of the program, each
+// built and filled the way its window (or print step) fills it before the
+// hand-over composes the pages, over the sample documents of the print tests.
+
+#include "accounts/AccList.h"
+#include "cashbank/PettyNote.h"
+#include "cashbank/ReceiptPaymentNote.h"
+#include "common/printing/TemplateReports.h"
+#include "common/printing/VoucherLayout.h"
+#include "common/printing/VoucherPrint.h"
+#include "data/Amount.h"
+#include "data/Codes.h"
+#include "inventory/BarCodeSheetA4.h"
+#include "inventory/BarCodesPrint.h"
+#include "inventory/BrandPriceList.h"
+#include "inventory/ChartOfInventoryList.h"
+#include "inventory/ChartPriceList.h"
+#include "inventory/InvBelowReorderRep.h"
+#include "inventory/ServiceRateList.h"
+#include "journal/AccLedger.h"
+#include "journal/AccLedgerMulti.h"
+#include "journal/JournalPrint.h"
+#include "pageengine/ReportTemplate.h"
+#include "production/JobCardRpt.h"
+#include "production/JobLedger.h"
+#include "production/ProductionNote.h"
+#include "purchases/PurchaseOrderPrints.h"
+#include "purchases/PurchasePrint.h"
+#include "reports/ActivityInvoice.h"
+#include "reports/ActivityParty.h"
+#include "reports/AnalysisLayout.h"
+#include "reports/ItemProfits.h"
+#include "reports/OrderTrackingLayout.h"
+#include "reports/SalePurch.h"
+#include "reports/SalePurchDetail.h"
+#include "reports/SalePurchItems.h"
+#include "reports/SalePurchParty.h"
+#include "reports/VoucherReportLayout.h"
+#include "sales/DispatchPrints.h"
+#include "sales/InvoiceReceiptRoll.h"
+#include "sales/InvoiceSnapshot.h"
+#include "sales/OrderPrints.h"
+#include "sales/SaleInvoicePrint.h"
+#include "sales/SaleReturnPrint.h"
+#include "sales/TillReceiptRoll.h"
+#include "statements/AgingReport.h"
+#include "statements/BalanceSheetQuery.h"
+#include "statements/BalancesLayout.h"
+#include "statements/IncomeStatementQuery.h"
+#include "statements/PartyBalances.h"
+#include "statements/StatementLayouts.h"
+#include "statements/TrialBalanceLayouts.h"
+#include "stock/StockBalancePrint.h"
+#include "stock/StockBinRpt.h"
+#include "stock/StockBinRptMulti.h"
+#include "stock/StockNote.h"
+#include "support/LayoutDump.h"
+#include "support/PartySnapshots.h"
+#include "support/PrintSnapshots.h"
+#include "years/OpeningAccounts.h"
+#include "years/OpeningStock.h"
+
+namespace layoutdump {
+
+namespace {
+
+using ByLine = ReportHandOver::ByLine;
+
+const QString MarchPeriod = QStringLiteral("For The Period From  March 01, 2026  To  March 31, 2026");
+
+// The layout codes of the login by which the document layouts pick their
+// heading: printed (1, and 1 to 4 for the invoice sheets) or left blank for
+// the company's own letterhead.
+struct Codes {
+    int quote = 1;
+    int order = 1;
+    int challan = 1;
+    int invoice = 1;
+};
+
+std::function<void(LoginContext&)> codes(const Codes& c)
+{
+    return [c](LoginContext& ctx) {
+        ctx.QuoteType = c.quote;
+        ctx.POType = c.order;
+        ctx.DCType = c.challan;
+        ctx.InvoiceType = c.invoice;
+    };
+}
+
+QString side(bool sale) { return sale ? QStringLiteral("sale") : QStringLiteral("purchase"); }
+
+void tradeReports(QList<Entry>& e)
+{
+    for (const bool sale : {true, false}) {
+        const SalePurch::Wording w{sale, sale ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report"), MarchPeriod};
+        e.append({QStringLiteral("SalePurch/") + side(sale), ByLine::PrintedBy, [w](const LoginContext& ctx) {
+                      ReportLayout l = SalePurch::layout();
+                      SalePurch::initialize(l, ctx, w);
+                      return l;
+                  }});
+        e.append({QStringLiteral("SalePurchDetail/") + side(sale), ByLine::PrintedBy, [w](const LoginContext& ctx) {
+                      ReportLayout l = SalePurchDetail::layout();
+                      SalePurchDetail::initialize(l, ctx, w);
+                      return l;
+                  }});
+        e.append({QStringLiteral("SalePurchParty/") + side(sale), ByLine::PrintedBy, [w](const LoginContext& ctx) {
+                      ReportLayout l = SalePurchParty::layout();
+                      SalePurchParty::initialize(l, ctx, w);
+                      return l;
+                  }});
+        e.append({QStringLiteral("SalePurchItems/") + side(sale), ByLine::PrintedBy, [w](const LoginContext& ctx) {
+                      ReportLayout l = SalePurchItems::layout();
+                      SalePurchItems::initialize(l, ctx, w);
+                      return l;
+                  }});
+        const ReportSide rs = sale ? ReportSide::sale() : ReportSide::purchase();
+        e.append({QStringLiteral("ActivityInvoice/") + side(sale), ByLine::PrintedBy, [rs](const LoginContext& ctx) {
+                      ReportLayout l = ActivityInvoice::layout(rs);
+                      ActivityInvoice::initialize(l, ctx, Day);
+                      return l;
+                  }});
+        e.append({QStringLiteral("ActivityParty/") + side(sale), ByLine::PrintedBy, [rs](const LoginContext& ctx) {
+                      ReportLayout l = ActivityParty::layout(rs);
+                      ActivityParty::initialize(l, ctx, Day);
+                      return l;
+                  }});
+        e.append({QStringLiteral("OrderTracking/") + side(sale), ByLine::PrintedBy, [rs](const LoginContext& ctx) {
+                      ReportLayout l = OrderTrackingLayout::layout(rs);
+                      OrderTrackingLayout::initialize(l, ctx);
+                      return l;
+                  }});
+        e.append({QStringLiteral("VoucherReport/") + side(sale), ByLine::PrintedBy, [rs](const LoginContext& ctx) {
+                      ReportLayout l = VoucherReportLayout::layout(rs);
+                      VoucherReportLayout::initialize(l, ctx, MarchPeriod);
+                      return l;
+                  }});
+    }
+    // The analysis in the wording of each of its windows: purchases, sales
+    // and services, for a period or the year.
+    for (const int wording : {1, 3, 5}) {
+        e.append({QStringLiteral("PurchSaleAnalysis/%1").arg(wording), ByLine::PrintedBy, [wording](const LoginContext& ctx) {
+                      ReportLayout l = AnalysisLayout::layout();
+                      AnalysisLayout::initialize(l, ctx,
+                                                 {wording, QStringLiteral("Blue Pen"), wording != 3, QDate(2026, 3, 1),
+                                                  QDate(2026, 3, 31), Day});
+                      return l;
+                  }});
+    }
+    e.append({QStringLiteral("ItemProfits"), ByLine::PrintedBy, [](const LoginContext& ctx) {
+                  ReportLayout l = ItemProfits::layout();
+                  ItemProfits::initialize(l, ctx, MarchPeriod);
+                  return l;
+              }});
+}
+
+void ledgers(QList<Entry>& e)
+{
+    for (const bool period : {false, true}) {
+        const QString which = period ? QStringLiteral("/period") : QStringLiteral("/year");
+        e.append({QStringLiteral("AccLedger") + which, ByLine::PrintedBy, [period](const LoginContext& ctx) {
+                      AccLedger::Snapshot s;
+                      s.code = QStringLiteral("12001001");
+                      s.name = QStringLiteral("Harbour Stores");
+                      s.period = period;
+                      s.from = Day.addDays(-30);
+                      s.to = Day;
+                      if (period) {
+                          s.OBLbl1 = QStringLiteral("Balance Brought Forward  ");
+                          s.OBLbl2 = QStringLiteral("750.00");
+                          s.OBLbl3 = QStringLiteral("Debit");
+                      }
+                      s.Balance = QStringLiteral("1,234.50");
+                      s.Status = QStringLiteral("Debit");
+                      ReportLayout l = AccLedger::layout();
+                      AccLedger::initialize(l, ctx, s, Day);
+                      return l;
+                  }});
+        e.append({QStringLiteral("AccLedgerMulti") + which, ByLine::PrintedBy, [period](const LoginContext& ctx) {
+                      ReportLayout l = AccLedgerMulti::layout();
+                      AccLedgerMulti::initialize(l, ctx, {period, Day.addDays(-30), Day, period}, Day);
+                      return l;
+                  }});
+        e.append({QStringLiteral("StockBinRpt") + which, ByLine::PrintedBy, [period](const LoginContext& ctx) {
+                      StockBinRpt::Snapshot s;
+                      s.code = QStringLiteral("PEN01");
+                      s.name = QStringLiteral("Blue Pen");
+                      s.period = period;
+                      s.from = Day.addDays(-30);
+                      s.to = Day;
+                      s.location = period;
+                      s.locationName = QStringLiteral("Main Store");
+                      if (period) {
+                          s.OBLbl1 = QStringLiteral("Balance Brought Forward  ");
+                          s.OBLbl2 = QStringLiteral("12.00");
+                      }
+                      s.Balance = QStringLiteral("(3.00)");
+                      ReportLayout l = StockBinRpt::layout();
+                      StockBinRpt::initialize(l, ctx, s, Day);
+                      return l;
+                  }});
+        e.append({QStringLiteral("StockBinRptMulti") + which, ByLine::PrintedBy, [period](const LoginContext& ctx) {
+                      ReportLayout l = StockBinRptMulti::layout();
+                      StockBinRptMulti::initialize(l, ctx, {period, Day.addDays(-30), Day, period}, Day);
+                      return l;
+                  }});
+    }
+    e.append({QStringLiteral("GJ"), ByLine::PrintedBy, [](const LoginContext& ctx) {
+                  ReportLayout l = JournalPrint::layout();
+                  JournalPrint::initialize(l, ctx, QDate(2026, 3, 1), Day);
+                  return l;
+              }});
+    e.append({QStringLiteral("JobLedger"), ByLine::PrintedBy, [](const LoginContext& ctx) {
+                  ReportLayout l = JobLedgerLayout::layout();
+                  JobLedgerLayout::initialize(l, ctx, QStringLiteral("7 - Office chairs"), QStringLiteral("(250.00)"));
+                  return l;
+              }});
+    e.append({QStringLiteral("JobCardRpt"), ByLine::PreparedBy, [](const LoginContext& ctx) {
+                  ReportLayout l = JobCardRpt::layout();
+                  JobCardRpt::initialize(l, ctx, QStringLiteral("Sam Reed"));
+                  return l;
+              }});
+}
+
+void statements(QList<Entry>& e)
+{
+    const struct {
+        const char* name;
+        ReportLayout (*layout)();
+    } trialBalances[] = {{"AccBalRpt", TrialBalanceLayouts::AccBalRpt},
+                         {"AccBalRpt2", TrialBalanceLayouts::AccBalRpt2},
+                         {"AccBalRptRange", TrialBalanceLayouts::AccBalRptRange},
+                         {"AccBalRptRange2", TrialBalanceLayouts::AccBalRptRange2}};
+    for (const auto& t : trialBalances) {
+        const auto make = t.layout;
+        e.append({QString::fromLatin1(t.name), ByLine::PrintedBy, [make](const LoginContext& ctx) {
+                      TrialBalanceLayouts::Heading h;
+                      h.from = QDate(2026, 3, 1);
+                      h.to = Day;
+                      h.OpenBalance = QStringLiteral("1500.00  Debit ");
+                      h.CloseBalance = QStringLiteral("12.00 Credit ");
+                      ReportLayout l = make();
+                      TrialBalanceLayouts::initialize(l, ctx, h);
+                      return l;
+                  }});
+    }
+    e.append({QStringLiteral("BalSheet"), ByLine::PrintedBy, [](const LoginContext& ctx) {
+                  ReportLayout l = StatementLayouts::BalSheet();
+                  StatementLayouts::initialize(l, ctx, BalanceSheetQuery::BalOnDate({true, Day}, Day));
+                  return l;
+              }});
+    e.append({QStringLiteral("IncStatement"), ByLine::PrintedBy, [](const LoginContext& ctx) {
+                  IncomeStatementQuery::Choice c;
+                  c.mode = IncomeStatementQuery::Mode::Period;
+                  c.DateFrom = QDate(2026, 1, 1);
+                  c.DateTo = Day;
+                  ReportLayout l = StatementLayouts::IncStatement();
+                  StatementLayouts::initialize(l, ctx, IncomeStatementQuery::PLSPeriod(c, Day));
+                  return l;
+              }});
+    const struct {
+        const char* name;
+        PartyBalances::Kind kind;
+    } balances[] = {{"AccBalRptCus", PartyBalances::Kind::Customers},
+                    {"AccBalRptSup", PartyBalances::Kind::Vendors},
+                    {"AccBalRptCash", PartyBalances::Kind::Cash}};
+    for (const auto& b : balances) {
+        const QString name = QString::fromLatin1(b.name);
+        const PartyBalances::Config c = PartyBalances::config(b.kind);
+        e.append({name, ByLine::PrintedBy, [name, c](const LoginContext& ctx) {
+                      ReportLayout l = BalancesLayout::layout({name, c.reportTitle, c.nameCaption, c.pageFooterHeight, c.reportFooterHeight});
+                      BalancesLayout::initialize(l, ctx, {QDate(2026, 3, 1), Day, QStringLiteral("1500.00  Debit "),
+                                                          QStringLiteral("12.00 Credit ")});
+                      return l;
+                  }});
+    }
+    for (const bool ten : {true, false}) {
+        for (const int wording : {AgingReport::Receivables, AgingReport::Payables}) {
+            const AgingReport::Buckets buckets = ten ? AgingReport::Buckets::Ten : AgingReport::Buckets::Thirty;
+            const QString which = wording == AgingReport::Receivables ? QStringLiteral("/receivables") : QStringLiteral("/payables");
+            e.append({AgingReport::name(buckets) + which, ByLine::PrintedBy, [buckets, wording](const LoginContext& ctx) {
+                          ReportLayout l = AgingReport::layout(buckets);
+                          AgingReport::initialize(l, ctx, wording,
+                                                  {QStringLiteral("1234.50"), QStringLiteral("0.00"), QStringLiteral("-20.00"),
+                                                   QStringLiteral("98765.43")});
+                          return l;
+                      }});
+        }
+    }
+}
+
+void stock(QList<Entry>& e)
+{
+    for (const bool values : {false, true}) {
+        for (const auto shape : {StockBalancePrint::Shape::Grouped, StockBalancePrint::Shape::Range}) {
+            // Values with a brand and a location, quantities without.
+            e.append({StockBalancePrint::layoutName(shape, values), ByLine::PrintedBy, [shape, values](const LoginContext& ctx) {
+                          StockBalancePrint::Headings h;
+                          h.from = QDate(2026, 3, 1);
+                          h.to = Day;
+                          h.brand = values;
+                          h.brandName = QStringLiteral("Acme");
+                          h.location = values;
+                          h.locationName = QStringLiteral("Main Store");
+                          ReportLayout l = StockBalancePrint::layout(shape, values);
+                          StockBalancePrint::initialize(l, ctx, h);
+                          return l;
+                      }});
+        }
+    }
+    const struct {
+        const char* name;
+        const StockNote::Kind& kind;
+        bool logo;
+    } notes[] = {{"StockNote/add", StockNote::addAdjustment(), false},
+                 {"StockNote/reduce", StockNote::reduceAdjustment(), false},
+                 {"StockNote/transfer", StockNote::transfer(), false},
+                 {"StockNote/transfer/logo", StockNote::transfer(), true}};
+    for (const auto& n : notes) {
+        const StockNote::Kind* kind = &n.kind;
+        e.append({QString::fromLatin1(n.name), ByLine::UserName,
+                  [kind](const LoginContext& ctx) { return StockNote::prepared(ctx, *kind, build::stockNote(*kind)); }, n.logo});
+    }
+    e.append({QStringLiteral("ProdAssembly"), ByLine::UserName,
+              [](const LoginContext& ctx) { return ProductionNote::prepared(ctx, build::productionRun()); }});
+}
+
+void inventory(QList<Entry>& e)
+{
+    // The charts and price lists fill nothing but the company name, the
+    // currency captions and the by-line.
+    e.append({QStringLiteral("AccList"), ByLine::PrintedBy, [](const LoginContext&) { return AccList::layout(); }});
+    e.append({QStringLiteral("ChartOfInventoryList"), ByLine::PrintedBy, [](const LoginContext&) { return ChartOfInventoryList::layout(); }});
+    e.append({QStringLiteral("ChartPriceList"), ByLine::PrintedBy, [](const LoginContext& ctx) {
+                  ReportLayout l = ChartPriceList::layout();
+                  ChartPriceList::initialize(l, ctx);
+                  return l;
+              }});
+    e.append({QStringLiteral("BrandPriceList"), ByLine::PrintedBy, [](const LoginContext& ctx) {
+                  ReportLayout l = BrandPriceList::layout();
+                  BrandPriceList::initialize(l, ctx);
+                  return l;
+              }});
+    e.append({QStringLiteral("ServiceRateList"), ByLine::PrintedBy, [](const LoginContext& ctx) {
+                  ReportLayout l = ServiceRateList::layout();
+                  ServiceRateList::initialize(l, ctx);
+                  return l;
+              }});
+    e.append({QStringLiteral("InvBelowReorderRep"), ByLine::PrintedBy, [](const LoginContext&) { return InvBelowReorderRep::layout(); }});
+    // A bar code the labels can draw, and one they print as text (Code 39
+    // has no '_').
+    for (const bool drawn : {true, false}) {
+        const QString code = drawn ? QStringLiteral("*PEN-01*") : QStringLiteral("*PEN_01*");
+        const QString which = drawn ? QStringLiteral("/bars") : QStringLiteral("/text");
+        e.append({QStringLiteral("BarCodesPrint") + which, ByLine::PrintedBy, [code](const LoginContext&) {
+                      ReportLayout l = BarCodesPrint::layout();
+                      BarCodesPrint::initialize(l, code);
+                      return l;
+                  }});
+        e.append({QStringLiteral("BarCodesPrint2") + which, ByLine::PrintedBy, [code](const LoginContext&) {
+                      ReportLayout l = BarCodeSheetA4::layout();
+                      BarCodeSheetA4::initialize(l, code);
+                      return l;
+                  }});
+    }
+    e.append({QStringLiteral("AccOB"), ByLine::PrintedBy, [](const LoginContext& ctx) { return OpeningAccounts::layout(ctx); }});
+    e.append({QStringLiteral("InvOB"), ByLine::PrintedBy,
+              [](const LoginContext& ctx) { return OpeningStock::layout(ctx, QStringLiteral("Main Store")); }});
+}
+
+void moneyNotes(QList<Entry>& e)
+{
+    for (const int type : {TranBankReceipt, TranBankPayment}) {
+        for (const bool deductions : {false, true}) {
+            e.append({QStringLiteral("RecPay/%1/%2").arg(type).arg(deductions), ByLine::UserName, [type, deductions](const LoginContext& ctx) {
+                          ReportRow note;
+                          const Amount some = deductions ? Amount::fromUnits(50000) : Amount();
+                          note.set(QStringLiteral("received"), QVariant::fromValue(Amount::fromUnits(1000000)))
+                              .set(QStringLiteral("carriage"), QVariant::fromValue(some))
+                              .set(QStringLiteral("additionaltax"), QVariant::fromValue(some))
+                              .set(QStringLiteral("discount"), QVariant::fromValue(Amount()))
+                              .set(QStringLiteral("tramount"), QVariant::fromValue(deductions ? Amount::fromUnits(1100000)
+                                                                                             : Amount::fromUnits(1000000)));
+                          ReportLayout l = ReceiptPaymentNote::layout();
+                          ReceiptPaymentNote::initialize(l, ctx, type, note);
+                          return l;
+                      }});
+        }
+        e.append({QStringLiteral("RecPayPetty/%1").arg(type), ByLine::UserName, [type](const LoginContext& ctx) {
+                      ReportLayout l = PettyNote::layout();
+                      PettyNote::initialize(l, ctx, type);
+                      return l;
+                  }});
+    }
+    // Every document type's voucher, on the layout of its type.
+    for (const int type : AllTranTypes) {
+        const QString name = VoucherPrint::layoutFor(type);
+        if (VoucherLayout::title(name, type).isEmpty()) continue;
+        e.append({QStringLiteral("%1/%2").arg(name).arg(type), ByLine::UserName,
+                  [type](const LoginContext& ctx) { return VoucherPrint::prepared(ctx, type); }});
+    }
+}
+
+void partyDocuments(QList<Entry>& e)
+{
+    // Each with the company heading (code 1) and, where the layout has one,
+    // on the company's letterhead.
+    const auto document = [&e](const QString& name, int type, std::optional<Codes> letterhead,
+                               ReportLayout (*prepared)(const LoginContext&, const PartyDocumentSnapshot&)) {
+        const auto build = [type, prepared](const LoginContext& ctx) { return prepared(ctx, build::partySnapshot(type)); };
+        e.append({name, ByLine::PreparedBy, build});
+        if (letterhead) e.append({name + QStringLiteral("/letterhead"), ByLine::PreparedBy, build, false, codes(*letterhead)});
+    };
+    document(QStringLiteral("Quotation"), TranQuotation, Codes{11, 1, 1, 1}, Quotation::prepared);
+    document(QStringLiteral("SaleOrder"), TranSaleOrder, std::nullopt, SaleOrder::prepared);
+    document(QStringLiteral("DeliveryChallan"), TranDeliveryChallan, Codes{1, 1, 2, 1}, DeliveryChallan::prepared);
+    document(QStringLiteral("OGP"), TranOutwardGatePass, std::nullopt, OGP::prepared);
+    document(QStringLiteral("PurchaseOrder"), TranPurchaseOrder, Codes{1, 2, 1, 1}, PurchaseOrder::prepared);
+    document(QStringLiteral("IGP"), TranInwardGatePass, std::nullopt, IGP::prepared);
+    e.append({QStringLiteral("Quotation/logo"), ByLine::PreparedBy,
+              [](const LoginContext& ctx) { return Quotation::prepared(ctx, build::partySnapshot(TranQuotation)); }, true});
+}
+
+// A saved sale invoice for the receipt rolls: with or without a discount
+// and VAT, paid in cash or by card.
+InvoiceSnapshot rollInvoice(bool discountAndVat, bool card)
+{
+    InvoiceSnapshot i;
+    i.tranNo = 78;
+    i.docNo = QStringLiteral("13");
+    i.date = Day;
+    i.payMode = card ? SaleInvoice::PayModeCreditCard : SaleInvoice::PayModeCash;
+    i.partyName = QStringLiteral("Walk-in Customer");
+    i.GrTot = QStringLiteral("1,000.00");
+    i.Disc = discountAndVat ? QStringLiteral("20.00") : QStringLiteral("0.00");
+    i.Discount = discountAndVat ? QStringLiteral("5.00") : QStringLiteral("0.00");
+    i.GTotal = discountAndVat ? QStringLiteral("975.00") : QStringLiteral("1,000.00");
+    i.Carriage = discountAndVat ? QStringLiteral("48.75") : QStringLiteral("0.00");
+    i.NetTotal = discountAndVat ? QStringLiteral("1,023.75") : QStringLiteral("1,000.00");
+    i.Received = QStringLiteral("1,100.00");
+    i.Balance = discountAndVat ? QStringLiteral("76.25") : QStringLiteral("100.00");
+    i.AmtWords = QStringLiteral("Dirham One Thousand only.");
+    return i;
+}
+
+void tradeDocuments(QList<Entry>& e)
+{
+    using DocumentPrintDispatch::InvoicePrint;
+    // The four sheet layouts of the sale invoice under their code, and the
+    // same on the company's letterhead (the code plus 10).
+    const struct {
+        const char* name;
+        InvoicePrint layout;
+        int code;
+    } invoices[] = {{"Invoice", InvoicePrint::Invoice, 1},
+                    {"Invoice0", InvoicePrint::InvoiceA4NoDiscounts, 2},
+                    {"Invoice01", InvoicePrint::InvoiceHalfSheetLandscape, 3},
+                    {"Invoice02", InvoicePrint::InvoiceHalfSheetPortrait, 4}};
+    for (const auto& i : invoices) {
+        const InvoicePrint layout = i.layout;
+        const auto build = [layout](const LoginContext& ctx) { return SaleInvoicePrint::prepared(layout, ctx, build::invoiceSnapshot()); };
+        e.append({QString::fromLatin1(i.name), ByLine::PreparedBy, build, false, codes({1, 1, 1, i.code})});
+        e.append({QString::fromLatin1(i.name) + QStringLiteral("/letterhead"), ByLine::PreparedBy, build, false,
+                  codes({1, 1, 1, i.code + 10})});
+    }
+    e.append({QStringLiteral("Invoice/logo"), ByLine::PreparedBy,
+              [](const LoginContext& ctx) { return SaleInvoicePrint::prepared(InvoicePrint::Invoice, ctx, build::invoiceSnapshot()); }, true});
+    e.append({QStringLiteral("Invoice/cancelled"), ByLine::PreparedBy, [](const LoginContext& ctx) {
+                  InvoiceSnapshot cancelled = build::invoiceSnapshot();
+                  cancelled.cancelled = true;
+                  return SaleInvoicePrint::prepared(InvoicePrint::Invoice, ctx, cancelled);
+              }});
+    for (const bool discountAndVat : {false, true}) {
+        for (const bool card : {false, true}) {
+            const QString which = QStringLiteral("/%1/%2").arg(discountAndVat).arg(card);
+            e.append({QStringLiteral("InvoiceReceiptRoll") + which, ByLine::PreparedBy, [discountAndVat, card](const LoginContext& ctx) {
+                          return InvoiceReceiptRoll::prepared(ctx, rollInvoice(discountAndVat, card));
+                      }});
+            e.append({QStringLiteral("TillReceiptRoll") + which, ByLine::PreparedBy, [discountAndVat, card](const LoginContext& ctx) {
+                          return TillReceiptRoll::prepared(ctx, rollInvoice(discountAndVat, card));
+                      }});
+        }
+    }
+    e.append({QStringLiteral("SReturn"), ByLine::PreparedBy,
+              [](const LoginContext& ctx) { return SaleReturnPrint::prepared(ctx, build::saleReturnDocument()); }});
+    e.append({QStringLiteral("PurchaseBill"), ByLine::PreparedBy,
+              [](const LoginContext& ctx) { return PurchasePrint::prepared(ctx, build::purchaseDocument(true)); }});
+    e.append({QStringLiteral("PurchaseBill/logo"), ByLine::PreparedBy,
+              [](const LoginContext& ctx) { return PurchasePrint::prepared(ctx, build::purchaseDocument(true)); }, true});
+    e.append({QStringLiteral("PReturn"), ByLine::PreparedBy,
+              [](const LoginContext& ctx) { return PurchasePrint::prepared(ctx, build::purchaseDocument(false)); }});
+    // The fixed invoice template the program ships, as designed (a template
+    // report composes its pages without the hand-over).
+    e.append({QStringLiteral("rptInvoice7"), std::nullopt, [](const LoginContext&) {
+                  return ReportTemplate::parse(TemplateReports::fixedInvoiceTemplate(), TemplateReports::FixedInvoiceFile).layout;
+              }});
+}
+
+} // namespace
+
+QList<Entry> entries()
+{
+    QList<Entry> e;
+    tradeReports(e);
+    ledgers(e);
+    statements(e);
+    stock(e);
+    inventory(e);
+    moneyNotes(e);
+    partyDocuments(e);
+    tradeDocuments(e);
+    return e;
+}
+
+} // namespace layoutdump
