@@ -2,6 +2,7 @@
 
 #include "data/Amount.h"
 #include "data/DbError.h"
+#include "data/MasterReferences.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 
@@ -133,6 +134,13 @@ void bindEntry(Sql& q, const AccountEntry& entry)
     for (const QString& column : PartyColumns) q.bind(u':' + column, party.value(column));
 }
 
+// The account manager the account names is on record (another program may
+// have deleted the employee since the window listed it).
+void requireMasters(const QSqlDatabase& db, qint64 accCode, const AccountEntry& entry)
+{
+    MasterReferences::requireInRow(db, QStringLiteral("AccLevel3"), QStringLiteral("AccCode"), accCode, entry.name);
+}
+
 } // namespace
 
 std::optional<qint64> addAccount(const QSqlDatabase& db, const AccountEntry& entry)
@@ -148,6 +156,7 @@ std::optional<qint64> addAccount(const QSqlDatabase& db, const AccountEntry& ent
     q.bind(QStringLiteral(":AccCode"), *code);
     bindEntry(q, entry);
     q.exec();
+    requireMasters(db, *code, entry);
     t.commit();
     return code;
 }
@@ -168,6 +177,7 @@ bool updateAccount(const QSqlDatabase& db, qint64 accCode, const AccountEntry& e
     bindEntry(q, entry);
     q.exec();
     requireRow(q, QStringLiteral("The account %1").arg(accCode));
+    requireMasters(db, accCode, entry);
     t.commit();
     return true;
 }

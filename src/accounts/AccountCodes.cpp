@@ -1,6 +1,7 @@
 #include "accounts/AccountCodes.h"
 
 #include "data/Codes.h"
+#include "data/MasterReferences.h"
 #include "data/Sql.h"
 
 namespace AccountCodes {
@@ -128,7 +129,14 @@ DeleteBlock accountDeleteBlock(const QSqlDatabase& db, qint64 accCode)
     d.bind(QStringLiteral(":v"), accCode);
     if (d.scalar().toLongLong() != 0) return DeleteBlock::DefaultAccount;
     if (exists(db, QStringLiteral("SELECT 1 FROM SubTransactions WHERE AccCode = :v LIMIT 1"), accCode)) return DeleteBlock::LedgerLines;
+    if (accountUse(db, accCode)) return DeleteBlock::NamedElsewhere;
     return DeleteBlock::None;
+}
+
+std::optional<QString> accountUse(const QSqlDatabase& db, qint64 accCode)
+{
+    // The double-entry lines are tested first, in the chart's own words.
+    return MasterReferences::firstUse(db, MasterReferences::Master::Account, accCode, {QStringLiteral("SubTransactions")});
 }
 
 } // namespace AccountCodes

@@ -50,11 +50,15 @@ enum class DeleteBlock {
     HasAccounts,    // a sub-type with accounts
     DefaultAccount, // an account delivered with the company (Default = Yes)
     LedgerLines,    // an account on double-entry lines (any year, cancelled documents too)
+    NamedElsewhere, // named by another row: a document's header or open item, a job (accountUse says which)
 };
 
 // The tests in the order the chart applies them. Throws DbError.
 DeleteBlock mainTypeDeleteBlock(const QSqlDatabase& db, qint64 typeId);
 DeleteBlock subTypeDeleteBlock(const QSqlDatabase& db, qint64 level2Id);
 DeleteBlock accountDeleteBlock(const QSqlDatabase& db, qint64 accCode);
+// The row other than a double-entry line that names the account, as a
+// refusal names it ("Outward Gate Pass No. 3"); none when there is none.
+std::optional<QString> accountUse(const QSqlDatabase& db, qint64 accCode);
 
 } // namespace AccountCodes

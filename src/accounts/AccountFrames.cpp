@@ -2,6 +2,7 @@
 
 #include "common/session/LoginContext.h"
 #include "common/controls/MasterDataFrame.h"
+#include "data/MasterReferences.h"
 
 namespace AccountFrames {
 
@@ -14,6 +15,19 @@ const QString AccName = QStringLiteral("AccName");
 
 using MasterData::codeOf;
 using MasterData::textOf;
+
+// The refusal of an account's delete: the row that names the account when
+// one does (a document's header or open item, a job), else the window's
+// own words for the block.
+std::optional<Refusal> accountDeleteRefusal(LoginContext& ctx, const AccountTexts& texts, bool hasRows,
+                                            AccountCodes::DeleteBlock block, const MasterRow& row)
+{
+    if (block == AccountCodes::DeleteBlock::NamedElsewhere) {
+        const std::optional<QString> use = AccountCodes::accountUse(ctx.ZELKconn, codeOf(row, AccCode));
+        return Refusal{MasterData::CannotDelete, MasterReferences::inUseText(textOf(row, AccName), use.value_or(QString())), QString()};
+    }
+    return texts.remove(hasRows, block, textOf(row, AccName));
+}
 
 } // namespace
 
@@ -75,13 +89,13 @@ void setUpAccounts(MasterDataFrame* f, LoginContext& ctx, std::function<qint64()
         row.insert(AccCode, *code);
         return std::nullopt;
     };
-    f->checkDelete = [&ctx, f, remove = texts.remove](const MasterRow& row) {
+    f->checkDelete = [&ctx, f, texts](const MasterRow& row) {
         const auto block = f->hasRows() ? AccountCodes::accountDeleteBlock(ctx.ZELKconn, codeOf(row, AccCode)) : AccountCodes::DeleteBlock::None;
-        return remove(f->hasRows(), block, textOf(row, AccName));
+        return accountDeleteRefusal(ctx, texts, f->hasRows(), block, row);
     };
     f->deleteQuestion = [question = texts.question](const MasterRow& row) { return question(textOf(row, AccName)); };
-    f->removeRow = [&ctx, remove = texts.remove](const MasterRow& row) {
-        return remove(true, AccountChartStore::deleteAccount(ctx.ZELKconn, codeOf(row, AccCode)), textOf(row, AccName));
+    f->removeRow = [&ctx, texts](const MasterRow& row) {
+        return accountDeleteRefusal(ctx, texts, true, AccountChartStore::deleteAccount(ctx.ZELKconn, codeOf(row, AccCode)), row);
     };
 }
 

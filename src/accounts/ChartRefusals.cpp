@@ -29,6 +29,7 @@ Refusal blocked(AccountCodes::DeleteBlock block, const QString& accName)
     case DeleteBlock::DefaultAccount:
         return cannotDelete(QStringLiteral("This is a default account. You cannot delete it."));
     case DeleteBlock::LedgerLines:
+    case DeleteBlock::NamedElsewhere: // the account frames name the row themselves
     case DeleteBlock::None:
         break;
     }

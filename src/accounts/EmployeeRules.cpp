@@ -23,6 +23,8 @@ std::optional<Refusal> remove(EmployeeStore::DeleteBlock block)
         return cannotDelete(QStringLiteral("There have been customers linked with the selected employee."));
     case DeleteBlock::Jobs:
         return cannotDelete(QStringLiteral("There have been jobs linked with the selected employee."));
+    case DeleteBlock::OtherRows:
+        return cannotDelete(QStringLiteral("There have been records linked with the selected employee."));
     case DeleteBlock::None:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "accounts/RowChecks.h"
 #include "data/Dates.h"
+#include "data/MasterReferences.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 
@@ -84,6 +85,7 @@ DeleteBlock deleteBlock(const QSqlDatabase& db, qint64 empId)
     if (RowChecks::exists(db, QStringLiteral("SELECT 1 FROM Transactions WHERE EmpID = :k LIMIT 1"), empId)) return DeleteBlock::Documents;
     if (RowChecks::exists(db, QStringLiteral("SELECT 1 FROM AccLevel3 WHERE EmpID = :k LIMIT 1"), empId)) return DeleteBlock::Customers;
     if (RowChecks::exists(db, QStringLiteral("SELECT 1 FROM Jobs WHERE InchargeID = :k LIMIT 1"), empId)) return DeleteBlock::Jobs;
+    if (MasterReferences::firstUse(db, MasterReferences::Master::Employee, empId)) return DeleteBlock::OtherRows;
     return DeleteBlock::None;
 }
 

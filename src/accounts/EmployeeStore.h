@@ -36,6 +36,7 @@ enum class DeleteBlock {
     Documents,    // named on a document of any year, cancelled ones too
     Customers,    // a customer's account manager
     Jobs,         // in charge of a job
+    OtherRows,    // named by any other row that names employees (MasterReferences)
 };
 
 DeleteBlock deleteBlock(const QSqlDatabase& db, qint64 empId);

@@ -387,6 +387,14 @@ bool hasTable(const QSqlDatabase& db, const QString& name)
     return q.scalar().toInt() > 0;
 }
 
+bool hasColumn(const QSqlDatabase& db, const QString& table, const QString& column)
+{
+    // The table name comes from this file, never from input.
+    Sql q(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('%1') WHERE name = :c").arg(table));
+    q.bind(QStringLiteral(":c"), column);
+    return q.scalar().toInt() > 0;
+}
+
 } // namespace
 
 namespace Schema {
@@ -462,6 +470,19 @@ void createOrUpgrade(const QSqlDatabase& db)
                                   QString::fromLatin1(event), newNumber));
         }
         v = 7;
+    }
+    if (v == 7) {
+        // Every document carries a version that any change of its header
+        // raises (the trigger), and that the document store raises when it
+        // rewrites the document's lines alone: a save, delete or cancel from
+        // a window compares it with the version the window read, so that
+        // one login never overwrites what another changed meanwhile.
+        if (!hasColumn(db, QStringLiteral("Transactions"), QStringLiteral("Version")))
+            Sql::run(db, QStringLiteral("ALTER TABLE Transactions ADD COLUMN Version INTEGER NOT NULL DEFAULT 0"));
+        Sql::run(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS TransactionsVersion AFTER UPDATE ON Transactions "
+                                    "WHEN NEW.Version = OLD.Version BEGIN "
+                                    "UPDATE Transactions SET Version = OLD.Version + 1 WHERE TranNo = NEW.TranNo; END"));
+        v = 8;
     }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.

@@ -11,7 +11,8 @@ namespace Schema {
 // 5: StockFlowItemLines, the covering index of an item's stock quantities.
 // 6: the running totals' guards.
 // 7: suppliers' invoice numbers of open items kept trimmed.
-constexpr int CurrentVersion = 7;
+// 8: Transactions.Version, raised by every change of a document.
+constexpr int CurrentVersion = 8;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

@@ -1,5 +1,6 @@
 #include "inventory/InventoryRefusals.h"
 
+#include "data/MasterReferences.h"
 #include "inventory/InventoryCodes.h"
 #include "inventory/ItemPrices.h"
 
@@ -24,6 +25,16 @@ bool taken(const FrameState& f, const QString& code, const std::function<bool()>
 {
     if (!f.adding && InventoryCodes::sameCode(code, f.storedCode)) return false;
     return exists();
+}
+
+// An item named by a row other than a stock line (the product of a bill of
+// materials): refused, naming that row.
+std::optional<Refusal> namedElsewhere(const QSqlDatabase& db, const QString& itemCode, const QString& itemName)
+{
+    const std::optional<QString> use =
+        MasterReferences::firstUse(db, MasterReferences::Master::Item, itemCode, {QStringLiteral("StockFlow")});
+    if (!use) return std::nullopt;
+    return cannotDelete(MasterReferences::inUseText(itemName, *use));
 }
 
 } // namespace
@@ -102,7 +113,7 @@ std::optional<Refusal> itemDelete(const QSqlDatabase& db, const QString& itemCod
     if (InventoryCodes::hasStockLines(db, itemCode)) {
         return cannotDelete(QStringLiteral("There have been ledger entries recorded for the selected item, ") + itemName + u'.');
     }
-    return std::nullopt;
+    return namedElsewhere(db, itemCode, itemName);
 }
 
 QString categoryQuestion() { return QStringLiteral("Are you sure, you want to delete this selected category?"); }
@@ -157,7 +168,7 @@ std::optional<Refusal> serviceDelete(const QSqlDatabase& db, int serviceCount, c
     if (!itemCode.isEmpty() && InventoryCodes::hasStockLines(db, itemCode)) {
         return cannotDelete(QStringLiteral("There have been ledger entries recorded for the selected service, ") + itemName + u'.');
     }
-    return std::nullopt;
+    return itemCode.isEmpty() ? std::nullopt : namedElsewhere(db, itemCode, itemName);
 }
 
 QString serviceQuestion(const QString& itemName)

@@ -1,5 +1,6 @@
 #include "inventory/InventoryStore.h"
 
+#include "data/MasterReferences.h"
 #include "data/Sql.h"
 #include "inventory/InventoryCodes.h"
 #include "inventory/ItemPrices.h"
@@ -152,9 +153,9 @@ void saveItem(const QSqlDatabase& db, const QString& storedCode, const ItemEntry
         .bind(QStringLiteral(":sub"), e.subCatId);
     if (!adding) q.bind(QStringLiteral(":old"), storedCode);
     q.exec();
-    if (!adding && storedCode != e.code) {
-        run(db, QStringLiteral("UPDATE StockFlow SET ItemCode = :c WHERE ItemCode = :old COLLATE NOCASE"), {{":c", e.code}, {":old", storedCode}});
-    }
+    // Every row that names the item (its stock lines, the bills of
+    // materials it is the product of) follows a changed code.
+    if (!adding && storedCode != e.code) MasterReferences::moveKey(db, MasterReferences::Master::Item, storedCode, e.code);
 }
 
 void deleteItem(const QSqlDatabase& db, const QString& code)

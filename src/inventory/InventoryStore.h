@@ -70,7 +70,8 @@ ItemEntry serviceEntry(const QString& code, const QString& name, const QString& 
                        bool inactive, const QString& subCatId);
 
 // Writes an item or service; storedCode is empty for a new one. A changed
-// code is carried to the item's stock lines, so its history stays with it.
+// code is carried to every row that names the item (MasterReferences), so
+// its history and its bills of materials stay with it.
 void saveItem(const QSqlDatabase& db, const QString& storedCode, const ItemEntry& entry);
 void deleteItem(const QSqlDatabase& db, const QString& code);
 

@@ -2,6 +2,7 @@
 
 #include "common/documents/DocumentChecks.h"
 #include "data/Dates.h"
+#include "data/MasterReferences.h"
 #include "data/Sql.h"
 
 namespace JobStore {
@@ -44,6 +45,14 @@ void bindColumns(Sql& q, const JobInput& job)
         .bind(QStringLiteral(":remarks"), job.remarks);
 }
 
+// The customer and the in-charge of the job as written are on record
+// (another program may have deleted one since the window listed it).
+void requireMasters(const QSqlDatabase& db, qint64 jobId, const JobInput& job)
+{
+    MasterReferences::requireInRow(db, QStringLiteral("Jobs"), QStringLiteral("JobID"), jobId,
+                                   QStringLiteral("Job No. ") + jobNumber(job.jobNo));
+}
+
 } // namespace
 
 std::optional<Refusal> check(const JobInput& job)
@@ -68,7 +77,9 @@ qint64 add(const QSqlDatabase& db, const JobInput& job)
                              ":contact, :cost, :value, :incharge, :completion, :status, :ref, :remarks)"));
     bindColumns(q, job);
     q.exec();
-    return q.lastInsertId();
+    const qint64 jobId = q.lastInsertId();
+    requireMasters(db, jobId, job);
+    return jobId;
 }
 
 void update(const QSqlDatabase& db, qint64 jobId, const JobInput& job)
@@ -80,6 +91,7 @@ void update(const QSqlDatabase& db, qint64 jobId, const JobInput& job)
                              "Remarks = :remarks WHERE JobID = :id"));
     bindColumns(q, job);
     q.bind(QStringLiteral(":id"), jobId).exec();
+    requireMasters(db, jobId, job);
 }
 
 QString amountShown(const QVariant& stored) { return Amount::fromVariant(stored).format(u"#,##0.00"); }

@@ -45,6 +45,9 @@ QDate OpenItemModel::parseDate(const QString& text)
 
 void OpenItemModel::read(const QSqlDatabase& db, qint64 tranNo, qint64 party)
 {
+    // The stamp first: a save by another login between the two reads makes
+    // this one's save refused rather than lost.
+    m_read = DocumentStore::linesStamp(db, tranNo, LineScope::openItemsOf(m_side.table, party));
     // The table comes from the side, never from input.
     Sql q(db, QStringLiteral("SELECT * FROM %1 WHERE TranNo = :tran AND PartyCode = :party ORDER BY Serial")
                   .arg(LineScope{m_side.table}.tableName()));
@@ -108,7 +111,7 @@ QList<RowValues> OpenItemModel::rows(int fyid) const
 
 void OpenItemModel::save(const QSqlDatabase& db, int fyid, qint64 tranNo, qint64 party) const
 {
-    DocumentStore(db, OpeningHeader::kind(), fyid).saveLines(tranNo, LineScope::openItemsOf(m_side.table, party), rows(fyid));
+    DocumentStore(db, OpeningHeader::kind(), fyid).saveLines(tranNo, LineScope::openItemsOf(m_side.table, party), rows(fyid), m_read);
 }
 
 OpenItemModel::EditDecision OpenItemModel::beforeEdit(int row, int column) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/documents/EditableLineModel.h"
 #include "common/documents/RowValues.h"
 #include "years/OpenItemSide.h"
@@ -43,6 +45,7 @@ public:
     QList<RowValues> rows(int fyid) const;
     // Writes the party's rows under the header in one transaction: rows
     // without a number or a date are dropped, a stored one of them deleted.
+    // Refused when another login changed the party's rows since read().
     // Throws DbError.
     void save(const QSqlDatabase& db, int fyid, qint64 tranNo, qint64 party) const;
 
@@ -69,5 +72,7 @@ private:
     void pad();
 
     const OpenItemSide& m_side;
+    // The stamp of the party's open items as read (DocumentStore::linesStamp).
+    std::optional<QByteArray> m_read;
     QList<OpenItemLine> m_lines;
 };

@@ -84,10 +84,12 @@ QList<RowValues> rows(const QList<PettyLine>& lines)
     return out;
 }
 
-void save(const QSqlDatabase& db, int fyid, qint64 tranNo, const QList<PettyLine>& lines)
+void save(const QSqlDatabase& db, int fyid, qint64 tranNo, const QList<PettyLine>& lines, const std::optional<QByteArray>& asRead)
 {
-    DocumentStore(db, OpeningHeader::kind(), fyid).saveLines(tranNo, LineScope::ledger(), rows(lines));
+    DocumentStore(db, OpeningHeader::kind(), fyid).saveLines(tranNo, LineScope::ledger(), rows(lines), asRead);
 }
+
+QByteArray stamp(const QSqlDatabase& db, qint64 tranNo) { return DocumentStore::linesStamp(db, tranNo, LineScope::ledger()); }
 
 ReportData printData(const QSqlDatabase& db, int fyid, qint64 tranNo)
 {

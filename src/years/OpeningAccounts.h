@@ -5,7 +5,10 @@
 #include "pageengine/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
+
+#include <optional>
 
 class LoginContext;
 
@@ -34,7 +37,11 @@ QList<RowValues> rows(const QList<PettyLine>& lines);
 // updated in place, new ones added, stored lines left out deleted; the
 // header itself untouched. Throws DbError, the store's "no longer in the
 // company database" one when the header is gone.
-void save(const QSqlDatabase& db, int fyid, qint64 tranNo, const QList<PettyLine>& lines);
+void save(const QSqlDatabase& db, int fyid, qint64 tranNo, const QList<PettyLine>& lines,
+          const std::optional<QByteArray>& asRead = std::nullopt);
+// The stamp of the accounts' lines as they are read (DocumentStore::linesStamp):
+// a save given it is refused when another login changed them since.
+QByteArray stamp(const QSqlDatabase& db, qint64 tranNo);
 
 // The print's data: one row per account type with opening lines in the
 // year's type-11 documents, its sub-types as children and their lines of

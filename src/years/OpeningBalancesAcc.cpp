@@ -252,6 +252,7 @@ void OpeningBalancesAcc::readLines()
         m_tranNo = OpeningHeader::find(m_ctx.ZELKconn, m_ctx.FYID);
         TranNo->setText(m_tranNo ? QString::number(*m_tranNo) : QString());
         if (!m_tranNo) throw DocumentStore::goneError();
+        m_read = OpeningAccounts::stamp(m_ctx.ZELKconn, *m_tranNo);
         lines = OpeningAccounts::lines(m_ctx.ZELKconn, *m_tranNo);
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
@@ -273,8 +274,10 @@ bool OpeningBalancesAcc::SaveOpeningBalances(bool buttonsBack)
     setSaveCommandsEnabled(false);
     try {
         if (!m_tranNo) throw DocumentStore::goneError();
-        OpeningAccounts::save(m_ctx.ZELKconn, m_ctx.FYID, *m_tranNo, Grid->lines()->lines());
+        // Refused when another login changed the lines since they were read.
+        OpeningAccounts::save(m_ctx.ZELKconn, m_ctx.FYID, *m_tranNo, Grid->lines()->lines(), m_read);
         // Read back, so that every stored line carries its key.
+        m_read = OpeningAccounts::stamp(m_ctx.ZELKconn, *m_tranNo);
         showLines(OpeningAccounts::lines(m_ctx.ZELKconn, *m_tranNo));
     } catch (const DbError& e) {
         // Nothing was stored: the lines stay as edited.

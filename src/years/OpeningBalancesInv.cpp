@@ -196,7 +196,11 @@ void OpeningBalancesInv::readLines()
         m_tranNo = OpeningHeader::find(m_ctx.ZELKconn, m_ctx.FYID);
         TranNo->setText(m_tranNo ? QString::number(*m_tranNo) : QString());
         if (!m_tranNo) throw DocumentStore::goneError();
-        if (m_location != 0) lines = OpeningStock::lines(m_ctx.ZELKconn, *m_tranNo, m_location);
+        m_read.reset();
+        if (m_location != 0) {
+            m_read = OpeningStock::stamp(m_ctx.ZELKconn, *m_tranNo, m_location);
+            lines = OpeningStock::lines(m_ctx.ZELKconn, *m_tranNo, m_location);
+        }
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
     }
@@ -232,8 +236,10 @@ bool OpeningBalancesInv::saveOpeningStock()
     setCommandsEnabled(false);
     try {
         if (!m_tranNo) throw DocumentStore::goneError();
-        OpeningStock::save(m_ctx.ZELKconn, m_ctx.FYID, *m_tranNo, m_location, Grid->lines()->lines());
+        // Refused when another login changed the lines since they were read.
+        OpeningStock::save(m_ctx.ZELKconn, m_ctx.FYID, *m_tranNo, m_location, Grid->lines()->lines(), m_read);
         // Read back, so that every stored line carries its key and number.
+        m_read = OpeningStock::stamp(m_ctx.ZELKconn, *m_tranNo, m_location);
         showLines(OpeningStock::lines(m_ctx.ZELKconn, *m_tranNo, m_location));
         return true;
     } catch (const DbError& e) {

@@ -89,6 +89,9 @@ private:
 
     LoginContext& m_ctx;
     std::optional<qint64> m_tranNo;
+    // The stamp of the lines as read: a save refused when another login
+    // changed them since.
+    std::optional<QByteArray> m_read;
     qint64 m_location = 0;
     bool m_filling = false;
 };

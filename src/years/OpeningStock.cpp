@@ -78,7 +78,13 @@ QList<RowValues> rows(const QList<ItemLine>& lines)
     return out;
 }
 
-void save(const QSqlDatabase& db, int fyid, qint64 tranNo, qint64 location, const QList<ItemLine>& lines)
+QByteArray stamp(const QSqlDatabase& db, qint64 tranNo, qint64 location)
+{
+    return DocumentStore::linesStamp(db, tranNo, LineScope::stockAt(location));
+}
+
+void save(const QSqlDatabase& db, int fyid, qint64 tranNo, qint64 location, const QList<ItemLine>& lines,
+          const std::optional<QByteArray>& asRead)
 {
     // A line whose quantity × rate the program cannot hold has no amount
     // to store; the store refuses the others beyond the line limit.
@@ -88,7 +94,7 @@ void save(const QSqlDatabase& db, int fyid, qint64 tranNo, qint64 location, cons
                           AmountLimits::lineTooLarge(AmountLimits::itemLine(row, lines[row].itemCode)).text
                               + QStringLiteral(" Nothing was saved."));
     }
-    DocumentStore(db, OpeningHeader::kind(), fyid).saveLines(tranNo, LineScope::stockAt(location), rows(lines));
+    DocumentStore(db, OpeningHeader::kind(), fyid).saveLines(tranNo, LineScope::stockAt(location), rows(lines), asRead);
 }
 
 ReportData printData(const QSqlDatabase& db, qint64 tranNo, qint64 location)

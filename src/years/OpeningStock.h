@@ -5,7 +5,10 @@
 #include "pageengine/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
+
+#include <optional>
 
 class LoginContext;
 
@@ -36,7 +39,11 @@ QList<RowValues> rows(const QList<ItemLine>& lines);
 // other locations untouched; stored lines left out are deleted). Throws
 // DbError, the store's "no longer in the company database" one when the
 // header is gone.
-void save(const QSqlDatabase& db, int fyid, qint64 tranNo, qint64 location, const QList<ItemLine>& lines);
+void save(const QSqlDatabase& db, int fyid, qint64 tranNo, qint64 location, const QList<ItemLine>& lines,
+          const std::optional<QByteArray>& asRead = std::nullopt);
+// The stamp of a location's lines as they are read (DocumentStore::linesStamp):
+// a save given it is refused when another login changed them since.
+QByteArray stamp(const QSqlDatabase& db, qint64 tranNo, qint64 location);
 
 // The print's data: one row per category (by code) that has lines at the
 // location, its lines (by item code) as children. Lines of deleted items or

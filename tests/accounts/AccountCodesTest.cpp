@@ -105,7 +105,8 @@ TEST(AccountCodes, DeleteRulesApplyInTheirOrder)
     d.fyid = 2;
     d.postings = {{16001002, Amount::fromUnits(1), std::nullopt}, {AccCashInHand, std::nullopt, Amount::fromUnits(1)}};
     build::document(db, d);
-    // Stock lines alone do not hold an account back.
+    // A document that names the account without posting to it (a gate
+    // pass) holds it back too.
     build::Document s;
     s.type = TranInwardGatePass;
     s.partyCode = 16001003;
@@ -124,7 +125,7 @@ TEST(AccountCodes, DeleteRulesApplyInTheirOrder)
         {"empty sub-type", AccountCodes::subTypeDeleteBlock(db, 16002), DeleteBlock::None},
         {"default account with lines", AccountCodes::accountDeleteBlock(db, AccCashInHand), DeleteBlock::DefaultAccount},
         {"account on ledger lines", AccountCodes::accountDeleteBlock(db, 16001002), DeleteBlock::LedgerLines},
-        {"account named only on a document", AccountCodes::accountDeleteBlock(db, 16001003), DeleteBlock::None},
+        {"account named only on a document", AccountCodes::accountDeleteBlock(db, 16001003), DeleteBlock::NamedElsewhere},
         {"unused account", AccountCodes::accountDeleteBlock(db, 16001001), DeleteBlock::None},
     };
     for (const auto& c : cases) EXPECT_EQ(int(c.got), int(c.want)) << c.what;
@@ -133,6 +134,8 @@ TEST(AccountCodes, DeleteRulesApplyInTheirOrder)
     EXPECT_EQ(int(AccountChartStore::deleteSubType(db, 16001)), int(DeleteBlock::HasAccounts));
     EXPECT_EQ(int(AccountChartStore::deleteAccount(db, 16001001)), int(DeleteBlock::None));
     EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 16001001")).scalar().toInt(), 0);
+    EXPECT_EQ(int(AccountChartStore::deleteAccount(db, 16001003)), int(DeleteBlock::NamedElsewhere));
+    EXPECT_EQ(AccountCodes::accountUse(db, 16001003), QStringLiteral("Inward Gate Pass No. 1"));
 }
 
 TEST(AccountChartStore, PartyColumnsAreWrittenAsTheyStandWithNumbersDefaulted)

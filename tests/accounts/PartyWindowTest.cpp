@@ -634,6 +634,7 @@ TEST_F(PartyWindowTest, ACustomerWithLedgerLinesInAnyYearIsKeptAndOneWithoutIsDe
     build::customer(s.db(), 12001002, QStringLiteral("Harbour Stores"));
     build::customer(s.db(), 12001003, QStringLiteral("Hill Traders"));
     build::customer(s.db(), 12001004, QStringLiteral("Quoted Only"));
+    build::customer(s.db(), 12001005, QStringLiteral("Never Used"));
     const auto posted = [](qint64 account, int fyid, bool cancelled) {
         build::Document d;
         d.type = TranSaleInvoice;
@@ -659,19 +660,25 @@ TEST_F(PartyWindowTest, ACustomerWithLedgerLinesInAnyYearIsKeptAndOneWithoutIsDe
         s.messages.expectInformation(QStringLiteral("There have been ledger entries recorded for the selected account, %1.").arg(QString::fromLatin1(name)),
                                      CannotDelete);
     }
+    // A document that posts nothing keeps the customer too.
+    ui::pickText(w, QStringLiteral("L3List"), QStringLiteral("Quoted Only"));
+    ui::click(w, QStringLiteral("DelBttn3"));
+    s.messages.expectInformation(QStringLiteral("Quoted Only cannot be deleted while Quotation No. 1 names it. Delete it there, or "
+                                                "change it to another, first."),
+                                 CannotDelete);
     EXPECT_EQ(chart(s.db()), before);
 
-    ui::pickText(w, QStringLiteral("L3List"), QStringLiteral("Quoted Only"));
+    ui::pickText(w, QStringLiteral("L3List"), QStringLiteral("Never Used"));
     s.messages.answerNo();
     ui::click(w, QStringLiteral("DelBttn3"));
-    s.messages.expectQuestion(QStringLiteral("Are you sure, you want to delete this selected customer, Quoted Only?"));
+    s.messages.expectQuestion(QStringLiteral("Are you sure, you want to delete this selected customer, Never Used?"));
     EXPECT_EQ(chart(s.db()), before);
     s.messages.answerYes();
     ui::click(w, QStringLiteral("DelBttn3"));
     const auto box = s.messages.take();
     EXPECT_EQ(box.title, MasterData::DeleteConfirmation);
-    EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 12001004")).toInt(), 0);
-    EXPECT_EQ(ui::texts(w, QStringLiteral("L3List")), (QStringList{"Walk-in Customer", "Harbour Stores", "Hill Traders"}));
+    EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 12001005")).toInt(), 0);
+    EXPECT_EQ(ui::texts(w, QStringLiteral("L3List")), (QStringList{"Walk-in Customer", "Harbour Stores", "Hill Traders", "Quoted Only"}));
 }
 
 TEST_F(PartyWindowTest, AnEmptySubTypeIsDeletedAfterTheQuestionAndTheLastOneClosesTheAccountFrame)

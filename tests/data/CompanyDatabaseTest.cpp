@@ -39,7 +39,7 @@ TEST(CompanyDatabase, NewCompanyHoldsEveryTableAndColumn)
         {"Transactions", "TranNo DocNo DocNo2 TranDate Nature EmpID JobIDFrom JobIDTo Desc TranType D1 D1Date D2 D2Date "
                          "PartyCode PartyCode2 Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 "
                          "Numeric1 Numeric2 Discount Tax1 Tax2 AdditionalTax Carriage TrAmount Received Balance WordsAmt "
-                         "LocationFrom LocationTo FYID UserAdded TimeAdded UserEdited TimeEdited Cancel InvLedger"},
+                         "LocationFrom LocationTo FYID UserAdded TimeAdded UserEdited TimeEdited Cancel InvLedger Version"},
         {"SubTransactions", "Serial TranNo AccCode AccName Desc Debit Credit Balance Status"},
         {"StockFlow", "FlowId TranNo Serial ItemCode ItemName ProductSerials Packs PackPcs Packing StockIn StockOut Unit "
                       "Rate GrossAmt DiscRate DiscAmt ItemValue LocationID JobID Balance"},
@@ -342,4 +342,28 @@ TEST(CompanyDatabase, AnOlderFileKeepsSuppliersInvoiceNumbersTrimmed)
     EXPECT_EQ(text("SELECT VendorInvNo FROM AgingCr WHERE TranType = 29"), QStringLiteral("Q-5"));
     Sql::run(db, QStringLiteral("UPDATE AgingCr SET VendorInvNo = ' V-9' WHERE TranType = 29"));
     EXPECT_EQ(text("SELECT VendorInvNo FROM AgingCr WHERE TranType = 29"), QStringLiteral("V-9"));
+}
+
+// A file of version 7 moved forward: its documents get a version, raised by
+// every change of a document's header whoever writes it.
+TEST(CompanyDatabase, AnOlderFileGetsDocumentVersions)
+{
+    TempCompany c;
+    const auto db = c.db();
+    Sql::run(db, QStringLiteral("DROP TRIGGER TransactionsVersion"));
+    Sql::run(db, QStringLiteral("ALTER TABLE Transactions DROP COLUMN Version"));
+    Sql::run(db, QStringLiteral("INSERT INTO Transactions (TranNo, DocNo, TranType, FYID) VALUES (900, 1, 32, 1)"));
+    Sql::run(db, QStringLiteral("PRAGMA user_version = 7"));
+
+    Schema::createOrUpgrade(db);
+    EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+    const auto version = [&] { return count(db, QStringLiteral("SELECT Version FROM Transactions WHERE TranNo = 900")); };
+    EXPECT_EQ(version(), 0);
+    Sql::run(db, QStringLiteral("UPDATE Transactions SET \"Desc\" = 'changed' WHERE TranNo = 900"));
+    EXPECT_EQ(version(), 1);
+    Sql::run(db, QStringLiteral("UPDATE Transactions SET Cancel = 1 WHERE TranNo = 900"));
+    EXPECT_EQ(version(), 2);
+    // A writer that sets the version itself is not counted twice.
+    Sql::run(db, QStringLiteral("UPDATE Transactions SET Version = Version + 1 WHERE TranNo = 900"));
+    EXPECT_EQ(version(), 3);
 }

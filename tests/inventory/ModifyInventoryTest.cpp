@@ -3,6 +3,11 @@
 #include "inventory/InvBrands.h"
 #include "inventory/InventoryWindows.h"
 #include "inventory/ModifyInventory.h"
+#include "common/session/WindowNames.h"
+#include "data/Codes.h"
+#include "data/RightIds.h"
+#include "production/BillofMaterial.h"
+#include "production/ProductionWindows.h"
 #include "support/DbFaults.h"
 #include "support/UserSettingsSandbox.h"
 #include "InventoryTestData.h"
@@ -752,4 +757,46 @@ TEST_F(ModifyInventoryTest, AFailedWriteIsShownAndTheTypedItemStaysForAnotherSav
     ui::click(w, QStringLiteral("SaveBttn3"));
     s.messages.expectNone();
     EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT ItemName FROM StockLevel3 WHERE ItemCode = 'B-10'")).toString(), QStringLiteral("Bolt 10mm Zinc"));
+}
+
+// An item whose only row is a bill of materials that makes it is kept; its
+// code changed, the bill names the new code and still shows the product.
+TEST_F(ModifyInventoryTest, ABillOfMaterialsKeepsItsProductAndFollowsItsCodeChange)
+{
+    registerProductionWindows(*s.host);
+    build::Document bill;
+    bill.type = TranBillOfMaterial;
+    bill.docNo = 1;
+    bill.cancelled = true;
+    bill.invLedger = true;
+    bill.text1 = QStringLiteral("P-1");
+    bill.text2 = QStringLiteral("Copper Pipe");
+    bill.stock = {{QStringLiteral("B-10"), std::nullopt, Amount::fromUnits(2), Amount()}};
+    const qint64 tran = build::document(s.db(), bill);
+    const QString before = inv::tables(s.db());
+    ModifyInventory* w = openGoods(s);
+    ASSERT_NE(w, nullptr);
+    ui::pickText(w, QStringLiteral("L1List"), QStringLiteral("Plumbing"));
+    ui::pickText(w, QStringLiteral("L3List"), QStringLiteral("Copper Pipe"));
+
+    ui::click(w, QStringLiteral("DelBttn3"));
+    s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Delete"),
+                          QStringLiteral("Copper Pipe cannot be deleted while Bill of Material No. 1 names it. Delete it there, "
+                                         "or change it to another, first."));
+    EXPECT_EQ(inv::tables(s.db()), before);
+
+    ui::type(w, QStringLiteral("InvTxt0"), QStringLiteral("CH-1"));
+    ui::click(w, QStringLiteral("SaveBttn3"));
+    s.messages.expectNone();
+    EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT Text1 FROM Transactions WHERE TranNo = %1").arg(tran)).toString(),
+              QStringLiteral("CH-1"));
+    w->close();
+
+    s.ctx.reloadInvList();
+    s.ctx.LedgerRef = tran;
+    s.ctx.LOpen = true;
+    auto* shown = master::open<BillofMaterial>(s, WindowNames::BillofMaterial, RightBillOfMaterials);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->RecordMode, 0);
+    EXPECT_EQ(shown->IName->text(), QStringLiteral("Copper Pipe"));
 }

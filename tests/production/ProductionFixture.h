@@ -45,6 +45,15 @@ protected:
         b.labour = QString::fromLatin1(labour);
         b.overhead = QString::fromLatin1(overhead);
         b.totalCost = (material + *Amount::parse(b.labour) + *Amount::parse(b.overhead)).toString2();
+        // A bill is stored only while the items it names are: those the
+        // test has not made are made here, named after their codes.
+        QStringList named{product};
+        for (const ItemLine& l : lines) named << l.itemCode;
+        for (const QString& code : std::as_const(named)) {
+            Sql known(db(), QStringLiteral("SELECT COUNT(*) FROM StockLevel3 WHERE ItemCode = :c COLLATE NOCASE"));
+            known.bind(QStringLiteral(":c"), code);
+            if (known.scalar().toInt() == 0) build::item(db(), code, code);
+        }
         PostingContext pc;
         pc.fyid = fyid;
         pc.user = 1;

@@ -24,9 +24,9 @@ QVariant scalar(const QSqlDatabase& db, const QString& text);
 
 // Opens a window modally through the session's registry (after the right,
 // when one is named) and makes it the active window, so that focus and keys
-// reach its controls.
-template <class W>
-W* open(TestSession& s, const QString& name, int rightId = 0)
+// reach its controls. The session is a TestSession or a SecondLogin.
+template <class W, class Session>
+W* open(Session& s, const QString& name, int rightId = 0)
 {
     auto* w = qobject_cast<W*>(s.host->open(name, OpenMode::Modal, rightId));
     EXPECT_NE(w, nullptr);

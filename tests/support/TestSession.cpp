@@ -7,6 +7,37 @@
 #include <QApplication>
 #include <QWidget>
 
+namespace {
+
+// Logs the user in on the context's connection as the login window does
+// (an operator is added when missing).
+void logIn(LoginContext& ctx, int user)
+{
+    const QSqlDatabase db = ctx.ZELKconn;
+    if (user > 1) {
+        Sql exists(db, QStringLiteral("SELECT COUNT(*) FROM Users WHERE UserID = :u"));
+        exists.bind(QStringLiteral(":u"), user);
+        if (exists.scalar().toInt() == 0) {
+            Sql add(db, QStringLiteral("INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (:u, :n, :p, '')"));
+            add.bind(QStringLiteral(":u"), user)
+                .bind(QStringLiteral(":n"), QStringLiteral("Operator %1").arg(user))
+                .bind(QStringLiteral(":p"), Passwords::hash(QString()))
+                .exec();
+        }
+    }
+    Sql name(db, QStringLiteral("SELECT UserName FROM Users WHERE UserID = :u"));
+    name.bind(QStringLiteral(":u"), user);
+    ctx.UName = name.scalar().toString();
+    ctx.ZELKUser = user;
+    CompanySettings::loadYear(ctx, 1);
+    CompanySettings::loadCompany(ctx);
+    ctx.ZELKWelcome = true;
+    ctx.reloadAccList();
+    ctx.reloadInvList();
+}
+
+} // namespace
+
 TestSession::TestSession(int user)
 {
     ctx.workingFolder = company.folder();
@@ -18,28 +49,21 @@ TestSession::TestSession(int user)
         w->show();
     });
     ctx.setWindows(host.get());
-
-    if (user > 1) {
-        Sql exists(db(), QStringLiteral("SELECT COUNT(*) FROM Users WHERE UserID = :u"));
-        exists.bind(QStringLiteral(":u"), user);
-        if (exists.scalar().toInt() == 0) {
-            Sql add(db(), QStringLiteral("INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (:u, :n, :p, '')"));
-            add.bind(QStringLiteral(":u"), user)
-                .bind(QStringLiteral(":n"), QStringLiteral("Operator %1").arg(user))
-                .bind(QStringLiteral(":p"), Passwords::hash(QString()))
-                .exec();
-        }
-    }
-    Sql name(db(), QStringLiteral("SELECT UserName FROM Users WHERE UserID = :u"));
-    name.bind(QStringLiteral(":u"), user);
-    ctx.UName = name.scalar().toString();
-    ctx.ZELKUser = user;
-    CompanySettings::loadYear(ctx, 1);
-    CompanySettings::loadCompany(ctx);
-    ctx.ZELKWelcome = true;
-    ctx.reloadAccList();
-    ctx.reloadInvList();
+    logIn(ctx, user);
 }
+
+SecondLogin::SecondLogin(TestSession& first, int user)
+{
+    ctx.workingFolder = first.company.folder();
+    ctx.ZELKconn = first.company.openSecondConnection();
+    ctx.setMessages(&messages);
+    host = std::make_unique<WindowHost>(ctx, nullptr, nullptr);
+    host->setModalRunner([](QWidget* w) { w->show(); });
+    ctx.setWindows(host.get());
+    logIn(ctx, user);
+}
+
+SecondLogin::~SecondLogin() { ctx.setWindows(nullptr); }
 
 TestSession::~TestSession()
 {

@@ -36,3 +36,19 @@ public:
     // Closes every window still open.
     void closeAllWindows();
 };
+
+// A second program logged in to the company of a session: its own
+// connection to the same file, its own login context (the user given, made
+// when missing, as TestSession does), scripted messages and window registry.
+// Two logins on one set of books are a TestSession and a SecondLogin.
+class SecondLogin {
+public:
+    explicit SecondLogin(TestSession& first, int user = 2);
+    ~SecondLogin();
+
+    ScriptedMessages messages;
+    LoginContext ctx;
+    std::unique_ptr<WindowHost> host;
+
+    QSqlDatabase db() const { return ctx.ZELKconn; }
+};

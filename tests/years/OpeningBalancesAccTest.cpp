@@ -416,3 +416,59 @@ TEST_F(OpeningAccountsWindow, ClosingRefreshesTheDashboard)
     w->close();
     EXPECT_TRUE(s.ctx.TodayTimer.isActive());
 }
+
+namespace {
+
+// The accounts' opening balances open in a second program on the company.
+class OpeningAccountsTwoLogins : public OpeningAccountsWindow {
+protected:
+    void SetUp() override
+    {
+        OpeningAccountsWindow::SetUp();
+        registerYearsWindows(*b.host);
+        b.ctx.reloadAccList();
+    }
+    OpeningBalancesAcc* openSecond()
+    {
+        auto* w = qobject_cast<OpeningBalancesAcc*>(
+            b.host->open(WindowNames::OpeningBalancesAcc, OpenMode::Child, RightAccountsOpening));
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(ui::showActive(w));
+        }
+        return w;
+    }
+    SecondLogin b{s, 2};
+};
+
+} // namespace
+
+TEST_F(OpeningAccountsTwoLogins, TheSecondSaverOfLinesTheFirstChangedIsRefusedAndKeepsItsLines)
+{
+    OpeningBalancesAcc* first = openWindow();
+    OpeningBalancesAcc* second = openSecond();
+
+    ASSERT_TRUE(ui::showActive(first));
+    line(first->Grid, 0, QStringLiteral("12001101"), QStringLiteral("100"));
+    ui::click(first, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    const QString saved = stored();
+
+    ASSERT_TRUE(ui::showActive(second));
+    line(second->Grid, 0, QStringLiteral("10002101"), QStringLiteral("50"));
+    ui::click(second, QStringLiteral("SaveBttn"));
+    b.messages.expectInformation(QStringLiteral("The opening balances were changed by another user after you opened them. "
+                                                "Nothing was saved; open them again to see the change."),
+                                 QStringLiteral("Cannot Save"));
+    EXPECT_EQ(stored(), saved);
+    EXPECT_EQ(ui::cell(second->Grid, 0, PettyLineModel::ColAccCode), QStringLiteral("10002101"));
+    EXPECT_TRUE(second->SaveBttn->isEnabled());
+
+    // Read again, the second adds its line below the first's and saves.
+    ui::click(second, QStringLiteral("CancelBttn"));
+    EXPECT_EQ(ui::cell(second->Grid, 0, PettyLineModel::ColAccCode), QStringLiteral("12001101"));
+    line(second->Grid, 1, QStringLiteral("10002101"), QStringLiteral("50"));
+    ui::click(second, QStringLiteral("SaveBttn"));
+    b.messages.expectNone();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1").arg(header())), 2);
+}

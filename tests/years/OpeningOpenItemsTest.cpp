@@ -178,6 +178,7 @@ TEST_F(OpeningOpenItemsWindow, APartyWithoutRowsStoresNothingAndHandsBackZero)
 TEST_F(OpeningOpenItemsWindow, BillsAreToldApartByTheSuppliersNumberAndKeepTheirStoredNumbers)
 {
     code = QStringLiteral("21001005");
+    build::supplier(db(), {21001005, QStringLiteral("Delta Supplies")});
     s.closeAllWindows();
     s.host->open(WindowNames::OpeningBalancesAcc, OpenMode::Child);
     // A bill carried from another year, its payments settled against 17.

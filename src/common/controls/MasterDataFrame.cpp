@@ -466,12 +466,40 @@ bool MasterDataFrame::checkThenWrite(const std::function<std::optional<Refusal>(
     return true;
 }
 
+std::optional<Refusal> MasterDataFrame::changedSinceRead(const QString& title) const
+{
+    // A pending row was never stored; a frame without rows has none to compare.
+    if (m_pending || m_current < 0 || m_current >= m_rows.size() || !readRows) return std::nullopt;
+    const MasterRow& read = m_rows.at(m_current);
+    const QString name = MasterData::text(read.value(m_shownColumn)).trimmed();
+    const QString what = name.isEmpty() ? QStringLiteral("This record") : name;
+    // Read again inside the write transaction: what is stored now is what
+    // the write would replace.
+    for (const MasterRow& now : readRows()) {
+        if (!sameKey(now.value(m_keyColumn), read.value(m_keyColumn))) continue;
+        if (now == read) return std::nullopt;
+        // A frame without a Cancel button of its own reads its rows again
+        // only when its window opens.
+        const QString readAgain = m_cancel ? QStringLiteral("click Cancel to read it again and see the change.")
+                                           : QStringLiteral("close the window and open it again to see the change.");
+        return Refusal{title,
+                       what + QStringLiteral(" was changed by another user or window after you opened it. Nothing was saved; ")
+                           + readAgain,
+                       QString()};
+    }
+    return Refusal{title, what + QStringLiteral(" was deleted by another user or window after you opened it. Nothing was saved."),
+                   QString()};
+}
+
 bool MasterDataFrame::save()
 {
     MasterRow row = edited();
     const bool stored = checkThenWrite([&] { return checkSave ? checkSave(row) : std::nullopt; },
                                        [this] { return hasCurrent() || m_saveWithoutRowAdds; },
-                                       [&] { return storeRow ? storeRow(row) : std::nullopt; });
+                                       [&]() -> std::optional<Refusal> {
+                                           if (auto r = changedSinceRead(MasterData::CannotSave)) return r;
+                                           return storeRow ? storeRow(row) : std::nullopt;
+                                       });
     if (!stored) return false;
     // Stored: the rows are read again with the stored row current.
     reload(row.value(m_keyColumn));
@@ -492,7 +520,10 @@ bool MasterDataFrame::remove()
     const bool removedRow = checkThenWrite(
         [&] { return checkDelete ? checkDelete(row) : std::nullopt; },
         [&] { return !row.isEmpty() && m_ctx.messages().question(deleteQuestion ? deleteQuestion(row) : QString(), MasterData::DeleteConfirmation); },
-        [&] { return removeRow ? removeRow(row) : std::nullopt; });
+        [&]() -> std::optional<Refusal> {
+            if (auto r = changedSinceRead(MasterData::CannotDelete)) return r;
+            return removeRow ? removeRow(row) : std::nullopt;
+        });
     if (!removedRow) return false;
     reload();
     emit removed();

@@ -35,6 +35,9 @@ class QWidget;
 // - Delete runs checkDelete, asks "Delete Confirmation" (Yes/No), removes
 //   the row inside one write transaction (removeRow may refuse) and reads
 //   the rows again.
+// - Save and Delete of a stored row read the rows again inside their write
+//   transaction: when another login (or window) changed or deleted the row
+//   since the frame read it, they refuse, store nothing and keep the input.
 // - Moving to another row (a click in the list, positioning from a find
 //   window) first stores the edits of the current row through Save, and of
 //   the frames below it (addDependent); when a check refuses, its message is
@@ -186,6 +189,10 @@ private:
     // Runs check; when it passes and proceed() agrees, runs write inside one
     // write transaction. A refusal of either is shown (a refused write is
     // rolled back), as is a database error. True when the write was stored.
+    // Inside a write of the current stored row: refuses it (under the title)
+    // when the row as stored now differs from the row as the frame read it,
+    // or is gone: another login or window changed or deleted it meanwhile.
+    std::optional<Refusal> changedSinceRead(const QString& title) const;
     bool checkThenWrite(const std::function<std::optional<Refusal>()>& check, const std::function<bool()>& proceed,
                         const std::function<std::optional<Refusal>()>& write);
     int indexOf(const QVariant& key) const;

@@ -351,7 +351,8 @@ void DocumentEntryForm::onDelete()
             return;
         }
         if (!m_ctx.messages().question(question, QStringLiteral("Delete Confirmation"))) return;
-        m_store.remove(m_open->tranNo());
+        // Refused when another login changed or deleted it since it was read.
+        m_store.remove(m_open->tranNo(), DocumentRead::of(*m_open));
     } catch (const DbError& e) {
         if (e.kind() == DbError::Kind::Refused) m_ctx.messages().information(e.message(), QStringLiteral("Cannot Delete"));
         else m_ctx.messages().error(e);
@@ -577,13 +578,19 @@ bool DocumentEntryForm::saveDocument()
     CancelState = CancelOption->isChecked() ? 1 : 0;
     try {
         const DocumentPosting posting = postDocument();
-        const DocumentStore::SaveResult r = m_store.save(RecordMode == 0 && m_open ? m_open->tranNo() : 0, posting);
+        // A stored document is written only while nobody changed it since
+        // it was read.
+        const bool stored = RecordMode == 0 && m_open;
+        const DocumentStore::SaveResult r =
+            m_store.save(stored ? m_open->tranNo() : 0, posting, stored ? std::optional(DocumentRead::of(*m_open)) : std::nullopt);
         if (r.duplicateNumber) {
             setCommandsEnabled(true);
             refuse(DocumentChecks::cannotSave(kind().duplicateMessage, DocNo->objectName()));
             return false;
         }
         TranNo->setText(QString::number(r.tranNo));
+        // The window's own save is the version it now holds.
+        if (stored) m_open->header.set(QStringLiteral("Version"), r.version);
         LastSavedTranNo = r.tranNo;
         VoucherTranNo = r.tranNo;
         return true;

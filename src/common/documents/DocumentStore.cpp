@@ -1,16 +1,20 @@
 #include "common/documents/DocumentStore.h"
 
 #include "common/documents/AmountLimits.h"
+#include "common/documents/DocumentRead.h"
 #include "common/documents/OpenItemRule.h"
 
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/DocumentRules.h"
+#include "data/MasterReferences.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
+#include <QSqlRecord>
 
 #include <memory>
 
@@ -199,6 +203,18 @@ void clearConversionMark(const QSqlDatabase& db, int tranType, qint64 docNo, qin
     }
 }
 
+// Raises the version of the documents (other than the invoice's own) whose
+// open-item rows carry the key.
+void raiseSettlerVersions(const QSqlDatabase& db, const QString& openItems, const OpenItemKey& key, qint64 ownTranNo)
+{
+    const bool payable = openItems == QStringLiteral("AgingCr");
+    Sql q(db, QStringLiteral("UPDATE Transactions SET Version = Version + 1 WHERE TranNo IN "
+                             "(SELECT a.TranNo FROM %1 a WHERE %2 AND a.TranNo <> :own)")
+                  .arg(openItems, keyCondition(payable)));
+    bindKey(q, key, payable);
+    q.bind(QStringLiteral(":own"), ownTranNo).exec();
+}
+
 // After a save of an invoice (bill) that was open before: the rows other
 // documents wrote against it follow its new number, date or supplier's
 // invoice number. While a document that is not cancelled settles it, it may
@@ -227,7 +243,10 @@ void keepSettlements(const QSqlDatabase& m_db, const QString& openItems, int tra
     }
     if (!(*after == before)) {
         // The rows settling the invoice follow its new number, date or
-        // supplier's invoice number.
+        // supplier's invoice number (and the documents holding them count
+        // as changed, so that a window still showing them cannot write the
+        // old key back).
+        raiseSettlerVersions(m_db, openItems, before, tranNo);
         Sql q(m_db, QStringLiteral("UPDATE %1 AS a SET DocNo = :ndoc, TranDate = :ndate%2 WHERE %3 AND a.TranNo <> :own")
                         .arg(openItems, payable ? QStringLiteral(", VendorInvNo = :nvendor") : QString(),
                              keyCondition(payable)));
@@ -355,7 +374,7 @@ std::optional<StoredDocument> DocumentStore::load(qint64 tranNo) const
     return doc;
 }
 
-DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosting& posting)
+DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosting& posting, const std::optional<DocumentRead>& asRead)
 {
     // The internal checks of what a posting function produced: amounts
     // within the program's limits, debits equal to credits.
@@ -370,6 +389,7 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     }
 
     WriteTransaction tx(m_db);
+    requireUnchanged(asRead);
     const qint64 docNo = posting.header.integer(QStringLiteral("DocNo"));
     if (DocumentRules::docNoTaken(m_db, m_kind.tranType, m_fyid, docNo, tranNo)) return {true, 0};
 
@@ -478,8 +498,10 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     }
     rule.check(tranNo);
 
+    requireNamedMasters(tranNo, docNo);
+    const qint64 version = storedVersion(tranNo);
     tx.commit();
-    return {false, tranNo};
+    return {false, tranNo, version};
 }
 
 QString LineScope::tableName() const
@@ -498,15 +520,19 @@ QString LineScope::keyColumn() const
     return table == Table::Stock ? QStringLiteral("FlowId") : QStringLiteral("Serial");
 }
 
-void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows)
+void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows,
+                              const std::optional<QByteArray>& asRead)
 {
     if (const std::optional<QString> tooLarge = AmountLimits::rowsTooLarge(scope.tableName(), rows))
         throw DbError(DbError::Kind::Refused, *tooLarge + QStringLiteral(" Nothing was saved."));
     WriteTransaction tx(m_db);
-    Sql header(m_db, QStringLiteral("SELECT 1 FROM Transactions WHERE TranNo = :tran AND ") + yearCondition());
+    Sql header(m_db, QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = :tran AND ") + yearCondition());
     header.bind(QStringLiteral(":tran"), tranNo);
     bindYear(header);
-    if (!header.scalar().isValid()) throw goneError();
+    const QVariant docNo = header.scalar();
+    if (!docNo.isValid()) throw goneError();
+    // Another login's save of the same lines since this window read them.
+    if (asRead && linesStamp(m_db, tranNo, scope) != *asRead) throw DbError(DbError::Kind::Refused, linesChangedText(docNo.toLongLong()));
     // Open items of a scope (a party's opening invoices) keep the rule of
     // every open item.
     const bool openItemScope = scope.table == LineScope::Table::Receivable || scope.table == LineScope::Table::Payable;
@@ -545,6 +571,10 @@ void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList
         Sql del(m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(table, key));
         for (const qint64 id : std::as_const(stored)) del.bind(QStringLiteral(":id"), id).exec();
     }
+    // Lines written alone change the document as a whole.
+    Sql raise(m_db, QStringLiteral("UPDATE Transactions SET Version = Version + 1 WHERE TranNo = :tran"));
+    raise.bind(QStringLiteral(":tran"), tranNo).exec();
+    requireNamedMasters(tranNo, docNo.toLongLong());
     rule.check(tranNo);
     tx.commit();
 }
@@ -576,9 +606,10 @@ std::optional<QString> DocumentStore::cancelRefusal(qint64 tranNo) const
     return settledRefusal(tranNo, QStringLiteral("cancelled"));
 }
 
-void DocumentStore::remove(qint64 tranNo)
+void DocumentStore::remove(qint64 tranNo, const std::optional<DocumentRead>& asRead)
 {
     WriteTransaction tx(m_db);
+    requireUnchanged(asRead);
     if (const std::optional<QString> refusal = deleteRefusal(tranNo)) throw DbError(DbError::Kind::Refused, *refusal);
     OpenItemRule rule(m_db, m_kind.openItems);
     rule.noteDocument(tranNo);
@@ -594,9 +625,10 @@ void DocumentStore::remove(qint64 tranNo)
     tx.commit();
 }
 
-void DocumentStore::cancel(qint64 tranNo)
+void DocumentStore::cancel(qint64 tranNo, const std::optional<DocumentRead>& asRead)
 {
     WriteTransaction tx(m_db);
+    requireUnchanged(asRead);
     if (const std::optional<QString> refusal = cancelRefusal(tranNo)) throw DbError(DbError::Kind::Refused, *refusal);
     OpenItemRule rule(m_db, m_kind.openItems);
     rule.noteDocument(tranNo);
@@ -609,4 +641,57 @@ void DocumentStore::cancel(qint64 tranNo)
     }
     rule.check(tranNo);
     tx.commit();
+}
+
+QByteArray DocumentStore::linesStamp(const QSqlDatabase& db, qint64 tranNo, const LineScope& scope)
+{
+    // Table and column names come from the scope, never from input.
+    QString where = QStringLiteral("TranNo = :tran");
+    if (!scope.column.isEmpty()) where += QStringLiteral(" AND %1 = :scope").arg(quoted(scope.column));
+    Sql q(db, QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3").arg(scope.tableName(), where, scope.keyColumn()));
+    q.bind(QStringLiteral(":tran"), tranNo);
+    if (!scope.column.isEmpty()) q.bind(QStringLiteral(":scope"), scope.value);
+    q.exec();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    while (q.next()) {
+        const QSqlRecord r = q.query().record();
+        for (int i = 0; i < r.count(); ++i) {
+            // The ledgers write the running balances of lines they show.
+            const QString name = r.fieldName(i);
+            if (name == QLatin1String("Balance") || name == QLatin1String("Status")) continue;
+            hash.addData(name.toUtf8());
+            hash.addData(QByteArrayView("=", 1));
+            hash.addData(r.isNull(i) ? QByteArray("\\N") : r.value(i).toString().toUtf8());
+            hash.addData(QByteArrayView("\x1f", 1));
+        }
+        hash.addData(QByteArrayView("\x1e", 1));
+    }
+    return hash.result();
+}
+
+QString DocumentStore::linesChangedText(qint64 docNo) const
+{
+    const QString what = m_kind.tranType == TranOpeningBalance ? QStringLiteral("The opening balances")
+                                                                : QStringLiteral("The lines of ") + documentName(docNo);
+    return what + QStringLiteral(" were changed by another user after you opened them. Nothing was saved; open them again to "
+                                 "see the change.");
+}
+
+void DocumentStore::requireUnchanged(const std::optional<DocumentRead>& asRead) const
+{
+    if (asRead) asRead->requireUnchanged(m_db, m_kind.tranType);
+}
+
+void DocumentStore::requireNamedMasters(qint64 tranNo, qint64 docNo) const
+{
+    const std::optional<MasterReferences::Missing> missing = MasterReferences::missingInDocument(m_db, tranNo);
+    if (!missing) return;
+    throw DbError(DbError::Kind::Refused, MasterReferences::missingText(documentName(docNo), *missing));
+}
+
+qint64 DocumentStore::storedVersion(qint64 tranNo) const
+{
+    Sql q(m_db, QStringLiteral("SELECT Version FROM Transactions WHERE TranNo = :tran"));
+    q.bind(QStringLiteral(":tran"), tranNo);
+    return q.scalar().toLongLong();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/documents/DocumentKind.h"
+#include "common/documents/DocumentRead.h"
 #include "common/documents/DocumentPosting.h"
 #include "data/DbError.h"
 
@@ -61,6 +62,7 @@ public:
     struct SaveResult {
         bool duplicateNumber = false; // another document holds the number: nothing written
         qint64 tranNo = 0;            // the document's TranNo when stored
+        qint64 version = 0;           // its version as stored
     };
     // Adds the document (tranNo 0) or rewrites the stored one: header, stock
     // lines, double-entry lines and open-item rows. Refuses, writing nothing, a
@@ -68,7 +70,12 @@ public:
     // the stored document is gone, or a refusal (DbError::Kind::Refused) when
     // an amount of the posting is beyond the program's limits
     // (AmountLimits) or its debits and credits differ.
-    SaveResult save(qint64 tranNo, const DocumentPosting& posting);
+    //
+    // Given the document as a window read it (asRead), the save is refused
+    // when another login changed or deleted it since (DocumentRead). Every
+    // save is refused, naming it, when the document names an account, item,
+    // location, job or employee that is not on record (MasterReferences).
+    SaveResult save(qint64 tranNo, const DocumentPosting& posting, const std::optional<DocumentRead>& asRead = std::nullopt);
 
     // Writes one scope of a stored document's lines, in one transaction and
     // without touching its header: a row carrying the key of a stored row of
@@ -76,8 +83,15 @@ public:
     // the scope that are not listed are deleted. Rows of the document outside
     // the scope stay. Throws when the document is no longer stored, and
     // refuses (DbError::Kind::Refused) rows with an amount beyond the
-    // program's limits (AmountLimits).
-    void saveLines(qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows);
+    // program's limits (AmountLimits), and lines naming a master not on
+    // record. Given the scope's stamp as the window read its lines (asRead),
+    // refuses when another login changed those lines since.
+    void saveLines(qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows,
+                   const std::optional<QByteArray>& asRead = std::nullopt);
+    // A fingerprint of one scope's stored lines: every column but the
+    // running balances the ledgers write. Read it with the lines a window
+    // shows, and give it back to saveLines.
+    static QByteArray linesStamp(const QSqlDatabase& db, qint64 tranNo, const LineScope& scope);
 
     // Why the document may not be deleted, or cancelled: an invoice or bill
     // that a receipt, payment or return of the year settles (the message names
@@ -87,11 +101,13 @@ public:
 
     // Deletes the document's header; its lines and open items go with it, and
     // the "converted to" mark it left on the document it was made from is
-    // cleared. Refuses (DbError::Kind::Refused) a settled invoice or bill.
-    void remove(qint64 tranNo);
+    // cleared. Refuses (DbError::Kind::Refused) a settled invoice or bill,
+    // and a document changed or deleted since asRead.
+    void remove(qint64 tranNo, const std::optional<DocumentRead>& asRead = std::nullopt);
     // Marks the document cancelled, keeping every row but its open item.
-    // Refuses a settled invoice or bill as remove() does.
-    void cancel(qint64 tranNo);
+    // Refuses a settled invoice or bill, and a document changed or deleted
+    // since asRead, as remove() does.
+    void cancel(qint64 tranNo, const std::optional<DocumentRead>& asRead = std::nullopt);
 
 private:
     QString yearCondition() const;
@@ -99,6 +115,12 @@ private:
     QString openItemTable() const;
     std::optional<QString> settledRefusal(qint64 tranNo, const QString& what) const;
     QString documentName(qint64 docNo) const;
+    // The checks of a write inside its transaction: nobody changed the
+    // document since the window read it; every master it names is on record.
+    void requireUnchanged(const std::optional<DocumentRead>& asRead) const;
+    void requireNamedMasters(qint64 tranNo, qint64 docNo) const;
+    qint64 storedVersion(qint64 tranNo) const;
+    QString linesChangedText(qint64 docNo) const;
 
     QSqlDatabase m_db;
     DocumentKind m_kind;

@@ -81,6 +81,7 @@ TEST(DocumentConversion, WritesTheNextNumberAndTheMarkOrNothingAtAll)
 {
     TempCompany company;
     const QSqlDatabase db = company.db();
+    build::item(db, QStringLiteral("PEN"), QStringLiteral("Pen"));
     build::Document d;
     d.type = 94;
     d.docNo = 3;

@@ -18,6 +18,16 @@ DocumentKind invoices()
     return k;
 }
 
+// The customers, items and second location the documents of these tests
+// name: a document is stored only while every master it names is.
+void addMasters(const QSqlDatabase& db)
+{
+    build::customer(db, 12001002, QStringLiteral("Hill Traders"));
+    build::customer(db, 12001005, QStringLiteral("Harbour Stores"));
+    for (const char* item : {"PEN", "INK", "CAP"}) build::item(db, QString::fromLatin1(item), QString::fromLatin1(item));
+    build::location(db, QStringLiteral("Second Store"));
+}
+
 qint64 count(const QSqlDatabase& db, const QString& sql) { return Sql(db, sql).scalar().toLongLong(); }
 
 qint64 stored(const QSqlDatabase& db, qint64 docNo, bool cancelled = false, int fyid = 1, int type = 32)
@@ -66,6 +76,7 @@ DocumentPosting posting(qint64 docNo, Amount amount = Amount::fromUnits(100))
 TEST(DocumentStore, NumbersOneAboveTheYearsHighestCountingCancelledDocuments)
 {
     TempCompany c;
+    addMasters(c.db());
     DocumentStore store(c.db(), invoices(), 1);
     EXPECT_EQ(store.nextDocNo(), 1);
     stored(c.db(), 1);
@@ -79,6 +90,7 @@ TEST(DocumentStore, NumbersOneAboveTheYearsHighestCountingCancelledDocuments)
 TEST(DocumentStore, BrowsesTheYearsDocumentsByNumber)
 {
     TempCompany c;
+    addMasters(c.db());
     DocumentStore store(c.db(), invoices(), 1);
     EXPECT_FALSE(store.last().has_value());
     const qint64 third = stored(c.db(), 3);
@@ -96,6 +108,7 @@ TEST(DocumentStore, BrowsesTheYearsDocumentsByNumber)
 TEST(DocumentStore, SavesADocumentCompletelyAndReadsItBack)
 {
     TempCompany c;
+    addMasters(c.db());
     const QSqlDatabase db = c.db();
     DocumentStore store(db, invoices(), 1);
     const auto r = store.save(0, posting(7));
@@ -123,6 +136,7 @@ TEST(DocumentStore, SavesADocumentCompletelyAndReadsItBack)
 TEST(DocumentStore, ReSavingRewritesAllButTheKeptColumnsAndKeepsChangedLines)
 {
     TempCompany c;
+    addMasters(c.db());
     const QSqlDatabase db = c.db();
     DocumentStore store(db, invoices(), 1);
     const qint64 tran = store.save(0, posting(7)).tranNo;
@@ -160,6 +174,7 @@ TEST(DocumentStore, ReSavingRewritesAllButTheKeptColumnsAndKeepsChangedLines)
 TEST(DocumentStore, RefusesANumberAnotherDocumentHoldsAndWritesNothing)
 {
     TempCompany c;
+    addMasters(c.db());
     const QSqlDatabase db = c.db();
     DocumentStore store(db, invoices(), 1);
     stored(db, 7);
@@ -179,6 +194,7 @@ TEST(DocumentStore, RefusesANumberAnotherDocumentHoldsAndWritesNothing)
 TEST(DocumentStore, RefusesEntriesThatDoNotBalanceNamingTheAmounts)
 {
     TempCompany c;
+    addMasters(c.db());
     const QSqlDatabase db = c.db();
     DocumentStore store(db, invoices(), 1);
     DocumentPosting p = posting(1);
@@ -217,6 +233,7 @@ TEST(DocumentStore, RefusesEntriesThatDoNotBalanceNamingTheAmounts)
 TEST(DocumentStore, RefusesAnAmountBeyondTheLimitsNamingItAndWritesNothing)
 {
     TempCompany c;
+    addMasters(c.db());
     const QSqlDatabase db = c.db();
     DocumentStore store(db, invoices(), 1);
     const Amount overLine = *Amount::parse(QStringLiteral("100000000000"));
@@ -270,6 +287,7 @@ TEST(DocumentStore, RefusesAnAmountBeyondTheLimitsNamingItAndWritesNothing)
 TEST(DocumentStore, AFailureHalfWayStoresNothing)
 {
     TempCompany c;
+    addMasters(c.db());
     const QSqlDatabase db = c.db();
     DocumentStore store(db, invoices(), 1);
     const qint64 tranNo = store.save(0, posting(1)).tranNo;
@@ -291,6 +309,7 @@ TEST(DocumentStore, AFailureHalfWayStoresNothing)
 TEST(DocumentStore, DeletesWithEveryRowAndCancelsKeepingAllButTheOpenItem)
 {
     TempCompany c;
+    addMasters(c.db());
     const QSqlDatabase db = c.db();
     DocumentStore store(db, invoices(), 1);
     const qint64 gone = store.save(0, posting(1)).tranNo;
@@ -311,6 +330,7 @@ TEST(DocumentStore, DeletesWithEveryRowAndCancelsKeepingAllButTheOpenItem)
 TEST(DocumentStore, SavesOneScopeOfADocumentsLinesAndLeavesTheRest)
 {
     TempCompany company;
+    addMasters(company.db());
     const QSqlDatabase db = company.db();
     DocumentKind opening;
     opening.tranType = 11;
@@ -370,6 +390,7 @@ TEST(DocumentStore, SavesOneScopeOfADocumentsLinesAndLeavesTheRest)
 TEST(DocumentStore, SettlementRowsKeepTheirSerialAreAddedOrRemovedAndReadBackInOrder)
 {
     TempCompany c;
+    addMasters(c.db());
     const QSqlDatabase db = c.db();
     DocumentStore store(db, invoices(), 1);
     const auto settlement = [](qint64 invoice, qint64 units, qint64 serial = 0) {
@@ -413,6 +434,7 @@ TEST(DocumentStore, SettlementRowsKeepTheirSerialAreAddedOrRemovedAndReadBackInO
 TEST(DocumentStore, DeletingAConvertedDocumentClearsTheMarkItLeftOnItsSource)
 {
     TempCompany c;
+    addMasters(c.db());
     const QSqlDatabase db = c.db();
     // Each route's mark on its source, the target deleted and the mark of
     // another number (or of the same number in another year) left alone.

@@ -1,0 +1,209 @@
+#include "data/MasterReferences.h"
+
+#include "data/Codes.h"
+#include "data/DbError.h"
+#include "data/Sql.h"
+
+namespace MasterReferences {
+
+namespace {
+
+using M = Master;
+
+// Tables whose rows belong to a document through TranNo (the header itself
+// among them).
+bool isDocumentTable(const QString& table)
+{
+    return table == QLatin1String("Transactions") || table == QLatin1String("SubTransactions")
+        || table == QLatin1String("StockFlow") || table == QLatin1String("AgingDr") || table == QLatin1String("AgingCr");
+}
+
+// The condition that the row's column names a master at all: 0, an empty
+// code and NULL name none.
+QString present(const Reference& r)
+{
+    return tableOf(r.master).textKey ? QStringLiteral("TRIM(COALESCE(r.%1, '')) <> ''").arg(r.column)
+                                     : QStringLiteral("CAST(COALESCE(r.%1, 0) AS INTEGER) <> 0").arg(r.column);
+}
+
+QString conditionOf(const Reference& r)
+{
+    return r.condition.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(r.condition);
+}
+
+// How a refusal names a row of a table that is not a document's.
+struct RowName {
+    const char* table;
+    const char* select; // over the row r: the text that names it
+};
+const RowName rowNames[] = {
+    {"AccLevel3", "'the account ' || COALESCE(r.AccName, r.AccCode)"},
+    {"Jobs", "'job ' || COALESCE(r.JobNo, r.JobID)"},
+    {"businessinfo", "'the company''s settings'"},
+};
+
+QString documentName(int tranType, qint64 docNo)
+{
+    switch (tranType) {
+    case TranOpeningBalance: return QStringLiteral("the opening balances");
+    case TranClosingBalance: return QStringLiteral("the closing balances");
+    default: break;
+    }
+    return tranTypeName(tranType) + QStringLiteral(" No. ") + QString::number(docNo);
+}
+
+// The first master that the rows of the table (where whereColumn holds the
+// key) name and that is not on record. One statement for all the table's
+// columns: a save runs it once per table.
+std::optional<Missing> firstMissing(const QSqlDatabase& db, const QString& table, const QString& whereColumn,
+                                    const QVariant& key)
+{
+    QList<Reference> refs;
+    QStringList parts;
+    for (const Reference& r : all()) {
+        if (r.table != table) continue;
+        const MasterTable m = tableOf(r.master);
+        // Table and column names come from the list above, never from input.
+        parts << QStringLiteral("SELECT * FROM (SELECT %1 AS Ref, CAST(r.%2 AS TEXT) AS Code, %3 AS Name FROM %4 r "
+                                "WHERE r.%5 = :key%1%6 AND %7 AND NOT EXISTS (SELECT 1 FROM %8 m WHERE m.%9 = r.%2) LIMIT 1)")
+                     .arg(QString::number(refs.size()), r.column,
+                          r.nameColumn.isEmpty() ? QStringLiteral("''") : QStringLiteral("r.") + r.nameColumn, r.table,
+                          whereColumn, conditionOf(r), present(r), m.table, m.key);
+        refs << r;
+    }
+    if (refs.isEmpty()) return std::nullopt;
+    Sql q(db, parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY Ref LIMIT 1"));
+    for (int i = 0; i < refs.size(); ++i) q.bind(QStringLiteral(":key%1").arg(i), key);
+    q.exec();
+    if (!q.next()) return std::nullopt;
+    return Missing{refs.at(q.value(0).toInt()).master, q.value(1).toString(), q.value(2).toString()};
+}
+
+} // namespace
+
+const QList<Reference>& all()
+{
+    static const QList<Reference> list = {
+        // Accounts: the double-entry lines first, as they keep the name.
+        {M::Account, QStringLiteral("SubTransactions"), QStringLiteral("AccCode"), {}, QStringLiteral("AccName")},
+        {M::Account, QStringLiteral("AgingDr"), QStringLiteral("PartyCode"), {}, {}},
+        {M::Account, QStringLiteral("AgingCr"), QStringLiteral("PartyCode"), {}, {}},
+        {M::Account, QStringLiteral("Transactions"), QStringLiteral("PartyCode"), {}, {}},
+        {M::Account, QStringLiteral("Transactions"), QStringLiteral("PartyCode2"), {}, {}},
+        // A production run keeps the party it was made for as text.
+        {M::Account, QStringLiteral("Transactions"), QStringLiteral("Text3"), QStringLiteral("r.TranType = 42"),
+         QStringLiteral("Text4")},
+        {M::Account, QStringLiteral("Jobs"), QStringLiteral("CustomerCode"), {}, QStringLiteral("CustomerName")},
+        // Items: stock lines, and the product of a bill of materials.
+        {M::Item, QStringLiteral("StockFlow"), QStringLiteral("ItemCode"), {}, QStringLiteral("ItemName")},
+        {M::Item, QStringLiteral("Transactions"), QStringLiteral("Text1"), QStringLiteral("r.TranType = 95"),
+         QStringLiteral("Text2")},
+        // Stock locations.
+        {M::Location, QStringLiteral("StockFlow"), QStringLiteral("LocationID"), {}, {}},
+        {M::Location, QStringLiteral("Transactions"), QStringLiteral("LocationFrom"), {}, {}},
+        {M::Location, QStringLiteral("Transactions"), QStringLiteral("LocationTo"), {}, {}},
+        {M::Location, QStringLiteral("businessinfo"), QStringLiteral("stocklocationid"), {}, {}},
+        // Jobs.
+        {M::Job, QStringLiteral("StockFlow"), QStringLiteral("JobID"), {}, {}},
+        {M::Job, QStringLiteral("Transactions"), QStringLiteral("JobIDFrom"), {}, {}},
+        {M::Job, QStringLiteral("Transactions"), QStringLiteral("JobIDTo"), {}, {}},
+        // Employees: on documents, as a customer's account manager, in
+        // charge of a job.
+        {M::Employee, QStringLiteral("Transactions"), QStringLiteral("EmpID"), {}, {}},
+        {M::Employee, QStringLiteral("AccLevel3"), QStringLiteral("EmpID"), {}, {}},
+        {M::Employee, QStringLiteral("Jobs"), QStringLiteral("InchargeID"), {}, {}},
+    };
+    return list;
+}
+
+MasterTable tableOf(Master master)
+{
+    switch (master) {
+    case M::Account: return {QStringLiteral("AccLevel3"), QStringLiteral("AccCode"), false, QStringLiteral("account")};
+    case M::Item: return {QStringLiteral("StockLevel3"), QStringLiteral("ItemCode"), true, QStringLiteral("item")};
+    case M::Location: return {QStringLiteral("StockLocation"), QStringLiteral("LocationID"), false, QStringLiteral("stock location")};
+    case M::Job: return {QStringLiteral("Jobs"), QStringLiteral("JobID"), false, QStringLiteral("job")};
+    case M::Employee: return {QStringLiteral("Employees"), QStringLiteral("EmpID"), false, QStringLiteral("employee")};
+    }
+    return {};
+}
+
+std::optional<QString> firstUse(const QSqlDatabase& db, Master master, const QVariant& key, const QStringList& skipped)
+{
+    const QString collate = tableOf(master).textKey ? QStringLiteral(" COLLATE NOCASE") : QString();
+    for (const Reference& r : all()) {
+        if (r.master != master || skipped.contains(r.table)) continue;
+        const QString match = QStringLiteral("r.%1 = :key%2%3").arg(r.column, collate, conditionOf(r));
+        if (isDocumentTable(r.table)) {
+            const QString from = r.table == QLatin1String("Transactions")
+                                     ? QStringLiteral("Transactions r")
+                                     : QStringLiteral("%1 r INNER JOIN Transactions t ON t.TranNo = r.TranNo").arg(r.table);
+            const QString header = r.table == QLatin1String("Transactions") ? QStringLiteral("r") : QStringLiteral("t");
+            Sql q(db, QStringLiteral("SELECT %1.TranType, %1.DocNo FROM %2 WHERE %3 ORDER BY %1.TranDate, %1.TranNo LIMIT 1")
+                          .arg(header, from, match));
+            q.bind(QStringLiteral(":key"), key).exec();
+            if (q.next()) return documentName(q.value(0).toInt(), q.value(1).toLongLong());
+            continue;
+        }
+        QString name = QStringLiteral("'a row of %1'").arg(r.table);
+        for (const RowName& n : rowNames) {
+            if (r.table == QLatin1String(n.table)) name = QString::fromLatin1(n.select);
+        }
+        Sql q(db, QStringLiteral("SELECT %1 FROM %2 r WHERE %3 LIMIT 1").arg(name, r.table, match));
+        q.bind(QStringLiteral(":key"), key).exec();
+        if (q.next()) return q.value(0).toString();
+    }
+    return std::nullopt;
+}
+
+void moveKey(const QSqlDatabase& db, Master master, const QVariant& oldKey, const QVariant& newKey)
+{
+    const QString collate = tableOf(master).textKey ? QStringLiteral(" COLLATE NOCASE") : QString();
+    for (const Reference& r : all()) {
+        if (r.master != master) continue;
+        Sql q(db, QStringLiteral("UPDATE %1 AS r SET %2 = :new WHERE r.%2 = :old%3%4").arg(r.table, r.column, collate, conditionOf(r)));
+        q.bind(QStringLiteral(":new"), newKey).bind(QStringLiteral(":old"), oldKey).exec();
+    }
+}
+
+std::optional<Missing> missingInDocument(const QSqlDatabase& db, qint64 tranNo)
+{
+    // The lines first: they keep the names of what they name.
+    for (const char* table : {"SubTransactions", "StockFlow", "AgingDr", "AgingCr", "Transactions"}) {
+        if (auto m = firstMissing(db, QString::fromLatin1(table), QStringLiteral("TranNo"), tranNo)) return m;
+    }
+    return std::nullopt;
+}
+
+std::optional<Missing> missingInRow(const QSqlDatabase& db, const QString& table, const QString& keyColumn, const QVariant& key)
+{
+    return firstMissing(db, table, keyColumn, key);
+}
+
+void requireInRow(const QSqlDatabase& db, const QString& table, const QString& keyColumn, const QVariant& key,
+                  const QString& rowName)
+{
+    if (const std::optional<Missing> m = missingInRow(db, table, keyColumn, key))
+        throw DbError(DbError::Kind::Refused, missingText(rowName, *m));
+}
+
+QString missingText(const QString& rowName, const Missing& missing)
+{
+    return rowName + QStringLiteral(" names ") + describe(missing)
+         + QStringLiteral(", which is no longer on record; another user may have deleted it. Nothing was saved.");
+}
+
+QString describe(const Missing& missing)
+{
+    QString text = tableOf(missing.master).what + u' ' + missing.key;
+    if (!missing.name.trimmed().isEmpty() && missing.name.trimmed() != missing.key) text += QStringLiteral(" (%1)").arg(missing.name.trimmed());
+    return text;
+}
+
+QString inUseText(const QString& masterName, const QString& use)
+{
+    return QStringLiteral("%1 cannot be deleted while %2 names it. Delete it there, or change it to another, first.")
+        .arg(masterName, use);
+}
+
+} // namespace MasterReferences

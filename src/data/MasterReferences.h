@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// Which table and column names which kind of master, in one list: the
+// delete of a master (refused while any row names it), the change of its
+// code (every row that names it follows) and the save of a document (every
+// master it names must be on record) all read it. A table added later that
+// names a master is covered by adding its row to the list.
+namespace MasterReferences {
+
+// The masters rows name: accounts (customers, suppliers and banks among
+// them), items and services, stock locations, jobs and employees.
+enum class Master { Account, Item, Location, Job, Employee };
+
+// A column that names a master.
+struct Reference {
+    Master master;
+    QString table;
+    QString column;
+    // The condition (on the row, alias r) under which the column names the
+    // master; empty: it always does.
+    QString condition;
+    // A column of the same row with the master's name as the row keeps it;
+    // empty when the row keeps none.
+    QString nameColumn;
+};
+
+// Every column of every table that names a master.
+const QList<Reference>& all();
+
+// A master's own table: its key column, and what a message calls one.
+struct MasterTable {
+    QString table;
+    QString key;
+    bool textKey = false; // codes compared without regard to case
+    QString what;         // "account", "item" ...
+};
+MasterTable tableOf(Master master);
+
+// The first row that names the master (key), as a refusal names it:
+// "Outward Gate Pass No. 3", "job 4", "the account Harbour Stores"; none
+// when no row names it. Rows of the tables listed in skipped are passed
+// over (a caller that tests them first, in its own words). Throws DbError.
+std::optional<QString> firstUse(const QSqlDatabase& db, Master master, const QVariant& key,
+                                const QStringList& skipped = {});
+
+// Moves every row that names the master under oldKey to newKey, inside the
+// caller's write transaction. Throws DbError.
+void moveKey(const QSqlDatabase& db, Master master, const QVariant& oldKey, const QVariant& newKey);
+
+// A master that a row names and that is not on record.
+struct Missing {
+    Master master;
+    QString key;
+    QString name; // as the row keeps it; may be empty
+};
+
+// The first master that the rows of the stored document (its header, stock
+// lines, double-entry lines and open items) name and that is not on record.
+// Throws DbError.
+std::optional<Missing> missingInDocument(const QSqlDatabase& db, qint64 tranNo);
+// The same for the row of a master table (a job, an account) whose
+// keyColumn holds key.
+std::optional<Missing> missingInRow(const QSqlDatabase& db, const QString& table, const QString& keyColumn,
+                                    const QVariant& key);
+
+// Refuses (DbError::Kind::Refused) the write of the row when it names a
+// master not on record: "<rowName> names employee 4, which is no longer on
+// record; ...". Call inside the write transaction.
+void requireInRow(const QSqlDatabase& db, const QString& table, const QString& keyColumn, const QVariant& key,
+                  const QString& rowName);
+// The text of such a refusal.
+QString missingText(const QString& rowName, const Missing& missing);
+
+// "account 12001003 (Temp Cust)".
+QString describe(const Missing& missing);
+// The refusal of a delete: "Temp Cust cannot be deleted while Outward Gate
+// Pass No. 3 names it. ..."
+QString inUseText(const QString& masterName, const QString& use);
+
+} // namespace MasterReferences

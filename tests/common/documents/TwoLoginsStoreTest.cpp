@@ -1,0 +1,320 @@
+// Two programs logged in to one company file: a write of a document that
+// the other login changed or deleted since it was read, or that names a
+// master the other login deleted meanwhile, is refused inside its write
+// transaction and leaves no row written, for every kind the engine saves.
+
+#include "accounts/AccountChartStore.h"
+#include "common/documents/DocumentStore.h"
+#include "data/Codes.h"
+#include "data/DbError.h"
+#include "data/Sql.h"
+#include "data/WriteTransaction.h"
+#include "inventory/InventoryStore.h"
+#include "support/Builders.h"
+#include "support/TestSession.h"
+#include "years/OpeningHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The masters a test document names; each case makes its own.
+struct Masters {
+    qint64 party = 0;
+    qint64 account = 0;
+    QString item;
+    qint64 location = 0;
+};
+
+const QString ChangedAt = QStringLiteral("2024-03-01T10:20:30");
+
+DocumentKind kindOf(int type)
+{
+    DocumentKind k;
+    k.tranType = type;
+    return k;
+}
+
+// A document of the type naming the masters: the party on its header and
+// first entry, the account on the second, the item on a line at the
+// location. Saved by the user at the time.
+DocumentPosting posting(int type, qint64 docNo, const Masters& m, Amount amount, int user = 1, const QString& at = ChangedAt)
+{
+    DocumentPosting p;
+    p.header.set(QStringLiteral("DocNo"), docNo)
+        .set(QStringLiteral("TranType"), type)
+        .set(QStringLiteral("FYID"), 1)
+        .set(QStringLiteral("TranDate"), QDate(2024, 3, 1))
+        .set(QStringLiteral("PartyCode"), m.party)
+        .set(QStringLiteral("PartyCode2"), m.party)
+        .set(QStringLiteral("LocationFrom"), m.location)
+        .set(QStringLiteral("TrAmount"), amount)
+        .set(QStringLiteral("Cancel"), 0)
+        .set(QStringLiteral("UserAdded"), user)
+        .set(QStringLiteral("UserEdited"), user)
+        .set(QStringLiteral("TimeEdited"), at);
+    p.keptOnEdit = {QStringLiteral("UserAdded")};
+    RowValues line;
+    line.set(QStringLiteral("ItemCode"), m.item)
+        .set(QStringLiteral("ItemName"), QStringLiteral("Part Two"))
+        .set(QStringLiteral("StockOut"), Amount::fromUnits(1))
+        .set(QStringLiteral("LocationID"), m.location);
+    p.lines = {line};
+    p.ledger = {{m.party, QStringLiteral("Temp Cust"), QString(), amount, std::nullopt},
+                {m.account, QStringLiteral("Sundry Income"), QString(), std::nullopt, amount}};
+    return p;
+}
+
+class TwoLogins : public ::testing::Test {
+protected:
+    TestSession a;          // the administrator
+    SecondLogin b{a, 2};    // "Operator 2", another program on the same file
+
+    QSqlDatabase db() const { return a.db(); }
+    qint64 count(const QString& sql) const { return Sql(db(), sql).scalar().toLongLong(); }
+
+    // Fresh masters named after n, so that the cases of a table do not meet.
+    Masters masters(int n)
+    {
+        Masters m;
+        m.party = 12001100 + n;
+        m.account = 40001100 + n;
+        m.item = QStringLiteral("P-%1").arg(n);
+        build::customer(db(), m.party, QStringLiteral("Temp Cust"));
+        build::account(db(), m.account, QStringLiteral("Sundry Income"));
+        build::item(db(), m.item, QStringLiteral("Part Two"));
+        m.location = build::location(db(), QStringLiteral("Yard %1").arg(n));
+        return m;
+    }
+
+    // Every row the books hold, to show that a refused write added none.
+    QString allRows() const
+    {
+        QStringList out;
+        for (const char* t : {"Transactions", "SubTransactions", "StockFlow", "AgingDr", "AgingCr"})
+            out << QString::number(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(t))));
+        out << QString::number(count(QStringLiteral("SELECT COALESCE(SUM(Debit), 0) - COALESCE(SUM(Credit), 0) FROM SubTransactions")));
+        return out.join(u' ');
+    }
+};
+
+// The kinds that windows save through the engine (the year's opening
+// header is written through saveLines, below).
+QList<int> savedKinds()
+{
+    QList<int> kinds;
+    for (const int t : AllTranTypes) {
+        if (t != TranOpeningBalance && t != TranClosingBalance) kinds << t;
+    }
+    return kinds;
+}
+
+QString refusalOf(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Refused) << e.message().toStdString();
+        return e.message();
+    }
+    ADD_FAILURE() << "the write was not refused";
+    return {};
+}
+
+} // namespace
+
+TEST_F(TwoLogins, ASaveDeleteOrCancelOfADocumentTheOtherLoginChangedIsRefusedForEveryKind)
+{
+    const Masters m = masters(1);
+    enum class Op { Save, Delete, Cancel };
+    int n = 0;
+    for (const int type : savedKinds()) {
+        for (const Op op : {Op::Save, Op::Delete, Op::Cancel}) {
+            SCOPED_TRACE(QStringLiteral("type %1, operation %2").arg(type).arg(int(op)).toStdString());
+            const qint64 docNo = ++n;
+            DocumentStore mine(a.ctx.ZELKconn, kindOf(type), 1);
+            DocumentStore theirs(b.ctx.ZELKconn, kindOf(type), 1);
+            const qint64 tranNo = mine.save(0, posting(type, docNo, m, Amount::fromUnits(10))).tranNo;
+            const DocumentRead myRead = DocumentRead::of(*mine.load(tranNo));
+
+            // The other login changes 10 to 20 and saves.
+            const DocumentRead theirRead = DocumentRead::of(*theirs.load(tranNo));
+            theirs.save(tranNo, posting(type, docNo, m, Amount::fromUnits(20), 2), theirRead);
+            const QString rows = allRows();
+
+            const QString message = refusalOf([&] {
+                switch (op) {
+                case Op::Save: mine.save(tranNo, posting(type, docNo, m, Amount::fromUnits(30)), myRead); break;
+                case Op::Delete: mine.remove(tranNo, myRead); break;
+                case Op::Cancel: mine.cancel(tranNo, myRead); break;
+                }
+            });
+            EXPECT_EQ(message, tranTypeName(type) + QStringLiteral(" No. %1 was changed by Operator 2 at 01-03-2024 10:20:30 after "
+                                                                   "you opened it. Nothing was saved; open it again to see the change.")
+                                                        .arg(docNo));
+            // The other login's change stands, whole.
+            EXPECT_EQ(allRows(), rows);
+            EXPECT_EQ(count(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(tranNo)), 200000);
+            EXPECT_EQ(count(QStringLiteral("SELECT Cancel FROM Transactions WHERE TranNo = %1").arg(tranNo)), 0);
+            EXPECT_EQ(count(QStringLiteral("SELECT SUM(Debit) FROM SubTransactions WHERE TranNo = %1").arg(tranNo)), 200000);
+
+            // Read again, the same write goes through.
+            const DocumentRead again = DocumentRead::of(*mine.load(tranNo));
+            switch (op) {
+            case Op::Save: EXPECT_FALSE(mine.save(tranNo, posting(type, docNo, m, Amount::fromUnits(30)), again).duplicateNumber); break;
+            case Op::Delete: mine.remove(tranNo, again); break;
+            case Op::Cancel: mine.cancel(tranNo, again); break;
+            }
+        }
+    }
+}
+
+TEST_F(TwoLogins, AWriteOfADocumentTheOtherLoginDeletedIsRefusedAndAddsNothing)
+{
+    const Masters m = masters(1);
+    int n = 0;
+    for (const int type : savedKinds()) {
+        SCOPED_TRACE(type);
+        const qint64 docNo = ++n;
+        DocumentStore mine(a.ctx.ZELKconn, kindOf(type), 1);
+        DocumentStore theirs(b.ctx.ZELKconn, kindOf(type), 1);
+        const qint64 tranNo = mine.save(0, posting(type, docNo, m, Amount::fromUnits(10))).tranNo;
+        const DocumentRead myRead = DocumentRead::of(*mine.load(tranNo));
+        theirs.remove(tranNo, DocumentRead::of(*theirs.load(tranNo)));
+        const QString rows = allRows();
+
+        const QString gone = tranTypeName(type)
+                           + QStringLiteral(" No. %1 was deleted by another user after you opened it. Nothing was saved.").arg(docNo);
+        EXPECT_EQ(refusalOf([&] { mine.save(tranNo, posting(type, docNo, m, Amount::fromUnits(30)), myRead); }), gone);
+        EXPECT_EQ(refusalOf([&] { mine.remove(tranNo, myRead); }), gone);
+        EXPECT_EQ(refusalOf([&] { mine.cancel(tranNo, myRead); }), gone);
+        EXPECT_EQ(allRows(), rows);
+    }
+}
+
+TEST_F(TwoLogins, ASaveNamingAMasterTheOtherLoginDeletedMeanwhileIsRefusedForEveryKind)
+{
+    enum class Gone { Account, Party, Item, Location };
+    int n = 0;
+    for (const int type : savedKinds()) {
+        for (const Gone gone : {Gone::Account, Gone::Party, Gone::Item, Gone::Location}) {
+            SCOPED_TRACE(QStringLiteral("type %1, master %2").arg(type).arg(int(gone)).toStdString());
+            ++n;
+            const Masters m = masters(n);
+            // The other login deletes the master while this one has it on
+            // a new document (nothing names it yet, so the delete is allowed).
+            QString named;
+            switch (gone) {
+            case Gone::Account:
+                ASSERT_EQ(AccountChartStore::deleteAccount(b.db(), m.account), AccountCodes::DeleteBlock::None);
+                named = QStringLiteral("account %1 (Sundry Income)").arg(m.account);
+                break;
+            case Gone::Party:
+                ASSERT_EQ(AccountChartStore::deleteAccount(b.db(), m.party), AccountCodes::DeleteBlock::None);
+                named = QStringLiteral("account %1 (Temp Cust)").arg(m.party);
+                break;
+            case Gone::Item: {
+                WriteTransaction tx(b.db());
+                InventoryStore::deleteItem(b.db(), m.item);
+                tx.commit();
+                named = QStringLiteral("item %1 (Part Two)").arg(m.item);
+                break;
+            }
+            case Gone::Location:
+                Sql(b.db(), QStringLiteral("DELETE FROM StockLocation WHERE LocationID = %1").arg(m.location)).exec();
+                named = QStringLiteral("stock location %1").arg(m.location);
+                break;
+            }
+            const QString rows = allRows();
+            DocumentStore mine(a.ctx.ZELKconn, kindOf(type), 1);
+            EXPECT_EQ(refusalOf([&] { mine.save(0, posting(type, 1, m, Amount::fromUnits(10))); }),
+                      tranTypeName(type) + QStringLiteral(" No. 1 names ") + named
+                          + QStringLiteral(", which is no longer on record; another user may have deleted it. Nothing was saved."));
+            EXPECT_EQ(allRows(), rows);
+        }
+    }
+}
+
+// The year's opening balances are written a part at a time (the accounts'
+// lines, a location's stock, a party's open items): a part another login
+// changed since it was read is refused, the other parts stay free, and a
+// line naming a master deleted meanwhile is refused.
+TEST_F(TwoLogins, OpeningBalanceLinesKeepTheSameRulesPartByPart)
+{
+    const Masters m = masters(1);
+    const qint64 header = OpeningHeader::find(db(), 1).value();
+    DocumentStore mine(a.ctx.ZELKconn, OpeningHeader::kind(), 1);
+    DocumentStore theirs(b.ctx.ZELKconn, OpeningHeader::kind(), 1);
+    const auto account = [](qint64 code, qint64 debit) {
+        RowValues r;
+        r.set(QStringLiteral("AccCode"), code).set(QStringLiteral("AccName"), QStringLiteral("Sundry Income"));
+        r.set(QStringLiteral("Debit"), Amount::fromUnits(debit));
+        return r;
+    };
+    RowValues stock;
+    stock.set(QStringLiteral("ItemCode"), m.item).set(QStringLiteral("StockIn"), Amount::fromUnits(3));
+    const QByteArray myAccounts = DocumentStore::linesStamp(a.db(), header, LineScope::ledger());
+    const QByteArray myStock = DocumentStore::linesStamp(a.db(), header, LineScope::stockAt(m.location));
+
+    theirs.saveLines(header, LineScope::ledger(), {account(m.account, 5)}, DocumentStore::linesStamp(b.db(), header, LineScope::ledger()));
+    const QString rows = allRows();
+    EXPECT_EQ(refusalOf([&] { mine.saveLines(header, LineScope::ledger(), {account(m.account, 7)}, myAccounts); }),
+              QStringLiteral("The opening balances were changed by another user after you opened them. Nothing was saved; open "
+                             "them again to see the change."));
+    EXPECT_EQ(allRows(), rows);
+    mine.saveLines(header, LineScope::stockAt(m.location), {stock}, myStock);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1").arg(header)), 1);
+
+    ASSERT_EQ(AccountChartStore::deleteAccount(b.db(), m.party), AccountCodes::DeleteBlock::None);
+    const QString before = allRows();
+    EXPECT_EQ(refusalOf([&] {
+                  mine.saveLines(header, LineScope::ledger(), {account(m.party, 7)},
+                                 DocumentStore::linesStamp(a.db(), header, LineScope::ledger()));
+              }),
+              QStringLiteral("Opening Balance No. 1 names account %1 (Sundry Income), which is no longer on record; another user "
+                             "may have deleted it. Nothing was saved.")
+                  .arg(m.party));
+    EXPECT_EQ(allRows(), before);
+}
+
+// An invoice given a new number carries the receipts that settle it along;
+// a receipt window still holding the old number may not write it back.
+TEST_F(TwoLogins, AReceiptWhoseSettlementFollowedItsInvoiceMeanwhileIsRefused)
+{
+    const Masters m = masters(1);
+    DocumentKind invoices = kindOf(TranSaleInvoice);
+    invoices.openItems = OpenItemTable::Receivable;
+    DocumentKind receipts = kindOf(TranCashReceipt);
+    receipts.openItems = OpenItemTable::Receivable;
+    const auto openItem = [&](qint64 docNo, int type, Amount amount, Amount paid) {
+        RowValues r;
+        r.set(QStringLiteral("DocNo"), docNo)
+            .set(QStringLiteral("TranDate"), QDate(2024, 3, 1))
+            .set(QStringLiteral("PartyCode"), m.party)
+            .set(QStringLiteral("TranType"), type)
+            .set(QStringLiteral("TrAmount"), amount)
+            .set(QStringLiteral("TotPayment"), paid)
+            .set(QStringLiteral("FYID"), 1);
+        return r;
+    };
+    const auto invoice = [&](qint64 docNo) {
+        DocumentPosting p = posting(TranSaleInvoice, docNo, m, Amount::fromUnits(10));
+        p.settlements = {openItem(docNo, TranSaleInvoice, Amount::fromUnits(10), Amount())};
+        return p;
+    };
+    DocumentStore myInvoices(a.db(), invoices, 1);
+    const qint64 invoiceNo = myInvoices.save(0, invoice(5)).tranNo;
+    DocumentPosting receipt = posting(TranCashReceipt, 1, m, Amount::fromUnits(4));
+    receipt.settlements = {openItem(5, TranCashReceipt, Amount(), Amount::fromUnits(4))};
+    DocumentStore theirReceipts(b.db(), receipts, 1);
+    const qint64 receiptNo = theirReceipts.save(0, receipt).tranNo;
+    const DocumentRead theirRead = DocumentRead::of(*theirReceipts.load(receiptNo));
+
+    myInvoices.save(invoiceNo, invoice(6), DocumentRead::of(*myInvoices.load(invoiceNo)));
+    EXPECT_EQ(count(QStringLiteral("SELECT DocNo FROM AgingDr WHERE TranNo = %1").arg(receiptNo)), 6);
+    const QString message = refusalOf([&] { theirReceipts.save(receiptNo, receipt, theirRead); });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Cash Receipt No. 1 was changed by "))) << message.toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT DocNo FROM AgingDr WHERE TranNo = %1").arg(receiptNo)), 6);
+}
