@@ -314,6 +314,9 @@ TEST_F(OpeningStockWindow, PrintSavesThenListsTheLocationByCategoryAndCode)
 TEST_F(OpeningStockWindow, LoadArmsTheCostUpdateAndClosingRefreshesTheDashboard)
 {
     s.ctx.CostTimer.stop();
+    // Long enough not to fire while the window is being shown on a busy
+    // machine: the test asks whether opening armed it, not when it runs.
+    s.ctx.CostTimer.setInterval(60 * 60 * 1000);
     OpeningBalancesInv* w = openWindow();
     EXPECT_TRUE(s.ctx.CostTimer.isActive());
     s.ctx.TodayTimer.stop();
