@@ -48,7 +48,7 @@ DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
     h.cancelled = inv.cancelled;
     h.invLedger = ctx.invLedger != 0;
     p.header = TradePosting::header(h, ctx);
-    p.keptOnEdit = {QStringLiteral("UserAdded"), QStringLiteral("TimeAdded"), QStringLiteral("Text10")};
+    p.keptOnEdit = {QStringLiteral("UserAdded"), QStringLiteral("TimeAdded"), Columns::Trade::SecondMark};
 
     p.lines = TradePosting::stockLines(inv.lines, QStringLiteral("StockOut"), inv.location, inv.job);
 
