@@ -5,6 +5,7 @@
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
@@ -31,10 +32,10 @@ Snapshot Snapshot::read(const QSqlDatabase& db, qint64 tranNo)
         throw DbError(DbError::Kind::Other, QStringLiteral("The saved production was not found; nothing was printed."));
     Snapshot s;
     s.readHeading(head, tranNo);
-    s.labour = head.amount(QStringLiteral("Carriage"));
-    s.overhead = head.amount(QStringLiteral("Received"));
-    s.outsourcing = head.amount(QStringLiteral("Balance"));
-    s.party = head.text(QStringLiteral("Text4"));
+    s.labour = head.amount(Columns::Production::Labour);
+    s.overhead = head.amount(Columns::Production::Overhead);
+    s.outsourcing = head.amount(Columns::Production::Outsourcing);
+    s.party = head.text(Columns::Production::PartyName);
     s.location = head.text(QStringLiteral("LocationName"));
 
     // The product (no StockOut) sorts first, then the components by the

@@ -156,7 +156,7 @@ void SaleInvoiceForm::partyRecognised(const QSqlRecord& row)
     PartyAddress->setPlainText(row.value(QStringLiteral("Address")).toString());
     PartyTel->setText(row.value(QStringLiteral("Phone")).toString());
     Terms->setText(row.value(QStringLiteral("CreditTerms")).toString());
-    selectById(EmpList, row.value(Columns::Employee).toLongLong());
+    selectById(EmpList, row.value(QStringLiteral("EmpID")).toLongLong());
 }
 
 void SaleInvoiceForm::partyCleared()
