@@ -24,9 +24,11 @@ constexpr int Width = 13245;
 
 Snapshot Snapshot::read(const QSqlDatabase& db, qint64 tranNo)
 {
-    Sql head(db, QStringLiteral("SELECT t.DocNo, t.TranDate, t.\"Desc\", t.Cancel, t.Carriage, t.Received, t.Balance, "
-                                "t.Text4, l.LocationName FROM Transactions t "
-                                "LEFT JOIN StockLocation l ON l.LocationID = t.LocationTo WHERE t.TranNo = :t"));
+    Sql head(db, QStringLiteral("SELECT t.DocNo, t.TranDate, t.\"%1\", t.Cancel, t.%2, t.%3, t.%4, "
+                                "t.%5, l.LocationName FROM Transactions t "
+                                "LEFT JOIN StockLocation l ON l.LocationID = t.%6 WHERE t.TranNo = :t")
+                     .arg(Columns::Remarks, Columns::Production::Labour, Columns::Production::Overhead,
+                          Columns::Production::Outsourcing, Columns::Production::PartyName, Columns::LocationTo));
     head.bind(QStringLiteral(":t"), tranNo).exec();
     if (!head.next())
         throw DbError(DbError::Kind::Other, QStringLiteral("The saved production was not found; nothing was printed."));
