@@ -275,7 +275,7 @@ void SaleInvoicesSimple::showDocument(const StoredDocument& doc)
     m_loading = true;
     SaleInvoiceForm::showDocument(doc);
     ACodeTxt->setText(h.text(Columns::SaleInvoice::DebitAccount));
-    ConvLbl2->setText(h.text(QStringLiteral("Text10")));
+    ConvLbl2->setText(h.text(Columns::Trade::SecondMark));
     ConvLbl->setVisible(!ConvLbl2->text().isEmpty());
     m_loading = false;
     PartyBal->setText(m_preparedBalanceText);
