@@ -113,7 +113,7 @@ void print(LoginContext& ctx, qint64 tranNo, int docType, const QString& pettyNa
     if (notes.isEmpty())
         throw DbError(DbError::Kind::Other, QStringLiteral("The saved voucher was not found; nothing was printed."));
 
-    if (notes.first().value(QStringLiteral("Nature")).toString() == pettyNature) {
+    if (notes.first().value(Columns::CashBank::Nature).toString() == pettyNature) {
         ReportLayout l = PettyNote::layout();
         PettyNote::initialize(l, ctx, docType);
         ctx.VoucherRst = notes;

@@ -75,7 +75,7 @@ inline constexpr Name PartyTel{"Text3"};
 inline constexpr Name Discount{"Discount"};
 inline constexpr Name Vat{"Carriage"};
 inline constexpr Name Received{"Received"};
-inline constexpr Name Balance{"Balance"};       // the bill's balance; the line total on converted challans and gate passes
+inline constexpr Name Balance{"Balance"};       // the bill's balance; on an order, challan or gate pass made by a conversion, its total
 // The marks the documents made from this one leave ("Invoice No. 4"); a
 // sale invoice keeps only the second (its Text11 is the pay mode).
 inline constexpr Name FirstMark{"Text9"};
