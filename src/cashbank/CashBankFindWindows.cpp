@@ -2,6 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/RightIds.h"
 
 namespace CashBankFindWindows {
@@ -29,26 +30,26 @@ QList<FindColumn> columns(const Side& side, bool bank)
         return {
             FindColumn::serialNo(),
             FindColumn::date(QStringLiteral("      Date"), 1095),
-            FindColumn::text(side.partyColumn, QStringLiteral("Text1"), 2505),
-            FindColumn::text(QStringLiteral("Bank Account"), QStringLiteral("Text2"), 1995),
-            FindColumn::centred(QStringLiteral("     Cheque No."), QStringLiteral("D1"), 1410),
-            FindColumn::centred(QStringLiteral(" Cheque Dt."), QStringLiteral("D1Date"), 1035),
-            FindColumn::amount(QStringLiteral("   W.H. Tax"), 1095, QStringLiteral("Carriage")),
-            FindColumn::amount(QStringLiteral("    Adv. Adj."), 1095, QStringLiteral("AdditionalTax")),
-            FindColumn::amount(QStringLiteral("   Discount"), 1095, QStringLiteral("Discount")),
-            FindColumn::amount(QStringLiteral("  ") + side.amountColumn, 1200, QStringLiteral("Received")),
+            FindColumn::text(side.partyColumn, Columns::CashBank::PartyName, 2505),
+            FindColumn::text(QStringLiteral("Bank Account"), Columns::CashBank::AccountName, 1995),
+            FindColumn::centred(QStringLiteral("     Cheque No."), Columns::CashBank::ChequeNo, 1410),
+            FindColumn::centred(QStringLiteral(" Cheque Dt."), Columns::CashBank::ChequeDate, 1035),
+            FindColumn::amount(QStringLiteral("   W.H. Tax"), 1095, Columns::CashBank::WithholdingTax),
+            FindColumn::amount(QStringLiteral("    Adv. Adj."), 1095, Columns::CashBank::AdvanceAdjusted),
+            FindColumn::amount(QStringLiteral("   Discount"), 1095, Columns::CashBank::Discount),
+            FindColumn::amount(QStringLiteral("  ") + side.amountColumn, 1200, Columns::CashBank::Payment),
             FindColumn::status(QStringLiteral("   Status"), 900),
         };
     }
     return {
         FindColumn::serialNo(),
         FindColumn::date(QStringLiteral("      Date"), 1095),
-        FindColumn::text(side.partyColumn, QStringLiteral("Text1"), 3495),
-        FindColumn::text(QStringLiteral("Cash Account"), QStringLiteral("Text2"), 2835),
-        FindColumn::amount(QStringLiteral("    W.H. Tax"), 1200, QStringLiteral("Carriage")),
-        FindColumn::amount(QStringLiteral("     Adv. Adj."), 1200, QStringLiteral("AdditionalTax")),
-        FindColumn::amount(QStringLiteral("    Discount"), 1200, QStringLiteral("Discount")),
-        FindColumn::amount(QStringLiteral("     ") + side.amountColumn, 1500, QStringLiteral("Received")),
+        FindColumn::text(side.partyColumn, Columns::CashBank::PartyName, 3495),
+        FindColumn::text(QStringLiteral("Cash Account"), Columns::CashBank::AccountName, 2835),
+        FindColumn::amount(QStringLiteral("    W.H. Tax"), 1200, Columns::CashBank::WithholdingTax),
+        FindColumn::amount(QStringLiteral("     Adv. Adj."), 1200, Columns::CashBank::AdvanceAdjusted),
+        FindColumn::amount(QStringLiteral("    Discount"), 1200, Columns::CashBank::Discount),
+        FindColumn::amount(QStringLiteral("     ") + side.amountColumn, 1500, Columns::CashBank::Payment),
         FindColumn::status(QStringLiteral("   Status"), 900),
     };
 }
@@ -59,18 +60,18 @@ FindDocumentConfig vouchers(const Side& side, FindDocumentConfig c, bool bank)
     c.searches = {
         FindSearch::serialNo(),
         FindSearch::date(),
-        FindSearch::containing(side.partyEntry, QStringLiteral("Text1")),
-        FindSearch::containing(bank ? QStringLiteral("Bank") : QStringLiteral("Cash Account"), QStringLiteral("Text2"),
+        FindSearch::containing(side.partyEntry, Columns::CashBank::PartyName),
+        FindSearch::containing(bank ? QStringLiteral("Bank") : QStringLiteral("Cash Account"), Columns::CashBank::AccountName,
                                cashOrBank),
     };
-    if (bank) c.searches << FindSearch::containing(QStringLiteral("Cheque No."), QStringLiteral("D1"));
-    c.searches << FindSearch::amount(QStringLiteral("With-holding Tax"), QStringLiteral("Carriage"),
+    if (bank) c.searches << FindSearch::containing(QStringLiteral("Cheque No."), Columns::CashBank::ChequeNo);
+    c.searches << FindSearch::amount(QStringLiteral("With-holding Tax"), Columns::CashBank::WithholdingTax,
                                      QStringLiteral("Give with-holding tax amount to find."))
-               << FindSearch::amount(QStringLiteral("Sales Tax"), QStringLiteral("Tax1"),
+               << FindSearch::amount(QStringLiteral("Sales Tax"), Columns::Generic::Tax1,
                                      QStringLiteral("Give sales tax amount to find."))
-               << FindSearch::amount(QStringLiteral("Discount"), QStringLiteral("Discount"),
+               << FindSearch::amount(QStringLiteral("Discount"), Columns::CashBank::Discount,
                                      QStringLiteral("Give discount amount to find."))
-               << FindSearch::amount(side.amountEntry, QStringLiteral("Received"));
+               << FindSearch::amount(side.amountEntry, Columns::CashBank::Payment);
     c.list.location = false;
     c.limitDates();
     c.columns = columns(side, bank);

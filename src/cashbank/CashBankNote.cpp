@@ -5,6 +5,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 
@@ -68,23 +69,30 @@ ReportData noteData(const QSqlDatabase& db, qint64 tranNo, int docType, const QS
     // The bank a cheque is drawn on: the one typed on a receipt, the paying
     // bank account's name on a bank payment (a cash payment has none). The
     // column follows the document type, never input.
-    const QString drawnOn = docType == TranBankPayment ? QStringLiteral("Text2") : QStringLiteral("Text4");
+    const QString drawnOn = docType == TranBankPayment ? Columns::CashBank::AccountName : Columns::CashBank::ChequeBank;
     Sql head(db, QStringLiteral(
-                     "SELECT TranNo, DocNo, DocNo2, TranDate, Nature, \"Desc\", \"Desc\" AS Remarks, D1 AS ChqNo, "
-                     "D1Date AS ChqDt, D2, D2Date, Text1, Text2, Text3, %1 AS ChqBank, Text4, Text5, Text6, Text8, "
-                     "Discount, Tax1, Tax2, AdditionalTax, Carriage, TrAmount, Received, Balance, WordsAmt, "
+                     "SELECT TranNo, DocNo, %2, TranDate, %3, \"%4\", \"%4\" AS Remarks, %5 AS ChqNo, "
+                     "%6 AS ChqDt, %7, %8, %9, %10, %11, %1 AS ChqBank, %12, %13, %14, %15, "
+                     "%16, %17, %18, %19, %20, TrAmount, %21, %22, %23, "
                      "CASE WHEN COALESCE(Cancel, 0) = 0 THEN '' ELSE 'CANCELLED' END AS CStatus "
                      "FROM Transactions WHERE TranNo = :t")
-                     .arg(drawnOn));
+                     .arg(drawnOn, Columns::SecondNumber, Columns::CashBank::Nature, Columns::Remarks,
+                          Columns::CashBank::ChequeNo, Columns::CashBank::ChequeDate, Columns::Generic::D2,
+                          Columns::Generic::D2Date, Columns::CashBank::PartyName, Columns::CashBank::AccountName,
+                          Columns::CashBank::MoneyMode, Columns::CashBank::ChequeBank, Columns::Generic::Text5,
+                          Columns::Generic::Text6, Columns::CashBank::Invoices, Columns::CashBank::Discount,
+                          Columns::Generic::Tax1, Columns::Generic::Tax2, Columns::CashBank::AdvanceAdjusted,
+                          Columns::CashBank::WithholdingTax, Columns::CashBank::Payment, Columns::CashBank::Advance,
+                          Columns::TotalInWords));
     head.bind(QStringLiteral(":t"), tranNo).exec();
-    ReportData notes = ReportRows::read(head, {QStringLiteral("Discount"), QStringLiteral("Tax1"), QStringLiteral("Tax2"),
-                                               QStringLiteral("AdditionalTax"), QStringLiteral("Carriage"),
-                                               QStringLiteral("TrAmount"), QStringLiteral("Received"),
-                                               QStringLiteral("Balance")});
+    ReportData notes = ReportRows::read(head, {Columns::CashBank::Discount, Columns::Generic::Tax1, Columns::Generic::Tax2,
+                                               Columns::CashBank::AdvanceAdjusted, Columns::CashBank::WithholdingTax,
+                                               QStringLiteral("TrAmount"), Columns::CashBank::Payment,
+                                               Columns::CashBank::Advance});
     // The currency name comes before the stored words as printed text, never
     // as part of the statement.
     for (ReportRow& r : notes)
-        r.set(QStringLiteral("WordsAmount"), currencyName + u' ' + r.value(QStringLiteral("WordsAmt")).toString());
+        r.set(QStringLiteral("WordsAmount"), currencyName + u' ' + r.value(Columns::TotalInWords).toString());
 
     // The side of the petty lines is the document type's, never input.
     const QString side = isPayment(docType) ? QStringLiteral("Debit") : QStringLiteral("Credit");
@@ -105,7 +113,7 @@ void print(LoginContext& ctx, qint64 tranNo, int docType, const QString& pettyNa
     if (notes.isEmpty())
         throw DbError(DbError::Kind::Other, QStringLiteral("The saved voucher was not found; nothing was printed."));
 
-    if (notes.first().value(QStringLiteral("Nature")).toString() == pettyNature) {
+    if (notes.first().value(Columns::CashBank::Nature).toString() == pettyNature) {
         ReportLayout l = PettyNote::layout();
         PettyNote::initialize(l, ctx, docType);
         ctx.VoucherRst = notes;

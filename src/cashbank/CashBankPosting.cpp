@@ -3,6 +3,7 @@
 #include "common/documents/AmountInWords.h"
 #include "common/documents/DocumentRows.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 
 namespace CashBankPosting {
 
@@ -46,19 +47,19 @@ void postParty(const CashBankKind& kind, const CashBankVoucher& v, const Posting
     const qint64 docNo = code(v.docNo);
 
     RowValues& h = p.header;
-    h.set(QStringLiteral("Nature"), kind.partyNature)
-        .set(QStringLiteral("PartyCode"), party)
-        .set(QStringLiteral("Text1"), v.partyName)
-        .set(QStringLiteral("Discount"), discount)
-        .set(QStringLiteral("AdditionalTax"), advAdj)
-        .set(QStringLiteral("Carriage"), whTax)
+    h.set(Columns::CashBank::Nature, kind.partyNature)
+        .set(Columns::CashBank::PartyAccount, party)
+        .set(Columns::CashBank::PartyName, v.partyName)
+        .set(Columns::CashBank::Discount, discount)
+        .set(Columns::CashBank::AdvanceAdjusted, advAdj)
+        .set(Columns::CashBank::WithholdingTax, whTax)
         .set(QStringLiteral("TrAmount"), toParty)
-        .set(QStringLiteral("Received"), payment)
-        .set(QStringLiteral("Balance"), numeric(v.advance))
-        .set(QStringLiteral("WordsAmt"), words(toParty));
+        .set(Columns::CashBank::Payment, payment)
+        .set(Columns::CashBank::Advance, numeric(v.advance))
+        .set(Columns::TotalInWords, words(toParty));
 
     const QString invoices = invoiceList(v.allocations);
-    h.set(QStringLiteral("Text8"), invoices);
+    h.set(Columns::CashBank::Invoices, invoices);
 
     // The amount note names the money and each deduction above 0, as the
     // boxes show them, in the company's currency.
@@ -115,10 +116,10 @@ void postPetty(const CashBankKind& kind, const CashBankVoucher& v, DocumentPosti
 {
     const Amount total = numeric(v.pettyTotal);
     RowValues& h = p.header;
-    h.set(QStringLiteral("Nature"), kind.pettyNature)
+    h.set(Columns::CashBank::Nature, kind.pettyNature)
         .set(QStringLiteral("TrAmount"), total)
-        .set(QStringLiteral("Received"), total)
-        .set(QStringLiteral("WordsAmt"), words(total));
+        .set(Columns::CashBank::Payment, total)
+        .set(Columns::TotalInWords, words(total));
 
     // Each line on its account, its own narration or else the remarks; the
     // money comes in on the cash or bank account.
@@ -163,12 +164,12 @@ DocumentPosting post(const CashBankKind& kind, const CashBankVoucher& v, const P
     DocumentPosting p;
     p.header = DocumentRows::header(fields, ctx);
     p.keptOnEdit = DocumentRows::keptOnEdit();
-    p.header.set(QStringLiteral("D1"), v.chequeNo)
-        .set(QStringLiteral("D1Date"), v.chequeDate)
-        .set(QStringLiteral("PartyCode2"), code(v.cashBankCode))
-        .set(QStringLiteral("Text2"), v.cashBankName)
-        .set(QStringLiteral("Text3"), kind.moneyMode)
-        .set(QStringLiteral("Text4"), v.chequeBank);
+    p.header.set(Columns::CashBank::ChequeNo, v.chequeNo)
+        .set(Columns::CashBank::ChequeDate, v.chequeDate)
+        .set(Columns::CashBank::Account, code(v.cashBankCode))
+        .set(Columns::CashBank::AccountName, v.cashBankName)
+        .set(Columns::CashBank::MoneyMode, kind.moneyMode)
+        .set(Columns::CashBank::ChequeBank, v.chequeBank);
     if (v.petty) postPetty(kind, v, p);
     else postParty(kind, v, ctx, p);
     return p;

@@ -4,6 +4,7 @@
 #include "cashbank/CashBankNote.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
+#include "data/Columns.h"
 #include "pageengine/ReportFormat.h"
 
 namespace ReceiptPaymentNote {
@@ -40,9 +41,9 @@ ReportLayout layout()
     d.field(QStringLiteral("text1"), QStringLiteral("text1"), 1584, 1872, 8205, 285).size(9).bold();
     CashBankNote::chequeRows(d, 2160, {.caption = 1584, .nature = 2016, .number = 2298, .date = 1437, .bank = 8211});
     d.label(QStringLiteral("Label6"), QStringLiteral("Against Invoices"), 0, 2736, 1584, 285).size(9).italic();
-    d.field(QStringLiteral("Text8"), QStringLiteral("Text8"), 1584, 2736, 8211, 285).size(9).bold();
+    d.field(QStringLiteral("Text8"), Columns::CashBank::Invoices, 1584, 2736, 8211, 285).size(9).bold();
     d.label(QStringLiteral("Label7"), QStringLiteral("Remarks"), 0, 3024, 1584, 285).size(9).italic();
-    d.field(QStringLiteral("Desc"), QStringLiteral("Desc"), 1584, 3024, 8211, 285).size(9).bold();
+    d.field(QStringLiteral("Desc"), Columns::Remarks, 1584, 3024, 8211, 285).size(9).bold();
     d.line(QStringLiteral("Line1"), 0, 3456, 9795, 0);
     d.label(QStringLiteral("Label8"), QStringLiteral("Amount in Words"), 0, 3600, 2010, 285).size(9).bold().italic();
     amountRow(d, QStringLiteral("AmtLbl"), QStringLiteral("Amount"), QStringLiteral("Amt1"), QStringLiteral("received"), 3600, AmountFormat);

@@ -2,6 +2,7 @@
 
 #include "common/documents/DocumentRows.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 
 namespace BillOfMaterialPosting {
 
@@ -25,13 +26,13 @@ DocumentPosting post(const MaterialBill& bill, qint64 location, const PostingCon
 
     DocumentPosting p;
     p.header = DocumentRows::header(h, context);
-    p.header.set(QStringLiteral("Text1"), bill.productCode)
-        .set(QStringLiteral("Text2"), bill.productName)
-        .set(QStringLiteral("Text3"), bill.unit)
-        .set(QStringLiteral("Discount"), value(bill.material))
-        .set(QStringLiteral("Tax1"), value(bill.labour))
-        .set(QStringLiteral("Tax2"), value(bill.overhead))
-        .set(QStringLiteral("AdditionalTax"), value(bill.quantity));
+    p.header.set(Columns::BillOfMaterial::ProductCode, bill.productCode)
+        .set(Columns::BillOfMaterial::ProductName, bill.productName)
+        .set(Columns::BillOfMaterial::Unit, bill.unit)
+        .set(Columns::BillOfMaterial::Material, value(bill.material))
+        .set(Columns::BillOfMaterial::Labour, value(bill.labour))
+        .set(Columns::BillOfMaterial::Overhead, value(bill.overhead))
+        .set(Columns::BillOfMaterial::Quantity, value(bill.quantity));
     p.keptOnEdit = DocumentRows::keptOnEdit();
     p.lines = DocumentRows::stockLines(bill.lines, QStringLiteral("StockOut"), location, 0);
     for (RowValues& l : p.lines) l.setNull(QStringLiteral("JobID"));

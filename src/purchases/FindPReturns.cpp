@@ -2,6 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/RightIds.h"
 #include "purchases/PurchaseFindWindows.h"
 
@@ -13,12 +14,12 @@ FindDocumentConfig FindPReturns::configuration()
         FindDocumentConfig::of(Name, QStringLiteral("Find Purchase Returns"), QStringLiteral("Purchase Returns"),
                                TranPurchaseReturn, RightViewPurchaseReturns, WindowNames::PurchaseReturns),
         {
-            FindSearch::matching(QStringLiteral("Purchase No."), QStringLiteral("D2")),
-            FindSearch::matching(QStringLiteral("Purchase Date"), QStringLiteral("D1Date")),
+            FindSearch::matching(QStringLiteral("Purchase No."), Columns::Purchase::Source),
+            FindSearch::matching(QStringLiteral("Purchase Date"), Columns::Purchase::VendorInvoiceDate),
         },
         {
-            FindColumn::centred(QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), 1500),
-            FindColumn::centred(QStringLiteral("Purchase Date"), QStringLiteral("D1Date"), 1050),
+            FindColumn::centred(QStringLiteral("Vendor Invoice No."), Columns::Purchase::VendorInvoice, 1500),
+            FindColumn::centred(QStringLiteral("Purchase Date"), Columns::Purchase::VendorInvoiceDate, 1050),
         });
 }
 

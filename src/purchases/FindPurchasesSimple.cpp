@@ -2,6 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/RightIds.h"
 #include "purchases/PurchaseFindWindows.h"
 
@@ -11,16 +12,16 @@ FindDocumentConfig FindPurchasesSimple::configuration()
         FindDocumentConfig::of(Name, QStringLiteral("Find Purchases"), QStringLiteral("Purchases"), TranPurchaseBill,
                                RightViewPurchases, WindowNames::PurchaseBillsSimple),
         {
-            FindSearch::matching(QStringLiteral("Vendor Invoice No."), QStringLiteral("D1")),
-            FindSearch::matching(QStringLiteral("Vendor Invoice Date"), QStringLiteral("D1Date")),
-            FindSearch::matching(QStringLiteral("Purchase Order No."), QStringLiteral("D2")),
-            FindSearch::matching(QStringLiteral("Purchase Order Date"), QStringLiteral("D2Date")),
+            FindSearch::matching(QStringLiteral("Vendor Invoice No."), Columns::Purchase::VendorInvoice),
+            FindSearch::matching(QStringLiteral("Vendor Invoice Date"), Columns::Purchase::VendorInvoiceDate),
+            FindSearch::matching(QStringLiteral("Purchase Order No."), Columns::Purchase::Source),
+            FindSearch::matching(QStringLiteral("Purchase Order Date"), Columns::Purchase::SourceDate),
         },
         {
-            FindColumn::centred(QStringLiteral("Vendor Invoice No."), QStringLiteral("D1"), 1500),
-            FindColumn::centred(QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), 1050),
-            FindColumn::centred(QStringLiteral("        P. O. No."), QStringLiteral("D2"), 1500),
-            FindColumn::centred(QStringLiteral("  P. O. Date"), QStringLiteral("D2Date"), 1050),
+            FindColumn::centred(QStringLiteral("Vendor Invoice No."), Columns::Purchase::VendorInvoice, 1500),
+            FindColumn::centred(QStringLiteral("Invoice Date"), Columns::Purchase::VendorInvoiceDate, 1050),
+            FindColumn::centred(QStringLiteral("        P. O. No."), Columns::Purchase::Source, 1500),
+            FindColumn::centred(QStringLiteral("  P. O. Date"), Columns::Purchase::SourceDate, 1050),
         });
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "purchases/PurchaseConversionRoutes.h"
 #include "purchases/PurchaseDocumentKinds.h"
@@ -44,7 +45,7 @@ DispatchDocumentForm::Config GatePassesIn::configuration()
 
     c.job = true;
     c.employee = false;
-    c.marks = {{QStringLiteral("Text9"), QStringLiteral("Purchase No.")}};
+    c.marks = {{Columns::Trade::FirstMark, QStringLiteral("Purchase No.")}};
     c.templateListShown = true;
     c.conversionButtons = {{QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Purchase")}};
     c.stockFlag = &LoginContext::InvIGP;

@@ -4,6 +4,7 @@
 #include "common/documents/ItemLineModel.h"
 #include "common/documents/TradePosting.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "purchases/PurchaseKind.h"
 
 namespace PurchaseChainConversion {
@@ -28,28 +29,28 @@ DocumentConversion::Plan toGatePass(const StoredDocument& order, const Context& 
 {
     const RowValues h0 = order.header;
     const QList<RowValues> lines = order.lines;
-    const qint64 job = h0.integer(QStringLiteral("JobIDFrom"));
+    const qint64 job = h0.integer(Columns::JobFrom);
     return {kindOf(TranInwardGatePass),
             [=](qint64 number) {
                 DocumentPosting p;
                 p.header = DocumentConversion::convertedHeader(TranInwardGatePass, number, h0, c, c.invLedger != 0, c.location);
-                p.header.set(QStringLiteral("EmpID"), h0.integer(QStringLiteral("EmpID")))
-                    .set(QStringLiteral("JobIDFrom"), job)
-                    .set(QStringLiteral("JobIDTo"), job)
-                    .set(QStringLiteral("D2"), QString::number(h0.integer(QStringLiteral("DocNo"))))
-                    .set(QStringLiteral("D2Date"), DocumentConversion::dateText(h0.date(QStringLiteral("TranDate"))))
-                    .set(QStringLiteral("Text6"), c.now.time().toString(QStringLiteral("HH:mm:ss")));
+                p.header.set(Columns::Employee, h0.integer(Columns::Employee))
+                    .set(Columns::JobFrom, job)
+                    .set(Columns::JobTo, job)
+                    .set(Columns::Purchase::Source, QString::number(h0.integer(QStringLiteral("DocNo"))))
+                    .set(Columns::Purchase::SourceDate, DocumentConversion::dateText(h0.date(QStringLiteral("TranDate"))))
+                    .set(Columns::Dispatch::SupplyTime, c.now.time().toString(QStringLiteral("HH:mm:ss")));
                 p.lines = DocumentConversion::copyLines(lines, c.location, job, {Quantity});
                 return p;
             },
-            [](qint64 number) { return DocumentConversion::markText(QStringLiteral("Text9"), QStringLiteral("I.G.P. No. "), number); }};
+            [](qint64 number) { return DocumentConversion::markText(Columns::Trade::FirstMark, QStringLiteral("I.G.P. No. "), number); }};
 }
 
 DocumentPosting convertedBill(const StoredDocument& source, const BillSource& f, qint64 number, const Context& c)
 {
     const RowValues& s = source.header;
-    const qint64 vendor = s.integer(QStringLiteral("PartyCode2"));
-    const QString name = s.text(QStringLiteral("Text1"));
+    const qint64 vendor = s.integer(Columns::Trade::Party);
+    const QString name = s.text(Columns::Trade::PartyName);
     // Totalled as the bill window totals the same lines typed into it, so the
     // stored bill shows and keeps what it owes when it is opened there.
     const DocumentConversion::Priced priced = DocumentConversion::price(source.lines, Quantity, PurchaseKind::totals(), c.date);
@@ -59,20 +60,20 @@ DocumentPosting convertedBill(const StoredDocument& source, const BillSource& f,
 
     DocumentPosting p;
     p.header = DocumentConversion::convertedHeader(TranPurchaseBill, number, s, c, c.invLedger != 0, f.location);
-    p.header.set(QStringLiteral("PartyCode"), qint64(AccPurchases))
-        .set(QStringLiteral("PartyCode2"), vendor)
-        .set(QStringLiteral("Text3"), f.vendorTaxNumber)
-        .set(QStringLiteral("EmpID"), f.employee)
-        .set(QStringLiteral("JobIDFrom"), f.job)
-        .set(QStringLiteral("JobIDTo"), f.job)
-        .set(QStringLiteral("D1"), QString())
-        .set(QStringLiteral("D1Date"), QString())
-        .set(QStringLiteral("D2"), f.d2)
-        .set(QStringLiteral("D2Date"), f.d2Date)
-        .set(QStringLiteral("Carriage"), vat)
+    p.header.set(Columns::Trade::Account, qint64(AccPurchases))
+        .set(Columns::Trade::Party, vendor)
+        .set(Columns::Purchase::VendorTaxNumber, f.vendorTaxNumber)
+        .set(Columns::Employee, f.employee)
+        .set(Columns::JobFrom, f.job)
+        .set(Columns::JobTo, f.job)
+        .set(Columns::Purchase::VendorInvoice, QString())
+        .set(Columns::Purchase::VendorInvoiceDate, QString())
+        .set(Columns::Purchase::Source, f.d2)
+        .set(Columns::Purchase::SourceDate, f.d2Date)
+        .set(Columns::Trade::Vat, vat)
         .set(QStringLiteral("TrAmount"), total)
-        .set(QStringLiteral("Balance"), total)
-        .set(QStringLiteral("WordsAmt"), AmountInWords(total) + QStringLiteral(" only."));
+        .set(Columns::Trade::Balance, total)
+        .set(Columns::TotalInWords, AmountInWords(total) + QStringLiteral(" only."));
 
     QStringList further{Quantity};
     if (f.serials) further << QStringLiteral("ProductSerials");
@@ -107,20 +108,20 @@ DocumentConversion::Plan toPurchaseBill(const StoredDocument& source, const QStr
     const RowValues& h = source.header;
     BillSource f;
     f.vendorTaxNumber = vendorTaxNumber;
-    f.job = h.integer(QStringLiteral("JobIDFrom"));
+    f.job = h.integer(Columns::JobFrom);
     QString markColumn;
     if (typeOf(source) == TranInwardGatePass) {
-        f.d2 = h.text(QStringLiteral("D2"));
-        f.d2Date = h.text(QStringLiteral("D2Date"));
-        f.location = h.integer(QStringLiteral("LocationTo"));
+        f.d2 = h.text(Columns::Purchase::Source);
+        f.d2Date = h.text(Columns::Purchase::SourceDate);
+        f.location = h.integer(Columns::LocationTo);
         f.serials = true;
-        markColumn = QStringLiteral("Text9");
+        markColumn = Columns::Trade::FirstMark;
     } else {
         f.d2 = QString::number(h.integer(QStringLiteral("DocNo")));
         f.d2Date = DocumentConversion::dateText(h.date(QStringLiteral("TranDate")));
-        f.employee = h.integer(QStringLiteral("EmpID"));
+        f.employee = h.integer(Columns::Employee);
         f.location = c.location;
-        markColumn = QStringLiteral("Text10");
+        markColumn = Columns::Trade::SecondMark;
     }
     return {kindOf(TranPurchaseBill, OpenItemTable::Payable),
             [source, f, c](qint64 number) { return convertedBill(source, f, number, c); },

@@ -23,6 +23,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
 #include "data/RightIds.h"
@@ -301,7 +302,7 @@ void PurchaseDocumentForm::showDocument(const StoredDocument& doc)
     m_balance->hold();
     Grid->setStored(doc.lines);
     showTradeReferences(*this, h);
-    if (D2DtDate) ReturnNoteParts::showReturnedDate(D2DtDate, h.text(QStringLiteral("D2Date")));
+    if (D2DtDate) ReturnNoteParts::showReturnedDate(D2DtDate, h.text(Columns::Purchase::SourceDate));
     if (NoteType) ReturnNoteParts::showNature(NoteType, h);
     showTradeParty(*this, h);
     m_totals->showStored(h);

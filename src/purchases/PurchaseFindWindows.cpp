@@ -2,6 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/RightIds.h"
 
 namespace PurchaseFindWindows {
@@ -14,15 +15,15 @@ FindDocumentConfig purchaseOrders()
     c.searches = {
         FindSearch::serialNo(),
         FindSearch::date(),
-        FindSearch::containing(QStringLiteral("Vendor Name"), QStringLiteral("Text1")),
+        FindSearch::containing(QStringLiteral("Vendor Name"), Columns::Trade::PartyName),
         FindSearch::amount(),
     };
     c.columns = {
         FindColumn::serialNo(),
         FindColumn::date(QStringLiteral("        Date"), 1200),
-        FindColumn::centred(QStringLiteral("Date Required"), QStringLiteral("D1Date"), 1200),
-        FindColumn::text(QStringLiteral("Vendor"), QStringLiteral("Text1"), 5220),
-        FindColumn::text(QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), 3300),
+        FindColumn::centred(QStringLiteral("Date Required"), Columns::Order::ReferenceDate, 1200),
+        FindColumn::text(QStringLiteral("Vendor"), Columns::Trade::PartyName, 5220),
+        FindColumn::text(QStringLiteral("Terms of Payment"), Columns::Trade::Terms, 3300),
         FindColumn::amount(QStringLiteral("        Amount"), 1500),
         FindColumn::status(QStringLiteral("    Status")),
     };
@@ -37,7 +38,7 @@ FindDocumentConfig gatePasses()
                                                   QStringLiteral("Inwards Gate Passes"), TranInwardGatePass,
                                                   RightViewInwardGatePasses, WindowNames::GatePassesIn);
     // The order a gate pass follows stands in D2.
-    c.dispatchDocuments(QStringLiteral("D2"), QStringLiteral("Vendor"));
+    c.dispatchDocuments(Columns::Dispatch::Source, QStringLiteral("Vendor"));
     return c;
 }
 
@@ -48,13 +49,13 @@ FindDocumentConfig billsOrReturns(FindDocumentConfig c, const QList<FindSearch>&
     c.searches = {
         FindSearch::serialNo(),
         FindSearch::date(),
-        FindSearch::matching(QStringLiteral("Terms of Payment"), QStringLiteral("Nature")),
+        FindSearch::matching(QStringLiteral("Terms of Payment"), Columns::Trade::Terms),
     };
-    c.searches << references << FindSearch::containing(QStringLiteral("Vendor Name"), QStringLiteral("Text1"))
+    c.searches << references << FindSearch::containing(QStringLiteral("Vendor Name"), Columns::Trade::PartyName)
                << FindSearch::amount();
     c.columns = {FindColumn::serialNo(), FindColumn::date(QStringLiteral("      Date"), 1050)};
-    c.columns << referenceColumns << FindColumn::text(QStringLiteral("Vendor"), QStringLiteral("Text1"), 3225)
-              << FindColumn::text(QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), 1545)
+    c.columns << referenceColumns << FindColumn::text(QStringLiteral("Vendor"), Columns::Trade::PartyName, 3225)
+              << FindColumn::text(QStringLiteral("Terms of Payment"), Columns::Trade::Terms, 1545)
               << FindColumn::amount(QStringLiteral("        Amount"), 1500)
               << FindColumn::status(QStringLiteral("    Status"));
     return c;

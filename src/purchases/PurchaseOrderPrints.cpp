@@ -6,6 +6,7 @@
 #include "common/session/LoginContext.h"
 #include "data/Amount.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 
 using namespace PartyLayoutBands;
 
@@ -65,10 +66,10 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSna
 {
     letterheadOrHeading(l, ctx, 2, ctx.POTM, ctx.POType, doc.cancelled());
     documentValues(l, doc);
-    fill(l, s("Nature"), doc.text(s("Nature")));
-    fill(l, s("D1DtTxt"), doc.text(s("D1Date")));
+    fill(l, s("Nature"), doc.text(Columns::Trade::Terms));
+    fill(l, s("D1DtTxt"), doc.text(Columns::Order::ReferenceDate));
     fill(l, s("WrdsLbl"), doc.words);
-    fill(l, s("TermsLbl"), doc.text(s("Text8")));
+    fill(l, s("TermsLbl"), doc.text(Columns::Order::Conditions));
     fill(l, s("TLbl"), QStringLiteral("Total  ") + ctx.CurrencySymbol);
     fill(l, s("Function1"), Amount::parse(doc.total).value_or(Amount()).format(TradeLayoutBands::LineAmount));
 }

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "purchases/PurchaseConversionRoutes.h"
 #include "purchases/PurchaseDocumentKinds.h"
 #include "purchases/PurchaseFindWindows.h"
@@ -28,8 +29,8 @@ OrderDocumentForm::Config PurchaseOrders::configuration()
     c.job = true;
     c.employee = true;
     c.conditionsColumn = QStringLiteral("termspo");
-    c.marks = {{QStringLiteral("Text9"), QStringLiteral("I.G.P. No.")},
-               {QStringLiteral("Text10"), QStringLiteral("Purchase No.")}};
+    c.marks = {{Columns::Trade::FirstMark, QStringLiteral("I.G.P. No.")},
+               {Columns::Trade::SecondMark, QStringLiteral("Purchase No.")}};
     c.templateListShown = true;
     c.settingsWindow = QStringLiteral("POSettings");
     c.print = PurchaseOrder::print;

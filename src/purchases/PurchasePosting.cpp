@@ -2,6 +2,7 @@
 
 #include "common/documents/TradePosting.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 
 namespace PurchasePosting {
 
@@ -32,7 +33,7 @@ DocumentPosting post(const PurchaseDocument& doc, const PostingContext& ctx)
     h.partyName = doc.partyName;
     h.partyAddress = doc.partyAddress;
     h.partyTel = doc.partyTel;
-    if (!doc.bill) h.texts = {{7, QString::number(doc.nature)}};
+    if (!doc.bill) h.texts = {{Columns::Return::NoteKind, QString::number(doc.nature)}};
     h.discount = doc.discount;
     h.carriage = doc.carriage;
     h.netTotal = doc.netTotal;

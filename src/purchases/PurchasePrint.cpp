@@ -7,6 +7,7 @@
 #include "common/printing/TradeLayoutBands.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 
 namespace PurchasePrint {
@@ -133,19 +134,19 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const StoredDocument& 
 
     l.item(QStringLiteral("DocNo")).text = h.text(QStringLiteral("DocNo"));
     l.item(QStringLiteral("TranDate")).text = Dates::documentFormat(h.date(QStringLiteral("TranDate")));
-    l.item(QStringLiteral("Nature")).text = h.text(QStringLiteral("Nature"));
-    l.item(QStringLiteral("PartyName")).text = h.text(QStringLiteral("Text1"));
-    l.item(QStringLiteral("PartyAdd")).text = h.text(QStringLiteral("Text2"));
-    l.item(QStringLiteral("PartyTel")).text = h.text(QStringLiteral("Text3"));
-    l.item(QStringLiteral("D1Txt")).text = h.text(QStringLiteral("D1"));
-    l.item(QStringLiteral("D2Txt")).text = h.text(QStringLiteral("D2"));
+    l.item(QStringLiteral("Nature")).text = h.text(Columns::Trade::Terms);
+    l.item(QStringLiteral("PartyName")).text = h.text(Columns::Trade::PartyName);
+    l.item(QStringLiteral("PartyAdd")).text = h.text(Columns::Trade::PartyAddress);
+    l.item(QStringLiteral("PartyTel")).text = h.text(Columns::Trade::PartyTel);
+    l.item(QStringLiteral("D1Txt")).text = h.text(Columns::Purchase::VendorInvoice);
+    l.item(QStringLiteral("D2Txt")).text = h.text(Columns::Purchase::Source);
     if (bill) {
-        l.item(QStringLiteral("D1DtTxt")).text = h.text(QStringLiteral("D1Date"));
-        l.item(QStringLiteral("D2DtTxt")).text = h.text(QStringLiteral("D2Date"));
+        l.item(QStringLiteral("D1DtTxt")).text = h.text(Columns::Purchase::VendorInvoiceDate);
+        l.item(QStringLiteral("D2DtTxt")).text = h.text(Columns::Purchase::SourceDate);
     } else {
-        l.item(QStringLiteral("D1DtTxt")).text = typedDate(h.text(QStringLiteral("D1Date")));
-        l.item(QStringLiteral("D2DtTxt")).text = typedDate(h.text(QStringLiteral("D2Date")));
-        l.item(QStringLiteral("DescLbl")).text = h.text(QStringLiteral("Desc"));
+        l.item(QStringLiteral("D1DtTxt")).text = typedDate(h.text(Columns::Purchase::VendorInvoiceDate));
+        l.item(QStringLiteral("D2DtTxt")).text = typedDate(h.text(Columns::Purchase::SourceDate));
+        l.item(QStringLiteral("DescLbl")).text = h.text(Columns::Remarks);
     }
     DocumentLayoutHeader::cancelledStamp(l, h.yes(QStringLiteral("Cancel")));
     TradeLayoutBands::fillFooter(l, ctx, TradeLayoutBands::storedTotals(h, ctx.CurrencyName),

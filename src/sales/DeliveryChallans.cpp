@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
 #include "sales/DispatchPrints.h"
@@ -20,7 +21,7 @@ DispatchDocumentForm::Config DeliveryChallans::configuration()
     c.name = Name;
     c.caption = QStringLiteral("Delivery Challans");
     c.title = QStringLiteral("DELIVERY CHALLANS");
-    c.marks = {{QStringLiteral("Text9"), QStringLiteral("O.G.P. No.")}, {QStringLiteral("Text10"), QStringLiteral("Invoice No.")}};
+    c.marks = {{Columns::Trade::FirstMark, QStringLiteral("O.G.P. No.")}, {Columns::Trade::SecondMark, QStringLiteral("Invoice No.")}};
     c.settingsWindow = QStringLiteral("DCSettings");
     c.conversionButtons = {{QStringLiteral("ConvertBttn5"), QStringLiteral("Convert O.G.P.")},
                            {QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")}};

@@ -4,6 +4,7 @@
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 
 using namespace PartyLayoutBands;
 
@@ -42,9 +43,9 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSna
 {
     letterheadOrHeading(l, ctx, 2, ctx.DCTM, ctx.DCType, doc.cancelled());
     documentValues(l, doc);
-    fill(l, s("D1Txt"), doc.text(s("D1")));
-    fill(l, s("D1DtTxt"), doc.text(s("D1Date")));
-    fill(l, s("SupLbl"), doc.text(s("Text6")));
+    fill(l, s("D1Txt"), doc.text(Columns::Order::Reference));
+    fill(l, s("D1DtTxt"), doc.text(Columns::Order::ReferenceDate));
+    fill(l, s("SupLbl"), doc.text(Columns::Dispatch::SupplyTime));
     gatePassFooterValues(l, doc);
 }
 

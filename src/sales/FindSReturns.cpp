@@ -1,6 +1,7 @@
 #include "sales/FindSReturns.h"
 
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "sales/SaleReturns.h"
 #include "sales/SalesFindWindows.h"
 
@@ -10,16 +11,16 @@ FindDocumentConfig FindSReturns::configuration()
         FindDocumentConfig::of(Name, QStringLiteral("Find Sale Returns"), QStringLiteral("Sale Returns"),
                                TranSaleReturn, SaleReturns::ViewRight, SaleReturns::Name),
         {
-            FindSearch::matching(QStringLiteral("Invoice No."), QStringLiteral("D1")),
-            FindSearch::matching(QStringLiteral("Invoice Date"), QStringLiteral("D1Date")),
+            FindSearch::matching(QStringLiteral("Invoice No."), Columns::SaleReturn::ReturnedInvoice),
+            FindSearch::matching(QStringLiteral("Invoice Date"), Columns::SaleReturn::ReturnedInvoiceDate),
         });
     c.columns = {
         FindColumn::serialNo(1000),
         FindColumn::date(QStringLiteral("Date"), 1500),
-        FindColumn::centred(QStringLiteral("Invoice No."), QStringLiteral("D1"), 1200),
-        FindColumn::centred(QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), 1500),
-        FindColumn::text(QStringLiteral("Customer"), QStringLiteral("Text1"), 2700),
-        FindColumn::text(QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), 1700),
+        FindColumn::centred(QStringLiteral("Invoice No."), Columns::SaleReturn::ReturnedInvoice, 1200),
+        FindColumn::centred(QStringLiteral("Invoice Date"), Columns::SaleReturn::ReturnedInvoiceDate, 1500),
+        FindColumn::text(QStringLiteral("Customer"), Columns::Trade::PartyName, 2700),
+        FindColumn::text(QStringLiteral("Terms of Payment"), Columns::Trade::Terms, 1700),
         FindColumn::amount(QStringLiteral("Amount"), 1300),
         FindColumn::status(QStringLiteral("Status")),
     };

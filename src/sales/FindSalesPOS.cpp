@@ -1,6 +1,7 @@
 #include "sales/FindSalesPOS.h"
 
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/RightIds.h"
 #include "sales/SaleInvoicesPOS.h"
 
@@ -19,7 +20,7 @@ FindDocumentConfig FindSalesPOS::configuration()
     c.searches = {
         FindSearch::serialNo(),
         FindSearch::date(),
-        FindSearch::containing(QStringLiteral("Customer Name"), QStringLiteral("Text1")),
+        FindSearch::containing(QStringLiteral("Customer Name"), Columns::Trade::PartyName),
         employee,
         user,
         FindSearch::amount(),
@@ -27,7 +28,7 @@ FindDocumentConfig FindSalesPOS::configuration()
     c.columns = {
         FindColumn::serialNo(1000),
         FindColumn::date(QStringLiteral("Date"), 1500),
-        FindColumn::text(QStringLiteral("Customer"), QStringLiteral("Text1"), 2900),
+        FindColumn::text(QStringLiteral("Customer"), Columns::Trade::PartyName, 2900),
         FindColumn::text(QStringLiteral("Employee"), QStringLiteral("EmpName"), 1800),
         FindColumn::text(QStringLiteral("User Login"), QStringLiteral("EditedBy"), 1900),
         FindColumn::amount(QStringLiteral("Amount"), 1500),

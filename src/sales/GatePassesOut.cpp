@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
 #include "sales/DispatchPrints.h"
@@ -20,7 +21,7 @@ DispatchDocumentForm::Config GatePassesOut::configuration()
     c.name = Name;
     c.caption = QStringLiteral("Outwards Gate Passes");
     c.title = QStringLiteral("OUTWARDS GATE PASSES");
-    c.marks = {{QStringLiteral("Text9"), QStringLiteral("Invoice No.")}};
+    c.marks = {{Columns::Trade::FirstMark, QStringLiteral("Invoice No.")}};
     c.challanReference = true;
     c.stockFlag = &LoginContext::InvOGP;
     c.conversionButtons = {{QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")}};

@@ -3,6 +3,7 @@
 #include "common/documents/DocumentTotals.h"
 #include "common/documents/RowValues.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 
@@ -19,31 +20,31 @@ InvoiceSnapshot InvoiceSnapshot::read(const QSqlDatabase& db, qint64 tranNo, con
     s.tranNo = tranNo;
     s.docNo = h.text(QStringLiteral("DocNo"));
     s.date = h.date(QStringLiteral("TranDate"));
-    const QString kindText = h.text(QStringLiteral("Text12"));
+    const QString kindText = h.text(Columns::SaleInvoice::Kind);
     s.kind = kindText == u"0" ? SaleInvoice::PointOfSale : kindText == u"2" ? SaleInvoice::Service : SaleInvoice::Sale;
     s.cancelled = h.yes(QStringLiteral("Cancel"));
     bool payModeOk = false;
-    const int payMode = h.text(QStringLiteral("Text11")).trimmed().toInt(&payModeOk);
+    const int payMode = h.text(Columns::SaleInvoice::PayMode).trimmed().toInt(&payModeOk);
     s.payMode = payModeOk ? payMode : SaleInvoice::PayModeCash;
-    s.partyName = h.text(QStringLiteral("Text1"));
-    s.partyAddress = h.text(QStringLiteral("Text2"));
-    s.partyTel = h.text(QStringLiteral("Text3"));
+    s.partyName = h.text(Columns::Trade::PartyName);
+    s.partyAddress = h.text(Columns::Trade::PartyAddress);
+    s.partyTel = h.text(Columns::Trade::PartyTel);
     s.partyTrn = window.lblTRN;
-    s.terms = h.text(QStringLiteral("Nature"));
-    s.d1 = h.text(QStringLiteral("D1"));
-    s.d1Date = h.text(QStringLiteral("D1Date"));
-    s.d2 = h.text(QStringLiteral("D2"));
-    s.d2Date = h.text(QStringLiteral("D2Date"));
+    s.terms = h.text(Columns::Trade::Terms);
+    s.d1 = h.text(Columns::SaleInvoice::CustomerOrder);
+    s.d1Date = h.text(Columns::SaleInvoice::CustomerOrderDate);
+    s.d2 = h.text(Columns::SaleInvoice::Challan);
+    s.d2Date = h.text(Columns::SaleInvoice::ChallanDate);
 
     s.GrTot = window.GrTot;
     s.Disc = window.Disc;
     s.GTotal = window.GTotal;
     s.AmtWords = window.AmtWords;
-    s.Discount = DocumentTotals::shown(h.amount(QStringLiteral("Discount")));
-    s.Carriage = DocumentTotals::shown(h.amount(QStringLiteral("Carriage")));
+    s.Discount = DocumentTotals::shown(h.amount(Columns::Trade::Discount));
+    s.Carriage = DocumentTotals::shown(h.amount(Columns::Trade::Vat));
     s.NetTotal = DocumentTotals::shown(h.amount(QStringLiteral("TrAmount")));
-    s.Received = DocumentTotals::shown(h.amount(QStringLiteral("Received")));
-    s.Balance = DocumentTotals::shown(h.amount(QStringLiteral("Balance")));
+    s.Received = DocumentTotals::shown(h.amount(Columns::Trade::Received));
+    s.Balance = DocumentTotals::shown(h.amount(Columns::Trade::Balance));
     if (!window.tendered.isEmpty()) {
         s.Received = window.tendered;
         s.Balance = window.change;

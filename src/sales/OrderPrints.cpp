@@ -7,6 +7,7 @@
 #include "common/session/LoginContext.h"
 #include "data/Amount.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 
 using namespace PartyLayoutBands;
 
@@ -106,13 +107,13 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSna
     letterheadOrHeading(l, ctx, 11, ctx.QuoteTM, ctx.QuoteType, doc.cancelled());
 
     documentValues(l, doc);
-    fill(l, s("Nature"), doc.text(s("Nature")));
+    fill(l, s("Nature"), doc.text(Columns::Trade::Terms));
     fill(l, s("CTRN"), doc.partyTrn);
-    fill(l, s("PartyContact"), doc.text(s("Text6")));
-    fill(l, s("D1DtTxt"), doc.text(s("D1Date")));
-    fill(l, s("SubjLbl"), doc.text(s("D1")));
+    fill(l, s("PartyContact"), doc.text(Columns::Order::Contact));
+    fill(l, s("D1DtTxt"), doc.text(Columns::Order::ReferenceDate));
+    fill(l, s("SubjLbl"), doc.text(Columns::Order::Reference));
     fill(l, s("WrdsLbl"), doc.words);
-    fill(l, s("TermsLbl"), doc.text(s("Text8")));
+    fill(l, s("TermsLbl"), doc.text(Columns::Order::Conditions));
 
     // The window's total in whole units; the VAT and the total with it
     // (the amount the words say) without thousands separators: on top of the
@@ -175,9 +176,9 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSna
 {
     alwaysHeading(l, ctx);
     documentValues(l, doc);
-    fill(l, s("Nature"), doc.text(s("Nature")));
-    fill(l, s("D1Txt"), doc.text(s("D1")));
-    fill(l, s("D1DtTxt"), doc.text(s("D1Date")));
+    fill(l, s("Nature"), doc.text(Columns::Trade::Terms));
+    fill(l, s("D1Txt"), doc.text(Columns::Order::Reference));
+    fill(l, s("D1DtTxt"), doc.text(Columns::Order::ReferenceDate));
     fill(l, s("WrdsLbl"), doc.words);
     DocumentLayoutHeader::cancelledStamp(l, doc.cancelled());
     fill(l, s("TLbl"), totalCaption(ctx));

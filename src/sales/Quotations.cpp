@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
 #include "sales/OrderPrints.h"
@@ -34,9 +35,9 @@ OrderDocumentForm::Config Quotations::configuration()
     c.d1DateCaption = QStringLiteral("Valid Till");
     c.employee = true;
     c.conditionsColumn = QStringLiteral("termsquote");
-    c.marks = {{QStringLiteral("Text9"), QStringLiteral("Order No.")},
-               {QStringLiteral("Text10"), QStringLiteral("D.C. No.")},
-               {QStringLiteral("Text11"), QStringLiteral("Invoice No.")}};
+    c.marks = {{Columns::Trade::FirstMark, QStringLiteral("Order No.")},
+               {Columns::Trade::SecondMark, QStringLiteral("D.C. No.")},
+               {Columns::Trade::ThirdMark, QStringLiteral("Invoice No.")}};
     c.templateListShown = false;
     c.settingsWindow = QStringLiteral("QuoteSettings");
     c.conversionButtons = {{QStringLiteral("ConvertBttn"), QStringLiteral("Convert Order")},

@@ -3,6 +3,7 @@
 #include "common/documents/AmountInWords.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/RightIds.h"
 
@@ -50,35 +51,36 @@ DocumentPosting target(Route route, const Source& source, qint64 number, const C
     DocumentPosting p;
     RowValues& h = p.header;
     h.set(QStringLiteral("DocNo"), number)
-        .set(QStringLiteral("DocNo2"), number)
+        .set(Columns::SecondNumber, number)
         .set(QStringLiteral("TranDate"), ctx.date)
-        .set(QStringLiteral("Nature"), inv.terms)
-        .set(QStringLiteral("EmpID"), 0)
-        .set(QStringLiteral("JobIDFrom"), source.job)
-        .set(QStringLiteral("JobIDTo"), source.job)
-        .set(QStringLiteral("Desc"), inv.remarks)
+        .set(Columns::Trade::Terms, inv.terms)
+        .set(Columns::Employee, 0)
+        .set(Columns::JobFrom, source.job)
+        .set(Columns::JobTo, source.job)
+        .set(Columns::Remarks, inv.remarks)
         .set(QStringLiteral("TranType"), targetType(route))
-        .set(QStringLiteral("D1"), inv.d1)
-        .set(QStringLiteral("D1Date"), inv.d1Date)
-        .set(QStringLiteral("D2"), challan ? QString() : inv.d2)
-        .set(QStringLiteral("D2Date"), challan ? QString() : inv.d2Date)
-        .set(QStringLiteral("PartyCode"), inv.partyCode.trimmed().toLongLong())
-        .set(QStringLiteral("PartyCode2"), inv.partyCode.trimmed().toLongLong())
-        .set(QStringLiteral("Text1"), inv.partyName)
-        .set(QStringLiteral("Text2"), inv.partyAddress)
-        .set(QStringLiteral("Text3"), inv.partyTel)
-        .set(QStringLiteral("Text4"), QString())
-        .set(QStringLiteral("Text5"), QString())
-        .set(QStringLiteral("Text6"), ctx.now.time().toString(QStringLiteral("HH:mm:ss")));
-    for (int i = 7; i <= 12; ++i) h.set(QStringLiteral("Text%1").arg(i), QString());
-    for (const char* zero : {"Numeric1", "Numeric2", "Discount", "Tax1", "Tax2", "AdditionalTax", "Carriage"})
-        h.set(QString::fromLatin1(zero), 0);
+        .set(Columns::Order::Reference, inv.d1)
+        .set(Columns::Order::ReferenceDate, inv.d1Date)
+        .set(Columns::Dispatch::Source, challan ? QString() : inv.d2)
+        .set(Columns::Dispatch::SourceDate, challan ? QString() : inv.d2Date)
+        .set(Columns::Trade::Account, inv.partyCode.trimmed().toLongLong())
+        .set(Columns::Trade::Party, inv.partyCode.trimmed().toLongLong())
+        .set(Columns::Trade::PartyName, inv.partyName)
+        .set(Columns::Trade::PartyAddress, inv.partyAddress)
+        .set(Columns::Trade::PartyTel, inv.partyTel)
+        .set(Columns::Generic::Text4, QString())
+        .set(Columns::Generic::Text5, QString())
+        .set(Columns::Dispatch::SupplyTime, ctx.now.time().toString(QStringLiteral("HH:mm:ss")));
+    for (const Columns::Name c : Columns::Generic::Texts) {
+        if (!h.contains(c)) h.set(c, QString());
+    }
+    for (const Columns::Name c : Columns::Generic::Amounts) h.set(c, 0);
     h.set(QStringLiteral("TrAmount"), numeric(amountBox))
-        .set(QStringLiteral("Received"), 0)
-        .set(QStringLiteral("Balance"), numeric(source.lineTotal))
-        .set(QStringLiteral("WordsAmt"), AmountInWords(numeric(amountBox)) + QStringLiteral(" only."))
-        .set(QStringLiteral("LocationFrom"), inv.location)
-        .set(QStringLiteral("LocationTo"), inv.location)
+        .set(Columns::Trade::Received, 0)
+        .set(Columns::Trade::Balance, numeric(source.lineTotal))
+        .set(Columns::TotalInWords, AmountInWords(numeric(amountBox)) + QStringLiteral(" only."))
+        .set(Columns::LocationFrom, inv.location)
+        .set(Columns::LocationTo, inv.location)
         .set(QStringLiteral("FYID"), ctx.fyid)
         .set(QStringLiteral("UserAdded"), ctx.user)
         .set(QStringLiteral("TimeAdded"), now)
@@ -116,10 +118,10 @@ RowValues mark(Route route, qint64 number, const QDate& date)
 {
     RowValues m;
     if (route == Route::DeliveryChallan) {
-        m.set(QStringLiteral("D2"), QString::number(number))
-            .set(QStringLiteral("D2Date"), Dates::format(date, QStringLiteral("dd/MM/yyyy")));
+        m.set(Columns::SaleInvoice::Challan, QString::number(number))
+            .set(Columns::SaleInvoice::ChallanDate, Dates::format(date, QStringLiteral("dd/MM/yyyy")));
     } else {
-        m.set(QStringLiteral("Text10"), QStringLiteral("O.G.P. No. ") + QString::number(number));
+        m.set(Columns::Trade::SecondMark, QStringLiteral("O.G.P. No. ") + QString::number(number));
     }
     return m;
 }

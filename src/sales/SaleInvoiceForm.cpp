@@ -14,6 +14,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/RightIds.h"
 #include "sales/SaleInvoice.h"
@@ -143,8 +144,8 @@ void SaleInvoiceForm::showDocument(const StoredDocument& doc)
     const RowValues& h = doc.header;
     Grid->setStored(doc.lines);
     setVatBasis(::DocumentTotals::storedBasis(h, doc.lines, newVatBasis()));
-    InvTypeList->setCurrentIndex(storedIndex(h.text(QStringLiteral("Text12")), InvTypeList->count(), m_newKind));
-    PayMode->setCurrentIndex(storedIndex(h.text(QStringLiteral("Text11")), PayMode->count(), SaleInvoice::PayModeCash));
+    InvTypeList->setCurrentIndex(storedIndex(h.text(Columns::SaleInvoice::Kind), InvTypeList->count(), m_newKind));
+    PayMode->setCurrentIndex(storedIndex(h.text(Columns::SaleInvoice::PayMode), PayMode->count(), SaleInvoice::PayModeCash));
     showTradeReferences(*this, h);
     showTradeParty(*this, h);
     m_boxes->showStored(h);

@@ -2,6 +2,7 @@
 
 #include "common/documents/TradePosting.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 
 namespace SaleInvoicePosting {
 
@@ -35,7 +36,9 @@ DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
     h.partyName = inv.partyName;
     h.partyAddress = inv.partyAddress;
     h.partyTel = inv.partyTel;
-    h.texts = {{4, debitAccount}, {11, QString::number(inv.payMode)}, {12, QString::number(inv.kind)}};
+    h.texts = {{Columns::SaleInvoice::DebitAccount, debitAccount},
+               {Columns::SaleInvoice::PayMode, QString::number(inv.payMode)},
+               {Columns::SaleInvoice::Kind, QString::number(inv.kind)}};
     h.discount = inv.discount;
     h.carriage = inv.carriage;
     h.netTotal = inv.netTotal;
@@ -45,7 +48,7 @@ DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
     h.cancelled = inv.cancelled;
     h.invLedger = ctx.invLedger != 0;
     p.header = TradePosting::header(h, ctx);
-    p.keptOnEdit = {QStringLiteral("UserAdded"), QStringLiteral("TimeAdded"), QStringLiteral("Text10")};
+    p.keptOnEdit = {QStringLiteral("UserAdded"), QStringLiteral("TimeAdded"), Columns::Trade::SecondMark};
 
     p.lines = TradePosting::stockLines(inv.lines, QStringLiteral("StockOut"), inv.location, inv.job);
 

@@ -15,6 +15,7 @@
 #include "common/session/Messages.h"
 #include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "common/printing/DocumentPrintDispatch.h"
 #include "common/printing/ReportHandOver.h"
@@ -286,7 +287,7 @@ void SaleInvoicesPOS::clearDocument()
 void SaleInvoicesPOS::showDocument(const StoredDocument& doc)
 {
     SaleInvoiceForm::showDocument(doc);
-    AccBox->setCode(doc.header.text(QStringLiteral("Text4")));
+    AccBox->setCode(doc.header.text(Columns::SaleInvoice::DebitAccount));
 }
 
 void SaleInvoicesPOS::payModeChosen()

@@ -20,6 +20,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
@@ -263,7 +264,7 @@ void SaleInvoicesSimple::clearDocument()
 
 void SaleInvoicesSimple::prepareDocument(const StoredDocument& doc)
 {
-    const AccountBalance b = AccountBalanceText(ctx().ZELKconn, doc.header.text(QStringLiteral("PartyCode2")), ctx().FYID);
+    const AccountBalance b = AccountBalanceText(ctx().ZELKconn, doc.header.text(Columns::Trade::Party), ctx().FYID);
     m_preparedBalanceText = b.text;
     m_preparedBalance = b.value;
 }
@@ -273,8 +274,8 @@ void SaleInvoicesSimple::showDocument(const StoredDocument& doc)
     const RowValues& h = doc.header;
     m_loading = true;
     SaleInvoiceForm::showDocument(doc);
-    ACodeTxt->setText(h.text(QStringLiteral("Text4")));
-    ConvLbl2->setText(h.text(QStringLiteral("Text10")));
+    ACodeTxt->setText(h.text(Columns::SaleInvoice::DebitAccount));
+    ConvLbl2->setText(h.text(Columns::Trade::SecondMark));
     ConvLbl->setVisible(!ConvLbl2->text().isEmpty());
     m_loading = false;
     PartyBal->setText(m_preparedBalanceText);
@@ -337,7 +338,7 @@ std::optional<Refusal> SaleInvoicesSimple::checkDocument()
 bool SaleInvoicesSimple::confirmDocument()
 {
     std::optional<Amount> stored;
-    if (RecordMode == 0 && openDocument()) stored = openDocument()->header.amount(QStringLiteral("Balance"));
+    if (RecordMode == 0 && openDocument()) stored = openDocument()->header.amount(Columns::Trade::Balance);
     if (!SaleInvoiceChecks::exceedsCreditLimit(Balance->text(), PartyCreditLimit, PartyBalanceValue, stored)) return true;
     return ctx().messages().question(SaleInvoiceChecks::CreditLimitQuestion, SaleInvoiceChecks::CreditLimitTitle);
 }

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
 #include "sales/OrderPrints.h"
@@ -30,7 +31,7 @@ OrderDocumentForm::Config SaleOrders::configuration()
     c.d1DateCaption = QStringLiteral("Delivery Date");
     c.job = true;
     c.employee = true;
-    c.marks = {{QStringLiteral("Text9"), QStringLiteral("D.C. No.")}, {QStringLiteral("Text10"), QStringLiteral("Invoice No.")}};
+    c.marks = {{Columns::Trade::FirstMark, QStringLiteral("D.C. No.")}, {Columns::Trade::SecondMark, QStringLiteral("Invoice No.")}};
     c.templateListShown = true;
     c.conversionButtons = {{QStringLiteral("ConvertBttn2"), QStringLiteral("Convert D.C.")},
                            {QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")}};

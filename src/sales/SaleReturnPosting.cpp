@@ -2,6 +2,7 @@
 
 #include "common/documents/TradePosting.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 
 namespace SaleReturnPosting {
 
@@ -25,7 +26,7 @@ DocumentPosting post(const SaleReturn& note, const PostingContext& ctx)
     h.partyName = note.partyName;
     h.partyAddress = note.partyAddress;
     h.partyTel = note.partyTel;
-    h.texts = {{7, QString::number(note.nature)}};
+    h.texts = {{Columns::Return::NoteKind, QString::number(note.nature)}};
     h.discount = note.discount;
     h.carriage = note.carriage;
     h.netTotal = note.netTotal;

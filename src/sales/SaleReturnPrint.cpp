@@ -7,6 +7,7 @@
 #include "common/printing/TradeLayoutBands.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 
 namespace SaleReturnPrint {
@@ -100,13 +101,13 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const StoredDocument& 
 
     l.item(QStringLiteral("DocNo")).text = h.text(QStringLiteral("DocNo"));
     l.item(QStringLiteral("TranDate")).text = Dates::documentFormat(h.date(QStringLiteral("TranDate")));
-    l.item(QStringLiteral("Nature")).text = h.text(QStringLiteral("Nature"));
-    l.item(QStringLiteral("PartyName")).text = h.text(QStringLiteral("Text1"));
-    l.item(QStringLiteral("PartyAdd")).text = h.text(QStringLiteral("Text2"));
-    l.item(QStringLiteral("PartyTel")).text = h.text(QStringLiteral("Text3"));
-    l.item(QStringLiteral("D1Txt")).text = h.text(QStringLiteral("D1"));
-    l.item(QStringLiteral("D1DtTxt")).text = invoiceDate(h.text(QStringLiteral("D1Date")));
-    l.item(QStringLiteral("DescLbl")).text = h.text(QStringLiteral("Desc"));
+    l.item(QStringLiteral("Nature")).text = h.text(Columns::Trade::Terms);
+    l.item(QStringLiteral("PartyName")).text = h.text(Columns::Trade::PartyName);
+    l.item(QStringLiteral("PartyAdd")).text = h.text(Columns::Trade::PartyAddress);
+    l.item(QStringLiteral("PartyTel")).text = h.text(Columns::Trade::PartyTel);
+    l.item(QStringLiteral("D1Txt")).text = h.text(Columns::SaleReturn::ReturnedInvoice);
+    l.item(QStringLiteral("D1DtTxt")).text = invoiceDate(h.text(Columns::SaleReturn::ReturnedInvoiceDate));
+    l.item(QStringLiteral("DescLbl")).text = h.text(Columns::Remarks);
     DocumentLayoutHeader::cancelledStamp(l, h.yes(QStringLiteral("Cancel")));
     TradeLayoutBands::fillFooter(l, ctx, TradeLayoutBands::storedTotals(h, ctx.CurrencyName), QStringLiteral("Amount Paid"));
 }

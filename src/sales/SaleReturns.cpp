@@ -18,6 +18,7 @@
 #include "common/session/LoginContext.h"
 #include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "common/printing/VoucherPrint.h"
 #include "sales/SaleReturnChecks.h"
@@ -201,7 +202,7 @@ void SaleReturns::showDocument(const StoredDocument& doc)
 {
     m_balance->hold();
     SaleInvoiceForm::showDocument(doc);
-    ReturnNoteParts::showReturnedDate(D1Date, doc.header.text(QStringLiteral("D1Date")));
+    ReturnNoteParts::showReturnedDate(D1Date, doc.header.text(Columns::SaleReturn::ReturnedInvoiceDate));
     ReturnNoteParts::showNature(NoteType, doc.header);
     m_balance->showPrepared();
 }

@@ -7,6 +7,7 @@
 #include "common/documents/TradePosting.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 
 namespace SalesChainConversion {
@@ -41,11 +42,11 @@ DocumentConversion::Plan toSaleOrder(const StoredDocument& quotation, const Cont
             [=](qint64 number) {
                 DocumentPosting p;
                 p.header = convertedHeader(TranSaleOrder, number, source, c, true, c.location);
-                p.header.set(QStringLiteral("EmpID"), source.integer(QStringLiteral("EmpID")));
+                p.header.set(Columns::Employee, source.integer(Columns::Employee));
                 p.lines = DocumentConversion::copyLines(lines, c.location, 0);
                 return p;
             },
-            [](qint64 number) { return markText(QStringLiteral("Text9"), QStringLiteral("Order No. "), number); }};
+            [](qint64 number) { return markText(Columns::Trade::FirstMark, QStringLiteral("Order No. "), number); }};
 }
 
 DocumentConversion::Plan toChallan(const StoredDocument& source, const Context& c)
@@ -53,26 +54,26 @@ DocumentConversion::Plan toChallan(const StoredDocument& source, const Context& 
     const RowValues h0 = source.header;
     const QList<RowValues> lines = source.lines;
     const bool fromOrder = typeOf(source) == TranSaleOrder;
-    const qint64 job = fromOrder ? h0.integer(QStringLiteral("JobIDFrom")) : 0;
+    const qint64 job = fromOrder ? h0.integer(Columns::JobFrom) : 0;
     return {kindOf(TranDeliveryChallan),
             [=](qint64 number) {
                 DocumentPosting p;
                 p.header = convertedHeader(TranDeliveryChallan, number, h0, c, c.invLedger != 0, c.location);
-                p.header.set(QStringLiteral("Text6"), c.now.time().toString(QStringLiteral("HH:mm:ss")));
+                p.header.set(Columns::Dispatch::SupplyTime, c.now.time().toString(QStringLiteral("HH:mm:ss")));
                 if (fromOrder) {
                     const QString orderDate = dateText(h0.date(QStringLiteral("TranDate")));
-                    p.header.set(QStringLiteral("JobIDFrom"), job)
-                        .set(QStringLiteral("JobIDTo"), job)
-                        .set(QStringLiteral("D1"), h0.text(QStringLiteral("D1")))
-                        .set(QStringLiteral("D1Date"), orderDate)
-                        .set(QStringLiteral("D2"), QString::number(h0.integer(QStringLiteral("DocNo"))))
-                        .set(QStringLiteral("D2Date"), orderDate);
+                    p.header.set(Columns::JobFrom, job)
+                        .set(Columns::JobTo, job)
+                        .set(Columns::Order::Reference, h0.text(Columns::Order::Reference))
+                        .set(Columns::Order::ReferenceDate, orderDate)
+                        .set(Columns::Dispatch::Source, QString::number(h0.integer(QStringLiteral("DocNo"))))
+                        .set(Columns::Dispatch::SourceDate, orderDate);
                 }
                 p.lines = DocumentConversion::copyLines(lines, c.location, job);
                 return p;
             },
             [fromOrder](qint64 number) {
-                return markText(fromOrder ? QStringLiteral("Text9") : QStringLiteral("Text10"), QStringLiteral("D.C. No. "),
+                return markText(fromOrder ? Columns::Trade::FirstMark : Columns::Trade::SecondMark, QStringLiteral("D.C. No. "),
                                 number);
             }};
 }
@@ -81,33 +82,33 @@ DocumentConversion::Plan toGatePass(const StoredDocument& challan, const Context
 {
     const RowValues h0 = challan.header;
     const QList<RowValues> lines = challan.lines;
-    const qint64 job = h0.integer(QStringLiteral("JobIDFrom"));
-    const qint64 location = h0.integer(QStringLiteral("LocationFrom"));
+    const qint64 job = h0.integer(Columns::JobFrom);
+    const qint64 location = h0.integer(Columns::LocationFrom);
     return {kindOf(TranOutwardGatePass),
             [=](qint64 number) {
                 DocumentPosting p;
                 p.header = convertedHeader(TranOutwardGatePass, number, h0, c, c.invLedger != 0, location);
-                p.header.set(QStringLiteral("JobIDFrom"), job)
-                    .set(QStringLiteral("JobIDTo"), job)
-                    .set(QStringLiteral("D1"), h0.text(QStringLiteral("D1")))
-                    .set(QStringLiteral("D1Date"), h0.text(QStringLiteral("D1Date")))
-                    .set(QStringLiteral("D2"), QString::number(h0.integer(QStringLiteral("DocNo"))))
-                    .set(QStringLiteral("D2Date"), dateText(h0.date(QStringLiteral("TranDate"))));
-                for (const char* t : {"Text6", "Text7", "Text8"})
-                    p.header.set(QString::fromLatin1(t), h0.text(QString::fromLatin1(t)));
+                p.header.set(Columns::JobFrom, job)
+                    .set(Columns::JobTo, job)
+                    .set(Columns::Order::Reference, h0.text(Columns::Order::Reference))
+                    .set(Columns::Order::ReferenceDate, h0.text(Columns::Order::ReferenceDate))
+                    .set(Columns::Dispatch::Source, QString::number(h0.integer(QStringLiteral("DocNo"))))
+                    .set(Columns::Dispatch::SourceDate, dateText(h0.date(QStringLiteral("TranDate"))));
+                for (const Columns::Name t : {Columns::Dispatch::SupplyTime, Columns::Dispatch::Vehicle, Columns::Dispatch::Driver})
+                    p.header.set(t, h0.text(t));
                 // The lines leave from the challan's location, as its header
                 // says and as the gate pass's own save would write them.
                 p.lines = DocumentConversion::copyLines(lines, location, job, {QStringLiteral("ProductSerials")});
                 return p;
             },
-            [](qint64 number) { return markText(QStringLiteral("Text9"), QStringLiteral("O.G.P. No. "), number); }};
+            [](qint64 number) { return markText(Columns::Trade::FirstMark, QStringLiteral("O.G.P. No. "), number); }};
 }
 
 DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSource& f, qint64 number, const Context& c)
 {
     const RowValues& s = source.header;
-    const qint64 customer = s.integer(QStringLiteral("PartyCode2"));
-    const QString name = s.text(QStringLiteral("Text1"));
+    const qint64 customer = s.integer(Columns::Trade::Party);
+    const QString name = s.text(Columns::Trade::PartyName);
 
     // Priced as the invoice window prices the same lines typed into it: the
     // customer pays the same by every route.
@@ -121,19 +122,19 @@ DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSour
 
     DocumentPosting p;
     p.header = convertedHeader(TranSaleInvoice, number, s, c, c.invLedger != 0, f.location);
-    p.header.set(QStringLiteral("PartyCode"), qint64(AccSales))
-        .set(QStringLiteral("PartyCode2"), customer)
-        .set(QStringLiteral("EmpID"), f.employee)
-        .set(QStringLiteral("JobIDFrom"), f.job)
-        .set(QStringLiteral("JobIDTo"), f.job)
-        .set(QStringLiteral("D1"), f.d1)
-        .set(QStringLiteral("D1Date"), f.d1Date)
-        .set(QStringLiteral("D2"), f.d2)
-        .set(QStringLiteral("D2Date"), f.d2Date)
-        .set(QStringLiteral("Carriage"), vat)
+    p.header.set(Columns::Trade::Account, qint64(AccSales))
+        .set(Columns::Trade::Party, customer)
+        .set(Columns::Employee, f.employee)
+        .set(Columns::JobFrom, f.job)
+        .set(Columns::JobTo, f.job)
+        .set(Columns::SaleInvoice::CustomerOrder, f.d1)
+        .set(Columns::SaleInvoice::CustomerOrderDate, f.d1Date)
+        .set(Columns::SaleInvoice::Challan, f.d2)
+        .set(Columns::SaleInvoice::ChallanDate, f.d2Date)
+        .set(Columns::Trade::Vat, vat)
         .set(QStringLiteral("TrAmount"), total)
-        .set(QStringLiteral("Balance"), total)
-        .set(QStringLiteral("WordsAmt"), AmountInWords(total) + QStringLiteral(" only."));
+        .set(Columns::Trade::Balance, total)
+        .set(Columns::TotalInWords, AmountInWords(total) + QStringLiteral(" only."));
 
     p.lines = DocumentConversion::copyLines(source.lines, f.location, f.job,
                                             f.serials ? QStringList{QStringLiteral("ProductSerials")} : QStringList{});
@@ -166,30 +167,30 @@ DocumentConversion::Plan toSaleInvoice(const StoredDocument& source, const Conte
     const RowValues& h = source.header;
     const int type = typeOf(source);
     InvoiceSource f;
-    QString markColumn = QStringLiteral("Text10");
+    QString markColumn = Columns::Trade::SecondMark;
     if (isDispatch(type)) {
-        f.d1 = h.text(QStringLiteral("D1"));
-        f.d1Date = h.text(QStringLiteral("D1Date"));
+        f.d1 = h.text(Columns::Order::Reference);
+        f.d1Date = h.text(Columns::Order::ReferenceDate);
         if (type == TranDeliveryChallan) {
             f.d2 = QString::number(h.integer(QStringLiteral("DocNo")));
             f.d2Date = dateText(h.date(QStringLiteral("TranDate")));
         } else {
-            f.d2 = h.text(QStringLiteral("D2"));
-            f.d2Date = h.text(QStringLiteral("D2Date"));
-            markColumn = QStringLiteral("Text9");
+            f.d2 = h.text(Columns::Dispatch::Source);
+            f.d2Date = h.text(Columns::Dispatch::SourceDate);
+            markColumn = Columns::Trade::FirstMark;
         }
-        f.job = h.integer(QStringLiteral("JobIDFrom"));
-        f.location = h.integer(QStringLiteral("LocationFrom"));
+        f.job = h.integer(Columns::JobFrom);
+        f.location = h.integer(Columns::LocationFrom);
         f.serials = true;
     } else {
-        f.employee = h.integer(QStringLiteral("EmpID"));
+        f.employee = h.integer(Columns::Employee);
         f.location = c.location;
         if (type == TranSaleOrder) {
-            f.d1 = h.text(QStringLiteral("D1"));
+            f.d1 = h.text(Columns::Order::Reference);
             f.d1Date = dateText(h.date(QStringLiteral("TranDate")));
-            f.job = h.integer(QStringLiteral("JobIDFrom"));
+            f.job = h.integer(Columns::JobFrom);
         } else {
-            markColumn = QStringLiteral("Text11");
+            markColumn = Columns::Trade::ThirdMark;
         }
     }
     return {kindOf(TranSaleInvoice, OpenItemTable::Receivable),

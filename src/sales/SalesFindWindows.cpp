@@ -2,6 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/RightIds.h"
 
 namespace SalesFindWindows {
@@ -11,7 +12,7 @@ namespace {
 // The two dispatch windows are one design.
 FindDocumentConfig dispatch(FindDocumentConfig c)
 {
-    c.dispatchDocuments(QStringLiteral("D1"), QStringLiteral("Customer"));
+    c.dispatchDocuments(Columns::Order::Reference, QStringLiteral("Customer"));
     c.hintAboveGrid = true;
     c.limitDates();
     return c;
@@ -27,15 +28,15 @@ FindDocumentConfig quotations()
     c.searches = {
         FindSearch::serialNo(),
         FindSearch::date(),
-        FindSearch::containing(QStringLiteral("Customer Name"), QStringLiteral("Text1")),
+        FindSearch::containing(QStringLiteral("Customer Name"), Columns::Trade::PartyName),
         FindSearch::amount(),
     };
     c.columns = {
         FindColumn::serialNo(),
         FindColumn::date(QStringLiteral("        Date"), 1200),
-        FindColumn::centred(QStringLiteral("    Valid Till"), QStringLiteral("D1Date"), 1200),
-        FindColumn::text(QStringLiteral("Customer"), QStringLiteral("Text1"), 3495),
-        FindColumn::text(QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), 1995),
+        FindColumn::centred(QStringLiteral("    Valid Till"), Columns::Order::ReferenceDate, 1200),
+        FindColumn::text(QStringLiteral("Customer"), Columns::Trade::PartyName, 3495),
+        FindColumn::text(QStringLiteral("Terms of Payment"), Columns::Trade::Terms, 1995),
         FindColumn::text(QStringLiteral("Employee"), QStringLiteral("EmpName"), 1995),
         FindColumn::amount(QStringLiteral("        Amount"), 1500),
         FindColumn::status(QStringLiteral("    Status")),
@@ -53,18 +54,18 @@ FindDocumentConfig saleOrders()
     c.searches = {
         FindSearch::serialNo(),
         FindSearch::date(),
-        FindSearch::containing(QStringLiteral("Customer Order Ref. No."), QStringLiteral("D1"),
+        FindSearch::containing(QStringLiteral("Customer Order Ref. No."), Columns::Order::Reference,
                                QStringLiteral("Give customer order ref. no. name to find.")),
-        FindSearch::containing(QStringLiteral("Customer Name"), QStringLiteral("Text1")),
+        FindSearch::containing(QStringLiteral("Customer Name"), Columns::Trade::PartyName),
         FindSearch::amount(),
     };
     c.columns = {
         FindColumn::serialNo(),
         FindColumn::date(QStringLiteral("        Date"), 1200),
-        FindColumn::text(QStringLiteral("Customer Order Ref. No."), QStringLiteral("D1"), 1995),
-        FindColumn::centred(QStringLiteral("Date To Be Delivered"), QStringLiteral("D1Date"), 1500),
-        FindColumn::text(QStringLiteral("Customer"), QStringLiteral("Text1"), 3495),
-        FindColumn::text(QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), 1995),
+        FindColumn::text(QStringLiteral("Customer Order Ref. No."), Columns::Order::Reference, 1995),
+        FindColumn::centred(QStringLiteral("Date To Be Delivered"), Columns::Order::ReferenceDate, 1500),
+        FindColumn::text(QStringLiteral("Customer"), Columns::Trade::PartyName, 3495),
+        FindColumn::text(QStringLiteral("Terms of Payment"), Columns::Trade::Terms, 1995),
         FindColumn::amount(QStringLiteral("        Amount"), 1500),
         FindColumn::status(QStringLiteral("    Status")),
     };
@@ -92,9 +93,9 @@ FindDocumentConfig invoicesOrReturns(FindDocumentConfig c, const QList<FindSearc
     c.searches = {
         FindSearch::serialNo(),
         FindSearch::date(),
-        FindSearch::matching(QStringLiteral("Terms of Payment"), QStringLiteral("Nature")),
+        FindSearch::matching(QStringLiteral("Terms of Payment"), Columns::Trade::Terms),
     };
-    c.searches << references << FindSearch::containing(QStringLiteral("Customer Name"), QStringLiteral("Text1"))
+    c.searches << references << FindSearch::containing(QStringLiteral("Customer Name"), Columns::Trade::PartyName)
                << FindSearch::amount();
     return c;
 }

@@ -1,4 +1,5 @@
 #include "common/documents/DispatchDocument.h"
+#include "data/Columns.h"
 
 namespace DispatchDocumentRows {
 
@@ -14,11 +15,11 @@ DocumentPosting post(const DispatchDocument& d, const Context& ctx)
     c.quantityField = ctx.quantityField;
     c.marks = ctx.marks;
     DocumentPosting p = OrderDocumentRows::post(order, c);
-    p.header.set(QStringLiteral("D2"), d.d2)
-        .set(QStringLiteral("D2Date"), d.d2Date)
-        .set(QStringLiteral("Text6"), d.supplyTime)
-        .set(QStringLiteral("Text7"), d.vehicle)
-        .set(QStringLiteral("Text8"), d.driver)
+    p.header.set(Columns::Dispatch::Source, d.d2)
+        .set(Columns::Dispatch::SourceDate, d.d2Date)
+        .set(Columns::Dispatch::SupplyTime, d.supplyTime)
+        .set(Columns::Dispatch::Vehicle, d.vehicle)
+        .set(Columns::Dispatch::Driver, d.driver)
         .set(QStringLiteral("InvLedger"), ctx.invLedger != 0);
     return p;
 }

@@ -7,6 +7,7 @@
 #include "common/documents/SaleOrderReference.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 
 #include <QComboBox>
@@ -170,13 +171,13 @@ void DispatchDocumentForm::showDocument(const StoredDocument& doc)
     PartyDocumentForm::showDocument(doc);
     const RowValues& h = doc.header;
     if (D2) {
-        D2->setText(h.text(QStringLiteral("D2")));
-        D2Dt->setText(h.text(QStringLiteral("D2Date")));
+        D2->setText(h.text(Columns::Dispatch::Source));
+        D2Dt->setText(h.text(Columns::Dispatch::SourceDate));
     }
-    selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
-    SupplyTime->setText(h.text(QStringLiteral("Text6")));
-    Vehicle->setText(h.text(QStringLiteral("Text7")));
-    Driver->setText(h.text(QStringLiteral("Text8")));
+    selectById(LocationList, h.integer(Columns::LocationTo));
+    SupplyTime->setText(h.text(Columns::Dispatch::SupplyTime));
+    Vehicle->setText(h.text(Columns::Dispatch::Vehicle));
+    Driver->setText(h.text(Columns::Dispatch::Driver));
 }
 
 DispatchDocument DispatchDocumentForm::document() const

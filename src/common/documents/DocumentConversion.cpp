@@ -8,6 +8,7 @@
 #include "common/session/Messages.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/session/RightsCheck.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/DbError.h"
 #include "data/DocumentRules.h"
@@ -72,16 +73,17 @@ RowValues convertedHeader(int tranType, qint64 number, const RowValues& source, 
     f.tranType = tranType;
     f.docNo = number;
     f.date = c.date;
-    f.remarks = source.text(QStringLiteral("Desc"));
+    f.remarks = source.text(Columns::Remarks);
     f.locationFrom = location;
     f.locationTo = location;
     f.total = source.amount(QStringLiteral("TrAmount"));
     f.cancelled = source.yes(QStringLiteral("Cancel"));
     f.invLedger = movesNoStock;
     RowValues h = DocumentRows::header(f, p);
-    for (const char* column : {"Nature", "PartyCode", "PartyCode2", "Text1", "Text2", "Text3"})
-        h.set(QString::fromLatin1(column), source.value(QString::fromLatin1(column)));
-    h.set(QStringLiteral("Balance"), f.total);
+    for (const Columns::Name column : {Columns::Trade::Terms, Columns::Trade::Account, Columns::Trade::Party,
+                                       Columns::Trade::PartyName, Columns::Trade::PartyAddress, Columns::Trade::PartyTel})
+        h.set(column, source.value(column));
+    h.set(Columns::Trade::Balance, f.total);
     return h;
 }
 

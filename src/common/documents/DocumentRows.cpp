@@ -1,6 +1,7 @@
 #include "common/documents/DocumentRows.h"
 
 #include "common/documents/AmountInWords.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 
 namespace DocumentRows {
@@ -24,25 +25,24 @@ RowValues header(const Header& f, const PostingContext& ctx)
     const QString now = Dates::timestampToSql(ctx.now);
     RowValues h;
     h.set(QStringLiteral("DocNo"), f.docNo)
-        .set(QStringLiteral("DocNo2"), f.docNo)
+        .set(Columns::SecondNumber, f.docNo)
         .set(QStringLiteral("TranDate"), f.date)
-        .set(QStringLiteral("Nature"), QString())
-        .set(QStringLiteral("EmpID"), f.employee)
-        .set(QStringLiteral("JobIDFrom"), f.jobFrom)
-        .set(QStringLiteral("JobIDTo"), f.jobTo)
-        .set(QStringLiteral("Desc"), f.remarks)
+        .set(Columns::Generic::Nature, QString())
+        .set(Columns::Employee, f.employee)
+        .set(Columns::JobFrom, f.jobFrom)
+        .set(Columns::JobTo, f.jobTo)
+        .set(Columns::Remarks, f.remarks)
         .set(QStringLiteral("TranType"), f.tranType);
-    for (const char* c : {"D1", "D1Date", "D2", "D2Date"}) h.set(QString::fromLatin1(c), QString());
-    h.set(QStringLiteral("PartyCode"), 0).set(QStringLiteral("PartyCode2"), 0);
-    for (int i = 1; i <= 12; ++i) h.set(QStringLiteral("Text%1").arg(i), QString());
-    for (const char* c : {"Numeric1", "Numeric2", "Discount", "Tax1", "Tax2", "AdditionalTax", "Carriage"})
-        h.set(QString::fromLatin1(c), 0);
+    for (const Columns::Name c : Columns::Generic::References) h.set(c, QString());
+    h.set(Columns::Generic::PartyCode, 0).set(Columns::Generic::PartyCode2, 0);
+    for (const Columns::Name c : Columns::Generic::Texts) h.set(c, QString());
+    for (const Columns::Name c : Columns::Generic::Amounts) h.set(c, 0);
     h.set(QStringLiteral("TrAmount"), f.total)
-        .set(QStringLiteral("Received"), 0)
-        .set(QStringLiteral("Balance"), 0)
-        .set(QStringLiteral("WordsAmt"), storedWords(f.total))
-        .set(QStringLiteral("LocationFrom"), f.locationFrom)
-        .set(QStringLiteral("LocationTo"), f.locationTo)
+        .set(Columns::Generic::Received, 0)
+        .set(Columns::Generic::Balance, 0)
+        .set(Columns::TotalInWords, storedWords(f.total))
+        .set(Columns::LocationFrom, f.locationFrom)
+        .set(Columns::LocationTo, f.locationTo)
         .set(QStringLiteral("FYID"), ctx.fyid)
         .set(QStringLiteral("UserAdded"), ctx.user)
         .set(QStringLiteral("TimeAdded"), now)

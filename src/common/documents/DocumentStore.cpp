@@ -5,6 +5,7 @@
 #include "common/documents/OpenItemRule.h"
 
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/DocumentRules.h"
 #include "data/MasterReferences.h"
@@ -195,9 +196,9 @@ void clearConversionMark(const QSqlDatabase& db, int tranType, qint64 docNo, qin
         QStringList sources;
         for (const int t : m.sources) sources << QString::number(t);
         const QString mark = QString::fromLatin1(m.prefix) + QString::number(docNo);
-        for (const char* column : {"Text9", "Text10", "Text11"}) {
+        for (const Columns::Name column : Columns::Trade::Marks) {
             Sql q(db, QStringLiteral("UPDATE Transactions SET %1 = '' WHERE FYID = :fy AND TranType IN (%2) AND %1 = :mark")
-                          .arg(QString::fromLatin1(column), sources.join(u", ")));
+                          .arg(column, sources.join(u", ")));
             q.bind(QStringLiteral(":fy"), fyid).bind(QStringLiteral(":mark"), mark).exec();
         }
     }

@@ -3,6 +3,7 @@
 #include "common/documents/AmountInWords.h"
 #include "common/documents/AmountLimits.h"
 #include "common/documents/LineAmounts.h"
+#include "data/Columns.h"
 
 namespace DocumentTotals {
 
@@ -71,8 +72,8 @@ VatBasis storedBasis(const RowValues& header, const QList<RowValues>& lines, Vat
         rule.basis = basis;
         rule.words = false;
         Boxes typed;
-        typed.Discount = shown(header.amount(QStringLiteral("Discount")));
-        typed.Carriage = shown(header.amount(QStringLiteral("Carriage")));
+        typed.Discount = shown(header.amount(Columns::Trade::Discount));
+        typed.Carriage = shown(header.amount(Columns::Trade::Vat));
         typed.Received = QStringLiteral("0.00");
         const Boxes b = compute(rule, sums, typed, header.date(QStringLiteral("TranDate")), QString(), QString());
         return b.NetTotal == shown(header.amount(QStringLiteral("TrAmount"))) && b.Carriage == typed.Carriage;

@@ -8,6 +8,7 @@
 #include "common/session/WindowRegistry.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/controls/Twips.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
 
@@ -83,19 +84,19 @@ void FindDocumentConfig::dispatchDocuments(const QString& orderColumn, const QSt
         FindSearch::serialNo(),
         FindSearch::date(),
         FindSearch::containing(QStringLiteral("Purchase Order No."), orderColumn),
-        FindSearch::containing(party + QStringLiteral(" Name"), QStringLiteral("Text1")),
-        FindSearch::containing(QStringLiteral("Vehicle"), QStringLiteral("Text7"),
+        FindSearch::containing(party + QStringLiteral(" Name"), Columns::Trade::PartyName),
+        FindSearch::containing(QStringLiteral("Vehicle"), Columns::Dispatch::Vehicle,
                                QStringLiteral("Give vehicle description to find.")),
-        FindSearch::containing(QStringLiteral("Driver"), QStringLiteral("Text8"), QStringLiteral("Give driver name to find.")),
+        FindSearch::containing(QStringLiteral("Driver"), Columns::Dispatch::Driver, QStringLiteral("Give driver name to find.")),
     };
     columns = {
         FindColumn::serialNo(),
         FindColumn::date(QStringLiteral("        Date"), 1200),
         FindColumn::centred(QStringLiteral("        P.O. No."), orderColumn, 1515),
         FindColumn::centred(QStringLiteral("   P.O. Date"), orderColumn + QStringLiteral("Date"), 1200),
-        FindColumn::text(party, QStringLiteral("Text1"), 3495),
-        FindColumn::text(QStringLiteral("Vehicle"), QStringLiteral("Text7"), 2505),
-        FindColumn::text(QStringLiteral("Driver"), QStringLiteral("Text8"), 2505),
+        FindColumn::text(party, Columns::Trade::PartyName, 3495),
+        FindColumn::text(QStringLiteral("Vehicle"), Columns::Dispatch::Vehicle, 2505),
+        FindColumn::text(QStringLiteral("Driver"), Columns::Dispatch::Driver, 2505),
         FindColumn::status(QStringLiteral("    Status")),
     };
     list.location = false;

@@ -1,6 +1,7 @@
 #include "common/documents/FindDocumentQuery.h"
 
 #include "data/Amount.h"
+#include "data/Columns.h"
 #include "data/Sql.h"
 
 #include <algorithm>
@@ -53,31 +54,41 @@ namespace FindDocumentQuery {
 
 namespace {
 
-const QString ListColumns = QStringLiteral(
-    "SELECT Transactions.TranNo, Transactions.DocNo, Transactions.TranDate, Transactions.Nature, Transactions.\"Desc\", "
-    "Transactions.TranType, Transactions.D1, Transactions.D1Date, Transactions.D2, Transactions.D2Date, "
-    "Transactions.Text1, Transactions.Text2, Transactions.Text3, Transactions.Text4, Transactions.Text6, "
-    "Transactions.Text7, Transactions.Text8, Transactions.TrAmount, "
-    "Transactions.Received, Transactions.Balance, Transactions.Carriage, Transactions.Tax1, Transactions.Tax2, "
-    "Transactions.Discount, Transactions.AdditionalTax, Transactions.FYID, Employees.EmpName, %1 AS LocationName, "
-    "Users.UserName AS AddedBy, Transactions.TimeAdded, Users_1.UserName AS EditedBy, Transactions.TimeEdited, "
-    "Transactions.Cancel");
+// The header columns a find window may list, each meaning what the kind
+// it lists keeps there; %1 stays for the location's name.
+const QString ListColumns =
+    QStringLiteral(
+        "SELECT Transactions.TranNo, Transactions.DocNo, Transactions.TranDate, Transactions.%2, Transactions.\"%3\", "
+        "Transactions.TranType, Transactions.%4, Transactions.%5, Transactions.%6, Transactions.%7, "
+        "Transactions.%8, Transactions.%9, Transactions.%10, Transactions.%11, Transactions.%12, "
+        "Transactions.%13, Transactions.%14, Transactions.TrAmount, "
+        "Transactions.%15, Transactions.%16, Transactions.%17, Transactions.%18, Transactions.%19, "
+        "Transactions.%20, Transactions.%21, Transactions.FYID, Employees.EmpName, %1 AS LocationName, "
+        "Users.UserName AS AddedBy, Transactions.TimeAdded, Users_1.UserName AS EditedBy, Transactions.TimeEdited, "
+        "Transactions.Cancel")
+        .arg(QStringLiteral("%1"), Columns::Generic::Nature, Columns::Remarks, Columns::Generic::D1,
+             Columns::Generic::D1Date, Columns::Generic::D2, Columns::Generic::D2Date, Columns::Generic::Text1,
+             Columns::Generic::Text2, Columns::Generic::Text3, Columns::Generic::Text4, Columns::Generic::Text6,
+             Columns::Generic::Text7, Columns::Generic::Text8, Columns::Generic::Received, Columns::Generic::Balance,
+             Columns::Generic::Carriage, Columns::Generic::Tax1, Columns::Generic::Tax2, Columns::Generic::Discount,
+             Columns::Generic::AdditionalTax);
 const QString EmployeeJoin =
-    QStringLiteral(" FROM Transactions LEFT JOIN Employees ON Transactions.EmpID = Employees.EmpID");
+    QStringLiteral(" FROM Transactions LEFT JOIN Employees ON Transactions.%1 = Employees.EmpID").arg(Columns::Employee);
 const QString LocationJoin =
-    QStringLiteral(" INNER JOIN StockLocation ON Transactions.LocationFrom = StockLocation.LocationID");
+    QStringLiteral(" INNER JOIN StockLocation ON Transactions.%1 = StockLocation.LocationID").arg(Columns::LocationFrom);
 const QString UserJoins = QStringLiteral(
     " INNER JOIN Users ON Transactions.UserAdded = Users.UserID "
     "INNER JOIN Users AS Users_1 ON Transactions.UserEdited = Users_1.UserID");
 const QString ListYear = QStringLiteral(" WHERE Transactions.TranType = :type AND Transactions.FYID = :fyid");
 
 const QString AllYearsColumns = QStringLiteral(
-    "SELECT Transactions.TranNo, Transactions.DocNo, Transactions.\"Desc\", Transactions.TranType, Transactions.Text1, "
-    "Transactions.Text2, Transactions.TrAmount, Users.UserName AS AddedBy, Transactions.TimeAdded, "
+    "SELECT Transactions.TranNo, Transactions.DocNo, Transactions.\"%1\", Transactions.TranType, Transactions.%2, "
+    "Transactions.%3, Transactions.TrAmount, Users.UserName AS AddedBy, Transactions.TimeAdded, "
     "Users_1.UserName AS EditedBy, Transactions.TimeEdited, Transactions.Cancel "
     "FROM Transactions INNER JOIN Users ON Transactions.UserAdded = Users.UserID "
     "INNER JOIN Users AS Users_1 ON Transactions.UserEdited = Users_1.UserID "
-    "WHERE Transactions.TranType = :type");
+    "WHERE Transactions.TranType = :type")
+    .arg(Columns::Remarks, Columns::Generic::Text1, Columns::Generic::Text2);
 
 QString listQuery(const ListOptions& options)
 {
@@ -88,7 +99,8 @@ QString listQuery(const ListOptions& options)
     if (options.location) q += LocationJoin;
     q += UserJoins;
     if (options.targetLocation)
-        q += QStringLiteral(" INNER JOIN StockLocation AS StockLocation_1 ON Transactions.LocationTo = StockLocation_1.LocationID");
+        q += QStringLiteral(" INNER JOIN StockLocation AS StockLocation_1 ON Transactions.%1 = StockLocation_1.LocationID")
+                 .arg(Columns::LocationTo);
     q += ListYear;
     // The condition is the window's own configuration, never typed text.
     if (!options.condition.isEmpty()) q += QStringLiteral(" AND (") + options.condition + u')';

@@ -1,6 +1,7 @@
 #include "common/documents/OrderDocument.h"
 
 #include "common/documents/DocumentRows.h"
+#include "data/Columns.h"
 
 namespace OrderDocumentRows {
 
@@ -28,16 +29,16 @@ DocumentPosting post(const OrderDocument& d, const Context& ctx)
     DocumentPosting p;
     p.header = DocumentRows::header(f, pc);
     const qint64 party = d.partyCode.trimmed().toLongLong();
-    p.header.set(QStringLiteral("Nature"), d.terms)
-        .set(QStringLiteral("D1"), d.d1)
-        .set(QStringLiteral("D1Date"), d.d1Date)
-        .set(QStringLiteral("PartyCode"), party)
-        .set(QStringLiteral("PartyCode2"), party)
-        .set(QStringLiteral("Text1"), d.partyName)
-        .set(QStringLiteral("Text2"), d.partyAddress)
-        .set(QStringLiteral("Text3"), d.partyTel)
-        .set(QStringLiteral("Text6"), d.contact)
-        .set(QStringLiteral("Text8"), d.conditions);
+    p.header.set(Columns::Trade::Terms, d.terms)
+        .set(Columns::Order::Reference, d.d1)
+        .set(Columns::Order::ReferenceDate, d.d1Date)
+        .set(Columns::Trade::Account, party)
+        .set(Columns::Trade::Party, party)
+        .set(Columns::Trade::PartyName, d.partyName)
+        .set(Columns::Trade::PartyAddress, d.partyAddress)
+        .set(Columns::Trade::PartyTel, d.partyTel)
+        .set(Columns::Order::Contact, d.contact)
+        .set(Columns::Order::Conditions, d.conditions);
     p.keptOnEdit = DocumentRows::keptOnEdit() + ctx.marks;
     p.lines = DocumentRows::stockLines(d.lines, ctx.quantityField, ctx.location, d.job);
     return p;

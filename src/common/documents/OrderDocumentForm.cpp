@@ -5,6 +5,7 @@
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
@@ -172,8 +173,8 @@ void OrderDocumentForm::clearDocument()
 void OrderDocumentForm::showDocument(const StoredDocument& doc)
 {
     PartyDocumentForm::showDocument(doc);
-    if (PartyContact) PartyContact->setText(doc.header.text(QStringLiteral("Text6")));
-    if (Conditions) Conditions->setPlainText(doc.header.text(QStringLiteral("Text8")));
+    if (PartyContact) PartyContact->setText(doc.header.text(Columns::Order::Contact));
+    if (Conditions) Conditions->setPlainText(doc.header.text(Columns::Order::Conditions));
 }
 
 OrderDocument OrderDocumentForm::document() const

@@ -5,6 +5,7 @@
 #include "common/documents/DocumentPosting.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 
 #include <QLineEdit>
@@ -20,7 +21,7 @@ PartyBalanceBox::PartyBalanceBox(LoginContext& ctx, CodeLookupBox* party, QLineE
 
 void PartyBalanceBox::prepare(const StoredDocument& doc)
 {
-    m_prepared = AccountBalanceText(m_ctx.ZELKconn, doc.header.text(QStringLiteral("PartyCode2")), m_ctx.FYID).text;
+    m_prepared = AccountBalanceText(m_ctx.ZELKconn, doc.header.text(Columns::Trade::Party), m_ctx.FYID).text;
 }
 
 void PartyBalanceBox::hold() { m_held = true; }

@@ -11,6 +11,7 @@
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/RightIds.h"
 
@@ -223,17 +224,17 @@ void PartyDocumentForm::showDocument(const StoredDocument& doc)
     takeVatBasis();
     const RowValues& h = doc.header;
     Grid->setStored(doc.lines);
-    if (D1) D1->setText(h.text(QStringLiteral("D1")));
-    D1Dt->setText(h.text(QStringLiteral("D1Date")));
+    if (D1) D1->setText(h.text(Columns::Order::Reference));
+    D1Dt->setText(h.text(Columns::Order::ReferenceDate));
     // The lookup fills the party's details from the account; the texts the
     // document keeps are put back over them.
-    Party->setCode(h.isNull(QStringLiteral("PartyCode")) ? QString() : h.text(QStringLiteral("PartyCode")));
-    PartyNameTxt->setText(h.text(QStringLiteral("Text1")));
-    PartyAddress->setPlainText(h.text(QStringLiteral("Text2")));
-    PartyTel->setText(h.text(QStringLiteral("Text3")));
-    Terms->setText(h.text(QStringLiteral("Nature")));
-    if (JobList) selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
-    if (EmpList) selectById(EmpList, h.integer(QStringLiteral("EmpID")));
+    Party->setCode(h.isNull(Columns::Trade::Account) ? QString() : h.text(Columns::Trade::Account));
+    PartyNameTxt->setText(h.text(Columns::Trade::PartyName));
+    PartyAddress->setPlainText(h.text(Columns::Trade::PartyAddress));
+    PartyTel->setText(h.text(Columns::Trade::PartyTel));
+    Terms->setText(h.text(Columns::Trade::Terms));
+    if (JobList) selectById(JobList, h.integer(Columns::JobFrom));
+    if (EmpList) selectById(EmpList, h.integer(Columns::Employee));
     bool marked = false;
     for (int i = 0; i < ConvLbls.size(); ++i) {
         const QString mark = h.text(m_config.marks[i].column);
@@ -242,7 +243,7 @@ void PartyDocumentForm::showDocument(const StoredDocument& doc)
         marked = marked || !mark.isEmpty();
     }
     ConvLbl->setVisible(marked);
-    Desc->setPlainText(h.text(QStringLiteral("Desc")));
+    Desc->setPlainText(h.text(Columns::Remarks));
 }
 
 void PartyDocumentForm::DocumentTotals()

@@ -2,6 +2,7 @@
 
 #include "common/controls/DocumentFieldBoxes.h"
 #include "common/documents/RowValues.h"
+#include "data/Columns.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -18,7 +19,7 @@ QComboBox* makeNatureBox(const QString& goodsReturnedCaption, QWidget* parent)
 
 void showNature(QComboBox* box, const RowValues& header)
 {
-    const QString stored = header.text(QStringLiteral("Text7")).trimmed();
+    const QString stored = header.text(Columns::Return::NoteKind).trimmed();
     box->setCurrentIndex(stored == u"1" ? NoteKindRateAdjustment : NoteKindReturn);
 }
 

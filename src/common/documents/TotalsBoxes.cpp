@@ -3,6 +3,7 @@
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/Controls.h"
 #include "common/controls/DocumentFieldBoxes.h"
+#include "data/Columns.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -61,9 +62,9 @@ void TotalsBoxes::clear()
 
 void TotalsBoxes::showStored(const RowValues& h)
 {
-    setQuietly(Discount, h.amount(QStringLiteral("Discount")).format(u"#0.00; (#0.00)"));
-    setQuietly(Carriage, h.amount(QStringLiteral("Carriage")).format(u"#0.00; (#0.00)"));
-    setQuietly(Received, h.amount(QStringLiteral("Received")).format(u"#0.00; (#0.00)"));
+    setQuietly(Discount, h.amount(Columns::Trade::Discount).format(u"#0.00; (#0.00)"));
+    setQuietly(Carriage, h.amount(Columns::Trade::Vat).format(u"#0.00; (#0.00)"));
+    setQuietly(Received, h.amount(Columns::Trade::Received).format(u"#0.00; (#0.00)"));
 }
 
 DocumentTotals::Boxes TotalsBoxes::boxes() const

@@ -6,6 +6,7 @@
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/RowValues.h"
 #include "common/documents/TradeDocument.h"
+#include "data/Columns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,10 +51,10 @@ void readTradeBoxes(const Window& w, TradeDocument& d)
 template <class Window>
 void showTradeReferences(Window& w, const RowValues& h)
 {
-    w.D1->setText(h.text(QStringLiteral("D1")));
-    w.D1Dt->setText(h.text(QStringLiteral("D1Date")));
-    w.D2->setText(h.text(QStringLiteral("D2")));
-    if (w.D2Dt) w.D2Dt->setText(h.text(QStringLiteral("D2Date")));
+    w.D1->setText(h.text(Columns::Generic::D1));
+    w.D1Dt->setText(h.text(Columns::Generic::D1Date));
+    w.D2->setText(h.text(Columns::Generic::D2));
+    if (w.D2Dt) w.D2Dt->setText(h.text(Columns::Generic::D2Date));
 }
 
 // Shows a stored document's account, party, terms, lists and remarks. The
@@ -62,14 +63,14 @@ void showTradeReferences(Window& w, const RowValues& h)
 template <class Window>
 void showTradeParty(Window& w, const RowValues& h)
 {
-    w.IncomeBox->setCode(h.text(QStringLiteral("PartyCode")));
-    w.PartyBox->setCode(h.text(QStringLiteral("PartyCode2")));
-    w.PartyNameTxt->setText(h.text(QStringLiteral("Text1")));
-    w.PartyAddress->setPlainText(h.text(QStringLiteral("Text2")));
-    w.PartyTel->setText(h.text(QStringLiteral("Text3")));
-    w.Terms->setText(h.text(QStringLiteral("Nature")));
-    selectById(w.JobList, h.integer(QStringLiteral("JobIDFrom")));
-    selectById(w.LocationList, h.integer(QStringLiteral("LocationTo")));
-    selectById(w.EmpList, h.integer(QStringLiteral("EmpID")));
-    w.Desc->setPlainText(h.text(QStringLiteral("Desc")));
+    w.IncomeBox->setCode(h.text(Columns::Trade::Account));
+    w.PartyBox->setCode(h.text(Columns::Trade::Party));
+    w.PartyNameTxt->setText(h.text(Columns::Trade::PartyName));
+    w.PartyAddress->setPlainText(h.text(Columns::Trade::PartyAddress));
+    w.PartyTel->setText(h.text(Columns::Trade::PartyTel));
+    w.Terms->setText(h.text(Columns::Trade::Terms));
+    selectById(w.JobList, h.integer(Columns::JobFrom));
+    selectById(w.LocationList, h.integer(Columns::LocationTo));
+    selectById(w.EmpList, h.integer(Columns::Employee));
+    w.Desc->setPlainText(h.text(Columns::Remarks));
 }

@@ -2,6 +2,7 @@
 
 #include "common/documents/AmountInWords.h"
 #include "common/documents/DocumentRows.h"
+#include "data/Columns.h"
 
 namespace TradePosting {
 
@@ -24,23 +25,23 @@ RowValues header(const Header& f, const PostingContext& ctx)
     base.cancelled = f.cancelled;
     base.invLedger = f.invLedger;
     RowValues h = DocumentRows::header(base, ctx);
-    h.set(QStringLiteral("Nature"), f.terms)
-        .set(QStringLiteral("D1"), f.d1)
-        .set(QStringLiteral("D1Date"), f.d1Date)
-        .set(QStringLiteral("D2"), f.d2)
-        .set(QStringLiteral("D2Date"), f.d2Date)
-        .set(QStringLiteral("PartyCode"), code(f.accountCode))
-        .set(QStringLiteral("PartyCode2"), code(f.partyCode))
-        .set(QStringLiteral("Text1"), f.partyName)
-        .set(QStringLiteral("Text2"), f.partyAddress)
-        .set(QStringLiteral("Text3"), f.partyTel);
-    for (auto it = f.texts.constBegin(); it != f.texts.constEnd(); ++it) h.set(QStringLiteral("Text%1").arg(it.key()), it.value());
-    h.set(QStringLiteral("Discount"), numeric(f.discount))
-        .set(QStringLiteral("Carriage"), numeric(f.carriage))
+    h.set(Columns::Trade::Terms, f.terms)
+        .set(Columns::Generic::D1, f.d1)
+        .set(Columns::Generic::D1Date, f.d1Date)
+        .set(Columns::Generic::D2, f.d2)
+        .set(Columns::Generic::D2Date, f.d2Date)
+        .set(Columns::Trade::Account, code(f.accountCode))
+        .set(Columns::Trade::Party, code(f.partyCode))
+        .set(Columns::Trade::PartyName, f.partyName)
+        .set(Columns::Trade::PartyAddress, f.partyAddress)
+        .set(Columns::Trade::PartyTel, f.partyTel);
+    for (auto it = f.texts.constBegin(); it != f.texts.constEnd(); ++it) h.set(it.key(), it.value());
+    h.set(Columns::Trade::Discount, numeric(f.discount))
+        .set(Columns::Trade::Vat, numeric(f.carriage))
         .set(QStringLiteral("TrAmount"), numeric(f.netTotal))
-        .set(QStringLiteral("Received"), numeric(f.received))
-        .set(QStringLiteral("Balance"), numeric(f.balance))
-        .set(QStringLiteral("WordsAmt"), AmountInWords(numeric(f.netTotal)) + QStringLiteral(" only."));
+        .set(Columns::Trade::Received, numeric(f.received))
+        .set(Columns::Trade::Balance, numeric(f.balance))
+        .set(Columns::TotalInWords, AmountInWords(numeric(f.netTotal)) + QStringLiteral(" only."));
     return h;
 }
 

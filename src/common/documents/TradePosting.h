@@ -35,7 +35,7 @@ struct Header {
     QString partyName;      // Text1
     QString partyAddress;   // Text2
     QString partyTel;       // Text3
-    QMap<int, QString> texts; // Text4 to Text12 the kind fills (the others are empty)
+    QMap<QString, QString> texts; // the further text columns the kind fills, by column (the others are empty)
     QString discount;       // the totals boxes
     QString carriage;
     QString netTotal;

@@ -6,6 +6,7 @@
 #include "common/printing/ReportLayoutParts.h"
 #include "common/printing/TradeLayoutBands.h"
 #include "common/session/LoginContext.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 
 namespace PartyLayoutBands {
@@ -150,9 +151,9 @@ void gatePassFooter(ReportLayout& layout)
 
 void gatePassFooterValues(ReportLayout& layout, const PartyDocumentSnapshot& doc)
 {
-    fill(layout, QStringLiteral("VehLbl"), doc.text(QStringLiteral("Text7")));
-    fill(layout, QStringLiteral("DriverLbl"), doc.text(QStringLiteral("Text8")));
-    fill(layout, QStringLiteral("RemLbl"), doc.text(QStringLiteral("Desc")));
+    fill(layout, QStringLiteral("VehLbl"), doc.text(Columns::Dispatch::Vehicle));
+    fill(layout, QStringLiteral("DriverLbl"), doc.text(Columns::Dispatch::Driver));
+    fill(layout, QStringLiteral("RemLbl"), doc.text(Columns::Remarks));
 }
 
 void fill(ReportLayout& layout, const QString& item, const QString& text) { layout.item(item).text = text; }
@@ -161,9 +162,9 @@ void documentValues(ReportLayout& layout, const PartyDocumentSnapshot& doc)
 {
     fill(layout, QStringLiteral("DocNo"), doc.docNo());
     fill(layout, QStringLiteral("TranDate"), Dates::documentFormat(doc.date()));
-    fill(layout, QStringLiteral("PartyName"), doc.text(QStringLiteral("Text1")));
-    fill(layout, QStringLiteral("PartyAdd"), doc.text(QStringLiteral("Text2")));
-    fill(layout, QStringLiteral("PartyTel"), doc.text(QStringLiteral("Text3")));
+    fill(layout, QStringLiteral("PartyName"), doc.text(Columns::Trade::PartyName));
+    fill(layout, QStringLiteral("PartyAdd"), doc.text(Columns::Trade::PartyAddress));
+    fill(layout, QStringLiteral("PartyTel"), doc.text(Columns::Trade::PartyTel));
 }
 
 void alwaysHeading(ReportLayout& layout, const LoginContext& ctx)
@@ -290,11 +291,11 @@ void gatePassValues(ReportLayout& layout, const LoginContext& ctx, const PartyDo
 {
     alwaysHeading(layout, ctx);
     documentValues(layout, doc);
-    fill(layout, QStringLiteral("D1Txt"), doc.text(QStringLiteral("D1")));
-    fill(layout, QStringLiteral("D1DtTxt"), doc.text(QStringLiteral("D1Date")));
-    fill(layout, QStringLiteral("D2Txt"), doc.text(QStringLiteral("D2")));
-    fill(layout, QStringLiteral("D2DtTxt"), doc.text(QStringLiteral("D2Date")));
-    fill(layout, QStringLiteral("SupLbl"), doc.text(QStringLiteral("Text6")));
+    fill(layout, QStringLiteral("D1Txt"), doc.text(Columns::Order::Reference));
+    fill(layout, QStringLiteral("D1DtTxt"), doc.text(Columns::Order::ReferenceDate));
+    fill(layout, QStringLiteral("D2Txt"), doc.text(Columns::Dispatch::Source));
+    fill(layout, QStringLiteral("D2DtTxt"), doc.text(Columns::Dispatch::SourceDate));
+    fill(layout, QStringLiteral("SupLbl"), doc.text(Columns::Dispatch::SupplyTime));
     gatePassFooterValues(layout, doc);
     DocumentLayoutHeader::cancelledStamp(layout, doc.cancelled());
 }

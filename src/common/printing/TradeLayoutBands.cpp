@@ -1,6 +1,7 @@
 #include "common/printing/TradeLayoutBands.h"
 
 #include "common/session/LoginContext.h"
+#include "data/Columns.h"
 #include "pageengine/ReportLayout.h"
 
 namespace TradeLayoutBands {
@@ -53,13 +54,13 @@ void footer(ReportLayout& l, int height)
 Totals storedTotals(const RowValues& h, const QString& currencyName)
 {
     Totals t;
-    t.discount = h.amount(QStringLiteral("Discount"));
-    t.vat = h.amount(QStringLiteral("Carriage"));
+    t.discount = h.amount(Columns::Trade::Discount);
+    t.vat = h.amount(Columns::Trade::Vat);
     t.netTotal = h.amount(QStringLiteral("TrAmount"));
     t.grossTotal = t.netTotal - t.vat;
-    t.received = h.amount(QStringLiteral("Received"));
-    t.balance = h.amount(QStringLiteral("Balance"));
-    t.words = currencyName + u' ' + h.text(QStringLiteral("WordsAmt"));
+    t.received = h.amount(Columns::Trade::Received);
+    t.balance = h.amount(Columns::Trade::Balance);
+    t.words = currencyName + u' ' + h.text(Columns::TotalInWords);
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include "common/session/LoginContext.h"
 #include "common/printing/VoucherWithLineRemarks.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 
 #include <QHash>
 
@@ -73,7 +74,7 @@ ReportLayout design(const QString& name, bool lineRemarks)
     f.sum(QStringLiteral("Function1"), QStringLiteral("Debit"), DebitLeft, 144, DebitWidth, 285).right().number(AmountFormat).size(9.75).bold();
     f.sum(QStringLiteral("Function2"), QStringLiteral("Credit"), CreditLeft, 144, CreditWidth, 285).right().number(AmountFormat).size(9.75).bold();
     f.label(QStringLiteral("Label7"), QStringLiteral("Amount in Words :"), 0, 576, 1584, 285).italic();
-    f.field(QStringLiteral("Text10"), QStringLiteral("WordsAmt"), 1584, 576, 8496, 585).bold();
+    f.field(QStringLiteral("Text10"), Columns::TotalInWords, 1584, 576, 8496, 585).bold();
     f.line(QStringLiteral("Line1"), 0, 2016, 1725, 0);
     f.label(QStringLiteral("Label8"), QStringLiteral("Prepared By"), 0, 2016, 1725, 285).bold().italic();
     f.line(QStringLiteral("Line2"), 4176, 2016, 1725, 0);

@@ -7,6 +7,7 @@
 #include "common/printing/VoucherWithoutLineRemarks.h"
 #include "common/printing/VoucherLayout.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 
@@ -15,8 +16,9 @@ namespace VoucherPrint {
 namespace {
 
 const QString HeadColumns = QStringLiteral(
-    "SELECT TranNo, DocNo, TranDate, \"Desc\", :currency || ' ' || COALESCE(WordsAmt, '') AS WordsAmt, "
-    "TranType, CASE WHEN COALESCE(Cancel, 0) = 0 THEN '' ELSE 'CANCELLED' END AS CStatus FROM Transactions ");
+    "SELECT TranNo, DocNo, TranDate, \"%1\", :currency || ' ' || COALESCE(%2, '') AS %2, "
+    "TranType, CASE WHEN COALESCE(Cancel, 0) = 0 THEN '' ELSE 'CANCELLED' END AS CStatus FROM Transactions ")
+                                  .arg(Columns::Remarks, Columns::TotalInWords);
 
 // The posting lines of the documents a condition on Transactions (alias t)
 // selects, with the values already bound by bindValues. An empty amount
