@@ -2,11 +2,14 @@
 
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/RightIds.h"
 
 namespace CashBankFindWindows {
 
 namespace {
+
+namespace Col = Columns::CashBank;
 
 // What the four find windows share: receipts and payments differ in the
 // party criterion and the amount criterion, the bank windows add a cheque.
@@ -29,26 +32,26 @@ QList<FindColumn> columns(const Side& side, bool bank)
         return {
             FindColumn::serialNo(),
             FindColumn::date(QStringLiteral("      Date"), 1095),
-            FindColumn::text(side.partyColumn, QStringLiteral("Text1"), 2505),
-            FindColumn::text(QStringLiteral("Bank Account"), QStringLiteral("Text2"), 1995),
-            FindColumn::centred(QStringLiteral("     Cheque No."), QStringLiteral("D1"), 1410),
-            FindColumn::centred(QStringLiteral(" Cheque Dt."), QStringLiteral("D1Date"), 1035),
-            FindColumn::amount(QStringLiteral("   W.H. Tax"), 1095, QStringLiteral("Carriage")),
-            FindColumn::amount(QStringLiteral("    Adv. Adj."), 1095, QStringLiteral("AdditionalTax")),
-            FindColumn::amount(QStringLiteral("   Discount"), 1095, QStringLiteral("Discount")),
-            FindColumn::amount(QStringLiteral("  ") + side.amountColumn, 1200, QStringLiteral("Received")),
+            FindColumn::text(side.partyColumn, Col::PartyName, 2505),
+            FindColumn::text(QStringLiteral("Bank Account"), Col::AccountName, 1995),
+            FindColumn::centred(QStringLiteral("     Cheque No."), Col::ChequeNo, 1410),
+            FindColumn::centred(QStringLiteral(" Cheque Dt."), Col::ChequeDate, 1035),
+            FindColumn::amount(QStringLiteral("   W.H. Tax"), 1095, Col::WithholdingTax),
+            FindColumn::amount(QStringLiteral("    Adv. Adj."), 1095, Col::AdvanceAdjusted),
+            FindColumn::amount(QStringLiteral("   Discount"), 1095, Col::Discount),
+            FindColumn::amount(QStringLiteral("  ") + side.amountColumn, 1200, Col::Payment),
             FindColumn::status(QStringLiteral("   Status"), 900),
         };
     }
     return {
         FindColumn::serialNo(),
         FindColumn::date(QStringLiteral("      Date"), 1095),
-        FindColumn::text(side.partyColumn, QStringLiteral("Text1"), 3495),
-        FindColumn::text(QStringLiteral("Cash Account"), QStringLiteral("Text2"), 2835),
-        FindColumn::amount(QStringLiteral("    W.H. Tax"), 1200, QStringLiteral("Carriage")),
-        FindColumn::amount(QStringLiteral("     Adv. Adj."), 1200, QStringLiteral("AdditionalTax")),
-        FindColumn::amount(QStringLiteral("    Discount"), 1200, QStringLiteral("Discount")),
-        FindColumn::amount(QStringLiteral("     ") + side.amountColumn, 1500, QStringLiteral("Received")),
+        FindColumn::text(side.partyColumn, Col::PartyName, 3495),
+        FindColumn::text(QStringLiteral("Cash Account"), Col::AccountName, 2835),
+        FindColumn::amount(QStringLiteral("    W.H. Tax"), 1200, Col::WithholdingTax),
+        FindColumn::amount(QStringLiteral("     Adv. Adj."), 1200, Col::AdvanceAdjusted),
+        FindColumn::amount(QStringLiteral("    Discount"), 1200, Col::Discount),
+        FindColumn::amount(QStringLiteral("     ") + side.amountColumn, 1500, Col::Payment),
         FindColumn::status(QStringLiteral("   Status"), 900),
     };
 }
@@ -59,18 +62,18 @@ FindDocumentConfig vouchers(const Side& side, FindDocumentConfig c, bool bank)
     c.searches = {
         FindSearch::serialNo(),
         FindSearch::date(),
-        FindSearch::containing(side.partyEntry, QStringLiteral("Text1")),
-        FindSearch::containing(bank ? QStringLiteral("Bank") : QStringLiteral("Cash Account"), QStringLiteral("Text2"),
+        FindSearch::containing(side.partyEntry, Col::PartyName),
+        FindSearch::containing(bank ? QStringLiteral("Bank") : QStringLiteral("Cash Account"), Col::AccountName,
                                cashOrBank),
     };
-    if (bank) c.searches << FindSearch::containing(QStringLiteral("Cheque No."), QStringLiteral("D1"));
-    c.searches << FindSearch::amount(QStringLiteral("With-holding Tax"), QStringLiteral("Carriage"),
+    if (bank) c.searches << FindSearch::containing(QStringLiteral("Cheque No."), Col::ChequeNo);
+    c.searches << FindSearch::amount(QStringLiteral("With-holding Tax"), Col::WithholdingTax,
                                      QStringLiteral("Give with-holding tax amount to find."))
-               << FindSearch::amount(QStringLiteral("Sales Tax"), QStringLiteral("Tax1"),
+               << FindSearch::amount(QStringLiteral("Sales Tax"), Columns::Generic::Tax1,
                                      QStringLiteral("Give sales tax amount to find."))
-               << FindSearch::amount(QStringLiteral("Discount"), QStringLiteral("Discount"),
+               << FindSearch::amount(QStringLiteral("Discount"), Col::Discount,
                                      QStringLiteral("Give discount amount to find."))
-               << FindSearch::amount(side.amountEntry, QStringLiteral("Received"));
+               << FindSearch::amount(side.amountEntry, Col::Payment);
     c.list.location = false;
     c.limitDates();
     c.columns = columns(side, bank);

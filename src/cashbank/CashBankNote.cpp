@@ -5,10 +5,19 @@
 #include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 
 namespace CashBankNote {
+
+namespace {
+
+// The note's fields name their column in lower case, as the layouts always
+// have (fields are matched without regard to case).
+QString lower(Columns::Name column) { return QString(column).toLower(); }
+
+} // namespace
 
 bool isPayment(int docType) { return docType == TranBankPayment || docType == TranCashPayment; }
 
@@ -39,7 +48,7 @@ void noteHeading(ReportBand& b, int width, int titleWidth)
 void chequeRows(ReportBand& b, int top, const ChequeWidths& w)
 {
     b.label(QStringLiteral("NatureLbl"), QStringLiteral("Payment Type"), 0, top, w.caption, 285).size(9).italic();
-    b.field(QStringLiteral("text3"), QStringLiteral("text3"), w.caption, top, w.nature, 285).size(9).bold();
+    b.field(QStringLiteral("text3"), lower(Columns::CashBank::MoneyMode), w.caption, top, w.nature, 285).size(9).bold();
     b.label(QStringLiteral("Label3"), QStringLiteral("Cheque No."), 3744, top, 1155, 285).size(9).italic();
     b.field(QStringLiteral("chqno"), QStringLiteral("chqno"), 4896, top, w.number, 285).size(9).bold();
     b.label(QStringLiteral("Label4"), QStringLiteral("Dated"), 7632, top, 720, 285).size(9).italic();
@@ -68,23 +77,27 @@ ReportData noteData(const QSqlDatabase& db, qint64 tranNo, int docType, const QS
     // The bank a cheque is drawn on: the one typed on a receipt, the paying
     // bank account's name on a bank payment (a cash payment has none). The
     // column follows the document type, never input.
-    const QString drawnOn = docType == TranBankPayment ? QStringLiteral("Text2") : QStringLiteral("Text4");
+    namespace Col = Columns::CashBank;
+    namespace G = Columns::Generic;
+    const Columns::Name drawnOn = docType == TranBankPayment ? Col::AccountName : Col::ChequeBank;
+    // The header under its columns' own names, which the layouts bind to.
     Sql head(db, QStringLiteral(
-                     "SELECT TranNo, DocNo, DocNo2, TranDate, Nature, \"Desc\", \"Desc\" AS Remarks, D1 AS ChqNo, "
-                     "D1Date AS ChqDt, D2, D2Date, Text1, Text2, Text3, %1 AS ChqBank, Text4, Text5, Text6, Text8, "
-                     "Discount, Tax1, Tax2, AdditionalTax, Carriage, TrAmount, Received, Balance, WordsAmt, "
+                     "SELECT TranNo, DocNo, %1, TranDate, %2, \"%3\", \"%3\" AS Remarks, %4 AS ChqNo, "
+                     "%5 AS ChqDt, %6, %7, %8, %9, %10, %11 AS ChqBank, %12, %13, %14, %15, "
+                     "%16, %17, %18, %19, %20, TrAmount, %21, %22, %23, "
                      "CASE WHEN COALESCE(Cancel, 0) = 0 THEN '' ELSE 'CANCELLED' END AS CStatus "
                      "FROM Transactions WHERE TranNo = :t")
-                     .arg(drawnOn));
+                     .arg(Columns::SecondNumber, Col::Nature, Columns::Remarks, Col::ChequeNo, Col::ChequeDate, G::D2,
+                          G::D2Date, Col::PartyName, Col::AccountName, Col::MoneyMode, drawnOn, Col::ChequeBank, G::Text5,
+                          G::Text6, Col::Invoices, Col::Discount, G::Tax1, G::Tax2, Col::AdvanceAdjusted,
+                          Col::WithholdingTax, Col::Payment, Col::Advance, Columns::TotalInWords));
     head.bind(QStringLiteral(":t"), tranNo).exec();
-    ReportData notes = ReportRows::read(head, {QStringLiteral("Discount"), QStringLiteral("Tax1"), QStringLiteral("Tax2"),
-                                               QStringLiteral("AdditionalTax"), QStringLiteral("Carriage"),
-                                               QStringLiteral("TrAmount"), QStringLiteral("Received"),
-                                               QStringLiteral("Balance")});
+    ReportData notes = ReportRows::read(head, {Col::Discount, G::Tax1, G::Tax2, Col::AdvanceAdjusted, Col::WithholdingTax,
+                                               QStringLiteral("TrAmount"), Col::Payment, Col::Advance});
     // The currency name comes before the stored words as printed text, never
     // as part of the statement.
     for (ReportRow& r : notes)
-        r.set(QStringLiteral("WordsAmount"), currencyName + u' ' + r.value(QStringLiteral("WordsAmt")).toString());
+        r.set(QStringLiteral("WordsAmount"), currencyName + u' ' + r.value(Columns::TotalInWords).toString());
 
     // The side of the petty lines is the document type's, never input.
     const QString side = isPayment(docType) ? QStringLiteral("Debit") : QStringLiteral("Credit");
@@ -105,7 +118,7 @@ void print(LoginContext& ctx, qint64 tranNo, int docType, const QString& pettyNa
     if (notes.isEmpty())
         throw DbError(DbError::Kind::Other, QStringLiteral("The saved voucher was not found; nothing was printed."));
 
-    if (notes.first().value(QStringLiteral("Nature")).toString() == pettyNature) {
+    if (notes.first().value(Columns::CashBank::Nature).toString() == pettyNature) {
         ReportLayout l = PettyNote::layout();
         PettyNote::initialize(l, ctx, docType);
         ctx.VoucherRst = notes;

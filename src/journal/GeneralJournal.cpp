@@ -14,6 +14,7 @@
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/RightIds.h"
 #include "journal/FindGJV.h"
@@ -204,9 +205,9 @@ void GeneralJournal::showDocument(const StoredDocument& doc)
     const RowValues& h = doc.header;
     Grid->setStored(doc.ledger);
     // A job or employee no longer active leaves its box empty.
-    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
-    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
-    Desc->setText(h.text(QStringLiteral("Desc")));
+    selectById(JobList, h.integer(Columns::JobFrom));
+    selectById(EmpList, h.integer(Columns::Employee));
+    Desc->setText(h.text(Columns::Remarks));
 }
 
 void GeneralJournal::DocumentTotals()

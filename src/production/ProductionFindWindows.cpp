@@ -2,6 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/RightIds.h"
 
 namespace ProductionFindWindows {
@@ -14,15 +15,15 @@ FindDocumentConfig production()
     c.searches = {
         FindSearch::serialNo(),
         FindSearch::date(),
-        FindSearch::containing(QStringLiteral("Outsource Party"), QStringLiteral("Text4")),
-        FindSearch::containing(QStringLiteral("Remarks"), QStringLiteral("Desc")),
+        FindSearch::containing(QStringLiteral("Outsource Party"), Columns::Production::PartyName),
+        FindSearch::containing(QStringLiteral("Remarks"), Columns::Remarks),
         FindSearch::amount(),
     };
     c.columns = {
         FindColumn::serialNo(),
         FindColumn::date(QStringLiteral("      Date"), 1050),
-        FindColumn::text(QStringLiteral("Outsource Party"), QStringLiteral("Text4"), 3990),
-        FindColumn::text(QStringLiteral("Remarks"), QStringLiteral("Desc"), 5385),
+        FindColumn::text(QStringLiteral("Outsource Party"), Columns::Production::PartyName, 3990),
+        FindColumn::text(QStringLiteral("Remarks"), Columns::Remarks, 5385),
         FindColumn::amount(QStringLiteral("        Amount"), 1500),
         FindColumn::status(QStringLiteral("         Status"), 1500),
     };
@@ -39,17 +40,17 @@ FindDocumentConfig billsOfMaterials()
     c.sortHint = QStringLiteral("Click on column header to sort by serial or product");
     c.searches = {
         FindSearch::serialNo(QStringLiteral("Give combination no. to find.")),
-        FindSearch::containing(QStringLiteral("Product Code"), QStringLiteral("Text1")),
-        FindSearch::containing(QStringLiteral("Product Name"), QStringLiteral("Text2")),
-        FindSearch::containing(QStringLiteral("Remarks"), QStringLiteral("Desc")),
+        FindSearch::containing(QStringLiteral("Product Code"), Columns::BillOfMaterial::ProductCode),
+        FindSearch::containing(QStringLiteral("Product Name"), Columns::BillOfMaterial::ProductName),
+        FindSearch::containing(QStringLiteral("Remarks"), Columns::Remarks),
         FindSearch::amount(),
     };
     // The product's code and name sort as well.
     c.columns = {
         FindColumn::serialNo(1395, QStringLiteral("Combination No.")),
-        {QStringLiteral(" Product Code"), QStringLiteral("Text1"), F::Text, Qt::AlignLeft, 1200, true},
-        {QStringLiteral("Product Name"), QStringLiteral("Text2"), F::Text, Qt::AlignLeft, 3990, true},
-        FindColumn::text(QStringLiteral("Remarks"), QStringLiteral("Desc"), 6225),
+        {QStringLiteral(" Product Code"), Columns::BillOfMaterial::ProductCode, F::Text, Qt::AlignLeft, 1200, true},
+        {QStringLiteral("Product Name"), Columns::BillOfMaterial::ProductName, F::Text, Qt::AlignLeft, 3990, true},
+        FindColumn::text(QStringLiteral("Remarks"), Columns::Remarks, 6225),
         FindColumn::amount(QStringLiteral("        Amount"), 1500),
     };
     c.list.allYears = true;

@@ -1,5 +1,6 @@
 #include "reports/FilterClauses.h"
 
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
 
@@ -67,7 +68,8 @@ TradeDocuments::TradeDocuments(const ReportSide& side, const FilterValues& filte
 QString TradeDocuments::joins() const
 {
     if (!m_side.isSale()) return {};
-    return QStringLiteral(" LEFT JOIN Employees e ON e.EmpID = t.EmpID INNER JOIN AccLevel3 a ON a.AccCode = t.PartyCode2");
+    return QStringLiteral(" LEFT JOIN Employees e ON e.EmpID = t.%1 INNER JOIN AccLevel3 a ON a.AccCode = t.%2")
+        .arg(::Columns::Employee, ::Columns::Trade::Party);
 }
 
 QString TradeDocuments::where() const

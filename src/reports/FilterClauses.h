@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Columns.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -32,9 +34,9 @@ struct ReportSide {
     // documents that carry an order out, the column where they keep its
     // name, and the stock column of both.
     int orderType = 93;
-    QString orderKey = QStringLiteral("t.D1");
+    QString orderKey = QStringLiteral("t.%1").arg(Columns::Order::Reference);
     QList<int> supplyTypes = {30, 31, 32, 94};
-    QString supplyKey = QStringLiteral("D1");
+    QString supplyKey = Columns::SaleInvoice::CustomerOrder;
     QString quantityColumn = QStringLiteral("StockOut");
 
     static ReportSide sale() { return {}; }
@@ -52,7 +54,7 @@ struct ReportSide {
         s.orderType = 92;
         s.orderKey = QStringLiteral("CAST(t.DocNo AS TEXT)");
         s.supplyTypes = {20, 21, 22};
-        s.supplyKey = QStringLiteral("D2");
+        s.supplyKey = Columns::Purchase::Source;
         s.quantityColumn = QStringLiteral("StockIn");
         return s;
     }
@@ -87,8 +89,8 @@ public:
     // The columns the clauses test, where a query reads another table than
     // the document header (an open-item table's party and date).
     struct Columns {
-        QString party = QStringLiteral("t.PartyCode2");
-        QString employee = QStringLiteral("t.EmpID");
+        QString party = QStringLiteral("t.%1").arg(::Columns::Trade::Party);
+        QString employee = QStringLiteral("t.%1").arg(::Columns::Employee);
         QString date = QStringLiteral("t.TranDate");
         // The party type as the code range of its five-digit sub-type
         // (otherwise the sale side tests the joined account's Level2ID).

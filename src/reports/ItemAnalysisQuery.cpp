@@ -1,6 +1,7 @@
 #include "reports/ItemAnalysisQuery.h"
 
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Sql.h"
 
 #include <QStringList>
@@ -26,15 +27,20 @@ ReportData read(const QSqlDatabase& db, const Kind& kind, const Selection& s)
     // The type list holds fixed numbers from the program, never input.
     QStringList types;
     for (const int t : kind.types) types << QString::number(t);
+    namespace Col = Columns::Trade;
     const QString ref = QStringLiteral("COALESCE(TT.short, '') || ' ' || COALESCE(T.DocNo, '')");
+    // The customer's order number on a sale, the vendor's invoice number on
+    // a purchase.
+    const QString reference = QStringLiteral("T.%1").arg(Columns::Generic::D1);
     const QString ret = QString::number(kind.returnType);
     const auto signedColumn = [&ret](const QString& column, const QString& otherwise, const QString& name) {
         return QStringLiteral("CASE WHEN T.TranType = %1 THEN -COALESCE(S.%2, 0) ELSE COALESCE(S.%3, 0) END AS %4")
             .arg(ret, column, otherwise, name);
     };
     QString text = QStringLiteral("SELECT T.TranNo, T.TranType, ") + ref
-                   + QStringLiteral(" AS TranRefShort, T.D1, T.TranDate, T.Text1, E.EmpName, E.Department, "
+                   + QStringLiteral(" AS TranRefShort, %1, T.TranDate, T.%2, E.EmpName, E.Department, "
                                     "A.Region1ID, A.Region2ID, A.SectorID, S.ItemCode, S.ItemName, ")
+                         .arg(reference, Col::PartyName)
                    + (kind.purchase ? signedColumn(QStringLiteral("StockOut"), QStringLiteral("StockIn"), QStringLiteral("Quantity"))
                                     : signedColumn(QStringLiteral("StockIn"), QStringLiteral("StockOut"), QStringLiteral("Quantity")))
                    + QStringLiteral(", S.Unit, COALESCE(S.Rate, 0) AS Rate, ")
@@ -44,22 +50,24 @@ ReportData read(const QSqlDatabase& db, const Kind& kind, const Selection& s)
                    + QStringLiteral(" FROM Transactions T"
                                     " INNER JOIN TranType TT ON TT.TranType = T.TranType"
                                     " INNER JOIN StockFlow S ON S.TranNo = T.TranNo"
-                                    " LEFT JOIN Employees E ON E.EmpID = T.EmpID")
+                                    " LEFT JOIN Employees E ON E.EmpID = T.%1")
+                         .arg(Columns::Employee)
                    + (kind.purchase ? QStringLiteral(" LEFT JOIN") : QStringLiteral(" INNER JOIN"))
-                   + QStringLiteral(" AccLevel3 A ON A.AccCode = T.PartyCode2"
+                   + QStringLiteral(" AccLevel3 A ON A.AccCode = T.%1"
                                     " WHERE S.ItemCode = :item COLLATE NOCASE AND T.TranType IN (")
+                         .arg(Col::Party)
                    + types.join(QLatin1Char(',')) + QStringLiteral(") AND T.Cancel = 0 AND T.FYID = :fy");
-    if (s.party) text += QStringLiteral(" AND T.PartyCode2 = :party");
+    if (s.party) text += QStringLiteral(" AND T.%1 = :party").arg(Col::Party);
     if (s.region1Id) text += QStringLiteral(" AND A.Region1ID = :r1");
     if (s.region2Id) text += QStringLiteral(" AND A.Region2ID = :r2");
     if (s.sectorId) text += QStringLiteral(" AND A.SectorID = :sector");
     if (s.department) text += QStringLiteral(" AND E.Department = :dept");
-    if (s.empId) text += QStringLiteral(" AND T.EmpID = :emp");
+    if (s.empId) text += QStringLiteral(" AND T.%1 = :emp").arg(Columns::Employee);
     if (s.from && s.to) text += QStringLiteral(" AND T.TranDate >= :from AND T.TranDate <= :to");
-    if (s.jobId) text += QStringLiteral(" AND T.JobIDFrom = :job");
+    if (s.jobId) text += QStringLiteral(" AND T.%1 = :job").arg(Columns::JobFrom);
     switch (kind.order) {
     case Kind::Order::DateThenReference: text += QStringLiteral(" ORDER BY T.TranDate, ") + ref; break;
-    case Kind::Order::DateThenVendorInvoice: text += QStringLiteral(" ORDER BY T.TranDate, CAST(T.D1 AS TEXT)"); break;
+    case Kind::Order::DateThenVendorInvoice: text += QStringLiteral(" ORDER BY T.TranDate, CAST(%1 AS TEXT)").arg(reference); break;
     case Kind::Order::ReferenceThenDate: text += QStringLiteral(" ORDER BY ") + ref + QStringLiteral(", T.TranDate"); break;
     }
 

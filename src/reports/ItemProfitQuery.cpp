@@ -2,6 +2,7 @@
 
 #include "data/Amount.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Sql.h"
 
 namespace ItemProfitQuery {
@@ -18,10 +19,10 @@ ReportData read(const QSqlDatabase& db, const Selection& s)
                        "AS ItemValues FROM Transactions T INNER JOIN StockFlow F ON F.TranNo = T.TranNo "
                        "WHERE T.TranType IN (%2, %3, %1) AND T.Cancel = 0 AND T.FYID = :fy")
                        .arg(ret, QString::number(TranSalesTaxInvoice), QString::number(TranSaleInvoice));
-    if (s.party) text += QStringLiteral(" AND T.PartyCode2 = :party");
-    if (s.empId) text += QStringLiteral(" AND T.EmpID = :emp");
+    if (s.party) text += QStringLiteral(" AND T.%1 = :party").arg(Columns::Trade::Party);
+    if (s.empId) text += QStringLiteral(" AND T.%1 = :emp").arg(Columns::Employee);
     if (s.from && s.to) text += QStringLiteral(" AND T.TranDate >= :from AND T.TranDate <= :to");
-    if (s.jobId) text += QStringLiteral(" AND T.JobIDFrom = :job");
+    if (s.jobId) text += QStringLiteral(" AND T.%1 = :job").arg(Columns::JobFrom);
     text += QStringLiteral(" GROUP BY F.ItemCode) S ON S.ItemCode = L.ItemCode WHERE S.Quantity <> 0");
     if (s.scope == Selection::Scope::Category) text += QStringLiteral(" AND L.CatID = :cat COLLATE NOCASE");
     if (s.scope == Selection::Scope::SubCategory) text += QStringLiteral(" AND L.SubCatID = :sub COLLATE NOCASE");

@@ -1,11 +1,14 @@
 #include "reports/OrderTrackingQuery.h"
 
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
 
 namespace OrderTrackingQuery {
 
 namespace {
+
+namespace Col = Columns::Trade;
 
 QString typeList(const QList<int>& types)
 {
@@ -23,7 +26,7 @@ void readDates(ReportData& rows)
 // own placeholders (each sub-query binds its own).
 QString conditions(const Selection& s, const QString& key, const QString& tag)
 {
-    QString c = s.party ? QStringLiteral(" AND t.PartyCode2 = :party%1").arg(tag) : QStringLiteral(" AND t.PartyCode2 > 0");
+    QString c = s.party ? QStringLiteral(" AND t.%1 = :party%2").arg(Col::Party, tag) : QStringLiteral(" AND t.%1 > 0").arg(Col::Party);
     if (s.order) c += QStringLiteral(" AND %1 = :order%2").arg(key, tag);
     if (s.item) c += QStringLiteral(" AND f.ItemCode = :item%1").arg(tag);
     return c;
@@ -40,9 +43,9 @@ void bindConditions(Sql& q, const Selection& s, const QString& tag)
 
 ReportData orders(const QSqlDatabase& db, int fyid, const ReportSide& side)
 {
-    Sql q(db, QStringLiteral("SELECT t.TranNo, %1 AS Key, t.TranDate, COALESCE(t.Text1, '') AS Text1 FROM Transactions t "
+    Sql q(db, QStringLiteral("SELECT t.TranNo, %1 AS Key, t.TranDate, COALESCE(t.%2, '') AS %2 FROM Transactions t "
                              "WHERE t.TranType = :type AND t.FYID = :fyid ORDER BY t.TranNo")
-                  .arg(side.orderKey));
+                  .arg(side.orderKey, Col::PartyName));
     q.bind(QStringLiteral(":type"), side.orderType).bind(QStringLiteral(":fyid"), fyid);
     q.exec();
     ReportData rows = ReportRows::read(q);
@@ -50,7 +53,7 @@ ReportData orders(const QSqlDatabase& db, int fyid, const ReportSide& side)
     for (ReportRow& r : rows) {
         r.set(QStringLiteral("PODesc"), r.value(QStringLiteral("Key")).toString() + QStringLiteral("  (Dated ")
                                             + r.value(QStringLiteral("TranDate")).toDate().toString(QStringLiteral("dd/MM/yyyy"))
-                                            + QStringLiteral(") ") + r.value(QStringLiteral("Text1")).toString());
+                                            + QStringLiteral(") ") + r.value(Col::PartyName).toString());
     }
     return rows;
 }
@@ -59,21 +62,21 @@ ReportData lines(const QSqlDatabase& db, int fyid, const ReportSide& side, const
 {
     const QString qty = QStringLiteral("f.") + side.quantityColumn;
     const QString supplyKey = QStringLiteral("t.") + side.supplyKey;
-    Sql q(db, QStringLiteral("SELECT o.Key, o.TranDate, o.Serial, o.ItemCode, o.ItemName, o.PartyCode2, o.Text1, "
+    Sql q(db, QStringLiteral("SELECT o.Key, o.TranDate, o.Serial, o.ItemCode, o.ItemName, o.%7, o.%8, "
                              "COALESCE(o.OrderQty, 0) AS QtyOrder, COALESCE(x.OutQty, 0) AS QtyOut, "
                              "COALESCE(o.OrderQty, 0) - COALESCE(x.OutQty, 0) AS Bal "
-                             "FROM (SELECT %1 AS Key, f.Serial, f.ItemCode, f.ItemName, SUM(%2) AS OrderQty, t.TranDate, t.PartyCode2, t.Text1 "
+                             "FROM (SELECT %1 AS Key, f.Serial, f.ItemCode, f.ItemName, SUM(%2) AS OrderQty, t.TranDate, t.%7, t.%8 "
                              "FROM Transactions t INNER JOIN StockFlow f ON f.TranNo = t.TranNo "
                              "WHERE t.FYID = :fyid AND t.Cancel = 0 AND t.TranType = :type%3 "
-                             "GROUP BY %1, f.Serial, f.ItemCode, f.ItemName, t.TranDate, t.PartyCode2, t.Text1) o "
-                             "LEFT JOIN (SELECT %4 AS Key, t.PartyCode2, f.ItemCode, SUM(%2) AS OutQty "
+                             "GROUP BY %1, f.Serial, f.ItemCode, f.ItemName, t.TranDate, t.%7, t.%8) o "
+                             "LEFT JOIN (SELECT %4 AS Key, t.%7, f.ItemCode, SUM(%2) AS OutQty "
                              "FROM Transactions t INNER JOIN StockFlow f ON f.TranNo = t.TranNo "
                              "WHERE t.FYID = :fyid2 AND t.Cancel = 0 AND t.InvLedger = 0 AND t.TranType IN (%5)%6 "
-                             "GROUP BY %4, t.PartyCode2, f.ItemCode) x "
-                             "ON x.ItemCode = o.ItemCode AND x.Key = o.Key AND x.PartyCode2 = o.PartyCode2 "
-                             "ORDER BY o.Text1, CAST(o.Key AS TEXT), o.Serial")
+                             "GROUP BY %4, t.%7, f.ItemCode) x "
+                             "ON x.ItemCode = o.ItemCode AND x.Key = o.Key AND x.%7 = o.%7 "
+                             "ORDER BY o.%8, CAST(o.Key AS TEXT), o.Serial")
                   .arg(side.orderKey, qty, conditions(s, side.orderKey, QStringLiteral("o")), supplyKey, typeList(side.supplyTypes),
-                       conditions(s, supplyKey, QStringLiteral("x"))));
+                       conditions(s, supplyKey, QStringLiteral("x")), Col::Party, Col::PartyName));
     q.bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":fyid2"), fyid).bind(QStringLiteral(":type"), side.orderType);
     bindConditions(q, s, QStringLiteral("o"));
     bindConditions(q, s, QStringLiteral("x"));
@@ -86,12 +89,12 @@ ReportData lines(const QSqlDatabase& db, int fyid, const ReportSide& side, const
 ReportData supplies(const QSqlDatabase& db, int fyid, const ReportSide& side, const QString& order, qint64 party, const QString& item)
 {
     Sql q(db, QStringLiteral("SELECT t.TranNo, t.DocNo, t.TranDate, COALESCE(y.short, '') || ' ' || t.DocNo AS TranRefShort, t.TranType, "
-                             "t.%1, t.PartyCode2, t.FYID, t.Cancel, t.InvLedger, f.ItemCode, f.StockIn, f.StockOut, f.Unit, f.Rate, "
+                             "t.%1, t.%3, t.FYID, t.Cancel, t.InvLedger, f.ItemCode, f.StockIn, f.StockOut, f.Unit, f.Rate, "
                              "f.GrossAmt, f.DiscRate, f.DiscAmt, f.ItemValue "
                              "FROM Transactions t INNER JOIN StockFlow f ON f.TranNo = t.TranNo INNER JOIN TranType y ON y.TranType = t.TranType "
-                             "WHERE t.%1 = :order AND t.PartyCode2 = :party AND t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 "
+                             "WHERE t.%1 = :order AND t.%3 = :party AND t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 "
                              "AND t.TranType IN (%2) AND f.ItemCode = :item ORDER BY t.TranDate, t.TranNo, f.FlowId")
-                  .arg(side.supplyKey, typeList(side.supplyTypes)));
+                  .arg(side.supplyKey, typeList(side.supplyTypes), Col::Party));
     q.bind(QStringLiteral(":order"), order).bind(QStringLiteral(":party"), party).bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":item"), item);
     q.exec();
     ReportData rows = ReportRows::read(q, {QStringLiteral("StockIn"), QStringLiteral("StockOut"), QStringLiteral("Rate"), QStringLiteral("GrossAmt"),

@@ -6,6 +6,7 @@
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/RightIds.h"
 #include "reports/FrameColumns.h"
@@ -30,7 +31,7 @@ QList<ReportRowsModel::Column> orderColumns()
     return {
         {QStringLiteral("Order No."), QStringLiteral("Key"), Kind::Text, {}, Qt::AlignHCenter, 1395},
         {QStringLiteral("Date"), QStringLiteral("TranDate"), Kind::Date, QStringLiteral("dd-MM-yyyy"), Qt::AlignHCenter, 1200},
-        {QStringLiteral("Party"), QStringLiteral("Text1"), Kind::Text, {}, Qt::AlignLeft, 2505},
+        {QStringLiteral("Party"), Columns::Trade::PartyName, Kind::Text, {}, Qt::AlignLeft, 2505},
         {QStringLiteral("Item Code"), QStringLiteral("ItemCode"), Kind::Text, {}, Qt::AlignHCenter, 1200},
         {QStringLiteral("Item Name"), QStringLiteral("ItemName"), Kind::Text, {}, Qt::AlignLeft, 3210},
         {QStringLiteral("Quantity Ordered"), QStringLiteral("QtyOrder"), Kind::Amount, f, Qt::AlignRight, 1605},
@@ -174,7 +175,7 @@ QStringList OrdersTracking::masterKey(int row) const
 {
     if (row < 0 || row >= m_model->rowCount()) return {};
     const ReportRow& r = m_model->rows().at(row);
-    return {r.value(QStringLiteral("PartyCode2")).toString(), r.value(QStringLiteral("Key")).toString(), r.value(QStringLiteral("ItemCode")).toString()};
+    return {r.value(Columns::Trade::Party).toString(), r.value(QStringLiteral("Key")).toString(), r.value(QStringLiteral("ItemCode")).toString()};
 }
 
 bool OrdersTracking::ShowDetail(const QStringList& key)

@@ -1,5 +1,6 @@
 #include "reports/PartyQuery.h"
 
+#include "data/Columns.h"
 #include "data/Sql.h"
 #include "reports/SalePurch.h"
 
@@ -7,13 +8,16 @@ namespace PartyQuery {
 
 namespace {
 
+namespace Col = Columns::Trade;
+namespace G = Columns::Generic;
+
 // The document's amounts as the reports read them: an empty stored amount
 // counts 0.
 const QString Net = QStringLiteral("COALESCE(t.TrAmount, 0)");
-const QString Vat = QStringLiteral("COALESCE(t.Carriage, 0)");
-const QString Disc = QStringLiteral("COALESCE(t.Discount, 0)");
-const QString ExTax = QStringLiteral("(COALESCE(t.TrAmount, 0) - COALESCE(t.Carriage, 0))");
-const QString Gross = QStringLiteral("(COALESCE(t.TrAmount, 0) - COALESCE(t.Carriage, 0) + COALESCE(t.Discount, 0))");
+const QString Vat = QStringLiteral("COALESCE(t.%1, 0)").arg(Col::Vat);
+const QString Disc = QStringLiteral("COALESCE(t.%1, 0)").arg(Col::Discount);
+const QString ExTax = QStringLiteral("(COALESCE(t.TrAmount, 0) - %1)").arg(Vat);
+const QString Gross = QStringLiteral("(COALESCE(t.TrAmount, 0) - %1 + %2)").arg(Vat, Disc);
 
 QString signedSum(const ReportSide& side, const QString& value, const QString& alias)
 {
@@ -27,23 +31,26 @@ QString plainSum(const QString& value, const QString& alias) { return QStringLit
 QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
 {
     const TradeDocuments documents(side, filters);
-    Sql q(db, QStringLiteral("SELECT t.PartyCode2, t.Text1, t.Text2, t.Text4, t.Text5, COUNT(t.DocNo) AS TotInvoices, ")
+    // The party, its name and address, and two more texts of the header.
+    const QString party = QStringLiteral("t.%1, t.%2, t.%3, t.%4, t.%5")
+                              .arg(Col::Party, Col::PartyName, Col::PartyAddress, G::Text4, G::Text5);
+    Sql q(db, QStringLiteral("SELECT ") + party + QStringLiteral(", COUNT(t.DocNo) AS TotInvoices, ")
                   + QStringList{signedSum(side, Net, QStringLiteral("TotTrAmount")), signedSum(side, Vat, QStringLiteral("TotCarriage")),
                                 signedSum(side, ExTax, QStringLiteral("TotExTax")), signedSum(side, Disc, QStringLiteral("TotDiscount")),
                                 signedSum(side, Gross, QStringLiteral("TotGross"))}
                         .join(QStringLiteral(", "))
                   + documents.from()
-                  + QStringLiteral(" GROUP BY t.PartyCode2, t.Text1, t.Text2, t.Text4, t.Text5 ORDER BY t.Text1 COLLATE NOCASE"));
+                  + QStringLiteral(" GROUP BY ") + party + QStringLiteral(" ORDER BY t.%1 COLLATE NOCASE").arg(Col::PartyName));
     documents.bind(q, fyid);
     q.exec();
     QList<Row> rows;
     while (q.next()) {
         Row r;
-        r.PartyCode2 = q.integer(QStringLiteral("PartyCode2"));
-        r.Text1 = q.text(QStringLiteral("Text1"));
-        r.Text2 = q.text(QStringLiteral("Text2"));
-        r.Text4 = q.text(QStringLiteral("Text4"));
-        r.Text5 = q.text(QStringLiteral("Text5"));
+        r.PartyCode2 = q.integer(Col::Party);
+        r.Text1 = q.text(Col::PartyName);
+        r.Text2 = q.text(Col::PartyAddress);
+        r.Text4 = q.text(G::Text4);
+        r.Text5 = q.text(G::Text5);
         r.TotInvoices = q.integer(QStringLiteral("TotInvoices"));
         r.TotGross = q.amount(QStringLiteral("TotGross"));
         r.TotDiscount = q.amount(QStringLiteral("TotDiscount"));
@@ -58,7 +65,8 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const 
 ReportData printData(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
 {
     const TradeDocuments documents(side, filters);
-    Sql q(db, QStringLiteral("SELECT t.PartyCode2, t.Text1, t.Text2, t.Text4, COUNT(t.DocNo) AS TotInvoices, ")
+    const QString party = QStringLiteral("t.%1, t.%2, t.%3, t.%4").arg(Col::Party, Col::PartyName, Col::PartyAddress, G::Text4);
+    Sql q(db, QStringLiteral("SELECT ") + party + QStringLiteral(", COUNT(t.DocNo) AS TotInvoices, ")
                   + QStringList{plainSum(Net, QStringLiteral("TotIncAmount")),
                                 plainSum(Vat, QStringLiteral("TtlCarriage")),
                                 plainSum(Disc, QStringLiteral("TtlDiscount")),
@@ -69,7 +77,7 @@ ReportData printData(const QSqlDatabase& db, int fyid, const ReportSide& side, c
                                 signedSum(side, Gross, QStringLiteral("TotExTax"))}
                         .join(QStringLiteral(", "))
                   + QStringLiteral(", t.TranType") + documents.from()
-                  + QStringLiteral(" GROUP BY t.PartyCode2, t.Text1, t.Text2, t.Text4, t.TranType ORDER BY t.Text1 COLLATE NOCASE"));
+                  + QStringLiteral(" GROUP BY ") + party + QStringLiteral(", t.TranType ORDER BY t.%1 COLLATE NOCASE").arg(Col::PartyName));
     documents.bind(q, fyid);
     q.exec();
     const ReportData groups =

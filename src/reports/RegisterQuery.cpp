@@ -1,5 +1,6 @@
 #include "reports/RegisterQuery.h"
 
+#include "data/Columns.h"
 #include "data/Database.h"
 #include "data/Dates.h"
 #include "data/DbError.h"
@@ -54,7 +55,8 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
         // The register's order: date, then the number (sale) or the vendor's
         // invoice number as text (purchase), then the line; the line's key
         // ends it, so every statement below gives the same order.
-        const QString second = side.isSale() ? QStringLiteral("t.DocNo") : QStringLiteral("CAST(COALESCE(t.D1, '') AS TEXT)");
+        const QString second = side.isSale() ? QStringLiteral("t.DocNo")
+                                             : QStringLiteral("CAST(COALESCE(t.%1, '') AS TEXT)").arg(Columns::Purchase::VendorInvoice);
         const QString order = QStringLiteral(" ORDER BY t.TranDate, ") + second + QStringLiteral(", f.Serial, f.FlowId");
         // The order is worked out over the lines' keys alone (sorting whole
         // lines of a large year costs several times more); each batch then
@@ -89,10 +91,12 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
         QStringList marks;
         for (int i = 0; i < BatchKeys; ++i) marks << QStringLiteral(":k%1").arg(i);
         m_rows = std::make_unique<Sql>(
-            own, QStringLiteral("SELECT f.FlowId, t.TranNo, t.TranType, t.DocNo, COALESCE(t.D1, '') AS D1, t.TranDate, COALESCE(t.EmpID, 0) AS EmpID, "
-                                "COALESCE(t.PartyCode2, 0) AS PartyCode2, COALESCE(t.Text1, '') AS Text1, COALESCE(t.Text2, '') AS Text2, "
-                                "COALESCE(t.Text4, '') AS Text4, COALESCE(t.Text5, '') AS Text5, COALESCE(f.Serial, 0) AS Serial, "
+            own, QStringLiteral("SELECT f.FlowId, t.TranNo, t.TranType, t.DocNo, COALESCE(t.%1, '') AS %1, t.TranDate, COALESCE(t.%2, 0) AS %2, "
+                                "COALESCE(t.%3, 0) AS %3, COALESCE(t.%4, '') AS %4, COALESCE(t.%5, '') AS %5, "
+                                "COALESCE(t.%6, '') AS %6, COALESCE(t.%7, '') AS %7, COALESCE(f.Serial, 0) AS Serial, "
                                 "COALESCE(f.ItemCode, '') AS ItemCode, COALESCE(f.ItemName, '') AS ItemName, ")
+                         .arg(Columns::Generic::D1, Columns::Employee, Columns::Trade::Party, Columns::Trade::PartyName,
+                              Columns::Trade::PartyAddress, Columns::Generic::Text4, Columns::Generic::Text5)
                      + docQty + QStringLiteral(" AS Qty, COALESCE(") + retQty + QStringLiteral(", 0) AS RetQty, COALESCE(")
                      + docQty
                      + QStringLiteral(", 0) AS DocQty, COALESCE(f.Unit, '') AS Unit, COALESCE(f.Rate, 0) AS Rate, "

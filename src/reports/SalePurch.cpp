@@ -2,6 +2,7 @@
 
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 
 namespace SalePurch {
@@ -32,20 +33,20 @@ ReportLayout layout()
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 290);
     d.field(QStringLiteral("Text1"), QStringLiteral("TranRefShort"), 0, 0, 1100, 285).center();
-    d.field(QStringLiteral("Text10"), QStringLiteral("D1"), 0, 0, 1100, 285).center().hide();
+    d.field(QStringLiteral("Text10"), Columns::Generic::D1, 0, 0, 1100, 285).center().hide();
     d.field(QStringLiteral("Text2"), QStringLiteral("TranDate"), 1152, 0, 950, 285).date(QStringLiteral("dd-MM-yy")).center();
-    d.field(QStringLiteral("Text4"), QStringLiteral("Text1"), 2160, 0, 4400, 285);
+    d.field(QStringLiteral("Text4"), Columns::Trade::PartyName, 2160, 0, 4400, 285);
     d.field(QStringLiteral("Text9"), QStringLiteral("TrExclAmount"), 6624, 0, 1500, 285).number(AmountFormat).right();
-    d.field(QStringLiteral("Text6"), QStringLiteral("Discount"), 8208, 0, 1500, 285).number(AmountFormat).right();
-    d.field(QStringLiteral("Text3"), QStringLiteral("Carriage"), 9792, 0, 1500, 285).number(AmountFormat).right();
+    d.field(QStringLiteral("Text6"), Columns::Trade::Discount, 8208, 0, 1500, 285).number(AmountFormat).right();
+    d.field(QStringLiteral("Text3"), Columns::Trade::Vat, 9792, 0, 1500, 285).number(AmountFormat).right();
     d.field(QStringLiteral("Text12"), QStringLiteral("TrAmount"), 11376, 0, 1500, 285).number(AmountFormat).right();
 
     ReportBand& gf = types.footer.set(QStringLiteral("Section7"), 285);
     gf.field(QStringLiteral("Text7"), QStringLiteral("TypeName"), 0, 0, 4300, 285).right().bold().italic();
     gf.label(QStringLiteral("Label4"), QStringLiteral("Total"), 4350, 0, 2200, 285).right().bold().italic();
     gf.sum(QStringLiteral("Function5"), QStringLiteral("TrExclAmount"), 6624, 0, 1500, 285).number(AmountFormat).right().bold();
-    gf.sum(QStringLiteral("Function3"), QStringLiteral("Discount"), 8208, 0, 1500, 285).number(AmountFormat).right().bold();
-    gf.sum(QStringLiteral("Function2"), QStringLiteral("Carriage"), 9792, 0, 1500, 285).number(AmountFormat).right().bold();
+    gf.sum(QStringLiteral("Function3"), Columns::Trade::Discount, 8208, 0, 1500, 285).number(AmountFormat).right().bold();
+    gf.sum(QStringLiteral("Function2"), Columns::Trade::Vat, 9792, 0, 1500, 285).number(AmountFormat).right().bold();
     gf.sum(QStringLiteral("Function1"), QStringLiteral("TrAmount"), 11376, 0, 1500, 285).number(AmountFormat).right().bold();
 
     pageFooter(l, {.lineWidth = 12975, .date = "Label7", .textTop = 130, .dateWidth = 2000, .pageCount = "Label11",
@@ -102,12 +103,12 @@ ReportData data(const ReportSide& side, const QList<SummaryQuery::Row>& rows)
                 .set(QStringLiteral("TranType"), r.TranType)
                 .set(QStringLiteral("TranDate"), r.TranDate)
                 .set(QStringLiteral("TranRefShort"), r.TranRefShort)
-                .set(QStringLiteral("D1"), r.D1)
-                .set(QStringLiteral("Text1"), r.Text1)
+                .set(Columns::Generic::D1, r.D1)
+                .set(Columns::Trade::PartyName, r.Text1)
                 .set(QStringLiteral("EmpName"), r.EmpName)
                 .set(QStringLiteral("TrAmount"), QVariant::fromValue(r.TrAmount))
-                .set(QStringLiteral("Carriage"), QVariant::fromValue(r.Carriage))
-                .set(QStringLiteral("Discount"), QVariant::fromValue(r.Discount))
+                .set(Columns::Trade::Vat, QVariant::fromValue(r.Carriage))
+                .set(Columns::Trade::Discount, QVariant::fromValue(r.Discount))
                 .set(QStringLiteral("TrExclAmount"), QVariant::fromValue(r.TrExclAmount()))
                 .set(QStringLiteral("TotAmount"), QVariant::fromValue(r.TotAmount))
                 .set(QStringLiteral("TotCarriage"), QVariant::fromValue(r.TotCarriage))

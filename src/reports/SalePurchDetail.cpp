@@ -2,6 +2,7 @@
 
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
+#include "data/Columns.h"
 
 namespace SalePurchDetail {
 
@@ -32,9 +33,9 @@ ReportLayout layout()
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
     d.field(QStringLiteral("Text1"), QStringLiteral("DocNo"), 0, 0, 1005, 285).center();
-    d.field(QStringLiteral("Text6"), QStringLiteral("D1"), 0, 0, 1005, 285).center().hide();
+    d.field(QStringLiteral("Text6"), Columns::Generic::D1, 0, 0, 1005, 285).center().hide();
     d.field(QStringLiteral("Text2"), QStringLiteral("TranDate"), 1008, 0, 870, 285).date(QStringLiteral("dd-MM-yy")).center();
-    d.field(QStringLiteral("Text4"), QStringLiteral("Text1"), 1872, 0, 2592, 285).grows();
+    d.field(QStringLiteral("Text4"), Columns::Trade::PartyName, 1872, 0, 2592, 285).grows();
     d.field(QStringLiteral("Text18"), QStringLiteral("ItemName"), 4608, 0, 2592, 285).grows();
     d.field(QStringLiteral("Text29"), QStringLiteral("TotQty"), 7200, 0, 885, 285).number(QStringLiteral("0.00")).right();
     d.field(QStringLiteral("Text37"), QStringLiteral("Unit"), 8064, 0, 435, 285).center();
@@ -75,14 +76,14 @@ ReportData data(const ReportSide& side, const QList<RegisterQuery::Row>& rows)
             if (r.TranType != type) continue;
             ReportRow c;
             c.set(QStringLiteral("DocNo"), r.DocNo)
-                .set(QStringLiteral("D1"), r.D1)
+                .set(Columns::Generic::D1, r.D1)
                 .set(QStringLiteral("TranDate"), r.TranDate)
-                .set(QStringLiteral("EmpID"), r.EmpID)
+                .set(Columns::Employee, r.EmpID)
                 .set(QStringLiteral("TranType"), r.TranType)
-                .set(QStringLiteral("PartyCode2"), r.PartyCode2)
-                .set(QStringLiteral("Text1"), r.Text1)
-                .set(QStringLiteral("Text2"), r.Text2)
-                .set(QStringLiteral("Text4"), r.Text4)
+                .set(Columns::Trade::Party, r.PartyCode2)
+                .set(Columns::Trade::PartyName, r.Text1)
+                .set(Columns::Trade::PartyAddress, r.Text2)
+                .set(Columns::Generic::Text4, r.Text4)
                 .set(QStringLiteral("Serial"), r.Serial)
                 .set(QStringLiteral("ItemCode"), r.ItemCode)
                 .set(QStringLiteral("ItemName"), r.ItemName)

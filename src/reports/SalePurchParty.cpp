@@ -2,6 +2,7 @@
 
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
+#include "data/Columns.h"
 
 namespace SalePurchParty {
 
@@ -29,7 +30,7 @@ ReportLayout layout()
     heading("Lbl6", QStringLiteral("Net Total"), 8784, 1305).right();
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
-    d.field(QStringLiteral("Text4"), QStringLiteral("Text1"), 0, 0, 3600, 285).grows();
+    d.field(QStringLiteral("Text4"), Columns::Trade::PartyName, 0, 0, 3600, 285).grows();
     d.field(QStringLiteral("Text1"), QStringLiteral("TotInvoices"), 3600, 0, 1005, 285).center();
     d.field(QStringLiteral("Text8"), QStringLiteral("TotExcAmount"), 4608, 0, 1440, 285).number(AmountFormat).right();
     d.field(QStringLiteral("Text3"), QStringLiteral("TtlDiscount"), 6048, 0, 1290, 285).number(AmountFormat).right();

@@ -1,23 +1,29 @@
 #include "reports/SummaryQuery.h"
 
+#include "data/Columns.h"
 #include "data/Sql.h"
 
 namespace SummaryQuery {
 
 Summary read(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
 {
+    namespace Col = Columns::Trade;
+    // The customer's order number on a sale, the vendor's invoice number on
+    // a purchase.
+    const Columns::Name reference = Columns::Generic::D1;
     const FilterClauses clauses(side, filters);
     // The sale side lists documents whose customer account exists; the
     // purchase side does not join the account.
-    const QString account = side.isSale() ? QStringLiteral(" INNER JOIN AccLevel3 a ON a.AccCode = t.PartyCode2") : QString();
+    const QString account = side.isSale() ? QStringLiteral(" INNER JOIN AccLevel3 a ON a.AccCode = t.%1").arg(Col::Party) : QString();
     const QString order = side.isSale() ? QStringLiteral(" ORDER BY t.TranDate, t.DocNo")
-                                        : QStringLiteral(" ORDER BY t.TranDate, CAST(COALESCE(t.D1, '') AS TEXT)");
+                                        : QStringLiteral(" ORDER BY t.TranDate, CAST(COALESCE(t.%1, '') AS TEXT)").arg(reference);
     Sql q(db, QStringLiteral("SELECT t.TranNo, t.TranType, t.TranDate, COALESCE(y.short, '') || ' ' || t.DocNo AS TranRefShort, "
-                             "COALESCE(t.D1, '') AS D1, COALESCE(t.Text1, '') AS Text1, COALESCE(e.EmpName, '') AS EmpName, "
-                             "COALESCE(t.TrAmount, 0) AS TrAmount, COALESCE(t.Carriage, 0) AS Carriage, "
-                             "COALESCE(t.Discount, 0) AS Discount "
+                             "COALESCE(t.%1, '') AS %1, COALESCE(t.%2, '') AS %2, COALESCE(e.EmpName, '') AS EmpName, "
+                             "COALESCE(t.TrAmount, 0) AS TrAmount, COALESCE(t.%3, 0) AS %3, "
+                             "COALESCE(t.%4, 0) AS %4 "
                              "FROM Transactions t INNER JOIN TranType y ON y.TranType = t.TranType "
-                             "LEFT JOIN Employees e ON e.EmpID = t.EmpID")
+                             "LEFT JOIN Employees e ON e.EmpID = t.%5")
+                      .arg(reference, Col::PartyName, Col::Vat, Col::Discount, Columns::Employee)
                   + account
                   + QStringLiteral(" WHERE (t.TranType = :doc OR t.TranType = :ret) AND t.Cancel = 0 AND t.FYID = :fyid")
                   + clauses.text() + order);
@@ -31,12 +37,12 @@ Summary read(const QSqlDatabase& db, int fyid, const ReportSide& side, const Fil
         r.TranType = int(q.integer(QStringLiteral("TranType")));
         r.TranDate = q.date(QStringLiteral("TranDate"));
         r.TranRefShort = q.text(QStringLiteral("TranRefShort"));
-        r.D1 = q.text(QStringLiteral("D1"));
-        r.Text1 = q.text(QStringLiteral("Text1"));
+        r.D1 = q.text(reference);
+        r.Text1 = q.text(Col::PartyName);
         r.EmpName = q.text(QStringLiteral("EmpName"));
         r.TrAmount = q.amount(QStringLiteral("TrAmount"));
-        r.Carriage = q.amount(QStringLiteral("Carriage"));
-        r.Discount = q.amount(QStringLiteral("Discount"));
+        r.Carriage = q.amount(Col::Vat);
+        r.Discount = q.amount(Col::Discount);
         const bool back = r.TranType == side.returnType;
         const auto sign = [back](Amount a) { return back ? -a : a; };
         r.TotAmount = sign(r.TrAmount);

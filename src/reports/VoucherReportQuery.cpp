@@ -1,5 +1,6 @@
 #include "reports/VoucherReportQuery.h"
 
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
 
@@ -7,26 +8,31 @@ namespace VoucherReportQuery {
 
 ReportData vouchers(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
 {
+    namespace Col = Columns::CashBank;
+    namespace G = Columns::Generic;
     FilterClauses::Columns columns;
-    columns.party = QStringLiteral("t.PartyCode");
+    columns.party = QStringLiteral("t.%1").arg(Col::PartyAccount);
     columns.typeAsCodeRange = true;
     const FilterClauses clauses(side, filters, columns);
-    Sql q(db, QStringLiteral("SELECT t.TranNo, t.DocNo, t.TranDate, t.Nature, COALESCE(y.short, '') || ' ' || t.DocNo AS TranRefShort, "
-                             "t.PartyCode, t.PartyCode2, t.EmpID, COALESCE(t.Text1, '') AS Text1, COALESCE(t.Text2, '') AS Text2, "
-                             "COALESCE(t.D1, '') AS D1, t.D1Date, t.Text4, t.\"Desc\", t.TranType, t.Received, t.Carriage, t.Tax1, t.Tax2, "
-                             "t.AdditionalTax, t.Discount, t.TrAmount, t.FYID, COALESCE(e.EmpName, '') AS EmpName "
+    Sql q(db, QStringLiteral("SELECT t.TranNo, t.DocNo, t.TranDate, t.%1, COALESCE(y.short, '') || ' ' || t.DocNo AS TranRefShort, "
+                             "t.%2, t.%3, t.%4, COALESCE(t.%5, '') AS %5, COALESCE(t.%6, '') AS %6, "
+                             "COALESCE(t.%7, '') AS %7, t.%8, t.%9, t.\"%10\", t.TranType, t.%11, t.%12, t.%13, t.%14, "
+                             "t.%15, t.%16, t.TrAmount, t.FYID, COALESCE(e.EmpName, '') AS EmpName "
                              "FROM Transactions t INNER JOIN TranType y ON y.TranType = t.TranType "
-                             "LEFT JOIN Employees e ON e.EmpID = t.EmpID "
+                             "LEFT JOIN Employees e ON e.EmpID = t.%4 "
                              "WHERE (t.TranType = :bank OR t.TranType = :cash) AND t.Cancel = 0 AND t.FYID = :fyid")
+                      .arg(Col::Nature, Col::PartyAccount, Col::Account, Columns::Employee, Col::PartyName, Col::AccountName,
+                           Col::ChequeNo, Col::ChequeDate, Col::ChequeBank, Columns::Remarks, Col::Payment,
+                           Col::WithholdingTax, G::Tax1, G::Tax2, Col::AdvanceAdjusted, Col::Discount)
                   + clauses.text() + QStringLiteral(" ORDER BY t.DocNo, t.TranType, t.TranNo"));
     q.bind(QStringLiteral(":bank"), side.voucherTypes.value(0)).bind(QStringLiteral(":cash"), side.voucherTypes.value(1)).bind(QStringLiteral(":fyid"), fyid);
     clauses.bind(q);
     q.exec();
-    ReportData rows = ReportRows::read(q, {QStringLiteral("Received"), QStringLiteral("Carriage"), QStringLiteral("Tax1"), QStringLiteral("Tax2"),
-                                           QStringLiteral("AdditionalTax"), QStringLiteral("Discount"), QStringLiteral("TrAmount")});
+    ReportData rows = ReportRows::read(q, {Col::Payment, Col::WithholdingTax, G::Tax1, G::Tax2, Col::AdvanceAdjusted,
+                                           Col::Discount, QStringLiteral("TrAmount")});
     for (ReportRow& r : rows) {
         r.set(QStringLiteral("TranDate"), Dates::fromSql(r.value(QStringLiteral("TranDate"))));
-        r.set(QStringLiteral("D1Date"), Dates::fromSql(r.value(QStringLiteral("D1Date"))));
+        r.set(Col::ChequeDate, Dates::fromSql(r.value(Col::ChequeDate)));
     }
     return rows;
 }

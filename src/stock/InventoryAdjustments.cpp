@@ -6,6 +6,7 @@
 #include "common/documents/ItemLineGrid.h"
 #include "common/printing/VoucherPrint.h"
 #include "common/session/LoginContext.h"
+#include "data/Columns.h"
 #include "stock/AdjustmentPosting.h"
 
 #include <QCheckBox>
@@ -63,10 +64,10 @@ void InventoryAdjustments::showDocument(const StoredDocument& doc)
 {
     const RowValues& h = doc.header;
     Grid->setStored(doc.lines);
-    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
-    selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
-    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
-    Desc->setText(h.text(QStringLiteral("Desc")));
+    selectById(JobList, h.integer(Columns::JobFrom));
+    selectById(LocationList, h.integer(Columns::LocationTo));
+    selectById(EmpList, h.integer(Columns::Employee));
+    Desc->setText(h.text(Columns::Remarks));
 }
 
 Adjustment InventoryAdjustments::adjustment() const

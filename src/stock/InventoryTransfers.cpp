@@ -6,6 +6,7 @@
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "stock/StockFindWindows.h"
 #include "stock/TransferPosting.h"
 
@@ -69,12 +70,12 @@ void InventoryTransfers::showDocument(const StoredDocument& doc)
     const RowValues& h = doc.header;
     // Only the out rows are the transfer's lines; the in rows mirror them.
     Grid->setStored(TransferPosting::outRows(doc.lines));
-    selectById(JobList1, h.integer(QStringLiteral("JobIDFrom")));
-    selectById(JobList2, h.integer(QStringLiteral("JobIDTo")));
-    selectById(LocationList1, h.integer(QStringLiteral("LocationFrom")));
-    selectById(LocationList2, h.integer(QStringLiteral("LocationTo")));
-    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
-    Desc->setText(h.text(QStringLiteral("Desc")));
+    selectById(JobList1, h.integer(Columns::JobFrom));
+    selectById(JobList2, h.integer(Columns::JobTo));
+    selectById(LocationList1, h.integer(Columns::LocationFrom));
+    selectById(LocationList2, h.integer(Columns::LocationTo));
+    selectById(EmpList, h.integer(Columns::Employee));
+    Desc->setText(h.text(Columns::Remarks));
 }
 
 Transfer InventoryTransfers::transfer() const

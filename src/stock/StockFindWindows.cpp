@@ -2,6 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/RightIds.h"
 
 namespace StockFindWindows {
@@ -15,7 +16,7 @@ FindDocumentConfig common(FindDocumentConfig c)
     c.searches = {
         FindSearch::serialNo(),
         FindSearch::date(),
-        FindSearch::containing(QStringLiteral("Remarks"), QStringLiteral("Desc")),
+        FindSearch::containing(QStringLiteral("Remarks"), Columns::Remarks),
         FindSearch::amount(),
     };
     c.limitDates();
@@ -27,7 +28,7 @@ QList<FindColumn> adjustmentColumns(const QString& statusCaption)
     return {
         FindColumn::serialNo(),
         FindColumn::date(QStringLiteral("      Date"), 1050),
-        FindColumn::text(QStringLiteral("Remarks"), QStringLiteral("Desc"), 6105),
+        FindColumn::text(QStringLiteral("Remarks"), Columns::Remarks, 6105),
         FindColumn::text(QStringLiteral("Inventory Location"), QStringLiteral("LocationName"), 2760),
         FindColumn::amount(QStringLiteral("        Amount"), 1500),
         FindColumn::status(statusCaption),
@@ -64,7 +65,7 @@ FindDocumentConfig transfers()
     c.columns = {
         FindColumn::serialNo(),
         FindColumn::date(QStringLiteral("      Date"), 1050),
-        FindColumn::text(QStringLiteral("Remarks"), QStringLiteral("Desc"), 5385),
+        FindColumn::text(QStringLiteral("Remarks"), Columns::Remarks, 5385),
         FindColumn::text(QStringLiteral("Transfer From Location"), QStringLiteral("LocationName"), 1995),
         FindColumn::text(QStringLiteral("Transfer To Location"), QStringLiteral("TargetLocationName"), 1995),
         FindColumn::amount(QStringLiteral("        Amount"), 1500),

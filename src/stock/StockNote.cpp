@@ -4,6 +4,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
@@ -40,10 +41,11 @@ const Kind& transfer()
 
 Snapshot Snapshot::read(const QSqlDatabase& db, qint64 tranNo, const Kind& kind, const QString& words)
 {
-    Sql head(db, QStringLiteral("SELECT t.DocNo, t.TranDate, t.\"Desc\", t.Cancel, lf.LocationName AS FromName, "
+    Sql head(db, QStringLiteral("SELECT t.DocNo, t.TranDate, t.\"%1\", t.Cancel, lf.LocationName AS FromName, "
                                 "lt.LocationName AS ToName FROM Transactions t "
-                                "LEFT JOIN StockLocation lf ON lf.LocationID = t.LocationFrom "
-                                "LEFT JOIN StockLocation lt ON lt.LocationID = t.LocationTo WHERE t.TranNo = :t"));
+                                "LEFT JOIN StockLocation lf ON lf.LocationID = t.%2 "
+                                "LEFT JOIN StockLocation lt ON lt.LocationID = t.%3 WHERE t.TranNo = :t")
+                     .arg(Columns::Remarks, Columns::LocationFrom, Columns::LocationTo));
     head.bind(QStringLiteral(":t"), tranNo).exec();
     if (!head.next())
         throw DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found; nothing was printed."));
