@@ -77,23 +77,26 @@ ReportData noteData(const QSqlDatabase& db, qint64 tranNo, int docType, const QS
     // The bank a cheque is drawn on: the one typed on a receipt, the paying
     // bank account's name on a bank payment (a cash payment has none). The
     // column follows the document type, never input.
-    namespace Col = Columns::CashBank;
-    namespace G = Columns::Generic;
-    const Columns::Name drawnOn = docType == TranBankPayment ? Col::AccountName : Col::ChequeBank;
-    // The header under its columns' own names, which the layouts bind to.
+    const QString drawnOn = docType == TranBankPayment ? Columns::CashBank::AccountName : Columns::CashBank::ChequeBank;
     Sql head(db, QStringLiteral(
-                     "SELECT TranNo, DocNo, %1, TranDate, %2, \"%3\", \"%3\" AS Remarks, %4 AS ChqNo, "
-                     "%5 AS ChqDt, %6, %7, %8, %9, %10, %11 AS ChqBank, %12, %13, %14, %15, "
+                     "SELECT TranNo, DocNo, %2, TranDate, %3, \"%4\", \"%4\" AS Remarks, %5 AS ChqNo, "
+                     "%6 AS ChqDt, %7, %8, %9, %10, %11, %1 AS ChqBank, %12, %13, %14, %15, "
                      "%16, %17, %18, %19, %20, TrAmount, %21, %22, %23, "
                      "CASE WHEN COALESCE(Cancel, 0) = 0 THEN '' ELSE 'CANCELLED' END AS CStatus "
                      "FROM Transactions WHERE TranNo = :t")
-                     .arg(Columns::SecondNumber, Col::Nature, Columns::Remarks, Col::ChequeNo, Col::ChequeDate, G::D2,
-                          G::D2Date, Col::PartyName, Col::AccountName, Col::MoneyMode, drawnOn, Col::ChequeBank, G::Text5,
-                          G::Text6, Col::Invoices, Col::Discount, G::Tax1, G::Tax2, Col::AdvanceAdjusted,
-                          Col::WithholdingTax, Col::Payment, Col::Advance, Columns::TotalInWords));
+                     .arg(drawnOn, Columns::SecondNumber, Columns::CashBank::Nature, Columns::Remarks,
+                          Columns::CashBank::ChequeNo, Columns::CashBank::ChequeDate, Columns::Generic::D2,
+                          Columns::Generic::D2Date, Columns::CashBank::PartyName, Columns::CashBank::AccountName,
+                          Columns::CashBank::MoneyMode, Columns::CashBank::ChequeBank, Columns::Generic::Text5,
+                          Columns::Generic::Text6, Columns::CashBank::Invoices, Columns::CashBank::Discount,
+                          Columns::Generic::Tax1, Columns::Generic::Tax2, Columns::CashBank::AdvanceAdjusted,
+                          Columns::CashBank::WithholdingTax, Columns::CashBank::Payment, Columns::CashBank::Advance,
+                          Columns::TotalInWords));
     head.bind(QStringLiteral(":t"), tranNo).exec();
-    ReportData notes = ReportRows::read(head, {Col::Discount, G::Tax1, G::Tax2, Col::AdvanceAdjusted, Col::WithholdingTax,
-                                               QStringLiteral("TrAmount"), Col::Payment, Col::Advance});
+    ReportData notes = ReportRows::read(head, {Columns::CashBank::Discount, Columns::Generic::Tax1, Columns::Generic::Tax2,
+                                               Columns::CashBank::AdvanceAdjusted, Columns::CashBank::WithholdingTax,
+                                               QStringLiteral("TrAmount"), Columns::CashBank::Payment,
+                                               Columns::CashBank::Advance});
     // The currency name comes before the stored words as printed text, never
     // as part of the statement.
     for (ReportRow& r : notes)

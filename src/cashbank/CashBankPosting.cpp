@@ -3,13 +3,10 @@
 #include "common/documents/AmountInWords.h"
 #include "common/documents/DocumentRows.h"
 #include "data/Codes.h"
-#include "data/Columns.h"
 
 namespace CashBankPosting {
 
 namespace {
-
-namespace Col = Columns::CashBank;
 
 // The numeric reading of a box ("(12.00)" is -12); anything else counts 0.
 Amount numeric(const QString& text) { return Amount::parse(text).value_or(Amount()); }
@@ -49,19 +46,19 @@ void postParty(const CashBankKind& kind, const CashBankVoucher& v, const Posting
     const qint64 docNo = code(v.docNo);
 
     RowValues& h = p.header;
-    h.set(Col::Nature, kind.partyNature)
-        .set(Col::PartyAccount, party)
-        .set(Col::PartyName, v.partyName)
-        .set(Col::Discount, discount)
-        .set(Col::AdvanceAdjusted, advAdj)
-        .set(Col::WithholdingTax, whTax)
+    h.set(QStringLiteral("Nature"), kind.partyNature)
+        .set(QStringLiteral("PartyCode"), party)
+        .set(QStringLiteral("Text1"), v.partyName)
+        .set(QStringLiteral("Discount"), discount)
+        .set(QStringLiteral("AdditionalTax"), advAdj)
+        .set(QStringLiteral("Carriage"), whTax)
         .set(QStringLiteral("TrAmount"), toParty)
-        .set(Col::Payment, payment)
-        .set(Col::Advance, numeric(v.advance))
-        .set(Columns::TotalInWords, words(toParty));
+        .set(QStringLiteral("Received"), payment)
+        .set(QStringLiteral("Balance"), numeric(v.advance))
+        .set(QStringLiteral("WordsAmt"), words(toParty));
 
     const QString invoices = invoiceList(v.allocations);
-    h.set(Col::Invoices, invoices);
+    h.set(QStringLiteral("Text8"), invoices);
 
     // The amount note names the money and each deduction above 0, as the
     // boxes show them, in the company's currency.
@@ -118,10 +115,10 @@ void postPetty(const CashBankKind& kind, const CashBankVoucher& v, DocumentPosti
 {
     const Amount total = numeric(v.pettyTotal);
     RowValues& h = p.header;
-    h.set(Col::Nature, kind.pettyNature)
+    h.set(QStringLiteral("Nature"), kind.pettyNature)
         .set(QStringLiteral("TrAmount"), total)
-        .set(Col::Payment, total)
-        .set(Columns::TotalInWords, words(total));
+        .set(QStringLiteral("Received"), total)
+        .set(QStringLiteral("WordsAmt"), words(total));
 
     // Each line on its account, its own narration or else the remarks; the
     // money comes in on the cash or bank account.
@@ -166,12 +163,12 @@ DocumentPosting post(const CashBankKind& kind, const CashBankVoucher& v, const P
     DocumentPosting p;
     p.header = DocumentRows::header(fields, ctx);
     p.keptOnEdit = DocumentRows::keptOnEdit();
-    p.header.set(Col::ChequeNo, v.chequeNo)
-        .set(Col::ChequeDate, v.chequeDate)
-        .set(Col::Account, code(v.cashBankCode))
-        .set(Col::AccountName, v.cashBankName)
-        .set(Col::MoneyMode, kind.moneyMode)
-        .set(Col::ChequeBank, v.chequeBank);
+    p.header.set(QStringLiteral("D1"), v.chequeNo)
+        .set(QStringLiteral("D1Date"), v.chequeDate)
+        .set(QStringLiteral("PartyCode2"), code(v.cashBankCode))
+        .set(QStringLiteral("Text2"), v.cashBankName)
+        .set(QStringLiteral("Text3"), kind.moneyMode)
+        .set(QStringLiteral("Text4"), v.chequeBank);
     if (v.petty) postPetty(kind, v, p);
     else postParty(kind, v, ctx, p);
     return p;

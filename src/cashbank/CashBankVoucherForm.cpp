@@ -23,7 +23,6 @@
 #include "common/session/RightsCheck.h"
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
-#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/RightIds.h"
 
@@ -500,25 +499,25 @@ void CashBankVoucherForm::recomputeTotals()
 void CashBankVoucherForm::showDocument(const StoredDocument& doc)
 {
     const RowValues& h = doc.header;
-    const QString nature = h.text(Columns::CashBank::Nature);
+    const QString nature = h.text(QStringLiteral("Nature"));
     if (nature == m_kind.partyNature) {
         RecOpt[0]->setChecked(true);
-        PartyBox->setCode(h.text(Columns::CashBank::PartyAccount));
+        PartyBox->setCode(h.text(QStringLiteral("PartyCode")));
     } else if (nature == m_kind.pettyNature) {
         RecOpt[1]->setChecked(true);
         PartyBox->setCode(QString());
     }
-    BankBox->setCode(h.text(Columns::CashBank::Account));
-    if (ChqNo) ChqNo->setText(h.text(Columns::CashBank::ChequeNo));
-    if (ChqDt) ChqDt->setText(h.text(Columns::CashBank::ChequeDate));
-    if (ChqBank) ChqBank->setText(h.text(Columns::CashBank::ChequeBank));
-    selectById(JobList, h.integer(Columns::JobFrom));
-    selectById(EmpList, h.integer(Columns::Employee));
-    Desc->setText(h.text(Columns::Remarks));
+    BankBox->setCode(h.text(QStringLiteral("PartyCode2")));
+    if (ChqNo) ChqNo->setText(h.text(QStringLiteral("D1")));
+    if (ChqDt) ChqDt->setText(h.text(QStringLiteral("D1Date")));
+    if (ChqBank) ChqBank->setText(h.text(QStringLiteral("Text4")));
+    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
+    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
+    Desc->setText(h.text(QStringLiteral("Desc")));
     Grid->setStored(doc.ledger);
     AgingGrid->allocation()->setStored(doc.settlements);
     m_inTotals = true;
-    AdvTxt->setText(h.amount(Columns::CashBank::Advance).format(u"0.00; (0.00)"));
+    AdvTxt->setText(h.amount(QStringLiteral("Balance")).format(u"0.00; (0.00)"));
     m_inTotals = false;
     ShowCashBankBalance();
     ShowPartyBalance();

@@ -47,7 +47,7 @@ ReportLayout layout()
     d.field(QStringLiteral("text1"), lower(Col::PartyName), 1584, 1872, 8205, 285).size(9).bold();
     CashBankNote::chequeRows(d, 2160, {.caption = 1584, .nature = 2016, .number = 2298, .date = 1437, .bank = 8211});
     d.label(QStringLiteral("Label6"), QStringLiteral("Against Invoices"), 0, 2736, 1584, 285).size(9).italic();
-    d.field(QStringLiteral("Text8"), Col::Invoices, 1584, 2736, 8211, 285).size(9).bold();
+    d.field(QStringLiteral("Text8"), Columns::CashBank::Invoices, 1584, 2736, 8211, 285).size(9).bold();
     d.label(QStringLiteral("Label7"), QStringLiteral("Remarks"), 0, 3024, 1584, 285).size(9).italic();
     d.field(QStringLiteral("Desc"), Columns::Remarks, 1584, 3024, 8211, 285).size(9).bold();
     d.line(QStringLiteral("Line1"), 0, 3456, 9795, 0);

@@ -3,7 +3,6 @@
 #include "common/documents/AmountInWords.h"
 #include "common/documents/DocumentRows.h"
 #include "data/Codes.h"
-#include "data/Columns.h"
 
 namespace GeneralJournalPosting {
 
@@ -39,7 +38,7 @@ DocumentPosting post(const JournalVoucher& v, const PostingContext& context)
     DocumentPosting p;
     p.header = DocumentRows::header(h, context);
     // The words of the debit total's size.
-    p.header.set(Columns::TotalInWords, AmountInWords(total) + QStringLiteral(" only."));
+    p.header.set(QStringLiteral("WordsAmt"), AmountInWords(total) + QStringLiteral(" only."));
     p.keptOnEdit = DocumentRows::keptOnEdit();
     for (const PettyLine& l : v.lines) {
         if (l.isBlank()) continue;

@@ -2,7 +2,6 @@
 
 #include "common/documents/DocumentRows.h"
 #include "data/Codes.h"
-#include "data/Columns.h"
 
 namespace BillOfMaterialPosting {
 
@@ -26,14 +25,13 @@ DocumentPosting post(const MaterialBill& bill, qint64 location, const PostingCon
 
     DocumentPosting p;
     p.header = DocumentRows::header(h, context);
-    namespace Col = Columns::BillOfMaterial;
-    p.header.set(Col::ProductCode, bill.productCode)
-        .set(Col::ProductName, bill.productName)
-        .set(Col::Unit, bill.unit)
-        .set(Col::Material, value(bill.material))
-        .set(Col::Labour, value(bill.labour))
-        .set(Col::Overhead, value(bill.overhead))
-        .set(Col::Quantity, value(bill.quantity));
+    p.header.set(QStringLiteral("Text1"), bill.productCode)
+        .set(QStringLiteral("Text2"), bill.productName)
+        .set(QStringLiteral("Text3"), bill.unit)
+        .set(QStringLiteral("Discount"), value(bill.material))
+        .set(QStringLiteral("Tax1"), value(bill.labour))
+        .set(QStringLiteral("Tax2"), value(bill.overhead))
+        .set(QStringLiteral("AdditionalTax"), value(bill.quantity));
     p.keptOnEdit = DocumentRows::keptOnEdit();
     p.lines = DocumentRows::stockLines(bill.lines, QStringLiteral("StockOut"), location, 0);
     for (RowValues& l : p.lines) l.setNull(QStringLiteral("JobID"));

@@ -9,7 +9,6 @@
 #include "common/session/LoginContext.h"
 #include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
-#include "data/Columns.h"
 #include "production/BillOfMaterialPosting.h"
 #include "production/ProductionFindWindows.h"
 
@@ -199,14 +198,14 @@ void BillofMaterial::showDocument(const StoredDocument& doc)
     const RowValues& h = doc.header;
     Grid->setStored(doc.lines);
     // The name is the catalogue's; the unit the one stored with the bill.
-    Product->setCode(h.text(Columns::BillOfMaterial::ProductCode));
-    UnitBox->setText(h.text(Columns::BillOfMaterial::Unit));
-    Desc->setPlainText(h.text(Columns::Remarks));
+    Product->setCode(h.text(QStringLiteral("Text1")));
+    UnitBox->setText(h.text(QStringLiteral("Text3")));
+    Desc->setPlainText(h.text(QStringLiteral("Desc")));
     m_inTotals = true;
-    Labour->setText(h.amount(Columns::BillOfMaterial::Labour).format(u"#0.00; (#0.00)"));
-    FOH->setText(h.amount(Columns::BillOfMaterial::Overhead).format(u"#0.00; (#0.00)"));
+    Labour->setText(h.amount(QStringLiteral("Tax1")).format(u"#0.00; (#0.00)"));
+    FOH->setText(h.amount(QStringLiteral("Tax2")).format(u"#0.00; (#0.00)"));
     m_inTotals = false;
-    QtyBox->setText(h.amount(Columns::BillOfMaterial::Quantity).toPlain());
+    QtyBox->setText(h.amount(QStringLiteral("AdditionalTax")).toPlain());
 }
 
 void BillofMaterial::DocumentTotals()

@@ -13,7 +13,6 @@
 #include "common/session/Messages.h"
 #include "common/session/WindowRegistry.h"
 #include "data/Codes.h"
-#include "data/Columns.h"
 #include "data/DbError.h"
 #include "production/ProductionFindWindows.h"
 #include "production/ProductionImport.h"
@@ -272,18 +271,18 @@ void Production::showDocument(const StoredDocument& doc)
     const RowValues& h = doc.header;
     GridIn->setStored(ProductionPosting::components(doc.lines));
     GridOut->setStored(ProductionPosting::product(doc.lines));
-    selectById(JobList, h.integer(Columns::JobFrom));
-    selectById(LocationList, h.integer(Columns::LocationTo));
-    selectById(EmpList, h.integer(Columns::Employee));
-    selectById(IHead[0], h.integer(Columns::Production::InputAccount));
-    selectById(IHead[1], h.integer(Columns::Production::OutputAccount));
-    selectById(PartyList, h.text(Columns::Production::Party).toLongLong());
+    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
+    selectById(LocationList, h.integer(QStringLiteral("LocationTo")));
+    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
+    selectById(IHead[0], h.integer(QStringLiteral("PartyCode")));
+    selectById(IHead[1], h.integer(QStringLiteral("PartyCode2")));
+    selectById(PartyList, h.text(QStringLiteral("Text3")).toLongLong());
     m_inTotals = true;
-    TotL->setText(h.amount(Columns::Production::Labour).format(u"#0.00; (#0.00)"));
-    TotFOH->setText(h.amount(Columns::Production::Overhead).format(u"#0.00; (#0.00)"));
-    TotOS->setText(h.amount(Columns::Production::Outsourcing).format(u"#0.00; (#0.00)"));
+    TotL->setText(h.amount(QStringLiteral("Carriage")).format(u"#0.00; (#0.00)"));
+    TotFOH->setText(h.amount(QStringLiteral("Received")).format(u"#0.00; (#0.00)"));
+    TotOS->setText(h.amount(QStringLiteral("Balance")).format(u"#0.00; (#0.00)"));
     m_inTotals = false;
-    Desc->setText(h.text(Columns::Remarks));
+    Desc->setText(h.text(QStringLiteral("Desc")));
 }
 
 void Production::DocumentTotals()

@@ -5,7 +5,6 @@
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
-#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
@@ -24,20 +23,18 @@ constexpr int Width = 13245;
 
 Snapshot Snapshot::read(const QSqlDatabase& db, qint64 tranNo)
 {
-    namespace Col = Columns::Production;
-    Sql head(db, QStringLiteral("SELECT t.DocNo, t.TranDate, t.\"%1\", t.Cancel, t.%2, t.%3, t.%4, t.%5, l.LocationName "
-                                "FROM Transactions t LEFT JOIN StockLocation l ON l.LocationID = t.%6 WHERE t.TranNo = :t")
-                     .arg(Columns::Remarks, Col::Labour, Col::Overhead, Col::Outsourcing, Col::PartyName,
-                          Columns::LocationTo));
+    Sql head(db, QStringLiteral("SELECT t.DocNo, t.TranDate, t.\"Desc\", t.Cancel, t.Carriage, t.Received, t.Balance, "
+                                "t.Text4, l.LocationName FROM Transactions t "
+                                "LEFT JOIN StockLocation l ON l.LocationID = t.LocationTo WHERE t.TranNo = :t"));
     head.bind(QStringLiteral(":t"), tranNo).exec();
     if (!head.next())
         throw DbError(DbError::Kind::Other, QStringLiteral("The saved production was not found; nothing was printed."));
     Snapshot s;
     s.readHeading(head, tranNo);
-    s.labour = head.amount(Col::Labour);
-    s.overhead = head.amount(Col::Overhead);
-    s.outsourcing = head.amount(Col::Outsourcing);
-    s.party = head.text(Col::PartyName);
+    s.labour = head.amount(QStringLiteral("Carriage"));
+    s.overhead = head.amount(QStringLiteral("Received"));
+    s.outsourcing = head.amount(QStringLiteral("Balance"));
+    s.party = head.text(QStringLiteral("Text4"));
     s.location = head.text(QStringLiteral("LocationName"));
 
     // The product (no StockOut) sorts first, then the components by the

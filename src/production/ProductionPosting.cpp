@@ -2,7 +2,6 @@
 
 #include "common/documents/DocumentRows.h"
 #include "data/Codes.h"
-#include "data/Columns.h"
 
 namespace ProductionPosting {
 
@@ -49,17 +48,16 @@ DocumentPosting post(const ProductionRun& run, const PostingContext& context)
 
     DocumentPosting p;
     p.header = DocumentRows::header(h, context);
-    namespace Col = Columns::Production;
-    p.header.set(Col::InputAccount, run.inputAccount)
-        .set(Col::OutputAccount, run.outputAccount)
-        .set(Col::InputAccountName, run.inputName)
-        .set(Col::OutputAccountName, run.outputName)
-        .set(Col::Party, QString::number(run.party))
-        .set(Col::PartyName, run.party != 0 ? run.partyName : QString())
-        .set(Col::Material, material)
-        .set(Col::Labour, labour)
-        .set(Col::Overhead, overhead)
-        .set(Col::Outsourcing, outsourcing);
+    p.header.set(QStringLiteral("PartyCode"), run.inputAccount)
+        .set(QStringLiteral("PartyCode2"), run.outputAccount)
+        .set(QStringLiteral("Text1"), run.inputName)
+        .set(QStringLiteral("Text2"), run.outputName)
+        .set(QStringLiteral("Text3"), QString::number(run.party))
+        .set(QStringLiteral("Text4"), run.party != 0 ? run.partyName : QString())
+        .set(QStringLiteral("Discount"), material)
+        .set(QStringLiteral("Carriage"), labour)
+        .set(QStringLiteral("Received"), overhead)
+        .set(QStringLiteral("Balance"), outsourcing);
     p.keptOnEdit = DocumentRows::keptOnEdit();
     p.lines = DocumentRows::stockLines(run.components, QStringLiteral("StockOut"), run.location, run.job)
               + DocumentRows::stockLines(run.product, QStringLiteral("StockIn"), run.location, run.job);
