@@ -15,19 +15,19 @@ std::optional<Refusal> refusal(const QString& productCode, const std::optional<A
 Plan read(const QSqlDatabase& db, const QString& productCode, Amount quantity)
 {
     // Every row is read before the window changes anything.
-    namespace Col = Columns::BillOfMaterial;
     Sql q(db, QStringLiteral("SELECT t.%1, t.%2, s.ItemCode, s.ItemName, s.StockOut, s.Unit, s.Rate, s.GrossAmt "
                              "FROM Transactions t INNER JOIN StockFlow s ON s.TranNo = t.TranNo "
                              "WHERE t.TranType = :type AND t.%3 = :code COLLATE NOCASE "
                              "ORDER BY s.Serial, t.DocNo, s.FlowId")
-                  .arg(Col::Labour, Col::Overhead, Col::ProductCode));
+                  .arg(Columns::BillOfMaterial::Labour, Columns::BillOfMaterial::Overhead,
+                       Columns::BillOfMaterial::ProductCode));
     q.bind(QStringLiteral(":type"), TranBillOfMaterial).bind(QStringLiteral(":code"), productCode).exec();
     Plan p;
     bool first = true;
     while (q.next()) {
         if (first) {
-            p.labour = quantity * q.amount(Col::Labour);
-            p.overhead = quantity * q.amount(Col::Overhead);
+            p.labour = quantity * q.amount(Columns::BillOfMaterial::Labour);
+            p.overhead = quantity * q.amount(Columns::BillOfMaterial::Overhead);
             first = false;
         }
         ItemLine l;
