@@ -2,6 +2,7 @@
 
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 
 namespace AnalysisLayout {
@@ -41,9 +42,9 @@ ReportLayout layout()
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
     d.field(QStringLiteral("Text2"), QStringLiteral("TranRefShort"), 0, 0, 1005, 285).center();
-    d.field(QStringLiteral("Text11"), QStringLiteral("D1"), 0, 0, 1005, 285).center().hide();
+    d.field(QStringLiteral("Text11"), Columns::Purchase::VendorInvoice, 0, 0, 1005, 285).center().hide();
     d.field(QStringLiteral("Text3"), QStringLiteral("TranDate"), 1008, 0, 1152, 285).center().date(QStringLiteral("dd-MM-yy"));
-    d.field(QStringLiteral("Text1"), QStringLiteral("Text1"), 2160, 0, 4176, 285);
+    d.field(QStringLiteral("Text1"), Columns::Trade::PartyName, 2160, 0, 4176, 285);
     d.field(QStringLiteral("Text4"), QStringLiteral("Quantity"), 6480, 0, 1149, 285).right().number(QStringLiteral(" #,##0.00;(#,##0.00)"));
     d.field(QStringLiteral("Text5"), QStringLiteral("Unit"), 7632, 0, 579, 285).center();
     d.field(QStringLiteral("Text6"), QStringLiteral("Rate"), 8208, 0, 1299, 285).right().number(AmountFormat);
