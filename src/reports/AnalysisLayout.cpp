@@ -42,7 +42,7 @@ ReportLayout layout()
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
     d.field(QStringLiteral("Text2"), QStringLiteral("TranRefShort"), 0, 0, 1005, 285).center();
-    d.field(QStringLiteral("Text11"), Columns::Purchase::VendorInvoice, 0, 0, 1005, 285).center().hide();
+    d.field(QStringLiteral("Text11"), Columns::Generic::D1, 0, 0, 1005, 285).center().hide();
     d.field(QStringLiteral("Text3"), QStringLiteral("TranDate"), 1008, 0, 1152, 285).center().date(QStringLiteral("dd-MM-yy"));
     d.field(QStringLiteral("Text1"), Columns::Trade::PartyName, 2160, 0, 4176, 285);
     d.field(QStringLiteral("Text4"), QStringLiteral("Quantity"), 6480, 0, 1149, 285).right().number(QStringLiteral(" #,##0.00;(#,##0.00)"));

@@ -34,9 +34,9 @@ struct ReportSide {
     // documents that carry an order out, the column where they keep its
     // name, and the stock column of both.
     int orderType = 93;
-    QString orderKey = QStringLiteral("t.%1").arg(Columns::Order::Reference);
+    QString orderKey = QStringLiteral("t.%1").arg(::Columns::Order::Reference);
     QList<int> supplyTypes = {30, 31, 32, 94};
-    QString supplyKey = Columns::SaleInvoice::CustomerOrder;
+    QString supplyKey = ::Columns::Order::Reference;
     QString quantityColumn = QStringLiteral("StockOut");
 
     static ReportSide sale() { return {}; }
@@ -54,7 +54,7 @@ struct ReportSide {
         s.orderType = 92;
         s.orderKey = QStringLiteral("CAST(t.DocNo AS TEXT)");
         s.supplyTypes = {20, 21, 22};
-        s.supplyKey = Columns::Purchase::Source;
+        s.supplyKey = ::Columns::Purchase::Source;
         s.quantityColumn = QStringLiteral("StockIn");
         return s;
     }

@@ -27,20 +27,16 @@ ReportData read(const QSqlDatabase& db, const Kind& kind, const Selection& s)
     // The type list holds fixed numbers from the program, never input.
     QStringList types;
     for (const int t : kind.types) types << QString::number(t);
-    namespace Col = Columns::Trade;
     const QString ref = QStringLiteral("COALESCE(TT.short, '') || ' ' || COALESCE(T.DocNo, '')");
-    // The customer's order number on a sale, the vendor's invoice number on
-    // a purchase.
-    const QString reference = QStringLiteral("T.%1").arg(Columns::Generic::D1);
     const QString ret = QString::number(kind.returnType);
     const auto signedColumn = [&ret](const QString& column, const QString& otherwise, const QString& name) {
         return QStringLiteral("CASE WHEN T.TranType = %1 THEN -COALESCE(S.%2, 0) ELSE COALESCE(S.%3, 0) END AS %4")
             .arg(ret, column, otherwise, name);
     };
     QString text = QStringLiteral("SELECT T.TranNo, T.TranType, ") + ref
-                   + QStringLiteral(" AS TranRefShort, %1, T.TranDate, T.%2, E.EmpName, E.Department, "
+                   + QStringLiteral(" AS TranRefShort, T.%1, T.TranDate, T.%2, E.EmpName, E.Department, "
                                     "A.Region1ID, A.Region2ID, A.SectorID, S.ItemCode, S.ItemName, ")
-                         .arg(reference, Col::PartyName)
+                         .arg(Columns::Generic::D1, Columns::Trade::PartyName)
                    + (kind.purchase ? signedColumn(QStringLiteral("StockOut"), QStringLiteral("StockIn"), QStringLiteral("Quantity"))
                                     : signedColumn(QStringLiteral("StockIn"), QStringLiteral("StockOut"), QStringLiteral("Quantity")))
                    + QStringLiteral(", S.Unit, COALESCE(S.Rate, 0) AS Rate, ")
@@ -55,9 +51,9 @@ ReportData read(const QSqlDatabase& db, const Kind& kind, const Selection& s)
                    + (kind.purchase ? QStringLiteral(" LEFT JOIN") : QStringLiteral(" INNER JOIN"))
                    + QStringLiteral(" AccLevel3 A ON A.AccCode = T.%1"
                                     " WHERE S.ItemCode = :item COLLATE NOCASE AND T.TranType IN (")
-                         .arg(Col::Party)
+                         .arg(Columns::Trade::Party)
                    + types.join(QLatin1Char(',')) + QStringLiteral(") AND T.Cancel = 0 AND T.FYID = :fy");
-    if (s.party) text += QStringLiteral(" AND T.%1 = :party").arg(Col::Party);
+    if (s.party) text += QStringLiteral(" AND T.%1 = :party").arg(Columns::Trade::Party);
     if (s.region1Id) text += QStringLiteral(" AND A.Region1ID = :r1");
     if (s.region2Id) text += QStringLiteral(" AND A.Region2ID = :r2");
     if (s.sectorId) text += QStringLiteral(" AND A.SectorID = :sector");
@@ -67,7 +63,7 @@ ReportData read(const QSqlDatabase& db, const Kind& kind, const Selection& s)
     if (s.jobId) text += QStringLiteral(" AND T.%1 = :job").arg(Columns::JobFrom);
     switch (kind.order) {
     case Kind::Order::DateThenReference: text += QStringLiteral(" ORDER BY T.TranDate, ") + ref; break;
-    case Kind::Order::DateThenVendorInvoice: text += QStringLiteral(" ORDER BY T.TranDate, CAST(%1 AS TEXT)").arg(reference); break;
+    case Kind::Order::DateThenVendorInvoice: text += QStringLiteral(" ORDER BY T.TranDate, CAST(T.%1 AS TEXT)").arg(Columns::Purchase::VendorInvoice); break;
     case Kind::Order::ReferenceThenDate: text += QStringLiteral(" ORDER BY ") + ref + QStringLiteral(", T.TranDate"); break;
     }
 

@@ -8,8 +8,6 @@ namespace OrderTrackingQuery {
 
 namespace {
 
-namespace Col = Columns::Trade;
-
 QString typeList(const QList<int>& types)
 {
     QStringList t;
@@ -26,7 +24,8 @@ void readDates(ReportData& rows)
 // own placeholders (each sub-query binds its own).
 QString conditions(const Selection& s, const QString& key, const QString& tag)
 {
-    QString c = s.party ? QStringLiteral(" AND t.%1 = :party%2").arg(Col::Party, tag) : QStringLiteral(" AND t.%1 > 0").arg(Col::Party);
+    QString c = s.party ? QStringLiteral(" AND t.%1 = :party%2").arg(Columns::Trade::Party, tag)
+                        : QStringLiteral(" AND t.%1 > 0").arg(Columns::Trade::Party);
     if (s.order) c += QStringLiteral(" AND %1 = :order%2").arg(key, tag);
     if (s.item) c += QStringLiteral(" AND f.ItemCode = :item%1").arg(tag);
     return c;
@@ -45,7 +44,7 @@ ReportData orders(const QSqlDatabase& db, int fyid, const ReportSide& side)
 {
     Sql q(db, QStringLiteral("SELECT t.TranNo, %1 AS Key, t.TranDate, COALESCE(t.%2, '') AS %2 FROM Transactions t "
                              "WHERE t.TranType = :type AND t.FYID = :fyid ORDER BY t.TranNo")
-                  .arg(side.orderKey, Col::PartyName));
+                  .arg(side.orderKey, Columns::Trade::PartyName));
     q.bind(QStringLiteral(":type"), side.orderType).bind(QStringLiteral(":fyid"), fyid);
     q.exec();
     ReportData rows = ReportRows::read(q);
@@ -53,7 +52,7 @@ ReportData orders(const QSqlDatabase& db, int fyid, const ReportSide& side)
     for (ReportRow& r : rows) {
         r.set(QStringLiteral("PODesc"), r.value(QStringLiteral("Key")).toString() + QStringLiteral("  (Dated ")
                                             + r.value(QStringLiteral("TranDate")).toDate().toString(QStringLiteral("dd/MM/yyyy"))
-                                            + QStringLiteral(") ") + r.value(Col::PartyName).toString());
+                                            + QStringLiteral(") ") + r.value(Columns::Trade::PartyName).toString());
     }
     return rows;
 }
@@ -76,7 +75,7 @@ ReportData lines(const QSqlDatabase& db, int fyid, const ReportSide& side, const
                              "ON x.ItemCode = o.ItemCode AND x.Key = o.Key AND x.%7 = o.%7 "
                              "ORDER BY o.%8, CAST(o.Key AS TEXT), o.Serial")
                   .arg(side.orderKey, qty, conditions(s, side.orderKey, QStringLiteral("o")), supplyKey, typeList(side.supplyTypes),
-                       conditions(s, supplyKey, QStringLiteral("x")), Col::Party, Col::PartyName));
+                       conditions(s, supplyKey, QStringLiteral("x")), Columns::Trade::Party, Columns::Trade::PartyName));
     q.bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":fyid2"), fyid).bind(QStringLiteral(":type"), side.orderType);
     bindConditions(q, s, QStringLiteral("o"));
     bindConditions(q, s, QStringLiteral("x"));
@@ -94,7 +93,7 @@ ReportData supplies(const QSqlDatabase& db, int fyid, const ReportSide& side, co
                              "FROM Transactions t INNER JOIN StockFlow f ON f.TranNo = t.TranNo INNER JOIN TranType y ON y.TranType = t.TranType "
                              "WHERE t.%1 = :order AND t.%3 = :party AND t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 "
                              "AND t.TranType IN (%2) AND f.ItemCode = :item ORDER BY t.TranDate, t.TranNo, f.FlowId")
-                  .arg(side.supplyKey, typeList(side.supplyTypes), Col::Party));
+                  .arg(side.supplyKey, typeList(side.supplyTypes), Columns::Trade::Party));
     q.bind(QStringLiteral(":order"), order).bind(QStringLiteral(":party"), party).bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":item"), item);
     q.exec();
     ReportData rows = ReportRows::read(q, {QStringLiteral("StockIn"), QStringLiteral("StockOut"), QStringLiteral("Rate"), QStringLiteral("GrossAmt"),

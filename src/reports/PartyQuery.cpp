@@ -8,16 +8,21 @@ namespace PartyQuery {
 
 namespace {
 
-namespace Col = Columns::Trade;
-namespace G = Columns::Generic;
-
 // The document's amounts as the reports read them: an empty stored amount
 // counts 0.
 const QString Net = QStringLiteral("COALESCE(t.TrAmount, 0)");
-const QString Vat = QStringLiteral("COALESCE(t.%1, 0)").arg(Col::Vat);
-const QString Disc = QStringLiteral("COALESCE(t.%1, 0)").arg(Col::Discount);
-const QString ExTax = QStringLiteral("(COALESCE(t.TrAmount, 0) - %1)").arg(Vat);
-const QString Gross = QStringLiteral("(COALESCE(t.TrAmount, 0) - %1 + %2)").arg(Vat, Disc);
+const QString Vat = QStringLiteral("COALESCE(t.%1, 0)").arg(Columns::Trade::Vat);
+const QString Disc = QStringLiteral("COALESCE(t.%1, 0)").arg(Columns::Trade::Discount);
+const QString ExTax = QStringLiteral("(COALESCE(t.TrAmount, 0) - COALESCE(t.%1, 0))").arg(Columns::Trade::Vat);
+const QString Gross = QStringLiteral("(COALESCE(t.TrAmount, 0) - COALESCE(t.%1, 0) + COALESCE(t.%2, 0))")
+                          .arg(Columns::Trade::Vat, Columns::Trade::Discount);
+
+// The party columns the report groups by: the party, its name and address,
+// and the two further texts the documents keep.
+const QString PartyColumns = QStringLiteral("t.%1, t.%2, t.%3, t.%4")
+                                 .arg(Columns::Trade::Party, Columns::Trade::PartyName, Columns::Trade::PartyAddress,
+                                      Columns::Generic::Text4);
+const QString ByName = QStringLiteral(" ORDER BY t.%1 COLLATE NOCASE").arg(Columns::Trade::PartyName);
 
 QString signedSum(const ReportSide& side, const QString& value, const QString& alias)
 {
@@ -31,26 +36,23 @@ QString plainSum(const QString& value, const QString& alias) { return QStringLit
 QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
 {
     const TradeDocuments documents(side, filters);
-    // The party, its name and address, and two more texts of the header.
-    const QString party = QStringLiteral("t.%1, t.%2, t.%3, t.%4, t.%5")
-                              .arg(Col::Party, Col::PartyName, Col::PartyAddress, G::Text4, G::Text5);
-    Sql q(db, QStringLiteral("SELECT ") + party + QStringLiteral(", COUNT(t.DocNo) AS TotInvoices, ")
+    Sql q(db, QStringLiteral("SELECT %1, t.%2, COUNT(t.DocNo) AS TotInvoices, ").arg(PartyColumns, Columns::Generic::Text5)
                   + QStringList{signedSum(side, Net, QStringLiteral("TotTrAmount")), signedSum(side, Vat, QStringLiteral("TotCarriage")),
                                 signedSum(side, ExTax, QStringLiteral("TotExTax")), signedSum(side, Disc, QStringLiteral("TotDiscount")),
                                 signedSum(side, Gross, QStringLiteral("TotGross"))}
                         .join(QStringLiteral(", "))
                   + documents.from()
-                  + QStringLiteral(" GROUP BY ") + party + QStringLiteral(" ORDER BY t.%1 COLLATE NOCASE").arg(Col::PartyName));
+                  + QStringLiteral(" GROUP BY %1, t.%2").arg(PartyColumns, Columns::Generic::Text5) + ByName);
     documents.bind(q, fyid);
     q.exec();
     QList<Row> rows;
     while (q.next()) {
         Row r;
-        r.PartyCode2 = q.integer(Col::Party);
-        r.Text1 = q.text(Col::PartyName);
-        r.Text2 = q.text(Col::PartyAddress);
-        r.Text4 = q.text(G::Text4);
-        r.Text5 = q.text(G::Text5);
+        r.PartyCode2 = q.integer(Columns::Trade::Party);
+        r.Text1 = q.text(Columns::Trade::PartyName);
+        r.Text2 = q.text(Columns::Trade::PartyAddress);
+        r.Text4 = q.text(Columns::Generic::Text4);
+        r.Text5 = q.text(Columns::Generic::Text5);
         r.TotInvoices = q.integer(QStringLiteral("TotInvoices"));
         r.TotGross = q.amount(QStringLiteral("TotGross"));
         r.TotDiscount = q.amount(QStringLiteral("TotDiscount"));
@@ -65,8 +67,7 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const 
 ReportData printData(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
 {
     const TradeDocuments documents(side, filters);
-    const QString party = QStringLiteral("t.%1, t.%2, t.%3, t.%4").arg(Col::Party, Col::PartyName, Col::PartyAddress, G::Text4);
-    Sql q(db, QStringLiteral("SELECT ") + party + QStringLiteral(", COUNT(t.DocNo) AS TotInvoices, ")
+    Sql q(db, QStringLiteral("SELECT %1, COUNT(t.DocNo) AS TotInvoices, ").arg(PartyColumns)
                   + QStringList{plainSum(Net, QStringLiteral("TotIncAmount")),
                                 plainSum(Vat, QStringLiteral("TtlCarriage")),
                                 plainSum(Disc, QStringLiteral("TtlDiscount")),
@@ -77,7 +78,7 @@ ReportData printData(const QSqlDatabase& db, int fyid, const ReportSide& side, c
                                 signedSum(side, Gross, QStringLiteral("TotExTax"))}
                         .join(QStringLiteral(", "))
                   + QStringLiteral(", t.TranType") + documents.from()
-                  + QStringLiteral(" GROUP BY ") + party + QStringLiteral(", t.TranType ORDER BY t.%1 COLLATE NOCASE").arg(Col::PartyName));
+                  + QStringLiteral(" GROUP BY %1, t.TranType").arg(PartyColumns) + ByName);
     documents.bind(q, fyid);
     q.exec();
     const ReportData groups =

@@ -55,8 +55,7 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
         // The register's order: date, then the number (sale) or the vendor's
         // invoice number as text (purchase), then the line; the line's key
         // ends it, so every statement below gives the same order.
-        const QString second = side.isSale() ? QStringLiteral("t.DocNo")
-                                             : QStringLiteral("CAST(COALESCE(t.%1, '') AS TEXT)").arg(Columns::Purchase::VendorInvoice);
+        const QString second = side.isSale() ? QStringLiteral("t.DocNo") : QStringLiteral("CAST(COALESCE(t.%1, '') AS TEXT)").arg(Columns::Purchase::VendorInvoice);
         const QString order = QStringLiteral(" ORDER BY t.TranDate, ") + second + QStringLiteral(", f.Serial, f.FlowId");
         // The order is worked out over the lines' keys alone (sorting whole
         // lines of a large year costs several times more); each batch then

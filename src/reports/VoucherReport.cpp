@@ -25,20 +25,19 @@ using Kind = ReportRowsModel::Kind;
 
 QList<ReportRowsModel::Column> columns(const ReportSide& side)
 {
-    namespace Col = Columns::CashBank;
     const bool sale = side.isSale();
     const QString f = QStringLiteral("0.00;(0.00)");
     const Qt::Alignment right = Qt::AlignRight;
     return {
         {QStringLiteral("       Date"), QStringLiteral("TranDate"), Kind::Date, QStringLiteral("dd-MM-yyyy"), Qt::AlignHCenter, 1095},
         {QStringLiteral("   Tran No."), QStringLiteral("TranRefShort"), Kind::Text, {}, Qt::AlignHCenter, 1095},
-        {sale ? QStringLiteral("Customer") : QStringLiteral("Vendor"), Col::PartyName, Kind::Text, {}, Qt::AlignLeft, 2505},
-        {QStringLiteral("Cash / Bank"), Col::AccountName, Kind::Text, {}, Qt::AlignLeft, 2115},
-        {sale ? QStringLiteral("    Cheque No.") : QStringLiteral("     Cheque No."), Col::ChequeNo, Kind::Text, {}, Qt::AlignHCenter, 1500},
-        {sale ? QStringLiteral(" Amount Received") : QStringLiteral("    Amount Paid"), Col::Payment, Kind::Amount, f, right, 1500},
-        {QStringLiteral(" With-Holding Tax"), Col::WithholdingTax, Kind::Amount, f, right, 1500},
-        {QStringLiteral(" Advance Adjusted"), Col::AdvanceAdjusted, Kind::Amount, f, right, 1500},
-        {QStringLiteral("       Discount"), Col::Discount, Kind::Amount, f, right, 1500},
+        {sale ? QStringLiteral("Customer") : QStringLiteral("Vendor"), Columns::CashBank::PartyName, Kind::Text, {}, Qt::AlignLeft, 2505},
+        {QStringLiteral("Cash / Bank"), Columns::CashBank::AccountName, Kind::Text, {}, Qt::AlignLeft, 2115},
+        {sale ? QStringLiteral("    Cheque No.") : QStringLiteral("     Cheque No."), Columns::CashBank::ChequeNo, Kind::Text, {}, Qt::AlignHCenter, 1500},
+        {sale ? QStringLiteral(" Amount Received") : QStringLiteral("    Amount Paid"), Columns::CashBank::Payment, Kind::Amount, f, right, 1500},
+        {QStringLiteral(" With-Holding Tax"), Columns::CashBank::WithholdingTax, Kind::Amount, f, right, 1500},
+        {QStringLiteral(" Advance Adjusted"), Columns::CashBank::AdvanceAdjusted, Kind::Amount, f, right, 1500},
+        {QStringLiteral("       Discount"), Columns::CashBank::Discount, Kind::Amount, f, right, 1500},
     };
 }
 
