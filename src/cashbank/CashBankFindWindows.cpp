@@ -9,8 +9,6 @@ namespace CashBankFindWindows {
 
 namespace {
 
-namespace Col = Columns::CashBank;
-
 // What the four find windows share: receipts and payments differ in the
 // party criterion and the amount criterion, the bank windows add a cheque.
 struct Side {
@@ -32,26 +30,26 @@ QList<FindColumn> columns(const Side& side, bool bank)
         return {
             FindColumn::serialNo(),
             FindColumn::date(QStringLiteral("      Date"), 1095),
-            FindColumn::text(side.partyColumn, Col::PartyName, 2505),
-            FindColumn::text(QStringLiteral("Bank Account"), Col::AccountName, 1995),
-            FindColumn::centred(QStringLiteral("     Cheque No."), Col::ChequeNo, 1410),
-            FindColumn::centred(QStringLiteral(" Cheque Dt."), Col::ChequeDate, 1035),
-            FindColumn::amount(QStringLiteral("   W.H. Tax"), 1095, Col::WithholdingTax),
-            FindColumn::amount(QStringLiteral("    Adv. Adj."), 1095, Col::AdvanceAdjusted),
-            FindColumn::amount(QStringLiteral("   Discount"), 1095, Col::Discount),
-            FindColumn::amount(QStringLiteral("  ") + side.amountColumn, 1200, Col::Payment),
+            FindColumn::text(side.partyColumn, Columns::CashBank::PartyName, 2505),
+            FindColumn::text(QStringLiteral("Bank Account"), Columns::CashBank::AccountName, 1995),
+            FindColumn::centred(QStringLiteral("     Cheque No."), Columns::CashBank::ChequeNo, 1410),
+            FindColumn::centred(QStringLiteral(" Cheque Dt."), Columns::CashBank::ChequeDate, 1035),
+            FindColumn::amount(QStringLiteral("   W.H. Tax"), 1095, Columns::CashBank::WithholdingTax),
+            FindColumn::amount(QStringLiteral("    Adv. Adj."), 1095, Columns::CashBank::AdvanceAdjusted),
+            FindColumn::amount(QStringLiteral("   Discount"), 1095, Columns::CashBank::Discount),
+            FindColumn::amount(QStringLiteral("  ") + side.amountColumn, 1200, Columns::CashBank::Payment),
             FindColumn::status(QStringLiteral("   Status"), 900),
         };
     }
     return {
         FindColumn::serialNo(),
         FindColumn::date(QStringLiteral("      Date"), 1095),
-        FindColumn::text(side.partyColumn, Col::PartyName, 3495),
-        FindColumn::text(QStringLiteral("Cash Account"), Col::AccountName, 2835),
-        FindColumn::amount(QStringLiteral("    W.H. Tax"), 1200, Col::WithholdingTax),
-        FindColumn::amount(QStringLiteral("     Adv. Adj."), 1200, Col::AdvanceAdjusted),
-        FindColumn::amount(QStringLiteral("    Discount"), 1200, Col::Discount),
-        FindColumn::amount(QStringLiteral("     ") + side.amountColumn, 1500, Col::Payment),
+        FindColumn::text(side.partyColumn, Columns::CashBank::PartyName, 3495),
+        FindColumn::text(QStringLiteral("Cash Account"), Columns::CashBank::AccountName, 2835),
+        FindColumn::amount(QStringLiteral("    W.H. Tax"), 1200, Columns::CashBank::WithholdingTax),
+        FindColumn::amount(QStringLiteral("     Adv. Adj."), 1200, Columns::CashBank::AdvanceAdjusted),
+        FindColumn::amount(QStringLiteral("    Discount"), 1200, Columns::CashBank::Discount),
+        FindColumn::amount(QStringLiteral("     ") + side.amountColumn, 1500, Columns::CashBank::Payment),
         FindColumn::status(QStringLiteral("   Status"), 900),
     };
 }
@@ -62,18 +60,18 @@ FindDocumentConfig vouchers(const Side& side, FindDocumentConfig c, bool bank)
     c.searches = {
         FindSearch::serialNo(),
         FindSearch::date(),
-        FindSearch::containing(side.partyEntry, Col::PartyName),
-        FindSearch::containing(bank ? QStringLiteral("Bank") : QStringLiteral("Cash Account"), Col::AccountName,
+        FindSearch::containing(side.partyEntry, Columns::CashBank::PartyName),
+        FindSearch::containing(bank ? QStringLiteral("Bank") : QStringLiteral("Cash Account"), Columns::CashBank::AccountName,
                                cashOrBank),
     };
-    if (bank) c.searches << FindSearch::containing(QStringLiteral("Cheque No."), Col::ChequeNo);
-    c.searches << FindSearch::amount(QStringLiteral("With-holding Tax"), Col::WithholdingTax,
+    if (bank) c.searches << FindSearch::containing(QStringLiteral("Cheque No."), Columns::CashBank::ChequeNo);
+    c.searches << FindSearch::amount(QStringLiteral("With-holding Tax"), Columns::CashBank::WithholdingTax,
                                      QStringLiteral("Give with-holding tax amount to find."))
                << FindSearch::amount(QStringLiteral("Sales Tax"), Columns::Generic::Tax1,
                                      QStringLiteral("Give sales tax amount to find."))
-               << FindSearch::amount(QStringLiteral("Discount"), Col::Discount,
+               << FindSearch::amount(QStringLiteral("Discount"), Columns::CashBank::Discount,
                                      QStringLiteral("Give discount amount to find."))
-               << FindSearch::amount(side.amountEntry, Col::Payment);
+               << FindSearch::amount(side.amountEntry, Columns::CashBank::Payment);
     c.list.location = false;
     c.limitDates();
     c.columns = columns(side, bank);
