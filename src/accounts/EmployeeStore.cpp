@@ -1,6 +1,7 @@
 #include "accounts/EmployeeStore.h"
 
 #include "accounts/RowChecks.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/MasterReferences.h"
 #include "data/Sql.h"
@@ -82,7 +83,8 @@ void updateEmployee(const QSqlDatabase& db, qint64 empId, const MasterRow& row)
 DeleteBlock deleteBlock(const QSqlDatabase& db, qint64 empId)
 {
     if (Sql(db, QStringLiteral("SELECT COUNT(*) FROM Employees")).scalar().toLongLong() <= 1) return DeleteBlock::LastEmployee;
-    if (RowChecks::exists(db, QStringLiteral("SELECT 1 FROM Transactions WHERE EmpID = :k LIMIT 1"), empId)) return DeleteBlock::Documents;
+    if (RowChecks::exists(db, QStringLiteral("SELECT 1 FROM Transactions WHERE %1 = :k LIMIT 1").arg(Columns::Employee), empId))
+        return DeleteBlock::Documents;
     if (RowChecks::exists(db, QStringLiteral("SELECT 1 FROM AccLevel3 WHERE EmpID = :k LIMIT 1"), empId)) return DeleteBlock::Customers;
     if (RowChecks::exists(db, QStringLiteral("SELECT 1 FROM Jobs WHERE InchargeID = :k LIMIT 1"), empId)) return DeleteBlock::Jobs;
     if (MasterReferences::firstUse(db, MasterReferences::Master::Employee, empId)) return DeleteBlock::OtherRows;

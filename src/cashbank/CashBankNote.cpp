@@ -11,6 +11,14 @@
 
 namespace CashBankNote {
 
+namespace {
+
+// The note's fields name their column in lower case, as the layouts always
+// have (fields are matched without regard to case).
+QString lower(Columns::Name column) { return QString(column).toLower(); }
+
+} // namespace
+
 bool isPayment(int docType) { return docType == TranBankPayment || docType == TranCashPayment; }
 
 void fillHeading(ReportLayout& l, const LoginContext& ctx, int docType)
@@ -40,7 +48,7 @@ void noteHeading(ReportBand& b, int width, int titleWidth)
 void chequeRows(ReportBand& b, int top, const ChequeWidths& w)
 {
     b.label(QStringLiteral("NatureLbl"), QStringLiteral("Payment Type"), 0, top, w.caption, 285).size(9).italic();
-    b.field(QStringLiteral("text3"), QStringLiteral("text3"), w.caption, top, w.nature, 285).size(9).bold();
+    b.field(QStringLiteral("text3"), lower(Columns::CashBank::MoneyMode), w.caption, top, w.nature, 285).size(9).bold();
     b.label(QStringLiteral("Label3"), QStringLiteral("Cheque No."), 3744, top, 1155, 285).size(9).italic();
     b.field(QStringLiteral("chqno"), QStringLiteral("chqno"), 4896, top, w.number, 285).size(9).bold();
     b.label(QStringLiteral("Label4"), QStringLiteral("Dated"), 7632, top, 720, 285).size(9).italic();

@@ -11,7 +11,13 @@ namespace ReceiptPaymentNote {
 
 namespace {
 
+namespace Col = Columns::CashBank;
+
 const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
+
+// Most fields of the note name their column in lower case, as the layout
+// always has (fields are matched without regard to case).
+QString lower(Columns::Name column) { return QString(column).toLower(); }
 
 // An amount row under the amount line: its caption and its field.
 void amountRow(ReportBand& b, const QString& caption, const QString& captionText, const QString& field,
@@ -21,9 +27,9 @@ void amountRow(ReportBand& b, const QString& caption, const QString& captionText
     b.field(field, column, 7632, top, 2160, 285).right().size(9.75).bold().number(format);
 }
 
-Amount amountOf(const ReportRow& row, const char* column)
+Amount amountOf(const ReportRow& row, const QString& column)
 {
-    return ReportFormat::toAmount(row.value(QString::fromLatin1(column))).value_or(Amount());
+    return ReportFormat::toAmount(row.value(column)).value_or(Amount());
 }
 
 } // namespace
@@ -38,7 +44,7 @@ ReportLayout layout()
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 6480);
     CashBankNote::noteHeading(d, 9792, 4899);
     d.label(QStringLiteral("PartyName"), QStringLiteral("Received From"), 0, 1872, 1584, 285).size(9).italic();
-    d.field(QStringLiteral("text1"), QStringLiteral("text1"), 1584, 1872, 8205, 285).size(9).bold();
+    d.field(QStringLiteral("text1"), lower(Col::PartyName), 1584, 1872, 8205, 285).size(9).bold();
     CashBankNote::chequeRows(d, 2160, {.caption = 1584, .nature = 2016, .number = 2298, .date = 1437, .bank = 8211});
     d.label(QStringLiteral("Label6"), QStringLiteral("Against Invoices"), 0, 2736, 1584, 285).size(9).italic();
     d.field(QStringLiteral("Text8"), Columns::CashBank::Invoices, 1584, 2736, 8211, 285).size(9).bold();
@@ -46,13 +52,13 @@ ReportLayout layout()
     d.field(QStringLiteral("Desc"), Columns::Remarks, 1584, 3024, 8211, 285).size(9).bold();
     d.line(QStringLiteral("Line1"), 0, 3456, 9795, 0);
     d.label(QStringLiteral("Label8"), QStringLiteral("Amount in Words"), 0, 3600, 2010, 285).size(9).bold().italic();
-    amountRow(d, QStringLiteral("AmtLbl"), QStringLiteral("Amount"), QStringLiteral("Amt1"), QStringLiteral("received"), 3600, AmountFormat);
+    amountRow(d, QStringLiteral("AmtLbl"), QStringLiteral("Amount"), QStringLiteral("Amt1"), lower(Col::Payment), 3600, AmountFormat);
     d.field(QStringLiteral("wordsamount"), QStringLiteral("wordsamount"), 0, 3888, 4320, 870).size(9.75);
     amountRow(d, QStringLiteral("ITLbl"), QStringLiteral("With-holding Tax Deducted"), QStringLiteral("Amt2"),
-              QStringLiteral("carriage"), 3888, QStringLiteral("#,##0.00"));
+              lower(Col::WithholdingTax), 3888, QStringLiteral("#,##0.00"));
     amountRow(d, QStringLiteral("AdvLbl"), QStringLiteral("Advance Adjusted"), QStringLiteral("Amt5"),
-              QStringLiteral("additionaltax"), 4176, AmountFormat);
-    amountRow(d, QStringLiteral("DiscLbl"), QStringLiteral("Discount"), QStringLiteral("Amt6"), QStringLiteral("discount"), 4464, AmountFormat);
+              lower(Col::AdvanceAdjusted), 4176, AmountFormat);
+    amountRow(d, QStringLiteral("DiscLbl"), QStringLiteral("Discount"), QStringLiteral("Amt6"), lower(Col::Discount), 4464, AmountFormat);
     amountRow(d, QStringLiteral("TLbl"), QStringLiteral("Total"), QStringLiteral("Amt7"), QStringLiteral("tramount"), 4752, AmountFormat);
     CashBankNote::signatures(d, 5904, 6192);
 
@@ -87,10 +93,10 @@ void initialize(ReportLayout& l, const LoginContext& ctx, int docType, const Rep
         return top + l.item(field).height;
     };
     int top = l.item(QStringLiteral("Amt2")).top;
-    top = closeUp(QStringLiteral("ITLbl"), QStringLiteral("Amt2"), top, amountOf(note, "carriage") == Amount());
-    top = closeUp(QStringLiteral("AdvLbl"), QStringLiteral("Amt5"), top, amountOf(note, "additionaltax") == Amount());
-    top = closeUp(QStringLiteral("DiscLbl"), QStringLiteral("Amt6"), top, amountOf(note, "discount") == Amount());
-    closeUp(QStringLiteral("TLbl"), QStringLiteral("Amt7"), top, amountOf(note, "tramount") == amountOf(note, "received"), true);
+    top = closeUp(QStringLiteral("ITLbl"), QStringLiteral("Amt2"), top, amountOf(note, Col::WithholdingTax) == Amount());
+    top = closeUp(QStringLiteral("AdvLbl"), QStringLiteral("Amt5"), top, amountOf(note, Col::AdvanceAdjusted) == Amount());
+    top = closeUp(QStringLiteral("DiscLbl"), QStringLiteral("Amt6"), top, amountOf(note, Col::Discount) == Amount());
+    closeUp(QStringLiteral("TLbl"), QStringLiteral("Amt7"), top, amountOf(note, QStringLiteral("TrAmount")) == amountOf(note, Col::Payment), true);
 }
 
 } // namespace ReceiptPaymentNote

@@ -2,6 +2,7 @@
 
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
 
@@ -10,11 +11,12 @@ namespace ProductSerialSearch {
 QList<Row> find(const QSqlDatabase& db, int fyid, const QString& text)
 {
     Sql q(db, QStringLiteral("SELECT t.TranNo, t.DocNo, t.TranDate, COALESCE(y.short, '') || ' ' || t.DocNo AS TranRefShort, t.TranType, "
-                             "t.Text1, t.Text2, t.Text3, t.FYID, f.ItemCode, f.ItemName, f.ProductSerials "
+                             "t.%1, t.%2, t.%3, t.FYID, f.ItemCode, f.ItemName, f.ProductSerials "
                              "FROM TranType y INNER JOIN (Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo) "
                              "ON y.TranType = t.TranType "
                              "WHERE t.FYID = :fy AND f.ProductSerials LIKE '%' || :text || '%' ESCAPE '\\' "
-                             "ORDER BY t.TranDate, t.TranNo"));
+                             "ORDER BY t.TranDate, t.TranNo")
+                  .arg(Columns::Trade::PartyName, Columns::Trade::PartyAddress, Columns::Trade::PartyTel));
     q.bind(QStringLiteral(":fy"), fyid).bind(QStringLiteral(":text"), SqlText::escapeLike(text)).exec();
     QList<Row> rows;
     while (q.next()) {
@@ -24,9 +26,9 @@ QList<Row> find(const QSqlDatabase& db, int fyid, const QString& text)
         r.TranDate = q.date(QStringLiteral("TranDate"));
         r.TranRefShort = q.text(QStringLiteral("TranRefShort"));
         r.TranType = int(q.integer(QStringLiteral("TranType")));
-        r.Text1 = q.text(QStringLiteral("Text1"));
-        r.Text2 = q.text(QStringLiteral("Text2"));
-        r.Text3 = q.text(QStringLiteral("Text3"));
+        r.Text1 = q.text(Columns::Trade::PartyName);
+        r.Text2 = q.text(Columns::Trade::PartyAddress);
+        r.Text3 = q.text(Columns::Trade::PartyTel);
         r.FYID = int(q.integer(QStringLiteral("FYID")));
         r.ItemCode = q.text(QStringLiteral("ItemCode"));
         r.ItemName = q.text(QStringLiteral("ItemName"));

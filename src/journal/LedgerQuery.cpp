@@ -1,5 +1,6 @@
 #include "journal/LedgerQuery.h"
 
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
 
@@ -99,9 +100,10 @@ void read(Ledger& l, const QSqlDatabase& db, int fyid, qint64 accCode, std::opti
     // The lines are read as they come and ordered here, by date and within a
     // date by Serial: cheaper than a sort inside the query on a large ledger.
     QString text = QStringLiteral(
-        "SELECT t.TranNo, t.TranDate, t.TranType, t.D1, t.DocNo, s.\"Desc\", s.Debit, s.Credit, s.Serial "
+        "SELECT t.TranNo, t.TranDate, t.TranType, t.%1, t.DocNo, s.\"Desc\", s.Debit, s.Credit, s.Serial "
         "FROM SubTransactions s INNER JOIN Transactions t ON t.TranNo = s.TranNo "
-        "WHERE s.AccCode = :acc AND (s.Debit <> 0 OR s.Credit <> 0) AND t.FYID = :fyid AND t.Cancel = 0");
+        "WHERE s.AccCode = :acc AND (s.Debit <> 0 OR s.Credit <> 0) AND t.FYID = :fyid AND t.Cancel = 0")
+        .arg(Columns::Generic::D1);
     if (period) text += QStringLiteral(" AND t.TranDate >= :from AND t.TranDate <= :to");
     Sql q(db, text);
     q.bind(QStringLiteral(":acc"), accCode).bind(QStringLiteral(":fyid"), fyid);

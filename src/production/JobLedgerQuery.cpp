@@ -1,5 +1,6 @@
 #include "production/JobLedgerQuery.h"
 
+#include "data/Columns.h"
 #include "data/Sql.h"
 
 namespace JobLedgerQuery {
@@ -15,9 +16,10 @@ JobLedger read(const QSqlDatabase& db, int fyid, qint64 jobId)
                   "INNER JOIN TranType tt ON tt.TranType = t.TranType "
                   "INNER JOIN AccLevel3 a ON a.AccCode = s.AccCode "
                   "INNER JOIN AccLevel1 m ON m.TypeID = a.Level1ID "
-                  "WHERE (s.Debit <> 0 OR s.Credit <> 0) AND t.JobIDFrom = :job AND m.NatureID >= 40 AND t.FYID = :fyid "
+                  "WHERE (s.Debit <> 0 OR s.Credit <> 0) AND t.%1 = :job AND m.NatureID >= 40 AND t.FYID = :fyid "
                   "AND t.Cancel = 0 "
-                  "ORDER BY t.TranDate, s.Serial"));
+                  "ORDER BY t.TranDate, s.Serial")
+                  .arg(Columns::JobFrom));
     q.bind(QStringLiteral(":job"), jobId).bind(QStringLiteral(":fyid"), fyid).exec();
     JobLedger l;
     while (q.next()) {

@@ -1,14 +1,17 @@
 #include "reports/AnalysisModel.h"
 
 #include "data/Amount.h"
+#include "data/Columns.h"
 
 #include <QDate>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 struct Column {
     const char* caption;
-    const char* field;
+    QLatin1StringView field;
     const char16_t* format; // amounts only
     Qt::Alignment align;
     int width;
@@ -17,26 +20,26 @@ struct Column {
 constexpr const char16_t* AmountFormat = u"0.00;(0.00)";
 
 const Column SaleColumns[] = {
-    {"    Invoice No.", "TranRefShort", nullptr, Qt::AlignCenter, 1305},
-    {"         Date", "TranDate", nullptr, Qt::AlignCenter, 1305},
-    {"Customer", "Text1", nullptr, Qt::AlignLeft | Qt::AlignVCenter, 3990},
-    {"      Quantity", "Quantity", AmountFormat, Qt::AlignCenter, 1305},
-    {"  Unit", "Unit", nullptr, Qt::AlignCenter, 600},
-    {"         Rate", "Rate", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1305},
-    {"    Gross Amount", "GrossAmount", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1605},
-    {"     Discount", "DiscAmount", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1305},
-    {"      Net Amount", "AmtExclTax", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1605},
+    {"    Invoice No.", "TranRefShort"_L1, nullptr, Qt::AlignCenter, 1305},
+    {"         Date", "TranDate"_L1, nullptr, Qt::AlignCenter, 1305},
+    {"Customer", Columns::Trade::PartyName, nullptr, Qt::AlignLeft | Qt::AlignVCenter, 3990},
+    {"      Quantity", "Quantity"_L1, AmountFormat, Qt::AlignCenter, 1305},
+    {"  Unit", "Unit"_L1, nullptr, Qt::AlignCenter, 600},
+    {"         Rate", "Rate"_L1, AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1305},
+    {"    Gross Amount", "GrossAmount"_L1, AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1605},
+    {"     Discount", "DiscAmount"_L1, AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1305},
+    {"      Net Amount", "AmtExclTax"_L1, AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1605},
 };
 const Column PurchaseColumns[] = {
-    {"    Invoice No.", "D1", nullptr, Qt::AlignCenter, 1305},
-    {"        Date", "TranDate", nullptr, Qt::AlignCenter, 1305},
-    {"Vendor", "Text1", nullptr, Qt::AlignLeft | Qt::AlignVCenter, 3990},
-    {"     Quantity", "Quantity", AmountFormat, Qt::AlignCenter, 1305},
-    {"  Unit", "Unit", nullptr, Qt::AlignCenter, 600},
-    {"         Rate", "Rate", u" 0.00;(0.00)", Qt::AlignRight | Qt::AlignVCenter, 1305},
-    {"    Gross Amount", "GrossAmount", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1605},
-    {"     Discount", "DiscAmount", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1305},
-    {"      Net Amount", "AmtExclTax", AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1605},
+    {"    Invoice No.", Columns::Purchase::VendorInvoice, nullptr, Qt::AlignCenter, 1305},
+    {"        Date", "TranDate"_L1, nullptr, Qt::AlignCenter, 1305},
+    {"Vendor", Columns::Trade::PartyName, nullptr, Qt::AlignLeft | Qt::AlignVCenter, 3990},
+    {"     Quantity", "Quantity"_L1, AmountFormat, Qt::AlignCenter, 1305},
+    {"  Unit", "Unit"_L1, nullptr, Qt::AlignCenter, 600},
+    {"         Rate", "Rate"_L1, u" 0.00;(0.00)", Qt::AlignRight | Qt::AlignVCenter, 1305},
+    {"    Gross Amount", "GrossAmount"_L1, AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1605},
+    {"     Discount", "DiscAmount"_L1, AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1305},
+    {"      Net Amount", "AmtExclTax"_L1, AmountFormat, Qt::AlignRight | Qt::AlignVCenter, 1605},
 };
 constexpr int ColumnCount = int(sizeof(SaleColumns) / sizeof(SaleColumns[0]));
 static_assert(sizeof(PurchaseColumns) == sizeof(SaleColumns));
@@ -63,7 +66,7 @@ QVariant AnalysisModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rows().size() || index.column() >= ColumnCount) return {};
     const Column& c = (m_purchase ? PurchaseColumns : SaleColumns)[index.column()];
-    const QVariant v = rows()[index.row()].value(QString::fromLatin1(c.field));
+    const QVariant v = rows()[index.row()].value(QString(c.field));
     switch (role) {
     case Qt::DisplayRole:
         if (c.format) return amountOf(v).format(c.format);

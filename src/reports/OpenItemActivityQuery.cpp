@@ -1,5 +1,6 @@
 #include "reports/OpenItemActivityQuery.h"
 
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
 
@@ -47,7 +48,7 @@ ReportData invoices(const QSqlDatabase& db, int fyid, const ReportSide& side, co
     FilterClauses::Columns columns;
     columns.party = QStringLiteral("o.PartyCode");
     columns.date = QStringLiteral("o.TranDate");
-    columns.employee = QStringLiteral("t.EmpID");
+    columns.employee = QStringLiteral("t.%1").arg(Columns::Employee);
     columns.typeAsCodeRange = true;
     const FilterClauses clauses(side, filters, columns);
     // The sums of every row of a key; bills are grouped by their serial as
@@ -61,7 +62,7 @@ ReportData invoices(const QSqlDatabase& db, int fyid, const ReportSide& side, co
                          "s.WHTaxs, s.AdvAdjs, s.Discounts, s.TotPayments, s.TrAmounts - s.TotPayments AS BalAmt, a.AccName, "
                          "COALESCE(e.EmpName, '') AS EmpName, t.Cancel "
                          "FROM %2 o INNER JOIN Transactions t ON t.TranNo = o.TranNo "
-                         "LEFT JOIN Employees e ON e.EmpID = t.EmpID "
+                         "LEFT JOIN Employees e ON e.EmpID = t.%6 "
                          "INNER JOIN AccLevel3 a ON a.AccCode = o.PartyCode "
                          "INNER JOIN (SELECT %3, SUM(COALESCE(x.TrAmount, 0)) AS TrAmounts, SUM(COALESCE(x.\"Return\", 0)) AS Returns, "
                          "SUM(COALESCE(x.Payment, 0)) AS Payments, SUM(COALESCE(x.WHTax, 0)) AS WHTaxs, "
@@ -71,7 +72,8 @@ ReportData invoices(const QSqlDatabase& db, int fyid, const ReportSide& side, co
                          "WHERE xt.Cancel = 0 AND x.FYID = :sumyear GROUP BY %3) s "
                          "ON s.PartyCode = o.PartyCode AND s.TranDate = o.TranDate AND %4 "
                          "WHERE o.TranType IN (%5) AND o.FYID = :fyid AND t.Cancel = 0")
-                  .arg(bills ? QStringLiteral("o.VendorInvNo,") : QString(), table, group, join, typeList(side.invoiceTypes))
+                  .arg(bills ? QStringLiteral("o.VendorInvNo,") : QString(), table, group, join, typeList(side.invoiceTypes),
+                       Columns::Employee)
               + clauses.text()
               + (bills ? QStringLiteral(" ORDER BY o.TranDate, o.VendorInvNo, o.Serial") : QStringLiteral(" ORDER BY o.TranDate, o.DocNo, o.Serial")));
     q.bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":sumyear"), fyid);

@@ -1,5 +1,6 @@
 #include "reports/PartyActivityQuery.h"
 
+#include "data/Columns.h"
 #include "data/Sql.h"
 
 namespace PartyActivityQuery {
@@ -10,12 +11,13 @@ ReportData parties(const QSqlDatabase& db, int fyid, const ReportSide& side, con
     FilterClauses::Columns columns;
     columns.party = QStringLiteral("o.PartyCode");
     columns.date = QStringLiteral("o.TranDate2");
-    columns.employee = sale ? QStringLiteral("a.EmpID") : QStringLiteral("t.EmpID");
+    const QString documentEmployee = QStringLiteral("t.%1").arg(Columns::Employee);
+    columns.employee = sale ? QStringLiteral("a.EmpID") : documentEmployee;
     columns.typeAsCodeRange = true;
     const FilterClauses clauses(side, filters, columns);
     // The employee of a row: the customer's salesman, or the employee of
     // the vendor's document (0 when none).
-    const QString emp = sale ? QStringLiteral("COALESCE(a.EmpID, 0)") : QStringLiteral("COALESCE(t.EmpID, 0)");
+    const QString emp = QStringLiteral("COALESCE(%1, 0)").arg(columns.employee);
     Sql q(db, QStringLiteral("SELECT o.PartyCode, a.AccName, %1 AS EmpID, COALESCE(e.EmpName, '') AS EmpName, "
                              "SUM(COALESCE(o.TrAmount, 0)) AS TrAmounts, SUM(COALESCE(o.\"Return\", 0)) AS Returns, "
                              "SUM(COALESCE(o.Payment, 0)) AS Payments, SUM(COALESCE(o.WHTax, 0)) AS WHTaxs, "

@@ -2,6 +2,7 @@
 
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
+#include "data/Columns.h"
 
 namespace VoucherReportLayout {
 
@@ -11,6 +12,10 @@ const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 const QColor Grey(0x80, 0x80, 0x80);
 const QColor LightGrey(0xE0, 0xE0, 0xE0);
 constexpr int Width = 14265;
+
+// Some fields name their column in lower case, as the layout always has
+// (fields are matched without regard to case).
+QString lower(Columns::Name column) { return QString(column).toLower(); }
 
 } // namespace
 
@@ -34,9 +39,10 @@ ReportLayout layout(const ReportSide& side)
     rf.shade(QStringLiteral("Shape2"), 0, 144, Width, 285, LightGrey);
     rf.label(QStringLiteral("TLbl"), QStringLiteral("Total"), 4896, 144, 3700, 285).size(9).bold().italic().right();
 
+    namespace Col = Columns::CashBank;
     struct Column {
         const char* caption;
-        const char* field;
+        QString field;
         int left, width;
         TextAlign align;
         bool amount;
@@ -44,24 +50,24 @@ ReportLayout layout(const ReportSide& side)
     const Column columns[] = {
         {"Date", "trandate", 0, 1155, TextAlign::Center, false},
         {"Tran. No.", "TranRefShort", 1152, 1005, TextAlign::Center, false},
-        {"Party Name", "text1", 2160, 2736, TextAlign::Left, false},
-        {"Cash / Bank", "text2", 4896, 2304, TextAlign::Left, false},
-        {"Cheque No.", "D1", 7200, 1440, TextAlign::Center, false},
-        {sale ? "Received" : "Paid", "Received", 8640, 1440, TextAlign::Right, true},
-        {"W. H. Tax", "Carriage", 10080, 1428, TextAlign::Right, true},
-        {"Adv. Adj.", "AdditionalTax", 11520, 1428, TextAlign::Right, true},
-        {"Discount", "Discount", 12960, 1299, TextAlign::Right, true},
+        {"Party Name", lower(Col::PartyName), 2160, 2736, TextAlign::Left, false},
+        {"Cash / Bank", lower(Col::AccountName), 4896, 2304, TextAlign::Left, false},
+        {"Cheque No.", Col::ChequeNo, 7200, 1440, TextAlign::Center, false},
+        {sale ? "Received" : "Paid", Col::Payment, 8640, 1440, TextAlign::Right, true},
+        {"W. H. Tax", Col::WithholdingTax, 10080, 1428, TextAlign::Right, true},
+        {"Adv. Adj.", Col::AdvanceAdjusted, 11520, 1428, TextAlign::Right, true},
+        {"Discount", Col::Discount, 12960, 1299, TextAlign::Right, true},
     };
     int n = 1;
     for (const Column& c : columns) {
         ReportItem& head = ph.label(QStringLiteral("Label%1").arg(n), QString::fromLatin1(c.caption), c.left, 0, c.width, 285).bold().italic();
         head.align = c.align;
-        ReportItem& field = d.field(QStringLiteral("Text%1").arg(n), QString::fromLatin1(c.field), c.left, 0, c.width, 285);
+        ReportItem& field = d.field(QStringLiteral("Text%1").arg(n), c.field, c.left, 0, c.width, 285);
         field.align = c.align;
         if (n == 1) field.date(QStringLiteral("dd-MM-yy"));
         if (c.amount) {
             field.number(AmountFormat);
-            rf.sum(QStringLiteral("Function%1").arg(n), QString::fromLatin1(c.field), c.left, 144, c.width, 285)
+            rf.sum(QStringLiteral("Function%1").arg(n), c.field, c.left, 144, c.width, 285)
                 .number(AmountFormat)
                 .bold()
                 .right();

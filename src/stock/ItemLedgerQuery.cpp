@@ -1,5 +1,6 @@
 #include "stock/ItemLedgerQuery.h"
 
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
 
@@ -100,10 +101,11 @@ void read(ItemLedger& l, const QSqlDatabase& db, int fyid, const QString& itemCo
         if (bound > l.rows.size()) l.rows.reserve(bound);
     }
     QString text = QStringLiteral(
-        "SELECT t.TranNo, t.TranType, t.TranDate, t.DocNo, t.Text1, f.StockIn, f.StockOut, f.Unit, f.Rate, f.GrossAmt, "
+        "SELECT t.TranNo, t.TranType, t.TranDate, t.DocNo, t.%1, f.StockIn, f.StockOut, f.Unit, f.Rate, f.GrossAmt, "
         "f.DiscRate, f.DiscAmt, f.ItemValue, f.LocationID, f.FlowId "
         "FROM StockFlow f INNER JOIN Transactions t ON t.TranNo = f.TranNo "
-        "WHERE f.ItemCode = :item AND t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0");
+        "WHERE f.ItemCode = :item AND t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0")
+        .arg(Columns::Generic::Text1);
     if (period) text += QStringLiteral(" AND t.TranDate >= :from AND t.TranDate <= :to");
     text += locationCondition(location);
     Sql q(db, text);

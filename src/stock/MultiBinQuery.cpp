@@ -1,6 +1,7 @@
 #include "stock/MultiBinQuery.h"
 
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
 
@@ -62,7 +63,7 @@ QList<Card> read(const QSqlDatabase& db, int fyid, const Selection& sel, const Q
 
     // Every counted line of the selected items in the year, in order; each
     // counts before the first date, in the year or period, or both.
-    Sql q(db, QStringLiteral("SELECT f.ItemCode, t.TranNo, t.TranDate, t.DocNo, t.Text1, f.StockIn, f.StockOut, f.Unit, f.Rate, "
+    Sql q(db, QStringLiteral("SELECT f.ItemCode, t.TranNo, t.TranDate, t.DocNo, t.%1, f.StockIn, f.StockOut, f.Unit, f.Rate, "
                              "f.GrossAmt, f.DiscRate, f.DiscAmt, f.ItemValue, f.Balance, l.LocationName, ty.short, "
                              "l.LocationID IS NOT NULL AND ty.TranType IS NOT NULL "
                              "FROM StockFlow f INNER JOIN Transactions t ON t.TranNo = f.TranNo "
@@ -70,6 +71,7 @@ QList<Card> read(const QSqlDatabase& db, int fyid, const Selection& sel, const Q
                              "LEFT JOIN StockLocation l ON l.LocationID = f.LocationID "
                              "LEFT JOIN TranType ty ON ty.TranType = t.TranType "
                              "WHERE t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 AND s.CatID <> :service")
+                      .arg(Columns::Generic::Text1)
                   + itemCondition(sel.kind) + QStringLiteral(" ORDER BY f.ItemCode, t.TranDate, f.FlowId"));
     q.bind(QStringLiteral(":fyid"), fyid);
     bindItems(q, sel);
