@@ -1,6 +1,7 @@
 #include "data/MasterReferences.h"
 
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 
@@ -88,28 +89,28 @@ const QList<Reference>& all()
         {M::Account, QStringLiteral("SubTransactions"), QStringLiteral("AccCode"), {}, QStringLiteral("AccName")},
         {M::Account, QStringLiteral("AgingDr"), QStringLiteral("PartyCode"), {}, {}},
         {M::Account, QStringLiteral("AgingCr"), QStringLiteral("PartyCode"), {}, {}},
-        {M::Account, QStringLiteral("Transactions"), QStringLiteral("PartyCode"), {}, {}},
-        {M::Account, QStringLiteral("Transactions"), QStringLiteral("PartyCode2"), {}, {}},
+        {M::Account, QStringLiteral("Transactions"), Columns::Generic::PartyCode, {}, {}},
+        {M::Account, QStringLiteral("Transactions"), Columns::Generic::PartyCode2, {}, {}},
         // A production run keeps the party it was made for as text.
-        {M::Account, QStringLiteral("Transactions"), QStringLiteral("Text3"), QStringLiteral("r.TranType = 42"),
-         QStringLiteral("Text4")},
+        {M::Account, QStringLiteral("Transactions"), Columns::Production::Party, QStringLiteral("r.TranType = 42"),
+         Columns::Production::PartyName},
         {M::Account, QStringLiteral("Jobs"), QStringLiteral("CustomerCode"), {}, QStringLiteral("CustomerName")},
         // Items: stock lines, and the product of a bill of materials.
         {M::Item, QStringLiteral("StockFlow"), QStringLiteral("ItemCode"), {}, QStringLiteral("ItemName")},
-        {M::Item, QStringLiteral("Transactions"), QStringLiteral("Text1"), QStringLiteral("r.TranType = 95"),
-         QStringLiteral("Text2")},
+        {M::Item, QStringLiteral("Transactions"), Columns::BillOfMaterial::ProductCode, QStringLiteral("r.TranType = 95"),
+         Columns::BillOfMaterial::ProductName},
         // Stock locations.
         {M::Location, QStringLiteral("StockFlow"), QStringLiteral("LocationID"), {}, {}},
-        {M::Location, QStringLiteral("Transactions"), QStringLiteral("LocationFrom"), {}, {}},
-        {M::Location, QStringLiteral("Transactions"), QStringLiteral("LocationTo"), {}, {}},
+        {M::Location, QStringLiteral("Transactions"), Columns::LocationFrom, {}, {}},
+        {M::Location, QStringLiteral("Transactions"), Columns::LocationTo, {}, {}},
         {M::Location, QStringLiteral("businessinfo"), QStringLiteral("stocklocationid"), {}, {}},
         // Jobs.
         {M::Job, QStringLiteral("StockFlow"), QStringLiteral("JobID"), {}, {}},
-        {M::Job, QStringLiteral("Transactions"), QStringLiteral("JobIDFrom"), {}, {}},
-        {M::Job, QStringLiteral("Transactions"), QStringLiteral("JobIDTo"), {}, {}},
+        {M::Job, QStringLiteral("Transactions"), Columns::JobFrom, {}, {}},
+        {M::Job, QStringLiteral("Transactions"), Columns::JobTo, {}, {}},
         // Employees: on documents, as a customer's account manager, in
         // charge of a job.
-        {M::Employee, QStringLiteral("Transactions"), QStringLiteral("EmpID"), {}, {}},
+        {M::Employee, QStringLiteral("Transactions"), Columns::Employee, {}, {}},
         {M::Employee, QStringLiteral("AccLevel3"), QStringLiteral("EmpID"), {}, {}},
         {M::Employee, QStringLiteral("Jobs"), QStringLiteral("InchargeID"), {}, {}},
     };

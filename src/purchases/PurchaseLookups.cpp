@@ -2,6 +2,7 @@
 
 #include "data/Amount.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Sql.h"
 
 namespace PurchaseLookups {
@@ -41,15 +42,17 @@ std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const
 {
     const std::optional<qint64> docNo = documentNumber(number);
     if (!docNo) return std::nullopt;
-    Sql q(db, QStringLiteral("SELECT TranDate, D1, D1Date FROM Transactions WHERE DocNo = :doc "
-                             "AND TranType IN (:bill, :taxBill) AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1"));
+    Sql q(db, QStringLiteral("SELECT TranDate, %1, %2 FROM Transactions WHERE DocNo = :doc "
+                             "AND TranType IN (:bill, :taxBill) AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1")
+                  .arg(Columns::Purchase::VendorInvoice, Columns::Purchase::VendorInvoiceDate));
     q.bind(QStringLiteral(":doc"), *docNo)
         .bind(QStringLiteral(":bill"), int(TranPurchaseBill))
         .bind(QStringLiteral(":taxBill"), int(TranSalesTaxPurchase))
         .bind(QStringLiteral(":fyid"), fyid);
     q.exec();
     if (!q.next()) return std::nullopt;
-    return ReturnedBill{q.text(QStringLiteral("D1")), q.text(QStringLiteral("D1Date")), q.date(QStringLiteral("TranDate"))};
+    return ReturnedBill{q.text(Columns::Purchase::VendorInvoice), q.text(Columns::Purchase::VendorInvoiceDate),
+                        q.date(QStringLiteral("TranDate"))};
 }
 
 QStringList returnedBillNumbers(const QSqlDatabase& db, int fyid, const QString& number, const QDate& date, qint64 vendor)
