@@ -7,6 +7,7 @@
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/controls/Twips.h"
+#include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
 #include "data/DocumentRules.h"
@@ -664,11 +665,11 @@ void ItemLineGrid::itemStockBalance()
         // The quantity column is one of two fixed names, never typed text.
         const QString quantity =
             m_model->config().historyQuantityField == u"StockIn" ? QStringLiteral("StockIn") : QStringLiteral("StockOut");
-        QString sql = QStringLiteral("SELECT t.DocNo, t.TranDate, t.Text1, f.%2 AS Quantity, f.Rate, f.GrossAmt "
+        QString sql = QStringLiteral("SELECT t.DocNo, t.TranDate, t.%3 AS PartyName, f.%2 AS Quantity, f.Rate, f.GrossAmt "
                                      "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
                                      "WHERE f.ItemCode = :item AND t.TranType IN (%1) AND t.Cancel = 0 AND t.FYID = :fyid")
-                          .arg(typeHolders.join(u", "), quantity);
-        if (!party.isEmpty()) sql += QStringLiteral(" AND t.PartyCode2 = :party");
+                          .arg(typeHolders.join(u", "), quantity, Columns::Trade::PartyName);
+        if (!party.isEmpty()) sql += QStringLiteral(" AND t.%1 = :party").arg(Columns::Trade::Party);
         sql += QStringLiteral(" ORDER BY t.TranDate DESC, t.DocNo LIMIT 4");
         Sql q(m_ctx.ZELKconn, sql);
         q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":fyid"), m_ctx.FYID);
@@ -682,7 +683,7 @@ void ItemLineGrid::itemStockBalance()
             };
             m_history->appendRow({new QStandardItem(q.text(QStringLiteral("DocNo"))),
                                   new QStandardItem(Dates::format(q.date(QStringLiteral("TranDate")), QStringLiteral("dd/MM/yyyy"))),
-                                  new QStandardItem(q.text(QStringLiteral("Text1"))), new QStandardItem(amount("Quantity")),
+                                  new QStandardItem(q.text(QStringLiteral("PartyName"))), new QStandardItem(amount("Quantity")),
                                   new QStandardItem(amount("Rate")), new QStandardItem(amount("GrossAmt"))});
         }
     } catch (const DbError&) {

@@ -2,6 +2,7 @@
 
 #include "data/Amount.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Sql.h"
 
 #include <QHash>
@@ -62,10 +63,10 @@ std::optional<QString> check(const QSqlDatabase& db, OpenItemTable side, qint64 
     const QString vendor = payable ? QStringLiteral("LOWER(COALESCE(a.VendorInvNo, ''))") : QStringLiteral("''");
 
     // The return's own open item names the invoice it returns.
-    Sql own(db, QStringLiteral("SELECT a.PartyCode, a.DocNo, a.TranDate, a.FYID, %1, t.Text7, t.TranType "
+    Sql own(db, QStringLiteral("SELECT a.PartyCode, a.DocNo, a.TranDate, a.FYID, %1, t.%3, t.TranType "
                                "FROM %2 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
                                "WHERE a.TranNo = :tran AND t.Cancel = 0 ORDER BY a.Serial LIMIT 1")
-                    .arg(vendor, table));
+                    .arg(vendor, table, Columns::Return::NoteKind));
     own.bind(QStringLiteral(":tran"), tranNo).exec();
     if (!own.next()) return std::nullopt;
     const bool rateAdjustment = own.value(5).toString().trimmed() == u"1";
@@ -100,9 +101,9 @@ std::optional<QString> check(const QSqlDatabase& db, OpenItemTable side, qint64 
     // credited (every return).
     QHash<QString, Amount> takenBack;
     QHash<QString, Amount> credited;
-    Sql others(db, QStringLiteral("SELECT DISTINCT a.TranNo, t.Text7 FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
+    Sql others(db, QStringLiteral("SELECT DISTINCT a.TranNo, t.%3 FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
                                   "WHERE %2 AND t.Cancel = 0 AND a.TranType = :type AND a.TranNo <> :tran")
-                       .arg(table, sameInvoice));
+                       .arg(table, sameInvoice, Columns::Return::NoteKind));
     bindInvoice(others);
     others.bind(QStringLiteral(":type"), returnType).bind(QStringLiteral(":tran"), tranNo).exec();
     while (others.next()) {
