@@ -701,7 +701,7 @@ std::optional<Amount> ItemLineGrid::countedBalance(const QString& code) const
     // Every counted line of the item in the year, services included; none
     // when the item has no such line.
     Sql q(m_ctx.ZELKconn, QStringLiteral("SELECT COUNT(*) AS Lines, "
-                                         "COALESCE(SUM(COALESCE(f.StockIn, 0)), 0) - COALESCE(SUM(COALESCE(f.StockOut, 0)), 0) AS Balance "
+                                         "COALESCE(SUM(COALESCE(f.StockIn, 0)), 0) - COALESCE(SUM(COALESCE(f.StockOut, 0)), 0) AS Counted "
                                          "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
                                          "WHERE f.ItemCode = :item COLLATE NOCASE AND t.FYID = :fyid AND ")
                               + DocumentRules::Filter::notCancelled(QStringLiteral("t")) + QStringLiteral(" AND ")
@@ -709,7 +709,7 @@ std::optional<Amount> ItemLineGrid::countedBalance(const QString& code) const
     q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":fyid"), m_ctx.FYID);
     q.exec();
     if (!q.next() || q.value(QStringLiteral("Lines")).toLongLong() == 0) return std::nullopt;
-    return q.amount(QStringLiteral("Balance"));
+    return q.amount(QStringLiteral("Counted"));
 }
 
 void ItemLineGrid::rowStockBalance()
