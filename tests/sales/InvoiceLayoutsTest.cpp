@@ -3,6 +3,7 @@
 #include "sales/InvoiceSnapshot.h"
 #include "sales/SaleInvoicePrint.h"
 #include "support/PdfText.h"
+#include "support/PrintSnapshots.h"
 #include "support/Pictures.h"
 #include "support/TestSession.h"
 
@@ -31,38 +32,10 @@ ReportRow line(int serial, const QString& item, const QString& quantity, const Q
         .set(QStringLiteral("ProductSerials"), serials);
 }
 
-// The fixture invoice: two lines (the first with serial numbers), line
-// discounts of 10, an additional discount of 20, VAT and a part payment.
-InvoiceSnapshot fixtureInvoice()
-{
-    InvoiceSnapshot s;
-    s.tranNo = 7;
-    s.docNo = QStringLiteral("1042");
-    s.date = QDate(2024, 3, 5);
-    s.partyName = QStringLiteral("Harbour Stores");
-    s.partyAddress = QStringLiteral("12 Quay Road");
-    s.partyTel = QStringLiteral("555-0101");
-    s.partyTrn = QStringLiteral("TRN-77");
-    s.terms = QStringLiteral("30 days");
-    s.d1 = QStringLiteral("PO-9");
-    s.d1Date = QStringLiteral("01/03/2024");
-    s.d2 = QStringLiteral("DC-3");
-    s.d2Date = QStringLiteral("02/03/2024");
-    s.GrTot = QStringLiteral("2610.00");
-    s.Disc = QStringLiteral("10.00");
-    s.Discount = QStringLiteral("20.00");
-    s.GTotal = QStringLiteral("2580.00");
-    s.Carriage = QStringLiteral("129.00");
-    s.NetTotal = QStringLiteral("2709.00");
-    s.Received = QStringLiteral("1000.00");
-    s.Balance = QStringLiteral("1709.00");
-    s.AmtWords = QStringLiteral("US Dollar two thousand, seven hundred nine and 00/100 only.");
-    s.lines = {line(1, QStringLiteral("Blue Pen"), QStringLiteral("2"), QStringLiteral("105"), QStringLiteral("210"),
-                    QStringLiteral("10"), QStringLiteral("190.48"), QStringLiteral("SN-1, SN-2")),
-               line(2, QStringLiteral("Black Ink"), QStringLiteral("2.4"), QStringLiteral("1000"), QStringLiteral("2400"),
-                    QStringLiteral("0"), QStringLiteral("2285.71"))};
-    return s;
-}
+// The fixture invoice (the printed-layout sample): two lines (the first with
+// serial numbers), line discounts of 10, an additional discount of 20, VAT
+// and a part payment.
+InvoiceSnapshot fixtureInvoice() { return build::invoiceSnapshot(); }
 
 class InvoiceLayouts : public ::testing::Test {
 protected:
