@@ -282,6 +282,12 @@ void SaleInvoicesSimple::showDocument(const StoredDocument& doc)
     if (m_preparedBalance) PartyBalanceValue = *m_preparedBalance;
 }
 
+bool SaleInvoicesSimple::writtenElsewhere(const StoredDocument& doc) const
+{
+    // The till's sales open here too ("<<", ">>", Find, the drill-downs).
+    return doc.header.text(Columns::SaleInvoice::Kind).trimmed() == QString::number(SaleInvoice::PointOfSale);
+}
+
 void SaleInvoicesSimple::partyRecognised(const QSqlRecord& row)
 {
     SaleInvoiceForm::partyRecognised(row);
@@ -310,8 +316,10 @@ void SaleInvoicesSimple::refreshBalance()
 
 SaleInvoice SaleInvoicesSimple::invoice() const
 {
+    // The pay mode and the debit account are the window's hidden boxes: a
+    // new invoice's are cash (the debit account empty: cash in hand), a
+    // stored one keeps its own, a card sale of the till opened here too.
     SaleInvoice inv = SaleInvoiceForm::invoice();
-    inv.payMode = SaleInvoice::PayModeCash;
     inv.debitAccount = ACodeTxt->text();
     return inv;
 }
@@ -347,8 +355,6 @@ DocumentPosting SaleInvoicesSimple::postDocument()
 {
     JobRef = boundId(JobList);
     EmployeeRef = boundId(EmpList);
-    PayMode->setCurrentIndex(0);
-    if (ACodeTxt->text().isEmpty()) ACodeTxt->setText(QString::number(AccCashInHand));
     return SaleInvoicePosting::post(invoice(), postingContext());
 }
 

@@ -69,6 +69,7 @@ protected:
     DocumentPosting postDocument() override;
     void printDocument() override;
     void printVoucher() override;
+    bool writtenElsewhere(const StoredDocument& doc) const override;
 
 private:
     static Setup setup();

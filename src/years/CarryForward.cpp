@@ -141,7 +141,20 @@ void stock(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo)
                                "WHERE %2 ORDER BY s.ItemCode, b.LocationID")
                     .arg(SqlText::mulAmounts(QStringLiteral("b.Bal"), QStringLiteral("s.ValuationCost2")),
                          DocumentRules::Filter::notService(QStringLiteral("s"))));
+    const qint64 before = Sql(db, QStringLiteral("SELECT COALESCE(MAX(FlowId), 0) FROM StockFlow")).scalar().toLongLong();
     add.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":src"), sourceYear).exec();
+    // A rate is never negative: an item costed below zero is not carried
+    // forward at that cost, and nothing is.
+    Sql negative(db, QStringLiteral("SELECT ItemCode, Rate FROM StockFlow WHERE TranNo = :tran AND FlowId > :before "
+                                    "AND Rate < 0 ORDER BY FlowId LIMIT 1"));
+    negative.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":before"), before).exec();
+    if (negative.next()) {
+        throw DbError(DbError::Kind::Refused,
+                      QStringLiteral("The cost of item %1, %2, is below zero, and a rate is never negative. Correct its "
+                                     "cost, then import the balances again. Nothing was carried forward.")
+                          .arg(negative.text(QStringLiteral("ItemCode")),
+                               negative.amount(QStringLiteral("Rate")).format(u"#,##0.00; (#,##0.00)").trimmed()));
+    }
     tx.commit();
 }
 

@@ -45,3 +45,11 @@ OpenMode MainSession::menuMode(const QString& name)
     }();
     return modes.value(name, OpenMode::Modal);
 }
+
+int MainSession::menuRight(const QString& name)
+{
+    for (const MainMenus::Group& g : MainMenus::groups())
+        for (const MainMenus::Entry& e : g.entries)
+            if (e.window == name && e.test == MainMenus::Test::Right) return e.rightId;
+    return 0;
+}

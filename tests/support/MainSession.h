@@ -34,4 +34,6 @@ public:
     // How the menus open the window: a child window, modal or modeless;
     // modal for a window no menu opens (find windows, pickers).
     static OpenMode menuMode(const QString& name);
+    // The right the window's menu entry tests (0 when none does).
+    static int menuRight(const QString& name);
 };

@@ -264,6 +264,24 @@ TEST_F(CarryForwardYear, AFailureOnTheLastBillStoresNothing)
     }
 }
 
+TEST_F(CarryForwardYear, AnItemCostedBelowZeroIsNotCarriedAtThatCost)
+{
+    doc(22, 5, 21001101, Amount::fromUnits(30), AccPurchases, 21001101, false,
+        {{QStringLiteral("B"), Amount::fromUnits(10), std::nullopt, Amount::fromUnits(30), int(locations[0])}});
+    Sql::run(db(), QStringLiteral("UPDATE StockLevel3 SET ValuationCost2 = -12500 WHERE ItemCode = 'B'"));
+    const QString before = everything();
+    try {
+        CarryForward::stock(db(), 2, 1, header());
+        ADD_FAILURE() << "no refusal";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Refused);
+        EXPECT_EQ(e.message(), QStringLiteral("The cost of item B, (1.25), is below zero, and a rate is never negative. "
+                                              "Correct its cost, then import the balances again. Nothing was carried "
+                                              "forward."));
+    }
+    EXPECT_EQ(everything(), before);
+}
+
 TEST_F(CarryForwardYear, TheImportWindowRefusesInOrderThenCarriesIntoTheOpeningWindow)
 {
     generate();

@@ -113,6 +113,40 @@ std::optional<QString> openItemsTooLarge(const QList<RowValues>& rows)
 
 } // namespace
 
+std::optional<QString> lineSignFault(const QString& line, const std::optional<Amount>& quantity,
+                                     const std::optional<Amount>& rate, const std::optional<Amount>& value)
+{
+    if (rate && rate->isNegative())
+        return QStringLiteral("The rate of %1, %2, is below zero. A rate is never negative; a line that takes goods back "
+                              "has a negative quantity at its rate.")
+            .arg(line, grouped(*rate));
+    const Amount q = quantity.value_or(Amount());
+    const Amount v = value.value_or(Amount());
+    if ((q.isNegative() && v > Amount()) || (q > Amount() && v.isNegative()))
+        return QStringLiteral("The value of %1, %2, stands against its quantity, %3: its discount goes beyond its gross "
+                              "amount.")
+            .arg(line, grouped(v), grouped(q));
+    return std::nullopt;
+}
+
+std::optional<QString> stockSignFault(const QList<RowValues>& lines)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        const RowValues& l = lines[i];
+        const auto optional = [&](const char* c) {
+            const QString column = QString::fromLatin1(c);
+            return l.isNull(column) ? std::nullopt : std::optional(l.amount(column));
+        };
+        // The quantity is in the one column the line moves stock by.
+        std::optional<Amount> quantity = optional("StockIn");
+        if (!quantity || quantity->isZero()) quantity = optional("StockOut");
+        if (auto t = lineSignFault(itemLine(i, l.text(QStringLiteral("ItemCode"))), quantity, optional("Rate"),
+                                   optional("ItemValue")))
+            return t;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> postingTooLarge(const DocumentPosting& p)
 {
     if (auto t = headerTooLarge(p.header)) return t;

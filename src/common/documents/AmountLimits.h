@@ -34,6 +34,17 @@ Refusal documentTooLarge();
 QString itemLine(int row, const QString& itemCode);
 QString accountLine(int row, const QString& accCode);
 
+// A stock line whose rate is below zero, or whose value stands against its
+// quantity (a discount beyond the gross amount turned its sign): the
+// refusal's text, naming the line ("line 3 (item A-100)"). A rate is never
+// negative, so that a line's value has its quantity's sign and stock and
+// money move the same way.
+std::optional<QString> lineSignFault(const QString& line, const std::optional<Amount>& quantity,
+                                     const std::optional<Amount>& rate, const std::optional<Amount>& value);
+// The same for the first stock line of a posting or of StockFlow rows
+// written on their own that has such a fault.
+std::optional<QString> stockSignFault(const QList<RowValues>& lines);
+
 // The first amount of a posting beyond the limits, as the refusal's text:
 // an amount or quantity of a stock line above the line limit, an amount of
 // the header, a ledger line or an open-item row above the total limit.

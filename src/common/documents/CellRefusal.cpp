@@ -24,6 +24,11 @@ QString aboveLimit(const QString& column, const QString& text, const QString& li
     return QStringLiteral("%1: %2 is above %3, the largest this cell takes.").arg(column, text.trimmed(), limit);
 }
 
+QString belowLimit(const QString& column, const QString& text, const QString& limit)
+{
+    return QStringLiteral("%1: %2 is below %3, the smallest this cell takes.").arg(column, text.trimmed(), limit);
+}
+
 QString limitText(Amount limit) { return limit.format(u"#,##0"); }
 
 QString tooLong(const QString& column, int length)

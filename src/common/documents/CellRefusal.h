@@ -14,6 +14,8 @@ namespace CellRefusal {
 QString notANumber(const QString& column, const QString& text);
 // "Quantity: 100000000 is above 99,999,999, the largest this cell takes."
 QString aboveLimit(const QString& column, const QString& text, const QString& limit);
+// "Rate: -6 is below 0, the smallest this cell takes."
+QString belowLimit(const QString& column, const QString& text, const QString& limit);
 // A whole limit as the refusals show it: "99,999,999".
 QString limitText(Amount limit);
 // "Description: at most 250 characters fit in this cell."

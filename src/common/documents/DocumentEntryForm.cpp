@@ -192,6 +192,10 @@ void DocumentEntryForm::startWindow()
     if (QWidget* first = own.isEmpty() ? firstTabStop() : own.first()) first->setFocus(Qt::OtherFocusReason);
     LastSavedTranNo = 0;
     NewDocument();
+    // What a fresh start gives the boxes the window keeps hidden; every new
+    // document after a stored one starts with it again in the boxes that
+    // document filled (the engine's own boxes it sets itself).
+    m_hiddenBoxes.note(this, {TranNo, DocNo, TrDate, CancelOption});
     if (m_ctx.LOpen) {
         LastSavedTranNo = m_ctx.LedgerRef;
         EditingRecord();
@@ -259,6 +263,8 @@ void DocumentEntryForm::NewDocument()
 {
     RecordMode = -1;
     m_open.reset();
+    m_openedPosting.reset();
+    m_hiddenBoxes.restore();
     TranNo->clear();
     try {
         DocNo->setText(QString::number(m_store.nextDocNo()));
@@ -301,10 +307,30 @@ void DocumentEntryForm::openStored(qint64 tranNo, bool fromRequest)
     DocNo->setText(QString::number(d.docNo()));
     TrDate->setDate(d.header.date(QStringLiteral("TranDate")));
     CancelOption->setChecked(d.header.yes(QStringLiteral("Cancel")));
+    m_hiddenBoxes.beforeShowing();
     showDocument(d);
+    m_hiddenBoxes.afterShowing();
     DocumentTotals();
+    m_openedPosting = postingShown();
     showEntryRight();
     if (fromRequest) m_ctx.LOpen = false;
+}
+
+std::optional<DocumentPosting> DocumentEntryForm::postingShown()
+{
+    try {
+        return postDocument();
+    } catch (const DbError&) {
+    } catch (const AmountOverflow&) {
+    }
+    return std::nullopt;
+}
+
+bool DocumentEntryForm::unchangedOnScreen()
+{
+    if (RecordMode != 0 || !m_open || !m_openedPosting) return false;
+    const std::optional<DocumentPosting> now = postingShown();
+    return now && now->writesAsThe(*m_openedPosting);
 }
 
 void DocumentEntryForm::onAdd()
@@ -440,6 +466,10 @@ std::optional<Refusal> DocumentEntryForm::checkLineAmounts() const
             for (const std::optional<Amount>& a : {l.gross, l.discount, l.net})
                 within = within && (!a || a->within(Amount::lineLimit()));
             if (!within) return AmountLimits::lineTooLarge(AmountLimits::itemLine(row, l.itemCode), grid->objectName());
+            // A rate no cell took (an item's price below zero, a line filled
+            // from elsewhere) or a typed discount its line has outgrown.
+            if (auto fault = AmountLimits::lineSignFault(AmountLimits::itemLine(row, l.itemCode), l.quantity, l.rate, l.net))
+                return DocumentChecks::cannotSave(*fault, grid->objectName());
         }
     }
     for (const PettyLineGrid* grid : findChildren<PettyLineGrid*>()) {
@@ -468,6 +498,21 @@ void DocumentEntryForm::ValidateDocument()
     for (ItemLineGrid* grid : findChildren<ItemLineGrid*>()) {
         if (!grid->finishEditing()) return;
     }
+    // A print or voucher of a stored document left as it was opened, and
+    // any save of another kind's document left so, writes nothing: the
+    // document stays as stored and what follows the save runs on it. (A
+    // plain save of the window's own document takes its road: its checks,
+    // and the rewrite its kind's save makes.)
+    const bool printOnly = AfterSaveAction == AfterSavePrint || AfterSaveAction == AfterSaveVoucher;
+    const bool elsewhere = m_open && writtenElsewhere(*m_open);
+    if ((printOnly || elsewhere) && unchangedOnScreen()) {
+        setCommandsEnabled(false);
+        CancelState = CancelOption->isChecked() ? 1 : 0;
+        LastSavedTranNo = m_open->tranNo();
+        VoucherTranNo = m_open->tranNo();
+        followSave();
+        return;
+    }
     try {
         const DocumentChecks::Header header{RecordMode == 0 && m_open.has_value(), m_open ? m_open->tranNo() : 0,
                                             DocNo->text(), TrDate->date()};
@@ -494,7 +539,11 @@ void DocumentEntryForm::ValidateDocument()
         return;
     }
     if (!saveDocument()) return;
+    followSave();
+}
 
+void DocumentEntryForm::followSave()
+{
     if (AfterSaveAction == AfterSaveNew) {
         NewDocument();
         return;

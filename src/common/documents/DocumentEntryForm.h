@@ -5,6 +5,7 @@
 #include "common/documents/DocumentKind.h"
 #include "common/documents/DocumentPosting.h"
 #include "common/documents/DocumentStore.h"
+#include "common/documents/HiddenBoxes.h"
 
 #include <QList>
 #include <QTimer>
@@ -65,13 +66,17 @@ public:
     // ctx.LOpen; "Record Not Found" when the window's year holds no such
     // document (and nothing at all when it holds no document of the kind).
     Q_INVOKABLE void EditingRecord();
-    // Clears the window for a new document with the next number.
+    // Clears the window for a new document with the next number; the boxes
+    // the window keeps hidden hold what its first new document gave them.
     void NewDocument();
     // The one road to a save: the typing in the focused amount box ended,
     // a value still in a line grid's cell that the cell refuses stopping it
     // with the reason, the checks in order (the first failure is shown and nothing is
     // written; a line or total beyond the program's limits is refused), the
-    // save, then what AfterSaveAction asks.
+    // save, then what AfterSaveAction asks. A print or voucher of a stored
+    // document left as it was opened writes nothing, nor does any save of
+    // another kind's document left so (writtenElsewhere):
+    // what follows the save runs on the document as stored.
     void ValidateDocument();
 
     // Window state.
@@ -157,6 +162,11 @@ protected:
     virtual void printDocument() { NewDocument(); }
     // The voucher print after "Voucher" (a new document follows it).
     virtual void printVoucher() {}
+    // Whether the stored document on screen is another kind's, written by
+    // another window (a till sale in Sale Invoices). A save of it that
+    // changes nothing writes nothing, so that what this window does not
+    // show stays as the other window wrote it.
+    virtual bool writtenElsewhere(const StoredDocument& doc) const { Q_UNUSED(doc); return false; }
     // What follows a save for an after-save value the engine does not know.
     virtual void afterSave(int action) { Q_UNUSED(action); }
     // "Save", "Print" and "Voucher" (and Ctrl+S) ask for a save with what is
@@ -188,7 +198,8 @@ private:
     // Ends the typing in the focused amount box as leaving it would; false
     // when the box refused its text (it has said so).
     bool finishFocusedBox();
-    // Every line of the window's line grids within Amount::lineLimit.
+    // Every line of the window's line grids within Amount::lineLimit, at a
+    // rate not below zero and valued on its quantity's side.
     std::optional<Refusal> checkLineAmounts() const;
     bool saveDocument();
     // The entry right tested, its refusal shown; the commands follow it.
@@ -209,12 +220,25 @@ private:
     void onRetrieve();
     void onFind();
     void onPrintTimer();
+    // What follows a save as AfterSaveAction asks (a new document, a print,
+    // a conversion).
+    void followSave();
+    // What the window would write for the stored document on screen; none
+    // where it cannot be worked out.
+    std::optional<DocumentPosting> postingShown();
+    // The stored document on screen is as it was opened: the window would
+    // write what it would have written then.
+    bool unchangedOnScreen();
     void startConversion(int route);
     void runConversion(int route);
 
     LoginContext& m_ctx;
     DocumentStore m_store;
     std::optional<StoredDocument> m_open;
+    // What the window would have written for the stored document as it
+    // showed it when opened.
+    std::optional<DocumentPosting> m_openedPosting;
+    HiddenBoxes m_hiddenBoxes;
     QList<QAbstractButton*> m_commands;
     bool m_commandsOn = true;
     bool m_entryAllowed = true;

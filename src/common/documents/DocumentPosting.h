@@ -53,6 +53,10 @@ struct DocumentPosting {
 
     Amount debits() const;
     Amount credits() const;
+
+    // Whether the other posting writes the same rows: who wrote them and
+    // when aside, since those follow the moment of the save.
+    bool writesAsThe(const DocumentPosting& other) const;
 };
 
 // A stored document as read back: its header, its stock lines in Serial

@@ -409,6 +409,10 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     // within the program's limits, debits equal to credits.
     if (const std::optional<QString> tooLarge = AmountLimits::postingTooLarge(posting))
         throw DbError(DbError::Kind::Refused, *tooLarge + QStringLiteral(" Nothing was saved."));
+    // Whoever built the lines (a window, a conversion, an import), a rate
+    // below zero or a value against its quantity is not written.
+    if (const std::optional<QString> fault = AmountLimits::stockSignFault(posting.lines))
+        throw DbError(DbError::Kind::Refused, *fault + QStringLiteral(" Nothing was saved."));
     if (!m_kind.mayPostUnbalanced) {
         const std::optional<Amount> debits = Amount::checked([&] { return posting.debits(); });
         const std::optional<Amount> credits = Amount::checked([&] { return posting.credits(); });
@@ -559,6 +563,10 @@ void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList
 {
     if (const std::optional<QString> tooLarge = AmountLimits::rowsTooLarge(scope.tableName(), rows))
         throw DbError(DbError::Kind::Refused, *tooLarge + QStringLiteral(" Nothing was saved."));
+    if (scope.table == LineScope::Table::Stock) {
+        if (const std::optional<QString> fault = AmountLimits::stockSignFault(rows))
+            throw DbError(DbError::Kind::Refused, *fault + QStringLiteral(" Nothing was saved."));
+    }
     WriteTransaction tx(m_db);
     Sql header(m_db, QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = :tran AND ") + yearCondition());
     header.bind(QStringLiteral(":tran"), tranNo);

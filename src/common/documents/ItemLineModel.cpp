@@ -181,14 +181,24 @@ QString ItemLineModel::refusal(int row, int column, const QString& text, const L
         return CellRefusal::notFound(caption, QStringLiteral("item has the code"), text);
     case ColItemName:
     case ColPacking: return text.size() <= 250 ? QString() : CellRefusal::tooLong(caption, 250);
-    case ColQuantity:
-    case ColRate: return within(MaxValue);
+    case ColQuantity: return within(MaxValue);
+    // A rate is never negative: a line's value then has its quantity's
+    // sign, so that stock and money move the same way.
+    case ColRate:
+        if (const QString r = within(MaxValue); !r.isEmpty()) return r;
+        if (number(text)->isNegative()) return CellRefusal::belowLimit(caption, text, QStringLiteral("0"));
+        return {};
     case ColDiscRate: return text.trimmed().isEmpty() ? QString() : within(100);
+    // The discount goes no further than the gross amount, on the side of
+    // the line's sign: a line of a negative quantity is not made positive
+    // by its discount.
     case ColDiscount: {
         const auto n = number(text);
         if (!n) return CellRefusal::notANumber(caption, text);
         const Amount gross = m_lines[row].gross.value_or(Amount());
-        if (*n > gross) return CellRefusal::aboveLimit(caption, text, gross.format(u"#,##0.00; (#,##0.00)").trimmed());
+        const QString limit = gross.format(u"#,##0.00; (#,##0.00)").trimmed();
+        if (gross.isNegative()) return *n < gross ? CellRefusal::belowLimit(caption, text, limit) : QString();
+        if (*n > gross) return CellRefusal::aboveLimit(caption, text, limit);
         return {};
     }
     default: return CellRefusal::notTyped(caption);

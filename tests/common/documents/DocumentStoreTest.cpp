@@ -284,6 +284,57 @@ TEST(DocumentStore, RefusesAnAmountBeyondTheLimitsNamingItAndWritesNothing)
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1").arg(tran)), 2);
 }
 
+TEST(DocumentStore, RefusesARateBelowZeroAndAValueAgainstItsQuantityFromAnyWriter)
+{
+    // What a conversion or an import builds comes to the store as rows; the
+    // store refuses them as the windows do.
+    TempCompany c;
+    addMasters(c.db());
+    const QSqlDatabase db = c.db();
+    DocumentStore store(db, invoices(), 1);
+    const auto priced = [](RowValues r, const char* quantity, const char* rate, const char* value) {
+        return r.set(QStringLiteral("StockOut"), *Amount::parse(QString::fromLatin1(quantity)))
+            .set(QStringLiteral("Rate"), *Amount::parse(QString::fromLatin1(rate)))
+            .set(QStringLiteral("ItemValue"), *Amount::parse(QString::fromLatin1(value)));
+    };
+    const struct {
+        const char* quantity;
+        const char* rate;
+        const char* value;
+        const char* refusal; // empty: stored
+    } cases[] = {
+        {"-3", "-6", "18", "The rate of line 2 (item INK), (6.00), is below zero. A rate is never negative; a line that "
+                           "takes goods back has a negative quantity at its rate. Nothing was saved."},
+        {"3", "-6", "-18", "The rate of line 2 (item INK), (6.00), is below zero."},
+        {"-5", "20", "50", "The value of line 2 (item INK), 50.00, stands against its quantity, (5.00): its discount goes "
+                           "beyond its gross amount. Nothing was saved."},
+        {"2", "20", "-1", "The value of line 2 (item INK), (1.00), stands against its quantity, 2.00"},
+        {"-5", "20", "-100", ""},
+        {"-5", "0", "0", ""},
+        {"3", "20", "0", ""},
+    };
+    qint64 docNo = 0;
+    for (const auto& k : cases) {
+        DocumentPosting p = posting(++docNo);
+        p.lines[1] = priced(p.lines[1], k.quantity, k.rate, k.value);
+        const qint64 before = store.count();
+        try {
+            store.save(0, p);
+            EXPECT_STREQ(k.refusal, "") << k.quantity << " @ " << k.rate;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbError::Kind::Refused);
+            EXPECT_TRUE(e.description().startsWith(QString::fromLatin1(k.refusal)) && k.refusal[0])
+                << k.quantity << " @ " << k.rate << ": " << e.description().toStdString();
+            EXPECT_EQ(store.count(), before);
+        }
+    }
+    // One scope of a document's lines on its own (the opening stock).
+    const qint64 tran = store.save(0, posting(++docNo)).tranNo;
+    EXPECT_THROW(store.saveLines(tran, LineScope::stockAt(1), {priced(line(QStringLiteral("PEN"), 1), "1", "-2", "-2")}),
+                 DbError);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1 AND Rate < 0").arg(tran)), 0);
+}
+
 TEST(DocumentStore, AFailureHalfWayStoresNothing)
 {
     TempCompany c;

@@ -111,6 +111,9 @@ TEST_F(ItemLineModelTest, CellsTakeOnlyValuesTheirRulesAllow)
         {ItemLineModel::ColQuantity, QString(), false},
         {ItemLineModel::ColRate, QStringLiteral("99999999"), true},
         {ItemLineModel::ColRate, QStringLiteral("100000000"), false},
+        {ItemLineModel::ColRate, QStringLiteral("0"), true},
+        {ItemLineModel::ColRate, QStringLiteral("-6"), false},
+        {ItemLineModel::ColRate, QStringLiteral("(6.00)"), false},
         {ItemLineModel::ColDiscRate, QStringLiteral("100"), true},
         {ItemLineModel::ColDiscRate, QStringLiteral("100.01"), false},
         {ItemLineModel::ColDiscRate, QStringLiteral("ten"), false},
@@ -179,4 +182,29 @@ TEST_F(ItemLineModelTest, TheStockWarningSparesTheServiceCodeAndTheLinesOwnQuant
     model.setStored({stored});
     EXPECT_EQ(model.line(0).storedQuantity, Amount::fromUnits(3));
     EXPECT_EQ(model.rowCount(), 200);
+}
+
+TEST_F(ItemLineModelTest, ARateIsNeverNegativeSoALineIsValuedOnItsQuantitysSide)
+{
+    ASSERT_TRUE(take(ItemLineModel::ColRate, QStringLiteral("20")));
+    EXPECT_EQ(model.refusal(0, ItemLineModel::ColRate, QStringLiteral("-6"), s.ctx.InvListRst),
+              QStringLiteral("Rate: -6 is below 0, the smallest this cell takes."));
+    EXPECT_FALSE(take(ItemLineModel::ColRate, QStringLiteral("-6")));
+    EXPECT_EQ(model.line(0).rate, Amount::fromUnits(20));
+
+    // Goods taken back on the line: its amounts are negative with it.
+    ASSERT_TRUE(take(ItemLineModel::ColQuantity, QStringLiteral("-5")));
+    EXPECT_EQ(model.line(0).gross, Amount::fromUnits(-100));
+    EXPECT_TRUE(model.line(0).net->isNegative());
+
+    // Its discount may not carry it past zero: on a negative line the
+    // limit is the gross amount from below.
+    EXPECT_EQ(model.refusal(0, ItemLineModel::ColDiscount, QStringLiteral("-150"), s.ctx.InvListRst),
+              QStringLiteral("Discount: -150 is below (100.00), the smallest this cell takes."));
+    for (const char* taken : {"-100", "-20", "0", "15"}) EXPECT_TRUE(take(ItemLineModel::ColDiscount, QString::fromLatin1(taken))) << taken;
+    EXPECT_TRUE(model.line(0).net->isNegative());
+    // On a positive line the limit stays the gross amount from above.
+    ASSERT_TRUE(take(ItemLineModel::ColQuantity, QStringLiteral("5")));
+    EXPECT_FALSE(take(ItemLineModel::ColDiscount, QStringLiteral("100.01")));
+    EXPECT_TRUE(take(ItemLineModel::ColDiscount, QStringLiteral("-150")));
 }
