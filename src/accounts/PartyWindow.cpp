@@ -577,10 +577,8 @@ bool PartyWindow::eventFilter(QObject* watched, QEvent* event)
         QString typed = key->text();
         if (key->key() == Qt::Key_Backspace) typed = QStringLiteral("\b");
         else if (key->key() == Qt::Key_Delete) typed.clear();
-        if (key->matches(QKeySequence::Paste)) {
-            showInputRefusal(box, InputRefusal::pasteKeys());
-            return true;
-        }
+        if (isStandardEditingKey(key)) return false;
+        if (pasteKey(box, key, PartyRules::creditLimitRefusal, amountPastedForm)) return true;
         if (!PartyRules::creditLimitKeyPasses(box->text(), typed)) {
             // Control characters (Enter, the copy keys) are dropped without a word.
             if (typed.size() == 1 && typed.at(0).isPrint())

@@ -25,12 +25,10 @@ protected:
     {
         if (watched != m_box || event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Backspace) return false;
-        // Pasting would bring in text unchecked.
-        if (key->matches(QKeySequence::Paste)) {
-            showInputRefusal(m_box, InputRefusal::pasteKeys());
+        if (key->key() == Qt::Key_Backspace || isStandardEditingKey(key)) return false;
+        // Pasted text goes in whole by the rule, or not at all.
+        if (pasteKey(m_box, key, [this](const QString& before, QChar c) { return refusal(before, c); }, amountPastedForm))
             return true;
-        }
         const QString typed = key->text();
         if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
         QString why = typed.size() != 1 ? InputRefusal::onlyDigitsAndPoint(false) : typedRefusal(typed.at(0));

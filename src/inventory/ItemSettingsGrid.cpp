@@ -36,8 +36,8 @@ bool isEnter(const QEvent* event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Enter (or Tab) in a cell's editor takes the value and moves on as Tab
-// does. A value the cell refuses stays in its editor with the reason shown
+// Enter (or Tab) in a cell's editor takes the value and moves on to the
+// next cell (Tab leaves the grid from its last cell). A value the cell refuses stays in its editor with the reason shown
 // beside it: also when the focus leaves for another control, so that Save
 // finds it there and says why; a click on another cell drops it, saying so.
 class EnterMovesOn : public QStyledItemDelegate {
@@ -73,12 +73,17 @@ protected:
                 showCellRefusal(editor, why);
                 return true;
             }
+            if (changed) emit commitData(editor);
             if (isEnter(event)) {
-                if (changed) emit commitData(editor);
                 emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
                 return true;
             }
-            return QStyledItemDelegate::eventFilter(object, event);
+            // Tab goes on from the grid as it does where no cell is edited.
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            m_grid->setFocus(Qt::TabFocusReason);
+            QKeyEvent tab(QEvent::KeyPress, static_cast<const QKeyEvent*>(event)->key(), static_cast<const QKeyEvent*>(event)->modifiers());
+            QCoreApplication::sendEvent(m_grid, &tab);
+            return true;
         }
         if (event->type() == QEvent::FocusOut && !why.isEmpty()) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -291,6 +296,14 @@ bool ItemSettingsGrid::eventFilter(QObject* watched, QEvent* event)
     if (watched == Grid && isEnter(event) && m_model->kind() != ItemSettingsStore::Kind::Valuation) {
         moveToNextCell();
         return true;
+    }
+    // Tab moves across the cells as Enter does, and leaves the grid from
+    // its last cell.
+    if (watched == Grid && event->type() == QEvent::KeyPress && m_model->kind() != ItemSettingsStore::Kind::Valuation) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (plain && (key->key() == Qt::Key_Tab || back) && tabToCell(Grid, !back)) return true;
     }
     return SystemDialog::eventFilter(watched, event);
 }

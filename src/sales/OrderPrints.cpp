@@ -1,5 +1,6 @@
 #include "sales/OrderPrints.h"
 
+#include "common/documents/AmountInWords.h"
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/PartyLayoutBands.h"
 #include "common/printing/TemplateReports.h"
@@ -112,14 +113,15 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSna
     fill(l, s("PartyContact"), doc.text(Columns::Order::Contact));
     fill(l, s("D1DtTxt"), doc.text(Columns::Order::ReferenceDate));
     fill(l, s("SubjLbl"), doc.text(Columns::Order::Reference));
-    fill(l, s("WrdsLbl"), doc.words);
     fill(l, s("TermsLbl"), doc.text(Columns::Order::Conditions));
 
     // The window's total in whole units; the VAT and the total with it
-    // (the amount the words say) without thousands separators: on top of the
-    // total where prices leave the VAT out, inside it where they hold it.
+    // without thousands separators: on top of the total where prices leave
+    // the VAT out, inside it where they hold it. The words beside it say
+    // that total with its VAT.
     const Amount total = Amount::parse(doc.total).value_or(Amount());
     const DocumentTotals::WithVat vat = DocumentTotals::withVat(total, doc.basis);
+    fill(l, s("WrdsLbl"), ctx.CurrencyName + u' ' + AmountInWords(vat.total) + QStringLiteral(" only."));
     fill(l, s("Function1"), total.format(TradeLayoutBands::LineAmount));
     fill(l, s("lblVAT"), vat.vat.format(Plain));
     fill(l, s("lblGross"), vat.total.format(Plain));

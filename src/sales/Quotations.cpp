@@ -52,7 +52,7 @@ OrderDocumentForm::Config Quotations::configuration()
     c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::Sum;
     c.totals.vat = false;
-    c.totals.wordsWithVat = true; // the words of the total with its VAT
+    c.printsVat = true; // the print shows the total with its VAT, and words it
     c.print = Quotation::print;
     return c;
 }

@@ -226,6 +226,9 @@ void SaleInvoicesPOS::buildLayout()
     }
     auto* underGrid = new QHBoxLayout;
     Grid->f4Label()->setParent(FormPic);
+    // The hint takes two lines where the sums, wide enough for the largest
+    // total, leave it less room.
+    Grid->f4Label()->setWordWrap(true);
     underGrid->addWidget(Grid->f4Label());
     underGrid->addStretch(1);
     underGrid->addWidget(Frame1);

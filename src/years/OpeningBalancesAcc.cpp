@@ -1,12 +1,14 @@
 #include "years/OpeningBalancesAcc.h"
 
-#include "common/documents/LineGridEditing.h"
 #include "common/controls/Controls.h"
+#include "common/controls/FigureWidth.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
 #include "common/controls/WindowPlacement.h"
+#include "common/documents/AmountLimits.h"
 #include "common/documents/DebitCreditTotals.h"
 #include "common/documents/DocumentStore.h"
+#include "common/documents/LineGridEditing.h"
 #include "common/documents/PettyLineGrid.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
@@ -99,6 +101,8 @@ OpeningBalancesAcc::OpeningBalancesAcc(LoginContext& ctx, QWidget* parent)
     PrintBill = makeButton(QStringLiteral("PrintBill"), QStringLiteral("Print"), this);
     buildLayout();
     ApplyFormTheme(this);
+    // Its totals show the largest total a document may hold whole.
+    holdWidestFigures(this, AmountLimits::widestTotalText());
 
     connect(Grid, &EditableLineGrid::cellCommitted, this, [this](int, int column) {
         if (column == PettyLineModel::ColAmount || column == PettyLineModel::ColOtherAmount) TotalValue();

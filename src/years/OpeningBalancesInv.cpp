@@ -1,13 +1,14 @@
 #include "years/OpeningBalancesInv.h"
 
-#include "common/documents/LineGridEditing.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
+#include "common/controls/FigureWidth.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/WindowPlacement.h"
 #include "common/documents/AmountLimits.h"
 #include "common/documents/DocumentStore.h"
 #include "common/documents/ItemLineGrid.h"
+#include "common/documents/LineGridEditing.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -74,6 +75,8 @@ OpeningBalancesInv::OpeningBalancesInv(LoginContext& ctx, QWidget* parent)
     PrintBill = makeButton(QStringLiteral("PrintBill"), QStringLiteral("Print"), this);
     buildLayout();
     ApplyFormTheme(this);
+    // Its totals show the largest total a document may hold whole.
+    holdWidestFigures(this, AmountLimits::widestTotalText());
 
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { TotalValue(); });
     connect(LocationList, &QComboBox::currentTextChanged, this, [this] { locationChosen(); });

@@ -1,10 +1,11 @@
 #include "years/OpeningOpenItems.h"
 
-#include "common/documents/LineGridEditing.h"
 #include "common/controls/Controls.h"
+#include "common/controls/FigureWidth.h"
 #include "common/controls/FormTheme.h"
 #include "common/documents/AmountLimits.h"
 #include "common/documents/EditableLineGrid.h"
+#include "common/documents/LineGridEditing.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -64,6 +65,8 @@ OpeningOpenItems::OpeningOpenItems(LoginContext& ctx, const OpenItemSide& side, 
     root->addLayout(bottom);
     resize(560, 520);
     ApplyFormTheme(this);
+    // Its totals show the largest total a document may hold whole.
+    holdWidestFigures(this, AmountLimits::widestTotalText());
 
     connect(m_model, &OpenItemModel::linesChanged, this, [this] { TotalValue(); });
     connect(InvoicesGrid, &EditableLineGrid::escapePressed, this, [this] { TotalValue(); });

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -426,8 +427,14 @@ TEST_F(PartyWindowTest, ACustomerIsStoredWithEveryBoxAndATypedCreditLimitKeepsTo
     auto* credit = static_cast<QLineEdit*>(w->AccBox[12]);
     ui::type(w, QStringLiteral("AccBox12"), QStringLiteral("1a2-50.5.0"));
     EXPECT_EQ(credit->text(), QStringLiteral("1250.50"));
-    ui::key(credit, Qt::Key_V, Qt::ControlModifier); // no pasting by keys
+    // The paste keys put in only what the box's rule takes, whole.
+    QApplication::clipboard()->setText(QStringLiteral("12x"));
+    ui::key(credit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(credit->text(), QStringLiteral("1250.50"));
+    credit->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1,250.50"));
+    ui::key(credit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(credit->text(), QStringLiteral("1250.5"));
 
     ui::click(w, QStringLiteral("SaveBttn3"));
     s.messages.expectNone();

@@ -382,3 +382,27 @@ TEST_F(ReceiptSave, ReSavingAPettyVoucherKeepsTheSerialsOfItsLines)
         s.closeAllWindows();
     }
 }
+
+// The receipt is saved on the date typed, whatever day the box showed
+// before (31122026 over the 28th of February once stored the 3rd of
+// November).
+TEST_F(ReceiptSave, TheDateTypedOverAnotherIsTheDateSaved)
+{
+    const int year = s.ctx.FYStart.year();
+    CashBankVoucherForm* w = open();
+    chooseAccount(w->BankCode, CityBank);
+    ui::tick(w, QStringLiteral("RecOpt1"));
+    ui::typeCell(w->Grid, 0, PettyLineModel::ColAccCode, QString::number(Rent));
+    ui::typeCell(w->Grid, 0, PettyLineModel::ColAmount, QStringLiteral("300"));
+    const QDate typed(year, 12, 31);
+    ASSERT_LE(typed, s.ctx.FYEnd);
+    w->TrDate->setDate(QDate(year, 2, 28));
+    w->TrDate->setFocus(Qt::TabFocusReason);
+    ui::settle();
+    QTest::keyClicks(w->TrDate, QStringLiteral("3112") + QString::number(year));
+    EXPECT_EQ(w->TrDate->findChild<QLineEdit*>()->text(), typed.toString(QStringLiteral("dd/MM/yyyy")));
+    ui::key(w->TrDate, Qt::Key_S, Qt::ControlModifier);
+    s.messages.expectNone();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = 38")).toString(),
+              typed.toString(Qt::ISODate));
+}

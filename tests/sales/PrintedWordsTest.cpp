@@ -92,8 +92,9 @@ TEST_F(PrintedWords, TheWordsOfEveryPrintedDocumentSayThePrintedTotalAndItsOwnTo
     const QList<Line> boxesAndCaps = {{"BOX20", "5"}, {"CAP15", "2"}}; // 130.00
     const QList<Line> lamps = {{"LAMP", "2"}};                         // 900.50
     const QList<Case> cases = {
-        // A quotation words its total as the customer will pay it, with the
-        // VAT inside the prices or on top of them, in whole units.
+        // A quotation prints its total as the customer will pay it, with the
+        // VAT inside the prices or on top of them, in whole units, and words
+        // that figure.
         {"Quotations", RightQuotations, TranQuotation, true, boxesAndCaps, "lblGross", "130.00", "Function1"},
         {"Quotations", RightQuotations, TranQuotation, false, boxesAndCaps, "lblGross", "136.50", "Function1"},
         {"Quotations", RightQuotations, TranQuotation, true, lamps, "lblGross", "900.00", "Function1"},

@@ -40,9 +40,11 @@ protected:
 
 } // namespace
 
-TEST_F(QuotationWindow, TheTotalIsInWholeUnitsAndTheWordsAddVat)
+TEST_F(QuotationWindow, TheTotalIsInWholeUnitsAndTheWordsSayIt)
 {
-    // Prices that leave the VAT out: the words add it on top.
+    // Prices that leave the VAT out: the window's words still say the total
+    // shown beside them, as the stored words do (the print adds the VAT to
+    // the total it prints, and words that).
     UserSettings::setPriceIncludesVat(false);
     Quotations* w = open();
     EXPECT_EQ(w->TExc->text(), QStringLiteral("0.00"));
@@ -55,15 +57,15 @@ TEST_F(QuotationWindow, TheTotalIsInWholeUnitsAndTheWordsAddVat)
         const char* total;
         const char* words;
     };
-    for (const Case& c : {Case{"6", "12.00", "twelve and 60/100"},       // 12.5: the half goes to the even 12
-                          Case{"7", "14.00", "fourteen and 70/100"},     // 13.5 goes to 14
-                          Case{"5.99", "12.00", "twelve and 60/100"}}) { // 12.49
+    for (const Case& c : {Case{"6", "12.00", "twelve and 00/100"},       // 12.5: the half goes to the even 12
+                          Case{"7", "14.00", "fourteen and 00/100"},     // 13.5 goes to 14
+                          Case{"5.99", "12.00", "twelve and 00/100"}}) { // 12.49
         cell(w, 1, ItemLineModel::ColRate, QString::fromLatin1(c.inkRate));
         EXPECT_EQ(w->TExc->text(), QString::fromLatin1(c.total)) << c.inkRate;
         EXPECT_EQ(w->AmtWords->text(), QStringLiteral("US Dollar %1 only.").arg(QString::fromLatin1(c.words))) << c.inkRate;
     }
 
-    // The stored total is the shown one, worded without the VAT.
+    // The stored total is the shown one, with the same words.
     cell(w, 1, ItemLineModel::ColRate, QStringLiteral("6"));
     chooseCustomer(w, Harbour);
     ui::click(w, QStringLiteral("SaveBttn"));

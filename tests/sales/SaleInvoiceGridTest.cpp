@@ -1,5 +1,7 @@
 #include "InvoiceFixture.h"
 
+#include "data/Codes.h"
+
 #include <QGroupBox>
 #include <QHeaderView>
 
@@ -36,6 +38,18 @@ TEST_F(SaleInvoiceGrid, AQuantityAboveTheStockWarnsAndIsKept)
     cell(w, 0, ItemLineModel::ColQuantity, QStringLiteral("100"));
     EXPECT_EQ(w->Grid->rowAvailable(), Amount::fromUnits(100));
     s.messages.expectNone();
+}
+
+// A service keeps no stock: any quantity of it draws no warning, whatever
+// its code.
+TEST_F(SaleInvoiceGrid, AServiceLineIsNeverShortOfStock)
+{
+    build::item(db(), QStringLiteral("FIT01"), QStringLiteral("Fitting"), ServiceCategory, QStringLiteral("SRV01"));
+    s.ctx.reloadInvList();
+    SaleInvoicesSimple* w = open();
+    addLine(w, 0, QStringLiteral("FIT01"), QStringLiteral("150"));
+    s.messages.expectNone();
+    EXPECT_EQ(w->Grid->lines()->line(0).quantity, Amount::fromUnits(150));
 }
 
 TEST_F(SaleInvoiceGrid, TheKeyboardGoesOnAfterTheShortStockWarning)

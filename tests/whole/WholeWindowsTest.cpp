@@ -13,6 +13,10 @@
 // of the window it was opened from, and, once open and left alone, rests.
 
 #include "app/Registrations.h"
+#include "common/controls/DateTyping.h"
+#include "common/controls/FigureWidth.h"
+#include "common/documents/DocumentEntryForm.h"
+#include "common/controls/InputRefusal.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
@@ -31,6 +35,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
@@ -44,6 +49,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleHints>
 #include <QTableView>
@@ -697,3 +703,160 @@ TEST_P(IdleWindows, AWindowLeftAloneNeitherResizesNorRepaints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, IdleWindows, ::testing::Range(0, IdleShares));
+
+namespace {
+
+// The registered windows in shares for the date boxes' table.
+constexpr int DateShares = 4;
+
+class DateBoxWindows : public WholeWindows, public ::testing::WithParamInterface<int> {
+protected:
+    // What one typed form must give in a box: the date, or the refusal
+    // (when the date is none, or outside the box's years).
+    struct Form {
+        QString typed;
+        QDate date;
+        QString refusal;
+    };
+
+    static QList<Form> forms(const QDateEdit* box, int year)
+    {
+        const QString y = QString::number(year);
+        const int leap = year - year % 4;
+        QList<Form> list = {
+            {QStringLiteral("3112") + y, QDate(year, 12, 31), {}},
+            {QStringLiteral("31/10/") + y, QDate(year, 10, 31), {}},
+            {QStringLiteral("05-10-") + y, QDate(year, 10, 5), {}},
+            {QStringLiteral("30.04.") + y, QDate(year, 4, 30), {}},
+            {QStringLiteral("31/01/") + y.right(2), QDate(2000 + year % 100, 1, 31), {}},
+            {QStringLiteral("2902") + QString::number(leap), QDate(leap, 2, 29), {}},
+            {QStringLiteral("2902") + QString::number(leap + 1), {}, TypedDate::noDay(29, 2, leap + 1)},
+            {QStringLiteral("3104") + y, {}, TypedDate::noDay(31, 4, year)},
+            {QStringLiteral("0000") + y, {}, TypedDate::noMonth(0)},
+        };
+        const QString format = box->displayFormat();
+        for (Form& f : list) {
+            if (f.date.isValid() && (f.date < box->minimumDate() || f.date > box->maximumDate())) {
+                f.refusal = TypedDate::outside(box->minimumDate().toString(format), box->maximumDate().toString(format));
+                f.date = QDate();
+            }
+        }
+        return list;
+    }
+
+    // Types every form over every starting date into the box; what went
+    // wrong, one line each.
+    static QStringList typeInto(const QString& window, QDateEdit* box)
+    {
+        QStringList wrong;
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        const int year = box->date().year();
+        for (const QDate start : {QDate(year, 2, 28), QDate(year, 9, 30), QDate(year, 12, 31)}) {
+            for (const Form& f : forms(box, year)) {
+                box->setDate(start);
+                if (box->date() != start) continue; // outside the box's years
+                // The user works in the window the box is in.
+                if (!box->window()->isActiveWindow()) ui::showActive(box->window());
+                box->setFocus(Qt::TabFocusReason);
+                ui::settle();
+                if (!box->hasFocus()) {
+                    wrong << QStringLiteral("%1 | %2 | does not take the focus (%3 has it, %4 active)")
+                                 .arg(window, box->objectName(), ui::focusedName(),
+                                      QApplication::activeWindow() ? QString::fromLatin1(QApplication::activeWindow()->metaObject()->className()) : QString());
+                    return wrong;
+                }
+                QTest::keyClicks(box, f.typed);
+                QTest::keyClick(box, Qt::Key_Tab);
+                const QString what = QStringLiteral("%1 | %2 | \"%3\" over %4").arg(window, box->objectName(), f.typed, start.toString(Qt::ISODate));
+                if (f.date.isValid()) {
+                    if (box->date() != f.date || edit->text() != f.date.toString(box->displayFormat()))
+                        wrong << QStringLiteral("%1 | shows \"%2\" (%3), not %4")
+                                     .arg(what, edit->text(), box->date().toString(Qt::ISODate), f.date.toString(Qt::ISODate));
+                } else {
+                    if (edit->text() != f.typed || box->date() != start || !box->hasFocus()
+                        || shownInputRefusal(box) != f.refusal)
+                        wrong << QStringLiteral("%1 | shows \"%2\" (%3), says \"%4\", focus %5; not refused as \"%6\"")
+                                     .arg(what, edit->text(), box->date().toString(Qt::ISODate), shownInputRefusal(box),
+                                          box->hasFocus() ? QStringLiteral("kept") : QStringLiteral("gone"), f.refusal);
+                    QTest::keyClick(box, Qt::Key_Escape);
+                    if (box->date() != start || dateTypingPending(box))
+                        wrong << QStringLiteral("%1 | Esc does not bring back the date shown").arg(what);
+                }
+                hideInputRefusal(box);
+            }
+        }
+        return wrong;
+    }
+};
+
+} // namespace
+
+// Every date box of every window takes a date typed whole as exactly that
+// date, whatever date it showed, or refuses it saying why and keeps the
+// text and the focus.
+TEST_P(DateBoxWindows, EveryDateBoxTakesTheDateTypedOrRefusesIt)
+{
+    MainWindow& p = start();
+    QStringList wrong;
+    int boxes = 0;
+    const QStringList names = p.host().names();
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        if (exceptions().count(name) || i % DateShares != GetParam()) continue;
+        QWidget* w = p.host().open(name, menuMode(name));
+        ui::settle();
+        if (!w) continue;
+        for (QDateEdit* box : w->findChildren<QDateEdit*>()) {
+            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+            ++boxes;
+            wrong << typeInto(name, box);
+        }
+        messages.shown.clear();
+        closeWindow(name, w);
+    }
+    EXPECT_GT(boxes, 5);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrong:\n" << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, DateBoxWindows, ::testing::Range(0, DateShares));
+
+// Every totals and amount box of the windows that make documents (the
+// document windows and the opening balances) shows the largest total a
+// document may hold whole, in the bracketed form of a negative one, at
+// 1024 x 768: no first digits cut off.
+TEST_F(WholeWindows, EveryTotalsBoxShowsTheLargestTotalWhole)
+{
+    MainWindow& p = start();
+    const QString largest = QStringLiteral("(%1)").arg(Amount::totalLimit().format(u"0.00"));
+    const QStringList openings = {QStringLiteral("OpeningBalancesAcc"), QStringLiteral("OpeningBalancesInv"), QStringLiteral("OBInvoices"),
+                                  QStringLiteral("OBBills")};
+    QStringList findings;
+    int boxes = 0;
+    int windows = 0;
+    for (const QString& name : p.host().names()) {
+        if (exceptions().count(name)) continue;
+        QWidget* w = p.host().open(name, menuMode(name));
+        ui::settle();
+        if (!w) continue;
+        if (!qobject_cast<DocumentEntryForm*>(w) && !openings.contains(name)) {
+            closeWindow(name, w);
+            continue;
+        }
+        ++windows;
+        for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+            if (!isFigureBox(e) || !e->isVisible()) continue;
+            ++boxes;
+            const QSignalBlocker quiet(e);
+            const QString held = e->text();
+            e->setText(largest);
+            ui::settle();
+            Audit(name, findings).figureBox(e);
+            e->setText(held);
+        }
+        messages.shown.clear();
+        closeWindow(name, w);
+    }
+    EXPECT_GT(windows, 20);
+    EXPECT_GT(boxes, 50);
+    EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(QLatin1Char('\n')).toStdString();
+}

@@ -79,18 +79,14 @@ protected:
         return w;
     }
 
-    // Types a date into a picker, section by section, as a user does.
+    // Types a date into a picker, whole, as a user does.
     static void typeDate(FinancialYears* w, int picker, const QDate& date)
     {
         QDateEdit* e = w->FYDate[picker];
+        e->clearFocus();
         e->setFocus(Qt::TabFocusReason);
         ui::settle();
-        const std::pair<QDateTimeEdit::Section, const char*> sections[] = {
-            {QDateTimeEdit::YearSection, "yyyy"}, {QDateTimeEdit::MonthSection, "MM"}, {QDateTimeEdit::DaySection, "dd"}};
-        for (const auto& [section, format] : sections) {
-            e->setSelectedSection(section);
-            ui::keys(e, date.toString(QLatin1String(format)));
-        }
+        ui::keys(e, date.toString(QStringLiteral("ddMMyyyy")));
     }
 };
 

@@ -472,3 +472,42 @@ TEST_F(OpeningAccountsTwoLogins, TheSecondSaverOfLinesTheFirstChangedIsRefusedAn
     b.messages.expectNone();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1").arg(header())), 2);
 }
+
+// Tab goes across the grid's cells as Enter does, from an open cell or from
+// the grid, so that an amount typed after the account code lands in its
+// cell; it leaves the grid only from the last cell (Shift+Tab, from the
+// first).
+TEST_F(OpeningAccountsWindow, TabMovesAcrossTheCellsAndLeavesFromTheLast)
+{
+    OpeningBalancesAcc* w = openWindow();
+    PettyLineGrid* grid = w->Grid;
+    const auto column = [grid] { return grid->currentIndex().column(); };
+    ui::typeInGrid(grid, 0, PettyLineModel::ColAccCode, QStringLiteral("12001101"), false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(at(w, 0).accCode, QStringLiteral("12001101"));
+    EXPECT_EQ(column(), PettyLineModel::ColAccName);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    ASSERT_TRUE(grid->isColumnHidden(PettyLineModel::ColDesc));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    ASSERT_EQ(column(), PettyLineModel::ColAmount);
+    for (const char c : {'2', '5', '0'}) QTest::keyClick(QApplication::focusWidget(), c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(at(w, 0).amount, Amount::fromUnits(250));
+    EXPECT_EQ(column(), PettyLineModel::ColOtherAmount);
+    EXPECT_EQ(w->DTot->text(), QStringLiteral("250.00"));
+
+    // Shift+Tab goes back; from the first cell it leaves the grid.
+    QTest::keyClick(grid, Qt::Key_Backtab);
+    EXPECT_EQ(column(), PettyLineModel::ColAmount);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Backtab);
+    EXPECT_NE(QApplication::focusWidget(), grid);
+
+    // From the last cell of the last row, Tab leaves.
+    const int last = grid->model()->rowCount() - 1;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(last, PettyLineModel::ColOtherAmount));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), grid);
+    EXPECT_FALSE(grid->isAncestorOf(QApplication::focusWidget()));
+}

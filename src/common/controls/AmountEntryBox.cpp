@@ -25,12 +25,7 @@ AmountEntryBox::AmountEntryBox(Messages& messages, Config config, QWidget* paren
 
 std::optional<QString> AmountEntryBox::keyRefusal(const QKeyEvent* event) const
 {
-    if (event->key() == Qt::Key_Backspace) return std::nullopt;
-    // The clipboard keys, Shift+Insert among them, type nothing here; the
-    // paste keys say so, since the user expected a number to go in.
-    if (event->matches(QKeySequence::Paste)) return InputRefusal::pasteKeys();
-    // Copy and cut are refused without a word: they change nothing.
-    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) return QString();
+    if (event->key() == Qt::Key_Backspace || isStandardEditingKey(event)) return std::nullopt;
     const QString typed = event->text();
     if (typed.isEmpty()) return std::nullopt; // keys that type nothing keep their meaning
     switch (event->key()) {
@@ -62,6 +57,10 @@ QString AmountEntryBox::refusal(const QString& before, QChar c) const
 
 void AmountEntryBox::keyPressEvent(QKeyEvent* event)
 {
+    if (pasteKey(this, event, [this](const QString& before, QChar c) { return refusal(before, c); }, amountPastedForm)) {
+        event->accept();
+        return;
+    }
     if (const std::optional<QString> why = keyRefusal(event)) {
         showInputRefusal(this, *why);
         event->accept();

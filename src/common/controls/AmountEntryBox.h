@@ -9,10 +9,11 @@ class Messages;
 
 // An amount box the user types into: below 9,999,999 it takes digits, one
 // decimal point, Backspace (and the minus sign where allowed); above it only
-// Backspace. A typed character it drops, and the clipboard keys it does not
-// take, show why beside the box (showInputRefusal). Pasted or dropped text
-// goes in whole by the same rule or not at all, with the reason shown
-// (filterInsertedText). It selects its text on entry, shows its value in a
+// Backspace. A typed character it drops shows why beside the box
+// (showInputRefusal). Select all, copy, cut, undo and redo work as in any
+// box; pasted (by the keys or the menu) or dropped text goes in whole by
+// the same rule or not at all, with the reason shown (filterInsertedText,
+// pasteKey). It selects its text on entry, shows its value in a
 // fixed form on leaving, and reports every change of its text (typed or
 // set) so the window recomputes its totals.
 class AmountEntryBox : public QLineEdit {

@@ -24,7 +24,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != m_box || event->type() != QEvent::KeyPress) return false;
-        const std::optional<QString> why = refusal(*static_cast<QKeyEvent*>(event));
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (pasteKey(m_box, key, [this](const QString& before, QChar c) { return refusal(before, c); })) return true;
+        const std::optional<QString> why = refusal(*key);
         if (!why) return false;
         showInputRefusal(m_box, *why);
         return true;
@@ -44,9 +46,7 @@ private:
     // Why the key is dropped (empty: without a word); none when it is taken.
     std::optional<QString> refusal(const QKeyEvent& key) const
     {
-        if (key.key() == Qt::Key_Backspace) return std::nullopt;
-        if (key.matches(QKeySequence::Paste)) return InputRefusal::pasteKeys();
-        if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut)) return QString();
+        if (key.key() == Qt::Key_Backspace || isStandardEditingKey(&key)) return std::nullopt;
         switch (key.key()) {
         // Editing and moving keys type no character, whatever text the
         // platform gives them (Delete arrives with character 127 on X).

@@ -98,11 +98,6 @@ QString aboveLimit(const QString& limit)
     return QStringLiteral("The amount is above %1: only Backspace is taken.").arg(limit);
 }
 
-QString pasteKeys()
-{
-    return QStringLiteral("The paste keys are not taken here: paste with the right mouse button's menu.");
-}
-
 QString notPasted(const QString& text, const QString& reason)
 {
     // A long or many-line text is named by its start.

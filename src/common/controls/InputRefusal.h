@@ -37,8 +37,6 @@ QString noNegative();                     // a minus sign where no negative amou
 QString tooLong(int length);
 // The box's value is above limit (shown grouped): only Backspace is taken.
 QString aboveLimit(const QString& limit);
-// The keyboard's paste keys, which the amount and digits boxes do not take.
-QString pasteKeys();
 // A pasted (dropped) text that did not go in, and why.
 QString notPasted(const QString& text, const QString& reason);
 

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -136,6 +137,20 @@ QString typedRefusal(const QLineEdit* box, QChar c, const CharacterRule& rule)
     // The box's own length refuses a character that has no room.
     if (box->text().size() - box->selectedText().size() + 1 > box->maxLength()) return InputRefusal::tooLong(box->maxLength());
     return {};
+}
+
+bool isStandardEditingKey(const QKeyEvent* key)
+{
+    for (const auto standard : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+        if (key->matches(standard)) return true;
+    return false;
+}
+
+bool pasteKey(QLineEdit* box, const QKeyEvent* key, const CharacterRule& rule, const PastedForm& form)
+{
+    if (!key->matches(QKeySequence::Paste)) return false;
+    if (!box->isReadOnly()) insertWhole(box, QGuiApplication::clipboard()->text(QClipboard::Clipboard), rule, form);
+    return true;
 }
 
 void filterInsertedText(QLineEdit* box, CharacterRule rule, PastedForm form)

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QChar;
+class QKeyEvent;
 class QLineEdit;
 class QString;
 
@@ -26,8 +27,8 @@ QString amountPastedForm(const QString& text);
 // if typed one after another; when the rule refuses one, or the box's
 // length has no room for the whole, nothing goes in and the box shows why
 // (showInputRefusal), so a pasted "-5" or "1e20" never becomes 5 or 120.
-// The keyboard's own keys stay with the box's key handling. Text the
-// program sets is not filtered.
+// The keyboard's paste keys go the same way (pasteKey); its other keys stay
+// with the box's key handling. Text the program sets is not filtered.
 //
 //   filterInsertedText(box, [](const QString&, QChar c) {
 //       return c.isDigit() ? QString() : InputRefusal::onlyDigits(); });
@@ -40,3 +41,12 @@ bool insertWhole(QLineEdit* box, const QString& text, const CharacterRule& rule,
 // A character typed into the box: empty when the rule and the box's length
 // take it; otherwise why not. The rule sees the box's whole text.
 QString typedRefusal(const QLineEdit* box, QChar c, const CharacterRule& rule);
+
+// The standard editing keys a box with a key rule leaves to the box: select
+// all, copy, cut, undo and redo (none of them types a character).
+bool isStandardEditingKey(const QKeyEvent* key);
+// The keyboard's paste keys (Ctrl+V, Shift+Insert) in a box with a key
+// rule: the clipboard's text goes in whole by the rule or not at all, as
+// the menu's Paste does (insertWhole). True when the key was one of them
+// (it is then taken).
+bool pasteKey(QLineEdit* box, const QKeyEvent* key, const CharacterRule& rule, const PastedForm& form = {});

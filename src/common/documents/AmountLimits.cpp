@@ -29,6 +29,8 @@ const char* const OpenItemAmounts[] = {"TrAmount", "Return", "Payment", "WHTax",
 } // namespace
 
 QString lineLimitText() { return grouped(Amount::lineLimit()); }
+QString widestTotalText() { return QStringLiteral("(%1)").arg(Amount::totalLimit().format(u"0.00")); }
+
 QString totalLimitText() { return grouped(Amount::totalLimit()); }
 
 Refusal lineTooLarge(const QString& line, const QString& focus)

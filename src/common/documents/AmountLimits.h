@@ -19,6 +19,9 @@ inline const QString TooLargeText = QStringLiteral("Too large");
 // "99,999,999,999.99" and "999,999,999,999.99".
 QString lineLimitText();
 QString totalLimitText();
+// The widest figure a totals box shows: the largest total, negative, in
+// the boxes' form "(999999999999.99)".
+QString widestTotalText();
 
 // The amount of a line is too large; line names it for the user, e.g.
 // "line 3 (item A-100)".

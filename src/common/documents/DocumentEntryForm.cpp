@@ -4,6 +4,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/DateTyping.h"
 #include "common/controls/DigitsOnlyBox.h"
+#include "common/controls/FigureWidth.h"
 #include "common/controls/WindowPlacement.h"
 #include "common/documents/DocumentFormLayout.h"
 #include "common/documents/DocumentLists.h"
@@ -670,6 +671,8 @@ void DocumentEntryForm::onPrintTimer()
 
 void DocumentEntryForm::showEvent(QShowEvent* event)
 {
+    // Every totals and amount box shows the largest total whole.
+    holdWidestFigures(this, AmountLimits::widestTotalText());
     QWidget::showEvent(event);
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!sub) return;

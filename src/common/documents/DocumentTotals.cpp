@@ -145,11 +145,7 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
         b.NetTotal = shownOr(over({gTotal, vat}, [&] { return *gTotal + *vat; }));
     }
     const Figure net = figure(b.NetTotal);
-    if (rule.words) {
-        Figure spoken = net;
-        if (rule.wordsWithVat) spoken = over({net}, [&] { return withVat(net->abs(), rule.basis).total; });
-        b.AmtWords = spoken ? currencyName + u' ' + AmountInWords(*spoken) + QStringLiteral(" only.") : AmountLimits::TooLargeText;
-    }
+    if (rule.words) b.AmtWords = net ? currencyName + u' ' + AmountInWords(*net) + QStringLiteral(" only.") : AmountLimits::TooLargeText;
 
     // The walk-in customer pays the whole document: the amount received is
     // the net total, "Too large" with it (never a figure left from before).

@@ -70,9 +70,6 @@ struct Rule {
     bool balanceIsChange = false;
     qint64 walkInCode = 0;    // the customer who always pays the whole document (0: none)
     bool words = true;        // the net total in words (of its size)
-    // The words are of the net total's size with its VAT under the basis
-    // (withVat): a quotation words its total as the customer will pay it.
-    bool wordsWithVat = false;
 };
 
 // The texts of the boxes: the three typed ones go in, all of them come out.

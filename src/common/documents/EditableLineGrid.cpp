@@ -77,7 +77,18 @@ void EditableLineGrid::keyboardSearch(const QString& search)
     Q_UNUSED(search); // typing never jumps to another row
 }
 
-void EditableLineGrid::leaveGrid(bool forward) { focusNextPrevChild(forward); }
+void EditableLineGrid::leaveGrid(bool forward)
+{
+    setFocus(Qt::TabFocusReason);
+    if (!tabToCell(this, forward)) QTableView::focusNextPrevChild(forward);
+}
+
+bool EditableLineGrid::focusNextPrevChild(bool next)
+{
+    // Tab pressed in the grid moves across its cells, as Enter does.
+    if (hasFocus() && tabToCell(this, next)) return true;
+    return QTableView::focusNextPrevChild(next);
+}
 
 void EditableLineGrid::moveToNextCell()
 {

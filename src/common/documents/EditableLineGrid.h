@@ -12,9 +12,9 @@ class Messages;
 // typed value the model refuses keeps the cell in edit with the typed text
 // and shows why beside it (Enter, Tab, the focus leaving for another
 // control: a save finds it there, refusedCellStopsSave); a click on another
-// cell drops it, saying so. Enter moves to
-// the next visible cell and on to the next row, as Tab does between cells;
-// Tab leaves the grid. Esc ends an edit (restoring the cell) and reports it,
+// cell drops it, saying so. Enter and Tab move to
+// the next visible cell and on to the next row (Shift+Tab back); Tab leaves
+// the grid from its last cell (Shift+Tab from its first). Esc ends an edit (restoring the cell) and reports it,
 // so the window recomputes its totals; Delete (or Ctrl+Delete, also in a
 // cell being edited) removes the selected rows, or the current cell's row.
 //
@@ -53,6 +53,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString& search) override;
+    bool focusNextPrevChild(bool next) override;
 
     // An edit the model allows is starting in the cell.
     virtual void editStarting(const QModelIndex& index) { Q_UNUSED(index); }

@@ -7,6 +7,7 @@
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/controls/Twips.h"
+#include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
@@ -322,9 +323,17 @@ void ItemLineGrid::keyboardSearch(const QString& search)
 
 void ItemLineGrid::leaveGrid(bool forward)
 {
-    // From the grid, also when a message box had the focus meanwhile.
+    // From the grid, also when a message box had the focus meanwhile: on
+    // to the next cell, or out of the grid from its last.
     setFocus(Qt::TabFocusReason);
-    focusNextPrevChild(forward);
+    if (!tabToCell(this, forward)) QTableView::focusNextPrevChild(forward);
+}
+
+bool ItemLineGrid::focusNextPrevChild(bool next)
+{
+    // Tab pressed in the grid moves across its cells, as Enter does.
+    if (hasFocus() && tabToCell(this, next)) return true;
+    return QTableView::focusNextPrevChild(next);
 }
 
 void ItemLineGrid::moveToNextCell()
@@ -433,7 +442,7 @@ void ItemLineGrid::commitCell(const QModelIndex& index, const QString& text)
     if (!cellAccepts(index, text)) return;
     m_committing = true;
     const int row = index.row();
-    if (index.column() == ItemLineModel::ColQuantity && m_model->config().shortStockWarning
+    if (index.column() == ItemLineModel::ColQuantity && m_model->config().shortStockWarning && !holdsService(row)
         && m_model->exceedsStock(row, text, m_rowAvailable)) {
         m_ctx.messages().information(QStringLiteral("You do not have required balance of this item in hand."),
                                      QStringLiteral("Short Item Balance"));
@@ -447,6 +456,13 @@ void ItemLineGrid::commitCell(const QModelIndex& index, const QString& text)
     if (taken && index.column() == ItemLineModel::ColItemCode && m_model->config().till) m_endLine = true;
     if (row == currentIndex().row() && m_model->line(row).itemCode != before) rowStockBalance();
     m_committing = false;
+}
+
+bool ItemLineGrid::holdsService(int row) const
+{
+    // A service keeps no stock: its lines are never short of it.
+    const QSqlRecord* item = m_ctx.InvListRst.find(m_model->line(row).itemCode);
+    return item && item->value(QStringLiteral("CatID")).toString().compare(ServiceCategory, Qt::CaseInsensitive) == 0;
 }
 
 QSqlRecord ItemLineGrid::currentItem(const QSqlRecord& cached) const

@@ -23,8 +23,9 @@ class QStandardItemModel;
 // with every key, with the stock panel beside it (the highlighted item's
 // price, balance and recent sales); the cells refuse what their rules
 // refuse; a quantity above the stock in hand warns; the Description cell's
-// button opens the line's product-serial box. Enter moves to the next cell
-// and on to the next row; Tab leaves the grid. Delete (or Ctrl+Delete)
+// button opens the line's product-serial box. Enter and Tab move to the next
+// cell and on to the next row (Shift+Tab back); Tab leaves the grid from its
+// last cell (Shift+Tab from its first). Delete (or Ctrl+Delete)
 // removes the selected rows or the current cell's line; the blank slots
 // stay.
 class ItemLineGrid : public QTableView {
@@ -87,6 +88,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString& search) override;
+    bool focusNextPrevChild(bool next) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -101,6 +103,8 @@ private:
     void commitCell(const QModelIndex& index, const QString& text);
     bool editorKey(QKeyEvent* event);
     QSqlRecord currentItem(const QSqlRecord& cached) const;
+    // Whether the line holds an item of the services category.
+    bool holdsService(int row) const;
     void editorKeyReleased(const QString& text);
 
     void openItemList();

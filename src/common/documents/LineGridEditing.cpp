@@ -104,7 +104,7 @@ bool LineCellDelegate::eventFilter(QObject* object, QEvent* event)
             } else {
                 emit commitData(editor);
                 emit closeEditor(editor, NoHint);
-                leaveGrid(ke->key() == Qt::Key_Tab);
+                leaveGrid(ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
             }
             return true;
         case Qt::Key_Escape:
@@ -232,6 +232,31 @@ bool editStarts(const QTableView* grid, const QModelIndex& index, QAbstractItemV
     return index.isValid() && !editing && trigger != QAbstractItemView::CurrentChanged
            && (trigger == QAbstractItemView::AllEditTriggers || (grid->editTriggers() & trigger))
            && !grid->isPersistentEditorOpen(index);
+}
+
+bool tabToCell(QTableView* grid, bool forward)
+{
+    QModelIndex to;
+    if (forward) {
+        to = nextVisibleCell(grid);
+    } else if (const QModelIndex cur = grid->currentIndex(); cur.isValid()) {
+        // The visible cell before the current one, back to the row above.
+        int row = cur.row();
+        int col = cur.column();
+        for (;;) {
+            if (--col < 0) {
+                if (--row < 0) break;
+                col = grid->model()->columnCount() - 1;
+            }
+            if (!grid->isColumnHidden(col)) {
+                to = grid->model()->index(row, col);
+                break;
+            }
+        }
+    }
+    if (!to.isValid()) return false;
+    grid->setCurrentIndex(to);
+    return true;
 }
 
 QModelIndex nextVisibleCell(const QTableView* grid, const std::function<bool()>& addRow)

@@ -30,8 +30,9 @@ struct RefusedCell {
 
 // The cell editor of a line grid: a frameless line box (GridEditor) on the
 // cell's text. Enter and Tab take a value the cell accepts (Enter moves on
-// to the next cell, Tab leaves the grid) and keep a refused one in the
-// editor, showing why beside it; Esc ends the edit, restoring the cell.
+// to the next cell, Tab as well, leaving the grid from its last cell) and
+// keep a refused one in the editor, showing why beside it; Esc ends the
+// edit, restoring the cell.
 // What a grid does besides is in the hooks.
 class LineCellDelegate : public QStyledItemDelegate {
 public:
@@ -56,7 +57,9 @@ protected:
     bool cellAccepts(const QModelIndex& index, const QString& text) const { return cellRefusal(index, text).isEmpty(); }
     // Takes the text into the cell.
     virtual void commitCell(const QModelIndex& index, const QString& text) const = 0;
-    // Tab or Backtab took the value: the focus leaves the grid.
+    // Tab or Backtab took the value: the grid moves on to the next (or
+    // previous) cell, or the focus leaves it from its last (first) cell
+    // (tabToCell).
     virtual void leaveGrid(bool forward) = 0;
     // Esc ended the edit.
     virtual void escapePressed() = 0;
@@ -107,9 +110,9 @@ std::optional<RefusedCell> refusedCellIn(const QWidget* window);
 bool refusedCellStopsSave(Messages& messages, const QWidget* window);
 
 // Sets a line grid up for typing: a double click or any key opens a cell,
-// cells are selected singly or in ranges, and Tab leaves the grid instead
-// of moving between cells. Each row has a selector at its left, wide enough
-// to click, that selects the whole row.
+// cells are selected singly or in ranges. Each row has a selector at its
+// left, wide enough to click, that selects the whole row. (Tab is the
+// grid's own: tabToCell.)
 void setUpLineEditing(QTableView* grid);
 
 // The lines Delete (or Ctrl+Delete) takes out of a grid: the rows of the
@@ -128,6 +131,12 @@ bool lineDeletionConfirmed(Messages& messages, bool storedDocument, int filledLe
 // cell not opened by a change of the current cell, by a trigger the grid
 // takes, while no edit is under way (editing) and no editor is open on it.
 bool editStarts(const QTableView* grid, const QModelIndex& index, QAbstractItemView::EditTrigger trigger, bool editing);
+
+// Tab (forward) or Shift+Tab in a line grid, in a cell or in its editor:
+// the next (previous) visible cell becomes current, on to the next row as
+// Enter moves; false from the last cell of the last row (the first cell),
+// where Tab leaves the grid for the next control.
+bool tabToCell(QTableView* grid, bool forward);
 
 // The visible cell after the grid's current one, on to the next row after
 // the last column (from the first cell when none is current). After the

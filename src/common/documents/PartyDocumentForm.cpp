@@ -195,9 +195,9 @@ void PartyDocumentForm::fillLists()
 
 void PartyDocumentForm::takeVatBasis()
 {
-    // A total worded with its VAT follows the user's setting; the document
+    // A total printed with its VAT follows the user's setting; the document
     // keeps no figure that could tell another basis.
-    if (m_config.totals.wordsWithVat)
+    if (m_config.printsVat)
         m_config.totals.basis = ::DocumentTotals::basisFor(UserSettings::priceIncludesVat());
 }
 

@@ -72,6 +72,10 @@ public:
 
         ItemLineConfig lines;
         ::DocumentTotals::Rule totals;
+        // The print shows the total with its VAT under the user's basis, and
+        // words that figure (a quotation, as the customer will pay it); the
+        // window and the stored words say the total shown.
+        bool printsVat = false;
 
         // The print after "Print": the saved document to the kind's template
         // or layout (the template list passed). None: "Print" saves only.
@@ -118,7 +122,7 @@ protected:
     virtual void fillLists();
 
     void clearDocument() override;
-    // The VAT basis of the document's total in words (wordsWithVat).
+    // The VAT basis of the total the print shows with its VAT (printsVat).
     void takeVatBasis();
     void showDocument(const StoredDocument& doc) override;
     void DocumentTotals() override;

@@ -144,8 +144,7 @@ TEST(InsertedText, PastedDroppedAndInputMethodTextGoInWholeOrNotAtAll)
 }
 
 // Typed keys keep the boxes' own rules, a character at a time; every
-// character a box drops says why beside it, and so do the paste keys the
-// boxes do not take.
+// character a box drops says why beside it.
 TEST(InsertedText, EveryKeyABoxDropsSaysWhy)
 {
     struct Case {
@@ -175,15 +174,51 @@ TEST(InsertedText, EveryKeyABoxDropsSaysWhy)
         EXPECT_EQ(w.box->text(), QString::fromLatin1(c.left));
         EXPECT_EQ(w.note(), c.note);
     }
+}
 
-    for (const Box& kind : Boxes) {
-        SCOPED_TRACE(kind.kind);
-        BoxWindow w(kind);
-        QApplication::clipboard()->setText(QStringLiteral("42"));
-        ui::key(w.box, Qt::Key_V, Qt::ControlModifier);
+// The standard editing keys work in every box with a key rule: select all,
+// copy, cut and undo as in any box; the paste keys put the clipboard's text
+// in whole by the box's rule, or nothing, saying why.
+TEST(InsertedText, TheEditingKeysWorkAndPastingChecksTheWholeText)
+{
+    const QString reasons[] = {InputRefusal::onlyDigitsAndPoint(false), InputRefusal::onlyDigitsAndPoint(true),
+                               InputRefusal::onlyDigits(), InputRefusal::onlyDigitsAndPoint(false)};
+    // What "1,234.50" pasted over the whole text leaves, box by box (in
+    // the order of Boxes); null: refused.
+    const char* pasted[] = {"1234.5", "1234.5", nullptr, "1234.5"};
+    for (size_t k = 0; k < std::size(Boxes); ++k) {
+        SCOPED_TRACE(Boxes[k].kind);
+        BoxWindow w(Boxes[k]);
+        ui::keys(w.box, QStringLiteral("12"));
+        ui::key(w.box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(w.box->selectedText(), QStringLiteral("12"));
+        ui::key(w.box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12"));
+        ui::key(w.box, Qt::Key_X, Qt::ControlModifier);
         EXPECT_EQ(w.box->text(), QString());
-        EXPECT_EQ(w.note(), InputRefusal::pasteKeys());
-        ui::key(w.box, Qt::Key_Insert, Qt::ShiftModifier);
-        EXPECT_EQ(w.box->text(), QString());
+        ui::key(w.box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(w.box->text(), QStringLiteral("12"));
+        EXPECT_EQ(w.note(), QString());
+
+        for (const auto& [key, mods] : {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
+            hideInputRefusal(&w.window);
+            w.box->selectAll();
+            QApplication::clipboard()->setText(QStringLiteral("1,234.50"));
+            ui::key(w.box, key, mods);
+            if (pasted[k]) {
+                EXPECT_EQ(w.box->text(), QString::fromLatin1(pasted[k]));
+                EXPECT_EQ(w.note(), QString());
+            } else {
+                EXPECT_EQ(w.box->text(), QStringLiteral("12"));
+                EXPECT_EQ(w.note(), InputRefusal::notPasted(QStringLiteral("1,234.50"), reasons[k]));
+            }
+            const QString before = w.box->text();
+            w.box->selectAll();
+            QApplication::clipboard()->setText(QStringLiteral("abc"));
+            ui::key(w.box, key, mods);
+            EXPECT_EQ(w.box->text(), before);
+            EXPECT_EQ(w.note(), InputRefusal::notPasted(QStringLiteral("abc"), reasons[k]));
+            w.box->setText(QStringLiteral("12"));
+        }
     }
 }

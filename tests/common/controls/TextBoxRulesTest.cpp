@@ -88,12 +88,15 @@ TEST(DigitsOnlyBox, DeleteAndTheMovingKeysEditWhateverTextTheyCarry)
     EXPECT_EQ(w.box->text(), QStringLiteral("24"));
 }
 
-TEST(DigitsOnlyBox, PasteKeysAreDroppedButProgramTextIsNotFiltered)
+TEST(DigitsOnlyBox, PasteKeysGoInByTheRuleButProgramTextIsNotFiltered)
 {
     DigitsWindow w(8, 8);
-    QApplication::clipboard()->setText(QStringLiteral("42"));
+    QApplication::clipboard()->setText(QStringLiteral("4a"));
     ui::key(w.box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w.box->text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("42"));
+    ui::key(w.box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.box->text(), QStringLiteral("42"));
 
     w.box->setText(QStringLiteral("A1"));
     EXPECT_EQ(w.box->text(), QStringLiteral("A1"));
