@@ -87,6 +87,7 @@ void PrintTemplateEditor::clear()
 {
     refreshFiles();
     lblRef->clear();
+    m_read = SettingsRow();
     cmbType->setCurrentIndex(-1);
     cmbType->clearEditText();
     txtName->clear();
@@ -96,8 +97,10 @@ void PrintTemplateEditor::clear()
 void PrintTemplateEditor::getData()
 {
     try {
-        const std::optional<PrintTemplates::Template> t = PrintTemplates::find(m_ctx.ZELKconn, lblRef->text().toLongLong());
-        if (!t) return;
+        const SettingsRow row = PrintTemplates::readRow(m_ctx.ZELKconn, lblRef->text().toLongLong());
+        if (!row.exists()) return;
+        m_read = row;
+        const std::optional<PrintTemplates::Template> t = PrintTemplates::of(row);
         cmbType->setCurrentIndex(cmbType->findText(t->type));
         cmbType->setEditText(t->type);
         txtName->setText(t->templateName);
@@ -158,7 +161,7 @@ void PrintTemplateEditor::updateData()
     PrintTemplates::Template t = fromControls(cmbType, txtName, selectedFile(), chkActive);
     t.id = lblRef->text().toLongLong();
     try {
-        if (!PrintTemplates::update(m_ctx.ZELKconn, t)) return;
+        if (!PrintTemplates::update(m_ctx.ZELKconn, m_read, t)) return;
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
         return;
