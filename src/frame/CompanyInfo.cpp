@@ -173,7 +173,8 @@ void CompanyInfo::onSave()
     info.applyTo(m_ctx);
     if (!stored)
         m_ctx.messages().error(QStringLiteral("The company details were saved, but the printer, scanner and VAT "
-                                              "settings of this machine could not be stored."));
+                                              "settings of this machine could not be stored."),
+                               Caption);
     close();
 }
 

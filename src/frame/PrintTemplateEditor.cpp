@@ -115,7 +115,7 @@ void PrintTemplateEditor::getData()
         }
         chkActive->setChecked(t->active);
     } catch (const DbError& e) {
-        m_ctx.messages().error(e);
+        m_ctx.messages().templateError(e);
     }
 }
 
@@ -150,7 +150,7 @@ void PrintTemplateEditor::saveData()
     try {
         PrintTemplates::add(m_ctx.ZELKconn, fromControls(cmbType, txtName, selectedFile(), chkActive));
     } catch (const DbError& e) {
-        m_ctx.messages().error(e);
+        m_ctx.messages().templateError(e);
         return;
     }
     close();
@@ -163,7 +163,7 @@ void PrintTemplateEditor::updateData()
     try {
         if (!PrintTemplates::update(m_ctx.ZELKconn, m_read, t)) return;
     } catch (const DbError& e) {
-        m_ctx.messages().error(e);
+        m_ctx.messages().templateError(e);
         return;
     }
     close();

@@ -8,6 +8,7 @@
 #include "common/session/WindowRegistry.h"
 #include "data/Database.h"
 #include "data/DbError.h"
+#include "data/OutputFiles.h"
 #include "data/Sql.h"
 #include "pageengine/ReportOutput.h"
 #include "pageengine/ReportPaginator.h"
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSqlError>
 
 static void initTemplateResources() { Q_INIT_RESOURCE(templates); }
@@ -130,7 +130,7 @@ PrintResult printWithTemplate(LoginContext& ctx, const QComboBox* cmbPrint, cons
         showPreview(ctx, OpenCrystalReport(ctx, file, {QVariant::fromValue(tranNo), tranType, ctx.FYID}));
         return PrintResult::Done;
     } catch (const DbError& e) {
-        ctx.messages().error(e);
+        ctx.messages().templateError(e);
         return PrintResult::Failed;
     }
 }
@@ -144,11 +144,18 @@ PrintResult printFixedInvoice(LoginContext& ctx, qint64 tranNo, const QString& t
         printer.setDocName(doc.title);
         const bool chosen = choosePrinter ? choosePrinter(printer, doc.pageCount()) : askPrinter(printer, doc.pageCount());
         if (!chosen) return PrintResult::Done;
+        // A file to print to over the books is the user's choice refused,
+        // not a failure of the template.
+        if (const QString refused = printer.outputFileName().isEmpty() ? QString() : OutputFiles::refusal(printer.outputFileName());
+            !refused.isEmpty()) {
+            ctx.messages().information(refused, ReportOutput::CannotPrintTitle);
+            return PrintResult::Failed;
+        }
         const QString failure = ReportOutput::print(doc, printer);
         if (!failure.isEmpty()) fail(failure);
         return PrintResult::Done;
     } catch (const DbError& e) {
-        ctx.messages().error(e);
+        ctx.messages().templateError(e);
         return PrintResult::Failed;
     }
 }
@@ -167,9 +174,10 @@ void ensureFixedInvoice(const LoginContext& ctx)
     if (QFileInfo::exists(path)) return;
     const QString folder = templateFolder(ctx);
     if (!QDir().mkpath(folder)) fail(QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(fixedInvoiceTemplate()) < 0 || !file.commit())
-        fail(QStringLiteral("The report file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    // Written whole before it takes its place, and never over the books.
+    const QString failure = OutputFiles::write(path, fixedInvoiceTemplate());
+    if (!failure.isEmpty())
+        fail(QStringLiteral("The report file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), failure));
 }
 
 int customInvoiceSetting()
