@@ -1,6 +1,7 @@
 #include "pageengine/ReportViewer.h"
 
 #include "pageengine/OutputFileDialog.h"
+#include "pageengine/OutputPrintDialog.h"
 #include "pageengine/ReportOutput.h"
 #include "pageengine/ReportPageView.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -34,9 +34,9 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-bool askPrinter(QWidget* parent, QPrinter& printer, int pageCount)
+bool askPrinter(QWidget* parent, QPrinter& printer, int pageCount, const OutputPrintDialog::RefusalSink& refuse)
 {
-    QPrintDialog dialog(&printer, parent);
+    OutputPrintDialog dialog(&printer, parent, refuse);
     dialog.setMinMax(1, pageCount);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     return dialog.exec() == QDialog::Accepted;
@@ -104,7 +104,10 @@ ReportViewer::ReportViewer(QWidget* parent)
     connect(PdfBttn, &QPushButton::clicked, this, [this] { saveAsPdf(); });
     connect(CloseBttn, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_choosePrinter = [this](QPrinter& printer, int pageCount) { return askPrinter(this, printer, pageCount); };
+    m_choosePrinter = [this](QPrinter& printer, int pageCount) {
+        return askPrinter(this, printer, pageCount,
+                          [this](const QString& refused) { fail(refused, ReportOutput::CannotPrintTitle); });
+    };
     m_choosePdf = [this](const QString& suggested) {
         return askPdf(this, suggested, [this](const QString& refused) { fail(refused, ReportOutput::CannotSaveTitle); });
     };

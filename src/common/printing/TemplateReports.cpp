@@ -10,6 +10,7 @@
 #include "data/DbError.h"
 #include "data/OutputFiles.h"
 #include "data/Sql.h"
+#include "pageengine/OutputPrintDialog.h"
 #include "pageengine/ReportOutput.h"
 #include "pageengine/ReportPaginator.h"
 #include "pageengine/ReportTemplate.h"
@@ -50,10 +51,12 @@ private:
     QString m_name;
 };
 
-bool askPrinter(QPrinter& printer, int pageCount)
+bool askPrinter(LoginContext& ctx, QPrinter& printer, int pageCount)
 {
     const KeyboardReturnScope back;
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    OutputPrintDialog dialog(&printer, QApplication::activeWindow(), [&ctx](const QString& refused) {
+        ctx.messages().information(refused, ReportOutput::CannotPrintTitle);
+    });
     dialog.setMinMax(1, pageCount);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     return dialog.exec() == QDialog::Accepted;
@@ -142,7 +145,7 @@ PrintResult printFixedInvoice(LoginContext& ctx, qint64 tranNo, const QString& t
         const ReportDocument doc = OpenCrystalReport(ctx, FixedInvoiceFile, {QVariant::fromValue(tranNo), text});
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(doc.title);
-        const bool chosen = choosePrinter ? choosePrinter(printer, doc.pageCount()) : askPrinter(printer, doc.pageCount());
+        const bool chosen = choosePrinter ? choosePrinter(printer, doc.pageCount()) : askPrinter(ctx, printer, doc.pageCount());
         if (!chosen) return PrintResult::Done;
         // A file to print to over the books is the user's choice refused,
         // not a failure of the template.

@@ -9,6 +9,7 @@
 #include "data/OutputFiles.h"
 #include "data/Sql.h"
 #include "pageengine/OutputFileDialog.h"
+#include "pageengine/OutputPrintDialog.h"
 #include "pageengine/ReportOutput.h"
 #include "pageengine/ReportPaginator.h"
 #include "pageengine/ReportViewer.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -125,6 +127,23 @@ bool bindMount(const QString& folder, const QString& mountPoint)
     return false;
 #endif
 }
+
+// A question box ("... already exists. Do you want to replace it?") would be
+// a dialog's own, not the program's: answered No and recorded.
+struct QuestionsAnsweredNo {
+    QStringList asked;
+    QTimer watch;
+    QuestionsAnsweredNo()
+    {
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked << box->text();
+                box->reject();
+            }
+        });
+        watch.start(20);
+    }
+};
 
 } // namespace
 
@@ -235,17 +254,7 @@ TEST(OutputTargets, TheSaveAsPdfDialogRefusesTheCompanyFileBeforeAskingToReplace
     ASSERT_NE(viewer, nullptr);
     ASSERT_TRUE(ui::showActive(viewer));
 
-    // A question box ("... already exists. Do you want to replace it?")
-    // would be the dialog's own: answered No and recorded.
-    QStringList questions;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&questions] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            questions << box->text();
-            box->reject();
-        }
-    });
-    watch.start(20);
+    QuestionsAnsweredNo questions;
 
     struct Step {
         QString typed;
@@ -278,10 +287,9 @@ TEST(OutputTargets, TheSaveAsPdfDialogRefusesTheCompanyFileBeforeAskingToReplace
         if (dialog->isVisible()) dialog->reject();
     });
     ui::click(viewer, QStringLiteral("PdfBttn"));
-    watch.stop();
 
     EXPECT_EQ(stayed, (QList<bool>{true, true, false}));
-    EXPECT_EQ(questions, QStringList());
+    EXPECT_EQ(questions.asked, QStringList());
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const ScriptedMessages::Box box = s.messages.take();
@@ -293,6 +301,70 @@ TEST(OutputTargets, TheSaveAsPdfDialogRefusesTheCompanyFileBeforeAskingToReplace
     EXPECT_FALSE(QFileInfo::exists(QDir(books).filePath(QStringLiteral("Listing.pdf"))));
     // Anywhere else the PDF is written, with its suffix.
     EXPECT_TRUE(bytes(QDir(elsewhere.path()).filePath(QStringLiteral("Listing.pdf"))).startsWith("%PDF"));
+}
+
+TEST(OutputTargets, ThePrintDialogRefusesToPrintOverTheCompanyFileBeforeAskingToReplaceIt)
+{
+    TestSession s;
+    const QString database = s.db().databaseName();
+    const QByteArray before = bytes(database);
+    QTemporaryDir elsewhere;
+    // The database by a second name: a hard link.
+    const QString hardLink = QDir(elsewhere.path()).filePath(QStringLiteral("ledger.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(database).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const QString wanted = QDir(elsewhere.path()).filePath(QStringLiteral("Listing.pdf"));
+    ReportHandOver::preview(s.ctx, onePage());
+    auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(ui::showActive(viewer));
+
+    QuestionsAnsweredNo questions;
+    QList<bool> stayed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<OutputPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(ui::showActive(dialog));
+        // Print to a file: the printer list's file entry.
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        int file = -1;
+        for (int i = 0; i < printers->count(); ++i)
+            if (printers->itemText(i).contains(QStringLiteral("File"))) file = i;
+        ASSERT_GE(file, 0);
+        printers->setCurrentIndex(file);
+        ui::settle();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(name->isEnabled());
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QAbstractButton* print = nullptr;
+        for (QAbstractButton* b : buttons->buttons())
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) print = b;
+        ASSERT_NE(print, nullptr);
+        for (const QString& typed : {hardLink, wanted}) {
+            name->setFocus();
+            name->setText(typed);
+            ui::settle();
+            ui::clickWidget(print);
+            ui::settle();
+            stayed << dialog->isVisible();
+            if (!dialog->isVisible()) break;
+        }
+        if (dialog->isVisible()) dialog->reject();
+    });
+    ui::click(viewer, QStringLiteral("PrintBttn"));
+
+    EXPECT_EQ(stayed, (QList<bool>{true, false}));
+    EXPECT_EQ(questions.asked, QStringList());
+    const ScriptedMessages::Box box = s.messages.take();
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Information);
+    EXPECT_EQ(box.title, QStringLiteral("Cannot Print"));
+    EXPECT_TRUE(box.text.contains(refusedMark)) << box.text.toStdString();
+    s.messages.expectNone();
+    EXPECT_EQ(bytes(database), before);
+    // Anywhere else the print goes to the file.
+    EXPECT_TRUE(bytes(wanted).startsWith("%PDF"));
 }
 
 TEST(OutputTargets, AWriteThatFailsHalfwayLeavesTheOldFile)
