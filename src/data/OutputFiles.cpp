@@ -12,34 +12,61 @@ namespace OutputFiles {
 
 namespace {
 
-// The path as the file system resolves it: links followed, for a file not
-// yet there through its folder.
-QString resolved(const QString& path)
+namespace fs = std::filesystem;
+
+fs::path osPath(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
+
+QString shown(const fs::path& p) { return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(p.string()))); }
+
+// Whether two paths name one file or folder, as the operating system tells
+// it (device and inode): also through a link, a hard link, a second mount
+// of the folder or another spelling of the path.
+bool sameFile(const fs::path& a, const fs::path& b)
 {
-    const QFileInfo info(path);
-    if (info.exists()) return info.canonicalFilePath();
-    const QString folder = info.absoluteDir().canonicalPath();
-    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+    std::error_code e;
+    const bool same = fs::equivalent(a, b, e);
+    return !e && same;
 }
 
-// The folders of the company databases open in this program.
-QStringList companyFolders()
+// A company database this program has open: its folder and its files (the
+// database and the journal files SQLite keeps beside it).
+struct Company {
+    fs::path folder;
+    QList<fs::path> files;
+};
+
+QList<Company> openCompanies()
 {
-    QStringList folders;
+    QList<Company> companies;
     for (const QString& name : QSqlDatabase::connectionNames()) {
         const QSqlDatabase db = QSqlDatabase::database(name, false);
         if (!db.isValid() || !db.driverName().contains(QLatin1String("SQLITE"))) continue;
         const QString file = db.databaseName();
         if (file.isEmpty() || file.startsWith(u':') || file.startsWith(QLatin1String("file:"))) continue;
-        const QString folder = QFileInfo(resolved(file)).absolutePath();
-        if (!folders.contains(folder)) folders.append(folder);
+        Company c;
+        c.folder = osPath(QFileInfo(file).absolutePath());
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) c.files.append(osPath(file + QLatin1String(suffix)));
+        companies.append(c);
     }
-    return folders;
+    return companies;
 }
 
-bool within(const QString& path, const QString& folder)
+// The folder a file at target goes into, as the operating system resolves
+// it, and every folder above it: the deepest folder of the path that exists,
+// made canonical (links and ".." followed as the system follows them).
+QList<fs::path> foldersHolding(const fs::path& target)
 {
-    return path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+    std::error_code e;
+    fs::path folder = target.parent_path();
+    while (!folder.empty() && !fs::exists(folder, e) && folder != folder.parent_path()) folder = folder.parent_path();
+    const fs::path canonical = fs::canonical(folder, e);
+    QList<fs::path> folders;
+    if (e) return folders;
+    for (fs::path p = canonical;; p = p.parent_path()) {
+        folders.append(p);
+        if (p == p.parent_path() || p.empty()) break;
+    }
+    return folders;
 }
 
 } // namespace
@@ -47,12 +74,35 @@ bool within(const QString& path, const QString& folder)
 QString refusal(const QString& path)
 {
     if (path.trimmed().isEmpty()) return QStringLiteral("No file was given to write to.");
-    const QString target = resolved(path);
-    for (const QString& folder : companyFolders()) {
-        if (within(target, folder) || target == folder) {
+    std::error_code e;
+    const fs::path target = fs::absolute(osPath(path), e);
+    if (e) return QString();
+    const QList<Company> companies = openCompanies();
+    const QString fileName = QFileInfo(path).fileName();
+
+    // The company's own files, by whatever name.
+    for (const Company& c : companies) {
+        for (const fs::path& f : c.files) {
+            if (!sameFile(target, f)) continue;
+            return QStringLiteral("The file \"%1\" was not written: it is the company database %2 (or a file the "
+                                  "database keeps beside it), reached by another name, and no report or spreadsheet "
+                                  "may replace it. Choose another file.")
+                .arg(fileName, shown(c.files.first()));
+        }
+    }
+    // The company's folder, or one inside it, by whatever path; for a link,
+    // also the folder it points into.
+    QList<fs::path> folders = foldersHolding(target);
+    if (fs::is_symlink(fs::symlink_status(target, e))) {
+        const fs::path pointed = fs::weakly_canonical(target, e);
+        if (!e) folders += foldersHolding(pointed);
+    }
+    for (const Company& c : companies) {
+        for (const fs::path& folder : folders) {
+            if (!sameFile(folder, c.folder)) continue;
             return QStringLiteral("The file \"%1\" was not written: the folder %2 holds the company database, and no "
                                   "report or spreadsheet may be saved there. Choose another folder.")
-                .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder));
+                .arg(fileName, shown(folder));
         }
     }
     return QString();
@@ -87,6 +137,17 @@ QString write(const QString& path, const std::function<QString(const QString& te
     }
     if (!failure.isEmpty()) QFile::remove(temporary);
     return failure;
+}
+
+QString write(const QString& path, const QByteArray& content)
+{
+    return write(path, [&content](const QString& temporary) {
+        QFile file(temporary);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+            return file.errorString();
+        file.close();
+        return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    });
 }
 
 } // namespace OutputFiles

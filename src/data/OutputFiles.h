@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -9,9 +10,11 @@
 namespace OutputFiles {
 
 // Why no output may be written at the path, or empty when it may: the path
-// lies in the folder of a company database this program has open (the
-// database itself, its -wal and -shm files, anything beside them), also
-// when reached through a link.
+// is a company database this program has open or one of its -wal, -shm and
+// journal files, or lies in the folder of one (or in a folder inside it).
+// Files and folders are compared by what the operating system says they are
+// (device and inode), not by their paths, so a link, a hard link or a second
+// mount of the folder is refused as well.
 QString refusal(const QString& path);
 
 // Writes a file through a temporary file beside it. produce() gets the
@@ -21,5 +24,7 @@ QString refusal(const QString& path);
 // was and the temporary is removed. A refused path is not written at all.
 // Returns an empty text on success, else the reason to show.
 QString write(const QString& path, const std::function<QString(const QString& temporary)>& produce);
+// The same for content at hand.
+QString write(const QString& path, const QByteArray& content);
 
 } // namespace OutputFiles

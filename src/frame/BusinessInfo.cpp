@@ -2,49 +2,62 @@
 
 #include "common/session/CompanySettings.h"
 #include "common/session/LoginContext.h"
-#include "data/Sql.h"
-#include "data/WriteTransaction.h"
 
-BusinessInfo BusinessInfo::read(const QSqlDatabase& db)
+const SettingsRow::Table& BusinessInfo::table()
 {
-    Sql q(db, QStringLiteral("SELECT name, address, telephones, fax, website, email, ntn, salestaxreg, description, "
-                             "custPrint, ODBC FROM businessinfo LIMIT 1"));
-    q.exec();
+    static const SettingsRow::Table t{QStringLiteral("businessinfo"),
+                                      {{QStringLiteral("name"), QStringLiteral("Business Name")},
+                                       {QStringLiteral("address"), QStringLiteral("Address")},
+                                       {QStringLiteral("telephones"), QStringLiteral("Phone(s)")},
+                                       {QStringLiteral("fax"), QStringLiteral("Fax")},
+                                       {QStringLiteral("website"), QStringLiteral("Website")},
+                                       {QStringLiteral("email"), QStringLiteral("E-Mail")},
+                                       {QStringLiteral("ntn"), QStringLiteral("N.T.N.")},
+                                       {QStringLiteral("salestaxreg"), QStringLiteral("TRN")},
+                                       {QStringLiteral("description"), QStringLiteral("Deals In")},
+                                       {QStringLiteral("custPrint"), QStringLiteral("Custom Voucher")},
+                                       {QStringLiteral("ODBC"), QStringLiteral("ODBC Name")}},
+                                      QString(),
+                                      QStringLiteral("the company settings")};
+    return t;
+}
+
+SettingsRow BusinessInfo::read(const QSqlDatabase& db) { return SettingsRow::read(db, table()); }
+
+BusinessInfo BusinessInfo::of(const SettingsRow& row)
+{
     BusinessInfo info;
-    if (!q.next()) return info;
-    info.name = q.text(QStringLiteral("name"));
-    info.address = q.text(QStringLiteral("address"));
-    info.telephones = q.text(QStringLiteral("telephones"));
-    info.fax = q.text(QStringLiteral("fax"));
-    info.website = q.text(QStringLiteral("website"));
-    info.email = q.text(QStringLiteral("email"));
-    info.ntn = q.text(QStringLiteral("ntn"));
-    info.salesTaxReg = q.text(QStringLiteral("salestaxreg"));
-    info.description = q.text(QStringLiteral("description"));
-    info.customPrint = q.integer(QStringLiteral("custPrint")) == 1;
-    info.odbc = q.text(QStringLiteral("ODBC"));
+    info.name = row.text(QStringLiteral("name"));
+    info.address = row.text(QStringLiteral("address"));
+    info.telephones = row.text(QStringLiteral("telephones"));
+    info.fax = row.text(QStringLiteral("fax"));
+    info.website = row.text(QStringLiteral("website"));
+    info.email = row.text(QStringLiteral("email"));
+    info.ntn = row.text(QStringLiteral("ntn"));
+    info.salesTaxReg = row.text(QStringLiteral("salestaxreg"));
+    info.description = row.text(QStringLiteral("description"));
+    info.customPrint = row.value(QStringLiteral("custPrint")).toInt() == 1;
+    info.odbc = row.text(QStringLiteral("ODBC"));
     return info;
 }
 
-void BusinessInfo::save(const QSqlDatabase& db) const
+BusinessInfo BusinessInfo::save(const QSqlDatabase& db, const SettingsRow& asRead) const
 {
-    WriteTransaction tx(db);
-    Sql q(db, QStringLiteral("UPDATE businessinfo SET name = :name, address = :address, telephones = :tel, fax = :fax, "
-                             "website = :web, email = :email, ntn = :ntn, salestaxreg = :trn, description = :desc, "
-                             "custPrint = :cust, ODBC = :odbc"));
-    q.bind(QStringLiteral(":name"), name)
-        .bind(QStringLiteral(":address"), address)
-        .bind(QStringLiteral(":tel"), telephones)
-        .bind(QStringLiteral(":fax"), fax)
-        .bind(QStringLiteral(":web"), website)
-        .bind(QStringLiteral(":email"), email)
-        .bind(QStringLiteral(":ntn"), ntn)
-        .bind(QStringLiteral(":trn"), salesTaxReg)
-        .bind(QStringLiteral(":desc"), description)
-        .bind(QStringLiteral(":cust"), customPrint ? 1 : 0)
-        .bind(QStringLiteral(":odbc"), odbc)
-        .exec();
-    tx.commit();
+    // The switch is compared as the window showed it: ticked only for 1.
+    const int readSwitch = asRead.value(QStringLiteral("custPrint")).toInt() == 1 ? 1 : 0;
+    const QVariantMap values{{QStringLiteral("name"), name},
+                             {QStringLiteral("address"), address},
+                             {QStringLiteral("telephones"), telephones},
+                             {QStringLiteral("fax"), fax},
+                             {QStringLiteral("website"), website},
+                             {QStringLiteral("email"), email},
+                             {QStringLiteral("ntn"), ntn},
+                             {QStringLiteral("salestaxreg"), salesTaxReg},
+                             {QStringLiteral("description"), description},
+                             {QStringLiteral("ODBC"), odbc}};
+    QVariantMap all = values;
+    if ((customPrint ? 1 : 0) != readSwitch) all.insert(QStringLiteral("custPrint"), customPrint ? 1 : 0);
+    return of(asRead.save(db, all));
 }
 
 void BusinessInfo::applyTo(LoginContext& ctx) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SettingsRow.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -21,11 +23,18 @@ struct BusinessInfo {
     bool customPrint = false;
     QString odbc;
 
+    // The fields of the settings row, with the labels of the window.
+    static const SettingsRow::Table& table();
     // Reads the settings row. Throws DbError.
-    static BusinessInfo read(const QSqlDatabase& db);
-    // Writes every field into the settings row, in one transaction; nothing
-    // is tested, empty texts are stored as empty. Throws DbError.
-    void save(const QSqlDatabase& db) const;
+    static SettingsRow read(const QSqlDatabase& db);
+    static BusinessInfo of(const SettingsRow& row);
+
+    // Saves the fields that differ from the row as the window read it, in
+    // one transaction; nothing is tested, empty texts are stored as empty. A
+    // field another login changed meanwhile is kept, and a save that would
+    // put one back is refused (SettingsRow). Returns the details as stored
+    // now. Throws DbError.
+    BusinessInfo save(const QSqlDatabase& db, const SettingsRow& asRead) const;
     // Brings the company header of the login context up to date, so that
     // later printouts carry the new texts. The data-source name is read at
     // login only and is left alone.

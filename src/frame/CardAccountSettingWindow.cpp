@@ -180,5 +180,6 @@ bool CardAccountSettingWindow::listKey(QKeyEvent* event)
 void CardAccountSettingWindow::onSave()
 {
     if (!UserSettings::setCardPaymentAccount(ACodeTxt->text()))
-        m_ctx.messages().error(QStringLiteral("The card-payment account could not be stored on this machine."));
+        m_ctx.messages().error(QStringLiteral("The card-payment account could not be stored on this machine."),
+                               QStringLiteral("Other Settings"));
 }

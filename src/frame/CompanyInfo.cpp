@@ -126,7 +126,8 @@ void CompanyInfo::loadSettings()
     chkVAT->setChecked(UserSettings::priceIncludesVat());
 
     try {
-        const BusinessInfo info = BusinessInfo::read(m_ctx.ZELKconn);
+        m_read = BusinessInfo::read(m_ctx.ZELKconn);
+        const BusinessInfo info = BusinessInfo::of(m_read);
         const QString texts[] = {info.name, info.address, info.telephones, info.fax, info.website,
                                  info.email, info.ntn, info.salesTaxReg, info.description};
         for (int i = 0; i < int(Info.size()); ++i) Info[i]->setText(texts[i]);
@@ -155,9 +156,10 @@ void CompanyInfo::onSave()
     info.odbc = txtODBC->text();
 
     // The company row first: when it fails nothing else changes and the
-    // window stays open with its input.
+    // window stays open with its input. What another login saved meanwhile
+    // in a field left alone here is kept, and reaches this login too.
     try {
-        info.save(m_ctx.ZELKconn);
+        info = info.save(m_ctx.ZELKconn, m_read);
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
         return;
@@ -171,7 +173,8 @@ void CompanyInfo::onSave()
     info.applyTo(m_ctx);
     if (!stored)
         m_ctx.messages().error(QStringLiteral("The company details were saved, but the printer, scanner and VAT "
-                                              "settings of this machine could not be stored."));
+                                              "settings of this machine could not be stored."),
+                               Caption);
     close();
 }
 

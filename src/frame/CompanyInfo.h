@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/controls/SystemDialog.h"
+#include "data/SettingsRow.h"
 
 #include <array>
 
@@ -39,8 +40,6 @@ public:
     QPushButton* SaveBttn = nullptr;
     QPushButton* CancelBttn = nullptr;
 
-protected:
-
 private:
     void buildControls();
     void loadSettings();
@@ -48,4 +47,6 @@ private:
     void onOther();
 
     LoginContext& m_ctx;
+    // The settings row as the window read it.
+    SettingsRow m_read;
 };

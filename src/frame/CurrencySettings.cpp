@@ -83,14 +83,16 @@ void CurrencySettings::buildControls()
 void CurrencySettings::load()
 {
     try {
-        for (const CurrencyStore::Currency& c : CurrencyStore::list(m_ctx.ZELKconn)) {
+        m_read.list = CurrencyStore::list(m_ctx.ZELKconn);
+        for (const CurrencyStore::Currency& c : m_read.list) {
             CountryList->addItem(c.country);
             const int i = CountryList->count() - 1;
             CountryList->setItemData(i, c.serial, SerialRole);
             CountryList->setItemData(i, c.name, NameRole);
             CountryList->setItemData(i, c.symbol, SymbolRole);
         }
-        const CurrencyStore::Company company = CurrencyStore::read(m_ctx.ZELKconn);
+        m_read.company = CurrencyStore::read(m_ctx.ZELKconn);
+        const CurrencyStore::Company company = CurrencyStore::of(m_read.company);
         CountryList->setCurrentIndex(CountryList->findText(company.country, Qt::MatchFixedString));
         CountryList->setEditText(company.country);
         CName->setText(company.name);
@@ -112,9 +114,9 @@ void CurrencySettings::onCountryChosen(int index)
 
 void CurrencySettings::onSave()
 {
-    const CurrencyStore::Company company{CountryList->currentText(), CName->text(), CSymbol->text()};
+    CurrencyStore::Company company{CountryList->currentText(), CName->text(), CSymbol->text()};
     try {
-        CurrencyStore::save(m_ctx.ZELKconn, company, m_chosenSerial);
+        company = CurrencyStore::save(m_ctx.ZELKconn, company, m_chosenSerial, m_read);
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
         return;

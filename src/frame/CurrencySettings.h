@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/controls/SystemDialog.h"
+#include "frame/CurrencyStore.h"
 
 class LoginContext;
 class QComboBox;
@@ -28,8 +29,6 @@ public:
     QPushButton* SaveBttn = nullptr;
     QPushButton* CancelBttn = nullptr;
 
-protected:
-
 private:
     void buildControls();
     void load();
@@ -38,4 +37,5 @@ private:
 
     LoginContext& m_ctx;
     int m_chosenSerial = 0; // the list row of the country chosen on this visit
+    CurrencyStore::AsRead m_read;
 };

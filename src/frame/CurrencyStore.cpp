@@ -7,6 +7,25 @@ namespace {
 // The column names end in two no-break spaces.
 const QString NameColumn = QStringLiteral("\"Curency\u00A0\u00A0\"");
 const QString SymbolColumn = QStringLiteral("\"CCode\u00A0\u00A0\"");
+
+const SettingsRow::Table& companyTable()
+{
+    static const SettingsRow::Table t{QStringLiteral("businessinfo"),
+                                      {{QStringLiteral("country"), QStringLiteral("Country Name")},
+                                       {QStringLiteral("currencyname"), QStringLiteral("Currency Name")},
+                                       {QStringLiteral("ccode"), QStringLiteral("Currency Symbol")}},
+                                      QString(),
+                                      QStringLiteral("the company's currency")};
+    return t;
+}
+
+SettingsRow::Table listTable(const QString& country)
+{
+    return {QStringLiteral("Currencies"),
+            {{NameColumn, QStringLiteral("Currency Name")}, {SymbolColumn, QStringLiteral("Currency Symbol")}},
+            QStringLiteral("Serial"),
+            QStringLiteral("the currency of %1 in the currency list").arg(country)};
+}
 } // namespace
 
 QList<CurrencyStore::Currency> CurrencyStore::list(const QSqlDatabase& db)
@@ -22,22 +41,19 @@ QList<CurrencyStore::Currency> CurrencyStore::list(const QSqlDatabase& db)
     return rows;
 }
 
-CurrencyStore::Company CurrencyStore::read(const QSqlDatabase& db)
+SettingsRow CurrencyStore::read(const QSqlDatabase& db) { return SettingsRow::read(db, companyTable()); }
+
+CurrencyStore::Company CurrencyStore::of(const SettingsRow& row)
 {
-    Sql q(db, QStringLiteral("SELECT country, currencyname, ccode FROM businessinfo LIMIT 1"));
-    q.exec();
-    if (!q.next()) return {};
-    return {q.text(QStringLiteral("country")), q.text(QStringLiteral("currencyname")), q.text(QStringLiteral("ccode"))};
+    return {row.text(QStringLiteral("country")), row.text(QStringLiteral("currencyname")), row.text(QStringLiteral("ccode"))};
 }
 
-void CurrencyStore::save(const QSqlDatabase& db, const Company& company, int chosenSerial)
+CurrencyStore::Company CurrencyStore::save(const QSqlDatabase& db, const Company& company, int chosenSerial, const AsRead& asRead)
 {
     WriteTransaction tx(db);
-    Sql info(db, QStringLiteral("UPDATE businessinfo SET country = :country, currencyname = :name, ccode = :symbol"));
-    info.bind(QStringLiteral(":country"), company.country)
-        .bind(QStringLiteral(":name"), company.name)
-        .bind(QStringLiteral(":symbol"), company.symbol)
-        .exec();
+    const SettingsRow stored = asRead.company.save(db, {{QStringLiteral("country"), company.country},
+                             {QStringLiteral("currencyname"), company.name},
+                             {QStringLiteral("ccode"), company.symbol}});
 
     // The chosen row when it still is the country shown; otherwise the
     // shown country's first row.
@@ -46,12 +62,16 @@ void CurrencyStore::save(const QSqlDatabase& db, const Company& company, int cho
     row.bind(QStringLiteral(":country"), company.country).bind(QStringLiteral(":chosen"), chosenSerial);
     const QVariant serial = row.scalar();
     if (serial.isValid()) {
-        Sql list(db, QStringLiteral("UPDATE Currencies SET %1 = :symbol, %2 = :name WHERE Serial = :serial")
-                         .arg(SymbolColumn, NameColumn));
-        list.bind(QStringLiteral(":symbol"), company.symbol)
-            .bind(QStringLiteral(":name"), company.name)
-            .bind(QStringLiteral(":serial"), serial.toInt())
-            .exec();
+        const SettingsRow::Table table = listTable(company.country);
+        // The row as the window's list showed it; a row added since is
+        // compared with what it holds now.
+        SettingsRow listRow = SettingsRow::read(db, table, serial.toInt());
+        for (const Currency& c : asRead.list) {
+            if (c.serial == serial.toInt())
+                listRow = SettingsRow::fromValues(table, c.serial, {{NameColumn, c.name}, {SymbolColumn, c.symbol}});
+        }
+        listRow.save(db, {{NameColumn, company.name}, {SymbolColumn, company.symbol}});
     }
     tx.commit();
+    return of(stored);
 }

@@ -1,5 +1,6 @@
 #include "frame/FrameWindows.h"
 
+#include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -52,7 +53,7 @@ void registerFrameWindows(WindowRegistry& registry)
                             [](LoginContext& ctx, QWidget* parent) { return new PrintTemplateListWindow(ctx, parent); });
     registry.registerWindow(QStringLiteral("frmPrint"), [](LoginContext& ctx, QWidget* parent) { return new PrintTemplateEditor(ctx, parent); });
     registry.registerWindow(WindowNames::frmReport, [](LoginContext& ctx, QWidget* parent) {
-        return new TemplatePreviewWindow([&ctx](const QString& text) { ctx.messages().plain(text); }, parent);
+        return new TemplatePreviewWindow(ReportHandOver::viewerErrors(ctx), parent);
     });
 
     // Print-layout settings of the documents (their "Print Settings" buttons).

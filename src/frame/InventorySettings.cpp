@@ -39,7 +39,8 @@ InventorySettings::InventorySettings(LoginContext& ctx, QWidget* parent)
     ApplyFormTheme(this);
 
     try {
-        m_stored = StockMovementChoice::read(m_ctx.ZELKconn);
+        m_read = StockMovementChoice::read(m_ctx.ZELKconn);
+        m_stored = StockMovementChoice::codeOf(m_read);
     } catch (const DbError& e) {
         // Without the stored code nothing may be saved over it.
         SaveBttn->setEnabled(false);
@@ -101,7 +102,7 @@ void InventorySettings::onSave()
     // as they were.
     if (code != 0) {
         try {
-            StockMovementChoice::save(m_ctx.ZELKconn, code);
+            StockMovementChoice::save(m_ctx.ZELKconn, m_read, code);
         } catch (const DbError& e) {
             m_ctx.messages().error(e);
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/controls/SystemDialog.h"
+#include "data/SettingsRow.h"
 
 #include <array>
 
@@ -38,4 +39,5 @@ private:
     QButtonGroup* m_inGroup = nullptr;
     QButtonGroup* m_outGroup = nullptr;
     int m_stored = 0; // the code read at opening
+    SettingsRow m_read;
 };

@@ -101,7 +101,7 @@ bool LayoutSettingsForm::marginAccepted()
 void LayoutSettingsForm::storeAndClose(const QVariant& code, const QVariant& contextCode, std::optional<int> contextMargin)
 {
     try {
-        store(m_ctx.ZELKconn, m_document, code, marginTwips(TM->text()));
+        store(m_ctx.ZELKconn, m_document, m_stored, code, marginTwips(TM->text()));
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
         return;

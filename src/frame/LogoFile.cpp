@@ -1,12 +1,12 @@
 #include "frame/LogoFile.h"
 
 #include "data/Database.h"
+#include "data/OutputFiles.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace LogoFile {
 
@@ -39,15 +39,9 @@ QString replace(const QString& workingFolder, const QString& sourceFile)
     if (source.error() != QFileDevice::NoError) return source.errorString();
     if (!isPicture(content)) return QStringLiteral("The file is not a picture.");
 
-    QSaveFile target(path(workingFolder));
-    if (!target.open(QIODevice::WriteOnly)) return target.errorString();
-    if (target.write(content) != content.size()) {
-        const QString why = target.errorString();
-        target.cancelWriting();
-        return why;
-    }
-    if (!target.commit()) return target.errorString();
-    return {};
+    // Written whole beside the logo before it takes its place, and never
+    // over the company's books (a logo file that is a link to them).
+    return OutputFiles::write(path(workingFolder), content);
 }
 
 QString remove(const QString& workingFolder)

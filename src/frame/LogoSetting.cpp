@@ -115,7 +115,7 @@ void LogoSetting::onNewLogo()
     const QString chosen = chooseFile ? chooseFile() : QString();
     if (chosen.isEmpty()) return;
     const QString failure = LogoFile::replace(m_ctx.workingFolder, chosen);
-    if (!failure.isEmpty()) m_ctx.messages().error(FailedText.arg(failure));
+    if (!failure.isEmpty()) m_ctx.messages().error(FailedText.arg(failure), Caption);
     showLogo();
 }
 
@@ -123,6 +123,6 @@ void LogoSetting::onNoLogo()
 {
     if (!LogoFile::exists(m_ctx.workingFolder)) return;
     const QString failure = LogoFile::remove(m_ctx.workingFolder);
-    if (!failure.isEmpty()) m_ctx.messages().error(QStringLiteral("The logo could not be removed: %1").arg(failure));
+    if (!failure.isEmpty()) m_ctx.messages().error(QStringLiteral("The logo could not be removed: %1").arg(failure), Caption);
     showLogo();
 }

@@ -2,7 +2,6 @@
 
 #include "common/session/LoginContext.h"
 #include "data/Sql.h"
-#include "data/WriteTransaction.h"
 
 namespace PrintLayoutSettings {
 
@@ -23,29 +22,23 @@ Kind make(Document d, const QString& caption, const QString& heading, int minMar
                 QStringLiteral("Please enter a value %1").arg(range)};
 }
 
-// The statements of each kind: the column names are fixed per kind.
-struct Statements {
-    QString read;
-    QString write;
-};
-
-Statements statements(Document d)
+// The columns of each kind: the names are fixed per kind.
+SettingsRow::Table table(Document d)
 {
+    const auto make = [](const char* code, const char* margin, const char* what) {
+        return SettingsRow::Table{QStringLiteral("businessinfo"),
+                                  {{QString::fromLatin1(code), QStringLiteral("layout")},
+                                   {QString::fromLatin1(margin), QStringLiteral("Top Margin")}},
+                                  QString(),
+                                  QString::fromLatin1(what)};
+    };
     switch (d) {
-    case Document::Invoice:
-        return {QStringLiteral("SELECT name, SIF AS code, SITM AS margin FROM businessinfo LIMIT 1"),
-                QStringLiteral("UPDATE businessinfo SET SIF = :code, SITM = :margin")};
-    case Document::Quote:
-        return {QStringLiteral("SELECT name, QF AS code, QTM AS margin FROM businessinfo LIMIT 1"),
-                QStringLiteral("UPDATE businessinfo SET QF = :code, QTM = :margin")};
-    case Document::PurchaseOrder:
-        return {QStringLiteral("SELECT name, POF AS code, POTM AS margin FROM businessinfo LIMIT 1"),
-                QStringLiteral("UPDATE businessinfo SET POF = :code, POTM = :margin")};
-    case Document::DeliveryChallan:
-        return {QStringLiteral("SELECT name, DCF AS code, DCTM AS margin FROM businessinfo LIMIT 1"),
-                QStringLiteral("UPDATE businessinfo SET DCF = :code, DCTM = :margin")};
+    case Document::Invoice: return make("SIF", "SITM", "the sale invoice settings");
+    case Document::Quote: return make("QF", "QTM", "the quotation settings");
+    case Document::PurchaseOrder: return make("POF", "POTM", "the purchase order settings");
+    case Document::DeliveryChallan: return make("DCF", "DCTM", "the delivery challan settings");
     }
-    return {};
+    return make("SIF", "SITM", "the sale invoice settings");
 }
 
 // The stored code as a whole number; nothing for NULL or text that is none.
@@ -78,24 +71,23 @@ const Kind& kind(Document d)
 
 Stored read(const QSqlDatabase& db, Document d)
 {
-    Sql q(db, statements(d).read);
-    q.exec();
+    const SettingsRow::Table t = table(d);
     Stored s;
-    if (!q.next()) return s;
-    s.name = q.text(QStringLiteral("name"));
-    s.code = q.value(QStringLiteral("code"));
-    s.margin = q.value(QStringLiteral("margin"));
+    s.row = SettingsRow::read(db, t);
+    if (!s.row.exists()) return s;
+    s.name = Sql(db, QStringLiteral("SELECT name FROM businessinfo LIMIT 1")).scalar().toString();
+    s.code = s.row.value(t.fields[0].column);
+    s.margin = s.row.value(t.fields[1].column);
     return s;
 }
 
-void store(const QSqlDatabase& db, Document d, const QVariant& code, int margin)
+void store(const QSqlDatabase& db, Document d, const Stored& asRead, const QVariant& code, int margin)
 {
-    WriteTransaction tx(db);
-    Sql q(db, statements(d).write);
-    if (code.isNull()) q.bindNull(QStringLiteral(":code"));
-    else q.bind(QStringLiteral(":code"), code);
-    q.bind(QStringLiteral(":margin"), margin).exec();
-    tx.commit();
+    const SettingsRow::Table t = table(d);
+    // A code of NULL keeps the stored code.
+    QVariantMap values{{t.fields[1].column, margin}};
+    if (!code.isNull()) values.insert(t.fields[0].column, code);
+    asRead.row.save(db, values);
 }
 
 std::optional<Amount> marginNumber(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Amount.h"
+#include "data/SettingsRow.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -41,12 +42,16 @@ struct Stored {
     QString name;  // the company's name
     QVariant code; // the layout code
     QVariant margin;
+    SettingsRow row; // the code and margin as read, for the save
 };
 // Throws DbError.
 Stored read(const QSqlDatabase& db, Document d);
 // Writes the layout code (kept as it is when NULL) and the margin in one
-// transaction. Throws DbError.
-void store(const QSqlDatabase& db, Document d, const QVariant& code, int margin);
+// transaction: each only when it differs from the value read, so that what
+// another login saved meanwhile in the other is kept; a save that would put
+// back a value another login changed is refused (SettingsRow). Throws
+// DbError.
+void store(const QSqlDatabase& db, Document d, const Stored& asRead, const QVariant& code, int margin);
 
 // The margin typed: nothing when it is empty or not a number.
 std::optional<Amount> marginNumber(const QString& text);

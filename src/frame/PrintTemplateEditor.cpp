@@ -87,6 +87,7 @@ void PrintTemplateEditor::clear()
 {
     refreshFiles();
     lblRef->clear();
+    m_read = SettingsRow();
     cmbType->setCurrentIndex(-1);
     cmbType->clearEditText();
     txtName->clear();
@@ -96,8 +97,10 @@ void PrintTemplateEditor::clear()
 void PrintTemplateEditor::getData()
 {
     try {
-        const std::optional<PrintTemplates::Template> t = PrintTemplates::find(m_ctx.ZELKconn, lblRef->text().toLongLong());
-        if (!t) return;
+        const SettingsRow row = PrintTemplates::readRow(m_ctx.ZELKconn, lblRef->text().toLongLong());
+        if (!row.exists()) return;
+        m_read = row;
+        const std::optional<PrintTemplates::Template> t = PrintTemplates::of(row);
         cmbType->setCurrentIndex(cmbType->findText(t->type));
         cmbType->setEditText(t->type);
         txtName->setText(t->templateName);
@@ -112,7 +115,7 @@ void PrintTemplateEditor::getData()
         }
         chkActive->setChecked(t->active);
     } catch (const DbError& e) {
-        m_ctx.messages().error(e);
+        m_ctx.messages().templateError(e);
     }
 }
 
@@ -147,7 +150,7 @@ void PrintTemplateEditor::saveData()
     try {
         PrintTemplates::add(m_ctx.ZELKconn, fromControls(cmbType, txtName, selectedFile(), chkActive));
     } catch (const DbError& e) {
-        m_ctx.messages().error(e);
+        m_ctx.messages().templateError(e);
         return;
     }
     close();
@@ -158,9 +161,9 @@ void PrintTemplateEditor::updateData()
     PrintTemplates::Template t = fromControls(cmbType, txtName, selectedFile(), chkActive);
     t.id = lblRef->text().toLongLong();
     try {
-        if (!PrintTemplates::update(m_ctx.ZELKconn, t)) return;
+        if (!PrintTemplates::update(m_ctx.ZELKconn, m_read, t)) return;
     } catch (const DbError& e) {
-        m_ctx.messages().error(e);
+        m_ctx.messages().templateError(e);
         return;
     }
     close();

@@ -1,6 +1,8 @@
 // The window "frmPrint" ("Print Settings"): the editor of one print template.
 #pragma once
 
+#include "data/SettingsRow.h"
+
 #include <QWidget>
 
 class LoginContext;
@@ -52,4 +54,6 @@ private:
     void onSave();
 
     LoginContext& m_ctx;
+    // The template as getData() read it, for the save.
+    SettingsRow m_read;
 };

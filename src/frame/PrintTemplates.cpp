@@ -7,6 +7,8 @@ namespace PrintTemplates {
 
 namespace {
 
+bool activeText(const QVariant& v) { return (v.isNull() ? QString() : v.toString()).trimmed().toInt() == 1; }
+
 Template read(const Sql& q)
 {
     Template t;
@@ -14,7 +16,19 @@ Template read(const Sql& q)
     t.type = q.text(QStringLiteral("type"));
     t.templateName = q.text(QStringLiteral("templateName"));
     t.file = q.text(QStringLiteral("template"));
-    t.active = q.text(QStringLiteral("active")).trimmed().toInt() == 1;
+    t.active = activeText(q.value(QStringLiteral("active")));
+    return t;
+}
+
+const SettingsRow::Table& table()
+{
+    static const SettingsRow::Table t{QStringLiteral("tblPrint"),
+                                      {{QStringLiteral("type"), QStringLiteral("Document Type")},
+                                       {QStringLiteral("templateName"), QStringLiteral("Template Name")},
+                                       {QStringLiteral("template"), QStringLiteral("report file")},
+                                       {QStringLiteral("active"), QStringLiteral("Active")}},
+                                      QStringLiteral("id"),
+                                      QStringLiteral("the print template")};
     return t;
 }
 
@@ -55,15 +69,35 @@ qint64 add(const QSqlDatabase& db, const Template& t)
     return id;
 }
 
-bool update(const QSqlDatabase& db, const Template& t)
+SettingsRow readRow(const QSqlDatabase& db, qint64 id) { return SettingsRow::read(db, table(), id); }
+
+Template of(const SettingsRow& row)
+{
+    Template t;
+    t.type = row.text(QStringLiteral("type"));
+    t.templateName = row.text(QStringLiteral("templateName"));
+    t.file = row.text(QStringLiteral("template"));
+    t.active = activeText(row.value(QStringLiteral("active")));
+    return t;
+}
+
+bool update(const QSqlDatabase& db, const SettingsRow& asRead, const Template& t)
 {
     WriteTransaction tx(db);
-    Sql q(db, QStringLiteral("UPDATE tblPrint SET type = :type, templateName = :name, template = :file, active = :active "
-                             "WHERE id = :id"));
-    bindFields(q, t).bind(QStringLiteral(":id"), t.id).exec();
-    const bool found = q.rowsAffected() > 0;
+    const SettingsRow now = readRow(db, t.id);
+    if (!now.exists()) return false;
+    // The row as the editor read it for this template; as it is now when
+    // the editor read none.
+    const SettingsRow& read = asRead.exists() && asRead.key().toLongLong() == t.id ? asRead : now;
+    QVariantMap values{{QStringLiteral("type"), t.type},
+                       {QStringLiteral("templateName"), t.templateName},
+                       {QStringLiteral("template"), t.file}};
+    // The mark is compared as the editor showed it.
+    if (t.active != activeText(read.value(QStringLiteral("active"))))
+        values.insert(QStringLiteral("active"), t.active ? QStringLiteral("1") : QStringLiteral("0"));
+    read.save(db, values);
     tx.commit();
-    return found;
+    return true;
 }
 
 } // namespace PrintTemplates

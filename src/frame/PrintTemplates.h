@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SettingsRow.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -22,10 +24,15 @@ struct Template {
 QList<Template> all(const QSqlDatabase& db);
 // The template with the id, if it still exists.
 std::optional<Template> find(const QSqlDatabase& db, qint64 id);
+// The same row as the editor reads it, for update().
+SettingsRow readRow(const QSqlDatabase& db, qint64 id);
+Template of(const SettingsRow& row);
 // Adds a template and returns its id.
 qint64 add(const QSqlDatabase& db, const Template& t);
-// Writes the template over the row with t.id; false when that row no
-// longer exists (nothing is written then).
-bool update(const QSqlDatabase& db, const Template& t);
+// Writes the fields of the template that differ from the row as the editor
+// read it; false when that row no longer exists (nothing is written then).
+// A field another login changed meanwhile is kept, and a save that would put
+// one back is refused (SettingsRow).
+bool update(const QSqlDatabase& db, const SettingsRow& asRead, const Template& t);
 
 } // namespace PrintTemplates

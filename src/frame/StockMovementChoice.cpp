@@ -1,8 +1,6 @@
 #include "frame/StockMovementChoice.h"
 
 #include "data/Codes.h"
-#include "data/Sql.h"
-#include "data/WriteTransaction.h"
 
 StockMovementChoice StockMovementChoice::fromCode(int code)
 {
@@ -16,16 +14,22 @@ int StockMovementChoice::code() const
     return StockFlags::fromCode(candidate) ? candidate : 0;
 }
 
-int StockMovementChoice::read(const QSqlDatabase& db)
+namespace {
+const SettingsRow::Table& table()
 {
-    Sql q(db, QStringLiteral("SELECT StockMovement FROM businessinfo LIMIT 1"));
-    return q.scalar().toInt();
+    static const SettingsRow::Table t{QStringLiteral("businessinfo"),
+                                      {{QStringLiteral("StockMovement"), QStringLiteral("inventory movement")}},
+                                      QString(),
+                                      QStringLiteral("the inventory movement settings")};
+    return t;
 }
+} // namespace
 
-void StockMovementChoice::save(const QSqlDatabase& db, int code)
+SettingsRow StockMovementChoice::read(const QSqlDatabase& db) { return SettingsRow::read(db, table()); }
+
+int StockMovementChoice::codeOf(const SettingsRow& row) { return row.value(QStringLiteral("StockMovement")).toInt(); }
+
+void StockMovementChoice::save(const QSqlDatabase& db, const SettingsRow& asRead, int code)
 {
-    WriteTransaction tx(db);
-    Sql q(db, QStringLiteral("UPDATE businessinfo SET StockMovement = :code"));
-    q.bind(QStringLiteral(":code"), code).exec();
-    tx.commit();
+    asRead.save(db, {{QStringLiteral("StockMovement"), code}});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SettingsRow.h"
+
 #include <QSqlDatabase>
 
 // Which inward and which outward document kind move the stock, as chosen in
@@ -18,10 +20,14 @@ struct StockMovementChoice {
     // The code of the chosen pair; 0 when either side has no choice.
     int code() const;
 
-    // businessinfo.StockMovement (0 when Null). Throws DbError.
-    static int read(const QSqlDatabase& db);
-    // Stores the code in one transaction. Throws DbError.
-    static void save(const QSqlDatabase& db, int code);
+    // businessinfo.StockMovement as a window reads it. Throws DbError.
+    static SettingsRow read(const QSqlDatabase& db);
+    // The code of the row read (0 when Null).
+    static int codeOf(const SettingsRow& row);
+    // Stores the code in one transaction, unless it is the code read; a
+    // code another login saved since it was read is not replaced but
+    // refused (SettingsRow). Throws DbError.
+    static void save(const QSqlDatabase& db, const SettingsRow& asRead, int code);
 
     bool operator==(const StockMovementChoice&) const = default;
 };

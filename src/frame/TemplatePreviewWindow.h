@@ -1,6 +1,8 @@
 // The window "frmReport" ("Print Preview"): the preview of a template report.
 #pragma once
 
+#include "pageengine/ReportViewer.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -15,7 +17,7 @@ class ReportViewer;
 class TemplatePreviewWindow : public QWidget {
     Q_OBJECT
 public:
-    using ErrorSink = std::function<void(const QString&)>;
+    using ErrorSink = ReportViewer::ErrorSink;
 
     // Print and PDF failures of the viewer go to the sink.
     explicit TemplatePreviewWindow(ErrorSink errors, QWidget* parent = nullptr);

@@ -9,17 +9,19 @@ namespace UserAccounts {
 
 namespace {
 
-// Refuses a login name that another user holds, letter case aside: the
-// login and the user lists could not tell the two apart. Runs inside the
-// write's transaction, so two programs cannot add the same name at once.
-void refuseTakenName(const QSqlDatabase& db, const QString& name, int userId)
+// Refuses an empty login name, and one that another user holds, letter
+// case and surrounding blanks aside: the login and the user lists could not
+// tell the two apart. Runs inside the write's transaction, so two programs
+// cannot add the same name at once.
+void refuseName(const QSqlDatabase& db, const QString& name, int userId)
 {
+    if (name.isEmpty()) throw DbError(DbError::Kind::Refused, NoNameText);
     Sql q(db, QStringLiteral("SELECT UserID, UserName FROM Users"));
     q.exec();
     while (q.next()) {
         if (q.integer(QStringLiteral("UserID")) == userId) continue;
         const QString other = q.text(QStringLiteral("UserName"));
-        if (other.compare(name, Qt::CaseInsensitive) == 0)
+        if (loginName(other).compare(name, Qt::CaseInsensitive) == 0)
             throw DbError(DbError::Kind::Refused, NameTakenText.arg(name, other));
     }
 }
@@ -34,6 +36,8 @@ QList<User> list(const QSqlDatabase& db, const QString& text)
 }
 
 } // namespace
+
+QString loginName(const QString& typed) { return typed.trimmed(); }
 
 QList<User> byNumber(const QSqlDatabase& db)
 {
@@ -50,25 +54,27 @@ QList<User> operatorsByName(const QSqlDatabase& db)
     return list(db, QStringLiteral("SELECT UserID, UserName FROM Users WHERE UserID > 1 ORDER BY UserName, UserID"));
 }
 
-int add(const QSqlDatabase& db, const QString& name)
+int add(const QSqlDatabase& db, const QString& typed)
 {
+    const QString name = loginName(typed);
     // Hash before taking the write lock: hashing takes a moment.
     const QString emptyPassword = Passwords::hash(QString());
     WriteTransaction tx(db);
     const int count = Sql(db, QStringLiteral("SELECT COUNT(*) FROM Users")).scalar().toInt();
     if (count >= MaximumUsers) return 0;
     const int id = count + 1;
-    refuseTakenName(db, name, id);
+    refuseName(db, name, id);
     Sql q(db, QStringLiteral("INSERT INTO Users (UserID, UserName, Password, Notes) VALUES (:id, :name, :pwd, '')"));
     q.bind(QStringLiteral(":id"), id).bind(QStringLiteral(":name"), name).bind(QStringLiteral(":pwd"), emptyPassword).exec();
     tx.commit();
     return id;
 }
 
-void rename(const QSqlDatabase& db, int userId, const QString& name)
+void rename(const QSqlDatabase& db, int userId, const QString& typed)
 {
+    const QString name = loginName(typed);
     WriteTransaction tx(db);
-    refuseTakenName(db, name, userId);
+    refuseName(db, name, userId);
     Sql q(db, QStringLiteral("UPDATE Users SET UserName = :name WHERE UserID = :id"));
     q.bind(QStringLiteral(":name"), name).bind(QStringLiteral(":id"), userId).exec();
     tx.commit();

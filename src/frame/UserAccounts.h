@@ -28,20 +28,27 @@ QList<User> byName(const QSqlDatabase& db);
 // The operators (users 2 to 10) by name.
 QList<User> operatorsByName(const QSqlDatabase& db);
 
-// The refusal of a login name that another user holds (%1 the name given,
-// %2 the other user's), letter case aside.
-inline const QString NameTakenText = QStringLiteral(
-    "The login name \"%1\" is already taken by the user \"%2\". Login names must differ in more than letter case: "
-    "give another login name.");
+// The login name a typed name stands for: without the blanks around it.
+QString loginName(const QString& typed);
 
-// Adds a user with the name, an empty password and empty notes, numbered
-// the count of users plus one. Returns the number, or 0 when there are
-// already MaximumUsers users (nothing is written). A name another user
-// holds, letter case aside, is refused (DbError::Kind::Refused, NameTakenText).
+// The refusal of a name that is empty or blanks only.
+inline const QString NoNameText = QStringLiteral("Give login name to save record.");
+// The refusal of a login name that another user holds (%1 the name given,
+// %2 the other user's), letter case and surrounding blanks aside.
+inline const QString NameTakenText = QStringLiteral(
+    "The login name \"%1\" is already taken by the user \"%2\". Login names must differ in more than letter case "
+    "and blanks around them: give another login name.");
+
+// Adds a user with the name (as loginName() gives it), an empty password
+// and empty notes, numbered the count of users plus one. Returns the
+// number, or 0 when there are already MaximumUsers users (nothing is
+// written). An empty name (NoNameText) and a name another user holds,
+// letter case and surrounding blanks aside (NameTakenText), are refused
+// (DbError::Kind::Refused).
 int add(const QSqlDatabase& db, const QString& name);
 
-// Writes the user's name, and nothing else: the password and notes stay as
-// they are stored. Refuses a name another user holds as add() does.
+// Writes the user's name (as loginName() gives it), and nothing else: the
+// password and notes stay as they are stored. Refuses a name as add() does.
 void rename(const QSqlDatabase& db, int userId, const QString& name);
 
 // Sets the user's password to the empty password.

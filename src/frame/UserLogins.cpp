@@ -21,7 +21,7 @@ const QString UserLogins::Caption = QStringLiteral("User Logins");
 const QString UserLogins::MaximumUsersText =
     QStringLiteral("You have already created maximum number of user logins allowed.");
 const QString UserLogins::MaximumUsersTitle = QStringLiteral("Cannot Add");
-const QString UserLogins::NoNameText = QStringLiteral("Give login name to save record.");
+const QString UserLogins::NoNameText = UserAccounts::NoNameText;
 const QString UserLogins::NoNameTitle = QStringLiteral("Cannot Save");
 
 namespace {
@@ -150,7 +150,8 @@ void UserLogins::onAdd()
 
 void UserLogins::onSave()
 {
-    const QString name = LoginTxt->text();
+    // Blanks around a name are no part of it; blanks alone are no name.
+    const QString name = UserAccounts::loginName(LoginTxt->text());
     if (name.isEmpty()) {
         m_ctx.messages().information(NoNameText, NoNameTitle);
         return;

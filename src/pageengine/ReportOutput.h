@@ -12,6 +12,10 @@ class QPrinter;
 // show.
 namespace ReportOutput {
 
+// The titles under which a window shows what went wrong.
+inline const QString CannotPrintTitle = QStringLiteral("Cannot Print");
+inline const QString CannotSaveTitle = QStringLiteral("Cannot Save");
+
 // The paper of the report, without margins (the pages hold their own).
 QPageLayout pageLayout(const ReportDocument& doc);
 

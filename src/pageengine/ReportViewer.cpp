@@ -1,16 +1,16 @@
 #include "pageengine/ReportViewer.h"
 
+#include "pageengine/OutputFileDialog.h"
+#include "pageengine/OutputPrintDialog.h"
 #include "pageengine/ReportOutput.h"
 #include "pageengine/ReportPageView.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -34,19 +34,19 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-bool askPrinter(QWidget* parent, QPrinter& printer, int pageCount)
+bool askPrinter(QWidget* parent, QPrinter& printer, int pageCount, const OutputPrintDialog::RefusalSink& refuse)
 {
-    QPrintDialog dialog(&printer, parent);
+    OutputPrintDialog dialog(&printer, parent, refuse);
     dialog.setMinMax(1, pageCount);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString askPdf(QWidget* parent, const QString& suggested)
+QString askPdf(QWidget* parent, const QString& suggested, const OutputFileDialog::RefusalSink& refuse)
 {
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), suggested, QStringLiteral("PDF files (*.pdf)"));
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-    return path;
+    OutputFileDialog dialog(parent, QStringLiteral("Save as PDF"), suggested, QStringLiteral("PDF files (*.pdf)"),
+                            QStringLiteral("pdf"), refuse);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosenFile() : QString();
 }
 
 } // namespace
@@ -104,8 +104,13 @@ ReportViewer::ReportViewer(QWidget* parent)
     connect(PdfBttn, &QPushButton::clicked, this, [this] { saveAsPdf(); });
     connect(CloseBttn, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_choosePrinter = [this](QPrinter& printer, int pageCount) { return askPrinter(this, printer, pageCount); };
-    m_choosePdf = [this](const QString& suggested) { return askPdf(this, suggested); };
+    m_choosePrinter = [this](QPrinter& printer, int pageCount) {
+        return askPrinter(this, printer, pageCount,
+                          [this](const QString& refused) { fail(refused, ReportOutput::CannotPrintTitle); });
+    };
+    m_choosePdf = [this](const QString& suggested) {
+        return askPdf(this, suggested, [this](const QString& refused) { fail(refused, ReportOutput::CannotSaveTitle); });
+    };
 
     QSize size(900, 1000);
     if (QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size() * 0.9);
@@ -172,9 +177,9 @@ bool ReportViewer::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void ReportViewer::fail(const QString& text)
+void ReportViewer::fail(const QString& text, const QString& title)
 {
-    if (m_errorSink) m_errorSink(text);
+    if (m_errorSink) m_errorSink(text, title);
 }
 
 bool ReportViewer::printReport()
@@ -186,7 +191,7 @@ bool ReportViewer::printReport()
     if (!m_choosePrinter || !m_choosePrinter(printer, m_doc.pageCount())) return false;
     const QString error = ReportOutput::print(m_doc, printer);
     if (!error.isEmpty()) {
-        fail(error);
+        fail(error, ReportOutput::CannotPrintTitle);
         return false;
     }
     return true;
@@ -203,7 +208,7 @@ bool ReportViewer::saveAsPdf()
     if (path.isEmpty()) return false;
     const QString error = ReportOutput::writePdf(m_doc, path);
     if (!error.isEmpty()) {
-        fail(error);
+        fail(error, ReportOutput::CannotSaveTitle);
         return false;
     }
     return true;

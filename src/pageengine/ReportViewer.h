@@ -14,15 +14,18 @@ class QScrollArea;
 class ReportPageView;
 
 // The print preview of a report: pages through it, zooms, prints it and
-// saves it as PDF. A failed print or PDF is told to the error sink (the
-// caller shows it through its messages), never passed over in silence.
+// saves it as PDF. A failed print or PDF, and a file it may not write, are
+// told to the error sink with the title to show them under (the caller
+// shows them through its messages), never passed over in silence.
 //
 // The printer and file choices are seams: by default the print dialog and
-// the save-file dialog; tests put in choices that return at once.
+// the save-file dialog (OutputFileDialog, which refuses a file over the
+// company's books as it is chosen); tests put in choices that return at
+// once.
 class ReportViewer : public QDialog {
     Q_OBJECT
 public:
-    using ErrorSink = std::function<void(const QString&)>;
+    using ErrorSink = std::function<void(const QString& text, const QString& title)>;
     // Sets up the printer (printer, copies, pages); false when cancelled.
     using PrinterChooser = std::function<bool(QPrinter& printer, int pageCount)>;
     // The path to write, or empty when cancelled.
@@ -61,7 +64,7 @@ protected:
 private:
     void applyZoom();
     void refreshControls();
-    void fail(const QString& text);
+    void fail(const QString& text, const QString& title);
 
     ReportDocument m_doc;
     int m_page = 0;

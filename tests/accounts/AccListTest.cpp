@@ -114,7 +114,7 @@ TEST_F(AccListTest, AFailureWhileReadingTheChartIsShownAndNothingPrints)
     Sql::run(s.db(), QStringLiteral("ALTER TABLE AccLevel2 RENAME TO AccLevel2Gone"));
     EXPECT_FALSE(AccList::printChart(s.ctx, AccList::Scope::Type, AccTypeCustomers));
     const auto box = s.messages.take();
-    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Failure);
     EXPECT_TRUE(box.text.contains(QStringLiteral("AccLevel2"), Qt::CaseInsensitive)) << box.text.toStdString();
     EXPECT_TRUE(s.modalOpened.isEmpty());
     EXPECT_TRUE(s.ctx.CARst.isEmpty());
@@ -139,7 +139,7 @@ TEST_F(AccListTest, ThePreviewWritesAPdfAndShowsAFailureToWriteOne)
     path = dir.filePath(QStringLiteral("gone/chart.pdf"));
     ui::click(viewer, QStringLiteral("PdfBttn"));
     const auto box = s.messages.take();
-    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Information);
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("The file \"chart.pdf\" could not be written"))) << box.text.toStdString();
 }
 

@@ -167,6 +167,8 @@ TEST_F(CurrencySettingsTest, AFailedSaveIsShownAndKeepsTheWindowAndTheContext)
     CurrencySettings* w = open();
     ASSERT_NE(w, nullptr);
     ui::pick(w, QStringLiteral("CountryList"), QStringLiteral("Japan"));
+    // A symbol of its own, which the list row takes too.
+    ui::type(w, QStringLiteral("CSymbol"), QStringLiteral("JPN"));
     faults::refuseUpdates(s.db(), QStringLiteral("Currencies"));
     const QString companyBefore = company();
 
@@ -175,7 +177,7 @@ TEST_F(CurrencySettingsTest, AFailedSaveIsShownAndKeepsTheWindowAndTheContext)
 
     EXPECT_TRUE(s.messages.take().text.contains(QStringLiteral("disk I/O error")));
     EXPECT_TRUE(isOpen());
-    EXPECT_EQ(w->CSymbol->text(), QStringLiteral("JPY"));
+    EXPECT_EQ(w->CSymbol->text(), QStringLiteral("JPN"));
     // The settings row written first went back with the list's failure.
     EXPECT_EQ(company(), companyBefore);
     EXPECT_EQ(s.ctx.CurrencySymbol, QStringLiteral("USD"));

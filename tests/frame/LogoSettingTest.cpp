@@ -135,9 +135,27 @@ TEST_F(LogoSettingTest, AFailedCopyKeepsTheOldLogoAndSaysSo)
         const auto box = s.messages.take();
         EXPECT_TRUE(box.text.startsWith(QStringLiteral("The picture could not be set as the logo"))) << box.text.toStdString();
         EXPECT_TRUE(box.text.endsWith(QStringLiteral("The logo was not changed."))) << box.text.toStdString();
+        EXPECT_EQ(box.kind, ScriptedMessages::Kind::Failure);
+        EXPECT_EQ(box.title, QStringLiteral("Logo Settings"));
         EXPECT_EQ(logoBytes(), old);
         expectShown(w, QSize(40, 20));
     }
+
+    // A logo file that is a link to the company database: the picture is
+    // refused, and the books stay as they were.
+    const QString database = s.db().databaseName();
+    QFile books(database);
+    ASSERT_TRUE(books.open(QIODevice::ReadOnly));
+    const QByteArray before = books.readAll();
+    books.close();
+    ASSERT_TRUE(QFile::remove(logo()));
+    ASSERT_TRUE(QFile::link(database, logo()));
+    chosen << picture(QStringLiteral("new.jpg"), pictures::jpeg(30, 10));
+    ui::click(w, QStringLiteral("NewBttn"));
+    const auto box = s.messages.take();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("it is the company database"))) << box.text.toStdString();
+    ASSERT_TRUE(books.open(QIODevice::ReadOnly));
+    EXPECT_EQ(books.readAll(), before);
 }
 
 TEST_F(LogoSettingTest, DoNotShowLogoRemovesTheFileAndDoesNothingWithoutOne)

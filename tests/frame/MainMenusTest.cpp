@@ -430,7 +430,7 @@ TEST_F(MainMenusTest, ABackUpProgramThatCannotStartIsReportedAndTheExitQuestionS
         return false;
     };
     click(QStringLiteral("Gen120"));
-    messages.expectPlain(QStringLiteral("no such program"));
+    messages.expectFailure(QStringLiteral("no such program"));
     EXPECT_TRUE(main->isVisible());
     EXPECT_FALSE(main->context().ExitOpt);
 

@@ -285,7 +285,7 @@ TEST_F(NavigationTest, AFailingNotesSaveSaysSoAndKeepsTheText)
     ui::click(nav, QStringLiteral("SaveBttn"));
 
     const auto box = s->messages.take();
-    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Failure);
     EXPECT_TRUE(box.text.contains(QStringLiteral("notes are locked"))) << box.text.toStdString();
     EXPECT_EQ(nav->NotesTxt->toPlainText(), QStringLiteral("Remember"));
     EXPECT_EQ(scalarText(s->db(), QStringLiteral("SELECT Notes FROM Users WHERE UserID = 1")), QString());
@@ -302,7 +302,7 @@ TEST_F(NavigationTest, AFailingRefreshShowsTheFailureAndMarksTheFiguresUnavailab
     Sql::run(s->db(), QStringLiteral("ALTER TABLE ItemYearStock RENAME TO ItemYearStockAway"));
     nav->RefreshDashboard();
     const auto box = s->messages.take();
-    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Failure);
     for (const char* label : {"SLbl", "C1Lbl", "D4Lbl", "V2Lbl", "BelowLbl"})
         EXPECT_EQ(text(nav, QString::fromLatin1(label)), QStringLiteral("N.A.")) << label;
 

@@ -204,16 +204,17 @@ TEST_F(UserLoginsTest, AFailedSaveIsShownAndKeepsTheTypedName)
     EXPECT_EQ(column(2, "UserName"), QStringLiteral("Cashier"));
 }
 
-TEST_F(UserLoginsTest, ANameThatDiffersFromAnotherOnlyInCaseIsRefused)
+TEST_F(UserLoginsTest, ANameThatDiffersFromAnotherOnlyInCaseOrBlanksOrIsBlankIsRefused)
 {
     addUser(2, QStringLiteral("Clerk"));
     UserLogins* w = open();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(ui::showActive(w));
     const auto refused = [](const QString& name, const QString& other) {
+        if (other.isEmpty()) return QStringLiteral("Give login name to save record.");
         return QStringLiteral("The login name \"%1\" is already taken by the user \"%2\". Login names must differ in more "
-                              "than letter case: give another login name.")
-            .arg(name, other);
+                              "than letter case and blanks around them: give another login name.")
+            .arg(name.trimmed(), other);
     };
 
     // A new user, by adding; an operator, by renaming; the names as the two
@@ -224,9 +225,15 @@ TEST_F(UserLoginsTest, ANameThatDiffersFromAnotherOnlyInCaseIsRefused)
         QString name;
         QString other;
     };
+    // An empty "other" stands for a name that is no name.
     for (const Case& c : {Case{true, 0, QStringLiteral("ADMINISTRATOR"), QStringLiteral("Administrator")},
                           Case{true, 0, QStringLiteral("clerk"), QStringLiteral("Clerk")},
-                          Case{false, 1, QStringLiteral("administrator"), QStringLiteral("Administrator")}}) {
+                          Case{false, 1, QStringLiteral("administrator"), QStringLiteral("Administrator")},
+                          Case{true, 0, QStringLiteral("Administrator "), QStringLiteral("Administrator")},
+                          Case{true, 0, QStringLiteral("  clerk "), QStringLiteral("Clerk")},
+                          Case{false, 0, QStringLiteral(" Clerk"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("   "), QString()},
+                          Case{false, 1, QStringLiteral("  "), QString()}}) {
         SCOPED_TRACE(c.name.toStdString());
         if (c.adding) ui::click(w, QStringLiteral("AddBttn"));
         else ui::pickRow(w, QStringLiteral("UserList"), c.row);
@@ -242,14 +249,16 @@ TEST_F(UserLoginsTest, ANameThatDiffersFromAnotherOnlyInCaseIsRefused)
         ui::click(w, QStringLiteral("CancelBttn"));
     }
 
-    // A user may change the case of his own name, and a new name is taken.
+    // A user may change the case of his own name, and a new name is taken,
+    // without the blanks around it.
     ui::pickRow(w, QStringLiteral("UserList"), 1);
-    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral("CLERK"));
+    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral("CLERK "));
     ui::click(w, QStringLiteral("SaveBttn"));
     ui::click(w, QStringLiteral("AddBttn"));
-    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral("Cashier"));
+    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral(" Cashier  "));
     ui::click(w, QStringLiteral("SaveBttn"));
     s.messages.expectNone();
     EXPECT_EQ(column(2, "UserName"), QStringLiteral("CLERK"));
     EXPECT_EQ(column(3, "UserName"), QStringLiteral("Cashier"));
+    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("Administrator"), QStringLiteral("CLERK"), QStringLiteral("Cashier")}));
 }

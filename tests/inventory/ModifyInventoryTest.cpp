@@ -748,7 +748,7 @@ TEST_F(ModifyInventoryTest, AFailedWriteIsShownAndTheTypedItemStaysForAnotherSav
     ui::type(w, QStringLiteral("InvTxt1"), QStringLiteral("Bolt 10mm Zinc"));
     ui::click(w, QStringLiteral("SaveBttn3"));
     const auto box = s.messages.take();
-    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Failure);
     EXPECT_TRUE(box.text.contains(QStringLiteral("disk I/O error"))) << box.text.toStdString();
     EXPECT_EQ(w->InvTxt[1]->text(), QStringLiteral("Bolt 10mm Zinc"));
     EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT ItemName FROM StockLevel3 WHERE ItemCode = 'B-10'")).toString(), QStringLiteral("Bolt 10mm"));

@@ -251,7 +251,7 @@ TEST_F(AccLedgersWindow, AFolderThatCannotBeWrittenShowsTheError)
                                           QStringLiteral("/nonexistent-folder/ledgers"));
     EXPECT_TRUE(path.isEmpty());
     const ScriptedMessages::Box box = s.messages.take();
-    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Information);
     EXPECT_TRUE(box.text.contains(QStringLiteral("/nonexistent-folder/ledgers/Ledger-"))) << box.text.toStdString();
     EXPECT_TRUE(opened.isEmpty());
 }

@@ -352,7 +352,7 @@ TEST_F(GeneralJournalWindow, AFailedSaveStoresNothingAndKeepsTheVoucher)
     faults::refuseInserts(db(), QStringLiteral("SubTransactions"));
     const QString before = snapshot();
     ui::click(w, QStringLiteral("SaveBttn"));
-    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Failure);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("1"));
     EXPECT_EQ(ui::cell(w->Grid, 2, PettyLineModel::ColOtherAmount), QStringLiteral("175.50"));

@@ -30,10 +30,14 @@ ReportDocument pages(int count)
 struct Viewer {
     ReportViewer window;
     QStringList errors;
+    QStringList titles; // the title each error is to be shown under
     Viewer(int pageCount)
     {
         window.setDocument(pages(pageCount));
-        window.setErrorSink([this](const QString& e) { errors.append(e); });
+        window.setErrorSink([this](const QString& e, const QString& title) {
+            errors.append(e);
+            titles.append(title);
+        });
         window.show();
         ui::settle();
     }
@@ -113,6 +117,7 @@ TEST(ReportViewer, SavesAsPdfAndReportsAFailure)
     ui::click(&v.window, QStringLiteral("PdfBttn"));
     ASSERT_EQ(v.errors.size(), 1);
     EXPECT_TRUE(v.errors[0].contains(QStringLiteral("could not be written")));
+    EXPECT_EQ(v.titles[0], QStringLiteral("Cannot Save"));
 
     answer.clear(); // cancelled: nothing written, nothing reported
     ui::click(&v.window, QStringLiteral("PdfBttn"));
@@ -142,6 +147,7 @@ TEST(ReportViewer, PrintsTwiceAndReportsAPrinterFailure)
     ui::click(&v.window, QStringLiteral("PrintBttn"));
     ASSERT_EQ(v.errors.size(), 1);
     EXPECT_TRUE(v.errors[0].startsWith(QStringLiteral("The report could not be printed"))) << v.errors[0].toStdString();
+    EXPECT_EQ(v.titles[0], QStringLiteral("Cannot Print"));
     EXPECT_TRUE(v.window.isVisible()); // the preview stays open for another try
 }
 

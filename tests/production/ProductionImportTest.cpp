@@ -198,7 +198,7 @@ TEST_F(ProductionImportWindow, ABillLongerThanTheRowsLeftAddsRowsAndChangesNothi
     w->NewDocument();
     line(w->GridOut, 0, QStringLiteral("CHAIR"), QStringLiteral("1"));
     ui::click(w, QStringLiteral("ImportBttn"));
-    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Failure);
     EXPECT_EQ(w->TotL->text(), QStringLiteral("0.00"));
     EXPECT_TRUE(w->GridIn->lines()->line(0).isBlank());
 }

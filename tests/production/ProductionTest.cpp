@@ -270,7 +270,7 @@ TEST_F(ProductionWindow, AFailedSaveStoresNothingAndKeepsTheInput)
     faults::refuseInserts(db(), QStringLiteral("SubTransactions"));
     const QString before = snapshot();
     ui::click(w, QStringLiteral("SaveBttn"));
-    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Failure);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(w->GridOut->lines()->line(0).itemCode, QStringLiteral("CHAIR"));
     EXPECT_EQ(w->TotL->text(), QStringLiteral("10.00"));

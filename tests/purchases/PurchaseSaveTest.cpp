@@ -88,7 +88,7 @@ TEST_P(PurchaseSave, AFailingSaveStoresNothingAndKeepsTheDocument)
     for (const char* table : {"Transactions", "StockFlow", "SubTransactions", "AgingCr"}) before << count(table);
     faults::refuseInserts(db(), QStringLiteral("AgingCr"));
     ui::click(w, QStringLiteral("SaveBttn"));
-    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Failure);
     faults::restoreInserts(db(), QStringLiteral("AgingCr"));
     QList<qint64> after;
     for (const char* table : {"Transactions", "StockFlow", "SubTransactions", "AgingCr"}) after << count(table);

@@ -435,7 +435,7 @@ TEST_F(POSSave, AFailedSaveStoresNothingAndKeepsTheSaleAndItsTender)
         return true;
     };
     tenderAndEnter(w, QStringLiteral("200"));
-    s.messages.expectPlain(QStringLiteral("No printer is installed to print the receipt on."));
+    s.messages.expectFailure(QStringLiteral("No printer is installed to print the receipt on."));
     EXPECT_EQ(tillSales(), 1);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("2"));

@@ -288,7 +288,7 @@ TEST_F(InvoiceConversion, AFailureHalfWayStoresNothingOfTheConversion)
     faults::refuseUpdates(db(), QStringLiteral("Transactions"));
     convert(w, "ConvertBttn2");
     const ScriptedMessages::Box box = s.messages.take();
-    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Failure);
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("The sale invoice was saved but could not be converted"))) << box.text.toStdString();
     EXPECT_TRUE(box.text.contains(QStringLiteral("disk I/O error"))) << box.text.toStdString();
 

@@ -301,7 +301,7 @@ TEST_F(SaleInvoiceLifecycle, ALoadThatFailsLeavesTheWindowAsItWasAndSaysSo)
     ui::click(w, QStringLiteral("NextBttn"));
     Sql::run(db(), QStringLiteral("ALTER TABLE SubTransactionsAway RENAME TO SubTransactions"));
     const auto box = s.messages.take();
-    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Failure);
     EXPECT_EQ(w->openDocument()->tranNo(), first);
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("1"));
 }

@@ -342,7 +342,7 @@ TEST_F(SaleInvoiceSave, AFailingSaveStoresNothingAndKeepsTheInvoiceOnScreen)
     Sql::run(db(), QStringLiteral("ALTER TABLE AgingDr RENAME TO AgingDrAway"));
     ui::click(w, QStringLiteral("SaveBttn"));
     Sql::run(db(), QStringLiteral("ALTER TABLE AgingDrAway RENAME TO AgingDr"));
-    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Failure);
     EXPECT_EQ(invoiceCount(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM StockFlow")).toLongLong(), lines);
     EXPECT_EQ(w->NetTotal->text(), QStringLiteral("231.00"));

@@ -224,7 +224,7 @@ TEST_F(SaleOrderWindow, AFailedConversionStoresNoneOfItAndKeepsTheSavedQuotation
     EXPECT_TRUE(ui::waitFor([w] { return !w->ConvertTimerOrder.isActive(); }));
     ui::settle();
     const ScriptedMessages::Box box = s.messages.take();
-    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Failure);
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("The quotation was saved but could not be converted"))) << box.text.toStdString();
     EXPECT_EQ(documents(TranSaleOrder), 0);
     EXPECT_EQ(documents(TranQuotation), 1);

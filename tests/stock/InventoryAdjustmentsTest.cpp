@@ -268,7 +268,7 @@ TEST_F(InventoryAdjustmentsWindow, AFailedSaveStoresNothingAndKeepsTheInput)
     faults::refuseInserts(db(), QStringLiteral("SubTransactions"));
     const QString before = snapshot();
     ui::click(w, QStringLiteral("SaveBttn"));
-    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Failure);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 47")), 0);
     EXPECT_EQ(w->Grid->lines()->line(0).quantity, Amount::fromUnits(2));

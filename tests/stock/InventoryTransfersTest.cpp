@@ -205,7 +205,7 @@ TEST_F(Transfers, AFailureBetweenTheOutAndInRowsStoresNothing)
     faults::refuseInserts(db(), QStringLiteral("StockFlow"), QStringLiteral("NEW.StockIn IS NOT NULL"));
     const QString before = snapshot();
     ui::click(w, QStringLiteral("SaveBttn"));
-    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Failure);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(w->Grid->lines()->line(2).itemCode, QStringLiteral("INK02"));
     EXPECT_TRUE(w->SaveBttn->isEnabled());

@@ -99,7 +99,7 @@ TEST_F(PrintBinsWindow, AFailedRebuildIsShownAndStoresNothing)
     PrintBins* w = openBins(false);
     EXPECT_TRUE(ui::waitFor([this] { return !s.messages.pending().isEmpty(); }));
     const ScriptedMessages::Box box = s.messages.take();
-    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Failure);
     EXPECT_TRUE(box.text.contains(QStringLiteral("disk I/O error"))) << box.text.toStdString();
     EXPECT_FALSE(w->isVisible());
     faults::restoreUpdates(db(), QStringLiteral("StockFlow"));

@@ -37,7 +37,7 @@ void expectFailedLastWriteStoresNothing(TestSession& s, PartyDocumentForm* w, co
     ui::settle();
     faults::restoreUpdates(s.db(), QStringLiteral("Transactions"));
     const ScriptedMessages::Box box = s.messages.take();
-    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Failure);
     EXPECT_TRUE(box.text.contains(QStringLiteral(" was saved but could not be converted"))) << box.text.toStdString();
     EXPECT_EQ(documents(s, r.targetType), 0);
     EXPECT_EQ(rows(s, QStringLiteral("StockFlow")), flows + sourceLines); // the source's own lines

@@ -100,6 +100,14 @@ void ScriptedMessages::expectPlain(const QString& text)
     EXPECT_EQ(b.text.toStdString(), text.toStdString());
 }
 
+void ScriptedMessages::expectFailure(const QString& text, const QString& title)
+{
+    const Box b = take();
+    EXPECT_EQ(kindName(b.kind), std::string(kindName(Kind::Failure)));
+    EXPECT_EQ(b.text.toStdString(), text.toStdString());
+    EXPECT_EQ(b.title.toStdString(), title.toStdString());
+}
+
 void ScriptedMessages::expectQuestion(const QString& text)
 {
     const Box b = take();

@@ -52,6 +52,9 @@ public:
     // Takes the oldest box and checks its text (and title when given).
     void expectInformation(const QString& text, const QString& title = QString());
     void expectPlain(const QString& text);
+    // Takes the oldest box and checks that it is a failure with the text and
+    // title.
+    void expectFailure(const QString& text, const QString& title = Messages::ErrorTitle);
     void expectQuestion(const QString& text);
     // Takes the one box shown and checks its kind, title and text; fails
     // when another box is left.

@@ -605,10 +605,11 @@ void DocumentEntryForm::runConversion(int index)
         result = DocumentConversion::write(m_ctx.ZELKconn, m_ctx.FYID, plan.target, source, kind().tranType, plan.build,
                                            plan.mark);
     } catch (const DbError& e) {
-        m_ctx.messages().plain(QStringLiteral("The %1 was saved but could not be converted; nothing of the conversion was "
+        m_ctx.messages().error(QStringLiteral("The %1 was saved but could not be converted; nothing of the conversion was "
                                               "stored.\n\n")
                                    .arg(r.sourceName)
-                               + e.description());
+                               + e.description(),
+                               QStringLiteral("Cannot Convert"));
         // The saved document stays on screen, ready to be converted again.
         setEnabled(true);
         runSafely([this, source] { openStored(source, false); });

@@ -167,12 +167,14 @@ QString run(Messages& messages, const Sheet& sheet, const QString& stem, QWidget
     QApplication::restoreOverrideCursor();
     if (failed) {
         QFile::remove(path);
-        messages.plain(QStringLiteral("The spreadsheet could not be written to %1.\n\n%2").arg(QDir::toNativeSeparators(path), *failed));
+        messages.information(QStringLiteral("The spreadsheet could not be written to %1.\n\n%2").arg(QDir::toNativeSeparators(path), *failed),
+                             ExportTitle);
         return QString();
     }
     if (!opener()(path)) {
-        messages.plain(QStringLiteral("The spreadsheet was written to %1, but no program to open it was found.")
-                           .arg(QDir::toNativeSeparators(path)));
+        messages.information(QStringLiteral("The spreadsheet was written to %1, but no program to open it was found.")
+                                 .arg(QDir::toNativeSeparators(path)),
+                             ExportTitle);
     }
     return path;
 }

@@ -61,9 +61,14 @@ QString newFilePath(const QString& stem, const QString& folder = QString());
 using Opener = std::function<bool(const QString& path)>;
 void setOpener(Opener opener);
 
+// The title of the export's boxes (the tooltip of the windows' "Excel"
+// buttons).
+inline const QString ExportTitle = QStringLiteral("Export to Excel");
+
 // The whole export: the wait picture (when given) and the busy cursor while
 // the workbook is written to a new file in the folder, then the workbook
-// opened. A failure is shown through messages with the file's path.
+// opened. A failure, and a workbook no program opens, are shown through
+// messages with the file's path, under ExportTitle.
 // Returns the file written (empty on failure).
 QString run(Messages& messages, const Sheet& sheet, const QString& stem, QWidget* waitPicture = nullptr,
             const QString& folder = QString());

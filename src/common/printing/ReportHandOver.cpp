@@ -59,11 +59,16 @@ void show(LoginContext& ctx, ReportLayout layout, ReportData& member, ByLine kin
     preview(ctx, compose(std::move(layout), ctx, member, kind));
 }
 
+ReportViewer::ErrorSink viewerErrors(LoginContext& ctx)
+{
+    return [&ctx](const QString& text, const QString& title) { ctx.messages().information(text, title); };
+}
+
 void registerViewer(WindowRegistry& registry)
 {
     registry.registerWindow(ViewerWindow, [](LoginContext& ctx, QWidget* parent) -> QWidget* {
         auto* viewer = new ReportViewer(parent);
-        viewer->setErrorSink([&ctx](const QString& text) { ctx.messages().plain(text); });
+        viewer->setErrorSink(viewerErrors(ctx));
         return viewer;
     });
 }
@@ -84,7 +89,7 @@ void preview(LoginContext& ctx, ReportDocument doc)
     }
     // Without a window registry (no main window): a plain modal dialog.
     ReportViewer viewer;
-    viewer.setErrorSink([&ctx](const QString& text) { ctx.messages().plain(text); });
+    viewer.setErrorSink(viewerErrors(ctx));
     prepare(&viewer);
     viewer.exec();
 }

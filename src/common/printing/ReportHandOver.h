@@ -3,6 +3,7 @@
 #include "pageengine/ReportData.h"
 #include "pageengine/ReportLayout.h"
 #include "pageengine/ReportPage.h"
+#include "pageengine/ReportViewer.h"
 
 #include <QString>
 
@@ -57,5 +58,9 @@ void preview(LoginContext& ctx, ReportDocument doc);
 
 // Registers the preview window (done by preview() when missing).
 void registerViewer(WindowRegistry& registry);
+
+// Where a viewer's failures and refusals go: the login's messages, each in
+// an information box under the title the viewer gives.
+ReportViewer::ErrorSink viewerErrors(LoginContext& ctx);
 
 } // namespace ReportHandOver

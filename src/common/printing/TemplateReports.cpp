@@ -8,7 +8,9 @@
 #include "common/session/WindowRegistry.h"
 #include "data/Database.h"
 #include "data/DbError.h"
+#include "data/OutputFiles.h"
 #include "data/Sql.h"
+#include "pageengine/OutputPrintDialog.h"
 #include "pageengine/ReportOutput.h"
 #include "pageengine/ReportPaginator.h"
 #include "pageengine/ReportTemplate.h"
@@ -20,7 +22,6 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSqlError>
 
 static void initTemplateResources() { Q_INIT_RESOURCE(templates); }
@@ -50,10 +51,12 @@ private:
     QString m_name;
 };
 
-bool askPrinter(QPrinter& printer, int pageCount)
+bool askPrinter(LoginContext& ctx, QPrinter& printer, int pageCount)
 {
     const KeyboardReturnScope back;
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    OutputPrintDialog dialog(&printer, QApplication::activeWindow(), [&ctx](const QString& refused) {
+        ctx.messages().information(refused, ReportOutput::CannotPrintTitle);
+    });
     dialog.setMinMax(1, pageCount);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     return dialog.exec() == QDialog::Accepted;
@@ -130,7 +133,7 @@ PrintResult printWithTemplate(LoginContext& ctx, const QComboBox* cmbPrint, cons
         showPreview(ctx, OpenCrystalReport(ctx, file, {QVariant::fromValue(tranNo), tranType, ctx.FYID}));
         return PrintResult::Done;
     } catch (const DbError& e) {
-        ctx.messages().error(e);
+        ctx.messages().templateError(e);
         return PrintResult::Failed;
     }
 }
@@ -142,13 +145,20 @@ PrintResult printFixedInvoice(LoginContext& ctx, qint64 tranNo, const QString& t
         const ReportDocument doc = OpenCrystalReport(ctx, FixedInvoiceFile, {QVariant::fromValue(tranNo), text});
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(doc.title);
-        const bool chosen = choosePrinter ? choosePrinter(printer, doc.pageCount()) : askPrinter(printer, doc.pageCount());
+        const bool chosen = choosePrinter ? choosePrinter(printer, doc.pageCount()) : askPrinter(ctx, printer, doc.pageCount());
         if (!chosen) return PrintResult::Done;
+        // A file to print to over the books is the user's choice refused,
+        // not a failure of the template.
+        if (const QString refused = printer.outputFileName().isEmpty() ? QString() : OutputFiles::refusal(printer.outputFileName());
+            !refused.isEmpty()) {
+            ctx.messages().information(refused, ReportOutput::CannotPrintTitle);
+            return PrintResult::Failed;
+        }
         const QString failure = ReportOutput::print(doc, printer);
         if (!failure.isEmpty()) fail(failure);
         return PrintResult::Done;
     } catch (const DbError& e) {
-        ctx.messages().error(e);
+        ctx.messages().templateError(e);
         return PrintResult::Failed;
     }
 }
@@ -167,9 +177,10 @@ void ensureFixedInvoice(const LoginContext& ctx)
     if (QFileInfo::exists(path)) return;
     const QString folder = templateFolder(ctx);
     if (!QDir().mkpath(folder)) fail(QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(fixedInvoiceTemplate()) < 0 || !file.commit())
-        fail(QStringLiteral("The report file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    // Written whole before it takes its place, and never over the books.
+    const QString failure = OutputFiles::write(path, fixedInvoiceTemplate());
+    if (!failure.isEmpty())
+        fail(QStringLiteral("The report file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), failure));
 }
 
 int customInvoiceSetting()

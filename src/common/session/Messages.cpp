@@ -13,10 +13,16 @@ void Messages::failure(const QString& text, const QString& title, const QString&
     information(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail, title);
 }
 
-void Messages::error(const DbError& e)
+void Messages::error(const DbError& e, const QString& title)
 {
     if (e.kind() == DbError::Kind::Refused) information(e.description(), DbError::RefusedTitle);
-    else if (const QString title = e.title(); !title.isEmpty()) failure(e.description(), title, e.detail());
+    else if (const QString own = e.title(); !own.isEmpty()) failure(e.description(), own, e.detail());
+    else failure(e.description(), title.isEmpty() ? ErrorTitle : title, e.statement());
+}
+
+void Messages::templateError(const DbError& e)
+{
+    if (e.kind() == DbError::Kind::Refused || !e.title().isEmpty()) error(e);
     else plain(e.description());
 }
 

@@ -170,7 +170,7 @@ TEST_F(MasterDataFrameTest, ARefusalOrFailureInsideTheWriteStoresNothingAndKeeps
     // A database failure is shown and changes nothing either.
     afterWrite = []() -> std::optional<Refusal> { throw DbError(DbError::Kind::Other, QStringLiteral("disk full")); };
     ui::click(window.get(), QStringLiteral("Save"));
-    s.messages.expectPlain(QStringLiteral("disk full"));
+    s.messages.expectFailure(QStringLiteral("disk full"));
     EXPECT_EQ(stored("SELECT COUNT(*) FROM Things"), QStringLiteral("2"));
     EXPECT_TRUE(frame->isAdding());
     EXPECT_EQ(name->text(), QStringLiteral("Gamma"));

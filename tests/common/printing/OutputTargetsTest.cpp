@@ -1,12 +1,15 @@
 // Output never goes over the books: a PDF, a print to a file or a spreadsheet
 // aimed at the company database, its -wal or -shm file or anything in its
-// folder is refused and leaves them byte for byte; every output is written
+// folder, by whatever path (a link, a hard link, a second mount of the
+// folder), is refused and leaves them byte for byte; every output is written
 // beside its target and takes its place only when complete.
 
 #include "common/printing/ExcelExport.h"
 #include "common/printing/ReportHandOver.h"
 #include "data/OutputFiles.h"
 #include "data/Sql.h"
+#include "pageengine/OutputFileDialog.h"
+#include "pageengine/OutputPrintDialog.h"
 #include "pageengine/ReportOutput.h"
 #include "pageengine/ReportPaginator.h"
 #include "pageengine/ReportViewer.h"
@@ -17,12 +20,27 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#ifdef __linux__
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -63,7 +81,69 @@ QStringList filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-const QString refusedMark = QStringLiteral("holds the company database");
+// Every refusal says why: the target is the company database or lies in
+// its folder.
+const QString refusedMark = QStringLiteral("the company database");
+
+// Aims a PDF, a print to a file and a spreadsheet at each target: each is
+// refused, and the target and every folder given keep their files byte for
+// byte (no temporary file is left either).
+void expectEveryOutputRefused(const QStringList& targets, const QStringList& folders)
+{
+    QMap<QString, QStringList> listed;
+    for (const QString& folder : folders) listed.insert(folder, filesIn(folder));
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        const QByteArray before = bytes(target);
+
+        EXPECT_EQ(OutputFiles::refusal(target).contains(refusedMark), true) << OutputFiles::refusal(target).toStdString();
+        EXPECT_TRUE(ReportOutput::writePdf(onePage(), target).contains(refusedMark));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        EXPECT_TRUE(ReportOutput::print(onePage(), printer).contains(refusedMark));
+        const std::optional<QString> sheet = ExcelExport::write(sheetWithTitle(QStringLiteral("Ledger")), target);
+        EXPECT_TRUE(sheet.value_or(QString()).contains(refusedMark));
+
+        EXPECT_EQ(bytes(target), before);
+    }
+    for (const QString& folder : folders) EXPECT_EQ(filesIn(folder), listed.value(folder)) << folder.toStdString();
+}
+
+// A second mount of the folder at the mount point, made in a mount
+// namespace of this test's own thread, so that nothing of it reaches the
+// machine or outlives the test. False where the test may not mount.
+bool bindMount(const QString& folder, const QString& mountPoint)
+{
+#ifdef __linux__
+    if (::unshare(CLONE_NEWNS) != 0) return false;
+    // Nothing mounted here may spread to the machine's own mounts.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    return ::mount(QFile::encodeName(folder).constData(), QFile::encodeName(mountPoint).constData(), nullptr, MS_BIND,
+                   nullptr) == 0;
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(mountPoint);
+    return false;
+#endif
+}
+
+// A question box ("... already exists. Do you want to replace it?") would be
+// a dialog's own, not the program's: answered No and recorded.
+struct QuestionsAnsweredNo {
+    QStringList asked;
+    QTimer watch;
+    QuestionsAnsweredNo()
+    {
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked << box->text();
+                box->reject();
+            }
+        });
+        watch.start(20);
+    }
+};
 
 } // namespace
 
@@ -73,31 +153,18 @@ TEST(OutputTargets, TheCompanyFilesAndTheirFolderAreRefusedAndLeftByteForByte)
     // A save, so that the WAL holds pages.
     Sql::run(company.db(), QStringLiteral("UPDATE businessinfo SET name = 'Alpha Traders'"));
     const QString database = company.db().databaseName();
+    const QString folder = QFileInfo(database).absolutePath();
     QTemporaryDir elsewhere;
     const QString link = elsewhere.filePath(QStringLiteral("books.pdf"));
     ASSERT_TRUE(QFile::link(database, link));
+    QDir(folder).mkdir(QStringLiteral("Backups"));
 
     const QStringList targets{database, database + QStringLiteral("-wal"), database + QStringLiteral("-shm"),
-                              QFileInfo(database).absoluteDir().filePath(QStringLiteral("report.pdf")), link};
+                              QDir(folder).filePath(QStringLiteral("report.pdf")),
+                              QDir(folder).filePath(QStringLiteral("Backups/report.pdf")), link};
     ASSERT_TRUE(QFileInfo::exists(targets[1]));
     ASSERT_TRUE(QFileInfo::exists(targets[2]));
-    const QStringList folderBefore = filesIn(QFileInfo(database).absolutePath());
-    for (const QString& target : targets) {
-        SCOPED_TRACE(target.toStdString());
-        const QByteArray before = bytes(target);
-
-        EXPECT_TRUE(ReportOutput::writePdf(onePage(), target).contains(refusedMark));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(target);
-        EXPECT_TRUE(ReportOutput::print(onePage(), printer).contains(refusedMark));
-        const std::optional<QString> sheet = ExcelExport::write(sheetWithTitle(QStringLiteral("Ledger")), target);
-        ASSERT_TRUE(sheet.has_value());
-        EXPECT_TRUE(sheet->contains(refusedMark));
-
-        EXPECT_EQ(bytes(target), before);
-    }
-    EXPECT_EQ(filesIn(QFileInfo(database).absolutePath()), folderBefore);
+    expectEveryOutputRefused(targets, {folder, QDir(folder).filePath(QStringLiteral("Backups")), elsewhere.path()});
     // The books still answer.
     EXPECT_EQ(Sql(company.db(), QStringLiteral("SELECT name FROM businessinfo")).scalar().toString(),
               QStringLiteral("Alpha Traders"));
@@ -108,7 +175,54 @@ TEST(OutputTargets, TheCompanyFilesAndTheirFolderAreRefusedAndLeftByteForByte)
     EXPECT_TRUE(bytes(elsewhere.filePath(QStringLiteral("report.pdf"))).startsWith("%PDF"));
 }
 
-TEST(OutputTargets, ThePreviewsSaveAsPdfRefusesTheCompanyFile)
+TEST(OutputTargets, TheCompanyFolderReachedByASecondPathIsRefused)
+{
+    TempCompany company;
+    Sql::run(company.db(), QStringLiteral("UPDATE businessinfo SET name = 'Alpha Traders'"));
+    const QString database = company.db().databaseName();
+    const QString folder = QFileInfo(database).absolutePath();
+    const QString name = QFileInfo(database).fileName();
+    QTemporaryDir elsewhere;
+    const QDir other(elsewhere.path());
+
+    // The folder through a link to it, and through a link to its parent
+    // followed by "..": the paths name no folder of the company.
+    ASSERT_TRUE(QFile::link(folder, other.filePath(QStringLiteral("books"))));
+    ASSERT_TRUE(QFile::link(QDir(folder).filePath(QStringLiteral("..")), other.filePath(QStringLiteral("up"))));
+    ASSERT_TRUE(other.mkdir(QStringLiteral("sub")));
+    // The database by a second name in another folder: a hard link.
+    const QString hardLink = other.filePath(QStringLiteral("ledger.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(database).constData(), QFile::encodeName(hardLink).constData()), 0);
+    QStringList targets{other.filePath(QStringLiteral("books/report.pdf")),
+                        other.filePath(QStringLiteral("books/") + name),
+                        other.filePath(QStringLiteral("books/") + name + QStringLiteral("-wal")),
+                        other.filePath(QStringLiteral("up/Uninstall/report.pdf")),
+                        other.filePath(QStringLiteral("sub/../books/report.pdf")),
+                        hardLink};
+    QStringList folders{folder, other.path()};
+
+    // A second mount of the folder, where the test may make one.
+    ASSERT_TRUE(other.mkdir(QStringLiteral("mounted")));
+    const QString mountPoint = other.filePath(QStringLiteral("mounted"));
+    const bool mounted = bindMount(folder, mountPoint);
+    if (mounted) {
+        ASSERT_TRUE(QFileInfo::exists(QDir(mountPoint).filePath(name)));
+        targets << QDir(mountPoint).filePath(QStringLiteral("report.pdf")) << QDir(mountPoint).filePath(name);
+        folders << mountPoint;
+    }
+    expectEveryOutputRefused(targets, folders);
+#ifdef __linux__
+    if (mounted) ::umount(QFile::encodeName(mountPoint).constData());
+#endif
+    if (!mounted) std::cout << "[ NOTE ] no second mount could be made here; links and a hard link were tried\n";
+
+    EXPECT_EQ(Sql(company.db(), QStringLiteral("SELECT name FROM businessinfo")).scalar().toString(),
+              QStringLiteral("Alpha Traders"));
+    // A folder beside the company's is no second path to it.
+    EXPECT_EQ(OutputFiles::refusal(other.filePath(QStringLiteral("sub/report.pdf"))), QString());
+}
+
+TEST(OutputTargets, ThePreviewsSaveAsPdfRefusesTheCompanyFileInATitledBox)
 {
     TestSession s;
     const QString database = s.db().databaseName();
@@ -120,9 +234,137 @@ TEST(OutputTargets, ThePreviewsSaveAsPdfRefusesTheCompanyFile)
 
     ui::click(viewer, QStringLiteral("PdfBttn"));
     const ScriptedMessages::Box box = s.messages.take();
-    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Information);
+    EXPECT_EQ(box.title, QStringLiteral("Cannot Save"));
     EXPECT_TRUE(box.text.contains(refusedMark)) << box.text.toStdString();
     EXPECT_EQ(bytes(database), before);
+}
+
+TEST(OutputTargets, TheSaveAsPdfDialogRefusesTheCompanyFileBeforeAskingToReplaceIt)
+{
+    TestSession s;
+    const QString database = s.db().databaseName();
+    const QByteArray before = bytes(database);
+    QTemporaryDir elsewhere;
+    // The company's folder by a second path: a link to it.
+    const QString books = QDir(elsewhere.path()).filePath(QStringLiteral("books"));
+    ASSERT_TRUE(QFile::link(QFileInfo(database).absolutePath(), books));
+    ReportHandOver::preview(s.ctx, onePage());
+    auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(ui::showActive(viewer));
+
+    QuestionsAnsweredNo questions;
+
+    struct Step {
+        QString typed;
+        bool stays; // the dialog stays open after Enter
+    };
+    const QList<Step> steps{{QDir(books).filePath(QFileInfo(database).fileName()), true},
+                            {QDir(books).filePath(QStringLiteral("Listing")), true},
+                            {QDir(elsewhere.path()).filePath(QStringLiteral("Listing")), false}};
+    QList<bool> stayed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<OutputFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_TRUE(ui::showActive(dialog));
+        for (const Step& step : steps) {
+            // Typed where the user types it: a choice typed there replaces
+            // the one made before.
+            name->setFocus();
+            ASSERT_TRUE(name->hasFocus());
+            name->setText(step.typed);
+            ui::settle();
+            ui::clickWidget(buttons->button(QDialogButtonBox::Save));
+            ui::settle();
+            stayed << dialog->isVisible();
+            if (!dialog->isVisible()) break;
+        }
+        if (dialog->isVisible()) dialog->reject();
+    });
+    ui::click(viewer, QStringLiteral("PdfBttn"));
+
+    EXPECT_EQ(stayed, (QList<bool>{true, true, false}));
+    EXPECT_EQ(questions.asked, QStringList());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const ScriptedMessages::Box box = s.messages.take();
+        EXPECT_EQ(box.kind, ScriptedMessages::Kind::Information);
+        EXPECT_EQ(box.title, QStringLiteral("Cannot Save"));
+        EXPECT_TRUE(box.text.contains(refusedMark)) << box.text.toStdString();
+    }
+    EXPECT_EQ(bytes(database), before);
+    EXPECT_FALSE(QFileInfo::exists(QDir(books).filePath(QStringLiteral("Listing.pdf"))));
+    // Anywhere else the PDF is written, with its suffix.
+    EXPECT_TRUE(bytes(QDir(elsewhere.path()).filePath(QStringLiteral("Listing.pdf"))).startsWith("%PDF"));
+}
+
+TEST(OutputTargets, ThePrintDialogRefusesToPrintOverTheCompanyFileBeforeAskingToReplaceIt)
+{
+    TestSession s;
+    const QString database = s.db().databaseName();
+    const QByteArray before = bytes(database);
+    QTemporaryDir elsewhere;
+    // The database by a second name: a hard link.
+    const QString hardLink = QDir(elsewhere.path()).filePath(QStringLiteral("ledger.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(database).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const QString wanted = QDir(elsewhere.path()).filePath(QStringLiteral("Listing.pdf"));
+    ReportHandOver::preview(s.ctx, onePage());
+    auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(ui::showActive(viewer));
+
+    QuestionsAnsweredNo questions;
+    QList<bool> stayed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<OutputPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(ui::showActive(dialog));
+        // Print to a file: the printer list's file entry.
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        int file = -1;
+        for (int i = 0; i < printers->count(); ++i)
+            if (printers->itemText(i).contains(QStringLiteral("File"))) file = i;
+        ASSERT_GE(file, 0);
+        printers->setCurrentIndex(file);
+        ui::settle();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(name->isEnabled());
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QAbstractButton* print = nullptr;
+        for (QAbstractButton* b : buttons->buttons())
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) print = b;
+        ASSERT_NE(print, nullptr);
+        for (const QString& typed : {hardLink, wanted}) {
+            name->setFocus();
+            name->setText(typed);
+            ui::settle();
+            ui::clickWidget(print);
+            ui::settle();
+            stayed << dialog->isVisible();
+            if (!dialog->isVisible()) break;
+        }
+        if (dialog->isVisible()) dialog->reject();
+    });
+    ui::click(viewer, QStringLiteral("PrintBttn"));
+
+    EXPECT_EQ(stayed, (QList<bool>{true, false}));
+    EXPECT_EQ(questions.asked, QStringList());
+    const ScriptedMessages::Box box = s.messages.take();
+    EXPECT_EQ(box.kind, ScriptedMessages::Kind::Information);
+    EXPECT_EQ(box.title, QStringLiteral("Cannot Print"));
+    EXPECT_TRUE(box.text.contains(refusedMark)) << box.text.toStdString();
+    s.messages.expectNone();
+    EXPECT_EQ(bytes(database), before);
+    // Anywhere else the print goes to the file.
+    EXPECT_TRUE(bytes(wanted).startsWith("%PDF"));
 }
 
 TEST(OutputTargets, AWriteThatFailsHalfwayLeavesTheOldFile)

@@ -164,7 +164,7 @@ TEST_F(VoucherPrintTest, PrintHandsTheVoucherOverAndEmptiesTheMemberAfter)
     Sql::run(s.db(), QStringLiteral("ALTER TABLE SubTransactions RENAME TO SubTransactionsAway"));
     EXPECT_FALSE(VoucherPrint::print(s.ctx, tran, TranSaleInvoice));
     Sql::run(s.db(), QStringLiteral("ALTER TABLE SubTransactionsAway RENAME TO SubTransactions"));
-    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Plain);
+    EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Failure);
     EXPECT_EQ(s.modalOpened.size(), 1);
 }
 

@@ -101,10 +101,22 @@ TEST(DatabaseErrors, EachIsShownTitledWithWhatToDoAndTheTechnicalTextAsDetail)
         EXPECT_EQ(box.detail, QStringLiteral("database or disk is full Unable to fetch row\nINSERT INTO Transactions"));
     }
 
-    // Any other failure keeps its own text, and a refusal its title.
+    // Any other failure keeps its own text under a title, the failing
+    // statement as detail; a refusal keeps its title.
     ScriptedMessages messages;
     messages.error(DbError(DbError::Kind::Other, QStringLiteral("The saved document was not found.")));
-    messages.expectOnly(ScriptedMessages::Kind::Plain, QString(), QStringLiteral("The saved document was not found."));
+    messages.expectOnly(ScriptedMessages::Kind::Failure, Messages::ErrorTitle, QStringLiteral("The saved document was not found."));
+    messages.error(DbError(DbError::Kind::Constraint, QStringLiteral("UNIQUE constraint failed"), QStringLiteral("INSERT INTO Users")),
+                   QStringLiteral("Cannot Add"));
+    const ScriptedMessages::Box constraint = messages.take();
+    EXPECT_EQ(constraint.kind, ScriptedMessages::Kind::Failure);
+    EXPECT_EQ(constraint.title, QStringLiteral("Cannot Add"));
+    EXPECT_EQ(constraint.detail, QStringLiteral("INSERT INTO Users"));
+    // Only the template route's failures stay plain, as the system shows them.
+    messages.templateError(DbError(DbError::Kind::Other, QStringLiteral("The report file is missing.")));
+    messages.expectOnly(ScriptedMessages::Kind::Plain, QString(), QStringLiteral("The report file is missing."));
+    messages.templateError(DbError(DbError::Kind::Busy, QStringLiteral("database is locked")));
+    EXPECT_EQ(messages.take().kind, ScriptedMessages::Kind::Failure);
     messages.error(DbError(DbError::Kind::Refused, QStringLiteral("Debits and credits differ.")));
     messages.expectOnly(ScriptedMessages::Kind::Information, DbError::RefusedTitle, QStringLiteral("Debits and credits differ."));
 }
