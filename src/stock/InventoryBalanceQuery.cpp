@@ -1,5 +1,6 @@
 #include "stock/InventoryBalanceQuery.h"
 
+#include "common/session/WeightedAverageCostUpdate.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 
@@ -16,7 +17,7 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
     // not visited; CROSS JOIN keeps the lines the outer loop (each document
     // is then found by its key).
     QString text = QStringLiteral(
-        "SELECT s.ItemCode, s.ItemName, s.CatID, s.SubCatID, s.BrandID, s.Unit, s.ValuationCost2, "
+        "SELECT s.ItemCode, s.ItemName, s.CatID, s.SubCatID, s.BrandID, s.Unit, "
         "x.OpIn, x.OpOut, x.ClIn, x.ClOut "
         "FROM StockLevel3 s INNER JOIN ("
         "SELECT f.ItemCode AS Code, "
@@ -52,12 +53,15 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
     if (sel.brand) q.bind(QStringLiteral(":brand"), *sel.brand);
     q.exec();
 
+    // The unit costs as of the last day, whatever the location: an item's
+    // average is over all its stock.
+    const WeightedAverageCost::Costs costs = WeightedAverageCost::Costs::asOf(db, fyid, sel.to);
     QList<Row> rows;
     while (q.next()) {
-        const Amount opIn = Amount::fromVariant(q.value(7));
-        const Amount opOut = Amount::fromVariant(q.value(8));
-        const Amount clIn = Amount::fromVariant(q.value(9));
-        const Amount clOut = Amount::fromVariant(q.value(10));
+        const Amount opIn = Amount::fromVariant(q.value(6));
+        const Amount opOut = Amount::fromVariant(q.value(7));
+        const Amount clIn = Amount::fromVariant(q.value(8));
+        const Amount clOut = Amount::fromVariant(q.value(9));
         Row r;
         r.ClBal = clIn - clOut;
         if (r.ClBal == Amount()) continue;
@@ -67,7 +71,7 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
         r.SubCatID = q.value(3).toString();
         r.BrandID = q.value(4).toLongLong();
         r.Unit = q.value(5).toString();
-        r.ValuationCost2 = Amount::fromVariant(q.value(6));
+        r.ValuationCost2 = costs.of(r.ItemCode);
         r.OpBal = opIn - opOut;
         r.QtyIn = clIn - opIn;
         r.QtyOut = clOut - opOut;
