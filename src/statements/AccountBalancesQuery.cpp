@@ -72,7 +72,10 @@ QList<AccountBalance> read(const QSqlDatabase& db, int fyid, const QDate& from, 
         QHash<qint64, Sums> out;
         QString text = QStringLiteral("SELECT AccCode, SUM(Debit) AS Dr, SUM(Credit) AS Cr FROM AccountDayTotals "
                                       "WHERE FYID = :fyid AND TranDate ") + compare + QStringLiteral(" :date GROUP BY AccCode");
-        if (closing) text += QStringLiteral(" UNION ALL ") + ClosingStockPosting::storedLines(QStringLiteral(" AND t.TranDate ") + compare + QStringLiteral(" :date"));
+        if (closing) {
+            text += QStringLiteral(" UNION ALL ")
+                    + ClosingStockPosting::storedLines(QStringLiteral(" AND t.TranDate ") + compare + QStringLiteral(" :date"));
+        }
         Sql q(db, text);
         q.bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":date"), date).exec();
         while (q.next()) {
