@@ -484,6 +484,24 @@ void createOrUpgrade(const QSqlDatabase& db)
                                     "UPDATE Transactions SET Version = OLD.Version + 1 WHERE TranNo = NEW.TranNo; END"));
         v = 8;
     }
+    if (v == 8) {
+        // Reports value stock at the weighted-average cost as of their own
+        // date. The costs alone sum the stock-in lines of the documents of
+        // a year, kind and date: StockFlowTranLines gives a document's lines
+        // with their item, quantities and value without visiting the stock
+        // lines' table; it starts with the column of the index it replaces,
+        // so the lookups of a document's lines keep using it. The stock
+        // balances sum each item's quantities and its cost in one walk in
+        // item order: StockFlowItemValues is the item index with the value
+        // added.
+        Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS StockFlowTranLines "
+                                    "ON StockFlow (TranNo, ItemCode, StockIn, StockOut, ItemValue)"));
+        Sql::run(db, QStringLiteral("DROP INDEX IF EXISTS StockFlowTranNo"));
+        Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS StockFlowItemValues "
+                                    "ON StockFlow (ItemCode, TranNo, StockIn, StockOut, LocationID, ItemValue)"));
+        Sql::run(db, QStringLiteral("DROP INDEX IF EXISTS StockFlowItemLines"));
+        v = 9;
+    }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.
         tx.commit();

@@ -12,7 +12,10 @@ namespace Schema {
 // 6: the running totals' guards.
 // 7: suppliers' invoice numbers of open items kept trimmed.
 // 8: Transactions.Version, raised by every change of a document.
-constexpr int CurrentVersion = 8;
+// 9: StockFlowTranLines and StockFlowItemValues, the covering indexes of a
+//    document's item lines and of an item's lines with their values (the
+//    weighted-average cost as of a date).
+constexpr int CurrentVersion = 9;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

@@ -46,6 +46,22 @@ private:
     QHash<QString, Amount> m_costs;
 };
 
+// The same average for a query that walks the stock lines itself, with
+// the year's documents that are not cancelled and move stock as t
+// (Transactions) and their lines as f (StockFlow): a line's quantity and
+// value in the average, NULL for a line that does not count (another kind,
+// no quantity on its side, dated after the date the query binds to
+// cutoffParameter); SUM gives the item's quantity and value, and COUNT of
+// the quantity whether it has counted lines at all.
+QString countedQuantity(const QString& cutoffParameter);
+QString countedValue(const QString& cutoffParameter);
+// Whether the average applies to the item of alias (StockLevel3), as SQL.
+QString averaged(const QString& alias);
+// The unit cost of summed quantity and value: value ÷ quantity to the
+// ten-thousandth, rounded half away from zero; 0 when the quantity is not
+// above 0.
+Amount unitCost(const Amount& quantity, const Amount& value);
+
 // Writes the cost as of the year's last day into StockLevel3.ValuationCost2
 // of every weighted-average item that has counted lines; the others keep
 // theirs. All items or none, in one transaction. Returns the number of
