@@ -486,17 +486,9 @@ void createOrUpgrade(const QSqlDatabase& db)
     }
     if (v == 8) {
         // Reports value stock at the weighted-average cost as of their own
-        // date. The costs alone sum the stock-in lines of the documents of
-        // a year, kind and date: StockFlowTranLines gives a document's lines
-        // with their item, quantities and value without visiting the stock
-        // lines' table; it starts with the column of the index it replaces,
-        // so the lookups of a document's lines keep using it. The stock
-        // balances sum each item's quantities and its cost in one walk in
-        // item order: StockFlowItemValues is the item index with the value
-        // added.
-        Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS StockFlowTranLines "
-                                    "ON StockFlow (TranNo, ItemCode, StockIn, StockOut, ItemValue)"));
-        Sql::run(db, QStringLiteral("DROP INDEX IF EXISTS StockFlowTranNo"));
+        // date: the stock balances sum each item's quantities and its cost
+        // in one walk in item order, from this index alone (the item index
+        // with the line's value added; same leading columns, same order).
         Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS StockFlowItemValues "
                                     "ON StockFlow (ItemCode, TranNo, StockIn, StockOut, LocationID, ItemValue)"));
         Sql::run(db, QStringLiteral("DROP INDEX IF EXISTS StockFlowItemLines"));

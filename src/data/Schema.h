@@ -12,9 +12,8 @@ namespace Schema {
 // 6: the running totals' guards.
 // 7: suppliers' invoice numbers of open items kept trimmed.
 // 8: Transactions.Version, raised by every change of a document.
-// 9: StockFlowTranLines and StockFlowItemValues, the covering indexes of a
-//    document's item lines and of an item's lines with their values (the
-//    weighted-average cost as of a date).
+// 9: StockFlowItemValues, the covering index of an item's lines with their
+//    values (the weighted-average cost as of a date).
 constexpr int CurrentVersion = 9;
 
 int version(const QSqlDatabase& db);

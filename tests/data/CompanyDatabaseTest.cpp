@@ -171,9 +171,8 @@ TEST(CompanyDatabase, SecondStartChangesNothing)
 
 // A file of an older version moved forward: each step replaces a narrower
 // index by a covering one, so that the lines of one account (version 3 to
-// 4), of one item (version 4 to 5, widened by their values from 8 to 9) or
-// the item lines of one document with their values (version 8 to 9) are
-// read from the index alone.
+// 4) or of one item (version 4 to 5, widened by their values from 8 to 9)
+// are read from the index alone.
 TEST(CompanyDatabase, AnOlderFileGetsItsCoveringIndexes)
 {
     const struct {
@@ -195,8 +194,6 @@ TEST(CompanyDatabase, AnOlderFileGetsItsCoveringIndexes)
          "CREATE INDEX StockFlowItemLines ON StockFlow (ItemCode, TranNo, StockIn, StockOut, LocationID)",
          "SELECT f.TranNo, f.StockIn, f.StockOut, f.LocationID, f.ItemValue FROM StockFlow f WHERE f.ItemCode = :key",
          QStringLiteral("PEN01")},
-        {8, "StockFlowTranLines", "StockFlowTranNo", "CREATE INDEX StockFlowTranNo ON StockFlow (TranNo)",
-         "SELECT f.ItemCode, f.StockIn, f.StockOut, f.ItemValue FROM StockFlow f WHERE f.TranNo = :key", qint64(1)},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.covering);
