@@ -1,6 +1,7 @@
-// The weighted-average cost update on a company of 5,000 items and 500,000
-// stock lines (purchases, openings, adjustments and sales), generated
-// through the schema.
+// The weighted-average cost on a company of 5,000 items and 500,000 stock
+// lines (purchases, openings, adjustments and sales), generated through the
+// schema: the update the timer runs, and the costs as of a mid-year date
+// that a report reads for itself.
 #include "common/session/WeightedAverageCostUpdate.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
@@ -73,6 +74,20 @@ void BM_WeightedAverageCostUpdate(benchmark::State& state)
     state.counters["lines"] = Lines;
 }
 BENCHMARK(BM_WeightedAverageCostUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CostsAsOfADate(benchmark::State& state)
+{
+    TempCompany company;
+    generate(company.db());
+    const QDate date = build::yearStart(company.db()).addDays(181);
+    for (auto _ : state) {
+        const WeightedAverageCost::Costs costs = WeightedAverageCost::Costs::asOf(company.db(), 1, date);
+        benchmark::DoNotOptimize(costs.size());
+    }
+    state.counters["items"] = Items;
+    state.counters["lines"] = Lines;
+}
+BENCHMARK(BM_CostsAsOfADate)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // lines of one year (250,000 documents of two lines, 1% cancelled, a few
 // not moving stock, two locations): every stock item for the default
 // period, as the balances window's Display reads it, with its total value.
+#include "common/session/WeightedAverageCostUpdate.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "stock/InventoryBalanceModel.h"
@@ -70,6 +71,19 @@ void BM_InventoryBalancesDisplay(benchmark::State& state)
     state.counters["items"] = double(rows);
 }
 BENCHMARK(BM_InventoryBalancesDisplay)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The unit costs as of the period's last day alone (part of the Display).
+void BM_InventoryBalancesCosts(benchmark::State& state)
+{
+    TempCompany company;
+    generate(company.db());
+    const QDate to = build::yearStart(company.db()).addDays(364);
+    for (auto _ : state) {
+        const WeightedAverageCost::Costs costs = WeightedAverageCost::Costs::asOf(company.db(), 1, to);
+        benchmark::DoNotOptimize(costs.size());
+    }
+}
+BENCHMARK(BM_InventoryBalancesCosts)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

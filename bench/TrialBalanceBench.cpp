@@ -1,7 +1,9 @@
 // The trial balance's Display on a company of 500,000 documents of one year
 // (1,000,000 double-entry lines over 300 accounts, 1% cancelled, one in ten
-// with a stock line): the closing-stock post and both forms over all
-// accounts, to the year's last day and to a mid-year day.
+// with a stock line, the stock coming in on purchase bills at a value): the
+// closing-stock post at the weighted-average costs as of the To date and
+// both forms over all accounts with that post, to the year's last day and
+// to a mid-year day.
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
@@ -33,14 +35,17 @@ void generate(const QSqlDatabase& db)
                     false, Amount::fromCents(100 + i));
     const QDate start = build::yearStart(db);
     Sql head(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranDate, TranType, TrAmount, FYID, Cancel, InvLedger) "
-                                "VALUES (:n, :d, 41, :a, 1, :c, 0)"));
+                                "VALUES (:n, :d, :t, :a, 1, :c, 0)"));
     Sql entry(db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) "
                                  "VALUES (:t, :a, 'Name', 'Line', :dr, :cr)"));
-    Sql stock(db, QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, StockOut, LocationID) "
-                                 "VALUES (:t, 1, :i, 'Item', :in, :out, 1)"));
+    Sql stock(db, QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, StockIn, StockOut, ItemValue, LocationID) "
+                                 "VALUES (:t, 1, :i, 'Item', :in, :out, :v, 1)"));
     for (int doc = 0; doc < Documents; ++doc) {
         const Amount amount = Amount::fromCents(1000 + (doc * 37) % 500000);
+        // Every twentieth document brings stock in: a purchase bill (its
+        // lines enter the average); the others are journal vouchers.
         head.bind(QStringLiteral(":n"), doc + 1)
+            .bind(QStringLiteral(":t"), int(doc % 20 == 0 ? TranPurchaseBill : TranGeneralJournal))
             .bind(QStringLiteral(":d"), start.addDays(doc * 365 / Documents))
             .bind(QStringLiteral(":a"), amount)
             .bind(QStringLiteral(":c"), doc % 100 == 99)
@@ -53,8 +58,12 @@ void generate(const QSqlDatabase& db)
         if (doc % 10 == 0) {
             const bool in = doc % 20 == 0;
             stock.bind(QStringLiteral(":t"), tranNo).bind(QStringLiteral(":i"), QStringLiteral("I%1").arg(doc % Items));
-            if (in) stock.bind(QStringLiteral(":in"), Amount::fromUnits(5)).bindNull(QStringLiteral(":out"));
-            else stock.bindNull(QStringLiteral(":in")).bind(QStringLiteral(":out"), Amount::fromUnits(2));
+            if (in) {
+                stock.bind(QStringLiteral(":in"), Amount::fromUnits(5)).bindNull(QStringLiteral(":out"));
+                stock.bind(QStringLiteral(":v"), Amount::fromCents(500 * (100 + doc % 997)));
+            } else {
+                stock.bindNull(QStringLiteral(":in")).bind(QStringLiteral(":out"), Amount::fromUnits(2)).bindNull(QStringLiteral(":v"));
+            }
             stock.exec();
         }
     }
@@ -79,8 +88,9 @@ void display(benchmark::State& state, const QDate& to)
     const QDate last = start.addYears(1).addDays(-1);
     qint64 rows = 0;
     for (auto _ : state) {
-        ClosingStockPosting::postClosingStock(db, 1, to, last, 1);
-        const TrialBalanceQuery::TrialBalance tb = TrialBalanceQuery::read(db, 1, start, to, AccountBalancesQuery::Selection::all());
+        const ClosingStockPosting::Pair closing{to, ClosingStockPosting::postClosingStock(db, 1, to, last, 1)};
+        const TrialBalanceQuery::TrialBalance tb =
+            TrialBalanceQuery::read(db, 1, start, to, AccountBalancesQuery::Selection::all(), closing);
         rows = tb.six.size() + tb.two.size();
         benchmark::DoNotOptimize(tb.TDr);
     }

@@ -493,6 +493,16 @@ void createOrUpgrade(const QSqlDatabase& db)
             Sql::run(db, QStringLiteral("ALTER TABLE Transactions ADD COLUMN OuterChanges INTEGER NOT NULL DEFAULT 0"));
         v = 9;
     }
+    if (v == 9) {
+        // Reports value stock at the weighted-average cost as of their own
+        // date: the stock balances sum each item's quantities and its cost
+        // in one walk in item order, from this index alone (the item index
+        // with the line's value added; same leading columns, same order).
+        Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS StockFlowItemValues "
+                                    "ON StockFlow (ItemCode, TranNo, StockIn, StockOut, LocationID, ItemValue)"));
+        Sql::run(db, QStringLiteral("DROP INDEX IF EXISTS StockFlowItemLines"));
+        v = 10;
+    }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.
         tx.commit();

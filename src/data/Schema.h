@@ -14,7 +14,9 @@ namespace Schema {
 // 8: Transactions.Version, raised by every change of a document.
 // 9: Transactions.OuterChanges, the raises of Version that were no save of
 //    the document.
-constexpr int CurrentVersion = 9;
+// 10: StockFlowItemValues, the covering index of an item's lines with their
+//     values (the weighted-average cost as of a date).
+constexpr int CurrentVersion = 10;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

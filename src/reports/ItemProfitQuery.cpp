@@ -1,5 +1,6 @@
 #include "reports/ItemProfitQuery.h"
 
+#include "common/session/WeightedAverageCostUpdate.h"
 #include "data/Amount.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
@@ -13,7 +14,7 @@ ReportData read(const QSqlDatabase& db, const Selection& s)
     const QString ret = QString::number(TranSaleReturn);
     QString text = QStringLiteral(
                        "SELECT L.ItemCode, L.ItemName, S.Quantity AS QtySold, L.Unit, S.ItemValues AS SaleValue, "
-                       "L.ValuationCost2, L.CatID, L.SubCatID FROM StockLevel3 L INNER JOIN ("
+                       "L.CatID, L.SubCatID FROM StockLevel3 L INNER JOIN ("
                        "SELECT F.ItemCode, SUM(CASE WHEN T.TranType = %1 THEN -COALESCE(F.StockIn, 0) ELSE COALESCE(F.StockOut, 0) END) "
                        "AS Quantity, SUM(CASE WHEN T.TranType = %1 THEN -COALESCE(F.ItemValue, 0) ELSE COALESCE(F.ItemValue, 0) END) "
                        "AS ItemValues FROM Transactions T INNER JOIN StockFlow F ON F.TranNo = T.TranNo "
@@ -39,10 +40,12 @@ ReportData read(const QSqlDatabase& db, const Selection& s)
     if (s.scope == Selection::Scope::SubCategory) q.bind(QStringLiteral(":sub"), s.subCatId);
     if (s.brandId) q.bind(QStringLiteral(":brand"), *s.brandId);
     q.exec();
-    ReportData rows = ReportRows::read(q, {QStringLiteral("QtySold"), QStringLiteral("SaleValue"), QStringLiteral("ValuationCost2")});
+    ReportData rows = ReportRows::read(q, {QStringLiteral("QtySold"), QStringLiteral("SaleValue")});
+    const WeightedAverageCost::Costs costs = WeightedAverageCost::Costs::asOf(db, s.fyid, s.from && s.to ? *s.to : s.yearEnd);
     for (ReportRow& r : rows) {
         const Amount qty = r.value(QStringLiteral("QtySold")).value<Amount>();
-        const Amount cost = r.value(QStringLiteral("ValuationCost2")).value<Amount>();
+        const Amount cost = costs.of(r.value(QStringLiteral("ItemCode")).toString());
+        r.set(QStringLiteral("ValuationCost2"), QVariant::fromValue(cost));
         const Amount value = r.value(QStringLiteral("SaleValue")).value<Amount>();
         const Amount total = cost * qty;
         r.set(QStringLiteral("TtlCost"), QVariant::fromValue(total));

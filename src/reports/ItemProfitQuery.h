@@ -11,11 +11,13 @@
 // The profit or loss of every item sold in the current year: the net
 // quantity and value of its lines on sales-tax invoices and sale invoices
 // less sale returns (not cancelled; whatever the document's stock flag and
-// the item's category), costed at the item's unit cost as it is stored now.
+// the item's category), costed at the item's unit cost as of the period's
+// last day, or of the year's last day without a period (WeightedAverageCost;
+// nothing is stored).
 //
 // A row has ItemCode, ItemName, QtySold, Unit, SaleValue, ValuationCost2,
 // CatID, SubCatID, TtlCost (cost × quantity) and Profit (value − cost);
-// the amounts are Amount values, an item without a stored cost counts 0.
+// the amounts are Amount values, an item without a cost counts 0.
 // Only items whose net quantity is not 0 are listed, by code. The document
 // filters (party, employee, period, job) decide which lines count; the scope
 // and brand decide which items are listed. Every value is bound; category
@@ -34,6 +36,7 @@ struct Selection {
     std::optional<qint64> jobId; // the document's JobIDFrom
     std::optional<QDate> from;   // both or neither
     std::optional<QDate> to;
+    QDate yearEnd; // the year's last day
 };
 
 // Throws DbError.

@@ -255,6 +255,7 @@ ItemProfitQuery::Selection ItemSaleProfit::selection() const
     using Scope = ItemProfitQuery::Selection::Scope;
     ItemProfitQuery::Selection s;
     s.fyid = m_ctx.FYID;
+    s.yearEnd = m_ctx.FYEnd;
     if (SelectOpt->isChecked()) {
         if (SubTypeOpt->isChecked()) {
             const int i = chosen(SubList);

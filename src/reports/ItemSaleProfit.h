@@ -19,7 +19,8 @@ class ReportFilterBoxes;
 class ReportTotalsFrame;
 
 // The profit or loss of every item sold in the year: net quantity and sale
-// value, cost at the item's current unit cost, profit, with the totals of
+// value, cost at the item's unit cost as of the period's last day (the
+// year's last day without a period), profit, with the totals of
 // cost, value and profit; items of all categories or of one category or
 // sub-category, of a brand; lines narrowed by customer, employee, period
 // and job. Print groups the same rows by sub-category. Opening it starts the

@@ -376,7 +376,9 @@ void AccBalances::press(Press kind)
 void AccBalances::PostClosingStock()
 {
     try {
-        ClosingStockPosting::postClosingStock(m_ctx.ZELKconn, m_ctx.FYID, BalDt[1]->date(), m_ctx.FYEnd, m_ctx.ZELKUser);
+        const QDate to = BalDt[1]->date();
+        m_closing = ClosingStockPosting::Pair{
+            to, ClosingStockPosting::postClosingStock(m_ctx.ZELKconn, m_ctx.FYID, to, m_ctx.FYEnd, m_ctx.ZELKUser)};
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
         idle();
@@ -401,7 +403,7 @@ void AccBalances::ShowTrialBalance()
 {
     Timer1.stop();
     try {
-        m_result = TrialBalanceQuery::read(m_ctx.ZELKconn, m_ctx.FYID, BalDt[0]->date(), BalDt[1]->date(), selection());
+        m_result = TrialBalanceQuery::read(m_ctx.ZELKconn, m_ctx.FYID, BalDt[0]->date(), BalDt[1]->date(), selection(), m_closing);
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
         idle();
@@ -469,7 +471,7 @@ void AccBalances::PrintTrialBalance()
     const AccountBalancesQuery::Selection sel = selection();
     const QDate from = BalDt[0]->date();
     const QDate to = BalDt[1]->date();
-    showPrint([&] { return TrialBalancePrint::grouped(m_ctx.ZELKconn, m_ctx.FYID, from, to, sel, f); },
+    showPrint([&] { return TrialBalancePrint::grouped(m_ctx.ZELKconn, m_ctx.FYID, from, to, sel, f, m_closing); },
               f == TrialBalancePrint::Form::Six ? TrialBalanceLayouts::AccBalRpt() : TrialBalanceLayouts::AccBalRpt2());
 }
 
@@ -482,7 +484,7 @@ void AccBalances::PrintTrialBalanceRange()
     const qint64 toCode = CodeTo->text().toLongLong();
     const QDate from = BalDt[0]->date();
     const QDate to = BalDt[1]->date();
-    showPrint([&] { return TrialBalancePrint::range(m_ctx.ZELKconn, m_ctx.FYID, from, to, fromCode, toCode, f); },
+    showPrint([&] { return TrialBalancePrint::range(m_ctx.ZELKconn, m_ctx.FYID, from, to, fromCode, toCode, f, m_closing); },
               f == TrialBalancePrint::Form::Six ? TrialBalanceLayouts::AccBalRptRange() : TrialBalanceLayouts::AccBalRptRange2());
 }
 

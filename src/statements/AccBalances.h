@@ -107,4 +107,7 @@ private:
     TrialBalanceModel* m_six;
     TrialBalanceModel* m_two;
     TrialBalanceQuery::TrialBalance m_result;
+    // The closing stock the last Display, Print or Excel posted: its view and
+    // print steps show this pair, whatever another run posted meanwhile.
+    std::optional<ClosingStockPosting::Pair> m_closing;
 };

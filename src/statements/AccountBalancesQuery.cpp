@@ -1,5 +1,6 @@
 #include "statements/AccountBalancesQuery.h"
 
+#include "data/Codes.h"
 #include "data/Sql.h"
 
 #include <QHash>
@@ -61,16 +62,32 @@ void bindSelection(Sql& q, const Selection& s)
 QString side(Amount balance) { return balance.isNegative() ? QStringLiteral("Credit") : QStringLiteral("Debit"); }
 
 QList<AccountBalance> read(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to, const Selection& selection,
-                           RowRule rule)
+                           RowRule rule, const std::optional<ClosingStockPosting::Pair>& closing)
 {
     // Sums per account of the days before the first day (the opening
-    // balance) and up to the last day (the closing balance).
+    // balance) and up to the last day (the closing balance). With a pair of
+    // its own, the statement reads the stored pair's lines off in the same
+    // statement (so from the same state of the file) and adds its own.
     const auto sums = [&](const QString& compare, const QDate& date) {
         QHash<qint64, Sums> out;
-        Sql q(db, QStringLiteral("SELECT AccCode, SUM(Debit) AS Dr, SUM(Credit) AS Cr FROM AccountDayTotals "
-                                 "WHERE FYID = :fyid AND TranDate ") + compare + QStringLiteral(" :date GROUP BY AccCode"));
+        QString text = QStringLiteral("SELECT AccCode, SUM(Debit) AS Dr, SUM(Credit) AS Cr FROM AccountDayTotals "
+                                      "WHERE FYID = :fyid AND TranDate ") + compare + QStringLiteral(" :date GROUP BY AccCode");
+        if (closing) {
+            text += QStringLiteral(" UNION ALL ")
+                    + ClosingStockPosting::storedLines(QStringLiteral(" AND t.TranDate ") + compare + QStringLiteral(" :date"));
+        }
+        Sql q(db, text);
         q.bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":date"), date).exec();
-        while (q.next()) out.insert(q.integer(QStringLiteral("AccCode")), {q.amount(QStringLiteral("Dr")), q.amount(QStringLiteral("Cr"))});
+        while (q.next()) {
+            Sums& s = out[q.integer(QStringLiteral("AccCode"))];
+            s.debit += q.amount(QStringLiteral("Dr"));
+            s.credit += q.amount(QStringLiteral("Cr"));
+        }
+        const bool counts = compare == u"<" ? closing && closing->date < date : closing && closing->date <= date;
+        if (counts) {
+            out[AccClosingStock].debit += closing->amount;
+            out[AccClosingInventory].credit += closing->amount;
+        }
         return out;
     };
     const QHash<qint64, Sums> before = sums(QStringLiteral("<"), from);

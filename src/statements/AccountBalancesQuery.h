@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Amount.h"
+#include "statements/ClosingStockPosting.h"
 
 #include <QDate>
 #include <QList>
@@ -108,8 +109,12 @@ struct AccountBalance {
 QString side(Amount balance);
 
 // The accounts of the selection that the rule keeps, ordered by code.
+// With `closing`, the year's closing-stock pair counts as that run of the
+// statement posted it, whatever the stored pair holds now (another window
+// or login may have posted another date since); without it, as stored.
 // Throws DbError.
 QList<AccountBalance> read(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to, const Selection& selection,
-                           RowRule rule = RowRule::Every);
+                           RowRule rule = RowRule::Every,
+                           const std::optional<ClosingStockPosting::Pair>& closing = std::nullopt);
 
 } // namespace AccountBalancesQuery

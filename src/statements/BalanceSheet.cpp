@@ -2,7 +2,6 @@
 
 #include "common/controls/FormTheme.h"
 #include "common/session/LoginContext.h"
-#include "common/session/WeightedAverageCostUpdate.h"
 #include "common/session/WindowNames.h"
 #include "data/DbError.h"
 #include "statements/ClosingStockPosting.h"
@@ -61,12 +60,6 @@ void BalanceSheet::onView()
     const BalanceSheetQuery::Choice c = choice();
     StatementDate = BalanceSheetQuery::statementDate(c, today, m_ctx.FYEnd);
     PreviewBttn->setEnabled(false);
-    try {
-        WeightedAverageCost::update(m_ctx.ZELKconn, m_ctx.FYID, BalanceSheetQuery::costCutOff(c, today));
-    } catch (const DbError& e) {
-        failed(e);
-        return;
-    }
     Timer1.start();
 }
 
@@ -75,9 +68,12 @@ void BalanceSheet::BuildBalanceSheet()
     Timer1.stop();
     const BalanceSheetQuery::Choice c = choice();
     try {
-        ClosingStockPosting::postClosingStock(m_ctx.ZELKconn, m_ctx.FYID, StatementDate, m_ctx.FYEnd, m_ctx.ZELKUser);
+        const ClosingStockPosting::Pair closing{
+            StatementDate,
+            ClosingStockPosting::postClosingStock(m_ctx.ZELKconn, m_ctx.FYID, StatementDate, m_ctx.FYEnd, m_ctx.ZELKUser)};
         BalOnDate = BalanceSheetQuery::BalOnDate(c, QDate::currentDate());
-        m_lines = BalanceSheetQuery::lines(m_ctx.ZELKconn, m_ctx.FYID, c.onDate ? std::optional<QDate>(c.DateOn) : std::nullopt);
+        m_lines = BalanceSheetQuery::lines(m_ctx.ZELKconn, m_ctx.FYID, c.onDate ? std::optional<QDate>(c.DateOn) : std::nullopt,
+                                           closing);
         BalanceSheetQuery::refill(m_ctx.ZELKconn, m_lines);
     } catch (const DbError& e) {
         failed(e);

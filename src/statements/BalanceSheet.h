@@ -6,10 +6,10 @@
 #include <QDate>
 
 // The balance sheet of the current year, to date or on a date, shown in its
-// print layout. View fixes the statement date and brings the weighted
-// unit costs up to it; 800 ms later the closing stock is posted for it and
-// the lines are built (and kept in TempBS); 1.5 s later the layout shows
-// the lines of this run.
+// print layout. View fixes the statement date; 800 ms later the closing
+// stock is valued at the unit costs as of that date and posted for it, and
+// the lines are built with that closing stock (and kept in TempBS); 1.5 s
+// later the layout shows the lines of this run.
 class BalanceSheet : public StatementWindow {
     Q_OBJECT
 public:

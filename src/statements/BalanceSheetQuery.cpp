@@ -18,16 +18,15 @@ QDate statementDate(const Choice& choice, const QDate& today, const QDate& fyEnd
     return today > fyEnd ? fyEnd : today;
 }
 
-QDate costCutOff(const Choice& choice, const QDate& today) { return choice.onDate ? choice.DateOn : today; }
-
 QString BalOnDate(const Choice& choice, const QDate& today)
 {
     return QStringLiteral("As On  ") + Dates::headingFormat(choice.onDate ? choice.DateOn : today);
 }
 
-QList<Line> lines(const QSqlDatabase& db, int fyid, const std::optional<QDate>& upTo)
+QList<Line> lines(const QSqlDatabase& db, int fyid, const std::optional<QDate>& upTo,
+                  const std::optional<ClosingStockPosting::Pair>& closing)
 {
-    const QList<StatementBalances::TypeBalance> balances = StatementBalances::read(db, fyid, std::nullopt, upTo);
+    const QList<StatementBalances::TypeBalance> balances = StatementBalances::read(db, fyid, std::nullopt, upTo, closing);
     QList<Line> out;
     out.append(Line{ProfitTypeID, ProfitNatureID, ProfitCaption, StatementBalances::profit(balances)});
     for (const StatementBalances::TypeBalance& b : balances) {

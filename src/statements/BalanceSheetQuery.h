@@ -2,6 +2,7 @@
 
 #include "data/Amount.h"
 #include "pageengine/ReportData.h"
+#include "statements/ClosingStockPosting.h"
 
 #include <QDate>
 #include <QList>
@@ -27,11 +28,10 @@ struct Choice {
     QDate DateOn;
 };
 
-// The date the closing stock is posted for: today, or the year's last day
-// when today is later; on a date, that date.
+// The date the closing stock is posted for, and its unit costs taken as
+// of: today, or the year's last day when today is later; on a date, that
+// date.
 QDate statementDate(const Choice& choice, const QDate& today, const QDate& fyEnd);
-// The cut-off of the unit costs: today, or the chosen date.
-QDate costCutOff(const Choice& choice, const QDate& today);
 // The layout's heading: "As On  " and today or the chosen date.
 QString BalOnDate(const Choice& choice, const QDate& today);
 
@@ -48,8 +48,10 @@ struct Line {
 // The lines of a run: the profit line first, then every main type of sides
 // 1 and 2 in type order (a type without postings shows 0). `upTo` limits
 // the postings to those dated on or before it; without it the whole year
-// counts. Throws DbError.
-QList<Line> lines(const QSqlDatabase& db, int fyid, const std::optional<QDate>& upTo);
+// counts. With `closing`, the closing stock is the run's own pair, not the
+// stored one. Throws DbError.
+QList<Line> lines(const QSqlDatabase& db, int fyid, const std::optional<QDate>& upTo,
+                  const std::optional<ClosingStockPosting::Pair>& closing = std::nullopt);
 
 // Empties TempBS and writes the lines into it, in one transaction.
 // Throws DbError (TempBS is then as it was).

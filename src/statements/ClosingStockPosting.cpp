@@ -7,25 +7,34 @@
 
 namespace ClosingStockPosting {
 
-Amount stockValue(const QSqlDatabase& db, int fyid, const QDate& date, Bound bound, Cost cost)
+Amount stockValue(const QSqlDatabase& db, int fyid, const QDate& date, Bound bound)
 {
     // One row per item: its quantity on hand (from the stock totals per item
-    // and day, kept by the database) and its unit cost; the value is
-    // multiplied and summed here, exactly.
-    const QString costColumn = cost == Cost::Current ? QStringLiteral("s.ValuationCost2") : QStringLiteral("s.valuationcost1");
+    // and day, kept by the database); the unit costs as of the same date are
+    // read in one pass beside it, and the value is multiplied and summed
+    // here, exactly.
+    const WeightedAverageCost::Costs costs = WeightedAverageCost::Costs::asOf(db, fyid, date, bound);
     const QString compare = bound == Bound::UpTo ? QStringLiteral("<=") : QStringLiteral("<");
-    Sql q(db, QStringLiteral("SELECT COALESCE(") + costColumn
-                  + QStringLiteral(", 0) AS Cost, d.Bal FROM "
-                                   "(SELECT ItemCode, SUM(StockIn - StockOut) AS Bal FROM ItemDayStock "
-                                   "WHERE FYID = :fyid AND TranDate ")
+    Sql q(db, QStringLiteral("SELECT s.ItemCode, d.Bal FROM "
+                             "(SELECT ItemCode, SUM(StockIn - StockOut) AS Bal FROM ItemDayStock "
+                             "WHERE FYID = :fyid AND TranDate ")
                   + compare
                   + QStringLiteral(" :date GROUP BY ItemCode) AS d "
                                    "INNER JOIN StockLevel3 s ON s.ItemCode = d.ItemCode "
                                    "WHERE NOT (s.CatID = 'Service' COLLATE NOCASE)"));
     q.bind(QStringLiteral(":date"), date).bind(QStringLiteral(":fyid"), fyid).exec();
     Amount total;
-    while (q.next()) total += q.amount(QStringLiteral("Bal")) * q.amount(QStringLiteral("Cost"));
+    while (q.next()) total += q.amount(QStringLiteral("Bal")) * costs.of(q.text(QStringLiteral("ItemCode")));
     return total;
+}
+
+QString storedLines(const QString& dates)
+{
+    return QStringLiteral("SELECT s.AccCode AS AccCode, -SUM(COALESCE(s.Debit, 0)) AS Dr, -SUM(COALESCE(s.Credit, 0)) AS Cr "
+                          "FROM Transactions t INNER JOIN SubTransactions s ON s.TranNo = t.TranNo "
+                          "WHERE t.TranType = %1 AND t.FYID = :fyid AND t.Cancel = 0")
+               .arg(int(TranClosingBalance))
+           + dates + QStringLiteral(" GROUP BY s.AccCode");
 }
 
 void post(const QSqlDatabase& db, int fyid, const QDate& date, Amount amount, const QDate& yearLast, int user)

@@ -3,7 +3,6 @@
 #include "common/controls/FormTheme.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
-#include "common/session/WeightedAverageCostUpdate.h"
 #include "common/session/WindowNames.h"
 #include "data/DbError.h"
 #include "statements/StatementLayouts.h"
@@ -83,17 +82,7 @@ void IncomeStatement::onView()
         return;
     }
     PreviewBttn->setEnabled(false);
-    try {
-        WeightedAverageCost::update(m_ctx.ZELKconn, m_ctx.FYID, IncomeStatementQuery::costCutOff(c, QDate::currentDate()));
-        // The costs at the period's start value the stock it opened with.
-        if (c.mode == IncomeStatementQuery::Mode::Period) {
-            WeightedAverageCost::update(m_ctx.ZELKconn, m_ctx.FYID, c.DateFrom, WeightedAverageCost::Bound::Before,
-                                        WeightedAverageCost::Target::OpeningCost);
-        }
-    } catch (const DbError& e) {
-        failed(e);
-        return;
-    }
+    ClosingStock.reset();
     Timer1.start();
 }
 
@@ -101,8 +90,8 @@ void IncomeStatement::PostIncomeStatementStock()
 {
     Timer1.stop();
     try {
-        IncomeStatementQuery::postClosingStock(m_ctx.ZELKconn, m_ctx.FYID, choice(), QDate::currentDate(), m_ctx.FYEnd,
-                                               m_ctx.ZELKUser);
+        ClosingStock = IncomeStatementQuery::postClosingStock(m_ctx.ZELKconn, m_ctx.FYID, choice(), QDate::currentDate(),
+                                                              m_ctx.FYEnd, m_ctx.ZELKUser);
     } catch (const DbError& e) {
         failed(e);
         return;
@@ -117,7 +106,7 @@ void IncomeStatement::ShowIncomeStatement()
     PLSPeriod = IncomeStatementQuery::PLSPeriod(c, QDate::currentDate());
     PLSRst.clear();
     try {
-        PLSRst = IncomeStatementQuery::report(m_ctx.ZELKconn, m_ctx.FYID, c);
+        PLSRst = IncomeStatementQuery::report(m_ctx.ZELKconn, m_ctx.FYID, c, ClosingStock);
     } catch (const DbError& e) {
         failed(e);
         return;

@@ -4,10 +4,11 @@
 #include "statements/StatementWindow.h"
 
 // The income statement of the current year, to date, up to a date or for a
-// period, shown in its print layout. View checks the period and brings the
-// weighted unit costs up to its end (for a period also the costs at its
-// start); 800 ms later the closing stock is posted (for a period its change
-// over the period); 800 ms later the layout shows the statement.
+// period, shown in its print layout. View checks the period; 800 ms later
+// the closing stock is valued at the unit costs as of its end (for a period
+// its change over the period, the opening stock at the costs before its
+// start) and posted; 800 ms later the layout shows the statement with the
+// closing stock of this run, whatever another run posted meanwhile.
 class IncomeStatement : public StatementWindow {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ public:
     QString PLSPeriod;
     // The rows the layout on show reads; emptied when it closes.
     ReportData PLSRst;
+    // The closing stock this run posted, which its statement shows.
+    std::optional<ClosingStockPosting::Pair> ClosingStock;
 
 private:
     void onView();

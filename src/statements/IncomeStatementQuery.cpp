@@ -13,20 +13,14 @@ const QString InvalidPeriodTitle = QStringLiteral("Invalid Date");
 
 bool periodValid(const Choice& choice) { return choice.mode != Mode::Period || choice.DateFrom <= choice.DateTo; }
 
-QDate costCutOff(const Choice& choice, const QDate& today)
+QDate closingDate(const Choice& choice, const QDate& today, const QDate& fyEnd)
 {
     switch (choice.mode) {
-    case Mode::ToDate: return today;
+    case Mode::ToDate: return today > fyEnd ? fyEnd : today;
     case Mode::UpTo: return choice.DateUpto;
     case Mode::Period: return choice.DateTo;
     }
     return today;
-}
-
-QDate closingDate(const Choice& choice, const QDate& today, const QDate& fyEnd)
-{
-    if (choice.mode == Mode::ToDate) return today > fyEnd ? fyEnd : today;
-    return costCutOff(choice, today);
 }
 
 QString PLSPeriod(const Choice& choice, const QDate& today)
@@ -45,20 +39,20 @@ Amount closingAmount(const QSqlDatabase& db, int fyid, const Choice& choice, con
 {
     const Amount closing = ClosingStockPosting::stockValue(db, fyid, closingDate(choice, today, fyEnd));
     if (choice.mode != Mode::Period) return closing;
-    return closing - ClosingStockPosting::stockValue(db, fyid, choice.DateFrom, ClosingStockPosting::Bound::Before,
-                                                     ClosingStockPosting::Cost::Opening);
+    return closing - ClosingStockPosting::stockValue(db, fyid, choice.DateFrom, ClosingStockPosting::Bound::Before);
 }
 
-Amount postClosingStock(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today, const QDate& fyEnd, int user)
+ClosingStockPosting::Pair postClosingStock(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today,
+                                           const QDate& fyEnd, int user)
 {
     WriteTransaction tx(db);
-    const Amount amount = closingAmount(db, fyid, choice, today, fyEnd);
-    ClosingStockPosting::post(db, fyid, closingDate(choice, today, fyEnd), amount, fyEnd, user);
+    const ClosingStockPosting::Pair pair{closingDate(choice, today, fyEnd), closingAmount(db, fyid, choice, today, fyEnd)};
+    ClosingStockPosting::post(db, fyid, pair.date, pair.amount, fyEnd, user);
     tx.commit();
-    return amount;
+    return pair;
 }
 
-ReportData report(const QSqlDatabase& db, int fyid, const Choice& choice)
+ReportData report(const QSqlDatabase& db, int fyid, const Choice& choice, const std::optional<ClosingStockPosting::Pair>& closing)
 {
     std::optional<QDate> from;
     std::optional<QDate> to;
@@ -68,7 +62,7 @@ ReportData report(const QSqlDatabase& db, int fyid, const Choice& choice)
         to = choice.DateTo;
     }
     ReportData lines;
-    for (const StatementBalances::TypeBalance& b : StatementBalances::read(db, fyid, from, to)) {
+    for (const StatementBalances::TypeBalance& b : StatementBalances::read(db, fyid, from, to, closing)) {
         ReportRow r;
         r.set(QStringLiteral("TypeID"), b.typeId);
         r.set(QStringLiteral("NatureID"), b.natureId);

@@ -2,6 +2,7 @@
 
 #include "data/Amount.h"
 #include "pageengine/ReportData.h"
+#include "statements/ClosingStockPosting.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -35,27 +36,29 @@ extern const QString InvalidPeriodTitle;   // "Invalid Date"
 // no date is compared with the year).
 bool periodValid(const Choice& choice);
 
-// The cut-off of the current unit costs: today, DateUpto or DateTo.
-QDate costCutOff(const Choice& choice, const QDate& today);
-// The date the closing stock is posted for: as the cut-off, except that to
-// date it is the year's last day once today is later.
+// The date the closing stock is posted for, and its unit costs taken as
+// of: today (the year's last day once today is later), DateUpto or DateTo.
 QDate closingDate(const Choice& choice, const QDate& today, const QDate& fyEnd);
 // The layout's period heading (PLSPeriod).
 QString PLSPeriod(const Choice& choice, const QDate& today);
 
 // The amount the closing-stock entry takes: the closing value at the
-// closing date at the current costs, or for a period that value less the
-// value of the stock before DateFrom at the opening costs. Throws DbError.
+// closing date at the costs as of that day, or for a period that value less
+// the value of the stock before DateFrom at the costs before that day.
+// Throws DbError.
 Amount closingAmount(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today, const QDate& fyEnd);
 
 // Reads the amount and posts it for the closing date, in one transaction.
-// Returns the amount posted. Throws DbError (nothing is posted then).
-Amount postClosingStock(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today, const QDate& fyEnd, int user);
+// Returns the pair posted. Throws DbError (nothing is posted then).
+ClosingStockPosting::Pair postClosingStock(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today,
+                                           const QDate& fyEnd, int user);
 
 // The data the layout binds: sides 3 and 4 (FSID, FSType), their natures
 // (NatureID, AccNatureTop, FSID), and under each nature every main type of
-// it in TypeID order (TypeID, NatureID, Type, Diff). Throws DbError.
-ReportData report(const QSqlDatabase& db, int fyid, const Choice& choice);
+// it in TypeID order (TypeID, NatureID, Type, Diff). With `closing`, the
+// closing stock is the run's own pair, not the stored one. Throws DbError.
+ReportData report(const QSqlDatabase& db, int fyid, const Choice& choice,
+                  const std::optional<ClosingStockPosting::Pair>& closing = std::nullopt);
 
 // The sum of Diff over every line of the report: the net profit or loss.
 Amount netProfit(const ReportData& report);

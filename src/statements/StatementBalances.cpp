@@ -5,23 +5,40 @@
 
 namespace StatementBalances {
 
-QList<TypeBalance> read(const QSqlDatabase& db, int fyid, const std::optional<QDate>& from, const std::optional<QDate>& to)
+QList<TypeBalance> read(const QSqlDatabase& db, int fyid, const std::optional<QDate>& from, const std::optional<QDate>& to,
+                        const std::optional<ClosingStockPosting::Pair>& closing)
 {
     // The totals per account and day (kept by the database over the year's
     // documents that are not cancelled) give the same sums as the lines.
-    QString dates;
-    if (from) dates += QStringLiteral(" AND d.TranDate >= :from");
-    if (to) dates += QStringLiteral(" AND d.TranDate <= :to");
+    // With a pair of its own, the statement reads the stored closing entry
+    // off in the same statement and adds its own pair (bound amounts).
+    const auto dates = [&](const QString& column) {
+        QString text;
+        if (from) text += QStringLiteral(" AND %1 >= :from").arg(column);
+        if (to) text += QStringLiteral(" AND %1 <= :to").arg(column);
+        return text;
+    };
+    const bool ownPair = closing && (!from || closing->date >= *from) && (!to || closing->date <= *to);
+    QString lines = QStringLiteral("SELECT d.AccCode AS AccCode, d.Debit AS Dr, d.Credit AS Cr FROM AccountDayTotals d "
+                                   "WHERE d.FYID = :fyid") + dates(QStringLiteral("d.TranDate"));
+    if (closing) lines += QStringLiteral(" UNION ALL ") + ClosingStockPosting::storedLines(dates(QStringLiteral("t.TranDate")));
+    if (ownPair) {
+        lines += QStringLiteral(" UNION ALL SELECT :stockAcc, :pair, 0 UNION ALL SELECT :inventoryAcc, 0, :pair");
+    }
     Sql q(db, QStringLiteral("SELECT l.TypeID, l.NatureID, l.Type, n.FSID, COALESCE(b.Dif, 0) AS Dif "
                              "FROM FSNature n INNER JOIN AccLevel1 l ON n.NatureID = l.NatureID "
-                             "LEFT JOIN (SELECT a.Level1ID, SUM(d.Credit) - SUM(d.Debit) AS Dif "
-                             "FROM AccountDayTotals d INNER JOIN AccLevel3 a ON a.AccCode = d.AccCode "
-                             "WHERE d.FYID = :fyid")
-                  + dates
-                  + QStringLiteral(" GROUP BY a.Level1ID) b ON b.Level1ID = l.TypeID ORDER BY l.TypeID"));
+                             "LEFT JOIN (SELECT a.Level1ID, SUM(x.Cr) - SUM(x.Dr) AS Dif FROM (")
+                  + lines
+                  + QStringLiteral(") AS x INNER JOIN AccLevel3 a ON a.AccCode = x.AccCode "
+                                   "GROUP BY a.Level1ID) b ON b.Level1ID = l.TypeID ORDER BY l.TypeID"));
     q.bind(QStringLiteral(":fyid"), fyid);
     if (from) q.bind(QStringLiteral(":from"), *from);
     if (to) q.bind(QStringLiteral(":to"), *to);
+    if (ownPair) {
+        q.bind(QStringLiteral(":stockAcc"), qint64(AccClosingStock))
+            .bind(QStringLiteral(":inventoryAcc"), qint64(AccClosingInventory))
+            .bind(QStringLiteral(":pair"), closing->amount);
+    }
     q.exec();
     QList<TypeBalance> out;
     while (q.next()) {

@@ -2,6 +2,7 @@
 
 #include "data/Amount.h"
 #include "pageengine/ReportData.h"
+#include "statements/ClosingStockPosting.h"
 
 #include <QDate>
 #include <QList>
@@ -31,8 +32,11 @@ struct TypeBalance {
 // credits less the debits of the lines on its accounts, over the year's
 // documents that are not cancelled and are dated within the bounds given
 // (each end is left open when not set); a type without lines has 0.
+// With `closing`, the year's closing-stock pair counts as that run posted
+// it, whatever the stored pair holds now; without it, as stored.
 // Throws DbError.
-QList<TypeBalance> read(const QSqlDatabase& db, int fyid, const std::optional<QDate>& from, const std::optional<QDate>& to);
+QList<TypeBalance> read(const QSqlDatabase& db, int fyid, const std::optional<QDate>& from, const std::optional<QDate>& to,
+                        const std::optional<ClosingStockPosting::Pair>& closing = std::nullopt);
 
 // The credits less the debits of the types on sides 3 and 4: the profit
 // (positive) or loss of the balances read.

@@ -76,11 +76,12 @@ ReportRow twoRow(const TwoColumnRow& r)
 
 } // namespace
 
-ReportData grouped(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to, const Selection& selection, Form form)
+ReportData grouped(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to, const Selection& selection, Form form,
+                   const std::optional<ClosingStockPosting::Pair>& closing)
 {
     const bool subType = selection.kind == Selection::Kind::SubType;
-    const QList<AccountBalance> balances =
-        AccountBalancesQuery::read(db, fyid, from, to, subType ? selection : Selection::all());
+    const QList<AccountBalance> balances = AccountBalancesQuery::read(db, fyid, from, to, subType ? selection : Selection::all(),
+                                                                      AccountBalancesQuery::RowRule::Every, closing);
 
     // The sums of each type (by the accounts' type) and sub-type.
     QHash<qint64, Sums> typeSums;
@@ -158,9 +159,10 @@ ReportData grouped(const QSqlDatabase& db, int fyid, const QDate& from, const QD
     return types;
 }
 
-ReportData range(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to, qint64 fromCode, qint64 toCode, Form form)
+ReportData range(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to, qint64 fromCode, qint64 toCode, Form form,
+                 const std::optional<ClosingStockPosting::Pair>& closing)
 {
-    const TrialBalanceQuery::TrialBalance tb = TrialBalanceQuery::read(db, fyid, from, to, Selection::range(fromCode, toCode));
+    const TrialBalanceQuery::TrialBalance tb = TrialBalanceQuery::read(db, fyid, from, to, Selection::range(fromCode, toCode), closing);
     ReportData rows;
     if (form == Form::Six) {
         for (const SixColumnRow& r : tb.six) rows.append(sixRow(r).set(QStringLiteral("Level1ID"), r.Level1ID));

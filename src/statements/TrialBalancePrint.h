@@ -20,13 +20,15 @@ enum class Form { Six, Two };
 // day), TDiff, TBalance and TStatus; every type and sub-type that has an
 // account is listed, moved or not. For a main type only that type; for a
 // sub-type one row of its type carrying the sub-type's sums alone, and that
-// sub-type. The selection must not be a range. Throws DbError.
+// sub-type. The selection must not be a range. `closing` as for
+// AccountBalancesQuery::read. Throws DbError.
 ReportData grouped(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to,
-                   const AccountBalancesQuery::Selection& selection, Form form);
+                   const AccountBalancesQuery::Selection& selection, Form form,
+                   const std::optional<ClosingStockPosting::Pair>& closing = std::nullopt);
 
 // The accounts with codes from `fromCode` to `toCode`. Throws DbError.
 ReportData range(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to, qint64 fromCode, qint64 toCode,
-                 Form form);
+                 Form form, const std::optional<ClosingStockPosting::Pair>& closing = std::nullopt);
 
 // The window's total boxes as they stand.
 struct ShownTotals {

@@ -34,9 +34,9 @@ SixColumnRow sixColumnRow(const AccountBalancesQuery::AccountBalance& b)
 }
 
 TrialBalance read(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to,
-                  const AccountBalancesQuery::Selection& selection)
+                  const AccountBalancesQuery::Selection& selection, const std::optional<ClosingStockPosting::Pair>& closing)
 {
-    return fromBalances(AccountBalancesQuery::read(db, fyid, from, to, selection));
+    return fromBalances(AccountBalancesQuery::read(db, fyid, from, to, selection, AccountBalancesQuery::RowRule::Every, closing));
 }
 
 TrialBalance fromBalances(const QList<AccountBalancesQuery::AccountBalance>& balances)

@@ -53,9 +53,11 @@ struct TrialBalance {
 
 // Six columns list an account unless its opening, debits, credits and
 // closing are all zero; two columns list the accounts whose net balance at
-// the last day is not zero. Both ordered by code. Throws DbError.
+// the last day is not zero. Both ordered by code. `closing` as for
+// AccountBalancesQuery::read. Throws DbError.
 TrialBalance read(const QSqlDatabase& db, int fyid, const QDate& from, const QDate& to,
-                  const AccountBalancesQuery::Selection& selection);
+                  const AccountBalancesQuery::Selection& selection,
+                  const std::optional<ClosingStockPosting::Pair>& closing = std::nullopt);
 // The same from balances already read (in their order).
 TrialBalance fromBalances(const QList<AccountBalancesQuery::AccountBalance>& balances);
 

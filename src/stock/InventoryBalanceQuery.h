@@ -12,7 +12,8 @@
 // The stock balances of many items over a period of the financial year:
 // for each item of a selection, its balance before the first day, the
 // quantities in and out during the period, its balance at the end of the
-// last day and that balance's value at the item's unit cost. Only the year's
+// last day and that balance's value at the item's unit cost as of the last
+// day (WeightedAverageCost; nothing is stored). Only the year's
 // lines of documents that are not cancelled and move stock count (at one
 // location or at all); an item is listed when its closing balance is not
 // zero. No widgets; failures throw DbError.
@@ -49,7 +50,7 @@ struct Row {
     Amount QtyOut;
     Amount ClBal;
     QString Unit;
-    Amount ValuationCost2; // 0 when the item has no unit cost
+    Amount ValuationCost2; // the unit cost as of the last day; 0 when the item has none
     Amount ItemValues;     // ClBal x ValuationCost2, to the cent
 };
 

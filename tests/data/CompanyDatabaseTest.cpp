@@ -171,7 +171,8 @@ TEST(CompanyDatabase, SecondStartChangesNothing)
 
 // A file of an older version moved forward: each step replaces a narrower
 // index by a covering one, so that the lines of one account (version 3 to
-// 4) or of one item (version 4 to 5) are read from the index alone.
+// 4) or of one item (version 4 to 5, widened by their values from 8 to 9)
+// are read from the index alone.
 TEST(CompanyDatabase, AnOlderFileGetsItsCoveringIndexes)
 {
     const struct {
@@ -186,8 +187,12 @@ TEST(CompanyDatabase, AnOlderFileGetsItsCoveringIndexes)
          "CREATE INDEX SubTransactionsAccCode ON SubTransactions (AccCode, TranNo)",
          "SELECT s.TranNo, s.\"Desc\", s.Debit, s.Credit, s.Serial FROM SubTransactions s WHERE s.AccCode = :key",
          qint64(AccCashInHand)},
-        {4, "StockFlowItemLines", "StockFlowItem", "CREATE INDEX StockFlowItem ON StockFlow (ItemCode, TranNo)",
+        {4, "StockFlowItemValues", "StockFlowItem", "CREATE INDEX StockFlowItem ON StockFlow (ItemCode, TranNo)",
          "SELECT f.TranNo, f.StockIn, f.StockOut, f.LocationID FROM StockFlow f WHERE f.ItemCode = :key",
+         QStringLiteral("PEN01")},
+        {8, "StockFlowItemValues", "StockFlowItemLines",
+         "CREATE INDEX StockFlowItemLines ON StockFlow (ItemCode, TranNo, StockIn, StockOut, LocationID)",
+         "SELECT f.TranNo, f.StockIn, f.StockOut, f.LocationID, f.ItemValue FROM StockFlow f WHERE f.ItemCode = :key",
          QStringLiteral("PEN01")},
     };
     for (const auto& step : steps) {

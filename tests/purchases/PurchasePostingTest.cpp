@@ -406,8 +406,6 @@ TEST_F(PurchaseStore, GoodsReturnedToTheSupplierLeaveTheWeightedAverageCost)
         sheet.Timer2.stop();
         s.messages.expectNone();
         const auto plain = [](Amount a) { return a.toPlain().toStdString(); };
-        EXPECT_EQ(plain(Amount::fromVariant(scalar(QStringLiteral("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'ROD'")))),
-                  c.cost);
         Amount stockInTrade;
         for (const BalanceSheetQuery::Line& l : sheet.lines())
             if (l.TypeID == AccTypeStock) stockInTrade = l.Balance;
@@ -419,6 +417,7 @@ TEST_F(PurchaseStore, GoodsReturnedToTheSupplierLeaveTheWeightedAverageCost)
         const QList<InventoryBalanceQuery::Row> balances = InventoryBalanceQuery::read(db(), 1, all);
         ASSERT_EQ(balances.size(), 1);
         EXPECT_EQ(plain(balances[0].ClBal), c.onHand);
+        EXPECT_EQ(plain(balances[0].ValuationCost2), c.cost);
         EXPECT_EQ(plain(balances[0].ItemValues), c.value);
     }
 }

@@ -61,10 +61,8 @@ TEST_F(ClosingStock, ValuesOnlyStockThatCountsAndPostsBothSides)
     // Run again unchanged: the same three values.
     post(day(1, 5));
     EXPECT_EQ(closingPair(), iso(day(1, 5)) + QStringLiteral(" 2000000 2000000"));
-    // The opening value at the period's start (before it, at the opening cost).
-    EXPECT_EQ(ClosingStockPosting::stockValue(db(), 1, day(1, 10), ClosingStockPosting::Bound::Before,
-                                              ClosingStockPosting::Cost::Opening),
-              Amount::fromUnits(200));
+    // The opening value at the period's start (before it, at the cost then).
+    EXPECT_EQ(ClosingStockPosting::stockValue(db(), 1, day(1, 10), ClosingStockPosting::Bound::Before), Amount::fromUnits(200));
     // Another year without stock lines is worth nothing.
     EXPECT_EQ(ClosingStockPosting::stockValue(db(), 3, day(12, 31)), Amount());
 }

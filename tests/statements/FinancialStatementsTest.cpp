@@ -217,19 +217,17 @@ TEST_F(FinancialStatements, BalanceSheetDatesOfEachChoice)
         BalanceSheetQuery::Choice choice;
         QDate today;
         QDate statement;
-        QDate costs;
         QDate heading;
     };
     const QList<Case> cases = {
-        {"to date within the year", {false, day(3, 1)}, day(6, 10), day(6, 10), day(6, 10), day(6, 10)},
-        {"to date after the year", {false, day(3, 1)}, end.addDays(40), end, end.addDays(40), end.addDays(40)},
-        {"on a date", {true, day(3, 1)}, day(6, 10), day(3, 1), day(3, 1), day(3, 1)},
-        {"on a date outside the year", {true, end.addDays(5)}, day(6, 10), end.addDays(5), end.addDays(5), end.addDays(5)},
+        {"to date within the year", {false, day(3, 1)}, day(6, 10), day(6, 10), day(6, 10)},
+        {"to date after the year", {false, day(3, 1)}, end.addDays(40), end, end.addDays(40)},
+        {"on a date", {true, day(3, 1)}, day(6, 10), day(3, 1), day(3, 1)},
+        {"on a date outside the year", {true, end.addDays(5)}, day(6, 10), end.addDays(5), end.addDays(5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(BalanceSheetQuery::statementDate(c.choice, c.today, end), c.statement);
-        EXPECT_EQ(BalanceSheetQuery::costCutOff(c.choice, c.today), c.costs);
         EXPECT_EQ(BalanceSheetQuery::BalOnDate(c.choice, c.today), QStringLiteral("As On  ") + Dates::headingFormat(c.heading));
     }
     // A posting late in the year counts to date but not on an earlier date.
@@ -238,9 +236,9 @@ TEST_F(FinancialStatements, BalanceSheetDatesOfEachChoice)
     EXPECT_EQ(BalanceSheetQuery::lines(db(), 1, day(1, 31)).last().Balance, Amount::fromUnits(1000));
 }
 
-// View brings the weighted costs up to the statement date; a manual cost
-// stays as it is.
-TEST_F(FinancialStatements, BalanceSheetViewRefreshesWeightedCostsToItsDate)
+// View values the stock at the weighted costs as of the statement date (a
+// manual cost as it is) and stores none of them.
+TEST_F(FinancialStatements, BalanceSheetValuesStockAtTheCostsOfItsDateAndStoresNone)
 {
     build::item(db(), QStringLiteral("M"), QStringLiteral("Manual"), QStringLiteral("GEN"), QStringLiteral("GEN01"), false,
                 Amount::fromRaw(75000));
@@ -249,17 +247,17 @@ TEST_F(FinancialStatements, BalanceSheetViewRefreshesWeightedCostsToItsDate)
     auto* w = open<BalanceSheet>(WindowNames::BalanceSheet, RightBalanceSheet);
     ASSERT_TRUE(w);
     ui::tick(w, QStringLiteral("Period1"));
-    const QList<std::pair<QDate, QString>> cases = {{day(1, 31), "200000"}, {day(2, 28), "230000"}};
-    for (const auto& [date, expected] : cases) {
+    // 7 of A at 20.00; then 12 of A at 23.00 and 4 of M at 7.50.
+    const QList<std::pair<QDate, QString>> cases = {{day(1, 31), " 1400000 1400000"}, {day(2, 28), " 3060000 3060000"}};
+    for (const auto& [date, pair] : cases) {
         w->DateOn->setDate(date);
         ui::click(w, QStringLiteral("PreviewBttn"));
-        EXPECT_EQ(cost(QStringLiteral("ValuationCost2"), QStringLiteral("A")), expected);
-        EXPECT_EQ(cost(QStringLiteral("ValuationCost2"), QStringLiteral("M")), QStringLiteral("75000"));
         runSteps(w);
+        EXPECT_EQ(closingPair(), iso(date) + pair);
+        EXPECT_EQ(cost(QStringLiteral("ValuationCost2"), QStringLiteral("A")), QStringLiteral("0"));
+        EXPECT_EQ(cost(QStringLiteral("ValuationCost2"), QStringLiteral("M")), QStringLiteral("75000"));
         s.host->close(ReportHandOver::ViewerWindow);
     }
-    // 12 of A at 23.00 and 4 of M at 7.50.
-    EXPECT_EQ(closingPair(), iso(day(2, 28)) + QStringLiteral(" 3060000 3060000"));
 }
 
 // Two workstations building at once: each layout shows the lines of its own
@@ -314,13 +312,15 @@ TEST_F(FinancialStatements, BalanceSheetFailingStepsAreShownAndViewComesBack)
     ASSERT_TRUE(w);
     const int shown = s.modalOpened.size();
 
-    faults::refuseUpdates(db(), QStringLiteral("StockLevel3"));
+    faults::refuseUpdates(db(), QStringLiteral("SubTransactions"));
     ui::click(w, QStringLiteral("PreviewBttn"));
-    faults::restoreUpdates(db(), QStringLiteral("StockLevel3"));
+    w->Timer1.stop();
+    w->BuildBalanceSheet();
+    faults::restoreUpdates(db(), QStringLiteral("SubTransactions"));
     ASSERT_EQ(s.messages.pending().size(), 1);
     s.messages.take();
     EXPECT_TRUE(w->PreviewBttn->isEnabled());
-    EXPECT_FALSE(w->Timer1.isActive());
+    EXPECT_FALSE(w->Timer2.isActive());
 
     faults::refuseInserts(db(), QStringLiteral("TempBS"));
     ui::click(w, QStringLiteral("PreviewBttn"));
@@ -406,8 +406,8 @@ TEST_F(FinancialStatements, IncomeStatementForAPeriodPostsTheChangeOfStock)
     w->DateFrom->setDate(day(1, 15));
     w->DateTo->setDate(day(1, 31));
     ui::click(w, QStringLiteral("PreviewBttn"));
-    EXPECT_EQ(cost(QStringLiteral("valuationcost1"), QStringLiteral("A")), QStringLiteral("200000"));
     runSteps(w);
+    EXPECT_EQ(cost(QStringLiteral("valuationcost1"), QStringLiteral("A")), QStringLiteral("0"));
     ReportViewer* v = viewerFor(QStringLiteral("IncStatement"));
     ASSERT_TRUE(v);
     EXPECT_EQ(closingPair(), iso(day(1, 31)) + QStringLiteral(" -1600000 -1600000"));
@@ -457,7 +457,6 @@ TEST_F(FinancialStatements, IncomeStatementDatesOfEachChoice)
         const char* what;
         IncomeStatementQuery::Choice choice;
         QDate today;
-        QDate costs;
         QDate closing;
         QString heading;
     };
@@ -466,16 +465,15 @@ TEST_F(FinancialStatements, IncomeStatementDatesOfEachChoice)
     const IncomeStatementQuery::Choice period{Mode::Period, day(2, 1), day(3, 1), day(4, 1)};
     const QString endedOn = QStringLiteral("For The Period Ended On  ");
     const QList<Case> cases = {
-        {"to date", toDate, day(6, 10), day(6, 10), day(6, 10), endedOn + Dates::headingFormat(day(6, 10))},
-        {"to date after the year", toDate, late, late, end, endedOn + Dates::headingFormat(late)},
-        {"up to", upTo, late, day(2, 1), day(2, 1), endedOn + Dates::headingFormat(day(2, 1))},
-        {"period", period, late, day(4, 1), day(4, 1),
+        {"to date", toDate, day(6, 10), day(6, 10), endedOn + Dates::headingFormat(day(6, 10))},
+        {"to date after the year", toDate, late, end, endedOn + Dates::headingFormat(late)},
+        {"up to", upTo, late, day(2, 1), endedOn + Dates::headingFormat(day(2, 1))},
+        {"period", period, late, day(4, 1),
          QStringLiteral("For The Period From  ") + Dates::headingFormat(day(3, 1)) + QStringLiteral("  To  ")
              + Dates::headingFormat(day(4, 1))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(IncomeStatementQuery::costCutOff(c.choice, c.today), c.costs);
         EXPECT_EQ(IncomeStatementQuery::closingDate(c.choice, c.today, end), c.closing);
         EXPECT_EQ(IncomeStatementQuery::PLSPeriod(c.choice, c.today), c.heading);
     }

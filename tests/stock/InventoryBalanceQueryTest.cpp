@@ -1,5 +1,6 @@
 #include "InventoryBalancesFixture.h"
 
+#include "common/session/WeightedAverageCostUpdate.h"
 #include "stock/ItemLedgerQuery.h"
 
 #include <QRandomGenerator>
@@ -73,17 +74,21 @@ TEST_F(InventoryBalanceQueryTest, AGeneratedCompanyAgreesWithTheLedgersAndTheYea
     // some cancelled or not moving stock.
     QRandomGenerator random(67);
     const QStringList items{"PEN01", "INK02", "ZERO1", "A1", "A2"};
-    const int types[] = {TranPurchaseBill, TranSaleInvoice, TranAddAdjustment, TranReduceAdjustment, TranInventoryTransfer};
+    const int types[] = {TranPurchaseBill, TranSaleInvoice, TranAddAdjustment, TranReduceAdjustment, TranInventoryTransfer, TranPurchaseReturn};
     for (int i = 0; i < 60; ++i) {
         build::Document d;
-        d.type = types[random.bounded(5)];
+        d.type = types[random.bounded(6)];
         d.date = jan(1 + random.bounded(60));
         d.cancelled = random.bounded(10) == 0;
         d.invLedger = random.bounded(10) == 0;
         for (int l = 0; l < 1 + random.bounded(3); ++l) {
             const QByteArray quantity = QByteArray::number(1 + random.bounded(9));
-            d.stock.append(line(items[random.bounded(items.size())].toLatin1().constData(), quantity.constData(), random.bounded(2) == 0,
-                                random.bounded(2) == 0 ? 1 : int(yard)));
+            build::StockLine sl = line(items[random.bounded(items.size())].toLatin1().constData(), quantity.constData(),
+                                      random.bounded(2) == 0, random.bounded(2) == 0 ? 1 : int(yard));
+            // Goods come in at changing prices, so the average moves.
+            sl.rate = Amount::fromCents(100 + random.bounded(900));
+            sl.value = *(sl.in ? sl.in : sl.out) * sl.rate;
+            d.stock.append(sl);
         }
         build::document(db(), d);
     }
@@ -94,8 +99,13 @@ TEST_F(InventoryBalanceQueryTest, AGeneratedCompanyAgreesWithTheLedgersAndTheYea
             sel.to = end;
             sel.location = location;
             const auto rows = read(sel);
+            // Each item at its weighted-average cost as of the last day over
+            // every location, as every other report of that day values it.
+            const WeightedAverageCost::Costs costs = WeightedAverageCost::Costs::asOf(db(), 1, end);
             Amount total;
             for (const auto& r : rows) {
+                EXPECT_EQ(r.ValuationCost2, costs.of(r.ItemCode)) << r.ItemCode.toStdString();
+                EXPECT_EQ(r.ItemValues, (r.ClBal * r.ValuationCost2).roundedToCents()) << r.ItemCode.toStdString();
                 EXPECT_EQ(r.OpBal + r.QtyIn - r.QtyOut, r.ClBal) << r.ItemCode.toStdString();
                 const ItemLedger l = ItemLedgerQuery::read(db(), 1, r.ItemCode, std::make_pair(sel.from, end), location);
                 EXPECT_EQ(l.closing, r.ClBal) << r.ItemCode.toStdString();

@@ -37,10 +37,17 @@ protected:
                                                  line("A15", "2")});
     }
 
+    // A line of the item at its unit cost (so the weighted average of its
+    // lines is the cost it was made with).
     static build::StockLine line(const char* item, const char* quantity, bool out = false, int location = 1)
     {
         build::StockLine l = out ? ItemLedgerFixture::out(quantity, location) : in(quantity, location);
         l.item = QString::fromLatin1(item);
+        const QString code = l.item;
+        l.rate = code == u"INK02" ? Amount::fromCents(550) : code == u"ZERO1" ? Amount::fromUnits(2)
+                 : code.startsWith(u'A')  ? Amount::fromUnits(1)
+                                          : l.rate;
+        l.value = *(l.in ? l.in : l.out) * l.rate;
         return l;
     }
 

@@ -428,12 +428,22 @@ void ItemLineGrid::focusOutEvent(QFocusEvent* event)
 
 bool ItemLineGrid::cellAccepts(const QModelIndex& index, const QString& text) const
 {
-    return index.isValid() && m_model->accepts(index.row(), index.column(), text, m_ctx.InvListRst);
+    return index.isValid() && cellRefusal(index, text).isEmpty();
 }
 
 QString ItemLineGrid::cellRefusal(const QModelIndex& index, const QString& text) const
 {
     if (!index.isValid()) return QStringLiteral("No cell is being typed into.");
+    const QString why = m_model->refusal(index.row(), index.column(), text, m_ctx.InvListRst);
+    if (why.isEmpty() || index.column() != ItemLineModel::ColItemCode || text.trimmed().isEmpty()) return why;
+    // A code the item cache does not know may be an item another login has
+    // added since the cache was read: the cache is read again before the
+    // code is refused.
+    try {
+        m_ctx.reloadInvList();
+    } catch (const DbError&) {
+        return why;
+    }
     return m_model->refusal(index.row(), index.column(), text, m_ctx.InvListRst);
 }
 
@@ -449,7 +459,10 @@ void ItemLineGrid::commitCell(const QModelIndex& index, const QString& text)
     }
     const QString before = m_model->line(row).itemCode;
     bool taken = true;
-    if (index.column() == ItemLineModel::ColItemCode && m_model->config().typedPriceFromDatabase)
+    // A typed or scanned code fills the line from the item as stored now:
+    // the item cache only finds the code, its prices may be older than a
+    // change saved since by this program or another.
+    if (index.column() == ItemLineModel::ColItemCode)
         m_model->fillFromItem(row, currentItem(*m_ctx.InvListRst.findLike(text.trimmed())), m_pricesIncludeVat);
     else
         taken = m_model->apply(row, index.column(), text, m_ctx.InvListRst, m_pricesIncludeVat);
@@ -647,7 +660,9 @@ void ItemLineGrid::takeListItem()
         f.setValue(it.value());
         item.append(f);
     }
-    m_model->fillFromItem(row, item, m_pricesIncludeVat);
+    // The list was read when it was last filtered; the line takes the item
+    // as stored now.
+    m_model->fillFromItem(row, currentItem(item), m_pricesIncludeVat);
     if (row == currentIndex().row()) rowStockBalance();
 }
 

@@ -55,7 +55,6 @@ ItemLineConfig ItemLineConfig::costed(const QString& quantityField, const QStrin
     c.vatInclusive = false;
     c.listPlacement = ListPlacement::BelowUpperRows;
     c.listHeightTwips = 3210;
-    c.typedPriceFromDatabase = true;
     return c;
 }
 

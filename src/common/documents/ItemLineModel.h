@@ -73,10 +73,6 @@ struct ItemLineConfig {
     ListPlacement listPlacement = ListPlacement::Below;
     int listUpperRows = 7;
     int listHeightTwips = 2760;
-    // A typed item code takes the item's price as the database holds it now
-    // (the item cache only tells whether the code exists); otherwise the
-    // cache's price.
-    bool typedPriceFromDatabase = false;
     bool stockPanel = true;        // the item's balance and recent documents beside the list
     // The item list reads the items alone; otherwise only the items that sit
     // in a category and sub-category.
@@ -115,8 +111,8 @@ struct ItemLineConfig {
 
     // The lines of the documents priced at a cost (adjustments, transfers,
     // production, bills of materials): six columns (code, description,
-    // quantity, unit, rate, amount), the rate from the item's priceColumn
-    // (taken from the database also for a typed code), no stock panel or
+    // quantity, unit, rate, amount), the rate from the item's priceColumn,
+    // no stock panel or
     // warning, no VAT step, the list under the upper rows and above the lower
     // ones.
     static ItemLineConfig costed(const QString& quantityField, const QString& priceColumn);

@@ -100,19 +100,67 @@ TEST(WeightedAverageCost, WritesOnlyAverageCostedItemsThatHaveCountedLines)
     EXPECT_EQ(cost(f.db, QStringLiteral("O'BRIEN")), A("3.3333"));
 }
 
-TEST(WeightedAverageCost, DateBoundsAndTargetColumn)
+// The cost as of a date counts the lines up to that day (or before it, for
+// the cost a period opens with), falls back on the stored cost where the
+// average does not apply, and stores nothing.
+TEST(WeightedAverageCost, CostsAsOfADateComeFromTheLinesOfThatDateAndStoreNothing)
 {
     Fixture f;
-    build::item(f.db, QStringLiteral("W1"), QStringLiteral("Widget"));
+    build::item(f.db, QStringLiteral("W1"), QStringLiteral("Widget"), QStringLiteral("GEN"), QStringLiteral("GEN01"), true, A("9"));
+    build::item(f.db, QStringLiteral("MAN"), QStringLiteral("Manual"), QStringLiteral("GEN"), QStringLiteral("GEN01"), false, A("7"));
+    build::item(f.db, QStringLiteral("SRV"), QStringLiteral("Service"), QStringLiteral("Service"), QStringLiteral("Service01"), true, A("6"));
     const QDate first = f.day;
     const QDate second = f.day.addDays(10);
     f.in(TranPurchaseBill, QStringLiteral("W1"), "1", "10", first);
     f.in(TranPurchaseBill, QStringLiteral("W1"), "1", "20", second);
-    WeightedAverageCost::update(f.db, 1, second);
-    EXPECT_EQ(cost(f.db, QStringLiteral("W1")), A("15")); // on the day counts
-    WeightedAverageCost::update(f.db, 1, second, WeightedAverageCost::Bound::Before, WeightedAverageCost::Target::OpeningCost);
-    EXPECT_EQ(cost(f.db, QStringLiteral("W1"), "valuationcost1"), A("10")); // before the day only
-    EXPECT_EQ(cost(f.db, QStringLiteral("W1")), A("15"));
+    f.in(TranPurchaseBill, QStringLiteral("MAN"), "1", "50", first);
+    f.in(TranPurchaseBill, QStringLiteral("SRV"), "1", "50", first);
+    using WeightedAverageCost::Bound;
+    struct Case {
+        const char* what;
+        QDate date;
+        Bound bound;
+        const char* w1;
+    };
+    const Case cases[] = {
+        {"before any line: the stored cost", first.addDays(-1), Bound::UpTo, "9"},
+        {"before the first day", first, Bound::Before, "9"},
+        {"on the first day", first, Bound::UpTo, "10"},
+        {"between the two", second.addDays(-1), Bound::UpTo, "10"},
+        {"before the second day", second, Bound::Before, "10"},
+        {"on the second day", second, Bound::UpTo, "15"},
+        {"at the year's end", build::yearStart(f.db).addYears(1).addDays(-1), Bound::UpTo, "15"},
+    };
+    for (const Case& c : cases) {
+        const WeightedAverageCost::Costs costs = WeightedAverageCost::Costs::asOf(f.db, 1, c.date, c.bound);
+        EXPECT_EQ(costs.of(QStringLiteral("W1")), A(c.w1)) << c.what;
+        EXPECT_EQ(costs.of(QStringLiteral("w1")), A(c.w1)) << c.what << ", the code in small letters";
+        EXPECT_EQ(costs.of(QStringLiteral("MAN")), A("7")) << c.what;
+        EXPECT_EQ(costs.of(QStringLiteral("SRV")), A("6")) << c.what;
+        EXPECT_EQ(costs.of(QStringLiteral("NONE")), Amount()) << c.what;
+    }
+    EXPECT_EQ(cost(f.db, QStringLiteral("W1")), A("9"));
+    EXPECT_EQ(cost(f.db, QStringLiteral("W1"), "valuationcost1"), A("9"));
+}
+
+// The update writes what the costs as of the year's last day give, item by
+// item: one computation behind both.
+TEST(WeightedAverageCost, TheUpdateWritesTheCostsAsOfTheYearsEnd)
+{
+    Fixture f;
+    build::item(f.db, QStringLiteral("A"), QStringLiteral("a"));
+    build::item(f.db, QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("GEN"), QStringLiteral("GEN01"), true, A("4"));
+    build::item(f.db, QStringLiteral("R"), QStringLiteral("returned"));
+    f.in(TranPurchaseBill, QStringLiteral("A"), "3", "2");
+    f.in(TranOpeningBalance, QStringLiteral("A"), "7", "13.5");
+    f.in(TranPurchaseBill, QStringLiteral("R"), "10", "100");
+    build::document(f.db, {.type = TranPurchaseReturn, .date = f.day, .stock = {{"R", {}, A("4"), A("46")}}});
+    const QDate end = build::yearStart(f.db).addYears(1).addDays(-1);
+    const WeightedAverageCost::Costs asOf = WeightedAverageCost::Costs::asOf(f.db, 1, end);
+    WeightedAverageCost::update(f.db, 1, end);
+    for (const char* item : {"A", "B", "R"}) EXPECT_EQ(asOf.of(QString::fromLatin1(item)), cost(f.db, QString::fromLatin1(item))) << item;
+    EXPECT_EQ(cost(f.db, QStringLiteral("A")), A("1.55"));
+    EXPECT_EQ(cost(f.db, QStringLiteral("R")), A("9"));
 }
 
 TEST(WeightedAverageCost, RoundsHalfAwayFromZeroToTenThousandths)
