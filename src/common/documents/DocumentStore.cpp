@@ -41,7 +41,7 @@ public:
             QStringList holders;
             for (int i = 0; i < row.size(); ++i) {
                 names << quoted(row.columns()[i]);
-                holders << QStringLiteral(":v%1").arg(i);
+                holders << holder(i);
             }
             return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, names.join(u", "), holders.join(u", "));
         });
@@ -57,7 +57,7 @@ public:
     {
         Sql& q = statement(QStringLiteral("U") + keyColumn + ownerColumn, row.columns(), [&] {
             QStringList sets;
-            for (int i = 0; i < row.size(); ++i) sets << QStringLiteral("%1 = :v%2").arg(quoted(row.columns()[i])).arg(i);
+            for (int i = 0; i < row.size(); ++i) sets << quoted(row.columns()[i]) + QStringLiteral(" = ") + holder(i);
             QString text = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :key").arg(m_table, sets.join(u", "), quoted(keyColumn));
             if (!ownerColumn.isEmpty()) text += QStringLiteral(" AND %1 = :owner").arg(quoted(ownerColumn));
             return text;
@@ -70,9 +70,17 @@ public:
     }
 
 private:
+    // The placeholder of the i-th column (":v0", ":v1", ...), made once.
+    static const QString& holder(int i)
+    {
+        static QStringList made;
+        while (made.size() <= i) made << QStringLiteral(":v%1").arg(made.size());
+        return made.at(i);
+    }
+
     static void bindRow(Sql& q, const RowValues& row)
     {
-        for (int i = 0; i < row.size(); ++i) q.bind(QStringLiteral(":v%1").arg(i), row.values()[i]);
+        for (int i = 0; i < row.size(); ++i) q.bind(holder(i), row.values()[i]);
     }
 
     template <class MakeText>
