@@ -3,6 +3,7 @@
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/DbError.h"
+#include "data/KeptStatement.h"
 #include "data/Sql.h"
 
 #include <QHash>
@@ -100,7 +101,8 @@ std::optional<Missing> firstMissing(const QSqlDatabase& db, const QString& table
 {
     const MissingQuery& mq = missingQuery(table, whereColumn);
     if (mq.refs.isEmpty()) return std::nullopt;
-    Sql q(db, mq.text);
+    KeptStatement kept(db, mq.text);
+    Sql& q = *kept;
     for (const QString& holder : mq.holders) q.bind(holder, key);
     q.exec();
     if (!q.next()) return std::nullopt;

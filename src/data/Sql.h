@@ -8,7 +8,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <memory>
 #include <optional>
 
 // One prepared statement with bound values. Every failure throws DbError
@@ -17,21 +16,9 @@
 //   Sql q(db, "SELECT AccName FROM AccLevel3 WHERE AccCode = :code");
 //   q.bind(":code", code).exec();
 //   while (q.next()) ...
-//
-// The statements that read and write rows (and those that open and close
-// transactions) are prepared once per connection and kept with it: a later
-// Sql of the same text takes the kept statement, reset, instead of preparing
-// it again. A text already taken by a live Sql (a statement run while another
-// of the same text is still being read) gets a statement of its own. A Sql
-// resets its statement when it goes, so a kept statement holds no lock.
 class Sql {
 public:
     Sql(const QSqlDatabase& db, const QString& text);
-    ~Sql();
-    Sql(const Sql&) = delete;
-    Sql& operator=(const Sql&) = delete;
-    Sql(Sql&&) noexcept = default;
-    Sql& operator=(Sql&&) = delete;
 
     Sql& bind(const QString& placeholder, const QVariant& value);
     Sql& bind(const QString& placeholder, const QString& value) { return bind(placeholder, QVariant(value)); }
@@ -62,21 +49,14 @@ public:
 
     qint64 lastInsertId() const;
     int rowsAffected() const;
-    QSqlQuery& query() { return m_statement->query; }
+    QSqlQuery& query() { return m_query; }
     const QString& text() const { return m_text; }
 
     // Runs a statement that returns nothing and has no values to bind.
     static void run(const QSqlDatabase& db, const QString& text);
 
-    // A prepared statement as a connection keeps it.
-    struct Statement {
-        QSqlQuery query;
-        bool inUse = false;
-        quint64 lastUse = 0;
-    };
-
 private:
-    std::shared_ptr<Statement> m_statement;
+    QSqlQuery m_query;
     QString m_text;
 };
 
