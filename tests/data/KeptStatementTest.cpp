@@ -11,7 +11,7 @@ void addBrands(const QSqlDatabase& db, const QStringList& names)
     for (const QString& n : names) Sql(db, QStringLiteral("INSERT INTO Brands (BrandName) VALUES (:n)")).bind(QStringLiteral(":n"), n).exec();
 }
 
-int brands(const QSqlDatabase& db, const QString& text = QStringLiteral("SELECT COUNT(*) FROM Brands"))
+int brands(const QSqlDatabase& db, const QString& text = QStringLiteral("SELECT COUNT(*) FROM Brands WHERE BrandName LIKE 'T_'"))
 {
     KeptStatement q(db, text);
     return q->scalar().toInt();
@@ -23,8 +23,8 @@ int brands(const QSqlDatabase& db, const QString& text = QStringLiteral("SELECT 
 TEST(KeptStatement, TheSameTextRunWhileBeingReadGetsAStatementOfItsOwn)
 {
     TempCompany c;
-    addBrands(c.db(), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-    const QString text = QStringLiteral("SELECT BrandName FROM Brands ORDER BY BrandName");
+    addBrands(c.db(), {QStringLiteral("TA"), QStringLiteral("TB"), QStringLiteral("TC")});
+    const QString text = QStringLiteral("SELECT BrandName FROM Brands WHERE BrandName LIKE 'T_' ORDER BY BrandName");
     QStringList outer;
     KeptStatement q(c.db(), text);
     q->exec();
@@ -34,9 +34,9 @@ TEST(KeptStatement, TheSameTextRunWhileBeingReadGetsAStatementOfItsOwn)
         inner->exec();
         QStringList rows;
         while (inner->next()) rows << inner->value(0).toString();
-        EXPECT_EQ(rows, (QStringList{"A", "B", "C"}));
+        EXPECT_EQ(rows, (QStringList{"TA", "TB", "TC"}));
     }
-    EXPECT_EQ(outer, (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(outer, (QStringList{"TA", "TB", "TC"}));
 }
 
 // A statement kept for the connection after its Sql went, its rows half
@@ -45,17 +45,17 @@ TEST(KeptStatement, TheSameTextRunWhileBeingReadGetsAStatementOfItsOwn)
 TEST(KeptStatement, AKeptStatementDoesNotHoldAnOldSnapshot)
 {
     TempCompany c;
-    addBrands(c.db(), {QStringLiteral("A"), QStringLiteral("B")});
+    addBrands(c.db(), {QStringLiteral("TA"), QStringLiteral("TB")});
     {
-        KeptStatement q(c.db(), QStringLiteral("SELECT BrandName FROM Brands ORDER BY BrandName"));
+        KeptStatement q(c.db(), QStringLiteral("SELECT BrandName FROM Brands WHERE BrandName LIKE 'T_' ORDER BY BrandName"));
         q->exec();
         ASSERT_TRUE(q->next());
     }
     const QSqlDatabase other = c.openSecondConnection();
-    addBrands(other, {QStringLiteral("C")});
+    addBrands(other, {QStringLiteral("TC")});
     EXPECT_EQ(brands(c.db()), 3);
     // And the kept statement itself reads afresh.
-    KeptStatement again(c.db(), QStringLiteral("SELECT BrandName FROM Brands ORDER BY BrandName"));
+    KeptStatement again(c.db(), QStringLiteral("SELECT BrandName FROM Brands WHERE BrandName LIKE 'T_' ORDER BY BrandName"));
     again->exec();
     int rows = 0;
     while (again->next()) ++rows;
@@ -67,12 +67,12 @@ TEST(KeptStatement, AKeptStatementDoesNotHoldAnOldSnapshot)
 TEST(KeptStatement, KeptStatementsOutliveACloseAndReopenOfTheConnection)
 {
     TempCompany c;
-    addBrands(c.db(), {QStringLiteral("A")});
+    addBrands(c.db(), {QStringLiteral("TA")});
     EXPECT_EQ(brands(c.db()), 1);
     QSqlDatabase db = c.db();
     db.close();
     ASSERT_TRUE(db.open());
-    addBrands(db, {QStringLiteral("B")});
+    addBrands(db, {QStringLiteral("TB")});
     EXPECT_EQ(brands(db), 2);
 }
 
