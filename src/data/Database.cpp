@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include <atomic>
 
 namespace CompanyPaths {
@@ -15,6 +17,27 @@ QString databaseFile(const QString& workingFolder) { return QDir(databaseFolder(
 QString logoFile(const QString& workingFolder) { return QDir(workingFolder).filePath(QStringLiteral("mylogo.jpg")); }
 QString reportsFolder(const QString& workingFolder) { return QDir(workingFolder).filePath(QStringLiteral("Reports")); }
 } // namespace CompanyPaths
+
+namespace {
+
+// SQLite's process-wide settings, made before it opens its first file (they
+// cannot change once it has). Every temporary table a statement builds (for
+// IN lists, DISTINCT, GROUP BY and sub-selects) gets a page cache of its own;
+// by default each such cache first takes a block of pages at once, which
+// the C library hands back to the system as soon as the statement frees it,
+// so a save of many small statements spent most of its time faulting fresh
+// pages in. Without the block, pages are taken one at a time as needed and
+// reused from the heap.
+void configureSqlite()
+{
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        return true;
+    }();
+    Q_UNUSED(configured);
+}
+
+} // namespace
 
 namespace Database {
 
@@ -27,6 +50,7 @@ QSqlDatabase open(const QString& filePath, const QString& connectionName)
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
     }
+    configureSqlite();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(filePath);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
@@ -54,6 +78,7 @@ QSqlDatabase open(const QString& filePath, const QString& connectionName)
 QSqlDatabase openReadOnly(const QString& filePath, const QString& connectionName)
 {
     close(connectionName);
+    configureSqlite();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(filePath);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));

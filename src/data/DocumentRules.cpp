@@ -1,6 +1,7 @@
 #include "data/DocumentRules.h"
 
 #include "data/Codes.h"
+#include "data/KeptStatement.h"
 #include "data/Sql.h"
 
 namespace DocumentRules {
@@ -22,10 +23,11 @@ qint64 nextDocNo(const QSqlDatabase& db, int tranType, int fyid)
 bool docNoTaken(const QSqlDatabase& db, int tranType, int fyid, qint64 docNo, qint64 exceptTranNo)
 {
     const bool allYears = numberedOverAllYears(tranType);
-    Sql q(db, allYears ? QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = :t AND DocNo = :n "
-                                        "AND TranNo <> :except AND TranType = 95")
-                       : QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = :t AND DocNo = :n "
-                                        "AND FYID = :fyid AND TranNo <> :except AND TranType <> 95"));
+    KeptStatement kept(db, allYears ? QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = :t AND DocNo = :n "
+                                                     "AND TranNo <> :except AND TranType = 95")
+                                    : QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = :t AND DocNo = :n "
+                                                     "AND FYID = :fyid AND TranNo <> :except AND TranType <> 95"));
+    Sql& q = *kept;
     q.bind(QStringLiteral(":t"), tranType).bind(QStringLiteral(":n"), docNo).bind(QStringLiteral(":except"), exceptTranNo);
     if (!allYears) q.bind(QStringLiteral(":fyid"), fyid);
     return q.scalar().toInt() > 0;

@@ -3,7 +3,10 @@
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/DbError.h"
+#include "data/KeptStatement.h"
 #include "data/Sql.h"
+
+#include <QHash>
 
 namespace MasterReferences {
 
@@ -57,13 +60,23 @@ QString documentName(int tranType, qint64 docNo)
     return tranTypeName(tranType) + QStringLiteral(" No. ") + QString::number(docNo);
 }
 
-// The first master that the rows of the table (where whereColumn holds the
-// key) name and that is not on record. One statement for all the table's
-// columns: a save runs it once per table.
-std::optional<Missing> firstMissing(const QSqlDatabase& db, const QString& table, const QString& whereColumn,
-                                    const QVariant& key)
-{
+// The statement that finds the first master the rows of the table (where
+// whereColumn holds the key) name and that is not on record, with the
+// references its branches check, in order. One statement for all the table's
+// columns: a save runs it once per table. Built once per table and column.
+struct MissingQuery {
+    QString text;
     QList<Reference> refs;
+    QStringList holders;
+};
+
+const MissingQuery& missingQuery(const QString& table, const QString& whereColumn)
+{
+    static QHash<QString, MissingQuery> built;
+    const QString id = table + u'|' + whereColumn;
+    auto it = built.constFind(id);
+    if (it != built.constEnd()) return *it;
+    MissingQuery mq;
     QStringList parts;
     for (const Reference& r : all()) {
         if (r.table != table) continue;
@@ -71,17 +84,29 @@ std::optional<Missing> firstMissing(const QSqlDatabase& db, const QString& table
         // Table and column names come from the list above, never from input.
         parts << QStringLiteral("SELECT * FROM (SELECT %1 AS Ref, CAST(r.%2 AS TEXT) AS Code, %3 AS Name FROM %4 r "
                                 "WHERE r.%5 = :key%1%6 AND %7 AND NOT EXISTS (SELECT 1 FROM %8 m WHERE m.%9 = r.%2) LIMIT 1)")
-                     .arg(QString::number(refs.size()), r.column,
+                     .arg(QString::number(mq.refs.size()), r.column,
                           r.nameColumn.isEmpty() ? QStringLiteral("''") : QStringLiteral("r.") + r.nameColumn, r.table,
                           whereColumn, conditionOf(r), present(r), m.table, m.key);
-        refs << r;
+        mq.holders << QStringLiteral(":key%1").arg(mq.refs.size());
+        mq.refs << r;
     }
-    if (refs.isEmpty()) return std::nullopt;
-    Sql q(db, parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY Ref LIMIT 1"));
-    for (int i = 0; i < refs.size(); ++i) q.bind(QStringLiteral(":key%1").arg(i), key);
+    if (!parts.isEmpty()) mq.text = parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY Ref LIMIT 1");
+    return *built.insert(id, mq);
+}
+
+// The first master that the rows of the table (where whereColumn holds the
+// key) name and that is not on record.
+std::optional<Missing> firstMissing(const QSqlDatabase& db, const QString& table, const QString& whereColumn,
+                                    const QVariant& key)
+{
+    const MissingQuery& mq = missingQuery(table, whereColumn);
+    if (mq.refs.isEmpty()) return std::nullopt;
+    KeptStatement kept(db, mq.text);
+    Sql& q = *kept;
+    for (const QString& holder : mq.holders) q.bind(holder, key);
     q.exec();
     if (!q.next()) return std::nullopt;
-    const Reference& r = refs.at(q.value(0).toInt());
+    const Reference& r = mq.refs.at(q.value(0).toInt());
     return Missing{r.master, q.value(1).toString(), q.value(2).toString(), r.what};
 }
 

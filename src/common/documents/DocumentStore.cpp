@@ -9,6 +9,7 @@
 #include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/DocumentRules.h"
+#include "data/KeptStatement.h"
 #include "data/MasterReferences.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
@@ -24,8 +25,9 @@ namespace {
 
 QString quoted(const QString& column) { return u'"' + column + u'"'; }
 
-// Prepared INSERT and UPDATE statements for rows of one table, kept for the
-// length of one save so that the lines of a document reuse them.
+// Prepared INSERT and UPDATE statements for rows of one table, taken for the
+// length of one save so that the lines of a document reuse them (and kept
+// for the connection, so that the next save does not prepare them again).
 class RowWriter {
 public:
     RowWriter(const QSqlDatabase& db, QString table)
@@ -41,7 +43,7 @@ public:
             QStringList holders;
             for (int i = 0; i < row.size(); ++i) {
                 names << quoted(row.columns()[i]);
-                holders << QStringLiteral(":v%1").arg(i);
+                holders << holder(i);
             }
             return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, names.join(u", "), holders.join(u", "));
         });
@@ -57,7 +59,7 @@ public:
     {
         Sql& q = statement(QStringLiteral("U") + keyColumn + ownerColumn, row.columns(), [&] {
             QStringList sets;
-            for (int i = 0; i < row.size(); ++i) sets << QStringLiteral("%1 = :v%2").arg(quoted(row.columns()[i])).arg(i);
+            for (int i = 0; i < row.size(); ++i) sets << quoted(row.columns()[i]) + QStringLiteral(" = ") + holder(i);
             QString text = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :key").arg(m_table, sets.join(u", "), quoted(keyColumn));
             if (!ownerColumn.isEmpty()) text += QStringLiteral(" AND %1 = :owner").arg(quoted(ownerColumn));
             return text;
@@ -70,9 +72,17 @@ public:
     }
 
 private:
+    // The placeholder of the i-th column (":v0", ":v1", ...), made once.
+    static const QString& holder(int i)
+    {
+        static QStringList made;
+        while (made.size() <= i) made << QStringLiteral(":v%1").arg(made.size());
+        return made.at(i);
+    }
+
     static void bindRow(Sql& q, const RowValues& row)
     {
-        for (int i = 0; i < row.size(); ++i) q.bind(QStringLiteral(":v%1").arg(i), row.values()[i]);
+        for (int i = 0; i < row.size(); ++i) q.bind(holder(i), row.values()[i]);
     }
 
     template <class MakeText>
@@ -80,13 +90,13 @@ private:
     {
         const QString key = kind + u'|' + columns.join(u',');
         auto it = m_statements.find(key);
-        if (it == m_statements.end()) it = m_statements.insert(key, std::make_shared<Sql>(m_db, makeText()));
-        return *it.value();
+        if (it == m_statements.end()) it = m_statements.insert(key, std::make_shared<KeptStatement>(m_db, makeText()));
+        return **it.value();
     }
 
     QSqlDatabase m_db;
     QString m_table;
-    QHash<QString, std::shared_ptr<Sql>> m_statements;
+    QHash<QString, std::shared_ptr<KeptStatement>> m_statements;
 };
 
 // An amount to the cent, or to the ten-thousandth where it has more.
@@ -130,10 +140,11 @@ QString invoiceSideTypes(bool payable) { return payable ? QStringLiteral("11, 21
 std::optional<OpenItemKey> ownKey(const QSqlDatabase& db, const QString& table, qint64 tranNo)
 {
     const bool payable = table == QStringLiteral("AgingCr");
-    Sql q(db, QStringLiteral("SELECT DocNo, TranDate, %1, PartyCode, FYID FROM %2 WHERE TranNo = :tran "
-                             "AND TranType IN (%3) ORDER BY Serial LIMIT 1")
-                  .arg(payable ? QStringLiteral("COALESCE(VendorInvNo, '')") : QStringLiteral("''"), table,
-                       invoiceSideTypes(payable)));
+    KeptStatement kept(db, QStringLiteral("SELECT DocNo, TranDate, %1, PartyCode, FYID FROM %2 WHERE TranNo = :tran "
+                                          "AND TranType IN (%3) ORDER BY Serial LIMIT 1")
+                               .arg(payable ? QStringLiteral("COALESCE(VendorInvNo, '')") : QStringLiteral("''"), table,
+                                    invoiceSideTypes(payable)));
+    Sql& q = *kept;
     q.bind(QStringLiteral(":tran"), tranNo).exec();
     if (!q.next()) return std::nullopt;
     return OpenItemKey{q.value(0).toLongLong(), q.value(1), q.value(2).toString(), q.value(3).toLongLong(),
@@ -454,7 +465,8 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     // lines no longer on the document are removed.
     QSet<qint64> stored;
     {
-        Sql q(m_db, QStringLiteral("SELECT FlowId FROM StockFlow WHERE TranNo = :tran"));
+        KeptStatement kept(m_db, QStringLiteral("SELECT FlowId FROM StockFlow WHERE TranNo = :tran"));
+        Sql& q = *kept;
         q.bind(QStringLiteral(":tran"), tranNo).exec();
         while (q.next()) stored.insert(q.value(0).toLongLong());
     }
@@ -476,15 +488,18 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     // no longer on the document are removed.
     QSet<qint64> storedLedger;
     {
-        Sql q(m_db, QStringLiteral("SELECT Serial FROM SubTransactions WHERE TranNo = :tran"));
+        KeptStatement kept(m_db, QStringLiteral("SELECT Serial FROM SubTransactions WHERE TranNo = :tran"));
+        Sql& q = *kept;
         q.bind(QStringLiteral(":tran"), tranNo).exec();
         while (q.next()) storedLedger.insert(q.value(0).toLongLong());
     }
     if (!posting.ledger.isEmpty()) {
-        Sql add(m_db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) "
-                                     "VALUES (:tran, :acc, :name, :desc, :dr, :cr)"));
-        Sql change(m_db, QStringLiteral("UPDATE SubTransactions SET AccCode = :acc, AccName = :name, \"Desc\" = :desc, "
-                                        "Debit = :dr, Credit = :cr WHERE Serial = :serial AND TranNo = :tran"));
+        KeptStatement keptAdd(m_db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) "
+                                                   "VALUES (:tran, :acc, :name, :desc, :dr, :cr)"));
+        KeptStatement keptChange(m_db, QStringLiteral("UPDATE SubTransactions SET AccCode = :acc, AccName = :name, \"Desc\" = :desc, "
+                                                      "Debit = :dr, Credit = :cr WHERE Serial = :serial AND TranNo = :tran"));
+        Sql& add = *keptAdd;
+        Sql& change = *keptChange;
         for (const LedgerLine& l : posting.ledger) {
             const bool inPlace = l.serial > 0 && storedLedger.remove(l.serial);
             Sql& q = inPlace ? change : add;
@@ -510,7 +525,8 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     if (!openItems.isEmpty()) {
         QSet<qint64> storedRows;
         {
-            Sql q(m_db, QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = :tran").arg(openItems));
+            KeptStatement kept(m_db, QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = :tran").arg(openItems));
+            Sql& q = *kept;
             q.bind(QStringLiteral(":tran"), tranNo).exec();
             while (q.next()) storedRows.insert(q.value(0).toLongLong());
         }
@@ -735,7 +751,7 @@ void DocumentStore::requireNamedMasters(qint64 tranNo, qint64 docNo) const
 
 qint64 DocumentStore::storedVersion(qint64 tranNo) const
 {
-    Sql q(m_db, QStringLiteral("SELECT Version FROM Transactions WHERE TranNo = :tran"));
-    q.bind(QStringLiteral(":tran"), tranNo);
-    return q.scalar().toLongLong();
+    KeptStatement q(m_db, QStringLiteral("SELECT Version FROM Transactions WHERE TranNo = :tran"));
+    q->bind(QStringLiteral(":tran"), tranNo);
+    return q->scalar().toLongLong();
 }

@@ -2,6 +2,7 @@
 
 #include "data/Codes.h"
 #include "data/DbError.h"
+#include "data/KeptStatement.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
 
@@ -116,10 +117,11 @@ QHash<QString, std::pair<OpenItemRule::Key, Amount>> OpenItemRule::select(const 
     }
     const QString vendor = payable() ? QStringLiteral("LOWER(COALESCE(a.VendorInvNo, ''))") : QStringLiteral("''");
     const QString shown = payable() ? QStringLiteral("MAX(COALESCE(a.VendorInvNo, ''))") : QStringLiteral("''");
-    Sql q(m_db, QStringLiteral("SELECT g.PartyCode, g.DocNo, g.TranDate, g.FYID, g.Vendor, %1, g.Shown FROM (SELECT "
+    KeptStatement kept(m_db, QStringLiteral("SELECT g.PartyCode, g.DocNo, g.TranDate, g.FYID, g.Vendor, %1, g.Shown FROM (SELECT "
                                "a.PartyCode, a.DocNo, a.TranDate, a.FYID, %2 AS Vendor, %3 AS Shown FROM %4 a WHERE %5 "
                                "GROUP BY a.PartyCode, a.DocNo, a.TranDate, a.FYID, %2) g")
                     .arg(balanceOf(table(), QStringLiteral("g."), payable()), vendor, shown, table(), where));
+    Sql& q = *kept;
     q.bind(QStringLiteral(":sel"), s.value);
     if (s.party) q.bind(QStringLiteral(":selparty"), *s.party);
     q.exec();
@@ -133,17 +135,19 @@ QHash<QString, std::pair<OpenItemRule::Key, Amount>> OpenItemRule::select(const 
 
 Amount OpenItemRule::balance(const Key& k) const
 {
-    Sql q(m_db, QStringLiteral("SELECT ") + balanceOf(table(), QStringLiteral(":"), payable()));
+    KeptStatement kept(m_db, QStringLiteral("SELECT ") + balanceOf(table(), QStringLiteral(":"), payable()));
+    Sql& q = *kept;
     bindKey(q, k, payable());
     return Amount::fromVariant(q.scalar());
 }
 
 Amount OpenItemRule::share(const Key& k, qint64 tranNo) const
 {
-    Sql q(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(b.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(b.TotPayment, 0)), 0) "
+    KeptStatement kept(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(b.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(b.TotPayment, 0)), 0) "
                                "FROM %1 b INNER JOIN Transactions t ON t.TranNo = b.TranNo "
                                "WHERE t.Cancel = 0 AND b.TranNo = :writer AND %2")
                     .arg(table(), keyOf(QStringLiteral("b"), QStringLiteral(":"), payable())));
+    Sql& q = *kept;
     bindKey(q, k, payable());
     q.bind(QStringLiteral(":writer"), tranNo);
     return Amount::fromVariant(q.scalar());
@@ -151,9 +155,10 @@ Amount OpenItemRule::share(const Key& k, qint64 tranNo) const
 
 Amount OpenItemRule::settled(const Key& k) const
 {
-    Sql q(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(b.TotPayment, 0)), 0) FROM %1 b INNER JOIN Transactions t "
+    KeptStatement kept(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(b.TotPayment, 0)), 0) FROM %1 b INNER JOIN Transactions t "
                                "ON t.TranNo = b.TranNo WHERE t.Cancel = 0 AND %2")
                     .arg(table(), keyOf(QStringLiteral("b"), QStringLiteral(":"), payable())));
+    Sql& q = *kept;
     bindKey(q, k, payable());
     return Amount::fromVariant(q.scalar());
 }
@@ -161,7 +166,8 @@ Amount OpenItemRule::settled(const Key& k) const
 std::optional<OpenItemRule::Writer> OpenItemRule::writerOf(qint64 tranNo) const
 {
     if (tranNo == 0) return std::nullopt;
-    Sql q(m_db, QStringLiteral("SELECT TranType, DocNo FROM Transactions WHERE TranNo = :tran"));
+    KeptStatement kept(m_db, QStringLiteral("SELECT TranType, DocNo FROM Transactions WHERE TranNo = :tran"));
+    Sql& q = *kept;
     q.bind(QStringLiteral(":tran"), tranNo).exec();
     if (!q.next()) return std::nullopt;
     return Writer{tranNo, q.value(0).toInt(), q.value(1).toLongLong()};

@@ -5,6 +5,7 @@
 #include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
+#include "data/KeptStatement.h"
 #include "data/Sql.h"
 
 #include <QStringList>
@@ -131,10 +132,12 @@ void bindKey(Sql& q, const Side& side, const Key& k)
 // The keys of a stored document's own open-item row of the given types.
 std::optional<Key> storedKey(const QSqlDatabase& db, const Side& side, qint64 tranNo, const QString& types)
 {
-    Sql q(db, QStringLiteral("SELECT a.PartyCode, a.DocNo, a.TranDate, a.FYID, %1 FROM %2 a INNER JOIN Transactions t "
-                             "ON t.TranNo = a.TranNo WHERE a.TranNo = :tran AND t.Cancel = 0 AND a.TranType IN (%3) "
-                             "ORDER BY a.Serial LIMIT 1")
-                  .arg(side.payable ? QStringLiteral("COALESCE(a.VendorInvNo, '')") : QStringLiteral("''"), side.table(), types));
+    KeptStatement kept(db, QStringLiteral("SELECT a.PartyCode, a.DocNo, a.TranDate, a.FYID, %1 FROM %2 a INNER JOIN Transactions t "
+                                          "ON t.TranNo = a.TranNo WHERE a.TranNo = :tran AND t.Cancel = 0 AND a.TranType IN (%3) "
+                                          "ORDER BY a.Serial LIMIT 1")
+                               .arg(side.payable ? QStringLiteral("COALESCE(a.VendorInvNo, '')") : QStringLiteral("''"),
+                                    side.table(), types));
+    Sql& q = *kept;
     q.bind(QStringLiteral(":tran"), tranNo).exec();
     if (!q.next()) return std::nullopt;
     return Key{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4).toString()};
