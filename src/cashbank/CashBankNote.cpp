@@ -80,23 +80,19 @@ ReportData noteData(const QSqlDatabase& db, qint64 tranNo, int docType, const QS
     const QString drawnOn = docType == TranBankPayment ? Columns::CashBank::AccountName : Columns::CashBank::ChequeBank;
     Sql head(db, QStringLiteral(
                      "SELECT TranNo, DocNo, %2, TranDate, %3, \"%4\", \"%4\" AS Remarks, %5 AS ChqNo, "
-                     "%6 AS ChqDt, %7, %8, %9, %10, %11, %1 AS ChqBank, %12, %13, %14, %15, "
-                     "%16, %17, %18, %19, %20, TrAmount, %21, %22, %23, "
+                     "%6 AS ChqDt, %7, %8, %9, %1 AS ChqBank, %10, %11, %12, %13, %14, TrAmount, %15, %16, %17, "
                      "CASE WHEN COALESCE(Cancel, 0) = 0 THEN '' ELSE 'CANCELLED' END AS CStatus "
                      "FROM Transactions WHERE TranNo = :t")
                      .arg(drawnOn, Columns::SecondNumber, Columns::CashBank::Nature, Columns::Remarks,
-                          Columns::CashBank::ChequeNo, Columns::CashBank::ChequeDate, Columns::Generic::D2,
-                          Columns::Generic::D2Date, Columns::CashBank::PartyName, Columns::CashBank::AccountName,
-                          Columns::CashBank::MoneyMode, Columns::CashBank::ChequeBank, Columns::Generic::Text5,
-                          Columns::Generic::Text6, Columns::CashBank::Invoices, Columns::CashBank::Discount,
-                          Columns::Generic::Tax1, Columns::Generic::Tax2, Columns::CashBank::AdvanceAdjusted,
+                          Columns::CashBank::ChequeNo, Columns::CashBank::ChequeDate, Columns::CashBank::PartyName,
+                          Columns::CashBank::AccountName, Columns::CashBank::MoneyMode, Columns::CashBank::ChequeBank,
+                          Columns::CashBank::Invoices, Columns::CashBank::Discount, Columns::CashBank::AdvanceAdjusted,
                           Columns::CashBank::WithholdingTax, Columns::CashBank::Payment, Columns::CashBank::Advance,
                           Columns::TotalInWords));
     head.bind(QStringLiteral(":t"), tranNo).exec();
-    ReportData notes = ReportRows::read(head, {Columns::CashBank::Discount, Columns::Generic::Tax1, Columns::Generic::Tax2,
-                                               Columns::CashBank::AdvanceAdjusted, Columns::CashBank::WithholdingTax,
-                                               QStringLiteral("TrAmount"), Columns::CashBank::Payment,
-                                               Columns::CashBank::Advance});
+    ReportData notes = ReportRows::read(head, {Columns::CashBank::Discount, Columns::CashBank::AdvanceAdjusted,
+                                               Columns::CashBank::WithholdingTax, QStringLiteral("TrAmount"),
+                                               Columns::CashBank::Payment, Columns::CashBank::Advance});
     // The currency name comes before the stored words as printed text, never
     // as part of the statement.
     for (ReportRow& r : notes)

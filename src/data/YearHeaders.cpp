@@ -1,6 +1,7 @@
 #include "data/YearHeaders.h"
 
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
@@ -32,8 +33,9 @@ QDate dateOf(int type, const QDate& first, const QDate& last)
 void writeHeader(const QSqlDatabase& db, qint64 tranNo, int type, int fyid, const QDate& date, int user)
 {
     Sql q(db, QStringLiteral("UPDATE Transactions SET ") + blankColumns
-                  + QStringLiteral(", TranType = :type, TranDate = :date, \"Desc\" = :desc, FYID = :fyid, "
-                                   "UserEdited = :user, TimeEdited = :now WHERE TranNo = :tran"));
+                  + QStringLiteral(", TranType = :type, TranDate = :date, \"%1\" = :desc, FYID = :fyid, "
+                                   "UserEdited = :user, TimeEdited = :now WHERE TranNo = :tran")
+                      .arg(Columns::Remarks));
     q.bind(QStringLiteral(":type"), type)
         .bind(QStringLiteral(":date"), date)
         .bind(QStringLiteral(":desc"), descOf(type))

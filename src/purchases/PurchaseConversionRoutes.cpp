@@ -2,6 +2,7 @@
 
 #include "common/session/LoginContext.h"
 #include "common/session/WindowNames.h"
+#include "data/Columns.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "purchases/PurchaseChainConversion.h"
@@ -39,7 +40,7 @@ DocumentEntryForm::ConversionRoute route(LoginContext& ctx, Target target, const
         return routeInto(source, afterSave, RightPurchases, WindowNames::PurchaseBillsSimple,
                          [login](const StoredDocument& saved) {
                              const QString taxNumber =
-                                 vendorTaxNumber(login->ZELKconn, saved.header.integer(QStringLiteral("PartyCode2")));
+                                 vendorTaxNumber(login->ZELKconn, saved.header.integer(Columns::Trade::Party));
                              return PurchaseChainConversion::toPurchaseBill(
                                  saved, taxNumber, PurchaseChainConversion::contextOf(*login, login->InvPB));
                          });

@@ -18,10 +18,10 @@ const QString Gross = QStringLiteral("(COALESCE(t.TrAmount, 0) - COALESCE(t.%1, 
                           .arg(Columns::Trade::Vat, Columns::Trade::Discount);
 
 // The party columns the report groups by: the party, its name and address,
-// and the two further texts the documents keep.
+// and the account a paid sale invoice debits (empty on the other kinds).
 const QString PartyColumns = QStringLiteral("t.%1, t.%2, t.%3, t.%4")
                                  .arg(Columns::Trade::Party, Columns::Trade::PartyName, Columns::Trade::PartyAddress,
-                                      Columns::Generic::Text4);
+                                      Columns::SaleInvoice::DebitAccount);
 const QString ByName = QStringLiteral(" ORDER BY t.%1 COLLATE NOCASE").arg(Columns::Trade::PartyName);
 
 QString signedSum(const ReportSide& side, const QString& value, const QString& alias)
@@ -36,13 +36,13 @@ QString plainSum(const QString& value, const QString& alias) { return QStringLit
 QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters)
 {
     const TradeDocuments documents(side, filters);
-    Sql q(db, QStringLiteral("SELECT %1, t.%2, COUNT(t.DocNo) AS TotInvoices, ").arg(PartyColumns, Columns::Generic::Text5)
+    Sql q(db, QStringLiteral("SELECT %1, COUNT(t.DocNo) AS TotInvoices, ").arg(PartyColumns)
                   + QStringList{signedSum(side, Net, QStringLiteral("TotTrAmount")), signedSum(side, Vat, QStringLiteral("TotCarriage")),
                                 signedSum(side, ExTax, QStringLiteral("TotExTax")), signedSum(side, Disc, QStringLiteral("TotDiscount")),
                                 signedSum(side, Gross, QStringLiteral("TotGross"))}
                         .join(QStringLiteral(", "))
                   + documents.from()
-                  + QStringLiteral(" GROUP BY %1, t.%2").arg(PartyColumns, Columns::Generic::Text5) + ByName);
+                  + QStringLiteral(" GROUP BY %1").arg(PartyColumns) + ByName);
     documents.bind(q, fyid);
     q.exec();
     QList<Row> rows;
@@ -51,8 +51,7 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const 
         r.PartyCode2 = q.integer(Columns::Trade::Party);
         r.Text1 = q.text(Columns::Trade::PartyName);
         r.Text2 = q.text(Columns::Trade::PartyAddress);
-        r.Text4 = q.text(Columns::Generic::Text4);
-        r.Text5 = q.text(Columns::Generic::Text5);
+        r.DebitAccount = q.text(Columns::SaleInvoice::DebitAccount);
         r.TotInvoices = q.integer(QStringLiteral("TotInvoices"));
         r.TotGross = q.amount(QStringLiteral("TotGross"));
         r.TotDiscount = q.amount(QStringLiteral("TotDiscount"));

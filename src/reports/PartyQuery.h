@@ -16,7 +16,8 @@ namespace PartyQuery {
 
 struct Row {
     qint64 PartyCode2 = 0;
-    QString Text1, Text2, Text4, Text5;
+    QString Text1, Text2;
+    QString DebitAccount; // of a paid sale invoice; empty on the other kinds
     qint64 TotInvoices = 0; // every document counts one, returns too
     // Signed (a return negated).
     Amount TotGross, TotDiscount, TotExTax, TotCarriage, TotTrAmount;
@@ -26,7 +27,7 @@ struct Row {
 QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters);
 
 // The print's rows: the side's two type rows (always both), each with its
-// party groups (name, address, Text4) carrying the plain sums TotIncAmount,
+// party groups (name, address, the debited account) carrying the plain sums TotIncAmount,
 // TtlCarriage, TtlDiscount, TotExcAmount (gross) and the signed TotTrAmount,
 // TotCarriage, TotDiscount and TotExTax (the signed gross). Throws DbError.
 ReportData printData(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters);

@@ -92,10 +92,10 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
         m_rows = std::make_unique<Sql>(
             own, QStringLiteral("SELECT f.FlowId, t.TranNo, t.TranType, t.DocNo, COALESCE(t.%1, '') AS %1, t.TranDate, COALESCE(t.%2, 0) AS %2, "
                                 "COALESCE(t.%3, 0) AS %3, COALESCE(t.%4, '') AS %4, COALESCE(t.%5, '') AS %5, "
-                                "COALESCE(t.%6, '') AS %6, COALESCE(t.%7, '') AS %7, COALESCE(f.Serial, 0) AS Serial, "
+                                "COALESCE(t.%6, '') AS %6, COALESCE(f.Serial, 0) AS Serial, "
                                 "COALESCE(f.ItemCode, '') AS ItemCode, COALESCE(f.ItemName, '') AS ItemName, ")
                          .arg(Columns::Generic::D1, Columns::Employee, Columns::Trade::Party, Columns::Trade::PartyName,
-                              Columns::Trade::PartyAddress, Columns::Generic::Text4, Columns::Generic::Text5)
+                              Columns::Trade::PartyAddress, Columns::SaleInvoice::DebitAccount)
                      + docQty + QStringLiteral(" AS Qty, COALESCE(") + retQty + QStringLiteral(", 0) AS RetQty, COALESCE(")
                      + docQty
                      + QStringLiteral(", 0) AS DocQty, COALESCE(f.Unit, '') AS Unit, COALESCE(f.Rate, 0) AS Rate, "
@@ -198,19 +198,18 @@ QList<Row> Cursor::details(const QList<qint64>& keys)
         r.PartyCode2 = q.value(7).toLongLong();
         r.Text1 = q.value(8).toString();
         r.Text2 = q.value(9).toString();
-        r.Text4 = q.value(10).toString();
-        r.Text5 = q.value(11).toString();
-        r.Serial = q.value(12).toInt();
-        r.ItemCode = q.value(13).toString();
-        r.ItemName = q.value(14).toString();
-        if (!q.value(15).isNull()) r.Qty = Amount::fromRaw(q.value(15).toLongLong());
-        const Amount retQty = Amount::fromRaw(q.value(16).toLongLong());
-        const Amount docQty = Amount::fromRaw(q.value(17).toLongLong());
-        r.Unit = q.value(18).toString();
-        r.Rate = Amount::fromRaw(q.value(19).toLongLong());
-        r.GrossAmt = Amount::fromRaw(q.value(20).toLongLong());
-        r.DiscAmt = Amount::fromRaw(q.value(21).toLongLong());
-        r.ItemValue = Amount::fromRaw(q.value(22).toLongLong());
+        r.DebitAccount = q.value(10).toString();
+        r.Serial = q.value(11).toInt();
+        r.ItemCode = q.value(12).toString();
+        r.ItemName = q.value(13).toString();
+        if (!q.value(14).isNull()) r.Qty = Amount::fromRaw(q.value(14).toLongLong());
+        const Amount retQty = Amount::fromRaw(q.value(15).toLongLong());
+        const Amount docQty = Amount::fromRaw(q.value(16).toLongLong());
+        r.Unit = q.value(17).toString();
+        r.Rate = Amount::fromRaw(q.value(18).toLongLong());
+        r.GrossAmt = Amount::fromRaw(q.value(19).toLongLong());
+        r.DiscAmt = Amount::fromRaw(q.value(20).toLongLong());
+        r.ItemValue = Amount::fromRaw(q.value(21).toLongLong());
         const bool back = r.TranType == m_side.returnType;
         r.LineQty = back ? retQty : docQty;
         r.TotQty = back ? -retQty : docQty;

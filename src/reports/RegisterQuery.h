@@ -25,7 +25,8 @@ struct Row {
     QDate TranDate;
     qint64 EmpID = 0;
     qint64 PartyCode2 = 0;
-    QString Text1, Text2, Text4, Text5;
+    QString Text1, Text2;
+    QString DebitAccount; // of a paid sale invoice; empty on the other kinds
     int Serial = 0;
     QString ItemCode;
     QString ItemName;

@@ -60,6 +60,58 @@ TEST(Amount, LeadingNumberReadingGivesZeroForBracketsAndText)
     for (const auto& [text, raw] : cases) EXPECT_EQ(Amount::parseLeading(QString::fromLatin1(text)).raw(), raw) << text;
 }
 
+// The two readings side by side, over every shape of text where they part
+// (and a few where they agree): the code that reads a box by one of them
+// must not silently take the other.
+TEST(Amount, NumericAndLeadingReadingsPartOnlyWhereThisTablePinsThem)
+{
+    const struct {
+        const char* text;
+        std::optional<qint64> numeric; // Amount::parse; none: not a number
+        qint64 leading;                // Amount::parseLeading
+    } cases[] = {
+        // Both alike.
+        {"", 0, 0},
+        {"12.50", 125000, 125000},
+        {"1,234.50", 12345000, 12345000},
+        {"-3.25", -32500, -32500},
+        {"+7", 70000, 70000},
+        {" 7 ", 70000, 70000},
+        {".5", 5000, 5000},
+        {"5.", 50000, 50000},
+        {"0.00005", 1, 1},
+        // A negative as the boxes show it: -x against 0.
+        {"(5.00)", -50000, 0},
+        {"( 3.5 )", -35000, 0},
+        {"(1,234.50)", -12345000, 0},
+        // A number and more: none against the number it starts with.
+        {"12abc", std::nullopt, 120000},
+        {"1.2.3", std::nullopt, 12000},
+        {"12,", std::nullopt, 120000},
+        {"5-", std::nullopt, 50000},
+        {"1e3", std::nullopt, 10000},
+        {"7 days", std::nullopt, 70000},
+        // A sign apart from its digits: none against the number.
+        {"- 4", std::nullopt, -40000},
+        // Nothing of a number: none against 0.
+        {"abc", std::nullopt, 0},
+        {"Too large", std::nullopt, 0},
+        {".", std::nullopt, 0},
+        {"-", std::nullopt, 0},
+        {"(-3)", std::nullopt, 0},
+        {"-(3)", std::nullopt, 0},
+        {"(12", std::nullopt, 0},
+        // Beyond what the type holds: none against 0.
+        {"99999999999999999999", std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        const std::optional<Amount> numeric = Amount::parse(text);
+        EXPECT_EQ(numeric ? std::optional<qint64>(numeric->raw()) : std::nullopt, c.numeric) << c.text;
+        EXPECT_EQ(Amount::parseLeading(text).raw(), c.leading) << c.text;
+    }
+}
+
 TEST(Amount, SumsAndComparesExactly)
 {
     Amount total;

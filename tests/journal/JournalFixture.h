@@ -22,11 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <ostream>
-
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 // A logged-in session with the journal windows registered, an open job and
 // an active employee. The chart's own accounts serve the lines.
 class JournalFixture : public ::testing::Test {

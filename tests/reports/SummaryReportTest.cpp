@@ -26,10 +26,6 @@
 #include <QRandomGenerator>
 #include <QTableView>
 
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 constexpr qint64 Customer = 12001002;

@@ -12,10 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 // A logged-in session of year 1 (1 January to 31 December) with the
 // statement and journal windows registered.
 class StatementsFixture : public ::testing::Test {

@@ -21,11 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <ostream>
-
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 // A logged-in session with the stock windows registered: two items with a
 // unit cost, a second location "Yard", an open job and an employee.
 class StockFixture : public ::testing::Test {

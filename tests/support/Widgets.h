@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/GTestPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

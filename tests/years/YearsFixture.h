@@ -8,11 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 // A logged-in session with the year windows registered.
 class YearsFixture : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "common/documents/AmountLimits.h"
 
 #include "common/documents/DocumentChecks.h"
+#include "data/Columns.h"
 
 namespace AmountLimits {
 
@@ -20,9 +21,17 @@ QString totalText(const QString& what)
         .arg(what, totalLimitText());
 }
 
-// The amount columns of each table a document writes.
-const char* const HeaderAmounts[] = {"TrAmount", "Discount", "Tax1", "Tax2", "AdditionalTax", "Carriage", "Received",
-                                     "Balance"};
+// The amount columns of each table a document writes: of a header, the
+// total and the generic amounts (Received and Balance among them).
+const Columns::Name Total{"TrAmount"};
+const Columns::Name HeaderAmounts[] = {Total,
+                                       Columns::Generic::Discount,
+                                       Columns::Generic::Tax1,
+                                       Columns::Generic::Tax2,
+                                       Columns::Generic::AdditionalTax,
+                                       Columns::Generic::Carriage,
+                                       Columns::Generic::Received,
+                                       Columns::Generic::Balance};
 const char* const LineAmounts[] = {"StockIn", "StockOut", "Rate", "GrossAmt", "DiscAmt", "ItemValue"};
 const char* const OpenItemAmounts[] = {"TrAmount", "Return", "Payment", "WHTax", "Discount", "AdvAdj", "TotPayment"};
 
@@ -67,10 +76,10 @@ namespace {
 
 std::optional<QString> headerTooLarge(const RowValues& header)
 {
-    for (const char* c : HeaderAmounts) {
-        const Amount a = header.amount(QString::fromLatin1(c));
+    for (const Columns::Name c : HeaderAmounts) {
+        const Amount a = header.amount(c);
         if (a.within(Amount::totalLimit())) continue;
-        if (qstrcmp(c, "TrAmount") == 0) return totalText(QStringLiteral("The total of this document, %1,").arg(grouped(a)));
+        if (c == Total) return totalText(QStringLiteral("The total of this document, %1,").arg(grouped(a)));
         return totalText(QStringLiteral("An amount of this document, %1,").arg(grouped(a)));
     }
     return std::nullopt;

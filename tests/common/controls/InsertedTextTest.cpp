@@ -15,10 +15,6 @@
 #include <QVBoxLayout>
 
 #include <functional>
-#include <ostream>
-
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -23,11 +23,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <ostream>
-
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 const QString CannotSave = QStringLiteral("Cannot Save");

@@ -1,0 +1,3 @@
+#include "support/GTestPrinters.h"
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
