@@ -1,7 +1,7 @@
 #include "accounts/RegionStore.h"
 
 #include "accounts/RowChecks.h"
-#include "data/DbError.h"
+#include "data/MasterReferences.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 
@@ -47,13 +47,13 @@ void renameMainRegion(const QSqlDatabase& db, qint64 region1Id, const QString& n
 
 qint64 addSubRegion(const QSqlDatabase& db, qint64 region1Id, const QString& name)
 {
-    // The main region must still be there: a sub-region of none would be
-    // offered nowhere.
-    if (!exists(db, QStringLiteral("SELECT 1 FROM Regions1 WHERE Region1ID = :k"), region1Id))
-        throw DbError(DbError::Kind::Other, QStringLiteral("The region is no longer on record."), QStringLiteral("Regions1"));
     Sql q(db, QStringLiteral("INSERT INTO Regions2 (Region2Name, Region1ID) VALUES (:n, :r)"));
     q.bind(QStringLiteral(":n"), name).bind(QStringLiteral(":r"), region1Id).exec();
-    return q.lastInsertId();
+    const qint64 region2Id = q.lastInsertId();
+    // The main region must still be there (another program may have deleted
+    // it): a sub-region of none would be offered nowhere.
+    MasterReferences::requireInRow(db, QStringLiteral("Regions2"), QStringLiteral("Region2ID"), region2Id, name);
+    return region2Id;
 }
 
 void updateSubRegion(const QSqlDatabase& db, qint64 region2Id, qint64 region1Id, const QString& name)

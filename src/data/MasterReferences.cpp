@@ -41,6 +41,10 @@ const RowName rowNames[] = {
     {"AccLevel3", "'the account ' || COALESCE(r.AccName, r.AccCode)"},
     {"Jobs", "'job ' || COALESCE(r.JobNo, r.JobID)"},
     {"businessinfo", "'the company''s settings'"},
+    {"AccLevel2", "'the account type ' || COALESCE(r.L2AccName, r.Level2ID)"},
+    {"Regions2", "'the sub-region ' || COALESCE(r.Region2Name, r.Region2ID)"},
+    {"StockLevel2", "'the sub category ' || COALESCE(r.SubCatName, r.SubCatID)"},
+    {"StockLevel3", "'the item ' || COALESCE(r.ItemName, r.ItemCode)"},
 };
 
 QString documentName(int tranType, qint64 docNo)
@@ -77,7 +81,8 @@ std::optional<Missing> firstMissing(const QSqlDatabase& db, const QString& table
     for (int i = 0; i < refs.size(); ++i) q.bind(QStringLiteral(":key%1").arg(i), key);
     q.exec();
     if (!q.next()) return std::nullopt;
-    return Missing{refs.at(q.value(0).toInt()).master, q.value(1).toString(), q.value(2).toString()};
+    const Reference& r = refs.at(q.value(0).toInt());
+    return Missing{r.master, q.value(1).toString(), q.value(2).toString(), r.what};
 }
 
 } // namespace
@@ -113,6 +118,30 @@ const QList<Reference>& all()
         {M::Employee, QStringLiteral("Transactions"), Columns::Employee, {}, {}},
         {M::Employee, QStringLiteral("AccLevel3"), QStringLiteral("EmpID"), {}, {}},
         {M::Employee, QStringLiteral("Jobs"), QStringLiteral("InchargeID"), {}, {}},
+        // The parents of masters. An account's sub-type is called as the
+        // party windows call it.
+        {M::AccountType, QStringLiteral("AccLevel2"), QStringLiteral("TypeID"), {}, {}},
+        {M::AccountType, QStringLiteral("AccLevel3"), QStringLiteral("Level1ID"), {}, {}},
+        {M::SubType, QStringLiteral("AccLevel3"), QStringLiteral("Level2ID"), QStringLiteral("r.Level1ID = %1").arg(AccTypeCustomers), {},
+         QStringLiteral("customer type")},
+        {M::SubType, QStringLiteral("AccLevel3"), QStringLiteral("Level2ID"), QStringLiteral("r.Level1ID = %1").arg(AccTypeSuppliers), {},
+         QStringLiteral("supplier type")},
+        {M::SubType, QStringLiteral("AccLevel3"), QStringLiteral("Level2ID"), QStringLiteral("r.Level1ID = %1").arg(AccTypeBanks), {},
+         QStringLiteral("bank account type")},
+        {M::SubType, QStringLiteral("AccLevel3"), QStringLiteral("Level2ID"),
+         QStringLiteral("COALESCE(r.Level1ID, 0) NOT IN (%1, %2, %3)").arg(AccTypeCustomers).arg(AccTypeSuppliers).arg(AccTypeBanks), {}},
+        {M::Region, QStringLiteral("AccLevel3"), QStringLiteral("Region1ID"), {}, {}},
+        {M::Region, QStringLiteral("Regions2"), QStringLiteral("Region1ID"), {}, {}},
+        {M::SubRegion, QStringLiteral("AccLevel3"), QStringLiteral("Region2ID"), {}, {}},
+        {M::Sector, QStringLiteral("AccLevel3"), QStringLiteral("SectorID"), {}, {}},
+        {M::Category, QStringLiteral("StockLevel2"), QStringLiteral("CatID"), {}, {}},
+        {M::Category, QStringLiteral("StockLevel3"), QStringLiteral("CatID"), {}, {}},
+        // Services are filed under service categories (sub-categories of
+        // the category "Service").
+        {M::SubCategory, QStringLiteral("StockLevel3"), QStringLiteral("SubCatID"), QStringLiteral("r.CatID = 'Service'"), {},
+         QStringLiteral("service category")},
+        {M::SubCategory, QStringLiteral("StockLevel3"), QStringLiteral("SubCatID"), QStringLiteral("COALESCE(r.CatID, '') <> 'Service'"), {}},
+        {M::Brand, QStringLiteral("StockLevel3"), QStringLiteral("BrandID"), {}, {}},
     };
     return list;
 }
@@ -125,8 +154,25 @@ MasterTable tableOf(Master master)
     case M::Location: return {QStringLiteral("StockLocation"), QStringLiteral("LocationID"), false, QStringLiteral("stock location")};
     case M::Job: return {QStringLiteral("Jobs"), QStringLiteral("JobID"), false, QStringLiteral("job")};
     case M::Employee: return {QStringLiteral("Employees"), QStringLiteral("EmpID"), false, QStringLiteral("employee")};
+    case M::AccountType: return {QStringLiteral("AccLevel1"), QStringLiteral("TypeID"), false, QStringLiteral("main account type")};
+    case M::SubType: return {QStringLiteral("AccLevel2"), QStringLiteral("Level2ID"), false, QStringLiteral("sub account type")};
+    case M::Region: return {QStringLiteral("Regions1"), QStringLiteral("Region1ID"), false, QStringLiteral("region")};
+    case M::SubRegion: return {QStringLiteral("Regions2"), QStringLiteral("Region2ID"), false, QStringLiteral("sub-region")};
+    case M::Sector: return {QStringLiteral("bizsectors"), QStringLiteral("SectorID"), false, QStringLiteral("business sector")};
+    case M::Category: return {QStringLiteral("StockLevel1"), QStringLiteral("CatID"), true, QStringLiteral("category")};
+    case M::SubCategory: return {QStringLiteral("StockLevel2"), QStringLiteral("SubCatID"), true, QStringLiteral("sub category")};
+    case M::Brand: return {QStringLiteral("Brands"), QStringLiteral("BrandID"), false, QStringLiteral("brand")};
     }
     return {};
+}
+
+std::optional<Master> keyedBy(const QString& keyColumn)
+{
+    for (const Master m : {M::Account, M::Item, M::Location, M::Job, M::Employee, M::AccountType, M::SubType, M::Region, M::SubRegion,
+                           M::Sector, M::Category, M::SubCategory, M::Brand}) {
+        if (tableOf(m).key == keyColumn) return m;
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> firstUse(const QSqlDatabase& db, Master master, const QVariant& key, const QStringList& skipped)
@@ -162,6 +208,14 @@ void moveKey(const QSqlDatabase& db, Master master, const QVariant& oldKey, cons
     const QString collate = tableOf(master).textKey ? QStringLiteral(" COLLATE NOCASE") : QString();
     for (const Reference& r : all()) {
         if (r.master != master) continue;
+        // A header that moves raises its own version (the trigger); a
+        // document whose lines move is raised here.
+        if (isDocumentTable(r.table) && r.table != QLatin1String("Transactions")) {
+            Sql raise(db, QStringLiteral("UPDATE Transactions SET Version = Version + 1 WHERE TranNo IN "
+                                         "(SELECT r.TranNo FROM %1 r WHERE r.%2 = :old%3%4)")
+                              .arg(r.table, r.column, collate, conditionOf(r)));
+            raise.bind(QStringLiteral(":old"), oldKey).exec();
+        }
         Sql q(db, QStringLiteral("UPDATE %1 AS r SET %2 = :new WHERE r.%2 = :old%3%4").arg(r.table, r.column, collate, conditionOf(r)));
         q.bind(QStringLiteral(":new"), newKey).bind(QStringLiteral(":old"), oldKey).exec();
     }
@@ -196,7 +250,7 @@ QString missingText(const QString& rowName, const Missing& missing)
 
 QString describe(const Missing& missing)
 {
-    QString text = tableOf(missing.master).what + u' ' + missing.key;
+    QString text = (missing.what.isEmpty() ? tableOf(missing.master).what : missing.what) + u' ' + missing.key;
     if (!missing.name.trimmed().isEmpty() && missing.name.trimmed() != missing.key) text += QStringLiteral(" (%1)").arg(missing.name.trimmed());
     return text;
 }

@@ -10,14 +10,32 @@
 
 // Which table and column names which kind of master, in one list: the
 // delete of a master (refused while any row names it), the change of its
-// code (every row that names it follows) and the save of a document (every
-// master it names must be on record) all read it. A table added later that
-// names a master is covered by adding its row to the list.
+// code (every row that names it follows) and the save of a document or a
+// master (every master it names must be on record) all read it. A table
+// added later that names a master is covered by adding its row to the list.
 namespace MasterReferences {
 
 // The masters rows name: accounts (customers, suppliers and banks among
-// them), items and services, stock locations, jobs and employees.
-enum class Master { Account, Item, Location, Job, Employee };
+// them), items and services, stock locations, jobs and employees; and the
+// parents masters are filed under: main account types, account sub-types
+// (customer, supplier and bank account types among them), regions and
+// sub-regions, business sectors, categories and sub-categories (service
+// categories among them) and brands.
+enum class Master {
+    Account,
+    Item,
+    Location,
+    Job,
+    Employee,
+    AccountType,
+    SubType,
+    Region,
+    SubRegion,
+    Sector,
+    Category,
+    SubCategory,
+    Brand,
+};
 
 // A column that names a master.
 struct Reference {
@@ -30,6 +48,9 @@ struct Reference {
     // A column of the same row with the master's name as the row keeps it;
     // empty when the row keeps none.
     QString nameColumn;
+    // What a refusal calls the master this column names ("customer type");
+    // empty: what the master's table says.
+    QString what = {};
 };
 
 // Every column of every table that names a master.
@@ -43,6 +64,9 @@ struct MasterTable {
     QString what;         // "account", "item" ...
 };
 MasterTable tableOf(Master master);
+// The master whose own table is keyed by the column ("ItemCode": the
+// item); none when no master's is.
+std::optional<Master> keyedBy(const QString& keyColumn);
 
 // The first row that names the master (key), as a refusal names it:
 // "Outward Gate Pass No. 3", "job 4", "the account Harbour Stores"; none
@@ -52,7 +76,9 @@ std::optional<QString> firstUse(const QSqlDatabase& db, Master master, const QVa
                                 const QStringList& skipped = {});
 
 // Moves every row that names the master under oldKey to newKey, inside the
-// caller's write transaction. Throws DbError.
+// caller's write transaction. A document whose rows move counts as changed:
+// its version is raised, so that a window that read it before cannot write
+// the old code back. Throws DbError.
 void moveKey(const QSqlDatabase& db, Master master, const QVariant& oldKey, const QVariant& newKey);
 
 // A master that a row names and that is not on record.
@@ -60,6 +86,7 @@ struct Missing {
     Master master;
     QString key;
     QString name; // as the row keeps it; may be empty
+    QString what = {}; // as the reference calls it; empty: the table's word
 };
 
 // The first master that the rows of the stored document (its header, stock

@@ -121,9 +121,21 @@ ItemEntry serviceEntry(const QString& code, const QString& name, const QString& 
     return e;
 }
 
+QStringList keptByProgram(const MasterRow& item)
+{
+    if (MasterData::number(item.value(QStringLiteral("ValuationType"))).value_or(0) == 0) return {};
+    return {QStringLiteral("valuationcost1"), QStringLiteral("ValuationCost2")};
+}
+
 void saveItem(const QSqlDatabase& db, const QString& storedCode, const ItemEntry& e)
 {
     const bool adding = storedCode.isEmpty();
+    // A stored item costed by weighted average keeps the cost the program
+    // last worked out for it (a window may show an older one); both cost
+    // columns take it, as they take the typed cost of other items.
+    const bool keepCost = !adding && e.weightedAverage;
+    const QString costs = keepCost ? QStringLiteral("valuationcost1 = ValuationCost2")
+                                   : QStringLiteral("valuationcost1 = :c1, ValuationCost2 = :c2");
     const QString text = adding
         ? QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, Description, BrandID, Rack, purchaseprice, SellingPrice, "
                          "sellingprice2, sellingprice3, PackPcs, Unit, ReorderLevel, valuationcost1, ValuationCost2, ValuationType, "
@@ -131,8 +143,9 @@ void saveItem(const QSqlDatabase& db, const QString& storedCode, const ItemEntry
                          ":c1, :c2, :vt, :status, :cat, :sub)")
         : QStringLiteral("UPDATE StockLevel3 SET ItemCode = :code, ItemName = :name, Description = :desc, BrandID = :brand, "
                          "Rack = :rack, purchaseprice = :pp, SellingPrice = :sp, sellingprice2 = :sp2, sellingprice3 = :sp3, "
-                         "PackPcs = 1, Unit = :unit, ReorderLevel = :reorder, valuationcost1 = :c1, ValuationCost2 = :c2, "
-                         "ValuationType = :vt, Status = :status, CatID = :cat, SubCatID = :sub WHERE ItemCode = :old COLLATE NOCASE");
+                         "PackPcs = 1, Unit = :unit, ReorderLevel = :reorder, %1, "
+                         "ValuationType = :vt, Status = :status, CatID = :cat, SubCatID = :sub WHERE ItemCode = :old COLLATE NOCASE")
+              .arg(costs);
     Sql q(db, text);
     q.bind(QStringLiteral(":code"), e.code)
         .bind(QStringLiteral(":name"), e.name)
@@ -145,12 +158,11 @@ void saveItem(const QSqlDatabase& db, const QString& storedCode, const ItemEntry
         .bind(QStringLiteral(":sp3"), e.sellingPrice)
         .bind(QStringLiteral(":unit"), e.unit)
         .bind(QStringLiteral(":reorder"), e.reorderLevel)
-        .bind(QStringLiteral(":c1"), e.valuationCost)
-        .bind(QStringLiteral(":c2"), e.valuationCost)
         .bind(QStringLiteral(":vt"), e.weightedAverage)
         .bind(QStringLiteral(":status"), e.inactive)
         .bind(QStringLiteral(":cat"), e.catId)
         .bind(QStringLiteral(":sub"), e.subCatId);
+    if (!keepCost) q.bind(QStringLiteral(":c1"), e.valuationCost).bind(QStringLiteral(":c2"), e.valuationCost);
     if (!adding) q.bind(QStringLiteral(":old"), storedCode);
     q.exec();
     // Every row that names the item (its stock lines, the bills of

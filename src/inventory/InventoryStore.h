@@ -69,9 +69,17 @@ struct ItemEntry {
 ItemEntry serviceEntry(const QString& code, const QString& name, const QString& description, Amount sellingPrice, const QString& unit,
                        bool inactive, const QString& subCatId);
 
-// Writes an item or service; storedCode is empty for a new one. A changed
-// code is carried to every row that names the item (MasterReferences), so
-// its history and its bills of materials stay with it.
+// The columns of a stored item that the program keeps itself: the costs of
+// an item costed by weighted average, which the cost update rewrites (the
+// cost of an item with manual costing is the user's). None for other rows.
+QStringList keptByProgram(const MasterRow& item);
+
+// Writes an item or service; storedCode is empty for a new one. A stored
+// item costed by weighted average keeps its stored cost (entry.valuationCost
+// is written for a new item and for manual costing). A changed code is
+// carried to every row that names the item (MasterReferences), so its
+// history and its bills of materials stay with it; the documents holding
+// those rows count as changed.
 void saveItem(const QSqlDatabase& db, const QString& storedCode, const ItemEntry& entry);
 void deleteItem(const QSqlDatabase& db, const QString& code);
 

@@ -375,6 +375,8 @@ void ModifyInventory::setUpItems()
         InventoryStore::saveItem(db(), state.storedCode, e);
         return std::nullopt;
     };
+    // The cost update rewrites a weighted-average cost: not another user's edit.
+    f->keptByProgram = &InventoryStore::keptByProgram;
     f->checkDelete = [this](const MasterRow& row) {
         return InventoryRefusals::itemDelete(db(), textOf(row, ItemCode), textOf(row, ItemName));
     };

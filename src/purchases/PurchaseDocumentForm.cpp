@@ -15,6 +15,7 @@
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/documents/PartyBalanceBox.h"
 #include "common/documents/ReferenceLookup.h"
+#include "common/documents/ReturnLimits.h"
 #include "common/documents/ReturnNoteParts.h"
 #include "common/documents/TotalsBoxes.h"
 #include "common/printing/TemplateReports.h"
@@ -165,6 +166,13 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     ApplyFormTheme(this);
     if (cmbPrint) TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::PurchaseReturn);
     fillLists();
+    if (!kind.isBill()) {
+        // A debit note credits no more than its bill charged for what it
+        // sends back: its totals follow the bill it names and its nature.
+        m_totals->limit = [this](DocumentTotals::Boxes& b) { limitCredit(b); };
+        connect(D2DtDate, &QDateEdit::dateChanged, this, [this] { DocumentTotals(); });
+        connect(NoteType, &QComboBox::currentIndexChanged, this, [this] { DocumentTotals(); });
+    }
     startWindow();
 }
 
@@ -331,11 +339,27 @@ void PurchaseDocumentForm::referenceLookup()
     if (m_kind.isBill()) {
         if (const auto date = PurchaseLookups::orderDate(ctx().ZELKconn, ctx().FYID, D2->text()))
             D2Dt->setText(Dates::format(*date, ReferenceDateFormat));
-    } else if (const auto bill = PurchaseLookups::returnedBill(ctx().ZELKconn, ctx().FYID, D2->text())) {
-        D1->setText(bill->vendorInvoice);
-        D1Dt->setText(bill->vendorInvoiceDate);
-        if (bill->date.isValid()) D2DtDate->setDate(bill->date);
+    } else {
+        if (const auto bill = PurchaseLookups::returnedBill(ctx().ZELKconn, ctx().FYID, D2->text())) {
+            D1->setText(bill->vendorInvoice);
+            D1Dt->setText(bill->vendorInvoiceDate);
+            if (bill->date.isValid()) D2DtDate->setDate(bill->date);
+        }
+        // What the note may credit follows the bill it now names.
+        DocumentTotals();
     }
+}
+
+void PurchaseDocumentForm::limitCredit(DocumentTotals::Boxes& boxes)
+{
+    const qint64 own = RecordMode == 0 && openDocument() ? openDocument()->tranNo() : 0;
+    ReturnLimits::limitWindowTotals(
+        boxes, ctx().ZELKconn, OpenItemTable::Payable,
+        [this]() -> std::optional<DocumentPosting> {
+            if (CancelOption->isChecked()) return std::nullopt;
+            return postDocument();
+        },
+        own, m_totals->rule(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 
 void PurchaseDocumentForm::finishEntry() { Grid->finishEditing(); }

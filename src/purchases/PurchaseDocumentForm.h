@@ -100,6 +100,8 @@ private:
     void vendorRecognised(const QSqlRecord& row);
     void vendorCleared();
     void referenceLookup();
+    // A debit note's totals held to what its bill charged.
+    void limitCredit(DocumentTotals::Boxes& boxes);
 
     const PurchaseKind& m_kind;
     TotalsBoxes* m_totals = nullptr;

@@ -102,6 +102,7 @@ protected:
     void setQuietly(AmountEntryBox* box, const QString& text);
     // The totals boxes (NetTotal, Received, Balance ... are theirs).
     const TotalsBoxes& totalsBoxes() const { return *m_boxes; }
+    TotalsBoxes& totalsBoxes() { return *m_boxes; }
 
     ::DocumentTotals::Rule m_totals;
 

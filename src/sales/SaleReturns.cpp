@@ -14,6 +14,7 @@
 #include "common/documents/ReferenceLookup.h"
 #include "common/documents/ReturnLimits.h"
 #include "common/documents/ReturnNoteParts.h"
+#include "common/documents/TotalsBoxes.h"
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
 #include "common/session/WindowRegistry.h"
@@ -119,6 +120,11 @@ SaleReturns::SaleReturns(LoginContext& ctx, QWidget* parent)
     // The print templates of sale returns, when custom printing is on.
     TemplateReports::offerTemplates(ctx, cmbPrint, TemplateReports::SalesReturn);
     fillLists();
+    // The note credits no more than its invoice charged for what it takes
+    // back: its totals follow the invoice it names and its nature.
+    totalsBoxes().limit = [this](::DocumentTotals::Boxes& b) { limitCredit(b); };
+    connect(D1Date, &QDateEdit::dateChanged, this, [this] { DocumentTotals(); });
+    connect(NoteType, &QComboBox::currentIndexChanged, this, [this] { DocumentTotals(); });
     startWindow();
 }
 
@@ -213,13 +219,27 @@ void SaleReturns::invoiceLookup()
     // note's lines credit what the invoice charged for them. Finding none
     // changes nothing.
     const auto found = SaleReturnLookup::returnedInvoice(ctx().ZELKconn, ctx().FYID, D1->text(), m_totals.basis);
-    if (!found) return;
-    D1Date->setDate(found->date);
-    if (found->basis != m_totals.basis) {
-        setVatBasis(found->basis);
-        Grid->lines()->recomputeLines(Grid->pricesIncludeVat());
-        DocumentTotals();
+    if (found) {
+        D1Date->setDate(found->date);
+        if (found->basis != m_totals.basis) {
+            setVatBasis(found->basis);
+            Grid->lines()->recomputeLines(Grid->pricesIncludeVat());
+        }
     }
+    // What the note may credit follows the invoice it now names.
+    DocumentTotals();
+}
+
+void SaleReturns::limitCredit(::DocumentTotals::Boxes& boxes)
+{
+    const qint64 own = RecordMode == 0 && openDocument() ? openDocument()->tranNo() : 0;
+    ReturnLimits::limitWindowTotals(
+        boxes, ctx().ZELKconn, OpenItemTable::Receivable,
+        [this]() -> std::optional<DocumentPosting> {
+            if (CancelOption->isChecked()) return std::nullopt;
+            return postDocument();
+        },
+        own, m_totals, PartyCodeTxt->text(), ctx().CurrencyName);
 }
 
 SaleReturn SaleReturns::note() const

@@ -58,6 +58,8 @@ private:
     static Setup setup();
     void buildLayout();
     void invoiceLookup();
+    // The note's totals held to what its invoice charged.
+    void limitCredit(::DocumentTotals::Boxes& boxes);
 
     PartyBalanceBox* m_balance = nullptr;
 };

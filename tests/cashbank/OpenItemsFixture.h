@@ -169,7 +169,11 @@ protected:
         o.text1 = QString::fromLatin1(name);
         o.total = A("400");
         o.stock = {{QStringLiteral("ROD"), A("4"), std::nullopt, A("400"), 1, {}, A("100")}};
-        const qint64 order = build::document(db(), o);
+        return convertOrder(build::document(db(), o));
+    }
+    // A stored purchase order converted into a bill, as "Convert Purchase" does.
+    DocumentConversion::Result convertOrder(qint64 order)
+    {
         DocumentKind orderKind;
         orderKind.tranType = TranPurchaseOrder;
         const std::optional<StoredDocument> stored = DocumentStore(db(), orderKind, 1).load(order);

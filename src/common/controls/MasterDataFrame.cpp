@@ -4,6 +4,7 @@
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "data/DbError.h"
+#include "data/MasterReferences.h"
 #include "data/WriteTransaction.h"
 
 #include <QAbstractButton>
@@ -471,13 +472,17 @@ std::optional<Refusal> MasterDataFrame::changedSinceRead(const QString& title) c
     // A pending row was never stored; a frame without rows has none to compare.
     if (m_pending || m_current < 0 || m_current >= m_rows.size() || !readRows) return std::nullopt;
     const MasterRow& read = m_rows.at(m_current);
-    const QString name = MasterData::text(read.value(m_shownColumn)).trimmed();
-    const QString what = name.isEmpty() ? QStringLiteral("This record") : name;
+    const QString what = nameOf(read);
+    const QStringList kept = keptByProgram ? keptByProgram(read) : QStringList();
+    const auto edited = [&kept](MasterRow row) {
+        for (const QString& column : kept) row.remove(column);
+        return row;
+    };
     // Read again inside the write transaction: what is stored now is what
     // the write would replace.
     for (const MasterRow& now : readRows()) {
         if (!sameKey(now.value(m_keyColumn), read.value(m_keyColumn))) continue;
-        if (now == read) return std::nullopt;
+        if (edited(now) == edited(read)) return std::nullopt;
         // A frame without a Cancel button of its own reads its rows again
         // only when its window opens.
         const QString readAgain = m_cancel ? QStringLiteral("click Cancel to read it again and see the change.")
@@ -491,6 +496,32 @@ std::optional<Refusal> MasterDataFrame::changedSinceRead(const QString& title) c
                    QString()};
 }
 
+QString MasterDataFrame::nameOf(const MasterRow& row) const
+{
+    const QString name = MasterData::text(row.value(m_shownColumn)).trimmed();
+    return name.isEmpty() ? QStringLiteral("This record") : name;
+}
+
+std::optional<Refusal> MasterDataFrame::missingParent(const MasterRow& stored) const
+{
+    const std::optional<MasterReferences::Master> master = MasterReferences::keyedBy(m_keyColumn);
+    if (!master) return std::nullopt;
+    const MasterReferences::MasterTable table = MasterReferences::tableOf(*master);
+    const std::optional<MasterReferences::Missing> missing =
+        MasterReferences::missingInRow(m_ctx.ZELKconn, table.table, table.key, stored.value(m_keyColumn));
+    if (!missing) return std::nullopt;
+    return Refusal{MasterData::CannotSave, MasterReferences::missingText(nameOf(stored), *missing), QString()};
+}
+
+std::optional<Refusal> MasterDataFrame::stillNamed(const MasterRow& removed) const
+{
+    const std::optional<MasterReferences::Master> master = MasterReferences::keyedBy(m_keyColumn);
+    if (!master) return std::nullopt;
+    const std::optional<QString> use = MasterReferences::firstUse(m_ctx.ZELKconn, *master, removed.value(m_keyColumn));
+    if (!use) return std::nullopt;
+    return Refusal{MasterData::CannotDelete, MasterReferences::inUseText(nameOf(removed), *use), QString()};
+}
+
 bool MasterDataFrame::save()
 {
     MasterRow row = edited();
@@ -498,7 +529,8 @@ bool MasterDataFrame::save()
                                        [this] { return hasCurrent() || m_saveWithoutRowAdds; },
                                        [&]() -> std::optional<Refusal> {
                                            if (auto r = changedSinceRead(MasterData::CannotSave)) return r;
-                                           return storeRow ? storeRow(row) : std::nullopt;
+                                           if (auto r = storeRow ? storeRow(row) : std::nullopt) return r;
+                                           return missingParent(row);
                                        });
     if (!stored) return false;
     // Stored: the rows are read again with the stored row current.
@@ -522,7 +554,8 @@ bool MasterDataFrame::remove()
         [&] { return !row.isEmpty() && m_ctx.messages().question(deleteQuestion ? deleteQuestion(row) : QString(), MasterData::DeleteConfirmation); },
         [&]() -> std::optional<Refusal> {
             if (auto r = changedSinceRead(MasterData::CannotDelete)) return r;
-            return removeRow ? removeRow(row) : std::nullopt;
+            if (auto r = removeRow ? removeRow(row) : std::nullopt) return r;
+            return stillNamed(row);
         });
     if (!removedRow) return false;
     reload();

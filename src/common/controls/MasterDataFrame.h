@@ -38,6 +38,15 @@ class QWidget;
 // - Save and Delete of a stored row read the rows again inside their write
 //   transaction: when another login (or window) changed or deleted the row
 //   since the frame read it, they refuse, store nothing and keep the input.
+//   Columns the program keeps itself (keptByProgram) are left out of that
+//   comparison.
+// - A frame over a master's own table (its key column is the master's key,
+//   see MasterReferences::keyedBy) checks inside the same transaction,
+//   after storeRow, that every master the stored row names (its type,
+//   category, region ...) is on record, and after removeRow that no row of
+//   any kind names the removed one; either refuses the whole write. Another
+//   login may have deleted the parent, or filed a row under the master,
+//   since this one read it.
 // - Moving to another row (a click in the list, positioning from a find
 //   window) first stores the edits of the current row through Save, and of
 //   the frames below it (addDependent); when a check refuses, its message is
@@ -121,6 +130,11 @@ public:
     std::function<QString(const MasterRow& current)> deleteQuestion;
     // Deletes the row inside the frame's write transaction; may refuse.
     std::function<std::optional<Refusal>(const MasterRow& current)> removeRow;
+    // The columns of a stored row, as the frame read it, that the program
+    // keeps itself rather than a user edits (an item's weighted-average
+    // cost): another login's change of them is nobody's edit, so the check
+    // for one leaves them out, and storeRow must not write them back.
+    std::function<QStringList(const MasterRow& read)> keptByProgram;
 
     // --- state -------------------------------------------------------------
     State state() const { return m_state; }
@@ -193,6 +207,14 @@ private:
     // when the row as stored now differs from the row as the frame read it,
     // or is gone: another login or window changed or deleted it meanwhile.
     std::optional<Refusal> changedSinceRead(const QString& title) const;
+    // Inside the write, after storeRow: refuses when the stored row names a
+    // master (a parent) that is not on record.
+    std::optional<Refusal> missingParent(const MasterRow& stored) const;
+    // Inside the write, after removeRow: refuses when a row still names the
+    // removed master.
+    std::optional<Refusal> stillNamed(const MasterRow& removed) const;
+    // How a refusal names the row: its shown column, else "This record".
+    QString nameOf(const MasterRow& row) const;
     bool checkThenWrite(const std::function<std::optional<Refusal>()>& check, const std::function<bool()>& proceed,
                         const std::function<std::optional<Refusal>()>& write);
     int indexOf(const QVariant& key) const;

@@ -11,12 +11,20 @@ struct DocumentRead {
     qint64 tranNo = 0;
     qint64 docNo = 0;   // the number the window showed
     qint64 version = 0;
+    // Who last saved it and when, as read: a change that leaves them (a code
+    // or number the document names moved under it) is told apart from
+    // another user's save.
+    qint64 userEdited = 0;
+    QString timeEdited;
 
     static DocumentRead of(const StoredDocument& doc);
 
     // Refuses (DbError::Kind::Refused) when the document of the type is no
     // longer stored, or another write changed it since it was read: "Sale
-    // Invoice No. 1 was changed by <user> at <time> after you opened it. ..."
+    // Invoice No. 1 was changed by <user> at <time> after you opened it. ...",
+    // or, when no one saved it meanwhile, "... was changed by another user
+    // or window after you opened it: an item, account or document it names
+    // was given a new code or number. ..."
     // Call inside the write transaction. Throws DbError.
     void requireUnchanged(const QSqlDatabase& db, int tranType) const;
 };

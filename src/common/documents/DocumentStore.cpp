@@ -3,6 +3,7 @@
 #include "common/documents/AmountLimits.h"
 #include "common/documents/DocumentRead.h"
 #include "common/documents/OpenItemRule.h"
+#include "common/documents/ReturnLimits.h"
 
 #include "data/Codes.h"
 #include "data/Columns.h"
@@ -156,19 +157,33 @@ void bindKey(Sql& q, const OpenItemKey& k, bool payable)
     if (payable) q.bind(QStringLiteral(":vendor"), k.vendor);
 }
 
-// The first document (by date) that is not cancelled and settles the
-// invoice of the key, other than the invoice's own: its type name and
-// number ("Cash Receipt No. 2").
-std::optional<QString> settledBy(const QSqlDatabase& db, const QString& table, const OpenItemKey& key, qint64 ownTranNo)
+// Every document (by date) that is not cancelled and settles the invoice of
+// the key, other than the invoice's own, by type name and number ("Cash
+// Receipt No. 2").
+QStringList settlersOf(const QSqlDatabase& db, const QString& table, const OpenItemKey& key, qint64 ownTranNo)
 {
     const bool payable = table == QStringLiteral("AgingCr");
     Sql q(db, QStringLiteral("SELECT t.TranType, t.DocNo FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
-                             "WHERE %2 AND a.TranNo <> :own AND t.Cancel = 0 ORDER BY t.TranDate, t.TranNo LIMIT 1")
+                             "WHERE %2 AND a.TranNo <> :own AND t.Cancel = 0 GROUP BY t.TranNo ORDER BY t.TranDate, t.TranNo")
                   .arg(table, keyCondition(payable)));
     bindKey(q, key, payable);
     q.bind(QStringLiteral(":own"), ownTranNo).exec();
-    if (!q.next()) return std::nullopt;
-    return tranTypeName(q.value(0).toInt()) + QStringLiteral(" No. ") + QString::number(q.value(1).toLongLong());
+    QStringList names;
+    while (q.next()) names << tranTypeName(q.value(0).toInt()) + QStringLiteral(" No. ") + QString::number(q.value(1).toLongLong());
+    return names;
+}
+
+// "A", "A and B", "A, B and C"; none for no names.
+std::optional<QString> listed(const QStringList& names)
+{
+    if (names.isEmpty()) return std::nullopt;
+    if (names.size() == 1) return names.first();
+    return names.mid(0, names.size() - 1).join(u", ") + QStringLiteral(" and ") + names.last();
+}
+
+std::optional<QString> settledBy(const QSqlDatabase& db, const QString& table, const OpenItemKey& key, qint64 ownTranNo)
+{
+    return listed(settlersOf(db, table, key, ownTranNo));
 }
 
 // The marks a conversion leaves on its source ("Purchase No. 4"), by the
@@ -216,24 +231,26 @@ void raiseSettlerVersions(const QSqlDatabase& db, const QString& openItems, cons
     q.bind(QStringLiteral(":own"), ownTranNo).exec();
 }
 
+// The refusal of a save of an invoice (bill) that what settles it stops.
+DbError settledError(int tranType, qint64 docNo, const QString& settlers, const QString& text)
+{
+    return DbError(DbError::Kind::Refused, tranTypeName(tranType) + QStringLiteral(" No. ") + QString::number(docNo)
+                                               + QStringLiteral(" is settled by ") + settlers + text
+                                               + QStringLiteral(" Nothing was saved."));
+}
+
 // After a save of an invoice (bill) that was open before: the rows other
 // documents wrote against it follow its new number, date or supplier's
 // invoice number. While a document that is not cancelled settles it, it may
-// not lose its open item (be cancelled), move to another party, or fall
-// below what is settled: refused, with the settling document named.
-void keepSettlements(const QSqlDatabase& m_db, const QString& openItems, int tranType, qint64 tranNo,
-                     const OpenItemKey& before, bool cancelled)
+// not lose its open item (be cancelled) or move to another party: refused,
+// with every settling document named.
+void followSettlements(const QSqlDatabase& m_db, const QString& openItems, int tranType, qint64 tranNo,
+                       const OpenItemKey& before, bool cancelled)
 {
-    const auto documentName = [tranType](qint64 docNo) {
-        return tranTypeName(tranType) + QStringLiteral(" No. ") + QString::number(docNo);
-    };
     const bool payable = openItems == QStringLiteral("AgingCr");
     const std::optional<OpenItemKey> after = ownKey(m_db, openItems, tranNo);
     const std::optional<QString> settler = settledBy(m_db, openItems, before, tranNo);
-    const auto refuse = [&](const QString& text) {
-        throw DbError(DbError::Kind::Refused, documentName(before.docNo) + QStringLiteral(" is settled by ") + *settler
-                                                  + text + QStringLiteral(" Nothing was saved."));
-    };
+    const auto refuse = [&](const QString& text) { throw settledError(tranType, before.docNo, *settler, text); };
     if (!after) {
         if (settler) refuse(cancelled ? QStringLiteral(" and cannot be cancelled.") : QStringLiteral(" and must stay open to it."));
         return;
@@ -256,14 +273,25 @@ void keepSettlements(const QSqlDatabase& m_db, const QString& openItems, int tra
         if (payable) q.bind(QStringLiteral(":nvendor"), after->vendor);
         q.exec();
     }
-    if (!settler) return;
-    // What others settle stays within the invoice's new amount.
+}
+
+// What others settle of a saved invoice (bill) stays within its new amount:
+// refused, with every settling document named.
+void requireSettledWithin(const QSqlDatabase& m_db, const QString& openItems, int tranType, qint64 tranNo,
+                          const OpenItemKey& before)
+{
+    const bool payable = openItems == QStringLiteral("AgingCr");
+    const std::optional<OpenItemKey> after = ownKey(m_db, openItems, tranNo);
+    if (!after) return;
     Sql b(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(a.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(a.TotPayment, 0)), 0) "
                                "FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo WHERE %2 AND t.Cancel = 0")
                     .arg(openItems, keyCondition(payable)));
     bindKey(b, *after, payable);
-    if (Amount::fromVariant(b.scalar()) < Amount())
-        refuse(QStringLiteral(" for more than its new amount; the amount cannot be less than what is settled."));
+    if (Amount::fromVariant(b.scalar()) >= Amount()) return;
+    if (const std::optional<QString> settler = settledBy(m_db, openItems, *after, tranNo)) {
+        throw settledError(tranType, before.docNo, *settler,
+                           QStringLiteral(" for more than its new amount; the amount cannot be less than what is settled."));
+    }
 }
 
 } // namespace
@@ -402,6 +430,9 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     OpenItemRule rule(m_db, m_kind.openItems);
     rule.noteDocument(tranNo);
     rule.noteRows(posting.settlements);
+    // What the returns naming it took back, if it is an invoice or bill.
+    ReturnLimits::SoldDocumentRule returned(m_db, m_kind.openItems, m_kind.tranType);
+    returned.note(tranNo);
 
     RowWriter headers(m_db, QStringLiteral("Transactions"));
     if (tranNo == 0) {
@@ -491,8 +522,10 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
             Sql del(m_db, QStringLiteral("DELETE FROM %1 WHERE Serial = :serial").arg(openItems));
             for (const qint64 serial : std::as_const(storedRows)) del.bind(QStringLiteral(":serial"), serial).exec();
         }
-        if (before) keepSettlements(m_db, openItems, m_kind.tranType, tranNo, *before, posting.header.yes(QStringLiteral("Cancel")));
+        if (before) followSettlements(m_db, openItems, m_kind.tranType, tranNo, *before, posting.header.yes(QStringLiteral("Cancel")));
     }
+    returned.check(tranNo);
+    if (before) requireSettledWithin(m_db, openItems, m_kind.tranType, tranNo, *before);
     if (m_kind.writtenCheck) {
         if (const std::optional<QString> refusal = m_kind.writtenCheck(m_db, tranNo))
             throw DbError(DbError::Kind::Refused, *refusal);
@@ -591,10 +624,12 @@ std::optional<QString> DocumentStore::settledRefusal(qint64 tranNo, const QStrin
     if (openItems.isEmpty()) return std::nullopt;
     const std::optional<OpenItemKey> key = ownKey(m_db, openItems, tranNo);
     if (!key) return std::nullopt;
-    const std::optional<QString> settler = settledBy(m_db, openItems, *key, tranNo);
-    if (!settler) return std::nullopt;
-    return documentName(key->docNo) + QStringLiteral(" is settled by ") + *settler + QStringLiteral(" and cannot be ")
-         + what + QStringLiteral(". Take it off that document, or delete or cancel that document, first.");
+    const QStringList settlers = settlersOf(m_db, openItems, *key, tranNo);
+    if (settlers.isEmpty()) return std::nullopt;
+    const QString those = settlers.size() == 1 ? QStringLiteral("that document") : QStringLiteral("those documents");
+    return documentName(key->docNo) + QStringLiteral(" is settled by ") + *listed(settlers) + QStringLiteral(" and cannot be ")
+         + what + QStringLiteral(". Take it off ") + those + QStringLiteral(", or delete or cancel ") + those
+         + QStringLiteral(", first.");
 }
 
 std::optional<QString> DocumentStore::deleteRefusal(qint64 tranNo) const

@@ -71,6 +71,10 @@ public:
     // an amount of the posting is beyond the program's limits
     // (AmountLimits) or its debits and credits differ.
     //
+    // An invoice, till sale or bill is refused when it sells less than the
+    // returns naming it took back, or charges less for it than they credited
+    // (ReturnLimits::SoldDocumentRule).
+    //
     // Given the document as a window read it (asRead), the save is refused
     // when another login changed or deleted it since (DocumentRead). Every
     // save is refused, naming it, when the document names an account, item,
@@ -95,7 +99,7 @@ public:
 
     // Why the document may not be deleted, or cancelled: an invoice or bill
     // that a receipt, payment or return of the year settles (the message names
-    // that document); none when it may.
+    // every document that does); none when it may.
     std::optional<QString> deleteRefusal(qint64 tranNo) const;
     std::optional<QString> cancelRefusal(qint64 tranNo) const;
 

@@ -1,12 +1,15 @@
 #include "common/documents/ReturnLimits.h"
 
-#include "data/Amount.h"
+#include "common/documents/AmountInWords.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
+#include "data/DbError.h"
+#include "data/Dates.h"
 #include "data/Sql.h"
 
-#include <QHash>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace ReturnLimits {
 
@@ -26,6 +29,21 @@ struct Items {
     QHash<QString, ItemSum> sums;
 
     ItemSum value(const QString& key) const { return sums.value(key); }
+    bool contains(const QString& key) const { return sums.contains(key); }
+
+    void add(const QString& itemCode, const QString& itemName, Amount quantity, Amount value)
+    {
+        const QString code = itemCode.trimmed();
+        if (code.isEmpty()) return;
+        const QString key = code.toUpper();
+        if (!sums.contains(key)) {
+            order << key;
+            sums.insert(key, ItemSum{code, itemName, Amount(), Amount()});
+        }
+        ItemSum& s = sums[key];
+        s.quantity += quantity;
+        s.value += value;
+    }
 };
 
 Items linesOf(const QSqlDatabase& db, qint64 tranNo)
@@ -34,17 +52,18 @@ Items linesOf(const QSqlDatabase& db, qint64 tranNo)
                              "COALESCE(ItemValue, 0) FROM StockFlow WHERE TranNo = :tran ORDER BY Serial, FlowId"));
     q.bind(QStringLiteral(":tran"), tranNo).exec();
     Items items;
-    while (q.next()) {
-        const QString code = q.value(0).toString().trimmed();
-        if (code.isEmpty()) continue;
-        const QString key = code.toUpper();
-        if (!items.sums.contains(key)) {
-            items.order << key;
-            items.sums.insert(key, ItemSum{code, q.value(1).toString(), Amount(), Amount()});
-        }
-        ItemSum& s = items.sums[key];
-        s.quantity += Amount::fromVariant(q.value(2));
-        s.value += Amount::fromVariant(q.value(3));
+    while (q.next())
+        items.add(q.value(0).toString(), q.value(1).toString(), Amount::fromVariant(q.value(2)), Amount::fromVariant(q.value(3)));
+    return items;
+}
+
+// The lines a posting would write.
+Items linesOf(const QList<RowValues>& lines)
+{
+    Items items;
+    for (const RowValues& l : lines) {
+        items.add(l.text(QStringLiteral("ItemCode")), l.text(QStringLiteral("ItemName")),
+                  l.amount(QStringLiteral("StockIn")) + l.amount(QStringLiteral("StockOut")), l.amount(QStringLiteral("ItemValue")));
     }
     return items;
 }
@@ -53,109 +72,517 @@ QString itemName(const ItemSum& s) { return s.name.isEmpty() ? s.code : s.name +
 
 QString figure(Amount a) { return a.format(u"0.00"); }
 
+Amount cents(Amount a) { return a.roundedToCents(); }
+
+// "A", "A and B", "A, B and C".
+QString listed(const QStringList& names)
+{
+    if (names.size() <= 1) return names.join(QString());
+    return names.mid(0, names.size() - 1).join(u", ") + QStringLiteral(" and ") + names.last();
+}
+
+QString documentName(int type, qint64 docNo) { return tranTypeName(type) + QStringLiteral(" No. ") + QString::number(docNo); }
+
+const QString Nothing = QStringLiteral(" Nothing was saved.");
+
+// The two sides: sale invoices and till sales with their sale returns;
+// purchase bills with their purchase returns.
+struct Side {
+    bool payable = false;
+    QString table() const { return payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"); }
+    QList<int> soldTypes() const
+    {
+        return payable ? QList<int>{TranSalesTaxPurchase, TranPurchaseBill} : QList<int>{TranSalesTaxInvoice, TranSaleInvoice};
+    }
+    QString soldTypeList() const
+    {
+        QStringList t;
+        for (const int type : soldTypes()) t << QString::number(type);
+        return t.join(u", ");
+    }
+    int returnType() const { return payable ? TranPurchaseReturn : TranSaleReturn; }
+};
+
+// The keys under which a return names its invoice (bill): the invoice's
+// number, date, party and year; a bill's supplier's number too.
+struct Key {
+    QVariant party;
+    QVariant docNo;
+    QVariant date; // ISO text
+    QVariant fyid;
+    QString vendor;
+};
+
+QString sameInvoice(const Side& side)
+{
+    return QStringLiteral("a.PartyCode IS :party AND a.DocNo IS :doc AND a.TranDate IS :date AND a.FYID IS :fy")
+         + (side.payable ? QStringLiteral(" AND COALESCE(a.VendorInvNo, '') = :vendor COLLATE NOCASE") : QString());
+}
+
+void bindKey(Sql& q, const Side& side, const Key& k)
+{
+    q.bind(QStringLiteral(":party"), k.party)
+        .bind(QStringLiteral(":doc"), k.docNo)
+        .bind(QStringLiteral(":date"), k.date)
+        .bind(QStringLiteral(":fy"), k.fyid);
+    if (side.payable) q.bind(QStringLiteral(":vendor"), k.vendor);
+}
+
+// The keys of a stored document's own open-item row of the given types.
+std::optional<Key> storedKey(const QSqlDatabase& db, const Side& side, qint64 tranNo, const QString& types)
+{
+    Sql q(db, QStringLiteral("SELECT a.PartyCode, a.DocNo, a.TranDate, a.FYID, %1 FROM %2 a INNER JOIN Transactions t "
+                             "ON t.TranNo = a.TranNo WHERE a.TranNo = :tran AND t.Cancel = 0 AND a.TranType IN (%3) "
+                             "ORDER BY a.Serial LIMIT 1")
+                  .arg(side.payable ? QStringLiteral("COALESCE(a.VendorInvNo, '')") : QStringLiteral("''"), side.table(), types));
+    q.bind(QStringLiteral(":tran"), tranNo).exec();
+    if (!q.next()) return std::nullopt;
+    return Key{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4).toString()};
+}
+
+// The keys an open-item row about to be written carries.
+Key rowKey(const RowValues& row)
+{
+    Key k;
+    k.party = row.value(QStringLiteral("PartyCode"));
+    k.docNo = row.value(QStringLiteral("DocNo"));
+    const QVariant date = row.value(QStringLiteral("TranDate"));
+    k.date = date.typeId() == QMetaType::QDate ? Dates::toVariant(date.toDate()) : date;
+    k.fyid = row.value(QStringLiteral("FYID"));
+    k.vendor = row.text(QStringLiteral("VendorInvNo")).trimmed();
+    return k;
+}
+
+// The invoice (bill) returns name, with what it charged: its lines, its
+// net total and VAT, and the sum of its lines' values.
+struct Sold {
+    qint64 tranNo = 0;
+    QString name; // "Sale Invoice No. 3"
+    Items items;
+    Amount net;
+    Amount vat;
+    Amount lineTotal;
+};
+
+Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, const QVariant& net, const QVariant& vat)
+{
+    Sold s;
+    s.tranNo = tranNo;
+    s.name = documentName(type, docNo);
+    s.items = linesOf(db, tranNo);
+    s.net = Amount::fromVariant(net);
+    s.vat = Amount::fromVariant(vat);
+    for (const QString& key : std::as_const(s.items.order)) s.lineTotal += s.items.value(key).value;
+    return s;
+}
+
+// The standing invoice (bill) of the keys.
+std::optional<Sold> soldUnder(const QSqlDatabase& db, const Side& side, const Key& key)
+{
+    Sql q(db, QStringLiteral("SELECT t.TranNo, t.TranType, t.DocNo, t.TrAmount, t.%1 FROM %2 a INNER JOIN Transactions t "
+                             "ON t.TranNo = a.TranNo WHERE %3 AND t.Cancel = 0 AND a.TranType IN (%4) "
+                             "ORDER BY a.Serial LIMIT 1")
+                  .arg(Columns::Trade::Vat, side.table(), sameInvoice(side), side.soldTypeList()));
+    bindKey(q, side, key);
+    q.exec();
+    if (!q.next()) return std::nullopt;
+    return soldFrom(db, q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toLongLong(), q.value(3), q.value(4));
+}
+
+// A return standing against the invoice.
+struct Returned {
+    qint64 tranNo = 0;
+    QString name; // "Sale Return No. 2"
+    bool rateAdjustment = false;
+    Items items;
+    Amount net;
+};
+
+// The returns that stand against the invoice of the keys, in the order
+// they were first saved.
+QList<Returned> returnsUnder(const QSqlDatabase& db, const Side& side, const Key& key)
+{
+    Sql q(db, QStringLiteral("SELECT DISTINCT a.TranNo, t.TranType, t.DocNo, t.%1, t.TrAmount FROM %2 a INNER JOIN "
+                             "Transactions t ON t.TranNo = a.TranNo WHERE %3 AND t.Cancel = 0 AND a.TranType = :type "
+                             "ORDER BY a.TranNo")
+                  .arg(Columns::Return::NoteKind, side.table(), sameInvoice(side)));
+    bindKey(q, side, key);
+    q.bind(QStringLiteral(":type"), side.returnType()).exec();
+    QList<Returned> found;
+    while (q.next()) {
+        Returned r;
+        r.tranNo = q.value(0).toLongLong();
+        r.name = documentName(q.value(1).toInt(), q.value(2).toLongLong());
+        r.rateAdjustment = q.value(3).toString().trimmed() == u"1";
+        r.net = Amount::fromVariant(q.value(4));
+        found << r;
+    }
+    for (Returned& r : found) r.items = linesOf(db, r.tranNo);
+    return found;
+}
+
+// What the invoice charged for some of its units (by item key): the value
+// of its lines for them and their share of its net total and VAT. All of
+// its units are charged its whole net total and VAT, exactly.
+struct Charge {
+    Amount value;
+    Amount net;
+    Amount vat;
+};
+
+Amount shareOf(Amount whole, Amount part, Amount of)
+{
+    return cents(Amount::fromRaw(divideRoundHalfAway(__int128(whole.raw()) * part.raw(), of.raw())));
+}
+
+Charge chargeFor(const Sold& s, const QHash<QString, Amount>& units)
+{
+    bool all = true;
+    Amount value;
+    for (const QString& key : s.items.order) {
+        const ItemSum sold = s.items.value(key);
+        if (sold.quantity <= Amount()) continue;
+        const Amount u = std::clamp(units.value(key), Amount(), sold.quantity);
+        if (u < sold.quantity) all = false;
+        value += Amount::fromRaw(divideRoundHalfAway(__int128(sold.value.raw()) * u.raw(), sold.quantity.raw()));
+    }
+    if (all) return {s.lineTotal, s.net, s.vat};
+    return {value, shareOf(s.net, value, s.lineTotal), shareOf(s.vat, value, s.lineTotal)};
+}
+
+// The allowance of a return and what bounds it.
+struct Detail {
+    Allowance allowance;
+    Amount share;  // the share of the units it takes back (goods returns)
+    Amount before; // what the other returns credited
+    Amount left;   // the net total less that
+    bool byShare = false;
+};
+
+// None where the invoice has no priced units to share its total by.
+std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qint64 ownTranNo, const Items& lines,
+                               bool rateAdjustment)
+{
+    bool priced = false;
+    for (const QString& key : s.items.order) priced = priced || s.items.value(key).quantity > Amount();
+    if (!priced || s.lineTotal <= Amount()) return std::nullopt;
+
+    Detail d;
+    d.allowance.rateAdjustment = rateAdjustment;
+    QHash<QString, Amount> earlier;
+    for (const Returned& r : returns) {
+        if (r.tranNo == ownTranNo) continue;
+        d.before += r.net;
+        // The units of the goods returns saved before this one.
+        if (r.rateAdjustment || (ownTranNo != 0 && r.tranNo > ownTranNo)) continue;
+        for (const QString& key : r.items.order) earlier[key] += r.items.value(key).quantity;
+    }
+    d.left = std::max(cents(s.net - d.before), Amount());
+    const auto vatOf = [&](Amount net) { return s.net == Amount() ? Amount() : shareOf(s.vat, net, s.net); };
+    if (rateAdjustment) {
+        d.allowance.net = d.left;
+        d.allowance.vat = vatOf(d.left);
+        return d;
+    }
+    QHash<QString, Amount> upTo = earlier;
+    QHash<QString, Amount> own;
+    for (const QString& key : lines.order) {
+        upTo[key] += lines.value(key).quantity;
+        own[key] = lines.value(key).quantity;
+    }
+    const Charge was = chargeFor(s, earlier);
+    const Charge now = chargeFor(s, upTo);
+    d.share = std::max(now.net - was.net, Amount());
+    d.allowance.charged = cents(chargeFor(s, own).value);
+    d.byShare = d.share <= d.left;
+    d.allowance.net = d.byShare ? d.share : d.left;
+    d.allowance.vat = d.byShare ? now.vat - was.vat : vatOf(d.left);
+    return d;
+}
+
+Side sideOf(OpenItemTable table) { return Side{table == OpenItemTable::Payable}; }
+
 } // namespace
 
-std::optional<QString> check(const QSqlDatabase& db, OpenItemTable side, qint64 tranNo)
+namespace {
+
+// Why a return's lines are more than the invoice left it: an item the
+// invoice did not sell, more units than are left of it, a goods return's
+// unit credited above what the invoice charged for it, or every return's
+// credit for an item above what the invoice charged for it.
+std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QList<Returned>& returns, qint64 ownTranNo,
+                                   const Items& returned, bool rateAdjustment)
 {
-    if (side == OpenItemTable::None) return std::nullopt;
-    const bool payable = side == OpenItemTable::Payable;
-    const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
-    const QString vendor = payable ? QStringLiteral("LOWER(COALESCE(a.VendorInvNo, ''))") : QStringLiteral("''");
-
-    // The return's own open item names the invoice it returns.
-    Sql own(db, QStringLiteral("SELECT a.PartyCode, a.DocNo, a.TranDate, a.FYID, %1, t.%3, t.TranType "
-                               "FROM %2 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
-                               "WHERE a.TranNo = :tran AND t.Cancel = 0 ORDER BY a.Serial LIMIT 1")
-                    .arg(vendor, table, Columns::Return::NoteKind));
-    own.bind(QStringLiteral(":tran"), tranNo).exec();
-    if (!own.next()) return std::nullopt;
-    const bool rateAdjustment = own.value(5).toString().trimmed() == u"1";
-    const int returnType = own.value(6).toInt();
-    const QString sameInvoice =
-        QStringLiteral("a.PartyCode IS :party AND a.DocNo IS :doc AND a.TranDate IS :date AND a.FYID IS :fy")
-        + (payable ? QStringLiteral(" AND COALESCE(a.VendorInvNo, '') = :vendor COLLATE NOCASE") : QString());
-    const auto bindInvoice = [&](Sql& q) {
-        q.bind(QStringLiteral(":party"), own.value(0))
-            .bind(QStringLiteral(":doc"), own.value(1))
-            .bind(QStringLiteral(":date"), own.value(2))
-            .bind(QStringLiteral(":fy"), own.value(3));
-        if (payable) q.bind(QStringLiteral(":vendor"), own.value(4));
-    };
-
-    // The invoice (bill) itself, when it stands; an opening item has no lines.
-    Sql invoice(db, QStringLiteral("SELECT t.TranNo, t.TranType, t.DocNo FROM %1 a INNER JOIN Transactions t "
-                                   "ON t.TranNo = a.TranNo WHERE %2 AND t.Cancel = 0 AND a.TranType IN (%3) "
-                                   "ORDER BY a.Serial LIMIT 1")
-                        .arg(table, sameInvoice,
-                             payable ? QStringLiteral("%1, %2").arg(int(TranSalesTaxPurchase)).arg(int(TranPurchaseBill))
-                                     : QStringLiteral("%1, %2").arg(int(TranSalesTaxInvoice)).arg(int(TranSaleInvoice))));
-    bindInvoice(invoice);
-    invoice.exec();
-    if (!invoice.next()) return std::nullopt;
-    const QString invoiceName =
-        tranTypeName(invoice.value(1).toInt()) + QStringLiteral(" No. ") + QString::number(invoice.value(2).toLongLong());
-    const Items sold = linesOf(db, invoice.value(0).toLongLong());
-    if (sold.order.isEmpty()) return std::nullopt;
+    const bool payable = side.payable;
+    const QString& invoiceName = sold.name;
 
     // What the other returns against it took back (goods returns) and
     // credited (every return).
     QHash<QString, Amount> takenBack;
     QHash<QString, Amount> credited;
-    Sql others(db, QStringLiteral("SELECT DISTINCT a.TranNo, t.%3 FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
-                                  "WHERE %2 AND t.Cancel = 0 AND a.TranType = :type AND a.TranNo <> :tran")
-                       .arg(table, sameInvoice, Columns::Return::NoteKind));
-    bindInvoice(others);
-    others.bind(QStringLiteral(":type"), returnType).bind(QStringLiteral(":tran"), tranNo).exec();
-    while (others.next()) {
-        const bool goods = others.value(1).toString().trimmed() != u"1";
-        const Items lines = linesOf(db, others.value(0).toLongLong());
-        for (const QString& key : lines.order) {
-            if (goods) takenBack[key] += lines.value(key).quantity;
-            credited[key] += lines.value(key).value;
+    for (const Returned& r : returns) {
+        if (r.tranNo == ownTranNo) continue;
+        for (const QString& key : r.items.order) {
+            if (!r.rateAdjustment) takenBack[key] += r.items.value(key).quantity;
+            credited[key] += r.items.value(key).value;
         }
     }
 
-    const QString nothing = QStringLiteral(" Nothing was saved.");
     const QString sells = payable ? QStringLiteral(" bought ") : QStringLiteral(" sold ");
     const QString tookBack = payable ? QStringLiteral(", and earlier returns sent back ") : QStringLiteral(", and earlier returns took back ");
     const QString takeBack = payable ? QStringLiteral("; this return cannot send back ") : QStringLiteral("; this return cannot take back ");
-    const Items returned = linesOf(db, tranNo);
     for (const QString& key : returned.order) {
         const ItemSum r = returned.value(key);
-        const bool onInvoice = sold.sums.contains(key);
-        const ItemSum s = onInvoice ? sold.value(key) : ItemSum{r.code, r.name, Amount(), Amount()};
-        if (!onInvoice) {
+        if (!sold.items.contains(key)) {
             return invoiceName + (payable ? QStringLiteral(" did not buy ") : QStringLiteral(" did not sell ")) + itemName(r)
                  + (payable ? QStringLiteral("; this return cannot send it back.") : QStringLiteral("; this return cannot take it back."))
-                 + nothing;
+                 + Nothing;
         }
+        const ItemSum s = sold.items.value(key);
         const Amount taken = takenBack.value(key);
         if (r.quantity > s.quantity - taken) {
             QString text = invoiceName + sells + s.quantity.toPlain() + QStringLiteral(" of ") + itemName(s);
             if (taken != Amount()) text += tookBack + taken.toPlain() + QStringLiteral(" of them");
-            return text + takeBack + r.quantity.toPlain() + u'.' + nothing;
+            return text + takeBack + r.quantity.toPlain() + u'.' + Nothing;
         }
         // A goods return credits no more per unit than the invoice charged.
         if (!rateAdjustment && s.quantity > Amount()) {
             const Amount charged = Amount::fromRaw(divideRoundHalfAway(__int128(s.value.raw()) * r.quantity.raw(), s.quantity.raw()));
-            if (r.value.roundedToCents() > charged.roundedToCents()) {
+            if (cents(r.value) > cents(charged)) {
                 return invoiceName + QStringLiteral(" charged ") + figure(charged) + QStringLiteral(" for ") + r.quantity.toPlain()
                      + QStringLiteral(" of ") + itemName(s) + QStringLiteral("; this return's ") + figure(r.value)
-                     + QStringLiteral(" for them is more than that.") + nothing;
+                     + QStringLiteral(" for them is more than that.") + Nothing;
             }
         }
         // Every return together credits no more than the invoice charged.
         const Amount before = credited.value(key);
-        if ((before + r.value).roundedToCents() > s.value.roundedToCents()) {
+        if (cents(before + r.value) > cents(s.value)) {
             QString text = invoiceName + QStringLiteral(" charged ") + figure(s.value) + QStringLiteral(" for ") + itemName(s);
             if (before != Amount())
                 text += (payable ? QStringLiteral(", and earlier returns debited ") : QStringLiteral(", and earlier returns credited "))
                       + figure(before) + QStringLiteral(" of it");
             return text + QStringLiteral("; this return's ") + figure(r.value) + QStringLiteral(" is more than the ")
-                 + figure(s.value - before) + QStringLiteral(" left.") + nothing;
+                 + figure(s.value - before) + QStringLiteral(" left.") + Nothing;
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> check(const QSqlDatabase& db, OpenItemTable table, qint64 tranNo)
+{
+    if (table == OpenItemTable::None) return std::nullopt;
+    const Side side = sideOf(table);
+    const bool payable = side.payable;
+
+    // The return's own open item names the invoice it returns.
+    const std::optional<Key> key = storedKey(db, side, tranNo, QString::number(side.returnType()));
+    if (!key) return std::nullopt;
+    const std::optional<Sold> sold = soldUnder(db, side, *key);
+    if (!sold || sold->items.order.isEmpty()) return std::nullopt;
+    const QList<Returned> returns = returnsUnder(db, side, *key);
+    const auto own = std::find_if(returns.cbegin(), returns.cend(), [&](const Returned& r) { return r.tranNo == tranNo; });
+    if (own == returns.cend()) return std::nullopt;
+    if (const std::optional<QString> refusal = lineRefusal(side, *sold, returns, tranNo, own->items, own->rateAdjustment))
+        return refusal;
+
+    // Its net total (after its own rounding, discount and VAT) is no more
+    // than the invoice charged for what it takes back.
+    const std::optional<Detail> d = detailOf(*sold, returns, tranNo, own->items, own->rateAdjustment);
+    if (!d || cents(own->net) <= d->allowance.net) return std::nullopt;
+    const QString& invoiceName = sold->name;
+    if (d->byShare) {
+        return invoiceName + QStringLiteral(" charged ") + figure(d->share) + QStringLiteral(" for what this return ")
+             + (payable ? QStringLiteral("sends back") : QStringLiteral("takes back"))
+             + QStringLiteral(", after its own rounding, discount and VAT; this return's ") + figure(own->net)
+             + QStringLiteral(" is more than that.") + Nothing;
+    }
+    QString text = invoiceName + QStringLiteral(" charged ") + figure(sold->net);
+    if (d->before != Amount())
+        text += (payable ? QStringLiteral(", and other returns debited ") : QStringLiteral(", and other returns credited "))
+              + figure(d->before) + QStringLiteral(" of it");
+    return text + QStringLiteral("; this return's ") + figure(own->net) + QStringLiteral(" is more than the ") + figure(d->left)
+         + QStringLiteral(" left.") + Nothing;
+}
+
+std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, const DocumentPosting& draft, qint64 ownTranNo)
+{
+    if (table == OpenItemTable::None || draft.settlements.isEmpty()) return std::nullopt;
+    const Side side = sideOf(table);
+    const Key key = rowKey(draft.settlements.first());
+    const std::optional<Sold> sold = soldUnder(db, side, key);
+    if (!sold) return std::nullopt;
+    const bool rateAdjustment = draft.header.text(Columns::Return::NoteKind).trimmed() == u"1";
+    const QList<Returned> returns = returnsUnder(db, side, key);
+    const Items lines = linesOf(draft.lines);
+    // Lines the save refuses on their own are left as they stand: the
+    // refusal says what is wrong with them.
+    if (lineRefusal(side, *sold, returns, ownTranNo, lines, rateAdjustment)) return std::nullopt;
+    const std::optional<Detail> d = detailOf(*sold, returns, ownTranNo, lines, rateAdjustment);
+    if (!d) return std::nullopt;
+    return d->allowance;
+}
+
+void limitTotals(DocumentTotals::Boxes& b, const Allowance& a, const DocumentTotals::Rule& rule, const QString& partyCode,
+                 const QString& currencyName)
+{
+    const auto read = [](const QString& text) { return Amount::parse(text); };
+    const std::optional<Amount> lineTotal = read(b.TExc);
+    const std::optional<Amount> discount = read(b.Discount);
+    const std::optional<Amount> net = read(b.NetTotal);
+    if (!lineTotal || !discount) return;
+    // Goods returned at the invoice's own value credit their share; at a
+    // lower value, what the note's own totals give, up to the share.
+    const bool atInvoiceValue = !a.rateAdjustment && cents(*lineTotal - *discount) >= a.charged;
+    if (net && (*net == a.net || (!atInvoiceValue && *net <= a.net))) return;
+    b.Carriage = DocumentTotals::shown(a.vat);
+    b.GTotal = DocumentTotals::shown(a.net - a.vat);
+    b.NetTotal = DocumentTotals::shown(a.net);
+    if (rule.words) b.AmtWords = currencyName + u' ' + AmountInWords(a.net) + QStringLiteral(" only.");
+    const bool walkIn = rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode);
+    if (walkIn) b.Received = b.NetTotal;
+    const Amount received = read(b.Received).value_or(Amount());
+    b.Balance = DocumentTotals::shown(rule.balanceIsChange ? received - a.net : a.net - received);
+}
+
+void limitWindowTotals(DocumentTotals::Boxes& boxes, const QSqlDatabase& db, OpenItemTable side,
+                       const std::function<std::optional<DocumentPosting>()>& draft, qint64 ownTranNo,
+                       const DocumentTotals::Rule& rule, const QString& partyCode, const QString& currencyName)
+{
+    try {
+        const std::optional<DocumentPosting> note = draft();
+        if (!note) return;
+        if (const std::optional<Allowance> a = allowance(db, side, *note, ownTranNo))
+            limitTotals(boxes, *a, rule, partyCode, currencyName);
+    } catch (const DbError&) {
+    } catch (const AmountOverflow&) {
+    }
+}
+
+SoldDocumentRule::SoldDocumentRule(QSqlDatabase db, OpenItemTable side, int tranType)
+    : m_db(std::move(db))
+    , m_side(side)
+    , m_applies(side != OpenItemTable::None && sideOf(side).soldTypes().contains(tranType))
+{
+}
+
+void SoldDocumentRule::note(qint64 tranNo)
+{
+    if (!m_applies || tranNo == 0) return;
+    m_before = faults(tranNo);
+}
+
+void SoldDocumentRule::check(qint64 tranNo) const
+{
+    if (!m_applies) return;
+    const QHash<QString, Fault> after = faults(tranNo);
+    // In a steady order (quantities first), so that one save is always
+    // refused alike.
+    QStringList ids = after.keys();
+    ids.sort();
+    for (const QString& id : std::as_const(ids)) {
+        const Fault& f = after[id];
+        if (m_before.contains(id) && f.size <= m_before[id].size) continue;
+        throw DbError(DbError::Kind::Refused, f.text + Nothing);
+    }
+}
+
+QHash<QString, SoldDocumentRule::Fault> SoldDocumentRule::faults(qint64 tranNo) const
+{
+    QHash<QString, Fault> found;
+    const Side side = sideOf(m_side);
+    const bool payable = side.payable;
+    const std::optional<Key> key = storedKey(m_db, side, tranNo, side.soldTypeList());
+    if (!key) return found;
+    const QList<Returned> returns = returnsUnder(m_db, side, *key);
+    if (returns.isEmpty()) return found;
+    Sql h(m_db, QStringLiteral("SELECT TranType, DocNo, TrAmount, %1 FROM Transactions WHERE TranNo = :tran").arg(Columns::Trade::Vat));
+    h.bind(QStringLiteral(":tran"), tranNo).exec();
+    if (!h.next()) return found;
+    const Sold sold = soldFrom(m_db, tranNo, h.value(0).toInt(), h.value(1).toLongLong(), h.value(2), h.value(3));
+
+    const QString fromThis = payable ? QStringLiteral(" from this bill") : QStringLiteral(" from this invoice");
+    const QString credits = payable ? QStringLiteral(" debited ") : QStringLiteral(" credited ");
+    // Every item the returns name, each under its name as the invoice or,
+    // where it no longer sells it, as a return names it.
+    Items named;
+    for (const Returned& r : returns)
+        for (const QString& k : r.items.order)
+            if (!named.contains(k)) named.add(r.items.value(k).code, r.items.value(k).name, Amount(), Amount());
+    const auto nameOf = [&](const QString& k) { return itemName(sold.items.contains(k) ? sold.items.value(k) : named.value(k)); };
+
+    for (const QString& k : std::as_const(named.order)) {
+        const ItemSum s = sold.items.value(k);
+        const QString& item = k;
+        // What the goods returns took back of it, and every return credited.
+        Amount taken;
+        Amount credited;
+        QStringList takers;
+        QStringList crediting;
+        for (const Returned& r : returns) {
+            if (!r.items.contains(k)) continue;
+            const ItemSum line = r.items.value(k);
+            credited += line.value;
+            crediting << r.name;
+            if (r.rateAdjustment || line.quantity == Amount()) continue;
+            taken += line.quantity;
+            takers << r.name;
+            // Per unit, no less than the return credited for it.
+            if (s.quantity > Amount() && line.quantity <= s.quantity) {
+                const Amount charged =
+                    Amount::fromRaw(divideRoundHalfAway(__int128(s.value.raw()) * line.quantity.raw(), s.quantity.raw()));
+                if (cents(line.value) > cents(charged)) {
+                    found.insert(QStringLiteral("2|") + item + QStringLiteral("|%1").arg(r.tranNo, 12, 10, QChar(u'0')),
+                                 {cents(line.value) - cents(charged),
+                                  r.name + credits + figure(line.value) + QStringLiteral(" for ") + line.quantity.toPlain()
+                                      + QStringLiteral(" of ") + nameOf(k) + fromThis
+                                      + QStringLiteral("; it cannot charge less than that for them.")});
+                }
+            }
+        }
+        if (taken > s.quantity) {
+            found.insert(QStringLiteral("1|") + item,
+                         {taken - s.quantity,
+                          listed(takers) + (payable ? QStringLiteral(" sent back ") : QStringLiteral(" took back "))
+                              + taken.toPlain() + QStringLiteral(" of ") + nameOf(k) + fromThis
+                              + (payable ? QStringLiteral("; it cannot buy less than that.")
+                                         : QStringLiteral("; it cannot sell less than that."))});
+        }
+        if (cents(credited) > cents(s.value)) {
+            found.insert(QStringLiteral("3|") + item,
+                         {cents(credited) - cents(s.value),
+                          listed(crediting) + credits + figure(credited) + QStringLiteral(" for ") + nameOf(k) + fromThis
+                              + QStringLiteral("; it cannot charge less than that for it.")});
+        }
+    }
+
+    // Each return's net total within its share of the invoice's.
+    Amount all;
+    QStringList names;
+    for (const Returned& r : returns) {
+        all += r.net;
+        names << r.name;
+    }
+    for (const Returned& r : returns) {
+        const std::optional<Detail> d = detailOf(sold, returns, r.tranNo, r.items, r.rateAdjustment);
+        if (!d || cents(r.net) <= d->allowance.net) continue;
+        const QString id = QStringLiteral("4|%1").arg(r.tranNo, 12, 10, QChar(u'0'));
+        if (d->byShare) {
+            found.insert(id, {cents(r.net) - d->allowance.net,
+                              r.name + credits + figure(r.net) + QStringLiteral(" for what it ")
+                                  + (payable ? QStringLiteral("sent back") : QStringLiteral("took back")) + fromThis
+                                  + QStringLiteral("; it cannot charge less than that for it (it would charge ")
+                                  + figure(d->share) + QStringLiteral(").")});
+        } else {
+            found.insert(id, {cents(r.net) - d->allowance.net,
+                              listed(names) + credits + figure(all) + QStringLiteral(" in all")
+                                  + (payable ? QStringLiteral(" against this bill") : QStringLiteral(" against this invoice"))
+                                  + QStringLiteral("; it cannot charge less than that (its net total would be ")
+                                  + figure(sold.net) + QStringLiteral(").")});
+        }
+    }
+    return found;
 }
 
 } // namespace ReturnLimits

@@ -89,7 +89,8 @@ void TotalsBoxes::compute(const ItemLineModel::Sums& sums, const QDate& date, co
 {
     if (m_busy) return;
     m_busy = true;
-    const DocumentTotals::Boxes b = DocumentTotals::compute(m_rule, sums, boxes(), date, partyCode, currencyName);
+    DocumentTotals::Boxes b = DocumentTotals::compute(m_rule, sums, boxes(), date, partyCode, currencyName);
+    if (limit) limit(b);
     if (Qtotal) setIfChanged(Qtotal, b.Qtotal);
     setIfChanged(GrTot, b.GrTot);
     setIfChanged(Disc, b.Disc);

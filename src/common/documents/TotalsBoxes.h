@@ -43,6 +43,9 @@ public:
 
     // The window's totals (run by a change of a typed box).
     std::function<void()> onChange;
+    // Adjusts the computed boxes before they are shown (a return holds its
+    // credit to what its invoice charged); none: shown as computed.
+    std::function<void(DocumentTotals::Boxes&)> limit;
 
     const DocumentTotals::Rule& rule() const { return m_rule; }
     void setRule(const DocumentTotals::Rule& rule) { m_rule = rule; }

@@ -5,6 +5,7 @@
 
 #include "accounts/AccountChartStore.h"
 #include "common/documents/DocumentStore.h"
+#include "common/session/WeightedAverageCostUpdate.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
@@ -317,4 +318,94 @@ TEST_F(TwoLogins, AReceiptWhoseSettlementFollowedItsInvoiceMeanwhileIsRefused)
     const QString message = refusalOf([&] { theirReceipts.save(receiptNo, receipt, theirRead); });
     EXPECT_TRUE(message.startsWith(QStringLiteral("Cash Receipt No. 1 was changed by "))) << message.toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT DocNo FROM AgingDr WHERE TranNo = %1").arg(receiptNo)), 6);
+}
+
+// What another login does to the masters a document names between this
+// login's read of the document and its save: giving an item (a service) a
+// new code moves the document's lines, so the document counts as changed
+// and the save, which still names the old code, is refused even when a new
+// item has taken the code meanwhile; the weighted-average cost update
+// changes no document, and the save goes through.
+TEST_F(TwoLogins, AChangeOfAMasterADocumentNamesBetweenReadAndSave)
+{
+    const auto renamed = [](const QString& code, bool service) {
+        InventoryStore::ItemEntry e = service ? InventoryStore::serviceEntry(code, QStringLiteral("Part Two"), QString(), Amount(),
+                                                                             QStringLiteral("Hr"), false, QStringLiteral("SVC"))
+                                              : InventoryStore::ItemEntry{};
+        if (!service) {
+            e.code = code;
+            e.name = QStringLiteral("Part Two");
+            e.unit = QStringLiteral("Pcs");
+            e.catId = QStringLiteral("GEN");
+            e.subCatId = QStringLiteral("GEN01");
+        }
+        return e;
+    };
+    const QString moved = QStringLiteral(" was changed by another user or window after you opened it: an item, account or document it "
+                                         "names was given a new code or number. Nothing was saved; open it again to see the change.");
+    enum class Route { ItemCodeReused, ServiceCodeReused, ItemCodeChanged, CostUpdate };
+    const struct {
+        Route route;
+        bool refused;
+    } cases[] = {
+        {Route::ItemCodeReused, true},
+        {Route::ServiceCodeReused, true},
+        {Route::ItemCodeChanged, true},
+        {Route::CostUpdate, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.route));
+        const Masters m = masters(++n);
+        const QString newCode = m.item + QStringLiteral("X");
+        const bool service = c.route == Route::ServiceCodeReused;
+        if (service) {
+            Sql(db(), QStringLiteral("UPDATE StockLevel3 SET CatID = 'Service', SubCatID = 'SVC' WHERE ItemCode = '%1'").arg(m.item))
+                .exec();
+        }
+        DocumentStore mine(a.ctx.ZELKconn, kindOf(TranPurchaseBill), 1);
+        const qint64 tranNo = mine.save(0, posting(TranPurchaseBill, n, m, Amount::fromUnits(60))).tranNo;
+        const DocumentRead myRead = DocumentRead::of(*mine.load(tranNo));
+
+        // The other login, meanwhile.
+        {
+            WriteTransaction tx(b.db());
+            switch (c.route) {
+            case Route::ItemCodeReused:
+            case Route::ServiceCodeReused:
+                InventoryStore::saveItem(b.db(), m.item, renamed(newCode, service));
+                InventoryStore::saveItem(b.db(), QString(), renamed(m.item, service));
+                break;
+            case Route::ItemCodeChanged: InventoryStore::saveItem(b.db(), m.item, renamed(newCode, service)); break;
+            case Route::CostUpdate: {
+                // A purchase of 60 at 10.00 gives the item a cost of 10.00.
+                DocumentPosting bought = posting(TranPurchaseBill, 100 + n, m, Amount::fromUnits(600), 2);
+                bought.lines[0].remove(QStringLiteral("StockOut"));
+                bought.lines[0].set(QStringLiteral("StockIn"), Amount::fromUnits(60)).set(QStringLiteral("ItemValue"), Amount::fromUnits(600));
+                DocumentStore(b.db(), kindOf(TranPurchaseBill), 1).save(0, bought);
+                ASSERT_EQ(WeightedAverageCost::update(b.db(), 1, QDate(2024, 12, 31)), 1);
+                break;
+            }
+            }
+            tx.commit();
+        }
+        if (c.route == Route::CostUpdate)
+            ASSERT_EQ(count(QStringLiteral("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = '%1'").arg(m.item)), 100000);
+        const QString rows = allRows();
+        const QString lines = QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1 AND ItemCode = '%2'").arg(tranNo);
+
+        // This login saves the document as it read it, naming the old code.
+        const auto save = [&] { mine.save(tranNo, posting(TranPurchaseBill, n, m, Amount::fromUnits(60)), myRead); };
+        if (!c.refused) {
+            save();
+            EXPECT_EQ(count(lines.arg(m.item)), 1);
+            continue;
+        }
+        EXPECT_EQ(refusalOf(save), tranTypeName(TranPurchaseBill) + QStringLiteral(" No. %1").arg(n) + moved);
+        EXPECT_EQ(allRows(), rows);
+        // The line stays on the item under its new code; nothing stands on
+        // a new item that took the old one.
+        EXPECT_EQ(count(lines.arg(newCode)), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE ItemCode = '%1'").arg(m.item)), 0);
+    }
 }

@@ -1,0 +1,574 @@
+#include "OpenItemsFixture.h"
+
+#include "common/documents/DocumentConversion.h"
+#include "common/documents/ReturnLimits.h"
+
+namespace {
+
+// A line of a document: item, quantity and rate.
+struct Line {
+    const char* code;
+    const char* name;
+    const char* quantity;
+    const char* rate;
+};
+
+} // namespace
+
+// Documents of tool boxes and rods that returns name, on both sides:
+// invoices and till sales with their sale returns, bills typed and made
+// from orders with their purchase returns.
+class ReturnedDocuments : public OpenItemsLedger {
+protected:
+    void SetUp() override
+    {
+        OpenItemsLedger::SetUp();
+        build::item(db(), QStringLiteral("BOX"), QStringLiteral("Tool Box"));
+        build::item(db(), QStringLiteral("NUT"), QStringLiteral("Nut"));
+        s.ctx.reloadInvList();
+    }
+
+    static ItemLine itemLine(const Line& l)
+    {
+        ItemLine i = rods(l.quantity, l.rate);
+        i.itemCode = QString::fromLatin1(l.code);
+        i.itemName = QString::fromLatin1(l.name);
+        return i;
+    }
+
+    // The lines and the totals boxes of a document: the line values less
+    // an additional discount, rounded to a whole amount where the kind
+    // rounds, with VAT on top (a percent of the gross), all paid at once
+    // (or nothing).
+    template <class Document>
+    static void fill(Document& d, const QList<Line>& lines, int vatPercent, bool paidInFull, const char* discount = "0",
+                     bool wholeGross = false)
+    {
+        d.lines.clear();
+        Amount sum;
+        for (const Line& l : lines) {
+            d.lines << itemLine(l);
+            sum += *d.lines.last().net;
+        }
+        Amount gross = sum - A(discount);
+        if (wholeGross) gross = gross.wholeHalfEven();
+        const Amount vat = gross.percent(Amount::fromUnits(vatPercent)).roundedToCents();
+        d.grossTotal = shown(gross);
+        d.discount = shown(A(discount));
+        d.carriage = shown(vat);
+        d.netTotal = shown(gross + vat);
+        d.received = shown(paidInFull ? gross + vat : Amount());
+        d.balance = shown(paidInFull ? Amount() : gross + vat);
+    }
+
+    // --- the sold documents ---------------------------------------------
+
+    qint64 saleInvoice(qint64 docNo, const QList<Line>& lines, const char* discount = "0")
+    {
+        SaleInvoice inv = invoice(docNo, Abc, "ABC Traders", "0", "0", "0");
+        fill(inv, lines, 5, false, discount);
+        return saveInvoice(inv);
+    }
+    // A till sale to Other Mart, paid in full in cash.
+    qint64 tillSale(const QList<Line>& lines)
+    {
+        DocumentStore store(db(), SaleInvoicesPOS::documentKind(), 1);
+        SaleInvoice sale = invoice(store.nextDocNo(), Other, "Other Mart", "0", "0", "0");
+        fill(sale, lines, 0, true);
+        sale.kind = SaleInvoice::PointOfSale;
+        sale.debitAccount = QString::number(AccCashInHand);
+        sale.debitAccountName = QStringLiteral("Cash in Hand");
+        return store.save(0, POSInvoicePosting::post(sale, context())).tranNo;
+    }
+    qint64 purchaseBill(qint64 docNo, const QString& vendorInvNo, const QList<Line>& lines, const char* discount = "0")
+    {
+        PurchaseDocument b = bill(docNo, Xyz, "XYZ Supplies", vendorInvNo, "0", "0", "0", day(20));
+        fill(b, lines, 5, false, discount, true);
+        return saveBill(b);
+    }
+    // A purchase order of XYZ converted into a bill by "Convert Purchase".
+    DocumentConversion::Result convertedBill(const QList<Line>& lines)
+    {
+        build::Document o;
+        o.type = TranPurchaseOrder;
+        o.partyCode2 = Xyz;
+        o.text1 = QStringLiteral("XYZ Supplies");
+        for (const Line& l : lines) {
+            const Amount q = A(l.quantity);
+            const Amount r = A(l.rate);
+            o.stock.append({QString::fromLatin1(l.code), q, std::nullopt, q * r, 1, {}, r});
+            o.total += q * r;
+        }
+        const qint64 order = build::document(db(), o);
+        for (const Line& l : lines) {
+            Sql q(db(), QStringLiteral("UPDATE StockFlow SET ItemName = :name WHERE TranNo = :tran AND ItemCode = :code"));
+            q.bind(QStringLiteral(":name"), QString::fromLatin1(l.name))
+                .bind(QStringLiteral(":tran"), order)
+                .bind(QStringLiteral(":code"), QString::fromLatin1(l.code))
+                .exec();
+        }
+        return convertOrder(order);
+    }
+
+    // --- the returns ------------------------------------------------------
+
+    // A credit note of Abc's invoice (or, with the till, Other Mart's till
+    // sale, refunded in cash), as its posting writes it.
+    qint64 creditNoteOf(qint64 docNo, const QList<Line>& lines, bool till, const QDate& invoiceDate)
+    {
+        SaleReturn note;
+        static_cast<SaleInvoice&>(note) = invoice(DocumentStore(db(), SaleReturns::documentKind(), 1).nextDocNo(),
+                                                  till ? Other : Abc, till ? "Other Mart" : "ABC Traders", "0", "0", "0");
+        fill(note, lines, till ? 0 : 5, till);
+        note.date = day(30);
+        note.d1 = QString::number(docNo);
+        note.invoiceDate = invoiceDate;
+        note.incomeCode = QString::number(AccSaleReturns);
+        note.incomeName = QStringLiteral("Sale Returns");
+        return saveCreditNote(note);
+    }
+    qint64 debitNoteOf(qint64 billNo, const QString& vendorInvNo, const QDate& billDate, const QList<Line>& lines,
+                       int noteDay = 31)
+    {
+        PurchaseDocument d = bill(DocumentStore(db(), PurchaseKind::purchaseReturn().documentKind(), 1).nextDocNo(), Xyz,
+                                  "XYZ Supplies", vendorInvNo, "0", "0", "0", day(noteDay));
+        fill(d, lines, 5, false, "0", true);
+        d.bill = false;
+        d.d2 = QString::number(billNo);
+        d.returnedBillDate = billDate;
+        d.expenseCode = QString::number(AccPurchaseReturns);
+        d.expenseName = QStringLiteral("Purchase Returns");
+        return saveDebitNote(d);
+    }
+
+    // A return typed in its window: the returned number, the party and the
+    // lines; then its net total as the window shows it.
+    template <class Window>
+    Window* typedReturn(Window* w, const char* box, qint64 number, qint64 party, const QList<Line>& lines)
+    {
+        EXPECT_TRUE(ui::showActive(w));
+        ui::type(w, QString::fromLatin1(box), QString::number(number));
+        ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(party));
+        ui::leave(w->PartyCodeTxt);
+        for (int row = 0; row < lines.size(); ++row) {
+            ui::typeInGrid(w->Grid, row, ItemLineModel::ColItemCode, QString::fromLatin1(lines[row].code));
+            ui::typeInGrid(w->Grid, row, ItemLineModel::ColQuantity, QString::fromLatin1(lines[row].quantity));
+            ui::typeInGrid(w->Grid, row, ItemLineModel::ColRate, QString::fromLatin1(lines[row].rate));
+        }
+        return w;
+    }
+    SaleReturns* typedCreditNote(LoginContext& login, qint64 invoiceNo, qint64 party, const QList<Line>& lines)
+    {
+        auto* w = new SaleReturns(login);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        m_windows << w;
+        return typedReturn(w, "D1", invoiceNo, party, lines);
+    }
+    PurchaseDocumentForm* typedDebitNote(LoginContext& login, qint64 billNo, const QList<Line>& lines)
+    {
+        auto* w = new PurchaseDocumentForm(login, PurchaseKind::purchaseReturn());
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        m_windows << w;
+        return typedReturn(w, "D2", billNo, Xyz, lines);
+    }
+    void TearDown() override
+    {
+        for (const QPointer<QWidget>& w : std::as_const(m_windows))
+            if (w) w->close();
+        OpenItemsLedger::TearDown();
+    }
+    QList<QPointer<QWidget>> m_windows;
+
+    // A stored document's rows as they stand: header, lines and open items.
+    QString stateOf(qint64 tranNo) const
+    {
+        QStringList rows;
+        for (const char* sql : {"SELECT DocNo, TrAmount, Discount, Carriage, Version, Cancel FROM Transactions WHERE TranNo = %1",
+                                "SELECT ItemCode, StockIn, StockOut, Rate, ItemValue FROM StockFlow WHERE TranNo = %1 ORDER BY FlowId",
+                                "SELECT Debit, Credit FROM SubTransactions WHERE TranNo = %1 ORDER BY Serial",
+                                "SELECT TrAmount, TotPayment FROM AgingDr WHERE TranNo = %1",
+                                "SELECT TrAmount, TotPayment FROM AgingCr WHERE TranNo = %1"}) {
+            Sql q(db(), QString::fromLatin1(sql).arg(tranNo));
+            q.exec();
+            while (q.next()) {
+                QStringList v;
+                for (int i = 0; i < q.query().record().count(); ++i) v << q.value(i).toString();
+                rows << v.join(u'|');
+            }
+        }
+        return rows.join(u'\n');
+    }
+    Amount stored(const QString& sql) const { return Amount::fromVariant(scalar(sql)); }
+};
+
+// Every kind of document a return names refuses, from its window, an edit
+// that sells less than the return took back or charges less for it; the
+// refusal names the return and nothing is written. Edits that keep above
+// the return are saved.
+TEST_F(ReturnedDocuments, EveryReturnedKindRefusesEditsBelowItsReturnsFromItsWindow)
+{
+    const QList<Line> sold = {{"BOX", "Tool Box", "10", "10"}, {"ROD", "Rod", "4", "25"}};
+    const QList<Line> returned = {{"BOX", "Tool Box", "5", "10"}};
+    const qint64 invoiceTran = saleInvoice(1, sold);
+    creditNoteOf(1, returned, false, day(10));
+    const qint64 tillTran = tillSale(sold);
+    const qint64 tillNo = count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(tillTran));
+    creditNoteOf(tillNo, returned, true, day(10));
+    const qint64 billTran = purchaseBill(1, QStringLiteral("Z-1"), sold);
+    debitNoteOf(1, QStringLiteral("Z-1"), day(20), returned);
+    const DocumentConversion::Result converted = convertedBill(sold);
+    debitNoteOf(converted.docNo, QString(), DocumentConversion::targetDate(s.ctx.FYStart, s.ctx.FYEnd), returned);
+    s.messages.expectNone();
+    expectRuleHolds("four documents with a return each");
+
+    struct Kind {
+        const char* name;
+        qint64 tranNo;
+        QString window;
+        int viewRight;
+        QString returnName;
+        bool purchase;
+        const char* returnNet;          // what the return credited
+        const char* shareAfterDiscount; // what the document charges the return's boxes after a discount of 150
+        // Made without a vendor invoice number, the bill takes one typed
+        // before it is saved again.
+        bool typesVendorNumber = false;
+    };
+    const QList<Kind> kinds = {
+        {"sale invoice", invoiceTran, SaleInvoicesSimple::Name, SaleInvoicesSimple::ViewRight,
+         QStringLiteral("Sale Return No. 1"), false, "52.50", "13.13"},
+        {"till sale", tillTran, SaleInvoicesPOS::Name, SaleInvoicesPOS::ViewRight, QStringLiteral("Sale Return No. 2"),
+         false, "50.00", "13.13"},
+        {"purchase bill", billTran, PurchaseKind::bill().windowName, PurchaseKind::bill().openRight,
+         QStringLiteral("Purchase Return No. 1"), true, "52.50", "13.13"},
+        {"bill made by Convert Purchase", converted.tranNo, PurchaseKind::bill().windowName, PurchaseKind::bill().openRight,
+         QStringLiteral("Purchase Return No. 2"), true, "52.50", "13.13", true},
+    };
+    const auto grid = [](QWidget* w) { return w->findChild<ItemLineGrid*>(); };
+    // Opens the document in its window, as a drill-down does.
+    const auto reopen = [&](const Kind& k) {
+        QWidget* w = OpenDocumentWindow(s.ctx, k.window, k.viewRight, k.tranNo);
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(ui::showActive(w));
+            if (k.typesVendorNumber) ui::type(w, QStringLiteral("D1"), QStringLiteral("V-9"));
+        }
+        return w;
+    };
+    // Save; the till takes its tender first (Enter in the tender box).
+    const auto save = [](QWidget* w) {
+        ui::click(w, QStringLiteral("SaveBttn"));
+        if (auto* till = qobject_cast<SaleInvoicesPOS*>(w)) ui::key(till->Received, Qt::Key_Return);
+    };
+    struct Edit {
+        const char* name;
+        std::function<void(QWidget*)> make;
+    };
+    const QList<Edit> below = {
+        {"fewer units", [&](QWidget* w) { ui::typeInGrid(grid(w), 0, ItemLineModel::ColQuantity, QStringLiteral("4")); }},
+        {"another item", [&](QWidget* w) { ui::typeInGrid(grid(w), 0, ItemLineModel::ColItemCode, QStringLiteral("NUT")); }},
+        {"a lower rate", [&](QWidget* w) { ui::typeInGrid(grid(w), 0, ItemLineModel::ColRate, QStringLiteral("8")); }},
+        {"the line removed",
+         [&](QWidget* w) {
+             ItemLineGrid* g = grid(w);
+             g->setFocus();
+             g->setCurrentIndex(g->model()->index(0, ItemLineModel::ColItemCode));
+             ui::key(g, Qt::Key_Delete);
+         }},
+        {"an additional discount",
+         [&](QWidget* w) {
+             ui::type(w, QStringLiteral("Discount"), QStringLiteral("150"));
+             ui::leave(w->findChild<QWidget*>(QStringLiteral("Discount")));
+         }},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const QString from = k.purchase ? QStringLiteral(" from this bill") : QStringLiteral(" from this invoice");
+        const QString credited = k.purchase ? QStringLiteral(" debited ") : QStringLiteral(" credited ");
+        const QString tookBack = k.returnName + (k.purchase ? QStringLiteral(" sent back 5 of Tool Box (BOX)") : QStringLiteral(" took back 5 of Tool Box (BOX)"))
+                               + from + (k.purchase ? QStringLiteral("; it cannot buy less than that.") : QStringLiteral("; it cannot sell less than that."));
+        const QStringList messages = {
+            tookBack,
+            tookBack,
+            k.returnName + credited + QStringLiteral("50.00 for 5 of Tool Box (BOX)") + from
+                + QStringLiteral("; it cannot charge less than that for them."),
+            tookBack,
+            k.returnName + credited + QString::fromLatin1(k.returnNet) + QStringLiteral(" for what it ") + (k.purchase ? QStringLiteral("sent back") : QStringLiteral("took back"))
+                + from + QStringLiteral("; it cannot charge less than that for it (it would charge ")
+                + QString::fromLatin1(k.shareAfterDiscount) + QStringLiteral(")."),
+        };
+        for (int e = 0; e < below.size(); ++e) {
+            SCOPED_TRACE(below[e].name);
+            const QString before = stateOf(k.tranNo);
+            QWidget* w = reopen(k);
+            ASSERT_NE(w, nullptr);
+            below[e].make(w);
+            save(w);
+            s.messages.expectInformation(messages[e] + QStringLiteral(" Nothing was saved."), QStringLiteral("Cannot Save"));
+            s.messages.expectNone();
+            EXPECT_EQ(stateOf(k.tranNo), before);
+            s.closeAllWindows();
+        }
+        // Six boxes stay above the return's five, and rods are dearer.
+        QWidget* w = reopen(k);
+        ASSERT_NE(w, nullptr);
+        ui::typeInGrid(grid(w), 0, ItemLineModel::ColQuantity, QStringLiteral("6"));
+        ui::typeInGrid(grid(w), 1, ItemLineModel::ColRate, QStringLiteral("30"));
+        save(w);
+        s.messages.expectNone();
+        EXPECT_EQ(stored(QStringLiteral("SELECT SUM(COALESCE(StockIn, 0) + COALESCE(StockOut, 0)) FROM StockFlow "
+                                        "WHERE TranNo = %1 AND ItemCode = 'BOX'")
+                             .arg(k.tranNo)),
+                  A("6"));
+        s.closeAllWindows();
+        expectRuleHolds(k.name);
+    }
+}
+
+// A return saved by one login while another edits the invoice it names
+// holds the invoice all the same, and the other way round: a bill cut by
+// one login refuses the return another was typing.
+TEST_F(ReturnedDocuments, TwoLoginsKeepTheRuleFromBothSides)
+{
+    const QList<Line> sold = {{"BOX", "Tool Box", "10", "10"}, {"ROD", "Rod", "4", "25"}};
+    // Bill 1 brings in the boxes and rods invoice 1 sells.
+    const qint64 bill1 = purchaseBill(1, QStringLiteral("Z-1"), sold);
+    const qint64 inv = saleInvoice(1, sold);
+    auto* mine = qobject_cast<SaleInvoicesSimple*>(OpenDocumentWindow(s.ctx, SaleInvoicesSimple::Name, SaleInvoicesSimple::ViewRight, inv));
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(ui::showActive(mine));
+    SaleReturns* theirs = typedCreditNote(secondLogin(), 1, Abc, {{"BOX", "Tool Box", "5", "10"}});
+    ui::click(theirs, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 35")), 1);
+
+    QString before = stateOf(inv);
+    ASSERT_TRUE(ui::showActive(mine));
+    ui::typeInGrid(mine->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("4"));
+    ui::click(mine, QStringLiteral("SaveBttn"));
+    s.messages.expectInformation(QStringLiteral("Sale Return No. 1 took back 5 of Tool Box (BOX) from this invoice; it cannot "
+                                                "sell less than that. Nothing was saved."),
+                                 QStringLiteral("Cannot Save"));
+    EXPECT_EQ(stateOf(inv), before);
+    ui::typeInGrid(mine->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("5"));
+    ui::click(mine, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    expectRuleHolds("the invoice cut to what was returned");
+
+    // The debit note typed here names bill 1 of ten boxes; the other login
+    // cuts the bill to four before it is saved.
+    PurchaseDocumentForm* note = typedDebitNote(s.ctx, 1, {{"BOX", "Tool Box", "5", "10"}});
+    EXPECT_EQ(note->NetTotal->text(), QStringLiteral("52.50"));
+    auto* theirBill = new PurchaseDocumentForm(secondLogin(), PurchaseKind::bill());
+    theirBill->setAttribute(Qt::WA_DeleteOnClose);
+    m_windows << theirBill;
+    secondLogin().LedgerRef = bill1;
+    theirBill->EditingRecord();
+    ASSERT_TRUE(ui::showActive(theirBill));
+    ui::typeInGrid(theirBill->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("4"));
+    ui::click(theirBill, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+
+    ASSERT_TRUE(ui::showActive(note));
+    before = stateOf(bill1);
+    const QList<qint64> counts = rowCounts();
+    ui::click(note, QStringLiteral("SaveBttn"));
+    s.messages.expectInformation(QStringLiteral("Purchase Bill No. 1 bought 4 of Tool Box (BOX); this return cannot send back 5. "
+                                                "Nothing was saved."),
+                                 QStringLiteral("Cannot Save"));
+    EXPECT_EQ(rowCounts(), counts);
+    EXPECT_EQ(stateOf(bill1), before);
+    expectRuleHolds("the second login's bill cut first");
+}
+
+// Returns in parts of a document that rounded, each typed in its window:
+// each shows and saves its share of what the document charged for the
+// units it takes back, the last what is left, and together they credit
+// exactly what the document charged. A return written without the window
+// that credits more than its share is refused.
+TEST_F(ReturnedDocuments, ReturnsInPartsOfADocumentThatRoundedCreditExactlyWhatItCharged)
+{
+    // Bill 3: three rods at 25.50 = 76.50, 76.00 after the whole-amount
+    // rounding, 79.80 with VAT: 26.60 a rod. A debit note of one rod at
+    // its own rounding (26.00 and VAT, 27.30) is more than that.
+    purchaseBill(3, QStringLiteral("B-3"), {{"ROD", "Rod", "3", "25.50"}});
+    const QList<qint64> counts = rowCounts();
+    EXPECT_EQ(refusalOf([&] { debitNoteOf(3, QStringLiteral("B-3"), day(20), {{"ROD", "Rod", "1", "25.50"}}); }),
+              QStringLiteral("Purchase Bill No. 3 charged 26.60 for what this return sends back, after its own rounding, "
+                             "discount and VAT; this return's 27.30 is more than that. Nothing was saved."));
+    EXPECT_EQ(rowCounts(), counts);
+
+    struct Part {
+        const char* quantity;
+        const char* net;
+    };
+    struct Case {
+        const char* name;
+        bool purchase;
+        qint64 docNo;
+        std::function<void()> make;
+        const char* rate;
+        QList<Part> parts;
+        const char* charged;
+    };
+    const QList<Case> cases = {
+        {"bill 3, rounded to a whole amount", true, 3, [] {}, "25.50", {{"1", "26.60"}, {"2", "53.20"}}, "79.80"},
+        {"an invoice with an additional discount", false, 3,
+         [&] { saleInvoice(3, {{"ROD", "Rod", "3", "100"}}, "10"); }, "100", {{"1", "101.50"}, {"2", "203.00"}}, "304.50"},
+        {"an invoice whose VAT was rounded to the cent", false, 4,
+         [&] { saleInvoice(4, {{"ROD", "Rod", "3", "0.33"}}); }, "0.33", {{"1", "0.35"}, {"1", "0.34"}, {"1", "0.35"}}, "1.04"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        for (const Part& p : c.parts) {
+            SCOPED_TRACE(p.quantity);
+            const QList<Line> lines = {{"ROD", "Rod", p.quantity, c.rate}};
+            DocumentEntryForm* w = nullptr;
+            QLineEdit* net = nullptr;
+            if (c.purchase) {
+                auto* n = typedDebitNote(s.ctx, c.docNo, lines);
+                w = n;
+                net = n->NetTotal;
+            } else {
+                auto* n = typedCreditNote(s.ctx, c.docNo, Abc, lines);
+                w = n;
+                net = n->NetTotal;
+            }
+            EXPECT_EQ(net->text(), QString::fromLatin1(p.net));
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectNone();
+            EXPECT_EQ(w->RecordMode, -1);
+            w->close();
+        }
+        const int type = c.purchase ? TranPurchaseReturn : TranSaleReturn;
+        const QString table = c.purchase ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
+        EXPECT_EQ(stored(QStringLiteral("SELECT SUM(t.TrAmount) FROM Transactions t WHERE t.TranType = %1 AND t.TranNo IN "
+                                        "(SELECT TranNo FROM %2 WHERE DocNo = %3)")
+                             .arg(type)
+                             .arg(table)
+                             .arg(c.docNo)),
+                  A(c.charged));
+        // Nothing is left open of the document.
+        EXPECT_EQ(stored(QStringLiteral("SELECT SUM(TrAmount) - SUM(TotPayment) FROM %1 WHERE DocNo = %2").arg(table).arg(c.docNo)),
+                  Amount());
+        expectRuleHolds(c.name);
+    }
+}
+
+// A refusal on the ground of what settles an invoice or bill names every
+// document that settles it, whatever the route.
+TEST_F(ReturnedDocuments, ARefusalOnSettlementsNamesEveryDocumentThatSettles)
+{
+    // Bill 1 (ten rods, 168.00), two rods sent back on Purchase Return 1
+    // (dated first) and 50.00 paid on Cash Payment 1; a till sale whose box
+    // was refunded on Sale Return 1.
+    const qint64 bill1 = purchaseBill(1, QStringLiteral("Z-1"), {{"ROD", "Rod", "10", "16"}});
+    debitNoteOf(1, QStringLiteral("Z-1"), day(20), {{"ROD", "Rod", "2", "16"}}, 0);
+    ASSERT_NE(voucher(WindowNames::CashPayments, Xyz, {{"Z-1", "50"}}), 0);
+    const qint64 till = tillSale({{"BOX", "Tool Box", "1", "105"}});
+    const qint64 tillNo = count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(till));
+    creditNoteOf(tillNo, {{"BOX", "Tool Box", "1", "105"}}, true, day(10));
+    s.messages.expectNone();
+
+    const QString both = QStringLiteral("Purchase Bill No. 1 is settled by Purchase Return No. 1 and Cash Payment No. 1");
+    const QString nothing = QStringLiteral(" Nothing was saved.");
+    const auto billWindow = [&] {
+        auto* w = qobject_cast<PurchaseDocumentForm*>(
+            OpenDocumentWindow(s.ctx, PurchaseKind::bill().windowName, PurchaseKind::bill().openRight, bill1));
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(ui::showActive(w));
+        }
+        return w;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QString message;
+        QString title; // empty: thrown by the store
+    };
+    const QList<Case> cases = {
+        {"the bill deleted in its window", [&] { ui::click(billWindow(), QStringLiteral("DelBttn")); },
+         both + QStringLiteral(" and cannot be deleted. Take it off those documents, or delete or cancel those documents, first."),
+         QStringLiteral("Cannot Delete")},
+        {"the bill cancelled by its Cancel tick",
+         [&] {
+             PurchaseDocumentForm* w = billWindow();
+             w->CancelOption->setChecked(true);
+             ui::click(w, QStringLiteral("SaveBttn"));
+         },
+         both + QStringLiteral(" and cannot be cancelled.") + nothing, QStringLiteral("Cannot Save")},
+        {"the bill cancelled through the store",
+         [&] { DocumentStore(db(), PurchaseKind::bill().documentKind(), 1).cancel(bill1); },
+         both + QStringLiteral(" and cannot be cancelled. Take it off those documents, or delete or cancel those documents, first."),
+         QString()},
+        {"the bill lowered below what is settled",
+         [&] {
+             PurchaseDocumentForm* w = billWindow();
+             ui::typeInGrid(w->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("3"));
+             ui::click(w, QStringLiteral("SaveBttn"));
+         },
+         both + QStringLiteral(" for more than its new amount; the amount cannot be less than what is settled.") + nothing,
+         QStringLiteral("Cannot Save")},
+        {"the bill moved to another vendor",
+         [&] {
+             PurchaseDocumentForm* w = billWindow();
+             chooseAccount(w->PartyCodeTxt, Acme);
+             ui::click(w, QStringLiteral("SaveBttn"));
+         },
+         both + QStringLiteral(" and cannot move to another party.") + nothing, QStringLiteral("Cannot Save")},
+        {"the till sale a return names, deleted",
+         [&] { DocumentStore(db(), SaleInvoicesPOS::documentKind(), 1).remove(till); },
+         QStringLiteral("Sale Invoice No. %1 is settled by Sale Return No. 1 and cannot be deleted. Take it off that document, or "
+                        "delete or cancel that document, first.")
+             .arg(tillNo),
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<qint64> counts = rowCounts();
+        const QString billBefore = stateOf(bill1);
+        if (c.title.isEmpty()) {
+            EXPECT_EQ(refusalOf(c.act), c.message);
+        } else {
+            c.act();
+            s.messages.expectInformation(c.message, c.title);
+        }
+        s.messages.expectNone();
+        EXPECT_EQ(rowCounts(), counts);
+        EXPECT_EQ(stateOf(bill1), billBefore);
+        s.closeAllWindows();
+    }
+    expectRuleHolds("every refusal");
+}
+
+// An invoice an older program's return already broke the rule of (a return
+// crediting more than the invoice charged) is saved again as it stands; a
+// save that takes it further below is refused.
+TEST_F(ReturnedDocuments, AnInvoiceAnOlderReturnBrokeIsSavedAgainUnlessItGoesFurther)
+{
+    const QList<Line> sold = {{"BOX", "Tool Box", "10", "10"}};
+    SaleInvoice inv = invoice(1, Abc, "ABC Traders", "0", "0", "0");
+    fill(inv, sold, 5, false);
+    const qint64 tran = saveInvoice(inv);
+    // Five boxes credited at 12.00, refunded in cash, as no program now
+    // lets them be.
+    build::Document note;
+    note.type = TranSaleReturn;
+    note.docNo = 1;
+    note.date = day(30);
+    note.partyCode = AccSaleReturns;
+    note.partyCode2 = Abc;
+    note.total = A("60");
+    note.stock = {{QStringLiteral("BOX"), A("5"), std::nullopt, A("60"), 1, {}, A("12")}};
+    note.postings = {{AccSaleReturns, A("60"), std::nullopt}, {AccCashInHand, std::nullopt, A("60")}};
+    const qint64 old = build::document(db(), note);
+    build::openItemRow(db(), {old, 1, {}, day(10), Abc, TranSaleReturn, {}, A("-60"), {}, {}, {}, {}, 1, 1, day(30), A("60")});
+
+    saveInvoice(inv, tran);
+    fill(inv, {{"BOX", "Tool Box", "10", "9"}}, 5, false);
+    EXPECT_EQ(refusalOf([&] { saveInvoice(inv, tran); }),
+              QStringLiteral("Sale Return No. 1 credited 60.00 for 5 of Tool Box (BOX) from this invoice; it cannot charge less "
+                             "than that for them. Nothing was saved."));
+}
