@@ -211,12 +211,15 @@ void moveKey(const QSqlDatabase& db, Master master, const QVariant& oldKey, cons
         // A header that moves raises its own version (the trigger); a
         // document whose lines move is raised here.
         if (isDocumentTable(r.table) && r.table != QLatin1String("Transactions")) {
-            Sql raise(db, QStringLiteral("UPDATE Transactions SET Version = Version + 1 WHERE TranNo IN "
+            Sql raise(db, QStringLiteral("UPDATE Transactions SET Version = Version + 1, OuterChanges = OuterChanges + 1 WHERE TranNo IN "
                                          "(SELECT r.TranNo FROM %1 r WHERE r.%2 = :old%3%4)")
                               .arg(r.table, r.column, collate, conditionOf(r)));
             raise.bind(QStringLiteral(":old"), oldKey).exec();
         }
-        Sql q(db, QStringLiteral("UPDATE %1 AS r SET %2 = :new WHERE r.%2 = :old%3%4").arg(r.table, r.column, collate, conditionOf(r)));
+        // A header moved counts its trigger's raise as a change from outside.
+        const QString outer = r.table == QLatin1String("Transactions") ? QStringLiteral(", OuterChanges = OuterChanges + 1") : QString();
+        Sql q(db, QStringLiteral("UPDATE %1 AS r SET %2 = :new%5 WHERE r.%2 = :old%3%4")
+                      .arg(r.table, r.column, collate, conditionOf(r), outer));
         q.bind(QStringLiteral(":new"), newKey).bind(QStringLiteral(":old"), oldKey).exec();
     }
 }

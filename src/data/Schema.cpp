@@ -484,6 +484,15 @@ void createOrUpgrade(const QSqlDatabase& db)
                                     "UPDATE Transactions SET Version = OLD.Version + 1 WHERE TranNo = NEW.TranNo; END"));
         v = 8;
     }
+    if (v == 8) {
+        // The raises of a document's version that came from outside it (a
+        // code it names moved, a document it settles or was converted into
+        // changed, the program's own closing-stock date): a lost-edit refusal
+        // tells these apart from another login's save of it.
+        if (!hasColumn(db, QStringLiteral("Transactions"), QStringLiteral("OuterChanges")))
+            Sql::run(db, QStringLiteral("ALTER TABLE Transactions ADD COLUMN OuterChanges INTEGER NOT NULL DEFAULT 0"));
+        v = 9;
+    }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.
         tx.commit();

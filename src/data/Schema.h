@@ -12,7 +12,9 @@ namespace Schema {
 // 6: the running totals' guards.
 // 7: suppliers' invoice numbers of open items kept trimmed.
 // 8: Transactions.Version, raised by every change of a document.
-constexpr int CurrentVersion = 8;
+// 9: Transactions.OuterChanges, the raises of Version that were no save of
+//    the document.
+constexpr int CurrentVersion = 9;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

@@ -32,7 +32,7 @@ void post(const QSqlDatabase& db, int fyid, const QDate& date, Amount amount, co
 {
     WriteTransaction tx(db);
     const qint64 header = YearHeaders::ensureClosing(db, fyid, yearLast, user);
-    Sql(db, QStringLiteral("UPDATE Transactions SET TranDate = :date WHERE TranNo = :t"))
+    Sql(db, QStringLiteral("UPDATE Transactions SET TranDate = :date, OuterChanges = OuterChanges + 1 WHERE TranNo = :t"))
         .bind(QStringLiteral(":date"), date)
         .bind(QStringLiteral(":t"), header)
         .exec();

@@ -39,7 +39,7 @@ TEST(CompanyDatabase, NewCompanyHoldsEveryTableAndColumn)
         {"Transactions", "TranNo DocNo DocNo2 TranDate Nature EmpID JobIDFrom JobIDTo Desc TranType D1 D1Date D2 D2Date "
                          "PartyCode PartyCode2 Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 "
                          "Numeric1 Numeric2 Discount Tax1 Tax2 AdditionalTax Carriage TrAmount Received Balance WordsAmt "
-                         "LocationFrom LocationTo FYID UserAdded TimeAdded UserEdited TimeEdited Cancel InvLedger Version"},
+                         "LocationFrom LocationTo FYID UserAdded TimeAdded UserEdited TimeEdited Cancel InvLedger Version OuterChanges"},
         {"SubTransactions", "Serial TranNo AccCode AccName Desc Debit Credit Balance Status"},
         {"StockFlow", "FlowId TranNo Serial ItemCode ItemName ProductSerials Packs PackPcs Packing StockIn StockOut Unit "
                       "Rate GrossAmt DiscRate DiscAmt ItemValue LocationID JobID Balance"},

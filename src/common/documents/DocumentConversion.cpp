@@ -157,6 +157,8 @@ Result write(const QSqlDatabase& db, int fyid, const DocumentKind& target, qint6
         QStringList sets;
         for (int i = 0; i < columns.size(); ++i)
             sets << QStringLiteral("\"%1\" = :v%2").arg(columns.columns()[i]).arg(i);
+        // The mark is the conversion's change of the source, not a save of it.
+        sets << QStringLiteral("OuterChanges = OuterChanges + 1");
         Sql q(db, QStringLiteral("UPDATE Transactions SET %1 WHERE TranNo = :tran AND TranType = :type").arg(sets.join(u", ")));
         for (int i = 0; i < columns.size(); ++i) q.bind(QStringLiteral(":v%1").arg(i), columns.values()[i]);
         q.bind(QStringLiteral(":tran"), sourceTranNo).bind(QStringLiteral(":type"), sourceType).exec();

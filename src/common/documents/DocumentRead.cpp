@@ -8,12 +8,12 @@
 DocumentRead DocumentRead::of(const StoredDocument& doc)
 {
     return DocumentRead{doc.tranNo(), doc.docNo(), doc.header.integer(QStringLiteral("Version")),
-                        doc.header.integer(QStringLiteral("UserEdited")), doc.header.value(QStringLiteral("TimeEdited")).toString()};
+                        doc.header.integer(QStringLiteral("OuterChanges"))};
 }
 
 void DocumentRead::requireUnchanged(const QSqlDatabase& db, int tranType) const
 {
-    Sql q(db, QStringLiteral("SELECT t.Version, u.UserName, t.TimeEdited, t.UserEdited FROM Transactions t "
+    Sql q(db, QStringLiteral("SELECT t.Version, u.UserName, t.TimeEdited, t.OuterChanges FROM Transactions t "
                              "LEFT JOIN Users u ON u.UserID = t.UserEdited WHERE t.TranNo = :tran AND t.TranType = :type"));
     q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), tranType).exec();
     const QString document = tranTypeName(tranType) + QStringLiteral(" No. ") + QString::number(docNo);
@@ -22,7 +22,7 @@ void DocumentRead::requireUnchanged(const QSqlDatabase& db, int tranType) const
                       document + QStringLiteral(" was deleted by another user after you opened it. Nothing was saved."));
     }
     if (q.value(0).toLongLong() == version) return;
-    if (q.value(3).toLongLong() == userEdited && q.value(2).toString() == timeEdited) {
+    if (q.value(0).toLongLong() - version == q.value(3).toLongLong() - outerChanges) {
         throw DbError(DbError::Kind::Refused, document + QStringLiteral(" was changed by another user or window after you opened it: "
                                                                         "an item, account or document it names was given a new code "
                                                                         "or number. Nothing was saved; open it again to see the change."));

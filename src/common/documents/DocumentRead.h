@@ -11,11 +11,11 @@ struct DocumentRead {
     qint64 tranNo = 0;
     qint64 docNo = 0;   // the number the window showed
     qint64 version = 0;
-    // Who last saved it and when, as read: a change that leaves them (a code
-    // or number the document names moved under it) is told apart from
-    // another user's save.
-    qint64 userEdited = 0;
-    QString timeEdited;
+    // How many of its version raises came from outside it (a code it names
+    // moved, a document it settles changed), as read: a later difference in
+    // Version that these account for wholly was no one's save of it, even
+    // when its last editor saved it again within the same second.
+    qint64 outerChanges = 0;
 
     static DocumentRead of(const StoredDocument& doc);
 

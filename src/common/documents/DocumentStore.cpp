@@ -212,7 +212,7 @@ void clearConversionMark(const QSqlDatabase& db, int tranType, qint64 docNo, qin
         for (const int t : m.sources) sources << QString::number(t);
         const QString mark = QString::fromLatin1(m.prefix) + QString::number(docNo);
         for (const Columns::Name column : Columns::Trade::Marks) {
-            Sql q(db, QStringLiteral("UPDATE Transactions SET %1 = '' WHERE FYID = :fy AND TranType IN (%2) AND %1 = :mark")
+            Sql q(db, QStringLiteral("UPDATE Transactions SET %1 = '', OuterChanges = OuterChanges + 1 WHERE FYID = :fy AND TranType IN (%2) AND %1 = :mark")
                           .arg(column, sources.join(u", ")));
             q.bind(QStringLiteral(":fy"), fyid).bind(QStringLiteral(":mark"), mark).exec();
         }
@@ -224,7 +224,7 @@ void clearConversionMark(const QSqlDatabase& db, int tranType, qint64 docNo, qin
 void raiseSettlerVersions(const QSqlDatabase& db, const QString& openItems, const OpenItemKey& key, qint64 ownTranNo)
 {
     const bool payable = openItems == QStringLiteral("AgingCr");
-    Sql q(db, QStringLiteral("UPDATE Transactions SET Version = Version + 1 WHERE TranNo IN "
+    Sql q(db, QStringLiteral("UPDATE Transactions SET Version = Version + 1, OuterChanges = OuterChanges + 1 WHERE TranNo IN "
                              "(SELECT a.TranNo FROM %1 a WHERE %2 AND a.TranNo <> :own)")
                   .arg(openItems, keyCondition(payable)));
     bindKey(q, key, payable);

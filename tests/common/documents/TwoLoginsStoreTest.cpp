@@ -130,10 +130,16 @@ TEST_F(TwoLogins, ASaveDeleteOrCancelOfADocumentTheOtherLoginChangedIsRefusedFor
 {
     const Masters m = masters(1);
     enum class Op { Save, Delete, Cancel };
+    // The other program saves as another user, or under the same login name
+    // within the same second as the save this one read (stamps alike).
+    const struct {
+        int user;
+        QString name;
+    } savers[] = {{2, QStringLiteral("Operator 2")}, {1, QStringLiteral("Administrator")}};
     int n = 0;
     for (const int type : savedKinds()) {
-        for (const Op op : {Op::Save, Op::Delete, Op::Cancel}) {
-            SCOPED_TRACE(QStringLiteral("type %1, operation %2").arg(type).arg(int(op)).toStdString());
+        for (const auto& saver : savers) for (const Op op : {Op::Save, Op::Delete, Op::Cancel}) {
+            SCOPED_TRACE(QStringLiteral("type %1, operation %2, saver %3").arg(type).arg(int(op)).arg(saver.name).toStdString());
             const qint64 docNo = ++n;
             DocumentStore mine(a.ctx.ZELKconn, kindOf(type), 1);
             DocumentStore theirs(b.ctx.ZELKconn, kindOf(type), 1);
@@ -142,7 +148,7 @@ TEST_F(TwoLogins, ASaveDeleteOrCancelOfADocumentTheOtherLoginChangedIsRefusedFor
 
             // The other login changes 10 to 20 and saves.
             const DocumentRead theirRead = DocumentRead::of(*theirs.load(tranNo));
-            theirs.save(tranNo, posting(type, docNo, m, Amount::fromUnits(20), 2), theirRead);
+            theirs.save(tranNo, posting(type, docNo, m, Amount::fromUnits(20), saver.user), theirRead);
             const QString rows = allRows();
 
             const QString message = refusalOf([&] {
@@ -152,9 +158,10 @@ TEST_F(TwoLogins, ASaveDeleteOrCancelOfADocumentTheOtherLoginChangedIsRefusedFor
                 case Op::Cancel: mine.cancel(tranNo, myRead); break;
                 }
             });
-            EXPECT_EQ(message, tranTypeName(type) + QStringLiteral(" No. %1 was changed by Operator 2 at 01-03-2024 10:20:30 after "
+            EXPECT_EQ(message, tranTypeName(type) + QStringLiteral(" No. %1 was changed by %2 at 01-03-2024 10:20:30 after "
                                                                    "you opened it. Nothing was saved; open it again to see the change.")
-                                                        .arg(docNo));
+                                                        .arg(docNo)
+                                                        .arg(saver.name));
             // The other login's change stands, whole.
             EXPECT_EQ(allRows(), rows);
             EXPECT_EQ(count(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(tranNo)), 200000);
