@@ -388,7 +388,9 @@ void Navigation::todayTimerWork(LoginContext& ctx)
         open->RefreshDashboard();
         return;
     }
-    if (QWidget* w = ctx.windows().open(Name, OpenMode::Child); w && !ctx.ZELKWelcome) hideWindow(w);
+    // It comes back behind the window the user works in, which keeps the
+    // keyboard: typing and Ctrl+S meant for it do not reach the welcome window.
+    if (QWidget* w = ctx.windows().openBehind(Name); w && !ctx.ZELKWelcome) hideWindow(w);
 }
 
 // --- figures -----------------------------------------------------------------

@@ -151,9 +151,7 @@ Production::Production(LoginContext& ctx, QWidget* parent)
     // per press, while "Print" can be pressed.
     auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     print->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(print, &QShortcut::activated, this, [this] {
-        if (PrintBill[0]->isEnabled()) PrintBill[0]->click();
-    });
+    connect(print, &QShortcut::activated, this, [this] { commandKey(PrintBill[0], [this] { PrintBill[0]->click(); }); });
 
     buildLayout();
     ApplyFormTheme(this);

@@ -157,9 +157,7 @@ SaleInvoicesPOS::SaleInvoicesPOS(LoginContext& ctx, QWidget* parent)
     auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     print->setContext(Qt::WidgetWithChildrenShortcut);
     print->setAutoRepeat(false);
-    connect(print, &QShortcut::activated, this, [this] {
-        if (commandOn(PrintBill[0])) saveRequest(AfterSavePrint);
-    });
+    connect(print, &QShortcut::activated, this, [this] { commandKey(PrintBill[0], [this] { saveRequest(AfterSavePrint); }); });
 
     SelectAllOnFocus({PartyNameTxt, Desc});
     buildLayout();

@@ -1,4 +1,6 @@
 #include "app/Registrations.h"
+#include "common/documents/DocumentEntryForm.h"
+#include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
 #include "data/RightIds.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
 #include <QTextBrowser>
 
 namespace {
@@ -456,4 +460,53 @@ TEST_F(NavigationInMainWindowTest, LoadedForEveryUserButShownOnlyWithTheWelcomeR
     ASSERT_NE(qobject_cast<QMdiSubWindow*>(again->parentWidget()), nullptr);
     EXPECT_EQ(again->parentWidget()->pos(), QPoint(0, 0));
     EXPECT_TRUE(again->isVisible());
+}
+
+TEST_F(NavigationInMainWindowTest, ReopenedAfterADocumentWindowClosesItLeavesTheFrontAndTheKeyboardToTheWindowOpenedSince)
+{
+    Navigation* first = login(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(ui::showActive(main.get()));
+    qobject_cast<QMdiSubWindow*>(first->parentWidget())->close();
+    ui::settle();
+
+    // A sale invoice window closes (asking the welcome window back), and the
+    // user opens a payment and starts typing into it before that happens.
+    main->host().open(WindowNames::SaleInvoicesSimple, OpenMode::Child);
+    ui::settle();
+    main->host().close(WindowNames::SaleInvoicesSimple);
+    ui::settle();
+    ASSERT_TRUE(main->context().TodayTimer.isActive());
+    auto* payment = qobject_cast<DocumentEntryForm*>(main->host().open(WindowNames::CashPayments, OpenMode::Child));
+    ASSERT_NE(payment, nullptr);
+    ui::settle();
+    payment->DocNo->setFocus(Qt::OtherFocusReason);
+    payment->DocNo->selectAll();
+    ui::keys(payment->DocNo, QStringLiteral("5"));
+    ASSERT_TRUE(ui::waitFor([&] { return main->host().find(Navigation::Name) != nullptr; }));
+    ui::settle();
+
+    auto* welcome = qobject_cast<Navigation*>(main->host().find(Navigation::Name));
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->isVisible());
+    // Behind the payment, which keeps the front and the keyboard.
+    QMdiArea* area = qobject_cast<QMdiSubWindow*>(payment->parentWidget())->mdiArea();
+    EXPECT_EQ(area->activeSubWindow(), payment->parentWidget());
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), payment->parentWidget());
+    EXPECT_EQ(QApplication::focusWidget(), payment->DocNo);
+    // What the user types goes on into the payment, Ctrl+S saves the payment.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(payment->DocNo->text(), QStringLiteral("57"));
+    EXPECT_EQ(welcome->SearchBox->text(), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ui::settle();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.take().title, QStringLiteral("Cannot Save"));
+    messages.clear();
+
+    // The payment closed, the welcome window is the one the user is in.
+    main->host().close(WindowNames::CashPayments);
+    ui::settle();
+    EXPECT_EQ(area->activeSubWindow(), welcome->parentWidget());
+    EXPECT_TRUE(welcome->isAncestorOf(QApplication::focusWidget()));
 }

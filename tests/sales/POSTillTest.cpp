@@ -293,7 +293,11 @@ TEST_F(POSTill, AQuantityAboveWhatTheLineMayTakeWarnsButServicesNever)
     sale.stock = {{QStringLiteral("MUG04"), std::nullopt, Amount::fromUnits(4), Amount::fromUnits(40)}};
     const qint64 tran = build::document(db(), sale);
     Sql(db(), QStringLiteral("UPDATE Transactions SET Text12 = '0' WHERE TranNo = %1").arg(tran)).exec();
+    // The sale typed above gives way to the stored one, as the user agrees.
+    const QString question = DocumentEntryForm::unsavedChangesQuestion(w->windowTitle(), w->DocNo->text());
+    s.messages.answerYes();
     OpenDocumentWindow(s.ctx, SaleInvoicesPOS::Name, RightViewPOSInvoices, tran);
+    s.messages.expectQuestion(question);
     ASSERT_EQ(w->Grid->lines()->line(0).itemCode, QStringLiteral("MUG04"));
     cell(w, 0, ItemLineModel::ColQuantity, QStringLiteral("4"));
     s.messages.expectNone();

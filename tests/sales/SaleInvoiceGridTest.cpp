@@ -34,7 +34,10 @@ TEST_F(SaleInvoiceGrid, AQuantityAboveTheStockWarnsAndIsKept)
 
     // A stored line is not warned about the quantity it already took.
     const qint64 tran = invoice(1); // takes 1 of the 100
+    const QString question = DocumentEntryForm::unsavedChangesQuestion(w->windowTitle(), w->DocNo->text());
+    s.messages.answerYes(); // the typed invoice gives way
     SaleInvoicesSimple::open(s.ctx, tran);
+    s.messages.expectQuestion(question);
     cell(w, 0, ItemLineModel::ColQuantity, QStringLiteral("100"));
     EXPECT_EQ(w->Grid->rowAvailable(), Amount::fromUnits(100));
     s.messages.expectNone();

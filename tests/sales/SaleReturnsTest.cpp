@@ -177,7 +177,10 @@ TEST_F(SaleReturnsWindow, TheCustomerFillsItsDetailsAndBalance)
     update(tran, QStringLiteral("Text2 = 'Old Quay', Nature = '15 days', Text7 = '1', D1 = '12', D1Date = '03/02/2026'"));
     Sql(db(), QStringLiteral("UPDATE AccLevel3 SET AccName = 'Harbour Stores Ltd' WHERE AccCode = %1").arg(Harbour)).exec();
     s.ctx.reloadAccList();
+    const QString question = DocumentEntryForm::unsavedChangesQuestion(w->windowTitle(), w->DocNo->text());
+    s.messages.answerYes(); // the typed note gives way
     SaleReturns::open(s.ctx, tran);
+    s.messages.expectQuestion(question);
     EXPECT_EQ(w->PartyNameTxt->text(), QStringLiteral("Harbour Stores"));
     EXPECT_EQ(w->PartyAddress->toPlainText(), QStringLiteral("Old Quay"));
     EXPECT_EQ(w->Terms->text(), QStringLiteral("15 days"));

@@ -413,3 +413,49 @@ TEST_F(SalesChainOperator, TheTargetsRightAndATickedCancelBoxAreRefusedBeforeAny
         s.closeAllWindows();
     }
 }
+
+TEST_F(SalesChain, AnEditedChallanIsReplacedByAConvertedOneOnlyWhenTheUserLetsItsChangesGo)
+{
+    // Challan 1 saved, shown again, and changed: another customer and
+    // quantity, not saved.
+    DeliveryChallans* dc = typedChallan();
+    ui::click(dc, QStringLiteral("SaveBttn"));
+    ui::click(dc, QStringLiteral("RetBttn"));
+    ASSERT_EQ(dc->DocNo->text(), QStringLiteral("1"));
+    chooseCustomer(dc, Quayside);
+    cell(dc, 0, ItemLineModel::ColQuantity, QStringLiteral("45"));
+    ASSERT_TRUE(dc->hasUnsavedChanges());
+
+    auto* invoice = open<SaleInvoicesSimple>(SaleInvoicesSimple::Name, RightSaleInvoices);
+    ui::type(invoice, QStringLiteral("PartyCodeTxt"), QString::number(Harbour));
+    ui::leave(invoice->PartyCodeTxt);
+    ui::typeInGrid(invoice->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
+    ui::typeInGrid(invoice->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("2"));
+    const QString question = QStringLiteral(
+        "The changes made in Delivery Challans, Serial No. 1, have not been saved. Are you sure, you want to discard them?");
+
+    // "No": nothing is saved or converted, and the challan keeps its changes.
+    s.messages.answerNo();
+    ui::click(invoice, QStringLiteral("ConvertBttn2"));
+    s.messages.expectOnly(ScriptedMessages::Kind::Question, QStringLiteral("Unsaved Changes"), question);
+    EXPECT_FALSE(invoice->ConvertTimerDC.isActive());
+    EXPECT_EQ(documents(TranSaleInvoice), 0);
+    EXPECT_EQ(documents(TranDeliveryChallan), 1);
+    EXPECT_EQ(invoice->RecordMode, -1);
+    EXPECT_EQ(dc->PartyCodeTxt->text(), QString::number(Quayside));
+    EXPECT_EQ(ui::cell(dc->Grid, 0, ItemLineModel::ColQuantity), QStringLiteral("45.00"));
+
+    // "Yes": the invoice is saved and converted, and the challan window
+    // shows the new challan in place of the changed one, asked once.
+    s.messages.answerYes();
+    convert(invoice, "ConvertBttn2", &invoice->ConvertTimerDC);
+    s.messages.expectOnly(ScriptedMessages::Kind::Question, QStringLiteral("Unsaved Changes"), question);
+    EXPECT_EQ(documents(TranSaleInvoice), 1);
+    EXPECT_EQ(documents(TranDeliveryChallan), 2);
+    EXPECT_EQ(dc->DocNo->text(), QStringLiteral("2"));
+    EXPECT_EQ(dc->PartyCodeTxt->text(), QString::number(Harbour));
+    EXPECT_FALSE(dc->hasUnsavedChanges());
+    // Challan 1 as it was saved.
+    EXPECT_EQ(count(QStringLiteral("SELECT PartyCode FROM Transactions WHERE TranType = %1 AND DocNo = 1").arg(TranDeliveryChallan)),
+              Harbour);
+}

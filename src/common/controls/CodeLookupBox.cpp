@@ -197,13 +197,20 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_code && !m_config.hasList) {
         // Without a list only leaving the box does something.
-        if (event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::FocusOut && !m_code->isReadOnly()) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) leaveCode();
         }
         return false;
     }
     if (watched == m_code) {
+        // A read-only box is read, not typed into: no list, and leaving it
+        // neither takes nor clears its code.
+        if (m_code->isReadOnly()) {
+            if (event->type() == QEvent::FocusOut) m_focus = false;
+            if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut)
+                return false;
+        }
         switch (event->type()) {
         case QEvent::FocusIn:
             m_focus = true;

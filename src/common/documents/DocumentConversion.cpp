@@ -172,9 +172,9 @@ Result write(const QSqlDatabase& db, int fyid, const DocumentKind& target, qint6
     return {saved.tranNo, number};
 }
 
-QWidget* openTarget(LoginContext& ctx, const QString& windowName, qint64 tranNo)
+QWidget* openTarget(LoginContext& ctx, const QString& windowName, qint64 tranNo, bool askFirst)
 {
-    return OpenDocumentWindow(ctx, windowName, 0, tranNo);
+    return OpenDocumentWindow(ctx, windowName, 0, tranNo, askFirst);
 }
 
 } // namespace DocumentConversion

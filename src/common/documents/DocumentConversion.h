@@ -108,8 +108,10 @@ Result write(const QSqlDatabase& db, int fyid, const DocumentKind& target, qint6
              const std::function<RowValues(qint64 number)>& mark);
 
 // Opens the target's window on the new document (the open-a-document
-// protocol; the target's menu right was tested by the button). Returns the
-// window, or nullptr when no window of that name is registered.
-QWidget* openTarget(LoginContext& ctx, const QString& windowName, qint64 tranNo);
+// protocol; the target's menu right was tested by the button). A window
+// holding unsaved changes asks first unless askFirst is false (the button
+// asked it already). Returns the window, or nullptr when no window of that
+// name is registered or the user kept the window's changes.
+QWidget* openTarget(LoginContext& ctx, const QString& windowName, qint64 tranNo, bool askFirst = true);
 
 } // namespace DocumentConversion

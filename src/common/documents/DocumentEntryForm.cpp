@@ -101,9 +101,7 @@ DocumentEntryForm::DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidg
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     save->setContext(Qt::WidgetWithChildrenShortcut);
     save->setAutoRepeat(false);
-    connect(save, &QShortcut::activated, this, [this] {
-        if (commandOn(SaveBttn)) saveRequest(AfterSaveNew);
-    });
+    connect(save, &QShortcut::activated, this, [this] { commandKey(SaveBttn, [this] { saveRequest(AfterSaveNew); }); });
 
     PrintTimer.setSingleShot(true);
     PrintTimer.setInterval(1000);
@@ -139,27 +137,46 @@ void DocumentEntryForm::addCommandButton(QAbstractButton* button) { m_commands.a
 void DocumentEntryForm::setCommandsEnabled(bool enabled)
 {
     m_commandsOn = enabled;
-    for (QAbstractButton* b : std::as_const(m_commands)) b->setEnabled(enabled && (m_entryAllowed || !isEntryCommand(b)));
+    for (QAbstractButton* b : std::as_const(m_commands)) b->setEnabled(enabled && (m_entryAllowed || isViewCommand(b)));
 }
 
-bool DocumentEntryForm::isEntryCommand(const QAbstractButton* button) const
+bool DocumentEntryForm::isViewCommand(const QAbstractButton* button) const
 {
-    if (button == AddBttn || button == SaveBttn || button == DelBttn || button == PrintBill[0] || button == PrintBill[1])
-        return true;
-    for (const Route& r : m_routes) {
-        if (r.button == button) return true;
-    }
-    return false;
+    return button == CancelBttn || button == EditBttn || button == RetBttn;
 }
 
-void DocumentEntryForm::showEntryRight()
+void DocumentEntryForm::commandKey(QAbstractButton* button, const std::function<void()>& command)
+{
+    // The rights test says why the key does nothing (and, the right given
+    // since, turns the commands on again).
+    if (!commandOn(button) && m_commandsOn && !m_entryAllowed && !isViewCommand(button) && mayEnter())
+        showEntryRight(true);
+    if (commandOn(button)) command();
+}
+
+bool DocumentEntryForm::entryRightHeld()
+{
+    // A failed lookup leaves the window read-only.
+    return kind().entryRight == 0 || RightsCheckSilent(m_ctx, kind().entryRight);
+}
+
+void DocumentEntryForm::openInputs(bool allowed)
+{
+    if (allowed) m_inputs.release();
+}
+
+void DocumentEntryForm::showEntryRight(bool allowed)
 {
     // Read at every new or stored document shown, so that a change saved in
-    // the rights window applies from the next one; a failed lookup leaves
-    // the window read-only.
-    m_entryAllowed = kind().entryRight == 0 || RightsCheckSilent(m_ctx, kind().entryRight);
+    // the rights window applies from the next one.
+    m_entryAllowed = allowed;
     CancelOption->setEnabled(m_entryAllowed);
     setCommandsEnabled(m_commandsOn);
+    if (allowed) return;
+    // Read-only: the document is looked at, browsed and found, not changed.
+    QList<const QWidget*> keep{CancelOption, PrevBttn, NextBttn};
+    for (const QAbstractButton* b : std::as_const(m_commands)) keep.append(b);
+    m_inputs.lock(this, keep);
 }
 
 bool DocumentEntryForm::mayEnter()
@@ -167,8 +184,42 @@ bool DocumentEntryForm::mayEnter()
     // The buttons are off without the right; the test here holds on every
     // road to a write (shortcuts, a right taken away while the window is open).
     if (kind().entryRight == 0 || RightsCheck(m_ctx, kind().entryRight)) return true;
-    showEntryRight();
+    showEntryRight(false);
     return false;
+}
+
+bool DocumentEntryForm::hasUnsavedChanges() const { return m_inputs.changed(); }
+
+QString DocumentEntryForm::unsavedChangesQuestion(const QString& window, const QString& serialNo)
+{
+    return QStringLiteral("The changes made in %1, Serial No. %2, have not been saved. Are you sure, you want to "
+                          "discard them?")
+        .arg(window, serialNo);
+}
+
+bool DocumentEntryForm::mayReplaceDocument()
+{
+    if (!hasUnsavedChanges()) return true;
+    return m_ctx.messages().question(unsavedChangesQuestion(windowTitle(), DocNo->text()), UnsavedChangesTitle);
+}
+
+bool DocumentEntryForm::mayReplaceDocument(qint64 tranNo)
+{
+    if (!hasUnsavedChanges()) return true;
+    try {
+        if (!m_store.load(tranNo)) return true;
+    } catch (const DbError&) {
+        return true; // the window's own reading of it shows the failure
+    }
+    return mayReplaceDocument();
+}
+
+QString DocumentEntryForm::conversionTarget(const QAbstractButton* button) const
+{
+    for (const Route& r : m_routes) {
+        if (r.button == button) return r.route.targetWindow;
+    }
+    return {};
 }
 
 void DocumentEntryForm::printSaved(const std::function<void(const StoredDocument&)>& print)
@@ -262,6 +313,8 @@ void DocumentEntryForm::showCancelLook()
 
 void DocumentEntryForm::NewDocument()
 {
+    const bool allowed = entryRightHeld();
+    openInputs(allowed);
     RecordMode = -1;
     m_open.reset();
     m_openedPosting.reset();
@@ -278,7 +331,8 @@ void DocumentEntryForm::NewDocument()
     clearDocument();
     DocumentTotals();
     m_commandsOn = true;
-    showEntryRight();
+    showEntryRight(allowed);
+    m_inputs.remember(this);
 }
 
 void DocumentEntryForm::EditingRecord()
@@ -301,6 +355,8 @@ void DocumentEntryForm::openStored(qint64 tranNo, bool fromRequest)
     }
     prepareDocument(*doc);
 
+    const bool allowed = entryRightHeld();
+    openInputs(allowed);
     RecordMode = 0;
     m_open = std::move(doc);
     const StoredDocument& d = *m_open;
@@ -313,7 +369,8 @@ void DocumentEntryForm::openStored(qint64 tranNo, bool fromRequest)
     m_hiddenBoxes.afterShowing();
     DocumentTotals();
     m_openedPosting = postingShown();
-    showEntryRight();
+    showEntryRight(allowed);
+    m_inputs.remember(this);
     if (fromRequest) m_ctx.LOpen = false;
 }
 
@@ -586,6 +643,13 @@ void DocumentEntryForm::startConversion(int index)
     const ConversionRoute& r = m_routes[index].route;
     if (!mayEnter()) return;
     if (!DocumentConversion::mayConvert(m_ctx, r.targetRight, CancelOption->isChecked(), r.cancelledMessage)) return;
+    // The target's window, when it holds unsaved changes, asks before
+    // anything is saved or converted: "No" leaves both windows as they are.
+    m_routes[index].approved = nullptr;
+    if (auto* target = m_ctx.hasWindows() ? qobject_cast<DocumentEntryForm*>(m_ctx.windows().find(r.targetWindow)) : nullptr) {
+        if (!target->mayReplaceDocument()) return;
+        m_routes[index].approved = target;
+    }
     AfterSaveAction = r.afterSave;
     ValidateDocument();
 }
@@ -618,7 +682,9 @@ void DocumentEntryForm::runConversion(int index)
     }
     setEnabled(true);
     NewDocument();
-    DocumentConversion::openTarget(m_ctx, r.targetWindow, result.tranNo);
+    const bool asked = m_routes[index].approved && m_routes[index].approved == m_ctx.windows().find(r.targetWindow);
+    m_routes[index].approved = nullptr;
+    DocumentConversion::openTarget(m_ctx, r.targetWindow, result.tranNo, !asked);
 }
 
 bool DocumentEntryForm::saveDocument()

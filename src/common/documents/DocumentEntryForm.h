@@ -2,12 +2,14 @@
 
 #include "common/documents/DocumentChecks.h"
 #include "common/documents/DocumentConversion.h"
+#include "common/documents/DocumentInputs.h"
 #include "common/documents/DocumentKind.h"
 #include "common/documents/DocumentPosting.h"
 #include "common/documents/DocumentStore.h"
 #include "common/documents/HiddenBoxes.h"
 
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -89,9 +91,26 @@ public:
     const DocumentKind& kind() const { return m_store.kind(); }
     // Whether the user may add, save, delete and convert documents of the
     // kind (its entry right), as read when the window last showed a new or a
-    // stored document. Without it the window is read-only: those commands
-    // and the Cancel tick are off.
+    // stored document. Without it the window is read-only: every box and
+    // cell, and every command but browsing, finding and Cancel, is off.
     bool entryAllowed() const { return m_entryAllowed; }
+    // Whether the document on screen holds what the user typed, picked or
+    // ticked since the window showed it (and nothing was saved since).
+    bool hasUnsavedChanges() const;
+    // Before another window puts a document in place of the one on screen:
+    // with unsaved changes the user is asked (the window's caption and
+    // serial number named); true when nothing is lost or the user lets the
+    // changes go, false to keep them.
+    bool mayReplaceDocument();
+    // The same for the stored document tranNo; nothing is asked when the
+    // window would not find it (the typing stays, and the window says so).
+    bool mayReplaceDocument(qint64 tranNo);
+    // The question mayReplaceDocument asks.
+    static QString unsavedChangesQuestion(const QString& window, const QString& serialNo);
+    static inline const QString UnsavedChangesTitle = QStringLiteral("Unsaved Changes");
+    // The registry name of the window a conversion button opens (empty for
+    // any other button).
+    QString conversionTarget(const QAbstractButton* button) const;
     DocumentStore& store() { return m_store; }
     // The stored document on screen (RecordMode 0) as it was read.
     const std::optional<StoredDocument>& openDocument() const { return m_open; }
@@ -126,9 +145,15 @@ protected:
     // the window made its controls, the first of them focused.
     virtual QList<QWidget*> tabOrder() const { return {}; }
     // Buttons disabled while a save works and enabled by a new document (the
-    // engine's own buttons are in the list already).
+    // engine's own buttons are in the list already). Without the entry
+    // right only Cancel, Find and "Retrieve Last Saved" of them are on.
     void addCommandButton(QAbstractButton* button);
     void setCommandsEnabled(bool enabled);
+    // A key that presses a command button (Ctrl+S, Ctrl+P): runs command
+    // while the button is on. Off for want of the entry right, the key says
+    // so as the menu does ("You do not have access to ..."); off while a
+    // save works, it does nothing.
+    void commandKey(QAbstractButton* button, const std::function<void()>& command);
     // A kind's print after "Print": hands print the document saved last as
     // it was stored (the layouts read that, not the controls). A database
     // failure, the document's absence included, is shown; however the print
@@ -204,10 +229,17 @@ private:
     bool saveDocument();
     // The entry right tested, its refusal shown; the commands follow it.
     bool mayEnter();
-    // Reads the entry right again and turns the commands that write (and
-    // the Cancel tick) off without it.
-    void showEntryRight();
-    bool isEntryCommand(const QAbstractButton* button) const;
+    // The entry right as the rights table holds it now (no message).
+    bool entryRightHeld();
+    // Before the window shows a document: with the entry right, the controls
+    // the window had read-only for want of it take input again, so that the
+    // window sets them as the document needs.
+    void openInputs(bool allowed);
+    // Turns the commands that write off without the entry right, with every
+    // box, cell, list and tick of the window.
+    void showEntryRight(bool allowed);
+    // Cancel, Find and "Retrieve Last Saved": browsing, no writing.
+    bool isViewCommand(const QAbstractButton* button) const;
     void refuse(const Refusal& refusal);
     void showCancelLook();
     void runSafely(const std::function<void()>& work);
@@ -247,6 +279,10 @@ private:
         ConversionRoute route;
         QTimer* timer = nullptr;
         QAbstractButton* button = nullptr;
+        // The target's window whose unsaved changes the user let go when the
+        // button was clicked: it is not asked again as the target opens.
+        QPointer<QWidget> approved;
     };
     QList<Route> m_routes;
+    DocumentInputs m_inputs;
 };

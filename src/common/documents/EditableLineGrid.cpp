@@ -50,6 +50,8 @@ EditableLineGrid::EditableLineGrid(Messages& messages, EditableLineModel* model,
 
 bool EditableLineGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    // Read-only, a cell still gets its events but no editor.
+    if (m_readOnly) return QTableView::edit(index, NoEditTriggers, event);
     if (editStarts(this, index, trigger, state() == EditingState)) {
         const EditableLineModel::EditDecision d = m_model->beforeEdit(index.row(), index.column());
         if (d.message) m_messages.information(d.message->text, d.message->title);
@@ -95,8 +97,20 @@ void EditableLineGrid::moveToNextCell()
     if (const QModelIndex next = nextVisibleCell(this); next.isValid()) setCurrentIndex(next);
 }
 
+void EditableLineGrid::setReadOnly(bool on)
+{
+    if (on) finishEditing();
+    m_readOnly = on;
+}
+
 void EditableLineGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (m_readOnly) {
+        // Only the keys that move about (no list, no deletion).
+        if (event->key() == Qt::Key_Delete || isListKey(event)) return;
+        QTableView::keyPressEvent(event);
+        return;
+    }
     if (gridKeyPressed(event)) return;
     switch (event->key()) {
     case Qt::Key_Escape: emit escapePressed(); return;

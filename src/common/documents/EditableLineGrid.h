@@ -39,6 +39,10 @@ public:
     // Removes the lines Delete takes (see linesToDelete); false when none
     // went.
     bool deleteLines();
+    // Read-only: the grid is moved about in and its cells read, but no cell
+    // opens, no key fills or removes a line.
+    void setReadOnly(bool on);
+    bool isReadOnly() const { return m_readOnly; }
 
 signals:
     // A typed value was taken into the cell.
@@ -101,4 +105,5 @@ private:
     EditableLineModel* m_model;
     bool m_committing = false;
     bool m_documentStored = false;
+    bool m_readOnly = false;
 };

@@ -283,8 +283,19 @@ bool ItemLineGrid::focusInside() const
     return f && (f == this || isAncestorOf(f));
 }
 
+void ItemLineGrid::setReadOnly(bool on)
+{
+    if (on) {
+        finishEditing();
+        hideItemList();
+    }
+    m_readOnly = on;
+}
+
 bool ItemLineGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    // Read-only, a cell still gets its events (the serials button) but no editor.
+    if (m_readOnly) return QTableView::edit(index, NoEditTriggers, event);
     if (editStarts(this, index, trigger, state() == EditingState)) {
         const ItemLineModel::EditDecision d = m_model->beforeEdit(index.row(), index.column());
         for (const Refusal& r : d.messages) m_ctx.messages().information(r.text, r.title);
@@ -349,6 +360,12 @@ void ItemLineGrid::moveToNextCell()
 
 void ItemLineGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (m_readOnly) {
+        // Only the keys that move about (no list, no new line, no deletion).
+        if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_F4) return;
+        QTableView::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         hideItemList();

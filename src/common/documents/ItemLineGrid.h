@@ -71,6 +71,11 @@ public:
     // the current cell's line, never the blank slots; taking out every line
     // of a stored document asks first. False when none went.
     bool deleteLines();
+    // Read-only: the grid is moved about in and its cells read (the
+    // serials of a line shown), but no cell opens, no key fills, adds or
+    // removes a line.
+    void setReadOnly(bool on);
+    bool isReadOnly() const { return m_readOnly; }
     // The Description cell's button: shows or hides the product-serial box.
     void toggleSerials();
     // Where the button of a Description cell is (viewport coordinates).
@@ -141,6 +146,7 @@ private:
     bool m_endLine = false; // a typed code was taken: Enter goes on to the next line
     bool m_pricesIncludeVat = false;
     bool m_documentStored = false;
+    bool m_readOnly = false;
     // How the item list was last opened: by editing an Item Code cell, or by
     // the till's F4 in a cell's editor or in the grid.
     enum class ListOrigin { Editing, F4InCell, F4InGrid };

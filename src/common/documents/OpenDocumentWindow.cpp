@@ -1,5 +1,6 @@
 #include "common/documents/OpenDocumentWindow.h"
 
+#include "common/documents/DocumentEntryForm.h"
 #include "common/session/LoginContext.h"
 #include "common/session/RightsCheck.h"
 #include "common/session/WindowRegistry.h"
@@ -7,11 +8,14 @@
 #include <QMetaObject>
 #include <QWidget>
 
-QWidget* OpenDocumentWindow(LoginContext& ctx, const QString& windowName, int viewRight, qint64 tranNo)
+QWidget* OpenDocumentWindow(LoginContext& ctx, const QString& windowName, int viewRight, qint64 tranNo, bool askFirst)
 {
     if (!ctx.hasWindows() || !ctx.windows().isRegistered(windowName)) return nullptr;
     if (viewRight != 0 && !RightsCheck(ctx, viewRight)) return nullptr;
-    const bool wasOpen = ctx.windows().find(windowName) != nullptr;
+    QWidget* open = ctx.windows().find(windowName);
+    const bool wasOpen = open != nullptr;
+    // The typing in an open window is not thrown away without a word.
+    if (auto* form = qobject_cast<DocumentEntryForm*>(open); form && askFirst && !form->mayReplaceDocument(tranNo)) return nullptr;
     ctx.LedgerRef = tranNo;
     ctx.LOpen = true;
     QWidget* w = ctx.windows().open(windowName, OpenMode::Child);

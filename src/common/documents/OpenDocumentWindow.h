@@ -9,8 +9,12 @@ class QWidget;
 // conversion uses: the document kind's view right is tested, ctx.LedgerRef
 // and ctx.LOpen ask for the document, and the document window comes up as a
 // child window and loads it through its EditingRecord (a window that was
-// closed loads it while it starts). Returns the window, or nullptr when the
-// right is refused or no window of that name is registered.
+// closed loads it while it starts). An open window whose document holds
+// unsaved changes asks first (unless askFirst is false: the caller asked
+// it already); "No" keeps them and opens nothing. Returns the window, or
+// nullptr when the right is refused, no window of that name is registered
+// or the user kept the window's changes.
 //
 //   OpenDocumentWindow(ctx, QStringLiteral("SaleInvoicesSimple"), RightViewSaleInvoices, tranNo);
-QWidget* OpenDocumentWindow(LoginContext& ctx, const QString& windowName, int viewRight, qint64 tranNo);
+QWidget* OpenDocumentWindow(LoginContext& ctx, const QString& windowName, int viewRight, qint64 tranNo,
+                            bool askFirst = true);

@@ -278,6 +278,45 @@ QWidget* WindowHost::open(const QString& name, OpenMode mode, int rightId, const
     return bringUp(name, mode, prepare);
 }
 
+QWidget* WindowHost::make(const QString& name)
+{
+    QWidget* w = m_factories.value(name)(m_ctx, nullptr);
+    if (!w) return nullptr;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (w->objectName().isEmpty()) w->setObjectName(name);
+    m_opened.append(name);
+    return w;
+}
+
+QWidget* WindowHost::openBehind(const QString& name)
+{
+    if (!m_factories.contains(name)) return nullptr;
+    if (QWidget* existing = find(name)) return existing;
+    // With no child window the user is in, it comes up as any other.
+    QMdiSubWindow* front = m_area ? m_area->currentSubWindow() : nullptr;
+    if (!front || !front->isVisible()) return bringUp(name, OpenMode::Child, {});
+
+    QWidget* w = make(name);
+    if (!w) return nullptr;
+    m_openWindows.insert(name, w);
+    QMdiSubWindow* sub = m_area->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A child window makes itself the active one as it shows, taking the
+    // keyboard from the window the user is in; a disabled one does not.
+    sub->setEnabled(false);
+    sub->show();
+    sub->lower();
+    sub->setEnabled(true);
+    // Never made active, it would be passed over when the window in front
+    // closes; it then becomes the one the user is in, as a window left
+    // behind does.
+    QPointer<QMdiArea> area(m_area);
+    QObject::connect(front, &QObject::destroyed, sub, [area, sub] {
+        if (area && !area->activeSubWindow() && sub->isVisible()) area->setActiveSubWindow(sub);
+    });
+    return w;
+}
+
 QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& prepare)
 {
     if (mode != OpenMode::Modal) {
@@ -300,11 +339,8 @@ QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& 
         }
     }
 
-    QWidget* w = m_factories.value(name)(m_ctx, nullptr);
+    QWidget* w = make(name);
     if (!w) return nullptr;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    if (w->objectName().isEmpty()) w->setObjectName(name);
-    m_opened.append(name);
     if (prepare) prepare(w);
 
     switch (mode) {

@@ -23,6 +23,7 @@ public:
     void registerWindow(const QString& name, Factory factory) override;
     bool isRegistered(const QString& name) const override;
     QWidget* open(const QString& name, OpenMode mode, int rightId = 0, const Prepare& prepare = {}) override;
+    QWidget* openBehind(const QString& name) override;
     QWidget* find(const QString& name) const override;
     void close(const QString& name) override;
 
@@ -37,6 +38,8 @@ public:
 
 private:
     QWidget* bringUp(const QString& name, OpenMode mode, const Prepare& prepare);
+    // A new instance of the window from its factory, closed with its frame.
+    QWidget* make(const QString& name);
     void bringToFront(class QMdiSubWindow* sub);
 
     LoginContext& m_ctx;

@@ -35,6 +35,13 @@ public:
     // window, or nullptr when refused, unknown, or (Modal) once it has closed.
     virtual QWidget* open(const QString& name, OpenMode mode, int rightId = 0, const Prepare& prepare = {}) = 0;
 
+    // Brings a child window up without taking the front or the keyboard
+    // from the window the user is in: a closed one is created and shown
+    // behind the child windows open, an open one stays where it is. With no
+    // other child window open it comes up as open() brings it. No rights
+    // test. Returns the window, or nullptr when unknown.
+    virtual QWidget* openBehind(const QString& name) = 0;
+
     // The open instance of the window, or nullptr.
     virtual QWidget* find(const QString& name) const = 0;
     // Closes the open instance, if any.
