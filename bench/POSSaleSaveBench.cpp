@@ -28,8 +28,8 @@ SaleInvoice sale(qint64 docNo, const QDate& date, int seed)
     s.debitAccountName = QStringLiteral("Cash in Hand");
     s.location = 1;
     const Amount net = fillTotals(s, appendLines(s.lines, 5, seed));
-    s.received = (net + Amount::fromUnits(20)).toString2();
-    s.balance = Amount::fromUnits(20).toString2();
+    s.received = (net + Amount::fromUnits(20)).roundedToCents();
+    s.balance = Amount::fromUnits(20).roundedToCents();
     return s;
 }
 

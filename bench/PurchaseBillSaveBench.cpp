@@ -28,8 +28,8 @@ PurchaseDocument bill(qint64 docNo, const QDate& date, int lines, int seed)
     d.location = 1;
     const Amount net = fillTotals(d, appendLines(d.lines, lines, seed));
     const Amount paid = Amount::fromUnits(10);
-    d.received = paid.toString2();
-    d.balance = (net - paid).toString2();
+    d.received = paid.roundedToCents();
+    d.balance = (net - paid).roundedToCents();
     return d;
 }
 

@@ -26,8 +26,8 @@ SaleInvoice invoice(qint64 docNo, const QDate& date, int lines, int seed)
     inv.location = 1;
     const Amount net = fillTotals(inv, appendLines(inv.lines, lines, seed));
     const Amount received = Amount::fromUnits(10);
-    inv.received = received.toString2();
-    inv.balance = (net - received).toString2();
+    inv.received = received.roundedToCents();
+    inv.balance = (net - received).roundedToCents();
     return inv;
 }
 

@@ -42,10 +42,10 @@ Amount fillTotals(Document& document, const Amount& total)
 {
     const Amount vat = total.percent(Amount::fromUnits(5)).roundedToCents();
     const Amount net = total + vat;
-    document.grossTotal = total.toString2();
-    document.discount = QStringLiteral("0.00");
-    document.carriage = vat.toString2();
-    document.netTotal = net.toString2();
+    document.grossTotal = total.roundedToCents();
+    document.discount = Amount();
+    document.carriage = vat;
+    document.netTotal = net.roundedToCents();
     return net;
 }
 

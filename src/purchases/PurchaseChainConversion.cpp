@@ -54,9 +54,9 @@ DocumentPosting convertedBill(const StoredDocument& source, const BillSource& f,
     // Totalled as the bill window totals the same lines typed into it, so the
     // stored bill shows and keeps what it owes when it is opened there.
     const DocumentConversion::Priced priced = DocumentConversion::price(source.lines, Quantity, PurchaseKind::totals(), c.date);
-    const Amount gross = TradePosting::numeric(priced.totals.GTotal);
-    const Amount vat = TradePosting::numeric(priced.totals.Carriage);
-    const Amount total = TradePosting::numeric(priced.totals.NetTotal);
+    const Amount gross = priced.totals.figures.gross.value_or(Amount());
+    const Amount vat = priced.totals.figures.vat.value_or(Amount());
+    const Amount total = priced.totals.figures.net.value_or(Amount());
 
     DocumentPosting p;
     p.header = DocumentConversion::convertedHeader(TranPurchaseBill, number, s, c, c.invLedger != 0, f.location);

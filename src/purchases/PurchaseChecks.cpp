@@ -3,6 +3,8 @@
 #include "data/Amount.h"
 #include "data/Codes.h"
 
+#include <algorithm>
+
 namespace PurchaseChecks {
 
 namespace {
@@ -40,26 +42,26 @@ std::optional<Refusal> validate(const Input& in)
                        : cannotSave("Select a correct vendor. You may select Account Code '21001001' for a Retail / "
                                     "Cash Purchase Return.", "PartyCodeTxt");
     }
-    if (in.partyCode == QString::number(AccRetailPurchase) && in.balance != u"0.00") {
+    if (in.partyCode == QString::number(AccRetailPurchase) && !in.balance.isZero()) {
         return in.bill ? cannotSave("Select a correct vendor to give credit for balance amount. Credit cannot be given "
                                     "to a Retail / Cash Purchase Account.", "PartyCodeTxt")
                        : cannotSave("Select a correct vendor to give debit for balance amount. Debit cannot be given "
                                     "to a Retail / Cash Purchase account.", "PartyCodeTxt");
     }
     if (auto r = DocumentChecks::stockLists(in.location, in.job, in.employee)) return r;
-    // Both totals read from the number their text starts with: a total in
-    // parentheses counts as 0.
-    if (Amount::parseLeading(in.netTotal) < Amount::parseLeading(in.received)) {
+    // A net total below zero is refused on its own below: here it leaves
+    // nothing payable.
+    if (std::max(in.netTotal, Amount()) < in.received) {
         return in.bill ? cannotSave("Amount paid cannot be greater then the total payable.", "Received")
                        : cannotSave("Amount received cannot be greater then the total receivable.", "Received");
     }
     // Money paid (or paid back) below zero would stand in the open item
     // while no cash line is posted for it.
-    if (Amount::parse(in.received).value_or(Amount()) < Amount())
+    if (in.received < Amount())
         return DocumentChecks::cannotSave(in.bill ? DocumentChecks::PaidBelowZero : DocumentChecks::ReceivedBelowZero);
     // A total below zero (a discount larger than the lines) has no sound
     // posting: its entries would not balance.
-    if (Amount::parse(in.netTotal).value_or(Amount()) < Amount())
+    if (in.netTotal < Amount())
         return cannotSave("Net total cannot be less than zero.");
     return std::nullopt;
 }

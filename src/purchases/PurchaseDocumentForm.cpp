@@ -386,7 +386,7 @@ std::optional<Refusal> PurchaseDocumentForm::checkDocument()
 PurchaseDocument PurchaseDocumentForm::document() const
 {
     PurchaseDocument d;
-    readTradeBoxes(*this, d);
+    readTradeBoxes(*this, *m_totals, d);
     d.bill = m_kind.isBill();
     if (D2DtDate) d.returnedBillDate = D2DtDate->date();
     if (NoteType) d.nature = ReturnNoteParts::nature(NoteType) == RateAdjustment ? PurchaseDocument::RateAdjustment

@@ -52,7 +52,7 @@ DocumentPosting post(const PurchaseDocument& doc, const PostingContext& ctx)
 
     const QString narration = TradePosting::lineNarration(doc.lines, ctx.currencySymbol);
     TradePosting::Entries e;
-    e.readBoxes(doc.grossTotal, doc.carriage, doc.netTotal, doc.received, doc.balance);
+    e.readTotals(doc);
     e.account = {code(doc.expenseCode), doc.expenseName};
     e.party = {code(doc.partyCode), doc.partyName};
     e.cash = {AccCashInHand, QStringLiteral("Cash in Hand")};
@@ -94,7 +94,7 @@ DocumentPosting post(const PurchaseDocument& doc, const PostingContext& ctx)
             a.date2 = doc.date;
             a.returned = e.net;
             a.payment = -e.received;
-            a.totPayment = TradePosting::numeric(doc.balance);
+            a.totPayment = doc.balance;
         }
         p.settlements = {TradePosting::openItem(a, ctx.fyid)};
     }

@@ -14,10 +14,10 @@ std::optional<Refusal> validate(const Input& in)
     if (in.debitAccount.isEmpty()) return DocumentChecks::cannotSave(QStringLiteral("Select a correct account to debit."));
     // A sale below zero (negative lines or a discount larger than them) has
     // no sound posting: its debit row would be left out.
-    const Amount net = Amount::parse(in.netTotal).value_or(Amount());
+    const Amount net = in.netTotal;
     if (net < Amount()) return DocumentChecks::cannotSave(DocumentChecks::NetTotalBelowZero);
     // A sale is stored as received in full: what was handed over must cover it.
-    if (in.payMode != SaleInvoice::PayModeCreditCard && Amount::parse(in.tendered).value_or(Amount()) < net)
+    if (in.payMode != SaleInvoice::PayModeCreditCard && in.tendered < net)
         return DocumentChecks::cannotSave(ShortTender);
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/documents/DocumentChecks.h"
+#include "data/Amount.h"
 
 // The till's own checks before a sale is saved, after the checks every
 // document runs (number over all sale invoices of the year, dates, a
@@ -17,9 +18,9 @@ struct Input {
     DocumentChecks::Choice job;
     DocumentChecks::Choice employee;
     QString debitAccount; // the account the sale debits
-    QString netTotal;     // as the box shows it
+    Amount netTotal;      // the figure the box shows
     int payMode = 0;      // SaleInvoice::PayMode
-    QString tendered;     // what the customer handed over, as the box shows it
+    Amount tendered;      // what the customer handed over, as the box shows it
 };
 
 inline const QString ShortTender =

@@ -12,12 +12,12 @@ DocumentPosting post(const SaleInvoice& sale, const PostingContext& ctx)
     SaleInvoice paid = sale;
     paid.kind = SaleInvoice::PointOfSale;
     paid.received = sale.netTotal;
-    paid.balance = QStringLiteral("0.00");
+    paid.balance = Amount();
     // The header and the stock lines are those of any sale invoice.
     DocumentPosting p = SaleInvoicePosting::post(paid, ctx);
 
     TradePosting::Entries e;
-    e.readBoxes(paid.grossTotal, paid.carriage, paid.netTotal, paid.received, paid.balance);
+    e.readTotals(paid);
     e.account = {code(paid.incomeCode), paid.incomeName};
     e.party = {code(paid.partyCode), paid.partyName};
     e.cash = {code(paid.debitAccount), paid.debitAccountName};

@@ -18,9 +18,9 @@ struct Input {
     QString partyCode;
     QString partyName;
     int kind = 1;           // invoice kind: 0 point of sale, 1 sale, 2 service
-    QString netTotal;       // totals as the boxes show them
-    QString received;
-    QString balance;
+    Amount netTotal;        // the figures the totals boxes show
+    Amount received;
+    Amount balance;
     QString location;       // texts of the three lists and their entries
     QStringList locations;
     QString job;
@@ -32,11 +32,11 @@ struct Input {
 std::optional<Refusal> validate(const Input& input);
 
 // Whether saving raises the customer's balance above a credit limit worth
-// asking about: never while the invoice leaves no balance ("0.00") or the
+// asking about: never while the invoice leaves no balance (0) or the
 // limit is not above 0. partyBalance is the customer's balance when the
 // customer was chosen or the invoice opened; a stored invoice's own stored
 // balance is already inside it.
-bool exceedsCreditLimit(const QString& balance, Amount creditLimit, Amount partyBalance,
+bool exceedsCreditLimit(Amount balance, Amount creditLimit, Amount partyBalance,
                         std::optional<Amount> storedBalance);
 
 inline const QString CreditLimitQuestion =

@@ -11,9 +11,6 @@ namespace SaleInvoiceConversion {
 
 namespace {
 
-// The numeric reading of a box ("(12.00)" is -12); anything else counts 0.
-Amount numeric(const QString& text) { return Amount::parse(text).value_or(Amount()); }
-
 void setAmount(RowValues& row, const QString& column, const std::optional<Amount>& a)
 {
     if (a) row.set(column, *a);
@@ -45,7 +42,7 @@ DocumentPosting target(Route route, const Source& source, qint64 number, const C
     const bool challan = route == Route::DeliveryChallan;
     // The challan carries the invoice's net total, the gate pass the total
     // of its lines; both keep the line total as their balance.
-    const QString amountBox = challan ? inv.netTotal : source.lineTotal;
+    const Amount amount = challan ? inv.netTotal : source.lineTotal;
     const QString now = Dates::timestampToSql(ctx.now);
 
     DocumentPosting p;
@@ -75,10 +72,10 @@ DocumentPosting target(Route route, const Source& source, qint64 number, const C
         if (!h.contains(c)) h.set(c, QString());
     }
     for (const Columns::Name c : Columns::Generic::Amounts) h.set(c, 0);
-    h.set(QStringLiteral("TrAmount"), numeric(amountBox))
+    h.set(QStringLiteral("TrAmount"), amount)
         .set(Columns::Trade::Received, 0)
-        .set(Columns::Trade::Balance, numeric(source.lineTotal))
-        .set(Columns::TotalInWords, AmountInWords(numeric(amountBox)) + QStringLiteral(" only."))
+        .set(Columns::Trade::Balance, source.lineTotal)
+        .set(Columns::TotalInWords, AmountInWords(amount) + QStringLiteral(" only."))
         .set(Columns::LocationFrom, inv.location)
         .set(Columns::LocationTo, inv.location)
         .set(QStringLiteral("FYID"), ctx.fyid)

@@ -26,7 +26,7 @@ DocumentKind targetKind(Route route);
 struct Source {
     qint64 tranNo = 0;
     SaleInvoice invoice; // header boxes and lines (blank slots are skipped)
-    QString lineTotal;   // TExc: the total of the line net amounts
+    Amount lineTotal;    // TExc: the total of the line net amounts
     qint64 job = 0;      // JobRef
     int cancelState = 0; // CancelState
 };

@@ -179,7 +179,7 @@ void SaleInvoiceForm::finishEntry() { Grid->finishEditing(); }
 SaleInvoice SaleInvoiceForm::invoice() const
 {
     SaleInvoice inv;
-    readTradeBoxes(*this, inv);
+    readTradeBoxes(*this, *m_boxes, inv);
     inv.kind = InvTypeList->currentIndex();
     inv.incomeCode = IncomeCode->text();
     inv.incomeName = IncomeAcc->text();

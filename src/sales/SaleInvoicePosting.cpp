@@ -52,12 +52,11 @@ DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
 
     p.lines = TradePosting::stockLines(inv.lines, QStringLiteral("StockOut"), inv.location, inv.job);
 
-    // The received amount and the balance count when they read as above 0
-    // from the start of their text (a parenthesised negative does not); the
-    // VAT by its numeric reading, so a negative VAT is debited.
+    // The received amount and the balance count when they are above 0; a
+    // negative VAT is debited.
     const QString narration = lineNarration(inv.lines, ctx.currencySymbol);
     TradePosting::Entries e;
-    e.readBoxes(inv.grossTotal, inv.carriage, inv.netTotal, inv.received, inv.balance);
+    e.readTotals(inv);
     e.account = {code(inv.incomeCode), inv.incomeName};
     e.party = {code(inv.partyCode), inv.partyName};
     e.cash = {code(debitAccount), debitAccount == QString::number(AccCashInHand) ? QStringLiteral("Cash in Hand")

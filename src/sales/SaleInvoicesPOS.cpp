@@ -1,6 +1,7 @@
 #include "sales/SaleInvoicesPOS.h"
 
 #include "common/controls/AmountEntryBox.h"
+#include "common/documents/TotalsBoxes.h"
 #include "common/documents/LineGridEditing.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/CodeLookupBox.h"
@@ -391,8 +392,8 @@ SaleInvoice SaleInvoicesPOS::invoice() const
     inv.debitAccount = ACodeTxt->text();
     inv.debitAccountName = Acc->text();
     // A till sale is paid in full when it is saved.
-    inv.received = NetTotal->text();
-    inv.balance = QStringLiteral("0.00");
+    inv.received = inv.netTotal;
+    inv.balance = Amount();
     return inv;
 }
 
@@ -404,9 +405,9 @@ std::optional<Refusal> SaleInvoicesPOS::checkDocument()
     in.job = {JobList->currentText(), entryTexts(JobList)};
     in.employee = {EmpList->currentText(), entryTexts(EmpList)};
     in.debitAccount = ACodeTxt->text();
-    in.netTotal = NetTotal->text();
+    in.netTotal = totalsBoxes().figures().net.value_or(Amount());
     in.payMode = PayMode->currentIndex();
-    in.tendered = Received->text();
+    in.tendered = totalsBoxes().figures().received.value_or(Amount());
     return POSInvoiceChecks::validate(in);
 }
 

@@ -4,6 +4,7 @@
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/CodeLookupBox.h"
+#include "common/documents/TotalsBoxes.h"
 #include "common/documents/DocumentConversion.h"
 #include "common/controls/Controls.h"
 #include "common/controls/DocumentFieldBoxes.h"
@@ -331,9 +332,10 @@ std::optional<Refusal> SaleInvoicesSimple::checkDocument()
     in.partyCode = PartyCodeTxt->text();
     in.partyName = PartyNameTxt->text();
     in.kind = InvTypeList->currentIndex();
-    in.netTotal = NetTotal->text();
-    in.received = Received->text();
-    in.balance = Balance->text();
+    const ::DocumentTotals::Figures& totals = totalsBoxes().figures();
+    in.netTotal = totals.net.value_or(Amount());
+    in.received = totals.received.value_or(Amount());
+    in.balance = totals.balance.value_or(Amount());
     in.location = LocationList->currentText();
     in.locations = entryTexts(LocationList);
     in.job = JobList->currentText();
@@ -347,7 +349,7 @@ bool SaleInvoicesSimple::confirmDocument()
 {
     std::optional<Amount> stored;
     if (RecordMode == 0 && openDocument()) stored = openDocument()->header.amount(Columns::Trade::Balance);
-    if (!SaleInvoiceChecks::exceedsCreditLimit(Balance->text(), PartyCreditLimit, PartyBalanceValue, stored)) return true;
+    if (!SaleInvoiceChecks::exceedsCreditLimit(totalsBoxes().figures().balance.value_or(Amount()), PartyCreditLimit, PartyBalanceValue, stored)) return true;
     return ctx().messages().question(SaleInvoiceChecks::CreditLimitQuestion, SaleInvoiceChecks::CreditLimitTitle);
 }
 
@@ -364,7 +366,7 @@ DocumentConversion::Plan SaleInvoicesSimple::conversionPlan(SaleInvoiceConversio
     SaleInvoiceConversion::Source source;
     source.tranNo = LastSavedTranNo;
     source.invoice = invoice();
-    source.lineTotal = TExc->text();
+    source.lineTotal = totalsBoxes().figures().lineTotal.value_or(Amount());
     source.job = JobRef;
     source.cancelState = CancelState;
 

@@ -3,6 +3,8 @@
 #include "data/Amount.h"
 #include "data/Codes.h"
 
+#include <algorithm>
+
 namespace SaleReturnChecks {
 
 namespace {
@@ -21,21 +23,20 @@ std::optional<Refusal> validate(const Input& in)
     if (in.incomeName.isEmpty()) return cannotSave("Select a correct income account.");
     if (in.partyName.isEmpty())
         return cannotSave("Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer.");
-    if (in.partyCode == QString::number(AccWalkInCustomer) && in.balance != u"0.00")
+    if (in.partyCode == QString::number(AccWalkInCustomer) && !in.balance.isZero())
         return cannotSave("Select a correct customer to give credit for balance amount. Credit cannot be given to a "
                           "Walk-in (Cash) Customer.");
     if (auto r = DocumentChecks::stockLists(in.location, in.job, in.employee)) return r;
-    // Both totals read from the number their text starts with: a total in
-    // parentheses counts as 0.
-    if (Amount::parseLeading(in.netTotal) < Amount::parseLeading(in.received))
+    // A net total below zero is refused on its own below: here it leaves
+    // nothing payable.
+    if (std::max(in.netTotal, Amount()) < in.received)
         return cannotSave("Amount paid cannot be greater then the total payable.");
     // Money paid back below zero would settle the invoice by more than the
     // return credits while no cash line is posted for it.
-    if (Amount::parse(in.received).value_or(Amount()) < Amount())
-        return DocumentChecks::cannotSave(DocumentChecks::PaidBelowZero);
+    if (in.received < Amount()) return DocumentChecks::cannotSave(DocumentChecks::PaidBelowZero);
     // A total below zero (a discount larger than the lines) has no sound
     // posting: the walk-in customer's refund of it would not balance.
-    if (Amount::parse(in.netTotal).value_or(Amount()) < Amount()) return DocumentChecks::cannotSave(DocumentChecks::NetTotalBelowZero);
+    if (in.netTotal < Amount()) return DocumentChecks::cannotSave(DocumentChecks::NetTotalBelowZero);
     return std::nullopt;
 }
 

@@ -44,7 +44,7 @@ DocumentPosting post(const SaleReturn& note, const PostingContext& ctx)
 
     const QString narration = TradePosting::lineNarration(note.lines, ctx.currencySymbol);
     TradePosting::Entries e;
-    e.readBoxes(note.grossTotal, note.carriage, note.netTotal, note.received, note.balance);
+    e.readTotals(note);
     e.account = {code(note.incomeCode), note.incomeName};
     e.party = {code(note.partyCode), note.partyName};
     e.cash = {AccCashInHand, QStringLiteral("Cash in Hand")};
@@ -66,8 +66,8 @@ DocumentPosting post(const SaleReturn& note, const PostingContext& ctx)
         a.date2 = note.date;
         a.partyCode = code(note.partyCode);
         a.returned = e.net;
-        a.payment = -Amount::parseLeading(note.received);
-        a.totPayment = TradePosting::numeric(note.balance);
+        a.payment = e.paid ? -e.received : Amount();
+        a.totPayment = note.balance;
         p.settlements = {TradePosting::openItem(a, ctx.fyid)};
     }
     return p;

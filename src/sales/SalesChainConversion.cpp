@@ -116,9 +116,9 @@ DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSour
     rule.basis = ::DocumentTotals::basisFor(c.pricesIncludeVat);
     rule.words = false;
     const DocumentConversion::Priced priced = DocumentConversion::price(source.lines, QStringLiteral("StockOut"), rule, c.date);
-    const Amount gross = TradePosting::numeric(priced.totals.GTotal);
-    const Amount vat = TradePosting::numeric(priced.totals.Carriage);
-    const Amount total = TradePosting::numeric(priced.totals.NetTotal);
+    const Amount gross = priced.totals.figures.gross.value_or(Amount());
+    const Amount vat = priced.totals.figures.vat.value_or(Amount());
+    const Amount total = priced.totals.figures.net.value_or(Amount());
 
     DocumentPosting p;
     p.header = convertedHeader(TranSaleInvoice, number, s, c, c.invLedger != 0, f.location);

@@ -118,12 +118,12 @@ protected:
         inv.partyCode = QString::number(party);
         inv.partyName = QString::fromLatin1(name);
         inv.location = 1;
-        inv.grossTotal = QString::fromLatin1(gross);
-        inv.discount = QStringLiteral("0.00");
-        inv.carriage = QString::fromLatin1(vat);
-        inv.netTotal = QString::fromLatin1(net);
-        inv.received = QStringLiteral("0.00");
-        inv.balance = QString::fromLatin1(net);
+        inv.grossTotal = *Amount::parse(QString::fromLatin1(gross));
+        inv.discount = Amount();
+        inv.carriage = *Amount::parse(QString::fromLatin1(vat));
+        inv.netTotal = *Amount::parse(QString::fromLatin1(net));
+        inv.received = Amount();
+        inv.balance = *Amount::parse(QString::fromLatin1(net));
         return inv;
     }
     qint64 saveInvoice(const SaleInvoice& inv, qint64 tranNo = 0)
@@ -145,12 +145,12 @@ protected:
         b.partyCode = QString::number(party);
         b.partyName = QString::fromLatin1(name);
         b.location = 1;
-        b.grossTotal = QString::fromLatin1(gross);
-        b.discount = QStringLiteral("0.00");
-        b.carriage = QString::fromLatin1(vat);
-        b.netTotal = QString::fromLatin1(net);
-        b.received = QStringLiteral("0.00");
-        b.balance = QString::fromLatin1(net);
+        b.grossTotal = *Amount::parse(QString::fromLatin1(gross));
+        b.discount = Amount();
+        b.carriage = *Amount::parse(QString::fromLatin1(vat));
+        b.netTotal = *Amount::parse(QString::fromLatin1(net));
+        b.received = Amount();
+        b.balance = *Amount::parse(QString::fromLatin1(net));
         return b;
     }
     qint64 saveBill(const PurchaseDocument& b, qint64 tranNo = 0)
@@ -283,12 +283,12 @@ protected:
     {
         const Amount gross = A(quantity) * A(rate);
         const Amount vat = gross.percent(Amount::fromUnits(vatPercent)).roundedToCents();
-        d.grossTotal = shown(gross);
-        d.discount = QStringLiteral("0.00");
-        d.carriage = shown(vat);
-        d.netTotal = shown(gross + vat);
-        d.received = shown(A(paid));
-        d.balance = shown(gross + vat - A(paid));
+        d.grossTotal = gross.roundedToCents();
+        d.discount = Amount();
+        d.carriage = vat;
+        d.netTotal = (gross + vat).roundedToCents();
+        d.received = A(paid).roundedToCents();
+        d.balance = (gross + vat - A(paid)).roundedToCents();
         d.lines = {rods(quantity, rate)};
     }
 

@@ -53,12 +53,12 @@ protected:
         Amount gross = sum - A(discount);
         if (wholeGross) gross = gross.wholeHalfEven();
         const Amount vat = gross.percent(Amount::fromUnits(vatPercent)).roundedToCents();
-        d.grossTotal = shown(gross);
-        d.discount = shown(A(discount));
-        d.carriage = shown(vat);
-        d.netTotal = shown(gross + vat);
-        d.received = shown(paidInFull ? gross + vat : Amount());
-        d.balance = shown(paidInFull ? Amount() : gross + vat);
+        d.grossTotal = gross.roundedToCents();
+        d.discount = A(discount).roundedToCents();
+        d.carriage = vat;
+        d.netTotal = (gross + vat).roundedToCents();
+        d.received = (paidInFull ? gross + vat : Amount()).roundedToCents();
+        d.balance = (paidInFull ? Amount() : gross + vat).roundedToCents();
     }
 
     // --- the sold documents ---------------------------------------------

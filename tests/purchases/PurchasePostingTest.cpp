@@ -43,12 +43,12 @@ PurchaseDocument bill(const char* received, const char* balance, qint64 vendor =
     d.partyCode = QString::number(vendor);
     d.partyName = QStringLiteral("Alpha Traders");
     d.location = 1;
-    d.grossTotal = QStringLiteral("250.00");
-    d.discount = QStringLiteral("0.00");
-    d.carriage = QStringLiteral("12.50");
-    d.netTotal = QStringLiteral("262.50");
-    d.received = QString::fromLatin1(received);
-    d.balance = QString::fromLatin1(balance);
+    d.grossTotal = *Amount::parse(u"250.00");
+    d.discount = Amount();
+    d.carriage = *Amount::parse(u"12.50");
+    d.netTotal = *Amount::parse(u"262.50");
+    d.received = *Amount::parse(QString::fromLatin1(received));
+    d.balance = *Amount::parse(QString::fromLatin1(balance));
     d.lines = {line("ROD", "Steel Rod", 1000, 2500), ItemLine{}};
     return d;
 }
@@ -68,12 +68,12 @@ PurchaseDocument debitNote(const char* docNo = "3")
     d.partyCode = QStringLiteral("21001005");
     d.partyName = QStringLiteral("Alpha Traders");
     d.location = 1;
-    d.grossTotal = QStringLiteral("62.00");
-    d.discount = QStringLiteral("0.00");
-    d.carriage = QStringLiteral("3.10");
-    d.netTotal = QStringLiteral("65.10");
-    d.received = QStringLiteral("20.00");
-    d.balance = QStringLiteral("45.10");
+    d.grossTotal = *Amount::parse(u"62.00");
+    d.discount = Amount();
+    d.carriage = *Amount::parse(u"3.10");
+    d.netTotal = *Amount::parse(u"65.10");
+    d.received = *Amount::parse(u"20.00");
+    d.balance = *Amount::parse(u"45.10");
     d.lines = {line("PIPE", "Steel Pipe", 500, 1250)};
     return d;
 }
@@ -197,11 +197,11 @@ TEST(PurchasePosting, AReturnPostsTheMirrorAndSettlesTheBill)
 
     // A negative VAT is debited under its other name; a cancelled return settles nothing.
     PurchaseDocument d = debitNote();
-    d.grossTotal = QStringLiteral(" (10.00)");
-    d.carriage = QStringLiteral(" (0.50)");
-    d.netTotal = QStringLiteral(" (10.50)");
-    d.received = QStringLiteral("0.00");
-    d.balance = QStringLiteral(" (10.50)");
+    d.grossTotal = *Amount::parse(u" (10.00)");
+    d.carriage = *Amount::parse(u" (0.50)");
+    d.netTotal = *Amount::parse(u" (10.50)");
+    d.received = Amount();
+    d.balance = *Amount::parse(u" (10.50)");
     d.cancelled = true;
     const DocumentPosting n = PurchasePosting::post(d, context());
     EXPECT_EQ(n.ledger.last(), dr(24101002, "VAT Purchase Return Invards", accountDesc, 50));
@@ -376,9 +376,9 @@ TEST_F(PurchaseStore, GoodsReturnedToTheSupplierLeaveTheWeightedAverageCost)
                                .stock = {{QStringLiteral("ROD"), Amount::fromUnits(20), std::nullopt, Amount::fromUnits(180)}}});
         PurchaseDocument b = inYearBill("0.00", "132.30");
         b.lines = {line("ROD", "Steel Rod", 1200, 1050)};
-        b.grossTotal = QStringLiteral("126.00");
-        b.carriage = QStringLiteral("6.30");
-        b.netTotal = QStringLiteral("132.30");
+        b.grossTotal = *Amount::parse(u"126.00");
+        b.carriage = *Amount::parse(u"6.30");
+        b.netTotal = *Amount::parse(u"132.30");
         save(b, 0, c.invPB);
 
         PurchaseDocument r = debitNote();
@@ -389,10 +389,10 @@ TEST_F(PurchaseStore, GoodsReturnedToTheSupplierLeaveTheWeightedAverageCost)
         r.lines = {line("ROD", "Steel Rod", c.quantity * 100, c.rateCents)};
         const Amount gross = *r.lines[0].net;
         const Amount vat = gross.percent(Amount::fromUnits(5)).roundedToCents();
-        r.grossTotal = gross.toString2();
-        r.carriage = vat.toString2();
-        r.netTotal = (gross + vat).toString2();
-        r.received = QStringLiteral("0.00");
+        r.grossTotal = gross;
+        r.carriage = vat;
+        r.netTotal = (gross + vat);
+        r.received = Amount();
         r.balance = r.netTotal;
         save(r, 0, c.invPB);
 

@@ -72,12 +72,12 @@ protected:
         d.lines = {line("Steel Rod", "1", "1234.5"), line("Steel Pipe", "-1", "3")};
         for (int i = 2; i < lines; ++i) d.lines << line("Steel Wire", "1", "1");
         // 1231.50 less 1234.50 is -3.00, VAT -0.15.
-        d.discount = QStringLiteral("1234.50");
-        d.grossTotal = QStringLiteral(" (3.00)");
-        d.carriage = QStringLiteral(" (0.15)");
-        d.netTotal = QStringLiteral(" (3.15)");
-        d.received = QStringLiteral("0.00");
-        d.balance = QStringLiteral(" (3.15)");
+        d.discount = *Amount::parse(u"1234.50");
+        d.grossTotal = *Amount::parse(u" (3.00)");
+        d.carriage = *Amount::parse(u" (0.15)");
+        d.netTotal = *Amount::parse(u" (3.15)");
+        d.received = Amount();
+        d.balance = *Amount::parse(u" (3.15)");
         return d;
     }
 

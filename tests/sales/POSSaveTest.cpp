@@ -35,12 +35,12 @@ SaleInvoice cashSale()
     s.debitAccountName = QStringLiteral("Cash in Hand");
     s.location = 1;
     s.remarks = QStringLiteral("Counter 1");
-    s.grossTotal = QStringLiteral("100.00");
-    s.discount = QStringLiteral("0.00");
-    s.carriage = QStringLiteral("5.00");
-    s.netTotal = QStringLiteral("105.00");
-    s.received = QStringLiteral("200.00"); // what was handed over
-    s.balance = QStringLiteral("95.00");   // the change
+    s.grossTotal = *Amount::parse(u"100.00");
+    s.discount = Amount();
+    s.carriage = *Amount::parse(u"5.00");
+    s.netTotal = *Amount::parse(u"105.00");
+    s.received = *Amount::parse(u"200.00"); // what was handed over
+    s.balance = *Amount::parse(u"95.00");   // the change
     ItemLine l;
     l.itemCode = QStringLiteral("PEN01");
     l.itemName = QStringLiteral("Blue Pen");
@@ -87,16 +87,16 @@ TEST(POSInvoicePosting, TheSaleIsPostedAsPaidInFullToItsDebitAccount)
              s.debitAccount = QString::number(CityBank);
              s.debitAccountName = QStringLiteral("City Bank");
              s.remarks = card;
-             s.received = QStringLiteral("0.00");
-             s.balance = QStringLiteral(" (105.00)");
+             s.received = Amount();
+             s.balance = *Amount::parse(u" (105.00)");
          },
          {dr(CityBank, "City Bank", card, 10500), cr(40001001, "Sales", card, 10000), cr(24101002, "Sales VAT 5%", card, 500)},
          "2", 10500},
         {"net 0.00",
          [](SaleInvoice& s) {
-             s.grossTotal = QStringLiteral("0.00");
-             s.carriage = QStringLiteral("0.00");
-             s.netTotal = QStringLiteral("0.00");
+             s.grossTotal = Amount();
+             s.carriage = Amount();
+             s.netTotal = Amount();
          },
          {cr(40001001, "Sales", QStringLiteral("Counter 1"), 0)}, "0", 0},
     };

@@ -32,12 +32,12 @@ SaleInvoice invoice(qint64 party, const char* received, const char* balance)
     inv.partyCode = QString::number(party);
     inv.partyName = party == 12001001 ? QStringLiteral("Walk-in Customer") : QStringLiteral("Harbour Stores");
     inv.location = 1;
-    inv.grossTotal = QStringLiteral("220.00");
-    inv.discount = QStringLiteral("0.00");
-    inv.carriage = QStringLiteral("11.00");
-    inv.netTotal = QStringLiteral("231.00");
-    inv.received = QString::fromLatin1(received);
-    inv.balance = QString::fromLatin1(balance);
+    inv.grossTotal = *Amount::parse(u"220.00");
+    inv.discount = Amount();
+    inv.carriage = *Amount::parse(u"11.00");
+    inv.netTotal = *Amount::parse(u"231.00");
+    inv.received = *Amount::parse(QString::fromLatin1(received));
+    inv.balance = *Amount::parse(QString::fromLatin1(balance));
     inv.lines = {line("PEN01", "Blue Pen", 2, 105, 200), ItemLine(), line("INK02", "Black Ink", 1, 21, 20)};
     return inv;
 }
@@ -134,8 +134,8 @@ TEST(SaleInvoicePosting, ReceivedMoneyGoesToTheNamedAccountAndANegativeVatIsDebi
     EXPECT_EQ(p.ledger[0].accName, QStringLiteral("POS Sale Edited"));
 
     inv = invoice(Harbour, "0.00", "215.00");
-    inv.carriage = QStringLiteral(" (5.00)");
-    inv.netTotal = QStringLiteral("215.00");
+    inv.carriage = *Amount::parse(u" (5.00)");
+    inv.netTotal = *Amount::parse(u"215.00");
     p = SaleInvoicePosting::post(inv, context());
     ASSERT_EQ(p.ledger.size(), 3);
     EXPECT_EQ(p.ledger[2].accCode, 24101002);
@@ -152,8 +152,8 @@ TEST(SaleInvoicePosting, AnEmptyInvoicePostsOneCreditOfNothing)
     inv.incomeName = QStringLiteral("Sales");
     inv.partyCode = QStringLiteral("12001001");
     inv.partyName = QStringLiteral("Walk-in Customer");
-    for (QString* box : {&inv.grossTotal, &inv.discount, &inv.carriage, &inv.netTotal, &inv.received, &inv.balance})
-        *box = QStringLiteral("0.00");
+    for (Amount* box : {&inv.grossTotal, &inv.discount, &inv.carriage, &inv.netTotal, &inv.received, &inv.balance})
+        *box = Amount();
     const DocumentPosting p = SaleInvoicePosting::post(inv, context());
     ASSERT_EQ(p.ledger.size(), 1);
     EXPECT_EQ(p.ledger[0].credit, Amount());

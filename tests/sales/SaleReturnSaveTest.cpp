@@ -43,12 +43,12 @@ SaleReturn creditNote(qint64 party, const char* received, const char* balance)
     n.partyCode = QString::number(party);
     n.partyName = party == AccWalkInCustomer ? QStringLiteral("Jane Doe") : QStringLiteral("Harbour Stores");
     n.location = 1;
-    n.grossTotal = QStringLiteral("100.00");
-    n.discount = QStringLiteral("0.00");
-    n.carriage = QStringLiteral("5.00");
-    n.netTotal = QStringLiteral("105.00");
-    n.received = QString::fromLatin1(received);
-    n.balance = QString::fromLatin1(balance);
+    n.grossTotal = *Amount::parse(u"100.00");
+    n.discount = Amount();
+    n.carriage = *Amount::parse(u"5.00");
+    n.netTotal = *Amount::parse(u"105.00");
+    n.received = *Amount::parse(QString::fromLatin1(received));
+    n.balance = *Amount::parse(QString::fromLatin1(balance));
     n.lines = {penLine(), ItemLine{}};
     return n;
 }
@@ -132,8 +132,8 @@ TEST(SaleReturnPosting, TheNoteDebitsIncomeAndVatAndCreditsTheCustomerAndCash)
     // note settles nothing.
     SaleReturn old = creditNote(Harbour, "0.00", "95.00");
     old.date = QDate(2017, 12, 31);
-    old.carriage = QStringLiteral(" (5.00)");
-    old.netTotal = QStringLiteral("95.00");
+    old.carriage = *Amount::parse(u" (5.00)");
+    old.netTotal = *Amount::parse(u"95.00");
     old.cancelled = true;
     const DocumentPosting o = SaleReturnPosting::post(old, context());
     EXPECT_EQ(o.ledger[1], cr(24101001, "VAT Sales Return Outwards", harbourDesc, 500));
@@ -176,12 +176,12 @@ protected:
         inv.partyCode = QString::number(Harbour);
         inv.partyName = QStringLiteral("Harbour Stores");
         inv.location = 1;
-        inv.grossTotal = QStringLiteral("100.00");
-        inv.discount = QStringLiteral("0.00");
-        inv.carriage = QStringLiteral("5.00");
-        inv.netTotal = QStringLiteral("105.00");
-        inv.received = QStringLiteral("0.00");
-        inv.balance = QStringLiteral("105.00");
+        inv.grossTotal = *Amount::parse(u"100.00");
+        inv.discount = Amount();
+        inv.carriage = *Amount::parse(u"5.00");
+        inv.netTotal = *Amount::parse(u"105.00");
+        inv.received = Amount();
+        inv.balance = *Amount::parse(u"105.00");
         inv.lines = {penLine()};
         DocumentStore store(db(), SaleInvoicesSimple::documentKind(), 1);
         store.save(0, SaleInvoicePosting::post(inv, context()));

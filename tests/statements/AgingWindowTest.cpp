@@ -339,10 +339,10 @@ TEST_F(AgingWindows, EachCustomersAgingTotalIsItsLedgersClosingBalance)
         const Amount net = Amount::fromCents(rng.bounded(1000, 90000));
         const int kindOf = rng.bounded(3); // credit, part paid, cash
         const Amount received = kindOf == 0 ? Amount() : kindOf == 1 ? Amount::fromCents(rng.bounded(1, int(net.raw() / 100))) : net;
-        inv.grossTotal = inv.netTotal = net.toString2();
-        inv.discount = inv.carriage = QStringLiteral("0.00");
-        inv.received = received.toString2();
-        inv.balance = (net - received).toString2();
+        inv.grossTotal = inv.netTotal = net;
+        inv.discount = inv.carriage = Amount();
+        inv.received = received;
+        inv.balance = net - received;
         const qint64 tranNo = invoices.save(0, SaleInvoicePosting::post(inv, pc)).tranNo;
         if (n % 9 == 0) invoices.cancel(tranNo);
         else if (net > received) open.append({n, inv.date, party, net - received});

@@ -113,12 +113,12 @@ StoredDocument purchaseDocument(bool bill)
     d.location = 1;
     d.lines = {itemLine("ROD", "Steel Rod", "1", "1234.5"), itemLine("PIPE", "Steel Pipe", "3", "4.5")};
     // 1248.00 and 5% VAT.
-    d.grossTotal = QStringLiteral("1,248.00");
-    d.discount = QStringLiteral("0.00");
-    d.carriage = QStringLiteral("62.40");
-    d.netTotal = QStringLiteral("1,310.40");
-    d.received = QStringLiteral("500.00");
-    d.balance = QStringLiteral("810.40");
+    d.grossTotal = *Amount::parse(u"1,248.00");
+    d.discount = Amount();
+    d.carriage = *Amount::parse(u"62.40");
+    d.netTotal = *Amount::parse(u"1,310.40");
+    d.received = *Amount::parse(u"500.00");
+    d.balance = *Amount::parse(u"810.40");
     return stored(PurchasePosting::post(d, postingContext()), bill ? 31 : 32);
 }
 
@@ -139,12 +139,12 @@ StoredDocument saleReturnDocument()
     n.remarks = QStringLiteral("One pen returned unused");
     n.location = 1;
     n.lines = {itemLine("PEN", "Blue Pen", "1", "105")};
-    n.grossTotal = QStringLiteral("105.00");
-    n.discount = QStringLiteral("0.00");
-    n.carriage = QStringLiteral("5.25");
-    n.netTotal = QStringLiteral("110.25");
-    n.received = QStringLiteral("50.00");
-    n.balance = QStringLiteral("60.25");
+    n.grossTotal = *Amount::parse(u"105.00");
+    n.discount = Amount();
+    n.carriage = *Amount::parse(u"5.25");
+    n.netTotal = *Amount::parse(u"110.25");
+    n.received = *Amount::parse(u"50.00");
+    n.balance = *Amount::parse(u"60.25");
     return stored(SaleReturnPosting::post(n, postingContext()), 33);
 }
 

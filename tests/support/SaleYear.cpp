@@ -56,12 +56,12 @@ void saleYear(const QSqlDatabase& db, const SaleYear& spec)
             inv.lines.append(line);
         }
         const Amount vat = total.percent(Amount::fromUnits(5)).roundedToCents();
-        inv.grossTotal = total.toString2();
-        inv.discount = QStringLiteral("0.00");
-        inv.carriage = vat.toString2();
-        inv.netTotal = (total + vat).toString2();
-        inv.received = QStringLiteral("0.00");
-        inv.balance = (total + vat).toString2();
+        inv.grossTotal = total.roundedToCents();
+        inv.discount = Amount();
+        inv.carriage = vat.roundedToCents();
+        inv.netTotal = (total + vat).roundedToCents();
+        inv.received = Amount();
+        inv.balance = (total + vat).roundedToCents();
         store.save(0, SaleInvoicePosting::post(inv, ctx));
     }
     for (int n = 1; n <= spec.returns; ++n) {

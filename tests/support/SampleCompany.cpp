@@ -90,12 +90,12 @@ void totals(TradeDocument& d, Amount lineTotal, const char* paid)
 {
     const Amount vat = lineTotal.percent(Amount::fromUnits(5)).roundedToCents();
     const Amount net = lineTotal + vat;
-    d.grossTotal = lineTotal.toString2();
-    d.discount = QStringLiteral("0.00");
-    d.carriage = vat.toString2();
-    d.netTotal = net.toString2();
-    d.received = A(paid).toString2();
-    d.balance = (net - A(paid)).toString2();
+    d.grossTotal = lineTotal.roundedToCents();
+    d.discount = Amount();
+    d.carriage = vat;
+    d.netTotal = net.roundedToCents();
+    d.received = A(paid).roundedToCents();
+    d.balance = (net - A(paid)).roundedToCents();
 }
 
 void party(TradeDocument& d, qint64 code, const char* name)

@@ -58,12 +58,12 @@ T trade(Amount value)
     d.partyCode = QStringLiteral("12001001");
     d.partyName = QStringLiteral("Walk-in Customer");
     d.location = 1;
-    d.grossTotal = shown(value);
-    d.discount = QStringLiteral("0.00");
-    d.carriage = QStringLiteral("0.00");
-    d.netTotal = shown(value);
-    d.received = QStringLiteral("0.00");
-    d.balance = shown(value);
+    d.grossTotal = value;
+    d.discount = Amount();
+    d.carriage = Amount();
+    d.netTotal = value;
+    d.received = Amount();
+    d.balance = value;
     d.lines = {lineOf(value)};
     return d;
 }
@@ -144,7 +144,7 @@ const QList<std::pair<const char*, std::function<QString(Amount)>>> storedWords 
      [](Amount a) {
          SaleInvoiceConversion::Source source;
          source.invoice = sale(a);
-         source.lineTotal = shown(a);
+         source.lineTotal = a;
          return stored(SaleInvoiceConversion::target(SaleInvoiceConversion::Route::DeliveryChallan, source, 1,
                                                      {1, 1, Now, Now.date(), 0}));
      }},

@@ -49,9 +49,10 @@ TradeEntry tradeEntry(const CodeLookupBox& party, const TotalsBoxes& totals, con
     TradeEntry e;
     e.partyCode = party.codeBox()->text();
     e.partyName = party.nameBox()->text();
-    e.netTotal = totals.NetTotal->text();
-    e.received = totals.Received->text();
-    e.balance = totals.Balance->text();
+    const DocumentTotals::Figures& f = totals.figures();
+    e.netTotal = f.net.value_or(Amount());
+    e.received = f.received.value_or(Amount());
+    e.balance = f.balance.value_or(Amount());
     e.location = choice(location);
     e.job = choice(job);
     e.employee = choice(employee);

@@ -2,6 +2,7 @@
 
 #include "common/documents/DocumentKind.h"
 #include "common/session/MasterData.h"
+#include "data/Amount.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -67,9 +68,9 @@ std::optional<Refusal> jobAndEmployee(const Choice& job, const Choice& employee)
 struct TradeEntry {
     QString partyCode;
     QString partyName;
-    QString netTotal;       // totals as the boxes show them
-    QString received;
-    QString balance;
+    Amount netTotal;        // the figures the totals boxes show ("Too large": 0)
+    Amount received;
+    Amount balance;
     Choice location;
     Choice job;
     Choice employee;

@@ -9,22 +9,18 @@ namespace DocumentTotals {
 
 namespace {
 
-// The numeric reading; empty text is no number.
-std::optional<Amount> numeric(const QString& text)
-{
-    if (text.trimmed().isEmpty()) return std::nullopt;
-    return Amount::parse(text);
-}
-
-Amount value(const QString& text) { return numeric(text).value_or(Amount()); }
-
 // A figure of the totals; none where it is beyond what the program holds.
 using Figure = std::optional<Amount>;
 
-// The figure a computed box shows; none where it reads "Too large".
-Figure figure(const QString& text) { return numeric(text); }
-
 QString shownOr(const Figure& a) { return a ? shown(*a) : AmountLimits::TooLargeText; }
+
+// Shows a computed figure in its box; what the box then shows, to the cent,
+// is the figure the next step reads.
+Figure show(QString& box, const Figure& f)
+{
+    box = shownOr(f);
+    return f ? Amount::checked([&] { return f->roundedToCents(); }) : Figure();
+}
 
 // One step of the totals: none when a figure it is made of is missing or
 // its result is beyond what the program holds.
@@ -39,6 +35,12 @@ Figure over(std::initializer_list<Figure> inputs, F&& step)
 } // namespace
 
 QString shown(Amount a) { return a.format(u"0.00; (0.00)"); }
+
+std::optional<Amount> typed(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return Amount::parse(text);
+}
 
 
 QDate vatStart() { return QDate(2018, 1, 1); }
@@ -102,58 +104,78 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
     // one that is, shows "Too large" and the others their figures (the save
     // is refused by the checks).
     Boxes b = typed;
+    Figures& f = b.figures;
+    f = Figures();
     const Figure quantity = sums.quantityTooLarge ? Figure() : Figure(sums.quantity);
     const Figure grossSum = sums.grossTooLarge ? Figure() : Figure(sums.gross);
     const Figure discountSum = sums.discountTooLarge ? Figure() : Figure(sums.discount);
     Figure total = rule.summed == Rule::Summed::NetValue ? (sums.netTooLarge ? Figure() : Figure(sums.net)) : grossSum;
     if (rule.rounding == Rule::Rounding::Sum) total = over({total}, [&] { return total->wholeHalfEven(); });
-    b.GrTot = shownOr(grossSum);
-    b.Disc = shownOr(discountSum);
-    b.TExc = shownOr(total);
+    f.lineGross = show(b.GrTot, grossSum);
+    f.lineDiscount = show(b.Disc, discountSum);
+    f.lineTotal = show(b.TExc, total);
     b.Qtotal = shownOr(quantity);
 
-    if (!numeric(b.Discount)) b.Discount = QStringLiteral("0.00");
-    const Amount discount = value(b.Discount);
-    const Figure lineTotal = figure(b.TExc);
+    // The typed boxes are read here, once; one that is no number reads 0.00.
+    const Figure typedDiscount = DocumentTotals::typed(b.Discount);
+    if (!typedDiscount) b.Discount = QStringLiteral("0.00");
+    const Amount discount = typedDiscount.value_or(Amount());
+    f.discount = discount;
+    const Figure lineTotal = f.lineTotal;
     Figure gross = over({lineTotal}, [&] { return *lineTotal - discount; });
     if (rule.rounding == Rule::Rounding::GrossAfterDiscount) gross = over({gross}, [&] { return gross->wholeHalfEven(); });
     const bool vatComputed = rule.vat && date >= vatStart();
     // A VAT the user typed (before 2018) stays; one that is not a number
     // reads 0.00.
-    if (!vatComputed && !numeric(b.Carriage)) b.Carriage = QStringLiteral("0.00");
+    Figure vat;
+    if (!vatComputed) {
+        vat = DocumentTotals::typed(b.Carriage);
+        if (!vat) {
+            b.Carriage = QStringLiteral("0.00");
+            vat = Amount();
+        }
+    }
+    Figure net;
     if (rule.basis == VatBasis::Inside) {
         // S = gross; the VAT is the share of S that is 5 % of the rest, to the cent.
-        if (vatComputed) b.Carriage = shownOr(over({gross}, [&] { return withVat(*gross, VatBasis::Inside).vat; }));
-        const Figure vat = figure(b.Carriage);
-        b.GTotal = shownOr(over({gross, vat}, [&] { return *gross - *vat; }));
-        b.NetTotal = shownOr(gross);
+        if (vatComputed) vat = show(b.Carriage, over({gross}, [&] { return withVat(*gross, VatBasis::Inside).vat; }));
+        f.gross = show(b.GTotal, over({gross, vat}, [&] { return *gross - *vat; }));
+        net = show(b.NetTotal, gross);
     } else if (rule.basis == VatBasis::Included && vatComputed) {
         // What the lines charge, less the additional discount and the VAT
         // it would have carried: the prices the customer was shown.
-        b.GTotal = shownOr(gross);
-        const Figure net = over({grossSum, discountSum}, [&] {
+        f.gross = show(b.GTotal, gross);
+        const Figure charged = over({grossSum, discountSum}, [&] {
             return *grossSum - *discountSum - discount - discount.percent(Amount::fromUnits(5)).roundedToCents();
         });
-        const Figure gTotal = figure(b.GTotal);
-        b.Carriage = shownOr(over({net, gTotal}, [&] { return *net - *gTotal; }));
-        b.NetTotal = shownOr(net);
+        const Figure gTotal = f.gross;
+        vat = show(b.Carriage, over({charged, gTotal}, [&] { return *charged - *gTotal; }));
+        net = show(b.NetTotal, charged);
     } else {
-        b.GTotal = shownOr(gross);
-        const Figure gTotal = figure(b.GTotal);
-        if (vatComputed) b.Carriage = shownOr(over({gTotal}, [&] { return gTotal->percent(Amount::fromUnits(5)); }));
-        const Figure vat = figure(b.Carriage);
-        b.NetTotal = shownOr(over({gTotal, vat}, [&] { return *gTotal + *vat; }));
+        f.gross = show(b.GTotal, gross);
+        const Figure gTotal = f.gross;
+        if (vatComputed) vat = show(b.Carriage, over({gTotal}, [&] { return gTotal->percent(Amount::fromUnits(5)); }));
+        net = show(b.NetTotal, over({gTotal, vat}, [&] { return *gTotal + *vat; }));
     }
-    const Figure net = figure(b.NetTotal);
+    f.vat = vat;
+    f.net = net;
     if (rule.words) b.AmtWords = net ? currencyName + u' ' + AmountInWords(*net) + QStringLiteral(" only.") : AmountLimits::TooLargeText;
 
     // The walk-in customer pays the whole document: the amount received is
     // the net total, "Too large" with it (never a figure left from before).
     const bool walkIn = rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode);
-    if (walkIn) b.Received = b.NetTotal;
-    if (!numeric(b.Received) && !(walkIn && !net)) b.Received = QStringLiteral("0.00");
-    const Amount received = value(b.Received);
-    b.Balance = shownOr(over({net}, [&] { return rule.balanceIsChange ? received - *net : *net - received; }));
+    if (walkIn) {
+        b.Received = b.NetTotal;
+        f.received = net;
+    } else {
+        f.received = DocumentTotals::typed(b.Received);
+    }
+    if (!f.received && !(walkIn && !net)) {
+        b.Received = QStringLiteral("0.00");
+        f.received = Amount();
+    }
+    const Amount received = f.received.value_or(Amount());
+    f.balance = show(b.Balance, over({net}, [&] { return rule.balanceIsChange ? received - *net : *net - received; }));
     return b;
 }
 

@@ -7,9 +7,11 @@
 #include <QString>
 
 // The totals of a document window, recomputed from its line sums and the
-// three amount boxes the user types into. Every amount is read back from the
-// text a box shows, so what a box shows (to the cent) is what the next step
-// uses; texts are in the form "0.00; (0.00)" (a negative in parentheses).
+// three amount boxes the user types into. Every total comes out twice: as
+// the text its box shows ("0.00; (0.00)", a negative in parentheses) and as
+// the Amount that text shows (a computed total to the cent, a typed one as
+// read when it entered). The next step of the totals, the checks and the
+// posting read the Amounts; the texts are for display.
 namespace DocumentTotals {
 
 // How the 5 % VAT stands to the prices of a document. A new document takes
@@ -72,7 +74,22 @@ struct Rule {
     bool words = true;        // the net total in words (of its size)
 };
 
-// The texts of the boxes: the three typed ones go in, all of them come out.
+// The figures of the boxes, each the very amount its box shows; none where
+// the box reads "Too large" (the save is refused before anything reads it).
+struct Figures {
+    std::optional<Amount> lineGross;    // GrTot
+    std::optional<Amount> lineDiscount; // Disc
+    std::optional<Amount> lineTotal;    // TExc
+    std::optional<Amount> gross;        // GTotal
+    Amount discount;                    // the typed additional discount (0 when it is no number)
+    std::optional<Amount> vat;          // Carriage
+    std::optional<Amount> net;          // NetTotal
+    std::optional<Amount> received;     // Received
+    std::optional<Amount> balance;      // Balance
+};
+
+// The texts of the boxes: the three typed ones go in, all of them come out,
+// with their figures.
 struct Boxes {
     QString Qtotal;   // sums of the line columns
     QString GrTot;
@@ -85,10 +102,14 @@ struct Boxes {
     QString Received; // typed: amount received at once
     QString Balance;
     QString AmtWords; // currency name, the net total in words, " only."
+    Figures figures;  // out only: what the boxes show, as amounts
 };
 
 // The display form "0.00; (0.00)".
 QString shown(Amount a);
+// A typed amount box read once, where it enters, by the rule of the totals:
+// its numeric reading ("(12.00)" is -12); none when it is empty or no number.
+std::optional<Amount> typed(const QString& text);
 
 // The first day from which VAT is computed.
 QDate vatStart();

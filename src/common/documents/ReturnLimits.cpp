@@ -430,23 +430,30 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, 
 void limitTotals(DocumentTotals::Boxes& b, const Allowance& a, const DocumentTotals::Rule& rule, const QString& partyCode,
                  const QString& currencyName)
 {
-    const auto read = [](const QString& text) { return Amount::parse(text); };
-    const std::optional<Amount> lineTotal = read(b.TExc);
-    const std::optional<Amount> discount = read(b.Discount);
-    const std::optional<Amount> net = read(b.NetTotal);
-    if (!lineTotal || !discount) return;
+    DocumentTotals::Figures& f = b.figures;
+    const std::optional<Amount> lineTotal = f.lineTotal;
+    const Amount discount = f.discount;
+    const std::optional<Amount> net = f.net;
+    if (!lineTotal) return;
     // Goods returned at the invoice's own value credit their share; at a
     // lower value, what the note's own totals give, up to the share.
-    const bool atInvoiceValue = !a.rateAdjustment && cents(*lineTotal - *discount) >= a.charged;
+    const bool atInvoiceValue = !a.rateAdjustment && cents(*lineTotal - discount) >= a.charged;
     if (net && (*net == a.net || (!atInvoiceValue && *net <= a.net))) return;
-    b.Carriage = DocumentTotals::shown(a.vat);
-    b.GTotal = DocumentTotals::shown(a.net - a.vat);
-    b.NetTotal = DocumentTotals::shown(a.net);
+    const auto show = [](QString& box, Amount figure) {
+        box = DocumentTotals::shown(figure);
+        return figure.roundedToCents();
+    };
+    f.vat = show(b.Carriage, a.vat);
+    f.gross = show(b.GTotal, a.net - a.vat);
+    f.net = show(b.NetTotal, a.net);
     if (rule.words) b.AmtWords = currencyName + u' ' + AmountInWords(a.net) + QStringLiteral(" only.");
     const bool walkIn = rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode);
-    if (walkIn) b.Received = b.NetTotal;
-    const Amount received = read(b.Received).value_or(Amount());
-    b.Balance = DocumentTotals::shown(rule.balanceIsChange ? received - a.net : a.net - received);
+    if (walkIn) {
+        b.Received = b.NetTotal;
+        f.received = f.net;
+    }
+    const Amount received = f.received.value_or(Amount());
+    f.balance = show(b.Balance, rule.balanceIsChange ? received - a.net : a.net - received);
 }
 
 void limitWindowTotals(DocumentTotals::Boxes& boxes, const QSqlDatabase& db, OpenItemTable side,

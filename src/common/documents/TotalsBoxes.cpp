@@ -81,6 +81,7 @@ DocumentTotals::Boxes TotalsBoxes::boxes() const
     b.Received = Received->text();
     b.Balance = Balance->text();
     b.AmtWords = AmtWords->text();
+    b.figures = m_figures;
     return b;
 }
 
@@ -91,6 +92,7 @@ void TotalsBoxes::compute(const ItemLineModel::Sums& sums, const QDate& date, co
     m_busy = true;
     DocumentTotals::Boxes b = DocumentTotals::compute(m_rule, sums, boxes(), date, partyCode, currencyName);
     if (limit) limit(b);
+    m_figures = b.figures;
     if (Qtotal) setIfChanged(Qtotal, b.Qtotal);
     setIfChanged(GrTot, b.GrTot);
     setIfChanged(Disc, b.Disc);

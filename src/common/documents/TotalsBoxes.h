@@ -59,10 +59,14 @@ public:
                  const QString& currencyName);
     // Writes a typed box without running the totals.
     void setQuietly(AmountEntryBox* box, const QString& text);
-    // The boxes as they read now.
+    // The boxes as they read now, with the figures they show.
     DocumentTotals::Boxes boxes() const;
+    // The figures the boxes show since the last run of the totals: what the
+    // checks and the posting read.
+    const DocumentTotals::Figures& figures() const { return m_figures; }
 
 private:
     DocumentTotals::Rule m_rule;
+    DocumentTotals::Figures m_figures;
     bool m_busy = false;
 };

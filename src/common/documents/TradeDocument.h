@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/documents/ItemLineModel.h"
+#include "data/Amount.h"
 
 #include <QDate>
 #include <QList>
@@ -8,8 +9,9 @@
 
 // What every trade document (a sale invoice or credit note, a purchase bill
 // or debit note) holds as its window shows it: the header fields both sides
-// share, the texts of the totals boxes as they are shown ("0.00; (0.00)")
-// and the line slots (blank slots included). Each side adds its own fields.
+// share, the figures its totals boxes show (a box reading "Too large"
+// counts 0: such a document is refused before it is posted) and the line
+// slots (blank slots included). Each side adds its own fields.
 struct TradeDocument {
     QString docNo;
     QDate date;
@@ -28,12 +30,12 @@ struct TradeDocument {
     QString remarks;
     bool cancelled = false;
 
-    QString grossTotal; // GTotal
-    QString discount;
-    QString carriage;   // VAT
-    QString netTotal;
-    QString received;
-    QString balance;
+    Amount grossTotal; // GTotal
+    Amount discount;
+    Amount carriage;   // VAT
+    Amount netTotal;
+    Amount received;
+    Amount balance;
 
     QList<ItemLine> lines;
 };

@@ -5,6 +5,7 @@
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/RowValues.h"
+#include "common/documents/TotalsBoxes.h"
 #include "common/documents/TradeDocument.h"
 #include "data/Columns.h"
 
@@ -14,12 +15,24 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+// The figures of a trade document's totals boxes: a box reading "Too
+// large" counts 0.
+inline void readTradeTotals(const DocumentTotals::Figures& f, TradeDocument& d)
+{
+    d.grossTotal = f.gross.value_or(Amount());
+    d.discount = f.discount;
+    d.carriage = f.vat.value_or(Amount());
+    d.netTotal = f.net.value_or(Amount());
+    d.received = f.received.value_or(Amount());
+    d.balance = f.balance.value_or(Amount());
+}
+
 // Reads the boxes every trade window names alike (DocNo, TrDate, D1, D1Dt,
 // D2, D2Dt where the window has it, Terms, the party's boxes, the three
-// lists, Desc, CancelOption, the totals boxes and Grid) into the document;
-// the window reads its own boxes after.
+// lists, Desc, CancelOption and Grid) and the figures of its totals boxes
+// into the document; the window reads its own boxes after.
 template <class Window>
-void readTradeBoxes(const Window& w, TradeDocument& d)
+void readTradeBoxes(const Window& w, const TotalsBoxes& totals, TradeDocument& d)
 {
     d.docNo = w.DocNo->text();
     d.date = w.TrDate->date();
@@ -37,12 +50,7 @@ void readTradeBoxes(const Window& w, TradeDocument& d)
     d.job = boundId(w.JobList);
     d.remarks = w.Desc->toPlainText();
     d.cancelled = w.CancelOption->isChecked();
-    d.grossTotal = w.GTotal->text();
-    d.discount = w.Discount->text();
-    d.carriage = w.Carriage->text();
-    d.netTotal = w.NetTotal->text();
-    d.received = w.Received->text();
-    d.balance = w.Balance->text();
+    readTradeTotals(totals.figures(), d);
     d.lines = w.Grid->lines()->lines();
 }
 

@@ -36,12 +36,12 @@ RowValues header(const Header& f, const PostingContext& ctx)
         .set(Columns::Trade::PartyAddress, f.partyAddress)
         .set(Columns::Trade::PartyTel, f.partyTel);
     for (auto it = f.texts.constBegin(); it != f.texts.constEnd(); ++it) h.set(it.key(), it.value());
-    h.set(Columns::Trade::Discount, numeric(f.discount))
-        .set(Columns::Trade::Vat, numeric(f.carriage))
-        .set(QStringLiteral("TrAmount"), numeric(f.netTotal))
-        .set(Columns::Trade::Received, numeric(f.received))
-        .set(Columns::Trade::Balance, numeric(f.balance))
-        .set(Columns::TotalInWords, AmountInWords(numeric(f.netTotal)) + QStringLiteral(" only."));
+    h.set(Columns::Trade::Discount, f.discount)
+        .set(Columns::Trade::Vat, f.carriage)
+        .set(QStringLiteral("TrAmount"), f.netTotal)
+        .set(Columns::Trade::Received, f.received)
+        .set(Columns::Trade::Balance, f.balance)
+        .set(Columns::TotalInWords, AmountInWords(f.netTotal) + QStringLiteral(" only."));
     return h;
 }
 
@@ -85,15 +85,14 @@ RowValues openItem(const OpenItem& i, int fyid)
     return a;
 }
 
-void Entries::readBoxes(const QString& grossTotal, const QString& carriage, const QString& netTotal,
-                        const QString& receivedText, const QString& balance)
+void Entries::readTotals(const TradeDocument& d)
 {
-    gross = numeric(grossTotal);
-    vat = numeric(carriage);
-    net = numeric(netTotal);
-    received = numeric(receivedText);
-    paid = Amount::parseLeading(receivedText) > Amount();
-    balanceLeft = Amount::parseLeading(balance) > Amount();
+    gross = d.grossTotal;
+    vat = d.carriage;
+    net = d.netTotal;
+    received = d.received;
+    paid = d.received > Amount();
+    balanceLeft = d.balance > Amount();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "common/documents/DocumentPosting.h"
 #include "common/documents/ItemLineModel.h"
+#include "common/documents/TradeDocument.h"
 
 #include <QDate>
 #include <QList>
@@ -13,8 +14,8 @@
 // What every trade document (sale invoices, purchase bills, returns of
 // both) writes alike: its Transactions row, its StockFlow lines, the
 // narration of its lines, its open item and its double-entry lines in one
-// of two shapes, goods coming in or going out. Amounts are read from the
-// texts their boxes show ("0.00; (0.00)"). No database, no window.
+// of two shapes, goods coming in or going out, from the figures of its
+// totals. No database, no window.
 namespace TradePosting {
 
 // The header of a trade document as its window shows it.
@@ -36,17 +37,18 @@ struct Header {
     QString partyAddress;   // Text2
     QString partyTel;       // Text3
     QMap<QString, QString> texts; // the further text columns the kind fills, by column (the others are empty)
-    QString discount;       // the totals boxes
-    QString carriage;
-    QString netTotal;
-    QString received;
-    QString balance;
+    Amount discount;        // the figures of the totals boxes
+    Amount carriage;
+    Amount netTotal;
+    Amount received;
+    Amount balance;
     qint64 location = 0;
     bool cancelled = false;
     bool invLedger = false; // the document does not move stock
 };
 
-// The numeric reading of a box ("(12.00)" is -12); anything else counts 0.
+// The numeric reading of a typed number (a returned document's number,
+// "(12)" is -12); anything else counts 0.
 Amount numeric(const QString& text);
 // A code box's text as a code (0 when it is none).
 qint64 code(const QString& text);
@@ -104,11 +106,10 @@ struct Entries {
     bool paid = false;        // something paid or received at once
     bool balanceLeft = false; // a balance stays open with the party
 
-    // The amounts from the totals boxes: the totals by their numeric
-    // reading; whether something is paid and a balance left from the
-    // number each text starts with (a total in parentheses counts 0).
-    void readBoxes(const QString& grossTotal, const QString& carriage, const QString& netTotal,
-                   const QString& received, const QString& balance);
+    // The amounts from the document's totals: something is paid when the
+    // amount paid or received is above 0, a balance left when the balance
+    // is (a total below zero pays nothing and leaves nothing).
+    void readTotals(const TradeDocument& document);
 };
 
 // Goods coming in (a purchase bill, a sale return): Dr account gross; Dr VAT

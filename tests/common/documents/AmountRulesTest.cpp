@@ -251,7 +251,7 @@ TEST_F(AmountRules, APastedMinusNeverEntersABoxThatRefusesItTyped)
 // document that takes it, whatever way it reached the box.
 TEST(PaidOrReceived, BelowZeroIsRefusedByEveryTradeDocument)
 {
-    const QString minus = QStringLiteral(" (50.00)");
+    const Amount minus = -Amount::fromUnits(50); // shown " (50.00)"
     const auto listed = [](const char* text) { return DocumentChecks::Choice{QString::fromLatin1(text), {QString::fromLatin1(text)}}; };
     const auto purchase = [&](bool bill) {
         PurchaseChecks::Input in;
@@ -261,9 +261,9 @@ TEST(PaidOrReceived, BelowZeroIsRefusedByEveryTradeDocument)
         in.expenseName = QStringLiteral("Purchases");
         in.partyCode = QStringLiteral("21001005");
         in.partyName = QStringLiteral("Delta Supplies");
-        in.netTotal = QStringLiteral("102.50");
+        in.netTotal = *Amount::parse(u"102.50");
         in.received = minus;
-        in.balance = QStringLiteral("152.50");
+        in.balance = *Amount::parse(u"152.50");
         in.location = listed("Main");
         return PurchaseChecks::validate(in);
     };
@@ -273,9 +273,9 @@ TEST(PaidOrReceived, BelowZeroIsRefusedByEveryTradeDocument)
         in.incomeName = QStringLiteral("Sales");
         in.partyCode = QStringLiteral("12001005");
         in.partyName = QStringLiteral("Harbour Stores");
-        in.netTotal = QStringLiteral("105.00");
+        in.netTotal = *Amount::parse(u"105.00");
         in.received = minus;
-        in.balance = QStringLiteral("155.00");
+        in.balance = *Amount::parse(u"155.00");
         in.location = listed("Main");
         return SaleReturnChecks::validate(in);
     };
@@ -285,9 +285,9 @@ TEST(PaidOrReceived, BelowZeroIsRefusedByEveryTradeDocument)
         in.partyCode = QStringLiteral("12001005");
         in.partyName = QStringLiteral("Harbour Stores");
         in.kind = 1;
-        in.netTotal = QStringLiteral("105.00");
+        in.netTotal = *Amount::parse(u"105.00");
         in.received = minus;
-        in.balance = QStringLiteral("155.00");
+        in.balance = *Amount::parse(u"155.00");
         in.location = QStringLiteral("Main");
         in.locations = {QStringLiteral("Main")};
         return SaleInvoiceChecks::validate(in);
