@@ -71,7 +71,7 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSna
     fill(l, s("WrdsLbl"), doc.words);
     fill(l, s("TermsLbl"), doc.text(Columns::Order::Conditions));
     fill(l, s("TLbl"), QStringLiteral("Total  ") + ctx.CurrencySymbol);
-    fill(l, s("Function1"), Amount::parse(doc.total).value_or(Amount()).format(TradeLayoutBands::LineAmount));
+    fill(l, s("Function1"), doc.total.format(TradeLayoutBands::LineAmount));
 }
 
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc)

@@ -119,7 +119,7 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSna
     // without thousands separators: on top of the total where prices leave
     // the VAT out, inside it where they hold it. The words beside it say
     // that total with its VAT.
-    const Amount total = Amount::parse(doc.total).value_or(Amount());
+    const Amount total = doc.total;
     const DocumentTotals::WithVat vat = DocumentTotals::withVat(total, doc.basis);
     fill(l, s("WrdsLbl"), ctx.CurrencyName + u' ' + AmountInWords(vat.total) + QStringLiteral(" only."));
     fill(l, s("Function1"), total.format(TradeLayoutBands::LineAmount));

@@ -80,7 +80,7 @@ TEST_F(PurchaseOrderLayouts, TheOrderTotalIsItsOwnWholeUnitTotalAsStoredAndWorde
 {
     s.ctx.POType = 1;
     PartyDocumentSnapshot doc = build::partySnapshot(TranPurchaseOrder, 3);
-    doc.total = QStringLiteral("1244.00"); // the window's total of 1,244.40
+    doc.total = Amount::fromUnits(1244); // the window's total of 1,244.40
     const ReportPage p = order(doc).pages[0];
     EXPECT_EQ(printedBy(p, "Text31"),
               (QStringList{QStringLiteral("210.40"), QStringLiteral("1,024.00"), QStringLiteral("10.00")}));

@@ -53,7 +53,7 @@ PartyDocumentSnapshot partySnapshot(int tranType, int lines)
     }
     s.words = QStringLiteral("US Dollar one thousand, two hundred ninety-five and 70/100 only.");
     s.partyTrn = QStringLiteral("TRN-77");
-    s.total = QStringLiteral("1,234.00");
+    s.total = Amount::fromUnits(1234);
     return s;
 }
 

@@ -58,12 +58,12 @@ T trade(Amount value)
     d.partyCode = QStringLiteral("12001001");
     d.partyName = QStringLiteral("Walk-in Customer");
     d.location = 1;
-    d.grossTotal = value;
+    d.grossTotal = value.roundedToCents();
     d.discount = Amount();
     d.carriage = Amount();
-    d.netTotal = value;
+    d.netTotal = value.roundedToCents();
     d.received = Amount();
-    d.balance = value;
+    d.balance = value.roundedToCents();
     d.lines = {lineOf(value)};
     return d;
 }
@@ -101,7 +101,7 @@ T order(int tranType, Amount value)
     d.date = Now.date();
     d.partyCode = QStringLiteral("12001001");
     d.partyName = QStringLiteral("Walk-in Customer");
-    d.total = shown(value);
+    d.total = value.roundedToCents();
     d.lines = {lineOf(value)};
     return d;
 }
@@ -144,7 +144,7 @@ const QList<std::pair<const char*, std::function<QString(Amount)>>> storedWords 
      [](Amount a) {
          SaleInvoiceConversion::Source source;
          source.invoice = sale(a);
-         source.lineTotal = a;
+         source.lineTotal = a.roundedToCents();
          return stored(SaleInvoiceConversion::target(SaleInvoiceConversion::Route::DeliveryChallan, source, 1,
                                                      {1, 1, Now, Now.date(), 0}));
      }},

@@ -17,8 +17,7 @@ DocumentPosting post(const OrderDocument& d, const Context& ctx)
     f.remarks = d.remarks;
     f.locationFrom = ctx.location;
     f.locationTo = ctx.location;
-    // The total as the box shows it: "(12.00)" is -12.
-    f.total = Amount::parse(d.total).value_or(Amount());
+    f.total = d.total;
     f.cancelled = d.cancelled;
     f.invLedger = true; // the lines never count in stock
     PostingContext pc;

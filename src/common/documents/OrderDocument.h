@@ -32,7 +32,7 @@ struct OrderDocument {
     QString partyTel;
     QString contact;       // contact person (Text6)
     QString conditions;    // terms and conditions (Text8)
-    QString total;         // the total box as shown ("0.00; (0.00)")
+    Amount total;          // the figure the total box shows
     bool cancelled = false;
     QList<ItemLine> lines; // blank slots included; they are not stored
 };

@@ -251,6 +251,8 @@ void PartyDocumentForm::DocumentTotals()
     const ::DocumentTotals::Boxes b = ::DocumentTotals::compute(m_config.totals, Grid->lines()->sums(), {}, TrDate->date(),
                                                                 PartyCodeTxt->text(), ctx().CurrencyName);
     if (TExc->text() != b.TExc) TExc->setText(b.TExc);
+    // What the box shows ("Too large" counts 0: such a document is refused).
+    m_total = b.figures.lineTotal.value_or(Amount());
     AmtWords->setText(b.AmtWords);
 }
 
@@ -270,7 +272,7 @@ void PartyDocumentForm::printDocument()
             snapshot.saved = std::move(*saved);
             snapshot.words = AmtWords->text();
             snapshot.partyTrn = lblTRN ? lblTRN->text() : QString();
-            snapshot.total = TExc->text();
+            snapshot.total = m_total;
             snapshot.basis = m_config.totals.basis;
             m_config.print(ctx(), snapshot, cmbPrint);
         } catch (const DbError& e) {
@@ -297,7 +299,7 @@ OrderDocument PartyDocumentForm::commonDocument() const
     d.partyAddress = PartyAddress->toPlainText();
     d.partyTel = PartyTel->text();
     d.contact = PartyContact ? PartyContact->text() : QString();
-    d.total = TExc->text();
+    d.total = m_total;
     d.cancelled = CancelOption->isChecked();
     d.lines = Grid->lines()->lines();
     return d;

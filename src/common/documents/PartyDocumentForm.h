@@ -150,4 +150,5 @@ protected:
 
 private:
     Config m_config;
+    Amount m_total; // the figure TExc shows since the last run of the totals
 };

@@ -14,7 +14,7 @@ struct PartyDocumentSnapshot {
     StoredDocument saved;
     QString words;    // the amount in words as the window shows it (the currency name first)
     QString partyTrn; // the customer's tax registration number
-    QString total;    // the total box as shown
+    Amount total;     // the figure the total box shows
     // How the VAT stands to the total where the print adds it (quotations).
     DocumentTotals::VatBasis basis = DocumentTotals::VatBasis::Added;
 
