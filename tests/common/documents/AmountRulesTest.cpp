@@ -309,4 +309,60 @@ TEST(PaidOrReceived, BelowZeroIsRefusedByEveryTradeDocument)
     }
 }
 
+// A net total below zero leaves nothing payable: any amount paid or
+// received above 0 is more than the total, and with nothing paid the total
+// itself is refused. Read as amounts, these refusals stay as they were
+// when the totals were read from their texts.
+TEST(PaidOrReceived, ANetTotalBelowZeroLeavesNothingPayable)
+{
+    const auto listed = [](const char* text) { return DocumentChecks::Choice{QString::fromLatin1(text), {QString::fromLatin1(text)}}; };
+    const Amount net = -Amount::fromCents(525); // shown " (5.25)"
+    const auto purchase = [&](bool bill, Amount paid) {
+        PurchaseChecks::Input in;
+        in.bill = bill;
+        in.d1 = QStringLiteral("V-1");
+        in.d2 = QStringLiteral("4");
+        in.expenseName = QStringLiteral("Purchases");
+        in.partyCode = QStringLiteral("21001005");
+        in.partyName = QStringLiteral("Delta Supplies");
+        in.netTotal = net;
+        in.received = paid;
+        in.balance = net - paid;
+        in.location = listed("Main");
+        return PurchaseChecks::validate(in);
+    };
+    const auto saleReturn = [&](Amount paid) {
+        SaleReturnChecks::Input in;
+        in.d1 = QStringLiteral("12");
+        in.incomeName = QStringLiteral("Sales");
+        in.partyCode = QStringLiteral("12001005");
+        in.partyName = QStringLiteral("Harbour Stores");
+        in.netTotal = net;
+        in.received = paid;
+        in.balance = net - paid;
+        in.location = listed("Main");
+        return SaleReturnChecks::validate(in);
+    };
+    const Amount cent = Amount::fromCents(1);
+    const struct {
+        const char* kind;
+        std::optional<Refusal> refusal;
+        const char* text;
+    } cases[] = {
+        {"purchase bill, a cent paid", purchase(true, cent), "Amount paid cannot be greater then the total payable."},
+        {"purchase return, a cent received", purchase(false, cent), "Amount received cannot be greater then the total receivable."},
+        {"sale return, a cent paid", saleReturn(cent), "Amount paid cannot be greater then the total payable."},
+        {"purchase bill, nothing paid", purchase(true, Amount()), "Net total cannot be less than zero."},
+        {"purchase return, nothing received", purchase(false, Amount()), "Net total cannot be less than zero."},
+        {"sale return, nothing paid", saleReturn(Amount()), "Net total cannot be less than zero."},
+        // The walk-in customer's refund copies the total.
+        {"sale return, the total paid back", saleReturn(net), "Amount paid cannot be less than zero."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.refusal.has_value()) << c.kind;
+        EXPECT_EQ(c.refusal->title, CannotSave) << c.kind;
+        EXPECT_EQ(c.refusal->text, QString::fromLatin1(c.text)) << c.kind;
+    }
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "common/documents/DocumentTotals.h"
+#include "common/documents/AmountLimits.h"
 #include "common/documents/LineAmounts.h"
+#include "common/documents/ReturnLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -299,4 +301,95 @@ TEST(DocumentTotals, ATotalWithItsVatAddsItOnTopOrFindsItInside)
     const auto included = DocumentTotals::withVat(Amount::fromUnits(130), VatBasis::Included);
     EXPECT_EQ(included.vat, Amount::fromCents(619));
     EXPECT_EQ(included.total, Amount::fromUnits(130));
+}
+
+namespace {
+
+// Every figure is the amount its box shows; "Too large" is no figure.
+void expectFiguresAsShown(const DocumentTotals::Boxes& b, const char* label)
+{
+    const DocumentTotals::Figures& f = b.figures;
+    const std::pair<const QString*, const std::optional<Amount>*> shown[] = {
+        {&b.GrTot, &f.lineGross}, {&b.Disc, &f.lineDiscount}, {&b.TExc, &f.lineTotal}, {&b.GTotal, &f.gross},
+        {&b.Carriage, &f.vat},    {&b.NetTotal, &f.net},      {&b.Received, &f.received}, {&b.Balance, &f.balance}};
+    for (const auto& [text, figure] : shown) {
+        const std::optional<Amount> read = *text == AmountLimits::TooLargeText ? std::nullopt : Amount::parse(*text);
+        EXPECT_EQ(*figure, read) << label << ": " << text->toStdString();
+    }
+    EXPECT_EQ(f.discount, Amount::parse(b.Discount).value_or(Amount())) << label;
+}
+
+} // namespace
+
+TEST(DocumentTotals, EveryFigureIsTheAmountItsBoxShows)
+{
+    Rule included = invoiceRule();
+    included.basis = DocumentTotals::VatBasis::Included;
+    Rule inside = invoiceRule();
+    inside.basis = DocumentTotals::VatBasis::Inside;
+    inside.balanceIsChange = true;
+    Rule rounded = invoiceRule();
+    rounded.rounding = Rule::Rounding::GrossAfterDiscount;
+    ItemLineModel::Sums fractions = sums(3, 0);
+    fractions.net = fractions.gross = Amount::fromRaw(1'234'567); // 123.4567: shown to the cent
+    fractions.discount = Amount::fromRaw(55);
+    ItemLineModel::Sums tooLarge = sums(1, 100);
+    tooLarge.netTooLarge = tooLarge.grossTooLarge = true;
+    const struct {
+        const char* label;
+        Rule rule;
+        ItemLineModel::Sums sums;
+        DocumentTotals::Boxes typed;
+        QDate date;
+        const char* party;
+    } cases[] = {
+        {"added, part paid", invoiceRule(), fractions, typed("10", "", "50.005"), from2018, "12001005"},
+        {"typed discount with more decimals", invoiceRule(), fractions, typed("0.005", "", ""), from2018, "12001005"},
+        {"below zero", invoiceRule(), sums(1, 10000), typed("150", "", "abc"), from2018, "12001005"},
+        {"typed negative VAT", invoiceRule(), sums(1, 10000), typed("", " (5.00)", "20"), before2018, "12001005"},
+        {"typed VAT that is no number", invoiceRule(), sums(1, 10000), typed("", "x", ""), before2018, "12001005"},
+        {"walk-in", invoiceRule(), fractions, typed("", "", "1"), from2018, "12001001"},
+        {"included", included, fractions, typed("7.25", "", ""), from2018, "12001005"},
+        {"inside, change", inside, fractions, typed("", "", "500"), from2018, "12001001"},
+        {"rounded gross", rounded, fractions, typed("0.01", "", ""), from2018, "12001005"},
+        {"too large", invoiceRule(), tooLarge, typed("", "", "5"), from2018, "12001005"},
+        {"too large, walk-in", invoiceRule(), tooLarge, typed("", "", "5"), from2018, "12001001"},
+    };
+    for (const auto& c : cases) {
+        const auto b = DocumentTotals::compute(c.rule, c.sums, c.typed, c.date, QString::fromLatin1(c.party), QString());
+        expectFiguresAsShown(b, c.label);
+    }
+
+    // A typed box is read once, as typed; the totals made of it are shown,
+    // and read on, to the cent.
+    const auto b = DocumentTotals::compute(invoiceRule(), fractions, typed("0.005", "", "50.005"), from2018,
+                                           QStringLiteral("12001005"), QString());
+    EXPECT_EQ(b.figures.discount, Amount::fromRaw(50));
+    EXPECT_EQ(b.figures.received, Amount::fromRaw(500'050));
+    EXPECT_EQ(b.figures.lineTotal, Amount::fromCents(12346));
+    // 123.46 shown less 0.005 (123.4567 less 0.005 would show 123.45).
+    EXPECT_EQ(b.GTotal, QStringLiteral("123.46"));
+    EXPECT_EQ(b.figures.gross, Amount::fromCents(12346));
+    // A negative VAT typed before 2018 is -5, never 0.
+    EXPECT_EQ(DocumentTotals::compute(invoiceRule(), sums(1, 10000), typed("", " (5.00)", ""), before2018, QString(), QString())
+                  .figures.vat,
+              -Amount::fromUnits(5));
+}
+
+TEST(DocumentTotals, TheReturnLimitKeepsTheFiguresWithTheBoxes)
+{
+    Rule rule = invoiceRule();
+    const auto computed = [&](const char* party) {
+        return DocumentTotals::compute(rule, sums(1, 20000), typed("", "", "30"), from2018, QString::fromLatin1(party), QString());
+    };
+    ReturnLimits::Allowance a;
+    a.net = Amount::fromCents(10500);
+    a.vat = Amount::fromCents(500);
+    a.charged = Amount::fromCents(10000);
+    for (const char* party : {"12001005", "12001001"}) {
+        DocumentTotals::Boxes b = computed(party);
+        ReturnLimits::limitTotals(b, a, rule, QString::fromLatin1(party), QString());
+        EXPECT_EQ(b.NetTotal, QStringLiteral("105.00")) << party;
+        expectFiguresAsShown(b, party);
+    }
 }
