@@ -8,7 +8,7 @@ namespace BillOfMaterialPosting {
 
 namespace {
 
-// A box's amount as written: its numeric reading ("(12.00)" is -12).
+// The quantity box as written: its numeric reading ("(12.00)" is -12).
 Amount value(const QString& text) { return Amount::parse(text).value_or(Amount()); }
 
 } // namespace
@@ -20,7 +20,7 @@ DocumentPosting post(const MaterialBill& bill, qint64 location, const PostingCon
     h.docNo = bill.docNo.trimmed().toLongLong();
     h.date = context.now.date();
     h.remarks = bill.remarks;
-    h.total = value(bill.totalCost);
+    h.total = bill.totalCost;
     h.cancelled = true;
     h.invLedger = true;
 
@@ -29,9 +29,9 @@ DocumentPosting post(const MaterialBill& bill, qint64 location, const PostingCon
     p.header.set(Columns::BillOfMaterial::ProductCode, bill.productCode)
         .set(Columns::BillOfMaterial::ProductName, bill.productName)
         .set(Columns::BillOfMaterial::Unit, bill.unit)
-        .set(Columns::BillOfMaterial::Material, value(bill.material))
-        .set(Columns::BillOfMaterial::Labour, value(bill.labour))
-        .set(Columns::BillOfMaterial::Overhead, value(bill.overhead))
+        .set(Columns::BillOfMaterial::Material, bill.material)
+        .set(Columns::BillOfMaterial::Labour, bill.labour)
+        .set(Columns::BillOfMaterial::Overhead, bill.overhead)
         .set(Columns::BillOfMaterial::Quantity, value(bill.quantity));
     p.keptOnEdit = DocumentRows::keptOnEdit();
     p.lines = DocumentRows::stockLines(bill.lines, QStringLiteral("StockOut"), location, 0);

@@ -222,6 +222,7 @@ void BillofMaterial::DocumentTotals()
         if (box->text() != text) box->setText(text);
     }
     AmtWords->setText(b.AmtWords);
+    m_costs = b.figures;
     m_inTotals = false;
 }
 
@@ -236,10 +237,10 @@ MaterialBill BillofMaterial::bill() const
     b.unit = UnitBox->text();
     b.quantity = QtyBox->text();
     b.remarks = Desc->toPlainText();
-    b.material = TExc->text();
-    b.labour = Labour->text();
-    b.overhead = FOH->text();
-    b.totalCost = TotalCost->text();
+    b.material = m_costs.material.value_or(Amount());
+    b.labour = m_costs.labour;
+    b.overhead = m_costs.overhead;
+    b.totalCost = m_costs.totalCost.value_or(Amount());
     b.lines = Grid->lines()->lines();
     return b;
 }

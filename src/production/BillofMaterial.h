@@ -59,4 +59,5 @@ private:
     void buildLayout();
 
     bool m_inTotals = false;
+    BillOfMaterialCosts::Figures m_costs; // what the cost boxes show since the last run of the totals
 };

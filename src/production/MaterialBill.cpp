@@ -20,12 +20,21 @@ namespace BillOfMaterialCosts {
 Boxes compute(std::optional<Amount> material, const QString& labour, const QString& overhead, const QString& currencyName)
 {
     Boxes b;
-    b.Labour = number(labour) ? labour : QStringLiteral("0.00");
-    b.FOH = number(overhead) ? overhead : QStringLiteral("0.00");
-    b.TExc = material ? DocumentTotals::shown(*material) : AmountLimits::TooLargeText;
+    const std::optional<Amount> typedLabour = number(labour);
+    const std::optional<Amount> typedOverhead = number(overhead);
+    b.Labour = typedLabour ? labour : QStringLiteral("0.00");
+    b.FOH = typedOverhead ? overhead : QStringLiteral("0.00");
+    b.figures.labour = typedLabour.value_or(Amount());
+    b.figures.overhead = typedOverhead.value_or(Amount());
+    // A computed box shows its figure to the cent, and that is the figure.
+    const auto show = [](QString& box, const std::optional<Amount>& a) {
+        box = a ? DocumentTotals::shown(*a) : AmountLimits::TooLargeText;
+        return a ? Amount::checked([&] { return a->roundedToCents(); }) : std::nullopt;
+    };
+    b.figures.material = show(b.TExc, material);
     const std::optional<Amount> total =
-        material ? Amount::checked([&] { return *material + *number(b.Labour) + *number(b.FOH); }) : std::nullopt;
-    b.TotalCost = total ? DocumentTotals::shown(*total) : AmountLimits::TooLargeText;
+        material ? Amount::checked([&] { return *material + b.figures.labour + b.figures.overhead; }) : std::nullopt;
+    b.figures.totalCost = show(b.TotalCost, total);
     if (total) b.AmtWords = currencyName + u' ' + AmountInWords(*total) + QStringLiteral(" only.");
     return b;
 }

@@ -10,8 +10,9 @@
 
 // A bill of materials as its window holds it: the product and the quantity
 // of it that the inputs make, the inputs (quantities in StockOut), the
-// estimated labour and factory overhead, and the totals as their boxes show
-// them. Line slots may be blank.
+// estimated labour and factory overhead, and the figures its cost boxes
+// show ("Too large" counts 0: such a bill is refused before it is posted).
+// Line slots may be blank.
 struct MaterialBill {
     QString docNo;
     QString productCode;
@@ -19,10 +20,10 @@ struct MaterialBill {
     QString unit;
     QString quantity;  // QtyBox as shown
     QString remarks;
-    QString material;  // TExc
-    QString labour;    // Labour
-    QString overhead;  // FOH
-    QString totalCost; // TotalCost
+    Amount material;   // TExc
+    Amount labour;     // Labour
+    Amount overhead;   // FOH
+    Amount totalCost;  // TotalCost
     QList<ItemLine> lines;
 };
 
@@ -30,8 +31,17 @@ struct MaterialBill {
 // overhead as typed (one that is not a number, an empty box included, goes
 // out as "0.00"), the total cost and its words after the currency name. The
 // product quantity takes no part. Materials beyond what the program holds
-// (none) or a total beyond it show AmountLimits::TooLargeText. No widgets.
+// (none) or a total beyond it show AmountLimits::TooLargeText. Beside the
+// texts, the amounts they show (the typed ones as read once, here). No
+// widgets.
 namespace BillOfMaterialCosts {
+
+struct Figures {
+    std::optional<Amount> material;  // none: "Too large"
+    Amount labour;
+    Amount overhead;
+    std::optional<Amount> totalCost; // none: "Too large"
+};
 
 struct Boxes {
     QString TExc;
@@ -39,6 +49,7 @@ struct Boxes {
     QString FOH;
     QString TotalCost;
     QString AmtWords;
+    Figures figures;
 };
 
 Boxes compute(std::optional<Amount> material, const QString& labour, const QString& overhead, const QString& currencyName);

@@ -78,6 +78,10 @@ TEST(BillOfMaterialCosts, TheTotalAddsLabourAndOverheadToTheMaterials)
         EXPECT_EQ(b.Labour, QString::fromLatin1(c.labourOut));
         EXPECT_EQ(b.TotalCost, QString::fromLatin1(c.total));
         EXPECT_EQ(b.AmtWords, QString::fromLatin1(c.words));
+        // The figures posted are the amounts the boxes show.
+        EXPECT_EQ(b.figures.material, Amount::fromCents(c.materialCents));
+        EXPECT_EQ(b.figures.labour, Amount::parse(b.Labour));
+        EXPECT_EQ(b.figures.totalCost, Amount::parse(b.TotalCost));
     }
 }
 
@@ -89,10 +93,10 @@ TEST(BillOfMaterialPosting, ABillIsStoredCancelledAndOutOfTheStockWithItsLinesNu
     b.productName = QStringLiteral("Oak Chair");
     b.unit = QStringLiteral("Pcs");
     b.quantity = QStringLiteral("1");
-    b.material = QStringLiteral("250.00");
-    b.labour = QStringLiteral("100");
-    b.overhead = QStringLiteral("50");
-    b.totalCost = QStringLiteral("400.00");
+    b.material = Amount::fromUnits(250);
+    b.labour = Amount::fromUnits(100);
+    b.overhead = Amount::fromUnits(50);
+    b.totalCost = Amount::fromUnits(400);
     ItemLine blank;
     b.lines = {itemLine(QStringLiteral("A"), "2", "100"), blank, blank, itemLine(QStringLiteral("B"), "1", "50")};
     PostingContext pc;

@@ -41,10 +41,10 @@ protected:
         b.lines = lines;
         Amount material;
         for (const ItemLine& l : lines) material += l.gross.value_or(Amount());
-        b.material = material.toString2();
-        b.labour = QString::fromLatin1(labour);
-        b.overhead = QString::fromLatin1(overhead);
-        b.totalCost = (material + *Amount::parse(b.labour) + *Amount::parse(b.overhead)).toString2();
+        b.material = material.roundedToCents();
+        b.labour = Amount::parse(QString::fromLatin1(labour)).value_or(Amount());
+        b.overhead = Amount::parse(QString::fromLatin1(overhead)).value_or(Amount());
+        b.totalCost = (material + b.labour + b.overhead).roundedToCents();
         // A bill is stored only while the items it names are: those the
         // test has not made are made here, named after their codes.
         QStringList named{product};

@@ -187,8 +187,8 @@ const QList<std::pair<const char*, std::function<QString(Amount)>>> storedWords 
      [](Amount a) {
          MaterialBill b;
          b.docNo = QStringLiteral("7");
-         b.material = shown(a);
-         b.totalCost = shown(a);
+         b.material = a.roundedToCents();
+         b.totalCost = a.roundedToCents();
          return stored(BillOfMaterialPosting::post(b, 1, Context));
      }},
     {"general journal",
