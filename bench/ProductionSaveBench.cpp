@@ -55,11 +55,11 @@ ProductionRun run(qint64 docNo, const QDate& date, int components, int seed, boo
     }
     const Amount cost = material + labour + overhead + outsourcing;
     r.product = {itemLine(itemCode(seed + 250), Amount::fromUnits(1), cost)};
-    r.material = material.toString2();
-    r.labour = labour.toString2();
-    r.overhead = overhead.toString2();
-    r.outsourcing = outsourcing.toString2();
-    r.goods = cost.toString2();
+    r.material = material.roundedToCents();
+    r.labour = labour.roundedToCents();
+    r.overhead = overhead.roundedToCents();
+    r.outsourcing = outsourcing.roundedToCents();
+    r.goods = cost.roundedToCents();
     return r;
 }
 

@@ -296,6 +296,7 @@ void Production::DocumentTotals()
         if (box->text() != text) box->setText(text);
     }
     AmtWords->setText(b.AmtWords);
+    m_costs = b.figures;
     m_inTotals = false;
 }
 
@@ -321,11 +322,11 @@ ProductionRun Production::run() const
     r.outputName = IHead[1]->currentText();
     r.party = boundId(PartyList);
     r.partyName = PartyList->currentText();
-    r.material = TotM->text();
-    r.labour = TotL->text();
-    r.overhead = TotFOH->text();
-    r.outsourcing = TotOS->text();
-    r.goods = TotCGM->text();
+    r.material = m_costs.material.value_or(Amount());
+    r.labour = m_costs.labour;
+    r.overhead = m_costs.overhead;
+    r.outsourcing = m_costs.outsourcing;
+    r.goods = m_costs.goods.value_or(Amount());
     r.components = GridIn->lines()->lines();
     r.product = GridOut->lines()->lines();
     return r;
@@ -341,9 +342,9 @@ std::optional<Refusal> Production::checkDocument()
     in.inputAccount = choice(IHead[0]);
     in.outputAccount = choice(IHead[1]);
     in.party = choice(PartyList);
-    in.outsourcing = TotOS->text();
-    in.costOfProduction = TotCOP->text();
-    in.goods = TotCGM->text();
+    in.outsourcing = m_costs.outsourcing;
+    in.costOfProduction = m_costs.cost.value_or(Amount());
+    in.goods = m_costs.goods.value_or(Amount());
     return ProductionChecks::validate(in);
 }
 
@@ -406,7 +407,7 @@ void Production::importComponents()
     DocumentTotals();
 
     // The product at the cost of production.
-    const Amount cost = Amount::parse(TotCOP->text()).value_or(Amount());
+    const Amount cost = m_costs.cost.value_or(Amount());
     GridOut->lines()->priceLine(0, ProductionImport::productRate(cost, quantity), cost);
     DocumentTotals();
     GridIn->setCurrentIndex(in->index(0, GridIn->currentIndex().isValid() ? GridIn->currentIndex().column() : 0));

@@ -79,4 +79,5 @@ private:
     void fillLists();
 
     bool m_inTotals = false;
+    ProductionCosts::Figures m_costs; // what the cost boxes show since the last run of the totals
 };

@@ -8,9 +8,6 @@ namespace ProductionPosting {
 
 namespace {
 
-// A box's amount as written: its numeric reading ("(12.00)" is -12).
-Amount value(const QString& text) { return Amount::parse(text).value_or(Amount()); }
-
 QList<RowValues> withQuantityIn(const QList<RowValues>& lines, const QString& column)
 {
     QList<RowValues> out;
@@ -27,11 +24,11 @@ QList<RowValues> product(const QList<RowValues>& lines) { return withQuantityIn(
 
 DocumentPosting post(const ProductionRun& run, const PostingContext& context)
 {
-    const Amount material = value(run.material);
-    const Amount labour = ProductionCosts::charge(run.labour);
-    const Amount overhead = ProductionCosts::charge(run.overhead);
-    const Amount outsourcing = ProductionCosts::charge(run.outsourcing);
-    const Amount goods = value(run.goods);
+    const Amount material = run.material;
+    const Amount labour = run.labour;
+    const Amount overhead = run.overhead;
+    const Amount outsourcing = run.outsourcing;
+    const Amount goods = run.goods;
 
     DocumentRows::Header h;
     h.tranType = TranProduction;

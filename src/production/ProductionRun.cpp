@@ -26,17 +26,20 @@ Boxes compute(std::optional<Amount> material, std::optional<Amount> goods, const
     b.TotL = number(labour) ? labour : QStringLiteral("0.00");
     b.TotFOH = number(overhead) ? overhead : QStringLiteral("0.00");
     b.TotOS = number(outsourcing) ? outsourcing : QStringLiteral("0.00");
-    const auto shown = [](const std::optional<Amount>& a) {
-        return a ? DocumentTotals::shown(*a) : AmountLimits::TooLargeText;
+    // A computed box shows its figure to the cent, and that is the figure.
+    const auto show = [](QString& box, const std::optional<Amount>& a) {
+        box = a ? DocumentTotals::shown(*a) : AmountLimits::TooLargeText;
+        return a ? Amount::checked([&] { return a->roundedToCents(); }) : std::nullopt;
     };
-    b.TotM = shown(material);
-    const std::optional<Amount> cost = material ? Amount::checked([&] {
-        return charge(b.TotL) + *material + charge(b.TotFOH)
-               + charge(b.TotOS);
-    })
-                                                : std::nullopt;
-    b.TotCOP = shown(cost);
-    b.TotCGM = shown(goods);
+    Figures& f = b.figures;
+    f.labour = charge(b.TotL);
+    f.overhead = charge(b.TotFOH);
+    f.outsourcing = charge(b.TotOS);
+    f.material = show(b.TotM, material);
+    const std::optional<Amount> cost =
+        material ? Amount::checked([&] { return f.labour + *material + f.overhead + f.outsourcing; }) : std::nullopt;
+    f.cost = show(b.TotCOP, cost);
+    f.goods = show(b.TotCGM, goods);
     if (goods) b.AmtWords = currencyName + u' ' + AmountInWords(*goods) + QStringLiteral(" only.");
     return b;
 }
@@ -58,10 +61,10 @@ std::optional<Refusal> validate(const Input& in)
         return cannotSave(QStringLiteral("Select an appropriate output account to be debited."));
     // Without an outsourcing charge the party is not looked at; a charge of
     // either sign is posted to the party.
-    if (!charge(in.outsourcing).isZero() && !listed(in.party.text, in.party.entries))
+    if (!in.outsourcing.isZero() && !listed(in.party.text, in.party.entries))
         return cannotSave(QStringLiteral("Select a correct production outsourced party."));
     // The totals as shown, to the cent and with their sign.
-    if (number(in.goods).value_or(Amount()) != number(in.costOfProduction).value_or(Amount())) return cannotSave(CostsDiffer);
+    if (in.goods != in.costOfProduction) return cannotSave(CostsDiffer);
     return std::nullopt;
 }
 

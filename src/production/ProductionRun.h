@@ -26,11 +26,13 @@ struct ProductionRun {
     QString outputName;
     qint64 party = 0;         // the outsourcing party (0: none)
     QString partyName;
-    QString material;    // TotM
-    QString labour;      // TotL
-    QString overhead;    // TotFOH
-    QString outsourcing; // TotOS
-    QString goods;       // TotCGM
+    // The figures the cost boxes show ("Too large" counts 0: such a run is
+    // refused before it is posted); the charges to the cent.
+    Amount material;     // TotM
+    Amount labour;       // TotL
+    Amount overhead;     // TotFOH
+    Amount outsourcing;  // TotOS
+    Amount goods;        // TotCGM
     QList<ItemLine> components;
     QList<ItemLine> product;
 };
@@ -40,6 +42,16 @@ struct ProductionRun {
 // manufactured (the product line's amount), with its words. No widgets.
 namespace ProductionCosts {
 
+// The amounts the boxes show; none where a box reads "Too large".
+struct Figures {
+    std::optional<Amount> material;
+    Amount labour; // the charges as counted: to the cent
+    Amount overhead;
+    Amount outsourcing;
+    std::optional<Amount> cost;  // TotCOP
+    std::optional<Amount> goods; // TotCGM
+};
+
 struct Boxes {
     QString TotM;
     QString TotL;
@@ -48,6 +60,7 @@ struct Boxes {
     QString TotCOP;
     QString TotCGM;
     QString AmtWords;
+    Figures figures;
 };
 
 // A charge box's amount as the run counts and posts it: its numeric
@@ -76,9 +89,9 @@ struct Input {
     DocumentChecks::Choice inputAccount;
     DocumentChecks::Choice outputAccount;
     DocumentChecks::Choice party;
-    QString outsourcing; // TotOS as shown
-    QString costOfProduction; // TotCOP as shown
-    QString goods;            // TotCGM as shown
+    Amount outsourcing;       // the figures TotOS, TotCOP and TotCGM show
+    Amount costOfProduction;  // ("Too large" counts 0)
+    Amount goods;
 };
 
 inline const QString CostsDiffer =

@@ -70,11 +70,11 @@ protected:
         r.outputName = QStringLiteral("Production Output");
         r.party = Supplier;
         r.partyName = QStringLiteral("Weld Works");
-        r.material = QStringLiteral("850.00");
-        r.labour = QStringLiteral("100.00");
-        r.overhead = QStringLiteral("0.00");
-        r.outsourcing = QStringLiteral("50.00");
-        r.goods = QStringLiteral("1000.00");
+        r.material = Amount::fromUnits(850);
+        r.labour = Amount::fromUnits(100);
+        r.overhead = Amount();
+        r.outsourcing = Amount::fromUnits(50);
+        r.goods = Amount::fromUnits(1000);
         PostingContext pc;
         pc.fyid = 1;
         pc.user = 1;

@@ -30,11 +30,13 @@ ProductionRun run(const char* material, const char* labour, const char* overhead
     r.outputName = QStringLiteral("Production Output");
     r.party = party;
     r.partyName = party ? QStringLiteral("Weld Works") : QString();
-    r.material = QString::fromLatin1(material);
-    r.labour = QString::fromLatin1(labour);
-    r.overhead = QString::fromLatin1(overhead);
-    r.outsourcing = QString::fromLatin1(outsourcing);
-    r.goods = QString::fromLatin1(goods);
+    // The figures the boxes would show: the charges as the totals count
+    // them (to the cent).
+    r.material = *Amount::parse(QString::fromLatin1(material));
+    r.labour = ProductionCosts::charge(QString::fromLatin1(labour));
+    r.overhead = ProductionCosts::charge(QString::fromLatin1(overhead));
+    r.outsourcing = ProductionCosts::charge(QString::fromLatin1(outsourcing));
+    r.goods = *Amount::parse(QString::fromLatin1(goods));
     return r;
 }
 
@@ -89,7 +91,7 @@ TEST(ProductionPosting, TheOutputIsDebitedAndEachChargeCreditedWithItsSign)
             credit += l.credit.value_or(Amount());
         }
         EXPECT_EQ(debit, credit);
-        EXPECT_EQ(p.header.amount(QStringLiteral("TrAmount")), *Amount::parse(c.run.goods));
+        EXPECT_EQ(p.header.amount(QStringLiteral("TrAmount")), c.run.goods);
         EXPECT_TRUE(p.settlements.isEmpty());
     }
 }
@@ -163,6 +165,11 @@ TEST(ProductionCosts, TheCostOfProductionAddsTheChargesToTheMaterial)
     EXPECT_EQ(e.TotFOH, QStringLiteral("0.00"));
     EXPECT_EQ(e.TotOS, QStringLiteral("1.5"));
     EXPECT_EQ(e.TotCOP, QStringLiteral("101.50"));
+    // The figures the checks and the posting read are what the boxes show.
+    EXPECT_EQ(e.figures.labour, Amount());
+    EXPECT_EQ(e.figures.outsourcing, Amount::fromCents(150));
+    EXPECT_EQ(e.figures.cost, Amount::fromCents(10150));
+    EXPECT_EQ(e.figures.goods, Amount());
     // A negative material cost shows in brackets.
     EXPECT_EQ(ProductionCosts::compute(Amount::fromUnits(-3), Amount(), {}, {}, {}, {}).TotCOP, QStringLiteral(" (3.00)"));
     // Each charge counts to the cent, as it is posted; a negative one lowers the cost.
@@ -174,6 +181,8 @@ TEST(ProductionCosts, TheCostOfProductionAddsTheChargesToTheMaterial)
     const ProductionCosts::Boxes t = ProductionCosts::compute(std::nullopt, std::nullopt, {}, {}, {}, {});
     EXPECT_EQ(t.TotM, QStringLiteral("Too large"));
     EXPECT_EQ(t.TotCOP, QStringLiteral("Too large"));
+    EXPECT_FALSE(t.figures.material.has_value());
+    EXPECT_FALSE(t.figures.cost.has_value());
     EXPECT_EQ(t.TotCGM, QStringLiteral("Too large"));
 }
 
@@ -207,9 +216,9 @@ TEST(ProductionChecks, TheLastTwoChecksLookAtTheOutsourcingAndTheTotalsAsShown)
         in.inputAccount = account;
         in.outputAccount = account;
         in.party = {QString::fromLatin1(c.party), {QStringLiteral("Weld Works")}};
-        in.outsourcing = QString::fromLatin1(c.outsourcing);
-        in.costOfProduction = QString::fromLatin1(c.cop);
-        in.goods = QString::fromLatin1(c.cgm);
+        in.outsourcing = ProductionCosts::charge(QString::fromLatin1(c.outsourcing));
+        in.costOfProduction = *Amount::parse(QString::fromLatin1(c.cop));
+        in.goods = *Amount::parse(QString::fromLatin1(c.cgm));
         const std::optional<Refusal> r = ProductionChecks::validate(in);
         if (*c.refusal) {
             ASSERT_TRUE(r.has_value());

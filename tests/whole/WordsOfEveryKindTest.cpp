@@ -179,8 +179,8 @@ const QList<std::pair<const char*, std::function<QString(Amount)>>> storedWords 
          ProductionRun r;
          r.docNo = QStringLiteral("7");
          r.date = Now.date();
-         r.material = shown(a);
-         r.goods = shown(a);
+         r.material = a.roundedToCents();
+         r.goods = a.roundedToCents();
          return stored(ProductionPosting::post(r, Context));
      }},
     {"bill of materials",
