@@ -63,6 +63,10 @@ private:
 // The text of one entry: the filled layout and its pages.
 QString dump(const Entry& entry, Company& company);
 
+// Composed pages as text, in the dump's words: two prints differ in this
+// text only where they print differently.
+QString pages(const ReportDocument& doc);
+
 // The golden file of an entry: its name with '/' and blanks as '-', ".txt".
 QString fileName(const QString& entryName);
 
