@@ -30,7 +30,7 @@ struct Entry {
     // The by-line the hand-over fills before the pages are composed; none
     // for a layout that prints without the hand-over (a template report).
     std::optional<ReportHandOver::ByLine> byLine;
-    // The layout built and filled as its window fills it.
+    // The layout built and filled by the function its window prints with.
     std::function<ReportLayout(const LoginContext&)> build;
     // Printed with the company logo beside the program.
     bool logo = false;

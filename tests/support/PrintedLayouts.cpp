@@ -1,6 +1,9 @@
 // The catalogue of the layout dump: every printed layout of the program, each
-// built and filled the way its window (or print step) fills it before the
-// hand-over composes the pages, over the sample documents of the print tests.
+// built and filled by the very function its window (or print step) prints
+// with (a prepared() beside the layout, or the layout function the print
+// calls), fed sample choices and the sample documents of the print tests.
+// An entry never builds or fills a layout itself: what it pins is then what
+// the window prints, and a changed print moves its golden file.
 
 #include "accounts/AccList.h"
 #include "cashbank/PettyNote.h"

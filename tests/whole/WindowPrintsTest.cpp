@@ -23,7 +23,11 @@
 #include "reports/ActivityInvoice.h"
 #include "reports/ActivityReportInvoice.h"
 #include "reports/ReportRowsModel.h"
+#include "reports/SalePurch.h"
+#include "reports/SummaryReport.h"
+#include "statements/AccBalances.h"
 #include "statements/PartyBalances.h"
+#include "statements/TrialBalanceLayouts.h"
 #include "support/LayoutDump.h"
 #include "support/SampleCompany.h"
 #include "support/TestSession.h"
@@ -34,6 +38,7 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <functional>
 
@@ -105,6 +110,10 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
          [](QWidget* w) { ui::click(w, QStringLiteral("PrintBttn")); },
          [](QWidget* w) { return as<ActivityReportInvoice>(w)->model()->rows(); },
          [&](QWidget*) { return ActivityInvoice::prepared(s.ctx, ReportSide::sale(), today); }, ByLine::PrintedBy},
+        {"reports: the sale report", WindowNames::SaleReport, RightSaleSummaries,
+         [](QWidget* w) { ui::click(w, QStringLiteral("PrintBttn")); }, [&](QWidget*) { return s.ctx.DetailRepRst; },
+         [&](QWidget* w) { return SalePurch::prepared(s.ctx, SalePurch::wording(true, as<SummaryReport>(w)->periodLine(today))); },
+         ByLine::PrintedBy},
         {"ledgers: an account's ledger", WindowNames::AccLedgers, RightAccountLedgers,
          [](QWidget* w) {
              ui::type(w, QStringLiteral("ACodeTxt"), QString::number(S::Harbour));
@@ -124,6 +133,23 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
              auto* p = as<PartyBalances>(w);
              return PartyBalances::prepared(s.ctx, PartyBalances::Kind::Customers,
                                             {p->BalDt[0]->date(), p->BalDt[1]->date(), p->OpenBalance->text(), p->CloseBalance->text()});
+         },
+         ByLine::PrintedBy},
+        // The window chooses one of four layouts.
+        {"statements: the trial balance in six columns", WindowNames::AccBalances, RightTrialBalance,
+         [](QWidget* w) {
+             auto* t = as<AccBalances>(w);
+             t->BalDt[0]->setDate(S::YearStart);
+             t->BalDt[1]->setDate(S::YearEnd);
+             ui::tick(w, QStringLiteral("TrialOpt0"));
+             ui::click(w, QStringLiteral("PrintBttn"));
+         },
+         [](QWidget* w) { return as<AccBalances>(w)->PrintBalances; },
+         [&](QWidget* w) {
+             auto* t = as<AccBalances>(w);
+             return TrialBalanceLayouts::prepared(s.ctx, false, true,
+                                                  {t->AllOpt->isChecked(), t->BalDt[0]->date(), t->BalDt[1]->date(),
+                                                   t->OpenBalance->text(), t->CloseBalance->text()});
          },
          ByLine::PrintedBy},
         {"lists: the goods' price list", WindowNames::ModifyInventory, 0, [](QWidget* w) { ui::click(w, QStringLiteral("PrintBttn1")); },
