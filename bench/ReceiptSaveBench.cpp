@@ -80,6 +80,7 @@ void BM_SaveReceiptOf20Invoices(benchmark::State& state)
 {
     TempCompany company;
     generate(company.db());
+    savebench::waitForStart();
     const CashBankKind kind = CashBankKind::bankReceipts();
     DocumentStore store(company.db(), kind.document, 1);
     const PostingContext ctx = context();

@@ -1,8 +1,20 @@
 #include "support/SaveBench.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
+#include <QThread>
 
 namespace savebench {
+
+void waitForStart()
+{
+    const QString start = qEnvironmentVariable("BRISCO_BENCH_START");
+    if (start.isEmpty()) return;
+    QFile ready(start + QStringLiteral(".ready.%1").arg(QCoreApplication::applicationPid()));
+    if (ready.open(QIODevice::WriteOnly)) ready.close();
+    while (!QFile::exists(start)) QThread::msleep(20);
+}
 
 QString itemCode(int i) { return QStringLiteral("ITEM%1").arg(i % Items, 4, 10, QChar(u'0')); }
 

@@ -49,6 +49,12 @@ Amount fillTotals(Document& document, const Amount& total)
     return net;
 }
 
+// With BRISCO_BENCH_START set to a path: writes "<path>.ready.<pid>" and
+// waits until the file <path> exists. A runner starts the timed phases of
+// several programs at once with it (two builds compared side by side), as
+// their companies take different times to generate.
+void waitForStart();
+
 // The posting context of the first year's first user, now.
 PostingContext context(const QString& currencySymbol = QString());
 
@@ -62,6 +68,7 @@ void timeSaves(benchmark::State& state, const DocumentKind& kind, const QString&
     TempCompany company;
     DocumentStore store(company.db(), kind, 1);
     generate(company.db(), store);
+    waitForStart();
     const QDate date = build::yearStart(company.db()).addDays(100);
     const PostingContext ctx = context(currencySymbol);
     int seed = 0;

@@ -118,14 +118,12 @@ void print(LoginContext& ctx, qint64 tranNo, int docType, const QString& pettyNa
         throw DbError(DbError::Kind::Other, QStringLiteral("The saved voucher was not found; nothing was printed."));
 
     if (notes.first().value(Columns::CashBank::Nature).toString() == pettyNature) {
-        ReportLayout l = PettyNote::layout();
-        PettyNote::initialize(l, ctx, docType);
+        const ReportLayout l = PettyNote::prepared(ctx, docType);
         ctx.VoucherRst = notes;
         ReportHandOver::show(ctx, l, ctx.VoucherRst, ReportHandOver::ByLine::UserName);
         return;
     }
-    ReportLayout l = ReceiptPaymentNote::layout();
-    ReceiptPaymentNote::initialize(l, ctx, docType, notes.first());
+    const ReportLayout l = ReceiptPaymentNote::prepared(ctx, docType, notes.first());
     ctx.VoucherRst = {notes.first().withoutChildren()};
     ReportHandOver::show(ctx, l, ctx.VoucherRst, ReportHandOver::ByLine::UserName);
 }

@@ -63,4 +63,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx, int docType)
     l.item(QStringLiteral("TLbl")).text = QStringLiteral("Total ") + ctx.CurrencySymbol;
 }
 
+ReportLayout prepared(const LoginContext& ctx, int docType)
+{
+    ReportLayout l = layout();
+    initialize(l, ctx, docType);
+    return l;
+}
+
 } // namespace PettyNote

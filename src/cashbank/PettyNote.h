@@ -18,4 +18,7 @@ ReportLayout layout();
 // the amount captions with the currency symbol.
 void initialize(ReportLayout& layout, const LoginContext& ctx, int docType);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, int docType);
+
 } // namespace PettyNote

@@ -99,4 +99,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx, int docType, const Rep
     closeUp(QStringLiteral("TLbl"), QStringLiteral("Amt7"), top, amountOf(note, QStringLiteral("TrAmount")) == amountOf(note, Col::Payment), true);
 }
 
+ReportLayout prepared(const LoginContext& ctx, int docType, const ReportRow& note)
+{
+    ReportLayout l = layout();
+    initialize(l, ctx, docType, note);
+    return l;
+}
+
 } // namespace ReceiptPaymentNote

@@ -22,4 +22,7 @@ ReportLayout layout();
 // symbol, the deduction lines closed up by the note's row.
 void initialize(ReportLayout& layout, const LoginContext& ctx, int docType, const ReportRow& note);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, int docType, const ReportRow& note);
+
 } // namespace ReceiptPaymentNote

@@ -11,9 +11,10 @@ qint64 nextDocNo(const QSqlDatabase& db, int tranType, int fyid)
     const bool allYears = numberedOverAllYears(tranType);
     // The literal type conditions let SQLite use the partial numbering
     // indexes, which a bound type alone cannot select.
-    Sql q(db, allYears ? QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE TranType = :t AND TranType = 95")
-                       : QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE TranType = :t AND FYID = :fyid "
-                                        "AND TranType <> 95"));
+    KeptStatement kept(db, allYears ? QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE TranType = :t AND TranType = 95")
+                                    : QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE TranType = :t AND FYID = :fyid "
+                                                     "AND TranType <> 95"));
+    Sql& q = *kept;
     q.bind(QStringLiteral(":t"), tranType);
     if (!allYears) q.bind(QStringLiteral(":fyid"), fyid);
     const QVariant v = q.scalar();

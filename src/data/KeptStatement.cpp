@@ -77,6 +77,12 @@ KeptStatement::KeptStatement(const QSqlDatabase& db, const QString& text)
     m_entry->lastUse = ++kept->clock;
 }
 
+void KeptStatement::run(const QSqlDatabase& db, const QString& text)
+{
+    KeptStatement kept(db, text);
+    kept->exec();
+}
+
 KeptStatement::~KeptStatement()
 {
     // Resets the statement: kept, it holds no rows and no read lock.

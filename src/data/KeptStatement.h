@@ -23,6 +23,9 @@ public:
     KeptStatement(const KeptStatement&) = delete;
     KeptStatement& operator=(const KeptStatement&) = delete;
 
+    // Runs a kept statement that returns nothing and has no values to bind.
+    static void run(const QSqlDatabase& db, const QString& text);
+
     Sql& operator*() { return m_entry->sql; }
     Sql* operator->() { return &m_entry->sql; }
 

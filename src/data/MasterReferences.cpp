@@ -90,7 +90,10 @@ const MissingQuery& missingQuery(const QString& table, const QString& whereColum
         mq.holders << QStringLiteral(":key%1").arg(mq.refs.size());
         mq.refs << r;
     }
-    if (!parts.isEmpty()) mq.text = parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY Ref LIMIT 1");
+    // At most one row per branch; the caller takes the first branch's. No
+    // ORDER BY: sorting the few rows would build a temporary b-tree on every
+    // save, though nearly always there is no row at all.
+    if (!parts.isEmpty()) mq.text = parts.join(QStringLiteral(" UNION ALL "));
     return *built.insert(id, mq);
 }
 
@@ -105,9 +108,16 @@ std::optional<Missing> firstMissing(const QSqlDatabase& db, const QString& table
     Sql& q = *kept;
     for (const QString& holder : mq.holders) q.bind(holder, key);
     q.exec();
-    if (!q.next()) return std::nullopt;
-    const Reference& r = mq.refs.at(q.value(0).toInt());
-    return Missing{r.master, q.value(1).toString(), q.value(2).toString(), r.what};
+    std::optional<Missing> first;
+    int firstRef = 0;
+    while (q.next()) {
+        const int ref = q.value(0).toInt();
+        if (first && ref >= firstRef) continue;
+        const Reference& r = mq.refs.at(ref);
+        first = Missing{r.master, q.value(1).toString(), q.value(2).toString(), r.what};
+        firstRef = ref;
+    }
+    return first;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "data/WriteTransaction.h"
 
 #include "data/DbError.h"
+#include "data/KeptStatement.h"
 #include "data/Sql.h"
 
 #include <QHash>
@@ -19,7 +20,7 @@ WriteTransaction::WriteTransaction(const QSqlDatabase& db)
 {
     int& depth = depths()[m_db.connectionName()];
     if (depth == 0) {
-        Sql::run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+        KeptStatement::run(m_db, QStringLiteral("BEGIN IMMEDIATE"));
     } else {
         m_savepoint = QStringLiteral("sp_%1").arg(depth);
         Sql::run(m_db, QStringLiteral("SAVEPOINT ") + m_savepoint);
@@ -41,7 +42,7 @@ WriteTransaction::~WriteTransaction()
 void WriteTransaction::commit()
 {
     if (!m_open) return;
-    if (m_savepoint.isEmpty()) Sql::run(m_db, QStringLiteral("COMMIT"));
+    if (m_savepoint.isEmpty()) KeptStatement::run(m_db, QStringLiteral("COMMIT"));
     else Sql::run(m_db, QStringLiteral("RELEASE ") + m_savepoint);
     m_open = false;
     --depths()[m_db.connectionName()];

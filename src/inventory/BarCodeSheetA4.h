@@ -30,4 +30,7 @@ void initialize(ReportLayout& layout, const QString& barCode);
 // and empties the member after.
 void show(LoginContext& ctx, ReportData& member);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const QString& barCode);
+
 } // namespace BarCodeSheetA4

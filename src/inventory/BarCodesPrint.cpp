@@ -48,9 +48,15 @@ void initialize(ReportLayout& l, const QString& barCode)
 
 void show(LoginContext& ctx, ReportData& member)
 {
+    const QString barCode = member.isEmpty() ? QString() : member.first().value(QStringLiteral("ItemBarCode")).toString();
+    ReportHandOver::show(ctx, prepared(barCode), member, ReportHandOver::ByLine::PrintedBy);
+}
+
+ReportLayout prepared(const QString& barCode)
+{
     ReportLayout l = layout();
-    initialize(l, member.isEmpty() ? QString() : member.first().value(QStringLiteral("ItemBarCode")).toString());
-    ReportHandOver::show(ctx, std::move(l), member, ReportHandOver::ByLine::PrintedBy);
+    initialize(l, barCode);
+    return l;
 }
 
 } // namespace BarCodesPrint

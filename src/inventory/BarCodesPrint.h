@@ -41,4 +41,7 @@ void initialize(ReportLayout& layout, const QString& barCode);
 // after.
 void show(LoginContext& ctx, ReportData& member);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const QString& barCode);
+
 } // namespace BarCodesPrint

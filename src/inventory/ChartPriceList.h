@@ -24,4 +24,7 @@ void initialize(ReportLayout& layout, const LoginContext& ctx);
 // empties the member after.
 void show(LoginContext& ctx, ReportData& member);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx);
+
 } // namespace ChartPriceList

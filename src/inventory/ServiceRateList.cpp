@@ -67,9 +67,14 @@ void initialize(ReportLayout& l, const LoginContext& ctx)
 
 void show(LoginContext& ctx, ReportData& member)
 {
+    ReportHandOver::show(ctx, prepared(ctx), member, ReportHandOver::ByLine::PrintedBy);
+}
+
+ReportLayout prepared(const LoginContext& ctx)
+{
     ReportLayout l = layout();
     initialize(l, ctx);
-    ReportHandOver::show(ctx, std::move(l), member, ReportHandOver::ByLine::PrintedBy);
+    return l;
 }
 
 } // namespace ServiceRateList

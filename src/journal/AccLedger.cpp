@@ -117,4 +117,11 @@ ReportData data(const Ledger& ledger)
     return rows;
 }
 
+ReportLayout prepared(const LoginContext& ctx, const Snapshot& shown, const QDate& today)
+{
+    ReportLayout l = layout();
+    initialize(l, ctx, shown, today);
+    return l;
+}
+
 } // namespace AccLedger

@@ -40,4 +40,7 @@ QString periodLine(const Snapshot& shown, const QDate& today, const QString& sep
 // The ledger's rows as the layout reads them.
 ReportData data(const Ledger& ledger);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const Snapshot& shown, const QDate& today);
+
 } // namespace AccLedger

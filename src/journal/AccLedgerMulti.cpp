@@ -112,4 +112,11 @@ ReportData data(const QList<MultiLedgerQuery::Account>& accounts)
     return rows;
 }
 
+ReportLayout prepared(const LoginContext& ctx, const Options& options, const QDate& today)
+{
+    ReportLayout l = layout();
+    initialize(l, ctx, options, today);
+    return l;
+}
+
 } // namespace AccLedgerMulti

@@ -26,4 +26,7 @@ void initialize(ReportLayout& layout, const LoginContext& ctx, const Options& op
 // One parent row per account, its lines as child rows.
 ReportData data(const QList<MultiLedgerQuery::Account>& accounts);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const Options& options, const QDate& today);
+
 } // namespace AccLedgerMulti

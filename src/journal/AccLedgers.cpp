@@ -318,8 +318,7 @@ void AccLedgers::onPrint()
         LoadLedger();
     }
     AccountBox->list()->hide();
-    ReportLayout layout = AccLedger::layout();
-    AccLedger::initialize(layout, m_ctx, snapshot(), QDate::currentDate());
+    const ReportLayout layout = AccLedger::prepared(m_ctx, snapshot(), QDate::currentDate());
     // The window keeps its ledger: the layout reads a copy.
     ReportData rows = AccLedger::data(ledger());
     ReportHandOver::show(m_ctx, layout, rows, ReportHandOver::ByLine::PrintedBy);

@@ -141,8 +141,7 @@ void DailyJournal::currentRowChanged()
 void DailyJournal::onPrint()
 {
     ShowJournal();
-    ReportLayout layout = JournalPrint::layout();
-    JournalPrint::initialize(layout, m_ctx, LedgerDt[0]->date(), LedgerDt[1]->date());
+    const ReportLayout layout = JournalPrint::prepared(m_ctx, LedgerDt[0]->date(), LedgerDt[1]->date());
     GJQry = JournalPrint::data(m_model->journal());
     ReportHandOver::show(m_ctx, layout, GJQry, ReportHandOver::ByLine::PrintedBy);
 }

@@ -93,4 +93,11 @@ ReportData data(const JournalQuery::Journal& journal)
     return rows;
 }
 
+ReportLayout prepared(const LoginContext& ctx, const QDate& from, const QDate& to)
+{
+    ReportLayout l = layout();
+    initialize(l, ctx, from, to);
+    return l;
+}
+
 } // namespace JournalPrint

@@ -19,4 +19,7 @@ ReportLayout layout();
 void initialize(ReportLayout& layout, const LoginContext& ctx, const QDate& from, const QDate& to);
 ReportData data(const JournalQuery::Journal& journal);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const QDate& from, const QDate& to);
+
 } // namespace JournalPrint

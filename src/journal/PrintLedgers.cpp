@@ -95,7 +95,6 @@ void PrintLedgers::print(const Choice& choice)
         return;
     }
     MultiLedgersQry = AccLedgerMulti::data(accounts);
-    ReportLayout layout = AccLedgerMulti::layout();
-    AccLedgerMulti::initialize(layout, m_ctx, o, QDate::currentDate());
+    const ReportLayout layout = AccLedgerMulti::prepared(m_ctx, o, QDate::currentDate());
     ReportHandOver::show(m_ctx, layout, MultiLedgersQry, ReportHandOver::ByLine::PrintedBy);
 }

@@ -101,4 +101,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const QString& incharg
     l.item(QStringLiteral("InchLbl")).text = incharge;
 }
 
+ReportLayout prepared(const LoginContext& ctx, const QString& incharge)
+{
+    ReportLayout l = layout();
+    initialize(l, ctx, incharge);
+    return l;
+}
+
 } // namespace JobCardRpt

@@ -15,4 +15,7 @@ ReportLayout layout();
 // The company lines and the in-charge's name as the window shows it.
 void initialize(ReportLayout& layout, const LoginContext& ctx, const QString& incharge);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const QString& incharge);
+
 } // namespace JobCardRpt

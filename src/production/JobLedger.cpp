@@ -99,4 +99,11 @@ ReportData data(const JobLedger& ledger)
     return rows;
 }
 
+ReportLayout prepared(const LoginContext& ctx, const QString& job, const QString& balance)
+{
+    ReportLayout l = layout();
+    initialize(l, ctx, job, balance);
+    return l;
+}
+
 } // namespace JobLedgerLayout

@@ -21,4 +21,7 @@ void initialize(ReportLayout& layout, const LoginContext& ctx, const QString& jo
 // The ledger's rows as the layout reads them.
 ReportData data(const JobLedger& ledger);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const QString& job, const QString& balance);
+
 } // namespace JobLedgerLayout

@@ -175,8 +175,7 @@ void JobLedgers::onPrint()
 {
     if (!jobChosen()) return;
     LoadJobLedger();
-    ReportLayout layout = JobLedgerLayout::layout();
-    JobLedgerLayout::initialize(layout, m_ctx, JobList->currentText(), Balance->text());
+    const ReportLayout layout = JobLedgerLayout::prepared(m_ctx, JobList->currentText(), Balance->text());
     // The window keeps its ledger: the layout reads a copy.
     ReportData rows = JobLedgerLayout::data(JobLedgerQry());
     ReportHandOver::show(m_ctx, layout, rows, ReportHandOver::ByLine::PrintedBy);

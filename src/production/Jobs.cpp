@@ -326,7 +326,6 @@ void Jobs::printJobCard()
         m_ctx.messages().error(e);
         return;
     }
-    ReportLayout layout = JobCardRpt::layout();
-    JobCardRpt::initialize(layout, m_ctx, EmpList->currentText());
+    const ReportLayout layout = JobCardRpt::prepared(m_ctx, EmpList->currentText());
     ReportHandOver::show(m_ctx, layout, JobCardRst, ReportHandOver::ByLine::PreparedBy);
 }

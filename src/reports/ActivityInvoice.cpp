@@ -94,4 +94,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const QDate& today)
     l.orientation = PageOrientation::Landscape;
 }
 
+ReportLayout prepared(const LoginContext& ctx, const ReportSide& side, const QDate& today)
+{
+    ReportLayout l = layout(side);
+    initialize(l, ctx, today);
+    return l;
+}
+
 } // namespace ActivityInvoice

@@ -75,4 +75,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const QDate& today)
     ActivityInvoice::initialize(l, ctx, today);
 }
 
+ReportLayout prepared(const LoginContext& ctx, const ReportSide& side, const QDate& today)
+{
+    ReportLayout l = layout(side);
+    initialize(l, ctx, today);
+    return l;
+}
+
 } // namespace ActivityParty

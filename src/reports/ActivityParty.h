@@ -16,4 +16,7 @@ ReportLayout layout(const ReportSide& side);
 // landscape.
 void initialize(ReportLayout& layout, const LoginContext& ctx, const QDate& today);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const ReportSide& side, const QDate& today);
+
 } // namespace ActivityParty

@@ -164,8 +164,7 @@ std::pair<qint64, int> ActivityReportInvoice::detailDocument(int row) const
 
 void ActivityReportInvoice::PrintReport()
 {
-    ReportLayout layout = ActivityInvoice::layout(m_side);
-    ActivityInvoice::initialize(layout, m_ctx, QDate::currentDate());
+    const ReportLayout layout = ActivityInvoice::prepared(m_ctx, m_side, QDate::currentDate());
     // The layout reads the window's own rows; the hand-over empties only
     // this copy.
     ReportData rows = m_model->rows();

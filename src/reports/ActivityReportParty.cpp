@@ -82,8 +82,7 @@ std::pair<qint64, int> ActivityReportParty::rowDocument(int) const { return {0, 
 
 void ActivityReportParty::PrintReport()
 {
-    ReportLayout layout = ActivityParty::layout(m_side);
-    ActivityParty::initialize(layout, m_ctx, QDate::currentDate());
+    const ReportLayout layout = ActivityParty::prepared(m_ctx, m_side, QDate::currentDate());
     ReportData rows = m_model->rows();
     ReportHandOver::show(m_ctx, layout, rows, ReportHandOver::ByLine::PrintedBy);
 }

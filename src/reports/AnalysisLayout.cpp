@@ -107,4 +107,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const Heading& h)
                  : QStringLiteral("For The Period Ended On  ") + Dates::headingFormat(h.today);
 }
 
+ReportLayout prepared(const LoginContext& ctx, const Heading& heading)
+{
+    ReportLayout l = layout();
+    initialize(l, ctx, heading);
+    return l;
+}
+
 } // namespace AnalysisLayout

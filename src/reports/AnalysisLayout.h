@@ -28,4 +28,7 @@ ReportLayout layout();
 // printing window and the period line.
 void initialize(ReportLayout& layout, const LoginContext& ctx, const Heading& heading);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const Heading& heading);
+
 } // namespace AnalysisLayout

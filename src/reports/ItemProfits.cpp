@@ -110,4 +110,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const QString& periodL
     l.orientation = PageOrientation::Landscape;
 }
 
+ReportLayout prepared(const LoginContext& ctx, const QString& periodLine)
+{
+    ReportLayout l = layout();
+    initialize(l, ctx, periodLine);
+    return l;
+}
+
 } // namespace ItemProfits

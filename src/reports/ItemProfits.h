@@ -18,4 +18,7 @@ ReportLayout layout();
 // period line of the printing window.
 void initialize(ReportLayout& layout, const LoginContext& ctx, const QString& periodLine);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const QString& periodLine);
+
 } // namespace ItemProfits

@@ -31,7 +31,7 @@ ReportWindowFrame::Description ItemReport::description(const ReportSide& side)
 
 ItemReport::ItemReport(LoginContext& ctx, const ReportSide& side, QWidget* parent)
     : TradeRowsReport(ctx, description(side), new ItemModel, side,
-                      {ItemQuery::read, ItemQuery::printData, SalePurchItems::layout, SalePurchItems::initialize}, parent)
+                      {ItemQuery::read, ItemQuery::printData, SalePurchItems::prepared}, parent)
 {
     load();
 }

@@ -327,8 +327,7 @@ void ItemSaleProfit::onPrint()
         m_ctx.messages().error(e);
         return;
     }
-    ReportLayout layout = ItemProfits::layout();
-    ItemProfits::initialize(layout, m_ctx,
-                            SalePurch::periodLine(Filters->ticked(PeriodBox), DateFrom->date(), DateTo->date(), QDate::currentDate()));
+    const ReportLayout layout = ItemProfits::prepared(
+        m_ctx, SalePurch::periodLine(Filters->ticked(PeriodBox), DateFrom->date(), DateTo->date(), QDate::currentDate()));
     ReportHandOver::show(m_ctx, layout, m_ctx.DetailRepRst, ReportHandOver::ByLine::PrintedBy);
 }

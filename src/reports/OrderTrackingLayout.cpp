@@ -76,4 +76,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx)
     l.orientation = PageOrientation::Landscape;
 }
 
+ReportLayout prepared(const LoginContext& ctx, const ReportSide& side)
+{
+    ReportLayout l = layout(side);
+    initialize(l, ctx);
+    return l;
+}
+
 } // namespace OrderTrackingLayout

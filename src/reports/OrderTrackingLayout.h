@@ -14,4 +14,7 @@ ReportLayout layout(const ReportSide& side);
 // The company name, the by-line and landscape.
 void initialize(ReportLayout& layout, const LoginContext& ctx);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const ReportSide& side);
+
 } // namespace OrderTrackingLayout

@@ -211,8 +211,7 @@ void OrdersTracking::openSupply()
 
 void OrdersTracking::PrintReport()
 {
-    ReportLayout layout = OrderTrackingLayout::layout(m_side);
-    OrderTrackingLayout::initialize(layout, m_ctx);
+    const ReportLayout layout = OrderTrackingLayout::prepared(m_ctx, m_side);
     // The layout names the order's number d1 (sale) or doc2 (purchase).
     ReportData rows = m_model->rows();
     for (ReportRow& r : rows) r.set(m_side.isSale() ? QStringLiteral("d1") : QStringLiteral("doc2"), r.value(QStringLiteral("Key")));

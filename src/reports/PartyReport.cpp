@@ -34,7 +34,7 @@ ReportWindowFrame::Description PartyReport::description(const ReportSide& side)
 
 PartyReport::PartyReport(LoginContext& ctx, const ReportSide& side, QWidget* parent)
     : TradeRowsReport(ctx, description(side), new PartyModel(side), side,
-                      {PartyQuery::read, PartyQuery::printData, SalePurchParty::layout, SalePurchParty::initialize}, parent)
+                      {PartyQuery::read, PartyQuery::printData, SalePurchParty::prepared}, parent)
 {
     load();
 }

@@ -84,10 +84,8 @@ void RegisterReport::PrintReport()
 {
     m_ctx.SaleOrPurchase = m_side.isSale() ? 3 : 1;
     m_model->fetchAll();
-    ReportLayout layout = SalePurchDetail::layout();
-    SalePurchDetail::initialize(layout, m_ctx,
-                                {m_side.isSale(), m_side.isSale() ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report"),
-                                 TradeFilters::periodLine(*Filters, QDate::currentDate())});
+    const ReportLayout layout =
+        SalePurchDetail::prepared(m_ctx, SalePurch::wording(m_side.isSale(), TradeFilters::periodLine(*Filters, QDate::currentDate())));
     m_ctx.DetailRepRst = SalePurchDetail::data(m_side, m_model->rows());
     ReportHandOver::show(m_ctx, layout, m_ctx.DetailRepRst, ReportHandOver::ByLine::PrintedBy);
 }

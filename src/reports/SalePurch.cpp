@@ -141,4 +141,16 @@ QString periodLine(bool periodTicked, const QDate& from, const QDate& to, const 
     return QStringLiteral("For The Period From  ") + Dates::headingFormat(from) + QStringLiteral("  To  ") + Dates::headingFormat(to);
 }
 
+ReportLayout prepared(const LoginContext& ctx, const Wording& w)
+{
+    ReportLayout l = layout();
+    initialize(l, ctx, w);
+    return l;
+}
+
+Wording wording(bool sale, const QString& periodLine)
+{
+    return {sale, sale ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report"), periodLine};
+}
+
 } // namespace SalePurch

@@ -44,4 +44,11 @@ ReportData data(const ReportSide& side, const QList<SummaryQuery::Row>& rows);
 // The period line of a report window.
 QString periodLine(bool periodTicked, const QDate& from, const QDate& to, const QDate& today);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const Wording& w);
+
+// The wording of a trade report window: "Sale Report" or "Purchase Report"
+// and the window's period line.
+Wording wording(bool sale, const QString& periodLine);
+
 } // namespace SalePurch

@@ -99,4 +99,11 @@ ReportData data(const ReportSide& side, const QList<RegisterQuery::Row>& rows)
     return types;
 }
 
+ReportLayout prepared(const LoginContext& ctx, const SalePurch::Wording& wording)
+{
+    ReportLayout l = layout();
+    SalePurchDetail::initialize(l, ctx, wording);
+    return l;
+}
+
 } // namespace SalePurchDetail

@@ -24,4 +24,7 @@ void initialize(ReportLayout& layout, const LoginContext& ctx, const SalePurch::
 // on returns.
 ReportData data(const ReportSide& side, const QList<RegisterQuery::Row>& rows);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const SalePurch::Wording& wording);
+
 } // namespace SalePurchDetail

@@ -87,4 +87,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const SalePurch::Wordi
     l.orientation = PageOrientation::Landscape;
 }
 
+ReportLayout prepared(const LoginContext& ctx, const SalePurch::Wording& wording)
+{
+    ReportLayout l = layout();
+    SalePurchItems::initialize(l, ctx, wording);
+    return l;
+}
+
 } // namespace SalePurchItems

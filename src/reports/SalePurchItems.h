@@ -18,4 +18,7 @@ ReportLayout layout();
 // " - Item Details") and the caller's period line.
 void initialize(ReportLayout& layout, const LoginContext& ctx, const SalePurch::Wording& wording);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const SalePurch::Wording& wording);
+
 } // namespace SalePurchItems

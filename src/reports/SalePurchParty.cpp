@@ -65,4 +65,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const SalePurch::Wordi
     SalePurch::fillTotalCaptions(l, ctx, QStringLiteral("Label4"), QStringLiteral("Gross Total  "));
 }
 
+ReportLayout prepared(const LoginContext& ctx, const SalePurch::Wording& wording)
+{
+    ReportLayout l = layout();
+    SalePurchParty::initialize(l, ctx, wording);
+    return l;
+}
+
 } // namespace SalePurchParty

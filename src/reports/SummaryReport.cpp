@@ -74,10 +74,7 @@ QString SummaryReport::periodLine(const QDate& today) const { return TradeFilter
 void SummaryReport::PrintReport()
 {
     m_ctx.SaleOrPurchase = m_side.isSale() ? 3 : 1;
-    ReportLayout layout = SalePurch::layout();
-    SalePurch::initialize(layout, m_ctx,
-                          {m_side.isSale(), m_side.isSale() ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report"),
-                           periodLine(QDate::currentDate())});
+    const ReportLayout layout = SalePurch::prepared(m_ctx, SalePurch::wording(m_side.isSale(), periodLine(QDate::currentDate())));
     m_ctx.DetailRepRst = SalePurch::data(m_side, m_model->rows());
     ReportHandOver::show(m_ctx, layout, m_ctx.DetailRepRst, ReportHandOver::ByLine::PrintedBy);
 }

@@ -49,10 +49,8 @@ void TradeRowsReport<Model>::PrintReport()
         m_ctx.messages().error(e);
         return;
     }
-    ReportLayout layout = m_parts.layout();
-    m_parts.initialize(layout, m_ctx,
-                       {m_side.isSale(), m_side.isSale() ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report"),
-                        TradeFilters::periodLine(*Filters, QDate::currentDate())});
+    const ReportLayout layout =
+        m_parts.prepared(m_ctx, SalePurch::wording(m_side.isSale(), TradeFilters::periodLine(*Filters, QDate::currentDate())));
     ReportHandOver::show(m_ctx, layout, m_ctx.DetailRepRst, ReportHandOver::ByLine::PrintedBy);
 }
 

@@ -19,12 +19,11 @@ public:
     using Row = typename Model::Row;
 
     // What a report reads and how it prints: its query's rows and print
-    // data, and its print layout with its initialize.
+    // data, and its print layout filled as it prints.
     struct Parts {
         QList<Row> (*read)(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters);
         ReportData (*printData)(const QSqlDatabase& db, int fyid, const ReportSide& side, const FilterValues& filters);
-        ReportLayout (*layout)();
-        void (*initialize)(ReportLayout& layout, const LoginContext& ctx, const SalePurch::Wording& wording);
+        ReportLayout (*prepared)(const LoginContext& ctx, const SalePurch::Wording& wording);
     };
 
     FilterValues filterValues() const;

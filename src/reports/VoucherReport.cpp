@@ -101,8 +101,7 @@ QString VoucherReport::periodLine(const QDate& today) const
 
 void VoucherReport::PrintReport()
 {
-    ReportLayout layout = VoucherReportLayout::layout(m_side);
-    VoucherReportLayout::initialize(layout, m_ctx, periodLine(QDate::currentDate()));
+    const ReportLayout layout = VoucherReportLayout::prepared(m_ctx, m_side, periodLine(QDate::currentDate()));
     ReportData rows = m_model->rows();
     ReportHandOver::show(m_ctx, layout, rows, ReportHandOver::ByLine::PrintedBy);
 }

@@ -92,4 +92,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const QString& periodL
     l.orientation = PageOrientation::Landscape;
 }
 
+ReportLayout prepared(const LoginContext& ctx, const ReportSide& side, const QString& periodLine)
+{
+    ReportLayout l = layout(side);
+    initialize(l, ctx, periodLine);
+    return l;
+}
+
 } // namespace VoucherReportLayout

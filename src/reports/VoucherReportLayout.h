@@ -15,4 +15,7 @@ ReportLayout layout(const ReportSide& side);
 // line, and landscape.
 void initialize(ReportLayout& layout, const LoginContext& ctx, const QString& periodLine);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const ReportSide& side, const QString& periodLine);
+
 } // namespace VoucherReportLayout

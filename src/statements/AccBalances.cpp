@@ -446,14 +446,15 @@ TrialBalanceLayouts::Heading AccBalances::heading() const
     return h;
 }
 
-void AccBalances::showPrint(const std::function<ReportData()>& build, ReportLayout layout)
+void AccBalances::showPrint(const std::function<ReportData()>& build, bool range)
 {
     // A print still open from before is released first.
     PrintBalances.clear();
     ViewOnly = true;
+    ReportLayout layout;
     try {
         PrintBalances = build();
-        TrialBalanceLayouts::initialize(layout, m_ctx, heading());
+        layout = TrialBalanceLayouts::prepared(m_ctx, range, form() == TrialBalancePrint::Form::Six, heading());
     } catch (const DbError& e) {
         PrintBalances.clear();
         m_ctx.messages().error(e);
@@ -472,7 +473,7 @@ void AccBalances::PrintTrialBalance()
     const QDate from = BalDt[0]->date();
     const QDate to = BalDt[1]->date();
     showPrint([&] { return TrialBalancePrint::grouped(m_ctx.ZELKconn, m_ctx.FYID, from, to, sel, f, m_closing); },
-              f == TrialBalancePrint::Form::Six ? TrialBalanceLayouts::AccBalRpt() : TrialBalanceLayouts::AccBalRpt2());
+              false);
 }
 
 // The print of the accounts of the code range.
@@ -485,7 +486,7 @@ void AccBalances::PrintTrialBalanceRange()
     const QDate from = BalDt[0]->date();
     const QDate to = BalDt[1]->date();
     showPrint([&] { return TrialBalancePrint::range(m_ctx.ZELKconn, m_ctx.FYID, from, to, fromCode, toCode, f, m_closing); },
-              f == TrialBalancePrint::Form::Six ? TrialBalanceLayouts::AccBalRptRange() : TrialBalanceLayouts::AccBalRptRange2());
+              true);
 }
 
 // The form on show, as the last view step left it, into a spreadsheet.

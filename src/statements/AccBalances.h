@@ -101,7 +101,7 @@ private:
     TrialBalancePrint::Form form() const;
     TrialBalanceLayouts::Heading heading() const;
     // Shows a print of PrintBalances; a failure to build it is shown.
-    void showPrint(const std::function<ReportData()>& build, ReportLayout layout);
+    void showPrint(const std::function<ReportData()>& build, bool range);
 
     LoginContext& m_ctx;
     TrialBalanceModel* m_six;

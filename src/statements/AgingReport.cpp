@@ -124,4 +124,11 @@ ReportData data(const QList<AgingQuery::Line>& lines)
     return rows;
 }
 
+ReportLayout prepared(const LoginContext& ctx, Buckets buckets, int saleOrPurchase, const QStringList& bucketTotals)
+{
+    ReportLayout l = layout(buckets);
+    initialize(l, ctx, saleOrPurchase, bucketTotals);
+    return l;
+}
+
 } // namespace AgingReport

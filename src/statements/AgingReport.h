@@ -35,4 +35,7 @@ void initialize(ReportLayout& layout, const LoginContext& ctx, int saleOrPurchas
 // not in holds an empty text).
 ReportData data(const QList<AgingQuery::Line>& lines);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, Buckets buckets, int saleOrPurchase, const QStringList& bucketTotals);
+
 } // namespace AgingReport

@@ -248,8 +248,7 @@ void AgingWindow::onPrint()
     const AgingReport::Buckets buckets = ten ? AgingReport::Buckets::Ten : AgingReport::Buckets::Thirty;
     QStringList totals;
     for (int i = 0; i < 4; ++i) totals << T[(ten ? 1 : 5) + i]->text();
-    ReportLayout layout = AgingReport::layout(buckets);
-    AgingReport::initialize(layout, m_ctx, m_ctx.SaleOrPurchase, totals);
+    const ReportLayout layout = AgingReport::prepared(m_ctx, buckets, m_ctx.SaleOrPurchase, totals);
     // The window keeps its lines: the layout reads a copy.
     ReportData rows = AgingReport::data(m_model->lines());
     ReportHandOver::show(m_ctx, layout, rows, ReportHandOver::ByLine::PrintedBy);

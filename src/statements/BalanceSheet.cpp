@@ -94,7 +94,5 @@ void BalanceSheet::ShowBalanceSheet()
         failed(e);
         return;
     }
-    ReportLayout layout = StatementLayouts::BalSheet();
-    StatementLayouts::initialize(layout, m_ctx, BalOnDate);
-    showLayout(std::move(layout), BSRptRst);
+    showLayout(StatementLayouts::preparedBalSheet(m_ctx, BalOnDate), BSRptRst);
 }

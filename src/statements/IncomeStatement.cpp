@@ -111,7 +111,5 @@ void IncomeStatement::ShowIncomeStatement()
         failed(e);
         return;
     }
-    ReportLayout layout = StatementLayouts::IncStatement();
-    StatementLayouts::initialize(layout, m_ctx, PLSPeriod);
-    showLayout(std::move(layout), PLSRst);
+    showLayout(StatementLayouts::preparedIncStatement(m_ctx, PLSPeriod), PLSRst);
 }

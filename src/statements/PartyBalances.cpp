@@ -95,6 +95,17 @@ PartyBalances::Config PartyBalances::config(Kind kind)
     return {};
 }
 
+ReportLayout PartyBalances::prepared(const LoginContext& ctx, Kind kind, const BalancesLayout::Snapshot& shown)
+{
+    const Config c = config(kind);
+    const QString name = kind == Kind::Customers ? QStringLiteral("AccBalRptCus")
+                         : kind == Kind::Vendors ? QStringLiteral("AccBalRptSup")
+                                                 : QStringLiteral("AccBalRptCash");
+    ReportLayout layout = BalancesLayout::layout({name, c.reportTitle, c.nameCaption, c.pageFooterHeight, c.reportFooterHeight});
+    BalancesLayout::initialize(layout, ctx, shown);
+    return layout;
+}
+
 PartyBalances::PartyBalances(LoginContext& ctx, Kind kind, QWidget* parent)
     : QWidget(parent)
     , m_ctx(ctx)
@@ -270,12 +281,8 @@ void PartyBalances::onPrint()
 {
     if (Filters && !Filters->check()) return;
     QueryBalances();
-    const QString layoutName = m_config.kind == Kind::Customers ? QStringLiteral("AccBalRptCus")
-                               : m_config.kind == Kind::Vendors ? QStringLiteral("AccBalRptSup")
-                                                                 : QStringLiteral("AccBalRptCash");
-    ReportLayout layout = BalancesLayout::layout(
-        {layoutName, m_config.reportTitle, m_config.nameCaption, m_config.pageFooterHeight, m_config.reportFooterHeight});
-    BalancesLayout::initialize(layout, m_ctx, {BalDt[0]->date(), BalDt[1]->date(), OpenBalance->text(), CloseBalance->text()});
+    const ReportLayout layout =
+        prepared(m_ctx, m_config.kind, {BalDt[0]->date(), BalDt[1]->date(), OpenBalance->text(), CloseBalance->text()});
     // The window keeps its rows: the layout reads a copy.
     ReportData copy = m_rows;
     ReportHandOver::show(m_ctx, layout, copy, ReportHandOver::ByLine::PrintedBy);

@@ -2,6 +2,7 @@
 
 #include "pageengine/ReportData.h"
 #include "statements/AccountBalancesQuery.h"
+#include "statements/BalancesLayout.h"
 
 #include <QWidget>
 
@@ -39,6 +40,9 @@ public:
         int reportFooterHeight;
     };
     static Config config(Kind kind);
+    // The kind's layout built and filled as the window prints it, for the
+    // period and totals the window shows.
+    static ReportLayout prepared(const LoginContext& ctx, Kind kind, const BalancesLayout::Snapshot& shown);
 
     PartyBalances(LoginContext& ctx, Kind kind, QWidget* parent = nullptr);
 

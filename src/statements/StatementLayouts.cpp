@@ -121,4 +121,18 @@ void initialize(ReportLayout& layout, const LoginContext& ctx, const QString& da
     layout.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
 }
 
+ReportLayout preparedBalSheet(const LoginContext& ctx, const QString& dateHeading)
+{
+    ReportLayout l = BalSheet();
+    initialize(l, ctx, dateHeading);
+    return l;
+}
+
+ReportLayout preparedIncStatement(const LoginContext& ctx, const QString& dateHeading)
+{
+    ReportLayout l = IncStatement();
+    initialize(l, ctx, dateHeading);
+    return l;
+}
+
 } // namespace StatementLayouts

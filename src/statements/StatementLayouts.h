@@ -22,4 +22,9 @@ ReportLayout IncStatement();
 // and the by-line.
 void initialize(ReportLayout& layout, const LoginContext& ctx, const QString& dateHeading);
 
+// The balance sheet and the income statement built and filled as their
+// windows print them.
+ReportLayout preparedBalSheet(const LoginContext& ctx, const QString& dateHeading);
+ReportLayout preparedIncStatement(const LoginContext& ctx, const QString& dateHeading);
+
 } // namespace StatementLayouts

@@ -271,4 +271,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const Heading& h)
     l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
 }
 
+ReportLayout prepared(const LoginContext& ctx, bool range, bool six, const Heading& heading)
+{
+    ReportLayout l = range ? (six ? AccBalRptRange() : AccBalRptRange2()) : (six ? AccBalRpt() : AccBalRpt2());
+    initialize(l, ctx, heading);
+    return l;
+}
+
 } // namespace TrialBalanceLayouts

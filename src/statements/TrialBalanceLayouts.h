@@ -30,4 +30,8 @@ struct Heading {
 // the currency, the opening and closing totals, and "Printed By: ".
 void initialize(ReportLayout& layout, const LoginContext& ctx, const Heading& heading);
 
+// The layout of the choice (a range of codes or all grouped, six columns or
+// two) built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, bool range, bool six, const Heading& heading);
+
 } // namespace TrialBalanceLayouts

@@ -355,7 +355,6 @@ void InventoryBalances::printBalances(int index)
         m_ctx.messages().error(e);
         return;
     }
-    ReportLayout layout = StockBalancePrint::layout(shape, values);
     StockBalancePrint::Headings h;
     h.from = BalDt[0]->date();
     h.to = BalDt[1]->date();
@@ -363,8 +362,7 @@ void InventoryBalances::printBalances(int index)
     h.brandName = SubCat->currentText();
     h.location = LocationOpt->isChecked();
     h.locationName = LocationList->currentText();
-    StockBalancePrint::initialize(layout, m_ctx, h);
-    ReportHandOver::show(m_ctx, layout, data, ReportHandOver::ByLine::PrintedBy);
+    ReportHandOver::show(m_ctx, StockBalancePrint::prepared(m_ctx, shape, values, h), data, ReportHandOver::ByLine::PrintedBy);
     // When the preview closes the grid follows the current choices.
     ShowBalances();
 }

@@ -179,8 +179,7 @@ StockBinRpt::Snapshot InventoryLedgers::snapshot() const
 
 void InventoryLedgers::PrintReport()
 {
-    ReportLayout layout = StockBinRpt::layout();
-    StockBinRpt::initialize(layout, m_ctx, snapshot(), QDate::currentDate());
+    const ReportLayout layout = StockBinRpt::prepared(m_ctx, snapshot(), QDate::currentDate());
     // The window keeps its ledger: the layout reads a copy of the rows.
     ReportData rows = StockBinRpt::data(ledger());
     ReportHandOver::show(m_ctx, layout, rows, ReportHandOver::ByLine::PrintedBy);

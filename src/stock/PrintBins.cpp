@@ -93,7 +93,6 @@ void PrintBins::print(const Choice& choice)
             MultiBinQry = StockBinRptMulti::data(MultiBinQuery::read(m_ctx.ZELKconn, m_ctx.FYID, sel, o.from, choice.dates()));
         }))
         return;
-    ReportLayout layout = StockBinRptMulti::layout();
-    StockBinRptMulti::initialize(layout, m_ctx, o, QDate::currentDate());
+    const ReportLayout layout = StockBinRptMulti::prepared(m_ctx, o, QDate::currentDate());
     ReportHandOver::show(m_ctx, layout, MultiBinQry, ReportHandOver::ByLine::PrintedBy);
 }

@@ -228,4 +228,11 @@ ReportData rangeData(const QSqlDatabase& db, int fyid, const InventoryBalanceQue
     return rows;
 }
 
+ReportLayout prepared(const LoginContext& ctx, Shape shape, bool values, const Headings& headings)
+{
+    ReportLayout l = layout(shape, values);
+    initialize(l, ctx, headings);
+    return l;
+}
+
 } // namespace StockBalancePrint

@@ -44,4 +44,7 @@ ReportData groupedData(const QSqlDatabase& db, int fyid, const InventoryBalanceQ
 // The range data: the listed items by code. Throws DbError.
 ReportData rangeData(const QSqlDatabase& db, int fyid, const InventoryBalanceQuery::Selection& selection);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, Shape shape, bool values, const Headings& headings);
+
 } // namespace StockBalancePrint

@@ -40,4 +40,7 @@ QString headingQuantity(const QString& text);
 // The ledger's rows as the layout reads them.
 ReportData data(const ItemLedger& ledger);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const Snapshot& shown, const QDate& today);
+
 } // namespace StockBinRpt

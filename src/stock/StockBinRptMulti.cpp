@@ -107,4 +107,11 @@ ReportData data(const QList<MultiBinQuery::Card>& cards)
     return rows;
 }
 
+ReportLayout prepared(const LoginContext& ctx, const Options& options, const QDate& today)
+{
+    ReportLayout l = layout();
+    initialize(l, ctx, options, today);
+    return l;
+}
+
 } // namespace StockBinRptMulti

@@ -25,4 +25,7 @@ void initialize(ReportLayout& layout, const LoginContext& ctx, const Options& op
 // One parent row per card with its lines as children.
 ReportData data(const QList<MultiBinQuery::Card>& cards);
 
+// The layout built and filled as the window prints it.
+ReportLayout prepared(const LoginContext& ctx, const Options& options, const QDate& today);
+
 } // namespace StockBinRptMulti

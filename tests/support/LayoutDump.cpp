@@ -81,9 +81,8 @@ ReportData sampleData(const ReportLayout& l)
     return level(0);
 }
 
-void writePages(QTextStream& out, const ReportLayout& l)
+void writePages(QTextStream& out, const ReportDocument& doc)
 {
-    const ReportDocument doc = ReportPaginator::paginate(l, sampleData(l), Day);
     out << "pages " << doc.pages.size() << " missing=" << doc.missingFields.join(u',') << '\n';
     int n = 0;
     for (const ReportPage& p : doc.pages) {
@@ -146,7 +145,17 @@ QString dump(const Entry& entry, Company& company)
     QString text;
     QTextStream out(&text);
     writeLayout(out, l);
-    writePages(out, l);
+    writePages(out, ReportPaginator::paginate(l, sampleData(l), Day));
+    out.flush();
+    return text;
+}
+
+QString pages(const ReportDocument& doc)
+{
+    QString text;
+    QTextStream out(&text);
+    out << "document " << doc.name << " \"" << doc.title << "\" paper=" << int(doc.paper) << " orient=" << int(doc.orientation) << '\n';
+    writePages(out, doc);
     out.flush();
     return text;
 }

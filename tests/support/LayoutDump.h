@@ -30,7 +30,7 @@ struct Entry {
     // The by-line the hand-over fills before the pages are composed; none
     // for a layout that prints without the hand-over (a template report).
     std::optional<ReportHandOver::ByLine> byLine;
-    // The layout built and filled as its window fills it.
+    // The layout built and filled by the function its window prints with.
     std::function<ReportLayout(const LoginContext&)> build;
     // Printed with the company logo beside the program.
     bool logo = false;
@@ -62,6 +62,10 @@ private:
 
 // The text of one entry: the filled layout and its pages.
 QString dump(const Entry& entry, Company& company);
+
+// Composed pages as text, in the dump's words: two prints differ in this
+// text only where they print differently.
+QString pages(const ReportDocument& doc);
 
 // The golden file of an entry: its name with '/' and blanks as '-', ".txt".
 QString fileName(const QString& entryName);

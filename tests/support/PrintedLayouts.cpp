@@ -1,6 +1,9 @@
 // The catalogue of the layout dump: every printed layout of the program, each
-// built and filled the way its window (or print step) fills it before the
-// hand-over composes the pages, over the sample documents of the print tests.
+// built and filled by the very function its window (or print step) prints
+// with (a prepared() beside the layout, or the layout function the print
+// calls), fed sample choices and the sample documents of the print tests.
+// An entry never builds or fills a layout itself: what it pins is then what
+// the window prints, and a changed print moves its golden file.
 
 #include "accounts/AccList.h"
 #include "cashbank/PettyNote.h"
@@ -45,7 +48,6 @@
 #include "sales/TillReceiptRoll.h"
 #include "statements/AgingReport.h"
 #include "statements/BalanceSheetQuery.h"
-#include "statements/BalancesLayout.h"
 #include "statements/IncomeStatementQuery.h"
 #include "statements/PartyBalances.h"
 #include "statements/StatementLayouts.h"
@@ -93,65 +95,26 @@ QString side(bool sale) { return sale ? QStringLiteral("sale") : QStringLiteral(
 void tradeReports(QList<Entry>& e)
 {
     for (const bool sale : {true, false}) {
-        const SalePurch::Wording w{sale, sale ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report"), MarchPeriod};
-        e.append({QStringLiteral("SalePurch/") + side(sale), ByLine::PrintedBy, [w](const LoginContext& ctx) {
-                      ReportLayout l = SalePurch::layout();
-                      SalePurch::initialize(l, ctx, w);
-                      return l;
-                  }});
-        e.append({QStringLiteral("SalePurchDetail/") + side(sale), ByLine::PrintedBy, [w](const LoginContext& ctx) {
-                      ReportLayout l = SalePurchDetail::layout();
-                      SalePurchDetail::initialize(l, ctx, w);
-                      return l;
-                  }});
-        e.append({QStringLiteral("SalePurchParty/") + side(sale), ByLine::PrintedBy, [w](const LoginContext& ctx) {
-                      ReportLayout l = SalePurchParty::layout();
-                      SalePurchParty::initialize(l, ctx, w);
-                      return l;
-                  }});
-        e.append({QStringLiteral("SalePurchItems/") + side(sale), ByLine::PrintedBy, [w](const LoginContext& ctx) {
-                      ReportLayout l = SalePurchItems::layout();
-                      SalePurchItems::initialize(l, ctx, w);
-                      return l;
-                  }});
+        const SalePurch::Wording w = SalePurch::wording(sale, MarchPeriod);
+        e.append({QStringLiteral("SalePurch/") + side(sale), ByLine::PrintedBy, [w](const LoginContext& ctx) { return SalePurch::prepared(ctx, w); }});
+        e.append({QStringLiteral("SalePurchDetail/") + side(sale), ByLine::PrintedBy, [w](const LoginContext& ctx) { return SalePurchDetail::prepared(ctx, w); }});
+        e.append({QStringLiteral("SalePurchParty/") + side(sale), ByLine::PrintedBy, [w](const LoginContext& ctx) { return SalePurchParty::prepared(ctx, w); }});
+        e.append({QStringLiteral("SalePurchItems/") + side(sale), ByLine::PrintedBy, [w](const LoginContext& ctx) { return SalePurchItems::prepared(ctx, w); }});
         const ReportSide rs = sale ? ReportSide::sale() : ReportSide::purchase();
-        e.append({QStringLiteral("ActivityInvoice/") + side(sale), ByLine::PrintedBy, [rs](const LoginContext& ctx) {
-                      ReportLayout l = ActivityInvoice::layout(rs);
-                      ActivityInvoice::initialize(l, ctx, Day);
-                      return l;
-                  }});
-        e.append({QStringLiteral("ActivityParty/") + side(sale), ByLine::PrintedBy, [rs](const LoginContext& ctx) {
-                      ReportLayout l = ActivityParty::layout(rs);
-                      ActivityParty::initialize(l, ctx, Day);
-                      return l;
-                  }});
-        e.append({QStringLiteral("OrderTracking/") + side(sale), ByLine::PrintedBy, [rs](const LoginContext& ctx) {
-                      ReportLayout l = OrderTrackingLayout::layout(rs);
-                      OrderTrackingLayout::initialize(l, ctx);
-                      return l;
-                  }});
-        e.append({QStringLiteral("VoucherReport/") + side(sale), ByLine::PrintedBy, [rs](const LoginContext& ctx) {
-                      ReportLayout l = VoucherReportLayout::layout(rs);
-                      VoucherReportLayout::initialize(l, ctx, MarchPeriod);
-                      return l;
-                  }});
+        e.append({QStringLiteral("ActivityInvoice/") + side(sale), ByLine::PrintedBy, [rs](const LoginContext& ctx) { return ActivityInvoice::prepared(ctx, rs, Day); }});
+        e.append({QStringLiteral("ActivityParty/") + side(sale), ByLine::PrintedBy, [rs](const LoginContext& ctx) { return ActivityParty::prepared(ctx, rs, Day); }});
+        e.append({QStringLiteral("OrderTracking/") + side(sale), ByLine::PrintedBy, [rs](const LoginContext& ctx) { return OrderTrackingLayout::prepared(ctx, rs); }});
+        e.append({QStringLiteral("VoucherReport/") + side(sale), ByLine::PrintedBy, [rs](const LoginContext& ctx) { return VoucherReportLayout::prepared(ctx, rs, MarchPeriod); }});
     }
     // The analysis in the wording of each of its windows: purchases, sales
     // and services, for a period or the year.
     for (const int wording : {1, 3, 5}) {
         e.append({QStringLiteral("PurchSaleAnalysis/%1").arg(wording), ByLine::PrintedBy, [wording](const LoginContext& ctx) {
-                      ReportLayout l = AnalysisLayout::layout();
-                      AnalysisLayout::initialize(l, ctx,
-                                                 {wording, QStringLiteral("Blue Pen"), wording != 3, QDate(2026, 3, 1),
-                                                  QDate(2026, 3, 31), Day});
-                      return l;
+                      return AnalysisLayout::prepared(
+                          ctx, {wording, QStringLiteral("Blue Pen"), wording != 3, QDate(2026, 3, 1), QDate(2026, 3, 31), Day});
                   }});
     }
-    e.append({QStringLiteral("ItemProfits"), ByLine::PrintedBy, [](const LoginContext& ctx) {
-                  ReportLayout l = ItemProfits::layout();
-                  ItemProfits::initialize(l, ctx, MarchPeriod);
-                  return l;
-              }});
+    e.append({QStringLiteral("ItemProfits"), ByLine::PrintedBy, [](const LoginContext& ctx) { return ItemProfits::prepared(ctx, MarchPeriod); }});
 }
 
 void ledgers(QList<Entry>& e)
@@ -172,14 +135,10 @@ void ledgers(QList<Entry>& e)
                       }
                       s.Balance = QStringLiteral("1,234.50");
                       s.Status = QStringLiteral("Debit");
-                      ReportLayout l = AccLedger::layout();
-                      AccLedger::initialize(l, ctx, s, Day);
-                      return l;
+                      return AccLedger::prepared(ctx, s, Day);
                   }});
         e.append({QStringLiteral("AccLedgerMulti") + which, ByLine::PrintedBy, [period](const LoginContext& ctx) {
-                      ReportLayout l = AccLedgerMulti::layout();
-                      AccLedgerMulti::initialize(l, ctx, {period, Day.addDays(-30), Day, period}, Day);
-                      return l;
+                      return AccLedgerMulti::prepared(ctx, {period, Day.addDays(-30), Day, period}, Day);
                   }});
         e.append({QStringLiteral("StockBinRpt") + which, ByLine::PrintedBy, [period](const LoginContext& ctx) {
                       StockBinRpt::Snapshot s;
@@ -195,68 +154,47 @@ void ledgers(QList<Entry>& e)
                           s.OBLbl2 = QStringLiteral("12.00");
                       }
                       s.Balance = QStringLiteral("(3.00)");
-                      ReportLayout l = StockBinRpt::layout();
-                      StockBinRpt::initialize(l, ctx, s, Day);
-                      return l;
+                      return StockBinRpt::prepared(ctx, s, Day);
                   }});
         e.append({QStringLiteral("StockBinRptMulti") + which, ByLine::PrintedBy, [period](const LoginContext& ctx) {
-                      ReportLayout l = StockBinRptMulti::layout();
-                      StockBinRptMulti::initialize(l, ctx, {period, Day.addDays(-30), Day, period}, Day);
-                      return l;
+                      return StockBinRptMulti::prepared(ctx, {period, Day.addDays(-30), Day, period}, Day);
                   }});
     }
-    e.append({QStringLiteral("GJ"), ByLine::PrintedBy, [](const LoginContext& ctx) {
-                  ReportLayout l = JournalPrint::layout();
-                  JournalPrint::initialize(l, ctx, QDate(2026, 3, 1), Day);
-                  return l;
-              }});
+    e.append({QStringLiteral("GJ"), ByLine::PrintedBy, [](const LoginContext& ctx) { return JournalPrint::prepared(ctx, QDate(2026, 3, 1), Day); }});
     e.append({QStringLiteral("JobLedger"), ByLine::PrintedBy, [](const LoginContext& ctx) {
-                  ReportLayout l = JobLedgerLayout::layout();
-                  JobLedgerLayout::initialize(l, ctx, QStringLiteral("7 - Office chairs"), QStringLiteral("(250.00)"));
-                  return l;
+                  return JobLedgerLayout::prepared(ctx, QStringLiteral("7 - Office chairs"), QStringLiteral("(250.00)"));
               }});
-    e.append({QStringLiteral("JobCardRpt"), ByLine::PreparedBy, [](const LoginContext& ctx) {
-                  ReportLayout l = JobCardRpt::layout();
-                  JobCardRpt::initialize(l, ctx, QStringLiteral("Sam Reed"));
-                  return l;
-              }});
+    e.append({QStringLiteral("JobCardRpt"), ByLine::PreparedBy, [](const LoginContext& ctx) { return JobCardRpt::prepared(ctx, QStringLiteral("Sam Reed")); }});
 }
 
 void statements(QList<Entry>& e)
 {
     const struct {
         const char* name;
-        ReportLayout (*layout)();
-    } trialBalances[] = {{"AccBalRpt", TrialBalanceLayouts::AccBalRpt},
-                         {"AccBalRpt2", TrialBalanceLayouts::AccBalRpt2},
-                         {"AccBalRptRange", TrialBalanceLayouts::AccBalRptRange},
-                         {"AccBalRptRange2", TrialBalanceLayouts::AccBalRptRange2}};
+        bool range;
+        bool six;
+    } trialBalances[] = {{"AccBalRpt", false, true}, {"AccBalRpt2", false, false}, {"AccBalRptRange", true, true}, {"AccBalRptRange2", true, false}};
     for (const auto& t : trialBalances) {
-        const auto make = t.layout;
-        e.append({QString::fromLatin1(t.name), ByLine::PrintedBy, [make](const LoginContext& ctx) {
+        const bool range = t.range;
+        const bool six = t.six;
+        e.append({QString::fromLatin1(t.name), ByLine::PrintedBy, [range, six](const LoginContext& ctx) {
                       TrialBalanceLayouts::Heading h;
                       h.from = QDate(2026, 3, 1);
                       h.to = Day;
                       h.OpenBalance = QStringLiteral("1500.00  Debit ");
                       h.CloseBalance = QStringLiteral("12.00 Credit ");
-                      ReportLayout l = make();
-                      TrialBalanceLayouts::initialize(l, ctx, h);
-                      return l;
+                      return TrialBalanceLayouts::prepared(ctx, range, six, h);
                   }});
     }
     e.append({QStringLiteral("BalSheet"), ByLine::PrintedBy, [](const LoginContext& ctx) {
-                  ReportLayout l = StatementLayouts::BalSheet();
-                  StatementLayouts::initialize(l, ctx, BalanceSheetQuery::BalOnDate({true, Day}, Day));
-                  return l;
+                  return StatementLayouts::preparedBalSheet(ctx, BalanceSheetQuery::BalOnDate({true, Day}, Day));
               }});
     e.append({QStringLiteral("IncStatement"), ByLine::PrintedBy, [](const LoginContext& ctx) {
                   IncomeStatementQuery::Choice c;
                   c.mode = IncomeStatementQuery::Mode::Period;
                   c.DateFrom = QDate(2026, 1, 1);
                   c.DateTo = Day;
-                  ReportLayout l = StatementLayouts::IncStatement();
-                  StatementLayouts::initialize(l, ctx, IncomeStatementQuery::PLSPeriod(c, Day));
-                  return l;
+                  return StatementLayouts::preparedIncStatement(ctx, IncomeStatementQuery::PLSPeriod(c, Day));
               }});
     const struct {
         const char* name;
@@ -265,13 +203,10 @@ void statements(QList<Entry>& e)
                     {"AccBalRptSup", PartyBalances::Kind::Vendors},
                     {"AccBalRptCash", PartyBalances::Kind::Cash}};
     for (const auto& b : balances) {
-        const QString name = QString::fromLatin1(b.name);
-        const PartyBalances::Config c = PartyBalances::config(b.kind);
-        e.append({name, ByLine::PrintedBy, [name, c](const LoginContext& ctx) {
-                      ReportLayout l = BalancesLayout::layout({name, c.reportTitle, c.nameCaption, c.pageFooterHeight, c.reportFooterHeight});
-                      BalancesLayout::initialize(l, ctx, {QDate(2026, 3, 1), Day, QStringLiteral("1500.00  Debit "),
-                                                          QStringLiteral("12.00 Credit ")});
-                      return l;
+        const PartyBalances::Kind kind = b.kind;
+        e.append({QString::fromLatin1(b.name), ByLine::PrintedBy, [kind](const LoginContext& ctx) {
+                      return PartyBalances::prepared(
+                          ctx, kind, {QDate(2026, 3, 1), Day, QStringLiteral("1500.00  Debit "), QStringLiteral("12.00 Credit ")});
                   }});
     }
     for (const bool ten : {true, false}) {
@@ -279,11 +214,9 @@ void statements(QList<Entry>& e)
             const AgingReport::Buckets buckets = ten ? AgingReport::Buckets::Ten : AgingReport::Buckets::Thirty;
             const QString which = wording == AgingReport::Receivables ? QStringLiteral("/receivables") : QStringLiteral("/payables");
             e.append({AgingReport::name(buckets) + which, ByLine::PrintedBy, [buckets, wording](const LoginContext& ctx) {
-                          ReportLayout l = AgingReport::layout(buckets);
-                          AgingReport::initialize(l, ctx, wording,
-                                                  {QStringLiteral("1234.50"), QStringLiteral("0.00"), QStringLiteral("-20.00"),
-                                                   QStringLiteral("98765.43")});
-                          return l;
+                          return AgingReport::prepared(ctx, buckets, wording,
+                                                       {QStringLiteral("1234.50"), QStringLiteral("0.00"), QStringLiteral("-20.00"),
+                                                        QStringLiteral("98765.43")});
                       }});
         }
     }
@@ -302,9 +235,7 @@ void stock(QList<Entry>& e)
                           h.brandName = QStringLiteral("Acme");
                           h.location = values;
                           h.locationName = QStringLiteral("Main Store");
-                          ReportLayout l = StockBalancePrint::layout(shape, values);
-                          StockBalancePrint::initialize(l, ctx, h);
-                          return l;
+                          return StockBalancePrint::prepared(ctx, shape, values, h);
                       }});
         }
     }
@@ -331,37 +262,17 @@ void inventory(QList<Entry>& e)
     // currency captions and the by-line.
     e.append({QStringLiteral("AccList"), ByLine::PrintedBy, [](const LoginContext&) { return AccList::layout(); }});
     e.append({QStringLiteral("ChartOfInventoryList"), ByLine::PrintedBy, [](const LoginContext&) { return ChartOfInventoryList::layout(); }});
-    e.append({QStringLiteral("ChartPriceList"), ByLine::PrintedBy, [](const LoginContext& ctx) {
-                  ReportLayout l = ChartPriceList::layout();
-                  ChartPriceList::initialize(l, ctx);
-                  return l;
-              }});
-    e.append({QStringLiteral("BrandPriceList"), ByLine::PrintedBy, [](const LoginContext& ctx) {
-                  ReportLayout l = BrandPriceList::layout();
-                  BrandPriceList::initialize(l, ctx);
-                  return l;
-              }});
-    e.append({QStringLiteral("ServiceRateList"), ByLine::PrintedBy, [](const LoginContext& ctx) {
-                  ReportLayout l = ServiceRateList::layout();
-                  ServiceRateList::initialize(l, ctx);
-                  return l;
-              }});
+    e.append({QStringLiteral("ChartPriceList"), ByLine::PrintedBy, [](const LoginContext& ctx) { return ChartPriceList::prepared(ctx); }});
+    e.append({QStringLiteral("BrandPriceList"), ByLine::PrintedBy, [](const LoginContext& ctx) { return BrandPriceList::prepared(ctx); }});
+    e.append({QStringLiteral("ServiceRateList"), ByLine::PrintedBy, [](const LoginContext& ctx) { return ServiceRateList::prepared(ctx); }});
     e.append({QStringLiteral("InvBelowReorderRep"), ByLine::PrintedBy, [](const LoginContext&) { return InvBelowReorderRep::layout(); }});
     // A bar code the labels can draw, and one they print as text (Code 39
     // has no '_').
     for (const bool drawn : {true, false}) {
         const QString code = drawn ? QStringLiteral("*PEN-01*") : QStringLiteral("*PEN_01*");
         const QString which = drawn ? QStringLiteral("/bars") : QStringLiteral("/text");
-        e.append({QStringLiteral("BarCodesPrint") + which, ByLine::PrintedBy, [code](const LoginContext&) {
-                      ReportLayout l = BarCodesPrint::layout();
-                      BarCodesPrint::initialize(l, code);
-                      return l;
-                  }});
-        e.append({QStringLiteral("BarCodesPrint2") + which, ByLine::PrintedBy, [code](const LoginContext&) {
-                      ReportLayout l = BarCodeSheetA4::layout();
-                      BarCodeSheetA4::initialize(l, code);
-                      return l;
-                  }});
+        e.append({QStringLiteral("BarCodesPrint") + which, ByLine::PrintedBy, [code](const LoginContext&) { return BarCodesPrint::prepared(code); }});
+        e.append({QStringLiteral("BarCodesPrint2") + which, ByLine::PrintedBy, [code](const LoginContext&) { return BarCodeSheetA4::prepared(code); }});
     }
     e.append({QStringLiteral("AccOB"), ByLine::PrintedBy, [](const LoginContext& ctx) { return OpeningAccounts::layout(ctx); }});
     e.append({QStringLiteral("InvOB"), ByLine::PrintedBy,
@@ -381,16 +292,10 @@ void moneyNotes(QList<Entry>& e)
                               .set(QStringLiteral("discount"), QVariant::fromValue(Amount()))
                               .set(QStringLiteral("tramount"), QVariant::fromValue(deductions ? Amount::fromUnits(1100000)
                                                                                              : Amount::fromUnits(1000000)));
-                          ReportLayout l = ReceiptPaymentNote::layout();
-                          ReceiptPaymentNote::initialize(l, ctx, type, note);
-                          return l;
+                          return ReceiptPaymentNote::prepared(ctx, type, note);
                       }});
         }
-        e.append({QStringLiteral("RecPayPetty/%1").arg(type), ByLine::UserName, [type](const LoginContext& ctx) {
-                      ReportLayout l = PettyNote::layout();
-                      PettyNote::initialize(l, ctx, type);
-                      return l;
-                  }});
+        e.append({QStringLiteral("RecPayPetty/%1").arg(type), ByLine::UserName, [type](const LoginContext& ctx) { return PettyNote::prepared(ctx, type); }});
     }
     // Every document type's voucher, on the layout of its type.
     for (const int type : AllTranTypes) {

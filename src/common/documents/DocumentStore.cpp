@@ -444,14 +444,22 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     // The invoices and bills the document's rows name, before and after.
     OpenItemRule rule(m_db, m_kind.openItems);
     rule.noteDocument(tranNo);
-    rule.noteRows(posting.settlements);
+    // A new document changes no row but its own: what an invoice its rows
+    // name held before is what it holds after less this document's share,
+    // which the check works out for the few it finds below zero (the rows
+    // are noted as the new document's once it has its number). A stored
+    // document's save may move other documents' rows (they follow its key),
+    // so there every invoice its rows name is read before the write.
+    const bool isNew = tranNo == 0;
+    if (!isNew) rule.noteRows(posting.settlements);
     // What the returns naming it took back, if it is an invoice or bill.
     ReturnLimits::SoldDocumentRule returned(m_db, m_kind.openItems, m_kind.tranType);
     returned.note(tranNo);
 
     RowWriter headers(m_db, QStringLiteral("Transactions"));
-    if (tranNo == 0) {
+    if (isNew) {
         tranNo = headers.insert(posting.header);
+        rule.noteNewDocument(tranNo);
     } else {
         RowValues changed = posting.header;
         for (const QString& kept : posting.keptOnEdit) changed.remove(kept);

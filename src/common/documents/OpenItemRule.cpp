@@ -183,6 +183,12 @@ void OpenItemRule::noteDocument(qint64 tranNo, std::optional<qint64> party)
     if (!m_noted) m_noted = writerOf(tranNo);
 }
 
+void OpenItemRule::noteNewDocument(qint64 tranNo)
+{
+    if (m_side == OpenItemTable::None || tranNo == 0) return;
+    m_selections.append(Selection{Selection::Kind::Document, tranNo, std::nullopt});
+}
+
 void OpenItemRule::noteRows(const QList<RowValues>& rows, std::optional<qint64> party)
 {
     if (m_side == OpenItemTable::None) return;

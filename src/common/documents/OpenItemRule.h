@@ -35,6 +35,9 @@ public:
     // The rows of a stored document (of one party only, when given). Noted
     // before the write; check() reads the same rows again after it.
     void noteDocument(qint64 tranNo, std::optional<qint64> party = std::nullopt);
+    // A document the write adds: it had no rows before; check() reads its
+    // rows after the write and takes what they settle off what they name.
+    void noteNewDocument(qint64 tranNo);
     // Rows about to be written (PartyCode from the rows, or party when the
     // rows do not carry it).
     void noteRows(const QList<RowValues>& rows, std::optional<qint64> party = std::nullopt);

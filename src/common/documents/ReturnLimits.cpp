@@ -203,12 +203,19 @@ struct Returned {
 
 // The returns that stand against the invoice of the keys, in the order
 // they were first saved.
+QString returnsText(const Side& side)
+{
+    return QStringLiteral("SELECT DISTINCT a.TranNo, t.TranType, t.DocNo, t.%1, t.TrAmount FROM %2 a INNER JOIN "
+                          "Transactions t ON t.TranNo = a.TranNo WHERE %3 AND t.Cancel = 0 AND a.TranType = :type "
+                          "ORDER BY a.TranNo")
+        .arg(Columns::Return::NoteKind, side.table(), sameInvoice(side));
+}
+
 QList<Returned> returnsUnder(const QSqlDatabase& db, const Side& side, const Key& key)
 {
-    Sql q(db, QStringLiteral("SELECT DISTINCT a.TranNo, t.TranType, t.DocNo, t.%1, t.TrAmount FROM %2 a INNER JOIN "
-                             "Transactions t ON t.TranNo = a.TranNo WHERE %3 AND t.Cancel = 0 AND a.TranType = :type "
-                             "ORDER BY a.TranNo")
-                  .arg(Columns::Return::NoteKind, side.table(), sameInvoice(side)));
+    static const QString texts[2] = {returnsText(Side{false}), returnsText(Side{true})};
+    KeptStatement kept(db, texts[side.payable ? 1 : 0]);
+    Sql& q = *kept;
     bindKey(q, side, key);
     q.bind(QStringLiteral(":type"), side.returnType()).exec();
     QList<Returned> found;

@@ -1,0 +1,190 @@
+// A window prints the very layout its golden file pins: for one window (or
+// print step) of each family of prints, what it shows in the preview over
+// the sample company equals the pages composed from the rows it handed over
+// through the function the golden catalogue calls, fed what the window
+// shows. So a change to a window's print either moves its golden file (the
+// shared function changed) or fails here (the window printed something
+// else).
+
+#include "app/Registrations.h"
+#include "cashbank/CashBankNote.h"
+#include "cashbank/ReceiptPaymentNote.h"
+#include "common/printing/ReportHandOver.h"
+#include "common/session/CompanySettings.h"
+#include "common/session/WindowNames.h"
+#include "data/Codes.h"
+#include "data/RightIds.h"
+#include "data/Sql.h"
+#include "inventory/ChartPriceList.h"
+#include "inventory/ModifyInventory.h"
+#include "journal/AccLedger.h"
+#include "journal/AccLedgers.h"
+#include "pageengine/ReportViewer.h"
+#include "reports/ActivityInvoice.h"
+#include "reports/ActivityReportInvoice.h"
+#include "reports/ReportRowsModel.h"
+#include "reports/SalePurch.h"
+#include "reports/SummaryReport.h"
+#include "statements/AccBalances.h"
+#include "statements/PartyBalances.h"
+#include "statements/TrialBalanceLayouts.h"
+#include "support/LayoutDump.h"
+#include "support/SampleCompany.h"
+#include "support/TestSession.h"
+#include "support/UserSettingsSandbox.h"
+#include "support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace {
+
+using S = build::SampleCompany;
+using ByLine = ReportHandOver::ByLine;
+
+class WindowPrints : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        build::sampleCompany(s.db());
+        ASSERT_TRUE(CompanySettings::loadYear(s.ctx, S::Fyid));
+        s.ctx.reloadAccList();
+        s.ctx.reloadInvList();
+        registerAllWindows(*s.host);
+        // The preview as the program registers it, but it first reads the
+        // rows the window handed over (the hand-over empties them once the
+        // preview is up).
+        s.host->registerWindow(ReportHandOver::ViewerWindow, [this](LoginContext& ctx, QWidget* parent) -> QWidget* {
+            if (handedOver) caught = handedOver();
+            auto* viewer = new ReportViewer(parent);
+            viewer->setErrorSink(ReportHandOver::viewerErrors(ctx));
+            return viewer;
+        });
+    }
+
+    qint64 firstDocument(int tranType) const
+    {
+        Sql q(s.db(), QStringLiteral("SELECT MIN(TranNo) FROM Transactions WHERE TranType = :t"));
+        q.bind(QStringLiteral(":t"), tranType).exec();
+        return q.next() ? q.value(0).toLongLong() : 0;
+    }
+
+    UserSettingsSandbox settings;
+    TestSession s;
+    std::function<ReportData()> handedOver;
+    ReportData caught;
+};
+
+template <typename W>
+W* as(QWidget* w)
+{
+    return qobject_cast<W*>(w);
+}
+
+} // namespace
+
+TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
+{
+    const QDate today = QDate::currentDate();
+    const qint64 receipt = firstDocument(TranCashReceipt);
+    ASSERT_GT(receipt, 0);
+    struct Case {
+        const char* family;
+        QString window; // none: a print step the document window calls
+        int right;
+        // What the user does up to the print.
+        std::function<void(QWidget*)> print;
+        // The rows the window hands over, read as the preview opens.
+        std::function<ReportData(QWidget*)> rows;
+        // The catalogued function, fed what the window shows.
+        std::function<ReportLayout(QWidget*)> layout;
+        ByLine byLine;
+    };
+    const Case cases[] = {
+        {"reports: sale activity, invoice wise", ActivityReportInvoice::description(ReportSide::sale()).name, RightSaleActivity,
+         [](QWidget* w) { ui::click(w, QStringLiteral("PrintBttn")); },
+         [](QWidget* w) { return as<ActivityReportInvoice>(w)->model()->rows(); },
+         [&](QWidget*) { return ActivityInvoice::prepared(s.ctx, ReportSide::sale(), today); }, ByLine::PrintedBy},
+        {"reports: the sale report", WindowNames::SaleReport, RightSaleSummaries,
+         [](QWidget* w) { ui::click(w, QStringLiteral("PrintBttn")); }, [&](QWidget*) { return s.ctx.DetailRepRst; },
+         [&](QWidget* w) { return SalePurch::prepared(s.ctx, SalePurch::wording(true, as<SummaryReport>(w)->periodLine(today))); },
+         ByLine::PrintedBy},
+        {"ledgers: an account's ledger", WindowNames::AccLedgers, RightAccountLedgers,
+         [](QWidget* w) {
+             ui::type(w, QStringLiteral("ACodeTxt"), QString::number(S::Harbour));
+             ui::leave(as<AccLedgers>(w)->ACodeTxt);
+             ui::click(w, QStringLiteral("PrintBttn"));
+         },
+         [](QWidget* w) { return AccLedger::data(as<AccLedgers>(w)->ledger()); },
+         [&](QWidget* w) { return AccLedger::prepared(s.ctx, as<AccLedgers>(w)->snapshot(), today); }, ByLine::PrintedBy},
+        {"statements: customers' balances", WindowNames::CustomerBalances, RightCustomerBalances,
+         [](QWidget* w) {
+             as<PartyBalances>(w)->BalDt[0]->setDate(S::YearStart);
+             as<PartyBalances>(w)->BalDt[1]->setDate(S::YearEnd);
+             ui::click(w, QStringLiteral("PrintBttn"));
+         },
+         [](QWidget* w) { return as<PartyBalances>(w)->rows(); },
+         [&](QWidget* w) {
+             auto* p = as<PartyBalances>(w);
+             return PartyBalances::prepared(s.ctx, PartyBalances::Kind::Customers,
+                                            {p->BalDt[0]->date(), p->BalDt[1]->date(), p->OpenBalance->text(), p->CloseBalance->text()});
+         },
+         ByLine::PrintedBy},
+        // The window chooses one of four layouts.
+        {"statements: the trial balance in six columns", WindowNames::AccBalances, RightTrialBalance,
+         [](QWidget* w) {
+             auto* t = as<AccBalances>(w);
+             t->BalDt[0]->setDate(S::YearStart);
+             t->BalDt[1]->setDate(S::YearEnd);
+             ui::tick(w, QStringLiteral("TrialOpt0"));
+             ui::click(w, QStringLiteral("PrintBttn"));
+         },
+         [](QWidget* w) { return as<AccBalances>(w)->PrintBalances; },
+         [&](QWidget* w) {
+             auto* t = as<AccBalances>(w);
+             return TrialBalanceLayouts::prepared(s.ctx, false, true,
+                                                  {t->AllOpt->isChecked(), t->BalDt[0]->date(), t->BalDt[1]->date(),
+                                                   t->OpenBalance->text(), t->CloseBalance->text()});
+         },
+         ByLine::PrintedBy},
+        {"lists: the goods' price list", WindowNames::ModifyInventory, 0, [](QWidget* w) { ui::click(w, QStringLiteral("PrintBttn1")); },
+         [](QWidget* w) { return as<ModifyInventory>(w)->CIRst; }, [&](QWidget*) { return ChartPriceList::prepared(s.ctx); },
+         ByLine::PrintedBy},
+        {"document notes: a cash receipt", QString(), 0,
+         [&](QWidget*) { CashBankNote::print(s.ctx, receipt, TranCashReceipt, QStringLiteral("Petty Receipt")); },
+         [&](QWidget*) { return s.ctx.VoucherRst; },
+         [&](QWidget*) {
+             const ReportData notes = CashBankNote::noteData(s.db(), receipt, TranCashReceipt, s.ctx.CurrencyName);
+             return ReceiptPaymentNote::prepared(s.ctx, TranCashReceipt, notes.first());
+         },
+         ByLine::UserName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        QWidget* w = nullptr;
+        if (!c.window.isEmpty()) {
+            w = s.host->open(c.window, c.window == WindowNames::ModifyInventory ? OpenMode::Modal : OpenMode::Child, c.right);
+            ASSERT_TRUE(w);
+            ASSERT_TRUE(ui::showActive(w));
+        }
+        caught.clear();
+        handedOver = [&c, w] { return c.rows(w); };
+        const int shown = int(s.modalOpened.size());
+        c.print(w);
+        ASSERT_TRUE(ui::waitFor([&] { return s.modalOpened.size() > shown; }, 5000));
+        handedOver = nullptr;
+        auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
+        ASSERT_TRUE(viewer);
+        ASSERT_FALSE(caught.isEmpty()) << "the window handed over no rows";
+
+        const ReportDocument expected = ReportHandOver::compose(c.layout(w), s.ctx, caught, c.byLine);
+        EXPECT_EQ(layoutdump::pages(viewer->document()).toStdString(), layoutdump::pages(expected).toStdString());
+        s.messages.expectNone();
+        s.closeAllWindows();
+    }
+}
