@@ -70,9 +70,7 @@ CashBankVoucher receipt(qint64 docNo, const QDate& date, const QDate& yearStart)
         total += *r.totPayment;
         v.allocations.append(r);
     }
-    v.advance = QStringLiteral("0.00");
-    v.payment = v.totalToParty = total.format(u"0.00");
-    v.whTax = v.advAdj = v.discount = QStringLiteral("0.00");
+    v.totals.payment = v.totals.toParty = total;
     return v;
 }
 

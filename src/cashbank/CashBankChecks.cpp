@@ -101,7 +101,7 @@ std::optional<Result> check(const CashBankKind& kind, const Input& in)
         }
     }
 
-    if (in.petty && Amount::parse(in.pettyTotal).value_or(Amount()) == Amount())
+    if (in.petty && in.pettyTotal.value_or(Amount()) == Amount())
         return Result{cannotSave(QStringLiteral("Transaction must have some value greater than 0."))};
     return std::nullopt;
 }

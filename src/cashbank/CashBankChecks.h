@@ -24,7 +24,7 @@ struct Input {
     DocumentChecks::Choice job;
     DocumentChecks::Choice employee;
     QList<AllocationRow> allocations;
-    QString pettyTotal;    // TAmt
+    std::optional<Amount> pettyTotal; // TAmt; none when beyond what the program holds
     bool cancelled = false;
     // The party's open items with what this voucher settled before its save
     // left out (OpenItems::read with the voucher's TranNo): an invoice's

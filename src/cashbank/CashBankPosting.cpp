@@ -9,9 +9,6 @@ namespace CashBankPosting {
 
 namespace {
 
-// The numeric reading of a box ("(12.00)" is -12); anything else counts 0.
-Amount numeric(const QString& text) { return Amount::parse(text).value_or(Amount()); }
-
 qint64 code(const QString& text) { return text.trimmed().toLongLong(); }
 
 // The words of an amount's size: a negative total reads as its figures do
@@ -38,11 +35,11 @@ void addDeduction(QList<LedgerLine>& ledger, bool debitWhenPositive, qint64 acco
 void postParty(const CashBankKind& kind, const CashBankVoucher& v, const PostingContext& ctx, DocumentPosting& p)
 {
     const bool payable = kind.side() == OpenItemTable::Payable;
-    const Amount payment = numeric(v.payment);
-    const Amount whTax = numeric(v.whTax);
-    const Amount advAdj = numeric(v.advAdj);
-    const Amount discount = numeric(v.discount);
-    const Amount toParty = numeric(v.totalToParty);
+    const Amount payment = v.totals.payment;
+    const Amount whTax = v.totals.whTax;
+    const Amount advAdj = v.totals.advAdj;
+    const Amount discount = v.totals.discount;
+    const Amount toParty = v.totals.toParty;
     const qint64 party = code(v.partyCode);
     const qint64 docNo = code(v.docNo);
 
@@ -55,7 +52,7 @@ void postParty(const CashBankKind& kind, const CashBankVoucher& v, const Posting
         .set(Columns::CashBank::WithholdingTax, whTax)
         .set(QStringLiteral("TrAmount"), toParty)
         .set(Columns::CashBank::Payment, payment)
-        .set(Columns::CashBank::Advance, numeric(v.advance))
+        .set(Columns::CashBank::Advance, v.totals.advance)
         .set(Columns::TotalInWords, words(toParty));
 
     const QString invoices = invoiceList(v.allocations);
@@ -64,10 +61,11 @@ void postParty(const CashBankKind& kind, const CashBankVoucher& v, const Posting
     // The amount note names the money and each deduction above 0, as the
     // boxes show them, in the company's currency.
     const QString& cur = ctx.currencySymbol;
-    QString note = kind.amountNoteOpening + cur + v.payment.trimmed();
-    if (whTax > Amount()) note += QStringLiteral(", WHT ") + cur + v.whTax.trimmed();
-    if (advAdj > Amount()) note += QStringLiteral(", Adv. Adj. ") + cur + v.advAdj.trimmed();
-    if (discount > Amount()) note += QStringLiteral(", Disc. ") + cur + v.discount.trimmed();
+    const auto shown = [](Amount a) { return CashBankTotals::shown(a).trimmed(); };
+    QString note = kind.amountNoteOpening + cur + shown(payment);
+    if (whTax > Amount()) note += QStringLiteral(", WHT ") + cur + shown(whTax);
+    if (advAdj > Amount()) note += QStringLiteral(", Adv. Adj. ") + cur + shown(advAdj);
+    if (discount > Amount()) note += QStringLiteral(", Disc. ") + cur + shown(discount);
     const QString toAll = v.partyName + QStringLiteral(" - Invoices ") + invoices + note;
     const QString toPartyLine = kind.partyLineOpening + invoices + note;
     const QString advanceLine = QStringLiteral("Advance Adjusted - Invoices ") + invoices + note;
@@ -114,7 +112,7 @@ void postParty(const CashBankKind& kind, const CashBankVoucher& v, const Posting
 
 void postPetty(const CashBankKind& kind, const CashBankVoucher& v, DocumentPosting& p)
 {
-    const Amount total = numeric(v.pettyTotal);
+    const Amount total = v.pettyTotal.value_or(Amount());
     RowValues& h = p.header;
     h.set(Columns::CashBank::Nature, kind.pettyNature)
         .set(QStringLiteral("TrAmount"), total)

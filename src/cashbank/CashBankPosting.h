@@ -7,7 +7,7 @@
 // What a cash or bank receipt writes (no widgets, no database): the
 // Transactions header, the double-entry lines in the order they are written
 // and, in the party mode, one settlement row per invoice allocated. The
-// amounts of the total boxes are read as numbers ("(20.00)" is -20).
+// money comes from the voucher's total figures.
 namespace CashBankPosting {
 
 DocumentPosting post(const CashBankKind& kind, const CashBankVoucher& voucher, const PostingContext& context);

@@ -7,11 +7,30 @@
 #include <QList>
 #include <QString>
 
-// A cash or bank voucher as the window shows it when it is saved, as a plain
-// value: the header boxes, the mode, the allocation rows (with the Serial of
-// their stored settlement rows), the totals as their boxes show them
-// ("1,234.50", "(20.00)") and the petty lines. Blank rows and lines may be
-// included; they are never stored.
+#include <optional>
+
+// The totals under the allocation grid of the party mode, as figures: the
+// advance typed beyond the invoices, the money received (paid), the three
+// deductions and the total credited (debited) to the party. The advance
+// counts in the money and in the party's total.
+struct CashBankTotals {
+    Amount advance;   // AdvTxt (0 for a box that holds no number)
+    Amount payment;   // Amt
+    Amount whTax;     // WHTax
+    Amount advAdj;    // AdvAdj
+    Amount discount;  // Disc
+    Amount toParty;   // Amt2Party
+
+    static CashBankTotals of(const AllocationModel::Sums& sums, Amount advance);
+    // A total as its box shows it: "1234.50", " (20.00)".
+    static QString shown(Amount figure);
+};
+
+// A cash or bank voucher as the window saves it, as a plain value: the
+// header boxes, the mode, the allocation rows (with the Serial of their
+// stored settlement rows), the totals as the figures the window computed
+// for its boxes, and the petty lines. Blank rows and lines may be included;
+// they are never stored.
 struct CashBankVoucher {
     QString docNo;            // the serial box
     QDate date;
@@ -31,13 +50,10 @@ struct CashBankVoucher {
     QString cashBankName;
     // The party mode.
     QList<AllocationRow> allocations;
-    QString advance;          // AdvTxt
-    QString payment;          // Amt: the money received (paid)
-    QString whTax;            // WHTax
-    QString advAdj;           // AdvAdj
-    QString discount;         // Disc
-    QString totalToParty;     // Amt2Party
+    CashBankTotals totals;
     // The petty mode.
     QList<PettyLine> pettyLines;
-    QString pettyTotal;       // TAmt
+    // TAmt: the sum of the lines; none when it is beyond what the program
+    // holds (the box shows so).
+    std::optional<Amount> pettyTotal;
 };

@@ -75,8 +75,6 @@ QString wordsOf(const QString& currency, Amount amount)
     return currency + u' ' + AmountInWords(amount) + QStringLiteral(" only.");
 }
 
-QString shown(Amount a) { return a.format(u"0.00; (0.00)"); }
-
 } // namespace
 
 CashBankVoucherForm::CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, QWidget* parent)
@@ -436,7 +434,6 @@ void CashBankVoucherForm::TotalValue2()
 {
     if (m_inTotals) return;
     m_inTotals = true;
-    const AllocationModel::Sums sums = AgingGrid->allocation()->sums();
     // An advance that is no number (emptied, a lone point) is 0.00 at once.
     const QString typed = AdvTxt->text();
     std::optional<Amount> advance = typed.trimmed().isEmpty() ? std::nullopt : Amount::parse(typed);
@@ -447,13 +444,15 @@ void CashBankVoucherForm::TotalValue2()
     } else {
         AdvTtl->setText(typed);
     }
-    Amt->setText(shown(*advance + sums.payment));
-    WHTax->setText(shown(sums.whTax));
-    AdvAdj->setText(shown(sums.advAdj));
-    Disc->setText(shown(sums.discount));
-    Amt2Party->setText(shown(*advance + sums.totPayment));
+    // The figures are kept for the checks and the posting; the boxes show them.
+    m_totals = CashBankTotals::of(AgingGrid->allocation()->sums(), *advance);
+    Amt->setText(CashBankTotals::shown(m_totals.payment));
+    WHTax->setText(CashBankTotals::shown(m_totals.whTax));
+    AdvAdj->setText(CashBankTotals::shown(m_totals.advAdj));
+    Disc->setText(CashBankTotals::shown(m_totals.discount));
+    Amt2Party->setText(CashBankTotals::shown(m_totals.toParty));
     // The words of the total as shown, to the cent.
-    AmtWords->setText(wordsOf(ctx().CurrencyName, Amount::parse(Amt2Party->text()).value_or(Amount())));
+    AmtWords->setText(wordsOf(ctx().CurrencyName, m_totals.toParty.roundedToCents()));
     m_inTotals = false;
 }
 
@@ -461,9 +460,9 @@ void CashBankVoucherForm::PettyTotal()
 {
     // A total beyond what the program holds is shown as such; the save
     // refuses its lines.
-    const std::optional<Amount> total = Amount::checked([this] { return Grid->lines()->total(); });
-    TAmt->setText(total ? total->format(u"0.00") : AmountLimits::TooLargeText);
-    AmtWords->setText(total ? wordsOf(ctx().CurrencyName, *total) : QString());
+    m_pettyTotal = Amount::checked([this] { return Grid->lines()->total(); });
+    TAmt->setText(m_pettyTotal ? m_pettyTotal->format(u"0.00") : AmountLimits::TooLargeText);
+    AmtWords->setText(m_pettyTotal ? wordsOf(ctx().CurrencyName, *m_pettyTotal) : QString());
 }
 
 void CashBankVoucherForm::clearDocument()
@@ -552,14 +551,9 @@ CashBankVoucher CashBankVoucherForm::voucher() const
     v.cashBankCode = BankCode->text();
     v.cashBankName = BankAcc->text();
     v.allocations = AgingGrid->allocation()->rows();
-    v.advance = AdvTxt->text();
-    v.payment = Amt->text();
-    v.whTax = WHTax->text();
-    v.advAdj = AdvAdj->text();
-    v.discount = Disc->text();
-    v.totalToParty = Amt2Party->text();
+    v.totals = m_totals;
     v.pettyLines = Grid->lines()->lines();
-    v.pettyTotal = TAmt->text();
+    v.pettyTotal = m_pettyTotal;
     return v;
 }
 
@@ -573,7 +567,7 @@ std::optional<Refusal> CashBankVoucherForm::checkDocument()
     in.job = {JobList->currentText(), entryTexts(JobList)};
     in.employee = {EmpList->currentText(), entryTexts(EmpList)};
     in.allocations = AgingGrid->allocation()->rows();
-    in.pettyTotal = TAmt->text();
+    in.pettyTotal = m_pettyTotal;
     in.cancelled = CancelOption->isChecked();
     if (!in.petty && !in.partyName.isEmpty()) {
         // The balances as they stand without what this voucher settled when

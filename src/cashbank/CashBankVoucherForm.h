@@ -47,7 +47,8 @@ public:
     void takePendingItem(const OpenItem& item);
     // The open items of the party last recognised in the party box.
     const QList<OpenItem>& partyInvoices() const;
-    // The voucher on screen as a plain value, as it is saved.
+    // The voucher on screen as a plain value, as it is saved (the totals as
+    // computed for their boxes).
     CashBankVoucher voucher() const;
 
     // Header controls.
@@ -122,4 +123,8 @@ private:
     CashBankKind m_kind;
     QStackedLayout* m_modes = nullptr;
     bool m_inTotals = false;
+    // The figures of the last run of the two totals, as their boxes show
+    // them: what the checks and the posting read.
+    CashBankTotals m_totals;
+    std::optional<Amount> m_pettyTotal = Amount();
 };

@@ -213,13 +213,13 @@ void GeneralJournal::showDocument(const StoredDocument& doc)
 void GeneralJournal::DocumentTotals()
 {
     const QList<PettyLine>& lines = Grid->lines()->lines();
-    const JournalTotals t = GeneralJournalChecks::totals(Amount::checked([&] { return GeneralJournalPosting::debits(lines); }),
+    m_totals = GeneralJournalChecks::totals(Amount::checked([&] { return GeneralJournalPosting::debits(lines); }),
                                                          Amount::checked([&] { return GeneralJournalPosting::credits(lines); }),
                                                          ctx().CurrencyName, ctx().CurrencySymbol);
-    DTot->setText(t.DTot);
-    CTot->setText(t.CTot);
-    AmtWords->setText(t.AmtWords);
-    DiffLbl->setText(t.DiffLbl);
+    DTot->setText(m_totals.DTot);
+    CTot->setText(m_totals.CTot);
+    AmtWords->setText(m_totals.AmtWords);
+    DiffLbl->setText(m_totals.DiffLbl);
 }
 
 void GeneralJournal::finishEntry()
@@ -231,10 +231,7 @@ void GeneralJournal::finishEntry()
 
 std::optional<Refusal> GeneralJournal::checkDocument()
 {
-    JournalTotals shown;
-    shown.DTot = DTot->text();
-    shown.CTot = CTot->text();
-    return GeneralJournalChecks::check(choiceOf(JobList), choiceOf(EmpList), shown);
+    return GeneralJournalChecks::check(choiceOf(JobList), choiceOf(EmpList), m_totals);
 }
 
 DocumentPosting GeneralJournal::postDocument()

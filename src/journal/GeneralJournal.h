@@ -51,4 +51,8 @@ protected:
 private:
     void buildLayout();
     void fillLists();
+
+    // The totals of their last run, as the boxes show them: what the checks
+    // read.
+    JournalTotals m_totals{Amount(), Amount()};
 };

@@ -5,8 +5,11 @@
 
 #include <QString>
 
-// The totals of a general journal voucher as its window shows them.
+// The totals of a general journal voucher: the two figures (none: the sum
+// is beyond what the program holds) and their boxes as the window shows them.
 struct JournalTotals {
+    std::optional<Amount> debits;
+    std::optional<Amount> credits;
     QString DTot;     // the debit total, "0.00"
     QString CTot;     // the credit total, "0.00"
     QString AmtWords; // the currency name, the debit total in words, " only."
@@ -26,8 +29,8 @@ JournalTotals totals(std::optional<Amount> debits, std::optional<Amount> credits
                      const QString& currencySymbol);
 
 // After the engine's checks, in order: a job, then an employee, that is
-// neither empty nor listed; totals that differ as shown.
+// neither empty nor listed; totals that differ as shown, to the cent.
 std::optional<Refusal> check(const DocumentChecks::Choice& job, const DocumentChecks::Choice& employee,
-                             const JournalTotals& shown);
+                             const JournalTotals& totals);
 
 } // namespace GeneralJournalChecks

@@ -204,14 +204,13 @@ QString OpeningBalancesAcc::rowName() const
     return row >= 0 ? Grid->lines()->lines().at(row).accName : QString();
 }
 
-void OpeningBalancesAcc::takePartyTotal(bool debit, const QString& total)
+void OpeningBalancesAcc::takePartyTotal(bool debit, Amount total)
 {
-    // The total replaces the row's amount on its side ("(x)" is -x); the
-    // other side is emptied. It is stored with the next Save.
+    // The total replaces the row's amount on its side; the other side is
+    // emptied. It is stored with the next Save.
     const int row = currentRow();
-    const std::optional<Amount> amount = Amount::parse(total.trimmed());
-    if (row < 0 || !amount) return;
-    Grid->lines()->setSideAmount(row, debit, *amount);
+    if (row < 0) return;
+    Grid->lines()->setSideAmount(row, debit, total);
     // The totals follow at once, so that they never disagree with the lines shown.
     TotalValue();
 }

@@ -40,7 +40,7 @@ public:
     QString headerNumberText() const override;
     QString rowCode() const override;
     QString rowName() const override;
-    void takePartyTotal(bool debit, const QString& total) override;
+    void takePartyTotal(bool debit, Amount total) override;
     // The carry-forward of another year's balances.
     void beginImport() override;
     void endImport() override;

@@ -92,8 +92,8 @@ OpeningOpenItems::OpeningOpenItems(LoginContext& ctx, const OpenItemSide& side, 
 
 void OpeningOpenItems::TotalValue()
 {
-    const std::optional<Amount> total = Amount::checked([this] { return m_model->total(); });
-    Tot->setText(total ? total->format(u"0.00; (0.00)") : AmountLimits::TooLargeText);
+    m_total = Amount::checked([this] { return m_model->total(); });
+    Tot->setText(m_total ? m_total->format(u"0.00; (0.00)") : AmountLimits::TooLargeText);
 }
 
 void OpeningOpenItems::onSave()
@@ -109,6 +109,7 @@ void OpeningOpenItems::onSave()
         return;
     }
     TotalValue();
-    if (m_row) m_row->takePartyTotal(m_side.totalIsDebit(), Tot->text());
+    // A total beyond what the program holds is not handed back.
+    if (m_row && m_total) m_row->takePartyTotal(m_side.totalIsDebit(), *m_total);
     close();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "common/controls/SystemDialog.h"
+#include "data/Amount.h"
 #include "years/OpenItemSide.h"
+
+#include <optional>
 
 class EditableLineGrid;
 class LoginContext;
@@ -44,6 +47,9 @@ private:
     const OpenItemSide& m_side;
     OpenItemModel* m_model;
     OpeningPartyRow* m_row = nullptr;
+    // The total of the last run of TotalValue, as the Tot box shows it;
+    // none when it is beyond what the program holds.
+    std::optional<Amount> m_total = Amount();
     qint64 m_tranNo = 0;
     qint64 m_party = 0;
 };

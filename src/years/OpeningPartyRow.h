@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Amount.h"
+
 #include <QString>
 
 // The current row of the accounts opening-balance window, as the windows of
@@ -15,5 +17,5 @@ public:
     virtual QString rowCode() const = 0;
     virtual QString rowName() const = 0;
     // Writes a total into the current row's Debit (or Credit) cell.
-    virtual void takePartyTotal(bool debit, const QString& total) = 0;
+    virtual void takePartyTotal(bool debit, Amount total) = 0;
 };

@@ -128,8 +128,7 @@ TEST(CashBankPosting, APureAdvanceHasNoInvoicesAndNoSettlement)
 {
     CashBankVoucher v = example();
     v.allocations = {AllocationRow(), AllocationRow()};
-    v.advance = v.payment = v.totalToParty = QStringLiteral("500.00");
-    v.whTax = v.advAdj = v.discount = QStringLiteral("0.00");
+    setTotals(v, "500.00", "500.00", "0.00", "0.00", "0.00", "500.00");
     const DocumentPosting p = CashBankPosting::post(CashBankKind::bankReceipts(), v, context());
     EXPECT_EQ(p.header.text(QStringLiteral("Text8")), QString());
     ASSERT_EQ(p.ledger.size(), 2);
@@ -168,7 +167,7 @@ TEST(CashBankPosting, APettyReceiptCreditsItsLinesAndDebitsTheirTotal)
                     {QString::number(Abc), QStringLiteral("ABC Traders"), QString(), A("45.5")},
                     {QString::number(Rent), QStringLiteral("Office Rent"), QStringLiteral("no amount"), std::nullopt},
                     PettyLine()};
-    v.pettyTotal = QStringLiteral("345.50");
+    v.pettyTotal = Amount::fromCents(34550);
     const DocumentPosting p = CashBankPosting::post(CashBankKind::bankReceipts(), v, context());
     const QList<LedgerLine> expected = {
         cr(Rent, "Office Rent", QStringLiteral("May rent back"), "300"),
@@ -215,7 +214,7 @@ TEST(CashBankPosting, TheWordsOfATotalBelowZeroAreThoseOfItsSize)
         v.petty = c.petty;
         if (c.petty) {
             v.pettyLines = {{QString::number(Rent), QStringLiteral("Office Rent"), QString(), A(c.total)}};
-            v.pettyTotal = A(c.total).format(u"0.00");
+            v.pettyTotal = A(c.total);
         } else {
             v.allocations = {};
             setTotals(v, "0.00", c.total, "0.00", "0.00", "0.00", c.total);
@@ -235,7 +234,7 @@ TEST(CashBankChecks, RefuseInOrderWithTheWindowsTexts)
         in.job = {QString(), {QStringLiteral("7 (Roof)")}};
         in.employee = {QStringLiteral("sam seller"), {QStringLiteral("Sam Seller")}};
         in.allocations = {row("101", "10", "10"), AllocationRow()};
-        in.pettyTotal = QStringLiteral("0.00");
+        in.pettyTotal = A("0.00");
         OpenItem open;
         open.docNo = 101;
         open.date = QDate(2026, 2, 1);
@@ -317,7 +316,7 @@ TEST(CashBankChecks, RefuseInOrderWithTheWindowsTexts)
     CashBankChecks::Input petty = good();
     petty.petty = true;
     petty.partyName.clear();
-    petty.pettyTotal = QStringLiteral("-5.00");
+    petty.pettyTotal = A("-5.00");
     EXPECT_FALSE(CashBankChecks::check(bank, petty).has_value());
 }
 
@@ -343,6 +342,6 @@ TEST(CashBankChecks, AnInvoiceOfAnotherPartyNamesTheLastAndPutsTheGridOnItsFirst
     EXPECT_EQ(r->row, 0);
     // The petty mode does not look at the allocation.
     in.petty = true;
-    in.pettyTotal = QStringLiteral("1.00");
+    in.pettyTotal = A("1.00");
     EXPECT_FALSE(CashBankChecks::check(CashBankKind::bankReceipts(), in).has_value());
 }

@@ -76,7 +76,7 @@ protected:
         QString headerNumberText() const override { return header; }
         QString rowCode() const override { return code; }
         QString rowName() const override { return name; }
-        void takePartyTotal(bool, const QString& t) override { total = t; }
+        void takePartyTotal(bool, Amount t) override { total = t.format(u"0.00; (0.00)"); }
     };
     qint64 openingParty = 0;
     QString openingPartyName;

@@ -26,8 +26,8 @@ protected:
             v.chequeNo = QStringLiteral("CH-55");
             v.allocations[0].payment = A("95");
             v.allocations[0].whTax = A("5");
-            v.payment = QStringLiteral("95.00");
-            v.whTax = QStringLiteral("5.00");
+            v.totals.payment = A("95");
+            v.totals.whTax = A("5");
         });
         storePayment(bank, 2, {}, A("250"), [](CashBankVoucher& v) { v.partyName = QStringLiteral("O'Hara Mills"); });
         storePayment(bank, 3, {}, A("75"), [](CashBankVoucher& v) { v.cancelled = true; });

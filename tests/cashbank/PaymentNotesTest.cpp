@@ -50,8 +50,8 @@ TEST_F(PaymentNotes, ThePaymentNotePrintsItsCaptionsTheBankDrawnOnAndItsDeductio
                                           v.cashBankName = QStringLiteral("Cash in Hand");
                                           v.allocations[0].payment = A("570");
                                           v.allocations[0].whTax = A("30");
-                                          v.payment = QStringLiteral("570.00");
-                                          v.whTax = QStringLiteral("30.00");
+                                          v.totals.payment = A("570");
+                                          v.totals.whTax = A("30");
                                           v.cancelled = true;
                                       });
     doc = note(taxed, TranCashPayment);
@@ -76,7 +76,7 @@ TEST_F(PaymentNotes, ThePettyNoteListsTheDebitLinesInEntryOrder)
         v.pettyLines = {{QString::number(Rent), QStringLiteral("Office Rent"), QStringLiteral("June"), A("300")},
                         {QString::number(Acme), QStringLiteral("Acme Parts"), QStringLiteral("zero"), Amount()},
                         {QString::number(Xyz), QStringLiteral("XYZ Supplies"), QStringLiteral("Tip"), A("45.5")}};
-        v.pettyTotal = QStringLiteral("345.50");
+        v.pettyTotal = Amount::fromCents(34550);
     });
     const ReportDocument doc = note(tran, TranBankPayment);
     ASSERT_EQ(doc.pages.size(), 1);

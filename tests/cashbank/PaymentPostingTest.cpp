@@ -111,7 +111,7 @@ TEST(PaymentPosting, CashPaymentsAndZeroAndNegativeTotals)
     zero.cashBankCode = QString::number(Cash);
     zero.cashBankName = QStringLiteral("Cash in Hand");
     zero.allocations.clear();
-    zero.advance = zero.payment = zero.whTax = zero.advAdj = zero.discount = zero.totalToParty = QStringLiteral("0.00");
+    zero.totals = CashBankTotals();
     DocumentPosting p = CashBankPosting::post(CashBankKind::cashPayments(), zero, context());
     EXPECT_EQ(p.ledger, (QList<LedgerLine>{
                             dr(Xyz, "XYZ Supplies", QStringLiteral("Cash Paid - Invoices Cash Paid GBP0.00"), "0"),
@@ -138,6 +138,14 @@ TEST(PaymentPosting, CashPaymentsAndZeroAndNegativeTotals)
                             dr(AccDiscountEarned, "Discount Earned", d, "12.5"),
                         }));
     EXPECT_EQ(p.debits(), p.credits());
+
+    // Money below 0 is named as its box shows it, without the box's lead.
+    CashBankVoucher below = example();
+    below.allocations.clear();
+    setTotals(below, "0.00", "-20", "0.00", "0.00", "0.00", "-20");
+    p = CashBankPosting::post(CashBankKind::bankPayments(), below, context());
+    ASSERT_FALSE(p.ledger.isEmpty());
+    EXPECT_EQ(p.ledger[0].desc, QStringLiteral("Cheque Paid - Invoices Chq Paid GBP(20.00)"));
 }
 
 TEST(PaymentPosting, APettyPaymentDebitsItsLinesThenCreditsTheirTotalLast)
@@ -147,7 +155,7 @@ TEST(PaymentPosting, APettyPaymentDebitsItsLinesThenCreditsTheirTotalLast)
     v.pettyLines = {{QString::number(Rent), QStringLiteral("Office Rent"), QStringLiteral("May rent"), A("300")},
                     PettyLine(),
                     {QString::number(Xyz), QStringLiteral("XYZ Supplies"), QString(), A("45.5")}};
-    v.pettyTotal = QStringLiteral("345.50");
+    v.pettyTotal = Amount::fromCents(34550);
     const DocumentPosting p = CashBankPosting::post(CashBankKind::bankPayments(), v, context());
     EXPECT_EQ(p.ledger, (QList<LedgerLine>{
                             dr(Rent, "Office Rent", QStringLiteral("May rent"), "300"),
@@ -168,7 +176,7 @@ TEST(PaymentChecks, RefuseWithThePaymentTexts)
     CashBankChecks::Input in;
     in.partyCode = QString::number(Xyz);
     in.cashBankName = QStringLiteral("City Bank");
-    in.pettyTotal = QStringLiteral("0.00");
+    in.pettyTotal = A("0.00");
     auto r = CashBankChecks::check(CashBankKind::bankPayments(), in);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->refusal, (Refusal{QStringLiteral("Cannot Save"),
@@ -195,6 +203,6 @@ TEST(PaymentChecks, RefuseWithThePaymentTexts)
     r = CashBankChecks::check(CashBankKind::bankPayments(), in);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->refusal.text, QStringLiteral("Transaction must have some value greater than 0."));
-    in.pettyTotal = QStringLiteral("-3.00");
+    in.pettyTotal = A("-3.00");
     EXPECT_FALSE(CashBankChecks::check(CashBankKind::bankPayments(), in).has_value());
 }

@@ -32,17 +32,17 @@ inline AllocationRow allocation(const char* invoice, const char* payment, const 
     return r;
 }
 
-// The totals texts of a voucher: the advance, the money, the deductions
-// (tax, advance adjusted, discount) and the total to the party.
+// The totals of a voucher: the advance, the money, the deductions (tax,
+// advance adjusted, discount) and the total to the party.
 inline void setTotals(CashBankVoucher& v, const char* advance, const char* payment, const char* whTax, const char* advAdj,
                       const char* discount, const char* totalToParty)
 {
-    v.advance = QString::fromLatin1(advance);
-    v.payment = QString::fromLatin1(payment);
-    v.whTax = QString::fromLatin1(whTax);
-    v.advAdj = QString::fromLatin1(advAdj);
-    v.discount = QString::fromLatin1(discount);
-    v.totalToParty = QString::fromLatin1(totalToParty);
+    v.totals.advance = A(advance);
+    v.totals.payment = A(payment);
+    v.totals.whTax = A(whTax);
+    v.totals.advAdj = A(advAdj);
+    v.totals.discount = A(discount);
+    v.totals.toParty = A(totalToParty);
 }
 
 // The totals of the worked examples: 1000.00 settled of which tax 50.00,

@@ -24,7 +24,7 @@ protected:
         const CashBankKind bank = CashBankKind::bankReceipts();
         first = storeReceipt(bank, 1, {{101, A("100")}}, {}, [](CashBankVoucher& v) {
             v.chequeNo = QStringLiteral("CH-55");
-            v.discount = QStringLiteral("0.00");
+            v.totals.discount = Amount();
         });
         obrien = storeReceipt(bank, 2, {}, A("250"), [](CashBankVoucher& v) { v.partyName = QStringLiteral("O'Brien Stores"); });
         storeReceipt(bank, 3, {}, A("75"), [](CashBankVoucher& v) { v.cancelled = true; });

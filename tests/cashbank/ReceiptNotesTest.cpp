@@ -58,8 +58,8 @@ TEST_F(ReceiptNotes, TheReceiptNoteClosesUpItsDeductionLinesAndShowsTheTotalOnly
     const qint64 discounted = storeReceipt(CashBankKind::bankReceipts(), 2, {{102, A("500")}}, {}, [](CashBankVoucher& v) {
         v.allocations[0].payment = A("480");
         v.allocations[0].discount = A("20");
-        v.payment = QStringLiteral("480.00");
-        v.discount = QStringLiteral("20.00");
+        v.totals.payment = A("480");
+        v.totals.discount = A("20");
     });
     doc = note(discounted, TranBankReceipt);
     const ReportPage& d = doc.pages[0];
@@ -75,8 +75,8 @@ TEST_F(ReceiptNotes, TheReceiptNoteClosesUpItsDeductionLinesAndShowsTheTotalOnly
     const qint64 negative = storeReceipt(CashBankKind::cashReceipts(), 3, {{102, A("100")}}, {}, [](CashBankVoucher& v) {
         v.allocations[0].payment = A("112.5");
         v.allocations[0].discount = A("-12.5");
-        v.payment = QStringLiteral("112.50");
-        v.discount = QStringLiteral(" (12.50)");
+        v.totals.payment = A("112.50");
+        v.totals.discount = A("-12.50");
         v.cancelled = true;
     });
     doc = note(negative, TranCashReceipt);
@@ -94,7 +94,7 @@ TEST_F(ReceiptNotes, APettyNoteListsTheLinesWithAnAmountInSaveOrderUnderTheStore
                         {QString::number(Other), QStringLiteral("Other Mart"), QStringLiteral("nothing"), std::nullopt},
                         {QString::number(Other), QStringLiteral("Other Mart"), QStringLiteral("zero"), Amount()},
                         {QString::number(Abc), QStringLiteral("ABC Traders"), QStringLiteral("Refund"), A("45.5")}};
-        v.pettyTotal = QStringLiteral("345.50");
+        v.pettyTotal = Amount::fromCents(34550);
     });
     const ReportDocument doc = note(tran, TranBankReceipt);
     ASSERT_EQ(doc.pages.size(), 1);

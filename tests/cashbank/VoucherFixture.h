@@ -347,10 +347,8 @@ protected:
             total += *r.totPayment;
         }
         v.allocations = rows;
-        const auto box = [](Amount a) { return a.format(u"0.00; (0.00)"); };
-        v.advance = box(advance);
-        v.payment = v.totalToParty = box(total);
-        v.whTax = v.advAdj = v.discount = box(Amount());
+        v.totals.advance = advance;
+        v.totals.payment = v.totals.toParty = total;
         if (change) change(v);
         PostingContext pc;
         pc.fyid = 1;

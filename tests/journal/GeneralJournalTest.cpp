@@ -189,6 +189,39 @@ TEST_F(GeneralJournalWindow, AmountsAreKeptToTheCentSoTheTotalsAgreeAsStored)
     EXPECT_EQ(ledger(lastVoucher()), QStringLiteral("60001002:100000:-:,10001001:-:100000:"));
 }
 
+// The totals check reads the figures of the totals, compared as their boxes
+// show them: to the cent, a total too large for the program (none) differing
+// from every figure.
+TEST(GeneralJournalChecks, TotalsAreComparedAsFiguresToTheCent)
+{
+    const std::optional<Amount> none;
+    const struct {
+        const char* what;
+        std::optional<Amount> debits;
+        std::optional<Amount> credits;
+        bool refused;
+    } cases[] = {
+        {"equal", Amount::fromCents(1050), Amount::fromCents(1050), false},
+        {"a cent apart", Amount::fromCents(1050), Amount::fromCents(1051), true},
+        {"equal below 0", Amount::fromCents(-1050), Amount::fromCents(-1050), false},
+        {"sign apart", Amount::fromCents(1050), Amount::fromCents(-1050), true},
+        {"debits too large", none, Amount::fromCents(1050), true},
+        {"credits too large", Amount::fromCents(1050), none, true},
+    };
+    for (const auto& c : cases) {
+        const JournalTotals t = GeneralJournalChecks::totals(c.debits, c.credits, QStringLiteral("Dollar"), QStringLiteral("$"));
+        EXPECT_EQ(t.debits, c.debits) << c.what;
+        EXPECT_EQ(t.credits, c.credits) << c.what;
+        const std::optional<Refusal> r = GeneralJournalChecks::check({}, {}, t);
+        EXPECT_EQ(r.has_value(), c.refused) << c.what;
+        if (r) {
+            EXPECT_EQ(r->text, GeneralJournalChecks::TotalsDiffer) << c.what;
+        }
+        // The boxes tell the same: a difference line exactly when refused.
+        EXPECT_EQ(t.DTot != t.CTot, c.refused) << c.what;
+    }
+}
+
 TEST_F(GeneralJournalWindow, EachCheckRefusesWithItsMessageAndStoresNothing)
 {
     storeVoucher(1, QDate::currentDate(), QStringLiteral("Stored"), QStringLiteral("5"));

@@ -364,8 +364,7 @@ TEST_F(AgingWindows, EachCustomersAgingTotalIsItsLedgersClosingBalance)
         a.partyCode = o.party;
         a.payment = a.totPayment = paid;
         v.allocations = {a};
-        v.advance = v.whTax = v.advAdj = v.discount = QStringLiteral("0.00");
-        v.payment = v.totalToParty = paid.toString2();
+        v.totals.payment = v.totals.toParty = paid;
         const qint64 tranNo = receipts.save(0, CashBankPosting::post(kind, v, pc)).tranNo;
         if (r % 6 == 0) receipts.cancel(tranNo);
         else o.balance -= paid;

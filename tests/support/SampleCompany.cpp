@@ -166,11 +166,9 @@ void voucher(const QSqlDatabase& db, const CashBankKind& kind, int docNo, const 
     r.payment = A(total) - A(discount);
     r.partyCode = partyCode;
     v.allocations = {r};
-    v.advance = QStringLiteral("0.00");
-    v.payment = r.payment->toString2();
-    v.whTax = v.advAdj = QStringLiteral("0.00");
-    v.discount = A(discount).toString2();
-    v.totalToParty = A(total).toString2();
+    v.totals.payment = *r.payment;
+    v.totals.discount = A(discount);
+    v.totals.toParty = A(total);
     save(db, kind.document, CashBankPosting::post(kind, v, context(date)));
 }
 

@@ -207,8 +207,8 @@ const QList<std::pair<const char*, std::function<QString(Amount)>>> storedWords 
          v.date = Now.date();
          v.partyCode = QStringLiteral("12001001");
          v.cashBankCode = QStringLiteral("10001001");
-         v.payment = shown(a);
-         v.totalToParty = shown(a);
+         v.totals.payment = a;
+         v.totals.toParty = a;
          return stored(CashBankPosting::post(CashBankKind::cashReceipts(), v, Context));
      }},
     {"petty bank payment",
@@ -218,7 +218,7 @@ const QList<std::pair<const char*, std::function<QString(Amount)>>> storedWords 
          v.date = Now.date();
          v.petty = true;
          v.cashBankCode = QStringLiteral("11001001");
-         v.pettyTotal = shown(a);
+         v.pettyTotal = a;
          return stored(CashBankPosting::post(CashBankKind::bankPayments(), v, Context));
      }},
 };

@@ -27,9 +27,9 @@ public:
     QString headerNumberText() const override { return header; }
     QString rowCode() const override { return code; }
     QString rowName() const override { return name; }
-    void takePartyTotal(bool isDebit, const QString& total) override
+    void takePartyTotal(bool isDebit, Amount total) override
     {
-        (isDebit ? debit : credit) = total;
+        (isDebit ? debit : credit) = total.format(u"0.00; (0.00)");
         ++handedBack;
     }
 };
