@@ -208,10 +208,16 @@ void SaleInvoicesSimple::buildLayout()
 
     root->addWidget(Grid, 1);
 
-    auto* sums = new QHBoxLayout(Frame1);
+    // Each line total under its caption: side by side, caption and box
+    // would need more than a 1024-pixel screen leaves beside the totals
+    // once each box holds room for the largest figure.
+    auto* sums = new QGridLayout(Frame1);
+    sums->setVerticalSpacing(1);
+    int sum = 0;
     for (auto [text, box] : {std::pair{"Quantity", Qtotal}, {"Gross Amount", GrTot}, {"Discount", Disc}, {"Net Amount", TExc}}) {
-        sums->addWidget(caption(Frame1, QString::fromLatin1(text)));
-        sums->addWidget(box);
+        sums->addWidget(caption(Frame1, QString::fromLatin1(text)), 0, sum);
+        sums->addWidget(box, 1, sum);
+        ++sum;
     }
 
     // The line totals, the remarks and the words beside the document's

@@ -265,6 +265,22 @@ public:
         const QMargins m = e->textMargins();
         const int need = QFontMetrics(e->font()).horizontalAdvance(text) + m.left() + m.right() + (e->hasFrame() ? 8 : 4);
         if (need > e->width()) fail(e, text, QStringLiteral("needs %1 px, has %2").arg(need).arg(e->width()));
+        // Nor does a control drawn over it hide part of it (a later sibling
+        // is drawn on top).
+        if (QWidget* parent = e->parentWidget()) {
+            bool above = false;
+            for (QObject* o : parent->children()) {
+                if (o == e) {
+                    above = true;
+                    continue;
+                }
+                auto* s = qobject_cast<QWidget*>(o);
+                if (!above || !s || s->isWindow() || !s->isVisible()) continue;
+                const QRect over = s->geometry().intersected(e->geometry());
+                if (!over.isEmpty())
+                    fail(e, text, QStringLiteral("%1 covers %2 px of its right").arg(nameOf(s)).arg(over.width()));
+            }
+        }
     }
 
     void grid(QTableView* v)

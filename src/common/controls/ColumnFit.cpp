@@ -83,6 +83,13 @@ public:
 
     void run();
 
+    void holdColumnWidth(int column, int width)
+    {
+        if (m_least.value(column) == width) return;
+        m_least[column] = width;
+        schedule();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -113,6 +120,7 @@ private:
     QPointer<QAbstractItemModel> m_model;
     QHash<int, int> m_design;
     QHash<int, int> m_applied;
+    QHash<int, int> m_least; // the least width of a column, held by a control under it
     int m_stretchedNeed = -1;
     bool m_pending = false;
     bool m_fitting = false;
@@ -150,7 +158,7 @@ void Fitter::run()
             if (m_grid->isColumnHidden(c)) continue;
             const int current = m_grid->columnWidth(c);
             if (!m_applied.contains(c) || m_applied.value(c) != current) m_design[c] = current;
-            const int need = std::max(captionWidth(m_grid, c, wrapped), figureWidth(m_grid, c));
+            const int need = std::max({captionWidth(m_grid, c, wrapped), figureWidth(m_grid, c), m_least.value(c)});
             const bool fixed = c == stretched
                                || (head->sectionResizeMode(c) != QHeaderView::Interactive && head->sectionResizeMode(c) != QHeaderView::Fixed);
             cols.append({c, std::max(m_design.value(c), need), need, fixed});
@@ -264,6 +272,17 @@ void attach(QTableView* grid)
 {
     if (!grid || fitterOf(grid)) return;
     (new Fitter(grid))->schedule();
+}
+
+void holdColumnWidth(QTableView* grid, int column, int width)
+{
+    if (!grid) return;
+    if (Fitter* f = fitterOf(grid)) {
+        f->holdColumnWidth(column, width);
+        return;
+    }
+    // A grid without the fit: the column is widened as it stands.
+    if (grid->columnWidth(column) < width) grid->setColumnWidth(column, width);
 }
 
 void fit(QTableView* grid)

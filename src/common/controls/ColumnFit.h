@@ -20,6 +20,10 @@ namespace ColumnFit {
 void attach(QTableView* grid);
 // Fits the grid now.
 void fit(QTableView* grid);
+// Keeps a column at least this wide, whatever its caption and figures
+// need: the room of a control kept under the column (a totals box that
+// holds the largest figure). The grid is fitted again when it changes.
+void holdColumnWidth(QTableView* grid, int column, int width);
 
 // What a column's caption needs in the heading's bold font (the widest
 // line; the widest word when the heading wraps), and what its widest
