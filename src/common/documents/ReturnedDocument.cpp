@@ -71,8 +71,16 @@ QString cashNarration(const RowValues& h, bool payable)
     return text;
 }
 
-const QString ReturnColumns = QStringLiteral("t.TranNo, t.TranType, t.DocNo, t.TranDate, t.FYID, t.Cancel, t.PartyCode2, t.Text1, "
-                                             "t.D1, t.D1Date, t.D2, t.D2Date");
+// The header columns a return is read with here.
+QString returnColumns()
+{
+    QStringList c{QStringLiteral("TranNo"), QStringLiteral("TranType"), QStringLiteral("DocNo"), QStringLiteral("TranDate"),
+                  QStringLiteral("FYID"),   QStringLiteral("Cancel")};
+    c << Columns::Trade::Party << Columns::Trade::PartyName << Columns::SaleReturn::ReturnedInvoice
+      << Columns::SaleReturn::ReturnedInvoiceDate << Columns::Purchase::Source << Columns::Purchase::SourceDate;
+    for (QString& name : c) name.prepend(QStringLiteral("t."));
+    return c.join(u", ");
+}
 
 // The returns (by header) that name the invoice (bill) of the keys: those
 // whose open items settle it, and cancelled ones whose header names it.
@@ -83,7 +91,7 @@ QList<RowValues> returnsNaming(const QSqlDatabase& db, bool payable, const Key& 
     Sql a(db, QStringLiteral("SELECT DISTINCT %1 FROM %2 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
                              "WHERE a.DocNo = :doc AND a.TranDate = :date AND a.PartyCode = :party AND a.FYID = :fy%3 "
                              "AND a.TranNo <> :own AND t.TranType = :type AND t.Cancel = 0 ORDER BY t.TranNo")
-                  .arg(ReturnColumns, payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"),
+                  .arg(returnColumns(), payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"),
                        payable ? QStringLiteral(" AND COALESCE(a.VendorInvNo, '') = :vendor COLLATE NOCASE") : QString()));
     a.bind(QStringLiteral(":doc"), k.docNo)
         .bind(QStringLiteral(":date"), k.date)
@@ -98,8 +106,8 @@ QList<RowValues> returnsNaming(const QSqlDatabase& db, bool payable, const Key& 
     // A cancelled return has no open item; its header still names the
     // invoice, and a later save without the tick settles what it names.
     Sql c(db, QStringLiteral("SELECT %1 FROM Transactions t WHERE t.TranType = :type AND t.FYID = :fy AND t.Cancel <> 0 "
-                             "AND t.PartyCode2 = :party ORDER BY t.TranNo")
-                  .arg(ReturnColumns));
+                             "AND t.%2 = :party ORDER BY t.TranNo")
+                  .arg(returnColumns(), Columns::Trade::Party));
     c.bind(QStringLiteral(":type"), returnType).bind(QStringLiteral(":fy"), k.fyid).bind(QStringLiteral(":party"), k.party).exec();
     while (c.next()) {
         const RowValues h = RowValues::fromRecord(c.query().record());
@@ -179,8 +187,8 @@ void followInvoice(const QSqlDatabase& db, bool payable, int invoiceType, const 
     Sql header(db, QStringLiteral("UPDATE Transactions SET %1, Version = Version + 1, OuterChanges = OuterChanges + 1 "
                                   "WHERE TranNo = :tran")
                        .arg(assignments.join(u", ")));
-    Sql narration(db, QStringLiteral("UPDATE SubTransactions SET \"Desc\" = :new WHERE TranNo = :tran AND AccCode = :cash "
-                                     "AND \"Desc\" = :old"));
+    const QString narrationText = QStringLiteral("UPDATE SubTransactions SET \"Desc\" = :new WHERE TranNo = :tran AND AccCode = :cash AND \"Desc\" = :old");
+    Sql narration(db, narrationText);
     for (const RowValues& r : returns) {
         const qint64 tranNo = r.integer(QStringLiteral("TranNo"));
         RowValues renamed = r;
