@@ -3,10 +3,12 @@
 #include "common/documents/AmountLimits.h"
 #include "common/documents/DocumentRead.h"
 #include "common/documents/OpenItemRule.h"
+#include "common/documents/ReturnedDocument.h"
 #include "common/documents/ReturnLimits.h"
 
 #include "data/Codes.h"
 #include "data/Columns.h"
+#include "data/Dates.h"
 #include "data/DbError.h"
 #include "data/DocumentRules.h"
 #include "data/KeptStatement.h"
@@ -271,6 +273,13 @@ void followSettlements(const QSqlDatabase& m_db, const QString& openItems, int t
         return;
     }
     if (!(*after == before)) {
+        // The returns naming the invoice take its new keys into their own
+        // headers (or a new date after theirs is refused), so that a later
+        // save of one files its credit where its open item now stands.
+        const auto returnKey = [](const OpenItemKey& k) {
+            return ReturnedDocument::Key{k.docNo, Dates::fromSql(k.date), k.vendor, k.party, k.fyid};
+        };
+        ReturnedDocument::followInvoice(m_db, payable, tranType, returnKey(before), returnKey(*after), tranNo);
         // The rows settling the invoice follow its new number, date or
         // supplier's invoice number (and the documents holding them count
         // as changed, so that a window still showing them cannot write the
@@ -436,6 +445,9 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     requireUnchanged(asRead);
     const qint64 docNo = posting.header.integer(QStringLiteral("DocNo"));
     if (DocumentRules::docNoTaken(m_db, m_kind.tranType, m_fyid, docNo, tranNo)) return {true, 0};
+    // Whoever writes a return, it is not dated before what it returns.
+    if (const std::optional<QString> early = ReturnedDocument::datedBefore(m_db, m_kind.tranType, posting.header))
+        throw DbError(DbError::Kind::Refused, *early + QStringLiteral(" Nothing was saved."));
 
     // The invoice (bill) as the rows settling it know it before this save.
     const QString openItems = openItemTable();

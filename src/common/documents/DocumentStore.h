@@ -73,7 +73,10 @@ public:
     //
     // An invoice, till sale or bill is refused when it sells less than the
     // returns naming it took back, or charges less for it than they credited
-    // (ReturnLimits::SoldDocumentRule).
+    // (ReturnLimits::SoldDocumentRule). One given a new number, date or
+    // supplier's invoice number takes the returns naming it along, or is
+    // refused when a return would then be dated before it; a return dated
+    // before the document it names is refused (ReturnedDocument).
     //
     // Given the document as a window read it (asRead), the save is refused
     // when another login changed or deleted it since (DocumentRead). Every
