@@ -59,7 +59,7 @@ TEST(CompanyDatabase, NewCompanyHoldsEveryTableAndColumn)
         {"StockLevel1", "CatID CatName"},
         {"StockLevel2", "SubCatID SubCatName CatID"},
         {"StockLevel3", "ItemCode ItemName Description BrandID Rack purchaseprice SellingPrice sellingprice2 sellingprice3 "
-                        "PackPcs Unit ReorderLevel valuationcost1 ValuationCost2 ValuationType Status CatID SubCatID"},
+                        "PackPcs Unit ReorderLevel valuationcost1 ValuationCost2 ValuationType Status CatID SubCatID ItemKey"},
         {"StockLocation", "LocationID LocationName Description"},
         {"Brands", "BrandID BrandName"},
         {"Employees", "EmpID EmpName FatherName Address Telephone EMail DateofBirth NICNo Department Designation Salary "
@@ -371,4 +371,51 @@ TEST(CompanyDatabase, AnOlderFileGetsDocumentVersions)
     // A writer that sets the version itself is not counted twice.
     Sql::run(db, QStringLiteral("UPDATE Transactions SET Version = Version + 1 WHERE TranNo = 900"));
     EXPECT_EQ(version(), 3);
+}
+
+// Every item has a key of its own, in a new file and in an older one moved
+// forward: a change of its code keeps it, and no item added later takes the
+// key of one deleted, not even under its code as the last item added.
+TEST(CompanyDatabase, EveryItemKeepsAKeyNoOtherItemTakes)
+{
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "an older file" : "a new file");
+        TempCompany c;
+        const auto db = c.db();
+        const auto add = [&](const char* code) {
+            Sql q(db, QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID) VALUES (:c, 'x', 'GEN', 'GEN01')"));
+            q.bind(QStringLiteral(":c"), QString::fromLatin1(code)).exec();
+        };
+        const auto key = [&](const char* code) {
+            return Sql(db, QStringLiteral("SELECT ItemKey FROM StockLevel3 WHERE ItemCode = '%1'").arg(QString::fromLatin1(code)))
+                .scalar();
+        };
+        if (older) {
+            Sql::run(db, QStringLiteral("DROP TRIGGER StockLevel3ItemKey"));
+            Sql::run(db, QStringLiteral("DROP INDEX StockLevel3Key"));
+            Sql::run(db, QStringLiteral("DROP TABLE ItemKeys"));
+            Sql::run(db, QStringLiteral("ALTER TABLE StockLevel3 DROP COLUMN ItemKey"));
+            add("A1");
+            add("A2");
+            Sql::run(db, QStringLiteral("PRAGMA user_version = 10"));
+            Schema::createOrUpgrade(db);
+            EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+        } else {
+            add("A1");
+            add("A2");
+        }
+        ASSERT_FALSE(key("A1").isNull());
+        ASSERT_FALSE(key("A2").isNull());
+        EXPECT_NE(key("A1"), key("A2"));
+        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockLevel3 WHERE ItemKey IS NULL")), 0);
+
+        const qint64 a2 = key("A2").toLongLong();
+        Sql::run(db, QStringLiteral("UPDATE StockLevel3 SET ItemCode = 'A2X' WHERE ItemCode = 'A2'"));
+        EXPECT_EQ(key("A2X").toLongLong(), a2);
+        // The last item added goes, and another takes its code.
+        Sql::run(db, QStringLiteral("DELETE FROM StockLevel3 WHERE ItemCode = 'A2X'"));
+        add("A2X");
+        EXPECT_GT(key("A2X").toLongLong(), a2);
+        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM ItemKeys")), 0);
+    }
 }
