@@ -1,13 +1,13 @@
 #include "common/printing/ExcelDecimals.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QList>
 #include <QRegularExpression>
-#include <QSet>
-#include <QXmlStreamReader>
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
@@ -56,9 +56,11 @@ struct Member {
     bool rewritten = false;
 };
 
-QByteArray readOpenMember(unzFile zip, bool* ok)
+QByteArray readOpenMember(unzFile zip, quint64 size, bool* ok)
 {
     QByteArray out;
+    // Sized at once: the sheet runs to megabytes.
+    if (size < quint64(std::numeric_limits<int>::max())) out.reserve(qsizetype(size));
     char buffer[65536];
     for (;;) {
         const int n = unzReadCurrentFile(zip, buffer, sizeof buffer);
@@ -77,26 +79,32 @@ QByteArray readOpenMember(unzFile zip, bool* ok)
 // text is read out in full.
 std::optional<QString> readPackage(const QByteArray& file, const QByteArray& member, QList<Member>& members)
 {
+    const QString unreadable = QStringLiteral("The written workbook could not be read back.");
     unzFile zip = unzOpen64(file.constData());
-    if (!zip) return QStringLiteral("The written workbook could not be read back.");
+    if (!zip) return unreadable;
     std::optional<QString> failed;
-    for (int r = unzGoToFirstFile(zip); r == UNZ_OK && !failed; r = unzGoToNextFile(zip)) {
+    int r = unzGoToFirstFile(zip);
+    for (; r == UNZ_OK && !failed; r = unzGoToNextFile(zip)) {
         Member m;
         char name[1024];
         if (unzGetCurrentFileInfo64(zip, &m.info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) {
-            failed = QStringLiteral("The written workbook could not be read back.");
+            failed = unreadable;
             break;
         }
         m.name = QByteArray(name);
         m.globalExtra.resize(qsizetype(m.info.size_file_extra));
         m.comment.resize(qsizetype(m.info.size_file_comment));
-        unzGetCurrentFileInfo64(zip, &m.info, name, sizeof name, m.globalExtra.data(), uLong(m.globalExtra.size()),
-                                m.comment.data(), uLong(m.comment.size()));
+        if (unzGetCurrentFileInfo64(zip, &m.info, name, sizeof name, m.globalExtra.data(), uLong(m.globalExtra.size()),
+                                    m.comment.data(), uLong(m.comment.size()))
+            != UNZ_OK) {
+            failed = unreadable;
+            break;
+        }
         const bool whole = m.name == member;
-        // The members libxlsxwriter does not need changed are copied as they
-        // are stored; the worksheet is read out (its CRC checked on close).
+        // The other members are copied as they are stored; the worksheet is
+        // read out (its CRC checked on close).
         if (unzOpenCurrentFile2(zip, &m.method, &m.level, whole ? 0 : 1) != UNZ_OK) {
-            failed = QStringLiteral("The written workbook could not be read back.");
+            failed = unreadable;
             break;
         }
         const int extra = unzGetLocalExtrafield(zip, nullptr, 0);
@@ -105,15 +113,17 @@ std::optional<QString> readPackage(const QByteArray& file, const QByteArray& mem
             unzGetLocalExtrafield(zip, m.localExtra.data(), unsigned(extra));
         }
         bool ok = false;
-        m.data = readOpenMember(zip, &ok);
+        m.data = readOpenMember(zip, whole ? m.info.uncompressed_size : m.info.compressed_size, &ok);
         if (unzCloseCurrentFile(zip) != UNZ_OK || !ok) {
-            failed = QStringLiteral("The written workbook could not be read back.");
+            failed = unreadable;
             break;
         }
         m.rewritten = whole;
         members.append(m);
     }
     unzClose(zip);
+    // Every member read, up to the end of the list.
+    if (!failed && r != UNZ_END_OF_LIST_OF_FILE) failed = unreadable;
     return failed;
 }
 
@@ -145,42 +155,70 @@ std::optional<QString> writePackage(const QByteArray& file, const QList<Member>&
     return std::nullopt;
 }
 
-// The sheet's text with each noted cell's digits replaced by its decimal.
-std::optional<QString> replace(QString& xml, const QHash<QString, Number>& numbers)
+// A cell's place from its reference ("B5": row 5, column 2), as one key;
+// nothing for anything else.
+std::optional<quint64> place(QByteArrayView ref)
 {
-    struct Splice {
-        qsizetype at;
-        qsizetype length;
-        QString with;
-    };
-    QList<Splice> splices;
-    QSet<QString> found;
+    qsizetype i = 0;
+    quint64 column = 0;
+    for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z' && column <= 16384; ++i) column = column * 26 + quint64(ref[i] - 'A' + 1);
+    quint64 row = 0;
+    const qsizetype digits = i;
+    for (; i < ref.size() && ref[i] >= '0' && ref[i] <= '9' && row <= 1048576; ++i) row = row * 10 + quint64(ref[i] - '0');
+    if (digits == 0 || i == digits || i != ref.size() || column > 16384 || row == 0 || row > 1048576) return std::nullopt;
+    return (row << 16) | column;
+}
+
+// The sheet's XML with each noted cell's digits replaced by its decimal.
+//
+// The XML is scanned as libxlsxwriter writes a number cell:
+// <c r="B5" s="3"><v>8400.610000000001</v></c>. In well-formed XML a "<"
+// stands for markup only (text and attribute values escape it, and the
+// writer puts neither comments nor CDATA in a worksheet), so each "<c "
+// opens a cell. A cell with a type attribute ("t") holds no number. A
+// noted cell must be found once, with the very digits libxlsxwriter prints
+// for its double; anything else fails.
+std::optional<QString> replace(QByteArray& xml, const QHash<QString, Number>& numbers)
+{
     const QString mismatch = QStringLiteral("The written workbook does not hold the figures written into it.");
-    QXmlStreamReader r(xml);
-    QString cell;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && r.name() == u"c") {
-            // A number cell carries no type ("t") attribute.
-            const QXmlStreamAttributes a = r.attributes();
-            cell = a.hasAttribute(QStringLiteral("t")) ? QString() : a.value(QStringLiteral("r")).toString();
-        } else if (r.isEndElement() && r.name() == u"c") {
-            cell.clear();
-        } else if (r.isStartElement() && r.name() == u"v" && numbers.contains(cell)) {
-            const qsizetype at = r.characterOffset();
-            const QString digits = r.readElementText();
-            const Number& n = numbers[cell];
-            // The digits must stand right there, be the ones libxlsxwriter
-            // writes for the noted double, and the cell be noted once.
-            if (digits != writtenDigits(n.value) || QStringView(xml).mid(at, digits.size()) != digits
-                || QStringView(xml).mid(at + digits.size(), 4) != u"</v>" || found.contains(cell))
-                return mismatch;
-            found.insert(cell);
-            splices.append({at, digits.size(), n.decimal});
-        }
+    QHash<quint64, const Number*> noted;
+    noted.reserve(numbers.size());
+    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it) {
+        const std::optional<quint64> p = place(it.key().toLatin1());
+        if (!p) return mismatch;
+        noted.insert(*p, &it.value());
     }
-    if (r.hasError() || found.size() != numbers.size()) return mismatch;
-    for (qsizetype i = splices.size() - 1; i >= 0; --i) xml.replace(splices[i].at, splices[i].length, splices[i].with);
+    const QByteArrayView sheet(xml);
+    QByteArray out;
+    out.reserve(xml.size() + xml.size() / 8);
+    qsizetype copied = 0;
+    for (qsizetype at = sheet.indexOf("<c "); at >= 0; at = sheet.indexOf("<c ", at)) {
+        const qsizetype close = sheet.indexOf('>', at);
+        if (close < 0) return mismatch;
+        const QByteArrayView tag = sheet.sliced(at, close - at);
+        at = close + 1;
+        if (tag.endsWith('/') || tag.contains(" t=\"")) continue;
+        const qsizetype r = tag.indexOf(" r=\"");
+        const qsizetype rEnd = r < 0 ? -1 : tag.indexOf('"', r + 4);
+        if (rEnd < 0) return mismatch;
+        const std::optional<quint64> cell = place(tag.sliced(r + 4, rEnd - r - 4));
+        if (!cell) return mismatch;
+        const auto n = noted.constFind(*cell);
+        if (n == noted.cend()) continue;
+        const qsizetype digitsAt = at + 3;
+        const qsizetype end = sheet.indexOf("</v>", digitsAt);
+        char printed[64];
+        std::snprintf(printed, sizeof printed, "%.16G", (*n)->value);
+        if (!sheet.sliced(at).startsWith("<v>") || end < 0 || sheet.sliced(digitsAt, end - digitsAt) != QByteArrayView(printed))
+            return mismatch;
+        out.append(sheet.sliced(copied, digitsAt - copied)).append((*n)->decimal.toLatin1());
+        copied = end;
+        at = end;
+        noted.erase(n);
+    }
+    if (!noted.isEmpty()) return mismatch;
+    out.append(sheet.sliced(copied));
+    xml = std::move(out);
     return std::nullopt;
 }
 
@@ -196,9 +234,7 @@ std::optional<QString> put(const QString& path, const QString& member, const QHa
     for (Member& m : members)
         if (m.rewritten) sheet = &m;
     if (!sheet) return QStringLiteral("The written workbook has no sheet.");
-    QString xml = QString::fromUtf8(sheet->data);
-    if (std::optional<QString> failed = replace(xml, numbers)) return failed;
-    sheet->data = xml.toUtf8();
+    if (std::optional<QString> failed = replace(sheet->data, numbers)) return failed;
     return writePackage(file, members);
 }
 
