@@ -1,6 +1,6 @@
 #include "stock/InventoryBalanceQuery.h"
 
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "common/session/StockValuation.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 
@@ -11,30 +11,25 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
     // One pass over the counted lines up to the later of the two bounds:
     // the in and out before the first day (opening side) and up to the last
     // day (closing side); the period's movements are their differences, as
-    // a first day after the last day also gives. The same pass sums each
-    // item's weighted-average quantity and value up to the last day, over
-    // every location (WeightedAverageCost), so no second pass computes the
-    // costs. The lines are walked in item order from the item index, which
-    // holds the quantities, location and value, so the grouping needs no
-    // sort and the stock lines' table is not visited; CROSS JOIN keeps the
-    // lines the outer loop (each document is then found by its key).
+    // a first day after the last day also gives. The lines are walked in
+    // item order from the item index, which holds the quantities and
+    // location, so the grouping needs no sort and the stock lines' table is
+    // not visited; CROSS JOIN keeps the lines the outer loop (each document
+    // is then found by its key). The unit costs and values as of the last
+    // day come from the valuation every report of stock value shares.
     const QString here = sel.location ? QStringLiteral("f.LocationID = :loc AND ") : QString();
     QString text = QStringLiteral(
         "SELECT s.ItemCode, s.ItemName, s.CatID, s.SubCatID, s.BrandID, s.Unit, "
-        "x.OpIn, x.OpOut, x.ClIn, x.ClOut, x.CostLines, x.CostQuantity, x.CostValue, "
-        "CASE WHEN %1 THEN 1 ELSE 0 END AS Averaged, COALESCE(s.ValuationCost2, 0) "
+        "x.OpIn, x.OpOut, x.ClIn, x.ClOut "
         "FROM StockLevel3 s INNER JOIN ("
         "SELECT f.ItemCode AS Code, "
-        "SUM(CASE WHEN %2t.TranDate < :from THEN COALESCE(f.StockIn, 0) ELSE 0 END) AS OpIn, "
-        "SUM(CASE WHEN %2t.TranDate < :from THEN COALESCE(f.StockOut, 0) ELSE 0 END) AS OpOut, "
-        "SUM(CASE WHEN %2t.TranDate <= :to THEN COALESCE(f.StockIn, 0) ELSE 0 END) AS ClIn, "
-        "SUM(CASE WHEN %2t.TranDate <= :to THEN COALESCE(f.StockOut, 0) ELSE 0 END) AS ClOut, "
-        "COUNT(%3) AS CostLines, SUM(%3) AS CostQuantity, SUM(%4) AS CostValue "
+        "SUM(CASE WHEN %1t.TranDate < :from THEN COALESCE(f.StockIn, 0) ELSE 0 END) AS OpIn, "
+        "SUM(CASE WHEN %1t.TranDate < :from THEN COALESCE(f.StockOut, 0) ELSE 0 END) AS OpOut, "
+        "SUM(CASE WHEN %1t.TranDate <= :to THEN COALESCE(f.StockIn, 0) ELSE 0 END) AS ClIn, "
+        "SUM(CASE WHEN %1t.TranDate <= :to THEN COALESCE(f.StockOut, 0) ELSE 0 END) AS ClOut "
         "FROM StockFlow f CROSS JOIN Transactions t ON t.TranNo = f.TranNo "
         "WHERE t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 AND (t.TranDate < :from OR t.TranDate <= :to)")
-                       .arg(WeightedAverageCost::averaged(QStringLiteral("s")), here,
-                            WeightedAverageCost::countedQuantity(QStringLiteral(":to")),
-                            WeightedAverageCost::countedValue(QStringLiteral(":to")));
+                       .arg(here);
     text += QStringLiteral(" GROUP BY f.ItemCode) x ON x.Code = s.ItemCode WHERE ");
     switch (sel.kind) {
     case Selection::Kind::All: text += QStringLiteral("s.CatID <> :service"); break;
@@ -58,6 +53,7 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
     case Selection::Kind::Every: break;
     }
     if (sel.brand) q.bind(QStringLiteral(":brand"), *sel.brand);
+    const StockValuation::Valuation valuation = StockValuation::Valuation::asOf(db, fyid, sel.to);
     q.exec();
 
     QList<Row> rows;
@@ -75,15 +71,11 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
         r.SubCatID = q.value(3).toString();
         r.BrandID = q.value(4).toLongLong();
         r.Unit = q.value(5).toString();
-        // The average where it applies and the item has counted lines,
-        // otherwise the cost the item holds.
-        r.ValuationCost2 = q.value(13).toInt() == 1 && q.value(10).toLongLong() > 0
-                               ? WeightedAverageCost::unitCost(Amount::fromVariant(q.value(11)), Amount::fromVariant(q.value(12)))
-                               : Amount::fromVariant(q.value(14));
+        r.ValuationCost2 = valuation.cost(r.ItemCode);
         r.OpBal = opIn - opOut;
         r.QtyIn = clIn - opIn;
         r.QtyOut = clOut - opOut;
-        r.ItemValues = (r.ClBal * r.ValuationCost2).roundedToCents();
+        r.ItemValues = valuation.itemValue(r.ItemCode, sel.location);
         rows.append(std::move(r));
     }
     return rows;
