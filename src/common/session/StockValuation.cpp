@@ -3,13 +3,178 @@
 #include "data/DocumentRules.h"
 #include "data/Sql.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace StockValuation {
 
 namespace {
 
 QString key(const QString& code) { return code.trimmed().toCaseFolded(); }
+
+// Up to this many stock locations a pass sums each in its own columns.
+constexpr int MaxLocationColumns = 8;
+
+// The sums one pass takes of an item's lines at one location.
+struct Sums {
+    qint64 location = 0;
+    Amount in;
+    Amount out;
+    Amount openingIn;
+    Amount openingOut;
+};
+
+// What one pass gathers of an item: its sums at each location it has lines
+// at, and what its weighted-average cost needs.
+struct ItemLines {
+    QString code;
+    bool averaged = false;
+    bool service = false;
+    Amount stored;
+    qint64 costLines = 0;
+    Amount costQuantity;
+    Amount costValue;
+    QList<Sums> at;
+};
+
+// The sums of lines that meet `where` (a condition on f and t, or empty),
+// as columns named with the suffix: in and out up to :cutoff, and with a
+// period in and out before :first, and the count of lines.
+QString sums(const QString& where, const QString& suffix, bool period)
+{
+    const QString also = where.isEmpty() ? QString() : where + QStringLiteral(" AND ");
+    QString text = QStringLiteral("SUM(CASE WHEN %1t.TranDate <= :cutoff THEN COALESCE(f.StockIn, 0) ELSE 0 END) AS InQ%2, "
+                                  "SUM(CASE WHEN %1t.TranDate <= :cutoff THEN COALESCE(f.StockOut, 0) ELSE 0 END) AS OutQ%2, ")
+                       .arg(also, suffix);
+    if (period)
+        text += QStringLiteral("SUM(CASE WHEN %1t.TranDate < :first THEN COALESCE(f.StockIn, 0) ELSE 0 END) AS OpIn%2, "
+                               "SUM(CASE WHEN %1t.TranDate < :first THEN COALESCE(f.StockOut, 0) ELSE 0 END) AS OpOut%2, ")
+                    .arg(also, suffix);
+    text += where.isEmpty() ? QStringLiteral("COUNT(*) AS N%1").arg(suffix)
+                            : QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END) AS N%2").arg(where, suffix);
+    return text;
+}
+
+Sums sumsOf(const Sql& q, const QString& suffix, bool period)
+{
+    Sums s;
+    s.in = q.amount(QStringLiteral("InQ") + suffix);
+    s.out = q.amount(QStringLiteral("OutQ") + suffix);
+    if (period) {
+        s.openingIn = q.amount(QStringLiteral("OpIn") + suffix);
+        s.openingOut = q.amount(QStringLiteral("OpOut") + suffix);
+    }
+    return s;
+}
+
+// A pass over the year's lines that count up to :last, grouped by item
+// (and by the location too, byLocation): the item's own columns, what its cost
+// needs up to :cutoff (WeightedAverageCost), and `columns`. The lines are
+// walked in item order from the item index, which holds the quantities,
+// location and value, so the stock lines' table is not visited; CROSS JOIN
+// keeps the lines the outer loop (each document is then found by its key).
+Sql pass(const QSqlDatabase& db, const QString& columns, bool byLocation)
+{
+    const QString location = QStringLiteral("COALESCE(f.LocationID, 0)");
+    return Sql(db, QStringLiteral("SELECT s.ItemCode AS ItemCode, CASE WHEN %1 THEN 1 ELSE 0 END AS Averaged, "
+                                  "CASE WHEN %2 THEN 0 ELSE 1 END AS Service, COALESCE(s.ValuationCost2, 0) AS Stored, x.* "
+                                  "FROM StockLevel3 s INNER JOIN (SELECT f.ItemCode AS Code%3, "
+                                  "COUNT(%4) AS CostLines, SUM(%4) AS CostQuantity, SUM(%5) AS CostValue, %6 "
+                                  "FROM StockFlow f CROSS JOIN Transactions t ON t.TranNo = f.TranNo "
+                                  "WHERE t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 AND t.TranDate <= :last "
+                                  "GROUP BY f.ItemCode%7) x ON x.Code = s.ItemCode ORDER BY s.ItemCode%8")
+                       .arg(WeightedAverageCost::averaged(QStringLiteral("s")), DocumentRules::Filter::notService(QStringLiteral("s")),
+                            byLocation ? QStringLiteral(", %1 AS Location").arg(location) : QString(),
+                            WeightedAverageCost::countedQuantity(QStringLiteral(":cutoff")),
+                            WeightedAverageCost::countedValue(QStringLiteral(":cutoff")), columns,
+                            byLocation ? QStringLiteral(", ") + location : QString(),
+                            byLocation ? QStringLiteral(", x.Location") : QString()));
+}
+
+void bindDates(Sql& q, int fyid, const QDate& cutoff, const std::optional<QDate>& first)
+{
+    // The pass reaches the later of the closing side and the opening side.
+    const QDate last = first ? std::max(cutoff, first->addDays(-1)) : cutoff;
+    q.bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":cutoff"), cutoff).bind(QStringLiteral(":last"), last);
+    if (first) q.bind(QStringLiteral(":first"), *first);
+}
+
+ItemLines itemOf(const Sql& q)
+{
+    ItemLines i;
+    i.code = q.text(QStringLiteral("ItemCode"));
+    i.averaged = q.integer(QStringLiteral("Averaged")) == 1;
+    i.service = q.integer(QStringLiteral("Service")) == 1;
+    i.stored = q.amount(QStringLiteral("Stored"));
+    i.costLines = q.integer(QStringLiteral("CostLines"));
+    i.costQuantity = q.amount(QStringLiteral("CostQuantity"));
+    i.costValue = q.amount(QStringLiteral("CostValue"));
+    return i;
+}
+
+// One row per item, its sums at each stock location in columns of their
+// own: the grouping follows the item index and needs no sort. None when a
+// line names a location that is not on the list (none, or one since gone),
+// and for a list so long that its columns would cost more than the sort.
+std::optional<QList<ItemLines>> byListedLocation(const QSqlDatabase& db, int fyid, const QDate& cutoff,
+                                                 const std::optional<QDate>& first)
+{
+    QList<qint64> locations;
+    Sql list(db, QStringLiteral("SELECT LocationID FROM StockLocation WHERE LocationID IS NOT NULL ORDER BY LocationID"));
+    list.exec();
+    while (list.next()) locations.append(list.value(0).toLongLong());
+    if (locations.size() > MaxLocationColumns) return std::nullopt;
+    QString columns = QStringLiteral("COUNT(*) AS Lines");
+    for (int i = 0; i < locations.size(); ++i)
+        columns += QStringLiteral(", ") + sums(QStringLiteral("f.LocationID = :l%1").arg(i), QString::number(i), first.has_value());
+    Sql q = pass(db, columns, false);
+    bindDates(q, fyid, cutoff, first);
+    for (int i = 0; i < locations.size(); ++i) q.bind(QStringLiteral(":l%1").arg(i), locations[i]);
+    q.exec();
+    QList<ItemLines> items;
+    while (q.next()) {
+        ItemLines item = itemOf(q);
+        qint64 placed = 0;
+        for (int i = 0; i < locations.size(); ++i) {
+            const QString suffix = QString::number(i);
+            const qint64 lines = q.integer(QStringLiteral("N") + suffix);
+            if (lines == 0) continue;
+            placed += lines;
+            Sums s = sumsOf(q, suffix, first.has_value());
+            s.location = locations[i];
+            item.at.append(s);
+        }
+        if (placed != q.integer(QStringLiteral("Lines"))) return std::nullopt;
+        items.append(std::move(item));
+    }
+    return items;
+}
+
+// The same grouped by item and location, whatever the location names (the
+// grouping then sorts the lines).
+QList<ItemLines> byAnyLocation(const QSqlDatabase& db, int fyid, const QDate& cutoff, const std::optional<QDate>& first)
+{
+    Sql q = pass(db, sums(QString(), QString(), first.has_value()), true);
+    bindDates(q, fyid, cutoff, first);
+    q.exec();
+    QList<ItemLines> items;
+    while (q.next()) {
+        const ItemLines row = itemOf(q);
+        if (items.isEmpty() || key(items.last().code) != key(row.code)) {
+            items.append(row);
+        } else {
+            ItemLines& item = items.last();
+            item.costLines += row.costLines;
+            item.costQuantity += row.costQuantity;
+            item.costValue += row.costValue;
+        }
+        Sums s = sumsOf(q, QString(), first.has_value());
+        s.location = q.integer(QStringLiteral("Location"));
+        items.last().at.append(s);
+    }
+    return items;
+}
 
 } // namespace
 
@@ -26,41 +191,68 @@ Amount value(Amount quantity, Amount unitCost)
 
 Valuation Valuation::asOf(const QSqlDatabase& db, int fyid, const QDate& date, Bound bound)
 {
+    // Dates are whole days: "before the date" is "on or before the day
+    // before".
+    return read(db, fyid, bound == Bound::UpTo ? date : date.addDays(-1), std::nullopt);
+}
+
+Valuation Valuation::forPeriod(const QSqlDatabase& db, int fyid, const QDate& first, const QDate& last)
+{
+    return read(db, fyid, last, first);
+}
+
+Valuation Valuation::read(const QSqlDatabase& db, int fyid, const QDate& cutoff, const std::optional<QDate>& first)
+{
+    // One pass over the year's lines gives each item's quantities at each
+    // location and the lines that count in its weighted-average cost, so no
+    // second pass computes the costs.
+    std::optional<QList<ItemLines>> items = byListedLocation(db, fyid, cutoff, first);
+    if (!items) items = byAnyLocation(db, fyid, cutoff, first);
+
     Valuation v;
-    v.m_costs = WeightedAverageCost::Costs::asOf(db, fyid, date, bound);
-    // One row per item and location: the year's headers are found by year
-    // and date from their index, their lines by document.
-    const QString compare = bound == Bound::UpTo ? QStringLiteral("<=") : QStringLiteral("<");
-    Sql q(db, QStringLiteral("SELECT s.ItemCode AS ItemCode, COALESCE(f.LocationID, 0) AS LocationID, "
-                             "COALESCE(SUM(f.StockIn), 0) - COALESCE(SUM(f.StockOut), 0) AS Quantity, "
-                             "CASE WHEN %1 THEN 0 ELSE 1 END AS Service "
-                             "FROM Transactions t INNER JOIN StockFlow f ON f.TranNo = t.TranNo "
-                             "INNER JOIN StockLevel3 s ON s.ItemCode = f.ItemCode "
-                             "WHERE t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 AND t.TranDate %2 :date "
-                             "GROUP BY s.ItemCode, COALESCE(f.LocationID, 0) ORDER BY s.ItemCode, COALESCE(f.LocationID, 0)")
-                  .arg(DocumentRules::Filter::notService(QStringLiteral("s")), compare));
-    q.bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":date"), date).exec();
-    while (q.next()) {
-        Holding h;
-        h.itemCode = q.text(QStringLiteral("ItemCode"));
-        h.locationId = q.integer(QStringLiteral("LocationID"));
-        h.quantity = q.amount(QStringLiteral("Quantity"));
-        h.value = value(h.quantity, v.m_costs.of(h.itemCode));
-        h.service = q.integer(QStringLiteral("Service")) != 0;
-        v.m_byItem[key(h.itemCode)].append(int(v.m_holdings.size()));
-        v.m_holdings.append(std::move(h));
+    for (const ItemLines& item : *items) {
+        // The average where it applies and the item has counted lines,
+        // otherwise the cost the item holds.
+        const Amount cost = item.averaged && item.costLines > 0 ? WeightedAverageCost::unitCost(item.costQuantity, item.costValue)
+                                                                : item.stored;
+        const QString k = key(item.code);
+        v.m_costs.insert(k, cost);
+        QList<int>& indexes = v.m_byItem[k];
+        for (const Sums& s : item.at) {
+            Holding h;
+            h.itemCode = item.code;
+            h.locationId = s.location;
+            h.quantity = s.in - s.out;
+            h.value = value(h.quantity, cost);
+            h.service = item.service;
+            h.openingIn = s.openingIn;
+            h.openingOut = s.openingOut;
+            h.in = s.in;
+            h.out = s.out;
+            indexes.append(int(v.m_holdings.size()));
+            v.m_holdings.append(std::move(h));
+        }
     }
     return v;
 }
 
+Amount Valuation::cost(const QString& itemCode) const { return m_costs.value(key(itemCode)); }
+
 Amount Valuation::itemValue(const QString& itemCode, std::optional<qint64> location) const
 {
     Amount sum;
+    for (const Holding& h : holdingsOf(itemCode, location)) sum += h.value;
+    return sum;
+}
+
+QList<Holding> Valuation::holdingsOf(const QString& itemCode, std::optional<qint64> location) const
+{
+    QList<Holding> out;
     for (const int i : m_byItem.value(key(itemCode))) {
         const Holding& h = m_holdings.at(i);
-        if (!location || h.locationId == *location) sum += h.value;
+        if (!location || h.locationId == *location) out.append(h);
     }
-    return sum;
+    return out;
 }
 
 Amount Valuation::total(std::optional<qint64> location) const

@@ -37,6 +37,12 @@ struct Holding {
     Amount quantity;  // in less out
     Amount value;     // value(quantity, the item's unit cost)
     bool service = false;
+    // Of a period's valuation (Valuation::forPeriod): what came in and went
+    // out before its first day, and up to its last.
+    Amount openingIn;
+    Amount openingOut;
+    Amount in;
+    Amount out;
 };
 
 // The stock of a year at a date: per item (on the item list) and location,
@@ -48,9 +54,14 @@ class Valuation {
 public:
     // Throws DbError.
     static Valuation asOf(const QSqlDatabase& db, int fyid, const QDate& date, Bound bound = Bound::UpTo);
+    // The stock at the end of the last day, with each holding's movements
+    // before the first day and up to the last (a first day after the last
+    // day is taken as it is). Throws DbError.
+    static Valuation forPeriod(const QSqlDatabase& db, int fyid, const QDate& first, const QDate& last);
 
-    // The item's unit cost as of the date (0 for a code not on record).
-    Amount cost(const QString& itemCode) const { return m_costs.of(itemCode); }
+    // The unit cost as of the date of an item with holdings, as
+    // WeightedAverageCost::Costs::asOf gives it; 0 for any other code.
+    Amount cost(const QString& itemCode) const;
     // The item's value at one location, or over every location.
     Amount itemValue(const QString& itemCode, std::optional<qint64> location = std::nullopt) const;
     // The value of the stock outside the services category, at one location
@@ -58,9 +69,14 @@ public:
     Amount total(std::optional<qint64> location = std::nullopt) const;
     // By item code, then location.
     const QList<Holding>& holdings() const { return m_holdings; }
+    // The item's holdings (its code in any letter case), at one location or
+    // at every location.
+    QList<Holding> holdingsOf(const QString& itemCode, std::optional<qint64> location = std::nullopt) const;
 
 private:
-    WeightedAverageCost::Costs m_costs;
+    static Valuation read(const QSqlDatabase& db, int fyid, const QDate& cutoff, const std::optional<QDate>& first);
+
+    QHash<QString, Amount> m_costs;      // folded code -> unit cost
     QList<Holding> m_holdings;
     QHash<QString, QList<int>> m_byItem; // folded code -> indexes into m_holdings
 };
