@@ -19,6 +19,8 @@ constexpr int MaxLocationColumns = 8;
 // The sums one pass takes of an item's lines at one location.
 struct Sums {
     qint64 location = 0;
+    bool present = false; // the item has lines there
+    Amount quantity;
     Amount in;
     Amount out;
     Amount openingIn;
@@ -38,33 +40,49 @@ struct ItemLines {
     QList<Sums> at;
 };
 
-// The sums of lines that meet `where` (a condition on f and t, or empty),
-// as columns named with the suffix: in and out up to :cutoff, and with a
-// period in and out before :first, and the count of lines.
-QString sums(const QString& where, const QString& suffix, bool period)
+// Whether a pass reads lines after the date (a period whose first day comes
+// after its last), and so must keep them out of the closing side.
+bool beyondCutoff(const QDate& cutoff, const std::optional<QDate>& first) { return first && first->addDays(-1) > cutoff; }
+
+// The sums of the lines that meet `where` (a condition on f, or empty for
+// every line), as columns named with the suffix: the quantity up to the
+// date; with a period the in and out up to :cutoff and before :first. A sum
+// over no line is NULL, which tells where an item has lines.
+QString sums(const QString& where, const QString& suffix, const QDate& cutoff, const std::optional<QDate>& first)
 {
-    const QString also = where.isEmpty() ? QString() : where + QStringLiteral(" AND ");
-    QString text = QStringLiteral("SUM(CASE WHEN %1t.TranDate <= :cutoff THEN COALESCE(f.StockIn, 0) ELSE 0 END) AS InQ%2, "
-                                  "SUM(CASE WHEN %1t.TranDate <= :cutoff THEN COALESCE(f.StockOut, 0) ELSE 0 END) AS OutQ%2, ")
-                       .arg(also, suffix);
-    if (period)
-        text += QStringLiteral("SUM(CASE WHEN %1t.TranDate < :first THEN COALESCE(f.StockIn, 0) ELSE 0 END) AS OpIn%2, "
-                               "SUM(CASE WHEN %1t.TranDate < :first THEN COALESCE(f.StockOut, 0) ELSE 0 END) AS OpOut%2, ")
-                    .arg(also, suffix);
-    text += where.isEmpty() ? QStringLiteral("COUNT(*) AS N%1").arg(suffix)
-                            : QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END) AS N%2").arg(where, suffix);
-    return text;
+    const bool period = first.has_value();
+    const QString when = where.isEmpty() ? QString() : where + QStringLiteral(" AND ");
+    const QString upTo = beyondCutoff(cutoff, first) ? when + QStringLiteral("t.TranDate <= :cutoff") : where;
+    const QString in = upTo.isEmpty() ? QStringLiteral("COALESCE(f.StockIn, 0)")
+                                      : QStringLiteral("CASE WHEN %1 THEN COALESCE(f.StockIn, 0) END").arg(upTo);
+    const QString out = upTo.isEmpty() ? QStringLiteral("COALESCE(f.StockOut, 0)")
+                                       : QStringLiteral("CASE WHEN %1 THEN COALESCE(f.StockOut, 0) END").arg(upTo);
+    if (!period) {
+        // The pass reads the lines up to the date alone.
+        const QString quantity = QStringLiteral("COALESCE(f.StockIn, 0) - COALESCE(f.StockOut, 0)");
+        return where.isEmpty() ? QStringLiteral("SUM(%1) AS Q").arg(quantity)
+                               : QStringLiteral("SUM(CASE WHEN %1 THEN %2 END) AS Q%3").arg(where, quantity, suffix);
+    }
+    return QStringLiteral("SUM(%1) AS InQ%3, SUM(%2) AS OutQ%3, "
+                          "SUM(CASE WHEN %4t.TranDate < :first THEN COALESCE(f.StockIn, 0) END) AS OpIn%3, "
+                          "SUM(CASE WHEN %4t.TranDate < :first THEN COALESCE(f.StockOut, 0) END) AS OpOut%3")
+        .arg(in, out, suffix, when);
 }
 
 Sums sumsOf(const Sql& q, const QString& suffix, bool period)
 {
     Sums s;
+    if (!period) {
+        s.present = !q.isNull(QStringLiteral("Q") + suffix);
+        s.quantity = q.amount(QStringLiteral("Q") + suffix);
+        return s;
+    }
+    s.present = !q.isNull(QStringLiteral("InQ") + suffix) || !q.isNull(QStringLiteral("OpIn") + suffix);
     s.in = q.amount(QStringLiteral("InQ") + suffix);
     s.out = q.amount(QStringLiteral("OutQ") + suffix);
-    if (period) {
-        s.openingIn = q.amount(QStringLiteral("OpIn") + suffix);
-        s.openingOut = q.amount(QStringLiteral("OpOut") + suffix);
-    }
+    s.openingIn = q.amount(QStringLiteral("OpIn") + suffix);
+    s.openingOut = q.amount(QStringLiteral("OpOut") + suffix);
+    s.quantity = s.in - s.out;
     return s;
 }
 
@@ -125,27 +143,28 @@ std::optional<QList<ItemLines>> byListedLocation(const QSqlDatabase& db, int fyi
     list.exec();
     while (list.next()) locations.append(list.value(0).toLongLong());
     if (locations.size() > MaxLocationColumns) return std::nullopt;
-    QString columns = QStringLiteral("COUNT(*) AS Lines");
+    // The lines at no listed location, counted in one column.
+    QStringList listed;
+    for (int i = 0; i < locations.size(); ++i) listed << QStringLiteral(":l%1").arg(i);
+    QString columns = listed.isEmpty() ? QStringLiteral("COUNT(*) AS Unlisted")
+                                       : QStringLiteral("SUM(CASE WHEN f.LocationID IN (%1) THEN 0 ELSE 1 END) AS Unlisted")
+                                             .arg(listed.join(QStringLiteral(", ")));
     for (int i = 0; i < locations.size(); ++i)
-        columns += QStringLiteral(", ") + sums(QStringLiteral("f.LocationID = :l%1").arg(i), QString::number(i), first.has_value());
+        columns += QStringLiteral(", ") + sums(QStringLiteral("f.LocationID = :l%1").arg(i), QString::number(i), cutoff, first);
     Sql q = pass(db, columns, false);
     bindDates(q, fyid, cutoff, first);
     for (int i = 0; i < locations.size(); ++i) q.bind(QStringLiteral(":l%1").arg(i), locations[i]);
     q.exec();
     QList<ItemLines> items;
     while (q.next()) {
+        if (q.integer(QStringLiteral("Unlisted")) != 0) return std::nullopt;
         ItemLines item = itemOf(q);
-        qint64 placed = 0;
         for (int i = 0; i < locations.size(); ++i) {
-            const QString suffix = QString::number(i);
-            const qint64 lines = q.integer(QStringLiteral("N") + suffix);
-            if (lines == 0) continue;
-            placed += lines;
-            Sums s = sumsOf(q, suffix, first.has_value());
+            Sums s = sumsOf(q, QString::number(i), first.has_value());
+            if (!s.present) continue;
             s.location = locations[i];
             item.at.append(s);
         }
-        if (placed != q.integer(QStringLiteral("Lines"))) return std::nullopt;
         items.append(std::move(item));
     }
     return items;
@@ -155,7 +174,7 @@ std::optional<QList<ItemLines>> byListedLocation(const QSqlDatabase& db, int fyi
 // grouping then sorts the lines).
 QList<ItemLines> byAnyLocation(const QSqlDatabase& db, int fyid, const QDate& cutoff, const std::optional<QDate>& first)
 {
-    Sql q = pass(db, sums(QString(), QString(), first.has_value()), true);
+    Sql q = pass(db, sums(QString(), QString(), cutoff, first), true);
     bindDates(q, fyid, cutoff, first);
     q.exec();
     QList<ItemLines> items;
@@ -222,7 +241,7 @@ Valuation Valuation::read(const QSqlDatabase& db, int fyid, const QDate& cutoff,
             Holding h;
             h.itemCode = item.code;
             h.locationId = s.location;
-            h.quantity = s.in - s.out;
+            h.quantity = s.quantity;
             h.value = value(h.quantity, cost);
             h.service = item.service;
             h.openingIn = s.openingIn;

@@ -100,18 +100,26 @@ TEST(StockValuation, EveryWayOfSummingTheLocationsGivesTheSameHoldings)
                           .arg(yard));
     const WeightedAverageCost::Costs costs = WeightedAverageCost::Costs::asOf(db, 1, start.addDays(20));
     for (const char* item : {"W", "M"}) EXPECT_EQ(period().cost(QString::fromLatin1(item)), costs.of(QString::fromLatin1(item)));
+    // A first day after the last: the opening side reads further than the
+    // closing side (W 10 for 3 by the last day, 3.3333 each).
+    const auto reversed = [&] { return figures(StockValuation::Valuation::forPeriod(db, 1, start.addDays(20), start.addDays(5))); };
+    const QString backwards = QStringLiteral("M@1 2 9 cost 4.5 (2 0 / 2 0); M@%1 0 0 cost 4.5 (0 1 / 0 0); "
+                                             "W@1 3 10 cost 3.3333 (3 2.5 / 3 0); W@%1 0 0 cost 3.3333 (4 0 / 0 0)")
+                                  .arg(yard);
+    EXPECT_EQ(reversed(), backwards);
 
     // A long list of locations.
     for (int i = 0; i < 8; ++i) build::location(db, QStringLiteral("Shed %1").arg(i));
     EXPECT_EQ(figures(period()), listed);
+    EXPECT_EQ(reversed(), backwards);
     // A line at a location not on the list is held there.
     Sql::run(db, QStringLiteral("DELETE FROM StockLocation WHERE LocationName LIKE 'Shed%'"));
     build::document(db, {.type = TranPurchaseBill, .date = start.addDays(25), .stock = {{QStringLiteral("W"), A("1"), {}, A("4"), 0}}});
     EXPECT_EQ(figures(period()), listed);
-    // W: 29 for 8, 3.625 each.
+    // W: 29 for 8, 3.625 each (a date's valuation holds no movements).
     EXPECT_EQ(figures(StockValuation::Valuation::asOf(db, 1, start.addDays(25))),
-              QStringLiteral("M@1 2 9 cost 4.5 (0 0 / 2 0); M@%1 -1 -4.5 cost 4.5 (0 0 / 0 1); W@0 1 3.63 cost 3.625 (0 0 / 1 0); "
-                             "W@1 0.5 1.81 cost 3.625 (0 0 / 3 2.5); W@%1 4 14.5 cost 3.625 (0 0 / 4 0)")
+              QStringLiteral("M@1 2 9 cost 4.5 (0 0 / 0 0); M@%1 -1 -4.5 cost 4.5 (0 0 / 0 0); W@0 1 3.63 cost 3.625 (0 0 / 0 0); "
+                             "W@1 0.5 1.81 cost 3.625 (0 0 / 0 0); W@%1 4 14.5 cost 3.625 (0 0 / 0 0)")
                   .arg(yard));
 }
 
