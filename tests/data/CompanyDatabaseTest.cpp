@@ -7,6 +7,7 @@
 #include "data/Schema.h"
 #include "data/Sql.h"
 #include "data/StartupUpkeep.h"
+#include "support/Builders.h"
 #include "support/TempCompany.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +287,93 @@ TEST(StartupUpkeep, RestoresRightAndTypeAndRemovesOrphans)
     StartupUpkeep::run(db);
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM userrights WHERE rightid = 129")), 1);
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM TranType WHERE TranType = 95")), 1);
+}
+
+// An older or repaired file may lack the parent codes of masters that its
+// books name: those are kept (filed under the parent their codes tell, or
+// named to the user), and only rows that nothing names go.
+TEST(StartupUpkeep, KeepsTheMastersThatDocumentsNameAndFilesThemWhereTheirCodesTell)
+{
+    TempCompany c;
+    const auto db = c.db();
+    build::customer(db, 12001005, QStringLiteral("Harbour Stores"));
+    build::customer(db, 12001006, QStringLiteral("Unused Customer"));
+    build::mainType(db, 150, QStringLiteral("Deposits"));
+    build::subType(db, 15001, QStringLiteral("Security Deposits"));
+    build::account(db, 15001001, QStringLiteral("Landlord Deposit"));
+    build::item(db, QStringLiteral("W1"), QStringLiteral("Widget One"));
+    build::item(db, QStringLiteral("W2"), QStringLiteral("Widget Two"));
+    build::item(db, QStringLiteral("W3"), QStringLiteral("Widget Three"), QStringLiteral("GEN"), QStringLiteral("GEN02"));
+    build::item(db, QStringLiteral("U1"), QStringLiteral("Unused Item"));
+    build::Document invoice;
+    invoice.type = TranSaleInvoice;
+    invoice.docNo = 1;
+    invoice.partyCode = AccSales;
+    invoice.partyCode2 = 12001005;
+    invoice.text1 = QStringLiteral("Harbour Stores");
+    invoice.total = Amount::fromUnits(315);
+    for (const char* item : {"W1", "W2", "W3"})
+        invoice.stock << build::StockLine{QString::fromLatin1(item), std::nullopt, Amount::fromUnits(1), Amount::fromUnits(100)};
+    invoice.postings = {{12001005, Amount::fromUnits(315), std::nullopt},
+                        {AccSales, std::nullopt, Amount::fromUnits(300)},
+                        {AccOutputVAT, std::nullopt, Amount::fromUnits(15)}};
+    const qint64 tran = build::document(db, invoice);
+    build::OpenItemRow open;
+    open.tranNo = tran;
+    open.docNo = 1;
+    open.date = QDate::currentDate();
+    open.party = 12001005;
+    open.trAmount = Amount::fromUnits(315);
+    build::openItemRow(db, open);
+    build::Document deposit;
+    deposit.type = TranGeneralJournal;
+    deposit.postings = {{15001001, Amount::fromUnits(50), std::nullopt}, {AccCashInHand, std::nullopt, Amount::fromUnits(50)}};
+    build::document(db, deposit);
+
+    // Parent codes emptied: the customer's both, an item's category (its
+    // sub-category tells it), another item's sub-category (nothing tells
+    // it), a sub-category's and a sub-type's main code, and both of an
+    // account and an item that nothing names.
+    Sql::run(db, QStringLiteral("UPDATE AccLevel3 SET Level1ID = NULL, Level2ID = NULL WHERE AccCode IN (12001005, 12001006)"));
+    Sql::run(db, QStringLiteral("UPDATE AccLevel2 SET TypeID = NULL WHERE Level2ID = 15001"));
+    Sql::run(db, QStringLiteral("UPDATE AccLevel3 SET Level1ID = NULL WHERE AccCode = 15001001"));
+    Sql::run(db, QStringLiteral("UPDATE StockLevel3 SET CatID = NULL WHERE ItemCode IN ('W1', 'U1')"));
+    Sql::run(db, QStringLiteral("UPDATE StockLevel3 SET SubCatID = NULL WHERE ItemCode = 'W2'"));
+    Sql::run(db, QStringLiteral("UPDATE StockLevel2 SET CatID = NULL WHERE SubCatID = 'GEN02'"));
+    const auto books = [&db] {
+        QStringList rows;
+        for (const char* table : {"Transactions", "SubTransactions", "StockFlow", "AgingDr"}) {
+            Sql q(db, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)));
+            q.exec();
+            while (q.next()) {
+                QStringList row;
+                for (int i = 0; i < q.query().record().count(); ++i) row << q.value(i).toString();
+                rows << row.join(u'|');
+            }
+        }
+        return rows;
+    };
+    const QStringList before = books();
+
+    const QStringList kept = StartupUpkeep::run(db);
+
+    EXPECT_EQ(kept, QStringList{QStringLiteral("the item W2 (Widget Two), which Sale Invoice No. 1 names, has no sub category")});
+    EXPECT_TRUE(StartupUpkeep::keptText(kept).contains(kept.first()));
+    EXPECT_EQ(books(), before);
+    const auto row = [&db](const QString& sql) { return Sql(db, sql).scalar().toString(); };
+    EXPECT_EQ(row(QStringLiteral("SELECT Level1ID || '/' || Level2ID FROM AccLevel3 WHERE AccCode = 12001005")), QStringLiteral("120/12001"));
+    EXPECT_EQ(row(QStringLiteral("SELECT Level1ID || '/' || Level2ID FROM AccLevel3 WHERE AccCode = 15001001")), QStringLiteral("150/15001"));
+    EXPECT_EQ(row(QStringLiteral("SELECT TypeID FROM AccLevel2 WHERE Level2ID = 15001")), QStringLiteral("150"));
+    EXPECT_EQ(row(QStringLiteral("SELECT CatID || '/' || SubCatID FROM StockLevel3 WHERE ItemCode = 'W1'")), QStringLiteral("GEN/GEN01"));
+    EXPECT_EQ(row(QStringLiteral("SELECT CatID || '/' || COALESCE(SubCatID, '-') FROM StockLevel3 WHERE ItemCode = 'W2'")),
+              QStringLiteral("GEN/-"));
+    EXPECT_EQ(row(QStringLiteral("SELECT CatID FROM StockLevel2 WHERE SubCatID = 'GEN02'")), QStringLiteral("GEN"));
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 12001006")), 0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockLevel3 WHERE ItemCode = 'U1'")), 0);
+
+    // The next start keeps it again, and says so again.
+    EXPECT_EQ(StartupUpkeep::run(db), kept);
+    EXPECT_EQ(books(), before);
 }
 
 } // namespace
