@@ -143,8 +143,10 @@ TEST_F(SaleInvoiceTwoLogins, ACustomerTheOtherDeletedWhileOnANewInvoiceIsNamedAn
     const QString books = balances();
     ASSERT_TRUE(ui::showActive(second));
     ui::click(second, QStringLiteral("SaveBttn"));
-    b.messages.expectInformation(QStringLiteral("Sale Invoice No. 1 names account 12001009 (Temp Cust), which is no longer on "
-                                                "record; another user may have deleted it. Nothing was saved."),
+    // The customer box was filled from the deleted customer: the refusal
+    // names the box and asks for the customer anew.
+    b.messages.expectInformation(QStringLiteral("Sale Invoice No. 1: the customer 12001009 (Temp Cust) was deleted by another "
+                                                "user after it was chosen. Nothing was saved; choose the customer again."),
                                  QStringLiteral("Cannot Save"));
     EXPECT_EQ(invoiceCount(), 0);
     EXPECT_EQ(balances(), books);

@@ -100,7 +100,8 @@ void PettyLineGrid::takeListAccount()
     if (code.isEmpty()) return;
     const QModelIndex cur = currentIndex();
     const int row = cur.isValid() ? cur.row() : 0;
-    m_model->setAccount(row, code, m_list->currentData().value(QStringLiteral("AccName")).toString());
+    const QVariantMap data = m_list->currentData();
+    m_model->setAccount(row, code, data.value(QStringLiteral("AccName")).toString(), data.value(QStringLiteral("AccKey")).toLongLong());
 }
 
 bool PettyLineGrid::editorKeyPressed(const QModelIndex& index, QKeyEvent* event)

@@ -60,12 +60,24 @@ void PettyLineModel::setStored(const QList<RowValues>& ledger)
     endResetModel();
 }
 
-void PettyLineModel::setAccount(int row, const QString& code, const QString& name)
+void PettyLineModel::setAccount(int row, const QString& code, const QString& name, qint64 key)
 {
     if (row < 0 || row >= m_lines.size()) return;
     m_lines[row].accCode = code;
     m_lines[row].accName = name;
+    m_lines[row].accKey = key;
     emit dataChanged(index(row, ColAccCode), index(row, ColAccName));
+}
+
+QList<MasterReferences::Chosen> PettyLineModel::chosenAccounts() const
+{
+    QList<MasterReferences::Chosen> out;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const PettyLine& l = m_lines[i];
+        if (l.isBlank() || l.accKey == 0) continue;
+        out.append({MasterReferences::Master::Account, l.accCode, l.accKey, l.accName, QStringLiteral("account"), i + 1});
+    }
+    return out;
 }
 
 void PettyLineModel::setSideAmount(int row, bool debit, const Amount& amount)
@@ -165,6 +177,7 @@ bool PettyLineModel::apply(int row, int column, const QString& text)
         const QSqlRecord* r = account(text);
         l.accCode = r->value(QStringLiteral("AccCode")).toString();
         l.accName = r->value(QStringLiteral("AccName")).toString();
+        l.accKey = r->value(QStringLiteral("AccKey")).toLongLong();
         emit dataChanged(index(row, ColAccCode), index(row, ColAccName));
         return true;
     }
