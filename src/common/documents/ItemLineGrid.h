@@ -125,6 +125,11 @@ private:
     void refreshItemList(const QString& text);
     void takeListItem();
     void itemStockBalance();
+    // The stock panel's history: its columns fitted to what they show.
+    static constexpr int HistoryParty = 2; // the customer or vendor column
+    void fitHistoryColumns();
+    int historyCellMargin() const;
+    int historyCaptionWidth(int column) const;
     // The item's stock as the panel shows it and the short-stock warning
     // reads it: the lines alone, services included, every location.
     Amount panelBalance(const QString& code) const;

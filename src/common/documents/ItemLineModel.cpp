@@ -375,6 +375,19 @@ QVariant ItemLineModel::data(const QModelIndex& index, int role) const
         default: return int(Qt::AlignCenter);
         }
     }
+    if (role == CellRefusal::NotTypedRole) {
+        const QString caption = m_config.captions.value(c).trimmed();
+        switch (c) {
+        case ColUnit: return CellRefusal::notTyped(caption, QStringLiteral("the item code"));
+        case ColGross: return CellRefusal::notTyped(caption, QStringLiteral("quantity × rate"));
+        case ColNet: return CellRefusal::notTyped(caption, QStringLiteral("the line's gross amount and discount"));
+        default: return CellRefusal::notTyped(caption);
+        }
+    }
+    // The item code fills the description: Tab and Enter go on to the
+    // quantity, the next thing a line needs typed (Shift+Tab reaches the
+    // description).
+    if (role == CellRefusal::NextColumnRole) return c == ColItemCode ? QVariant(int(ColQuantity)) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const bool edit = role == Qt::EditRole;
     switch (c) {
@@ -406,6 +419,10 @@ Qt::ItemFlags ItemLineModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() != ColFlowId) f |= Qt::ItemIsEditable;
+    // The unit, the computed amounts and the key take no typing (their edit
+    // is refused without a word); a cell refused with a message takes it once
+    // the line has what the message asks for.
+    const EditDecision d = beforeEdit(index.row(), index.column());
+    if (d.allowed || !d.messages.isEmpty()) f |= Qt::ItemIsEditable;
     return f;
 }

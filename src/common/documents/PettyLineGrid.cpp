@@ -1,6 +1,7 @@
 #include "common/documents/PettyLineGrid.h"
 
 #include "common/controls/AccountListEntries.h"
+#include "common/controls/InputRefusal.h"
 #include "common/controls/Twips.h"
 #include "common/session/LoginContext.h"
 #include "data/DbError.h"
@@ -100,7 +101,9 @@ void PettyLineGrid::takeListAccount()
     if (code.isEmpty()) return;
     const QModelIndex cur = currentIndex();
     const int row = cur.isValid() ? cur.row() : 0;
-    m_model->setAccount(row, code, m_list->currentData().value(QStringLiteral("AccName")).toString());
+    // An account the grid bars is refused beside its cell, as when typed.
+    if (!m_model->setAccount(row, code, m_list->currentData().value(QStringLiteral("AccName")).toString()))
+        showInputRefusal(viewport(), m_model->barredRefusal(code), visualRect(m_model->index(row, PettyLineModel::ColAccCode)));
 }
 
 bool PettyLineGrid::editorKeyPressed(const QModelIndex& index, QKeyEvent* event)

@@ -3,6 +3,7 @@
 #include "common/documents/EditableLineModel.h"
 #include "common/documents/RowValues.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,9 @@ struct PettyLineConfig {
     bool emptyAmountClears = false;
     // Header captions by column, where the grid has its own.
     QStringList captions;
+    // Accounts no line may name, each with why (the closing inventory in the
+    // opening balances, whose figure comes from the stock).
+    QHash<qint64, QString> barredAccounts;
 };
 
 // The lines of a petty grid (an account from the chart, a description, an
@@ -68,8 +72,12 @@ public:
     // is empty, in their order, padded with blank slots.
     void setStored(const QList<RowValues>& ledger);
     const QList<PettyLine>& lines() const { return m_lines; }
-    // Fills a line's account (a choice from the account list).
-    void setAccount(int row, const QString& code, const QString& name);
+    // Fills a line's account (a choice from the account list); false, and
+    // nothing changed, for an account the grid bars (barredRefusal says why).
+    bool setAccount(int row, const QString& code, const QString& name);
+    // Why a line may not name the account: the Account Code column's
+    // refusal; empty when it may.
+    QString barredRefusal(const QString& code) const;
     // Puts an amount on one side of a line (a grid with both sides) and
     // empties the other side.
     void setSideAmount(int row, bool debit, const Amount& amount);
@@ -94,6 +102,8 @@ public:
 
 private:
     const class QSqlRecord* account(const QString& text) const;
+    // Why a cell takes no typing as the line stands (NotTypedRole).
+    QString notTypedReason(int row, int column) const;
     // Why an amount cell refuses the text; empty when it takes it.
     QString amountRefusal(const QString& caption, const QString& text) const;
     // An amount other than 0 (one that makes the line a debit or a credit).
