@@ -231,7 +231,7 @@ void SaleInvoicesSimple::buildLayout()
     notes->addWidget(CancelOption, 2, 1);
     notes->addWidget(ConvLbl, 2, 2);
     notes->addWidget(ConvLbl2, 2, 3);
-    notes->addWidget(caption(this, QStringLiteral("Amount in Words:")), 3, 0);
+    notes->addWidget(caption(this, QStringLiteral("Amount in Words:")), 3, 0, Qt::AlignTop);
     notes->addWidget(AmtWords, 3, 1, 1, 3);
     notes->setRowStretch(4, 1);
     bottom->addLayout(notes, 3);

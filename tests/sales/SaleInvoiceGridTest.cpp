@@ -111,18 +111,25 @@ TEST_F(SaleInvoiceGrid, AValueItsCellRefusesStopsTheSaveInItsEditor)
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(StockOut) FROM StockFlow")).toLongLong(), 30000);
 }
 
-TEST_F(SaleInvoiceGrid, EnterWalksTheShownCellsAndOnToTheNextRow)
+// Enter walks the shown cells that take typing and on to the next row: from
+// the item code to the quantity (the code fills the description), past the
+// unit and the computed amounts. Shift+Tab reaches the description.
+TEST_F(SaleInvoiceGrid, EnterWalksTheCellsThatTakeTypingAndOnToTheNextRow)
 {
     SaleInvoicesSimple* w = open();
     w->Grid->setFocus();
     w->Grid->setCurrentIndex(w->Grid->lines()->index(0, 0));
     QList<int> columns;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 5; ++i) {
         ui::key(w->Grid, Qt::Key_Return);
         columns << w->Grid->currentIndex().column();
     }
-    EXPECT_EQ(columns, (QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 0}));
+    EXPECT_EQ(columns, (QList<int>{ItemLineModel::ColQuantity, ItemLineModel::ColRate, ItemLineModel::ColDiscRate,
+                                   ItemLineModel::ColDiscount, ItemLineModel::ColItemCode}));
     EXPECT_EQ(w->Grid->currentIndex().row(), 1);
+    w->Grid->setCurrentIndex(w->Grid->lines()->index(0, ItemLineModel::ColQuantity));
+    ui::key(w->Grid, Qt::Key_Backtab);
+    EXPECT_EQ(w->Grid->currentIndex().column(), int(ItemLineModel::ColItemName));
     s.messages.expectNone();
 }
 
@@ -165,18 +172,39 @@ TEST_F(SaleInvoiceGrid, TheItemListNarrowsShowsTheStockPanelAndFillsTheLine)
     EXPECT_EQ(ui::cell(const_cast<QTableView*>(history), 0, 2), QStringLiteral("Harbour Stores"));
     EXPECT_EQ(ui::cell(const_cast<QTableView*>(history), 0, 3), QStringLiteral("1.00"));
 
-    // Every caption, date and figure of the history whole, and the panel
-    // inside the window.
-    QFont bold = history->horizontalHeader()->font();
-    bold.setBold(true);
-    for (int c = 0; c < history->model()->columnCount(); ++c) {
-        const QString caption = history->model()->headerData(c, Qt::Horizontal).toString();
-        EXPECT_GE(history->columnWidth(c), QFontMetrics(bold).horizontalAdvance(caption)) << caption.toStdString();
-        if (c == 2) continue; // the party's name may give way
-        const QString figure = ui::cell(const_cast<QTableView*>(history), 0, c);
-        EXPECT_GE(history->columnWidth(c), history->fontMetrics().horizontalAdvance(figure)) << figure.toStdString();
-    }
-    EXPECT_LE(w->Grid->stockPanel()->geometry().right(), w->width());
+    // Every caption, date, figure and the party's name of the history whole
+    // (each column sized to what it shows), numbers on the right, and the
+    // panel inside the window; so too with figures of nine digits.
+    const auto whole = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QFont bold = history->horizontalHeader()->font();
+        bold.setBold(true);
+        for (int c = 0; c < history->model()->columnCount(); ++c) {
+            const QString caption = history->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(history->columnWidth(c), QFontMetrics(bold).horizontalAdvance(caption)) << caption.toStdString();
+            for (int r = 0; r < history->model()->rowCount(); ++r) {
+                const QModelIndex i = history->model()->index(r, c);
+                const QString text = i.data().toString();
+                EXPECT_GE(history->columnWidth(c), history->fontMetrics().horizontalAdvance(text) + 4) << text.toStdString();
+                if (c >= 3) EXPECT_TRUE(i.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight) << text.toStdString();
+            }
+        }
+        EXPECT_LE(history->horizontalHeader()->length(), history->viewport()->width());
+        EXPECT_LE(w->Grid->stockPanel()->geometry().right(), w->width());
+    };
+    whole("one pen");
+    ui::key(QApplication::focusWidget(), Qt::Key_Escape);
+    build::Document big;
+    big.type = 32;
+    big.docNo = 2;
+    big.partyCode2 = Harbour;
+    big.text1 = QStringLiteral("Delta Supplies and Harbour Stores");
+    big.stock = {{QStringLiteral("PEN01"), std::nullopt, Amount::fromUnits(9999999), *Amount::parse(QStringLiteral("98765432.10"))}};
+    big.stock[0].rate = *Amount::parse(QStringLiteral("98.77"));
+    build::document(db(), big);
+    cell(w, 1, ItemLineModel::ColItemCode, QStringLiteral("p"), false);
+    ASSERT_EQ(ui::rowCount(const_cast<QTableView*>(history)), 2);
+    whole("nine digits");
 }
 
 TEST_F(SaleInvoiceGrid, TheDescriptionButtonOpensTheLinesSerialBox)

@@ -208,9 +208,9 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
             const int shown = c == HistoryParty ? 22 * cells.averageCharWidth() : cells.horizontalAdvance(usual[c]) + historyCellMargin();
             need += qMax(shown, historyCaptionWidth(c));
         }
-        m_detailGrid->setMinimumWidth(need + 2 * m_detailGrid->frameWidth() + 2);
+        m_historyLeastWidth = need + 2 * m_detailGrid->frameWidth() + 2;
+        m_detailGrid->setMinimumWidth(m_historyLeastWidth);
     }
-    fitHistoryColumns();
     panel->setVerticalSpacing(2);
     panel->setContentsMargins(6, 4, 6, 4);
     panel->addWidget(m_detailGrid, 5, 0, 1, 4);
@@ -593,6 +593,14 @@ void ItemLineGrid::endLineAfterPick(bool doubleClick)
 
 void ItemLineGrid::placeItemList()
 {
+    // The panel is filled first, so that it is placed as wide as what it
+    // shows.
+    itemStockBalance();
+    placeListAndPanel();
+}
+
+void ItemLineGrid::placeListAndPanel()
+{
     const int row = qMax(0, currentIndex().row());
     const ItemLineConfig& config = m_model->config();
     int width = Twips::toPixels(config.listWidthTwips, m_window);
@@ -608,7 +616,10 @@ void ItemLineGrid::placeItemList()
     int panelWidth = 0;
     if (panel) {
         m_stockBox->adjustSize();
-        panelWidth = qMax(m_stockBox->sizeHint().width(), Twips::toPixels(config.panelWidthTwips, m_window));
+        m_panelPlacedFor = m_stockBox->sizeHint().width();
+        panelWidth = qMax(m_panelPlacedFor, Twips::toPixels(config.panelWidthTwips, m_window));
+        // Never so wide that the list beside it goes below half its width.
+        panelWidth = qMax(Twips::toPixels(config.panelWidthTwips, m_window), qMin(panelWidth, m_window->width() - width / 2));
     }
     // List and panel stay inside the window: moved left as far as needed,
     // and the list narrower where the two are wider than the window.
@@ -620,7 +631,6 @@ void ItemLineGrid::placeItemList()
         m_stockBox->show();
         m_stockBox->raise();
     }
-    itemStockBalance();
 }
 
 void ItemLineGrid::hideItemList()
@@ -770,16 +780,21 @@ int ItemLineGrid::historyCaptionWidth(int column) const
 void ItemLineGrid::fitHistoryColumns()
 {
     // Every column but the party's is as wide as its caption or its widest
-    // entry; the party's name takes the rest of the grid.
+    // entry; the party's name takes the rest of the grid. The grid is made
+    // wide enough for all of it, and a panel already shown is placed again
+    // when what it shows no longer fits.
+    int need = 0;
     for (int c = 0; c < m_history->columnCount(); ++c) {
-        if (c == HistoryParty) continue;
-        int widest = 0;
+        int widest = historyCaptionWidth(c);
         for (int r = 0; r < m_history->rowCount(); ++r) {
             const QModelIndex i = m_history->index(r, c);
             widest = qMax(widest, m_detailGrid->fontMetrics().horizontalAdvance(i.data().toString()) + historyCellMargin());
         }
-        m_detailGrid->setColumnWidth(c, qMax(widest, historyCaptionWidth(c)));
+        if (c != HistoryParty) m_detailGrid->setColumnWidth(c, widest);
+        need += widest;
     }
+    m_detailGrid->setMinimumWidth(qMax(m_historyLeastWidth, need + 2 * m_detailGrid->frameWidth() + 2));
+    if (m_stockBox->isVisible() && m_stockBox->sizeHint().width() > m_panelPlacedFor) placeListAndPanel();
 }
 
 Amount ItemLineGrid::panelBalance(const QString& code) const

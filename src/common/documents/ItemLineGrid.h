@@ -119,6 +119,8 @@ private:
     // is none.
     bool moveToLineForPick();
     void placeItemList();
+    // Places the list and the stock panel beside the current line.
+    void placeListAndPanel();
     void showListByKey(const QString& cellText);
     void endLineAfterPick(bool doubleClick);
     void hideItemList();
@@ -130,6 +132,8 @@ private:
     void fitHistoryColumns();
     int historyCellMargin() const;
     int historyCaptionWidth(int column) const;
+    int m_historyLeastWidth = 0; // the history's width for usual figures and names
+    int m_panelPlacedFor = 0;    // the panel's width hint when it was last placed
     // The item's stock as the panel shows it and the short-stock warning
     // reads it: the lines alone, services included, every location.
     Amount panelBalance(const QString& code) const;
