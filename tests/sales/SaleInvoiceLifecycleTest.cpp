@@ -4,6 +4,7 @@
 #include "data/Codes.h"
 
 #include <QAbstractSpinBox>
+#include <QGroupBox>
 #include <QTableView>
 
 namespace {

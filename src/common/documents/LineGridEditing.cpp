@@ -213,8 +213,10 @@ public:
         if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         const QString text = ke->text();
         if (text.isEmpty() || !text.at(0).isPrint()) return false;
+        // A hidden cell is no cell the user sees (the till's cursor waiting
+        // before a line's description).
         const QModelIndex index = m_grid->currentIndex();
-        if (!index.isValid() || cellTakesTyping(index)) return false;
+        if (!index.isValid() || m_grid->isColumnHidden(index.column()) || cellTakesTyping(index)) return false;
         QString why = index.data(CellRefusal::NotTypedRole).toString();
         if (why.isEmpty()) why = CellRefusal::notTyped(m_grid->model()->headerData(index.column(), Qt::Horizontal).toString().trimmed());
         showInputRefusal(m_grid->viewport(), why, m_grid->visualRect(index));
