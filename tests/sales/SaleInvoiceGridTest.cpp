@@ -64,17 +64,16 @@ TEST_F(SaleInvoiceGrid, TheKeyboardGoesOnAfterTheShortStockWarning)
     s.messages.expectInformation(QStringLiteral("You do not have required balance of this item in hand."),
                                  QStringLiteral("Short Item Balance"));
     ui::settle();
-    // The grid has the focus again, on the cell Enter moved to.
+    // The grid has the focus again, on the cell Enter moved to (past the
+    // unit, which takes no typing).
     EXPECT_EQ(QApplication::focusWidget(), w->Grid);
-    EXPECT_EQ(w->Grid->currentIndex(), w->Grid->lines()->index(0, ItemLineModel::ColUnit));
+    EXPECT_EQ(w->Grid->currentIndex(), w->Grid->lines()->index(0, ItemLineModel::ColRate));
 
-    // Enter and a digit land in the next cell; Ctrl+S saves.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(w->Grid->currentIndex().column(), ItemLineModel::ColRate);
+    // A digit lands in that cell, Enter moves on; Ctrl+S saves.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(w->Grid->lines()->line(0).rate, Amount::fromUnits(2));
-    EXPECT_EQ(w->Grid->currentIndex().column(), ItemLineModel::ColGross);
+    EXPECT_EQ(w->Grid->currentIndex().column(), ItemLineModel::ColDiscRate);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(invoiceCount(), 1);
 }
@@ -111,22 +110,30 @@ TEST_F(SaleInvoiceGrid, AValueItsCellRefusesStopsTheSaveInItsEditor)
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(StockOut) FROM StockFlow")).toLongLong(), 30000);
 }
 
-// Enter walks the shown cells that take typing and on to the next row: from
-// the item code to the quantity (the code fills the description), past the
-// unit and the computed amounts. Shift+Tab reaches the description.
+// Enter walks the shown cells that take typing and on to the next row, past
+// the unit and the computed amounts; from the code of a line that holds an
+// item it goes on to the quantity (the code filled the description), which
+// Shift+Tab reaches.
 TEST_F(SaleInvoiceGrid, EnterWalksTheCellsThatTakeTypingAndOnToTheNextRow)
 {
     SaleInvoicesSimple* w = open();
-    w->Grid->setFocus();
-    w->Grid->setCurrentIndex(w->Grid->lines()->index(0, 0));
-    QList<int> columns;
-    for (int i = 0; i < 5; ++i) {
-        ui::key(w->Grid, Qt::Key_Return);
-        columns << w->Grid->currentIndex().column();
-    }
-    EXPECT_EQ(columns, (QList<int>{ItemLineModel::ColQuantity, ItemLineModel::ColRate, ItemLineModel::ColDiscRate,
-                                   ItemLineModel::ColDiscount, ItemLineModel::ColItemCode}));
+    cell(w, 0, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
+    const auto walk = [w](int row, int enters) {
+        w->Grid->setFocus();
+        w->Grid->setCurrentIndex(w->Grid->lines()->index(row, 0));
+        QList<int> columns;
+        for (int i = 0; i < enters; ++i) {
+            ui::key(w->Grid, Qt::Key_Return);
+            columns << w->Grid->currentIndex().column();
+        }
+        return columns;
+    };
+    EXPECT_EQ(walk(0, 5), (QList<int>{ItemLineModel::ColQuantity, ItemLineModel::ColRate, ItemLineModel::ColDiscRate,
+                                      ItemLineModel::ColDiscount, ItemLineModel::ColItemCode}));
     EXPECT_EQ(w->Grid->currentIndex().row(), 1);
+    EXPECT_EQ(walk(1, 6), (QList<int>{ItemLineModel::ColItemName, ItemLineModel::ColQuantity, ItemLineModel::ColRate,
+                                      ItemLineModel::ColDiscRate, ItemLineModel::ColDiscount, ItemLineModel::ColItemCode}));
+    EXPECT_EQ(w->Grid->currentIndex().row(), 2);
     w->Grid->setCurrentIndex(w->Grid->lines()->index(0, ItemLineModel::ColQuantity));
     ui::key(w->Grid, Qt::Key_Backtab);
     EXPECT_EQ(w->Grid->currentIndex().column(), int(ItemLineModel::ColItemName));

@@ -242,13 +242,14 @@ FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config,
     chooseColumn(0);
     TrDate->setDate(DefaultReportPeriod::date(m_ctx));
 
-    // Wide enough for every column as the rows first fill them, within the
-    // screen (the list scrolls beyond it).
+    // Wide enough for every column as the rows first fill them and for what
+    // its boxes would like, within the screen (the list scrolls beyond it),
+    // and never narrower than its boxes need (the whole times).
     int width = chromeWidth();
     for (int i = 0; i < m_config.columns.size(); ++i) width += TranGrid->columnWidth(i);
     int height = Twips::toPixels(7500, this);
     if (const QScreen* screen = this->screen()) height = qMin(height, screen->availableGeometry().height());
-    resize(qMax(qMin(width, screenWidth()), sizeHint().width()), height);
+    resize(qMax(qMin(qMax(width, sizeHint().width()), screenWidth()), minimumSizeHint().width()), height);
 }
 
 FindDocumentForm::~FindDocumentForm() = default;

@@ -384,10 +384,12 @@ QVariant ItemLineModel::data(const QModelIndex& index, int role) const
         default: return CellRefusal::notTyped(caption);
         }
     }
-    // The item code fills the description: Tab and Enter go on to the
-    // quantity, the next thing a line needs typed (Shift+Tab reaches the
-    // description).
-    if (role == CellRefusal::NextColumnRole) return c == ColItemCode ? QVariant(int(ColQuantity)) : QVariant();
+    // The item code fills the description: from the code of a line that
+    // holds an item, Tab and Enter go on to the quantity, the next thing the
+    // line needs typed (Shift+Tab reaches the description). The till keeps
+    // its own walk (a blank line's description is where Enter prints).
+    if (role == CellRefusal::NextColumnRole)
+        return c == ColItemCode && !m_config.till && !l.isBlank() ? QVariant(int(ColQuantity)) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const bool edit = role == Qt::EditRole;
     switch (c) {
