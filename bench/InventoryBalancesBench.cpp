@@ -24,6 +24,8 @@ QString code(int i) { return QStringLiteral("IT%1").arg(i % Items, 5, 10, QLatin
 void generate(const QSqlDatabase& db)
 {
     WriteTransaction tx(db);
+    // The second location the lines name.
+    build::location(db, QStringLiteral("Yard"));
     for (int i = 0; i < Items; ++i)
         build::item(db, code(i), QStringLiteral("Item %1").arg(i), QStringLiteral("C%1").arg(i % 20), QStringLiteral("S%1").arg(i % 100), true,
                     Amount::fromCents(100 + i));

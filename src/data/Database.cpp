@@ -4,6 +4,7 @@
 #include "data/Sql.h"
 
 #include <QDir>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -37,6 +38,26 @@ void configureSqlite()
     Q_UNUSED(configured);
 }
 
+// Whether SQLite could open the connection's company file for reading
+// only: the file, or the medium it lies on, does not let this program
+// write (a read-only folder or share).
+bool fileReadOnly(const QSqlDatabase& db)
+{
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
+    sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+    return handle && sqlite3_db_readonly(handle, "main") == 1;
+}
+
+// Closes and removes a connection that failed as it was opened: nothing is
+// written on the way out.
+void discard(QSqlDatabase& db, const QString& connectionName)
+{
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
 } // namespace
 
 namespace Database {
@@ -60,18 +81,35 @@ QSqlDatabase open(const QString& filePath, const QString& connectionName)
         QSqlDatabase::removeDatabase(connectionName);
         throw DbError(DbError::Kind::Open, QStringLiteral("The company database %1 cannot be opened: %2").arg(filePath, text));
     }
-    Sql::run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
-    Sql::run(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(BusyTimeoutMs));
-    // journal_mode returns a row; run it through a query of its own.
-    Sql(db, QStringLiteral("PRAGMA journal_mode = WAL")).exec();
-    // FULL syncs the WAL at every commit, so a save the user was told about
-    // survives a power cut or a crash of the operating system (NORMAL may
-    // lose the last commits then).
-    Sql::run(db, QStringLiteral("PRAGMA synchronous = FULL"));
-    // A page cache of up to 64 MiB keeps the pages of a company's busy tables
-    // in memory, so the reads behind lists and balances do not go back to
-    // the file for every page (the default is 2 MiB).
-    Sql::run(db, QStringLiteral("PRAGMA cache_size = -65536"));
+    try {
+        Sql::run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+        Sql::run(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(BusyTimeoutMs));
+        // journal_mode returns a row; run it through a query of its own.
+        Sql(db, QStringLiteral("PRAGMA journal_mode = WAL")).exec();
+        // FULL syncs the WAL at every commit, so a save the user was told
+        // about survives a power cut or a crash of the operating system
+        // (NORMAL may lose the last commits then).
+        Sql::run(db, QStringLiteral("PRAGMA synchronous = FULL"));
+        // A page cache of up to 64 MiB keeps the pages of a company's busy
+        // tables in memory, so the reads behind lists and balances do not go
+        // back to the file for every page (the default is 2 MiB).
+        Sql::run(db, QStringLiteral("PRAGMA cache_size = -65536"));
+    } catch (const DbError& e) {
+        // A file that may only be read, on a medium or in a folder that
+        // lets nothing be created beside it, cannot have its WAL files made:
+        // SQLite says it cannot open the file. That is told as the read-only
+        // company it is.
+        const bool readOnly = e.kind() == DbError::Kind::ReadOnly || fileReadOnly(db);
+        discard(db, connectionName);
+        if (readOnly) throw DbError(DbError::Kind::ReadOnly, e.message(), e.statement());
+        throw;
+    }
+    // A company file that may only be read is refused here, whatever files
+    // lie beside it, before the user starts work that could not be saved.
+    if (fileReadOnly(db)) {
+        discard(db, connectionName);
+        throw DbError(DbError::Kind::ReadOnly, QStringLiteral("The company database %1 may only be read.").arg(filePath));
+    }
     return db;
 }
 

@@ -18,7 +18,7 @@ QString DbError::description() const
     case Kind::ReadOnly:
         return QStringLiteral("The company file may only be read: this program is not allowed to change it or its "
                               "folder. Nothing was saved.\n\nAllow changes to the company file and its folder (or copy "
-                              "the company to a folder you may change), then save again.");
+                              "the company to a folder you may change), then try again.");
     case Kind::DiskFull:
         return QStringLiteral("The disk that holds the company file is full. Nothing was saved.\n\nFree disk space and "
                               "save again.");

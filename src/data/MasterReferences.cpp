@@ -286,6 +286,23 @@ QString missingText(const QString& rowName, const Missing& missing)
          + QStringLiteral(", which is no longer on record; another user may have deleted it. Nothing was saved.");
 }
 
+std::optional<MovedItem> itemMoved(const QSqlDatabase& db, const QString& code, qint64 key)
+{
+    KeptStatement kept(db, QStringLiteral("SELECT (SELECT ItemKey FROM StockLevel3 WHERE ItemCode = :code COLLATE NOCASE), "
+                                          "(SELECT ItemName FROM StockLevel3 WHERE ItemCode = :code2 COLLATE NOCASE), "
+                                          "(SELECT ItemCode FROM StockLevel3 WHERE ItemKey = :key)"));
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":code"), code).bind(QStringLiteral(":code2"), code).bind(QStringLiteral(":key"), key).exec();
+    q.next();
+    if (!q.value(0).isNull() && q.value(0).toLongLong() == key) return std::nullopt;
+    MovedItem moved{code, q.value(2).toString(), {}};
+    if (!q.value(0).isNull()) {
+        moved.nowName = q.value(1).toString().trimmed();
+        if (moved.nowName.isEmpty()) moved.nowName = code;
+    }
+    return moved;
+}
+
 QString describe(const Missing& missing)
 {
     QString text = (missing.what.isEmpty() ? tableOf(missing.master).what : missing.what) + u' ' + missing.key;

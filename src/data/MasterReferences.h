@@ -106,6 +106,18 @@ void requireInRow(const QSqlDatabase& db, const QString& table, const QString& k
 // The text of such a refusal.
 QString missingText(const QString& rowName, const Missing& missing);
 
+// Where the item a line was filled from stands now, when its code no longer
+// names it: the item's key (StockLevel3.ItemKey) as the line keeps it,
+// looked up against the code the line names.
+struct MovedItem {
+    QString code;    // the code the line names
+    QString newCode; // the code the item has now; empty when it was deleted
+    QString nowName; // the name of another item that has taken the code; empty when none has
+};
+// None while the code still names the item of the key (whatever else of it
+// changed). Call inside the write transaction. Throws DbError.
+std::optional<MovedItem> itemMoved(const QSqlDatabase& db, const QString& code, qint64 key);
+
 // "account 12001003 (Temp Cust)".
 QString describe(const Missing& missing);
 // The refusal of a delete: "Temp Cust cannot be deleted while Outward Gate

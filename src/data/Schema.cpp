@@ -503,6 +503,28 @@ void createOrUpgrade(const QSqlDatabase& db)
         Sql::run(db, QStringLiteral("DROP INDEX IF EXISTS StockFlowItemLines"));
         v = 10;
     }
+    if (v == 10) {
+        // Every item carries a key of its own that no other item ever takes,
+        // not even one added under its code after it was deleted; a change of
+        // its code keeps it. A document line keeps the key of the item it was
+        // filled from, so that its save can tell that the code now names
+        // another item, or none. The keys come from a sequence that never
+        // goes back (AUTOINCREMENT), whoever adds the item.
+        if (!hasColumn(db, QStringLiteral("StockLevel3"), QStringLiteral("ItemKey")))
+            Sql::run(db, QStringLiteral("ALTER TABLE StockLevel3 ADD COLUMN ItemKey INTEGER"));
+        Sql::run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS ItemKeys (ItemKey INTEGER PRIMARY KEY AUTOINCREMENT)"));
+        Sql::run(db, QStringLiteral("UPDATE StockLevel3 SET ItemKey = rowid WHERE ItemKey IS NULL"));
+        // The sequence starts above the keys given here.
+        Sql::run(db, QStringLiteral("INSERT INTO ItemKeys (ItemKey) SELECT MAX(ItemKey) FROM StockLevel3 HAVING MAX(ItemKey) IS NOT NULL"));
+        Sql::run(db, QStringLiteral("DELETE FROM ItemKeys"));
+        Sql::run(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS StockLevel3ItemKey AFTER INSERT ON StockLevel3 "
+                                    "WHEN NEW.ItemKey IS NULL BEGIN "
+                                    "INSERT INTO ItemKeys (ItemKey) VALUES (NULL); "
+                                    "UPDATE StockLevel3 SET ItemKey = last_insert_rowid() WHERE rowid = NEW.rowid; "
+                                    "DELETE FROM ItemKeys; END"));
+        Sql::run(db, QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS StockLevel3Key ON StockLevel3 (ItemKey)"));
+        v = 11;
+    }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.
         tx.commit();

@@ -16,7 +16,8 @@ namespace Schema {
 //    the document.
 // 10: StockFlowItemValues, the covering index of an item's lines with their
 //     values (the weighted-average cost as of a date).
-constexpr int CurrentVersion = 10;
+// 11: StockLevel3.ItemKey, an item's own key that its code changes keep.
+constexpr int CurrentVersion = 11;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

@@ -38,14 +38,17 @@ LoginForm::LoginForm(Messages& messages, const QString& workingFolder, QWidget* 
     buildControls();
 
     ApplyFormTheme(this);
+    QStringList kept;
     try {
         openDatabase();
         fillLists();
-        StartupUpkeep::run(m_db);
+        kept = StartupUpkeep::run(m_db);
     } catch (...) {
         closeDatabase();
         throw;
     }
+    // Rows the upkeep kept without their group are named before anyone logs in.
+    if (!kept.isEmpty()) m_messages.information(StartupUpkeep::keptText(kept), StartupUpkeep::KeptTitle);
 }
 
 LoginForm::~LoginForm() { closeDatabase(); }

@@ -9,21 +9,34 @@ namespace UserAccounts {
 
 namespace {
 
-// Refuses an empty login name, and one that another user holds, letter
-// case and surrounding blanks aside: the login and the user lists could not
-// tell the two apart. Runs inside the write's transaction, so two programs
+// Refuses an empty login name, and one that another user holds as
+// comparedName() compares them: the login and the user lists could not
+// tell the two apart. Stored names are compared as they are, whatever
+// program wrote them. Runs inside the write's transaction, so two programs
 // cannot add the same name at once.
 void refuseName(const QSqlDatabase& db, const QString& name, int userId)
 {
     if (name.isEmpty()) throw DbError(DbError::Kind::Refused, NoNameText);
+    const QString compared = comparedName(name);
     Sql q(db, QStringLiteral("SELECT UserID, UserName FROM Users"));
     q.exec();
     while (q.next()) {
         if (q.integer(QStringLiteral("UserID")) == userId) continue;
         const QString other = q.text(QStringLiteral("UserName"));
-        if (loginName(other).compare(name, Qt::CaseInsensitive) == 0)
-            throw DbError(DbError::Kind::Refused, NameTakenText.arg(name, other));
+        if (comparedName(other) == compared) throw DbError(DbError::Kind::Refused, NameTakenText.arg(name, other));
     }
+}
+
+// The text without its Unicode format characters (invisible: they only
+// steer how the text around them is shown).
+QString withoutFormatCharacters(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::category(c) != QChar::Other_Format) out.append(QString::fromUcs4(&c, 1));
+    }
+    return out;
 }
 
 QList<User> list(const QSqlDatabase& db, const QString& text)
@@ -37,7 +50,14 @@ QList<User> list(const QSqlDatabase& db, const QString& text)
 
 } // namespace
 
-QString loginName(const QString& typed) { return typed.trimmed(); }
+QString loginName(const QString& typed) { return withoutFormatCharacters(typed).trimmed(); }
+
+QString comparedName(const QString& name)
+{
+    // The compatibility form may itself leave blanks around the name (an
+    // ideographic space) or, rarely, a format character: taken off again.
+    return loginName(loginName(name).normalized(QString::NormalizationForm_KC)).toCaseFolded();
+}
 
 QList<User> byNumber(const QSqlDatabase& db)
 {

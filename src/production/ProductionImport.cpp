@@ -15,8 +15,10 @@ std::optional<Refusal> refusal(const QString& productCode, const std::optional<A
 Plan read(const QSqlDatabase& db, const QString& productCode, Amount quantity)
 {
     // Every row is read before the window changes anything.
-    Sql q(db, QStringLiteral("SELECT t.%1, t.%2, s.ItemCode, s.ItemName, s.StockOut, s.Unit, s.Rate, s.GrossAmt "
+    // Each line keeps the key of the item under its code as read.
+    Sql q(db, QStringLiteral("SELECT t.%1, t.%2, s.ItemCode, s.ItemName, s.StockOut, s.Unit, s.Rate, s.GrossAmt, i.ItemKey "
                              "FROM Transactions t INNER JOIN StockFlow s ON s.TranNo = t.TranNo "
+                             "LEFT JOIN StockLevel3 i ON i.ItemCode = s.ItemCode "
                              "WHERE t.TranType = :type AND t.%3 = :code COLLATE NOCASE "
                              "ORDER BY s.Serial, t.DocNo, s.FlowId")
                   .arg(Columns::BillOfMaterial::Labour, Columns::BillOfMaterial::Overhead,
@@ -32,6 +34,7 @@ Plan read(const QSqlDatabase& db, const QString& productCode, Amount quantity)
         }
         ItemLine l;
         l.itemCode = q.text(QStringLiteral("ItemCode"));
+        l.itemKey = q.value(QStringLiteral("ItemKey")).toLongLong();
         l.itemName = q.text(QStringLiteral("ItemName"));
         l.unit = q.text(QStringLiteral("Unit"));
         l.rate = q.amount(QStringLiteral("Rate"));

@@ -15,6 +15,7 @@
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/documents/PartyBalanceBox.h"
 #include "common/documents/ReferenceLookup.h"
+#include "common/documents/ReturnedDocument.h"
 #include "common/documents/ReturnLimits.h"
 #include "common/documents/ReturnNoteParts.h"
 #include "common/documents/TotalsBoxes.h"
@@ -380,7 +381,14 @@ std::optional<Refusal> PurchaseDocumentForm::checkDocument()
         in.returnedBillNumbers = PurchaseLookups::returnedBillNumbers(ctx().ZELKconn, ctx().FYID, in.d2, D2DtDate->date(),
                                                                       PartyCodeTxt->text().trimmed().toLongLong());
     }
-    return PurchaseChecks::validate(in);
+    if (auto r = PurchaseChecks::validate(in)) return r;
+    // A debit note is not dated before the bill it names: refused beside
+    // its date.
+    if (!in.bill) {
+        if (const auto early = ReturnedDocument::datedBefore(ctx().ZELKconn, TranPurchaseReturn, postDocument().header))
+            return DocumentChecks::cannotSave(*early, TrDate->objectName());
+    }
+    return std::nullopt;
 }
 
 PurchaseDocument PurchaseDocumentForm::document() const

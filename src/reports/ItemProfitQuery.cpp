@@ -1,6 +1,6 @@
 #include "reports/ItemProfitQuery.h"
 
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "common/session/StockValuation.h"
 #include "data/Amount.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
@@ -47,7 +47,7 @@ ReportData read(const QSqlDatabase& db, const Selection& s)
         const Amount cost = costs.of(r.value(QStringLiteral("ItemCode")).toString());
         r.set(QStringLiteral("ValuationCost2"), QVariant::fromValue(cost));
         const Amount value = r.value(QStringLiteral("SaleValue")).value<Amount>();
-        const Amount total = cost * qty;
+        const Amount total = StockValuation::value(qty, cost);
         r.set(QStringLiteral("TtlCost"), QVariant::fromValue(total));
         r.set(QStringLiteral("Profit"), QVariant::fromValue(value - total));
     }

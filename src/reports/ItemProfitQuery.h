@@ -16,7 +16,8 @@
 // nothing is stored).
 //
 // A row has ItemCode, ItemName, QtySold, Unit, SaleValue, ValuationCost2,
-// CatID, SubCatID, TtlCost (cost × quantity) and Profit (value − cost);
+// CatID, SubCatID, TtlCost (cost × quantity, to the cent as every stock
+// value is, StockValuation) and Profit (value − cost);
 // the amounts are Amount values, an item without a cost counts 0.
 // Only items whose net quantity is not 0 are listed, by code. The document
 // filters (party, employee, period, job) decide which lines count; the scope

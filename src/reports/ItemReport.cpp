@@ -44,12 +44,12 @@ void ItemReport::ExportToExcel()
     s.columns = {
         {15, QStringLiteral("Item Code"), QStringLiteral("itemcode")},
         {30, QStringLiteral("Item Name"), QStringLiteral("itemname")},
-        {15, QStringLiteral("Quantity"), QStringLiteral("quantity")},
+        {15, QStringLiteral("Quantity"), QStringLiteral("quantity"), ExcelExport::Decimals::Held},
         {8, QStringLiteral("Unit"), QStringLiteral("unit")},
         {15, QStringLiteral("Amount"), QStringLiteral("itemvalues")},
-        {15, QStringLiteral("Minimum Rate"), QStringLiteral("minrate")},
-        {15, QStringLiteral("Maximum Rate"), QStringLiteral("maxrate")},
-        {15, QStringLiteral("Average Rate"), QStringLiteral("avgrate")},
+        {15, QStringLiteral("Minimum Rate"), QStringLiteral("minrate"), ExcelExport::Decimals::Held},
+        {15, QStringLiteral("Maximum Rate"), QStringLiteral("maxrate"), ExcelExport::Decimals::Held},
+        {15, QStringLiteral("Average Rate"), QStringLiteral("avgrate"), ExcelExport::Decimals::Held},
     };
     for (const ItemQuery::Row& r : m_model->rows()) {
         ReportRow row;

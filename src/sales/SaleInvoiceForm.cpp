@@ -81,6 +81,7 @@ SaleInvoiceForm::SaleInvoiceForm(LoginContext& ctx, DocumentKind kind, Setup set
 
     m_boxes = new TotalsBoxes(ctx.messages(), setup.totals, true, this);
     m_boxes->onChange = [this] { DocumentTotals(); };
+    connect(TrDate, &QDateEdit::dateChanged, this, [this] { dateChanged(); });
     Frame1 = m_boxes->Frame1;
     Qtotal = m_boxes->Qtotal;
     GrTot = m_boxes->GrTot;
@@ -114,7 +115,19 @@ void SaleInvoiceForm::setQuietly(AmountEntryBox* box, const QString& text) { m_b
 void SaleInvoiceForm::setVatBasis(::DocumentTotals::VatBasis basis)
 {
     m_totals.basis = basis;
-    Grid->setPricesIncludeVat(basis == ::DocumentTotals::VatBasis::Included);
+    Grid->setPricesIncludeVat(::DocumentTotals::linesLeaveVatOut(basis, TrDate->date()));
+}
+
+void SaleInvoiceForm::dateChanged()
+{
+    // Where the VAT is part of the total, prices hold it from 2018 only: a
+    // date moved across that day prices the lines again and the totals
+    // follow.
+    const bool vatOut = ::DocumentTotals::linesLeaveVatOut(m_totals.basis, TrDate->date());
+    if (vatOut == Grid->pricesIncludeVat()) return;
+    Grid->setPricesIncludeVat(vatOut);
+    Grid->lines()->recomputeLines(vatOut);
+    DocumentTotals();
 }
 
 ::DocumentTotals::VatBasis SaleInvoiceForm::newVatBasis() const

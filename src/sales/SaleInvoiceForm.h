@@ -95,6 +95,8 @@ protected:
     void setVatBasis(::DocumentTotals::VatBasis basis);
     // The basis of a new document under the user's setting.
     ::DocumentTotals::VatBasis newVatBasis() const;
+    // The document's date changed: its lines follow the basis on that date.
+    void dateChanged();
 
     // What the posting takes from the login.
     PostingContext postingContext() const;

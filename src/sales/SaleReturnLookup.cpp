@@ -2,6 +2,7 @@
 
 #include "common/documents/RowValues.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Sql.h"
 
 #include <QRegularExpression>
@@ -18,8 +19,9 @@ std::optional<ReturnedInvoice> returnedInvoice(const QSqlDatabase& db, int fyid,
     bool ok = false;
     const qint64 docNo = m.captured(1).toLongLong(&ok);
     if (!ok) return std::nullopt;
-    Sql q(db, QStringLiteral("SELECT TranNo, TranDate, Discount, Carriage, TrAmount FROM Transactions WHERE DocNo = :doc "
-                             "AND TranType IN (:sale, :invoice) AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1"));
+    Sql q(db, QStringLiteral("SELECT TranNo, TranDate, %1, %2, TrAmount FROM Transactions WHERE DocNo = :doc "
+                             "AND TranType IN (:sale, :invoice) AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1")
+                  .arg(Columns::Trade::Discount, Columns::Trade::Vat));
     q.bind(QStringLiteral(":doc"), docNo)
         .bind(QStringLiteral(":sale"), int(TranSalesTaxInvoice))
         .bind(QStringLiteral(":invoice"), int(TranSaleInvoice))

@@ -12,6 +12,7 @@
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/documents/PartyBalanceBox.h"
 #include "common/documents/ReferenceLookup.h"
+#include "common/documents/ReturnedDocument.h"
 #include "common/documents/ReturnLimits.h"
 #include "common/documents/ReturnNoteParts.h"
 #include "common/documents/TotalsBoxes.h"
@@ -257,7 +258,11 @@ std::optional<Refusal> SaleReturns::checkDocument()
     SaleReturnChecks::Input in{DocumentChecks::tradeEntry(*PartyBox, totalsBoxes(), LocationList, JobList, EmpList)};
     in.d1 = D1->text();
     in.incomeName = IncomeAcc->text();
-    return SaleReturnChecks::validate(in);
+    if (auto r = SaleReturnChecks::validate(in)) return r;
+    // Not dated before the invoice it names: refused beside its date.
+    if (const auto early = ReturnedDocument::datedBefore(ctx().ZELKconn, TranSaleReturn, postDocument().header))
+        return DocumentChecks::cannotSave(*early, TrDate->objectName());
+    return std::nullopt;
 }
 
 DocumentPosting SaleReturns::postDocument()

@@ -1,5 +1,6 @@
 #include "statements/ClosingStockPosting.h"
 
+#include "common/session/StockValuation.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
@@ -9,23 +10,7 @@ namespace ClosingStockPosting {
 
 Amount stockValue(const QSqlDatabase& db, int fyid, const QDate& date, Bound bound)
 {
-    // One row per item: its quantity on hand (from the stock totals per item
-    // and day, kept by the database); the unit costs as of the same date are
-    // read in one pass beside it, and the value is multiplied and summed
-    // here, exactly.
-    const WeightedAverageCost::Costs costs = WeightedAverageCost::Costs::asOf(db, fyid, date, bound);
-    const QString compare = bound == Bound::UpTo ? QStringLiteral("<=") : QStringLiteral("<");
-    Sql q(db, QStringLiteral("SELECT s.ItemCode, d.Bal FROM "
-                             "(SELECT ItemCode, SUM(StockIn - StockOut) AS Bal FROM ItemDayStock "
-                             "WHERE FYID = :fyid AND TranDate ")
-                  + compare
-                  + QStringLiteral(" :date GROUP BY ItemCode) AS d "
-                                   "INNER JOIN StockLevel3 s ON s.ItemCode = d.ItemCode "
-                                   "WHERE NOT (s.CatID = 'Service' COLLATE NOCASE)"));
-    q.bind(QStringLiteral(":date"), date).bind(QStringLiteral(":fyid"), fyid).exec();
-    Amount total;
-    while (q.next()) total += q.amount(QStringLiteral("Bal")) * costs.of(q.text(QStringLiteral("ItemCode")));
-    return total;
+    return StockValuation::Valuation::asOf(db, fyid, date, bound).total();
 }
 
 QString storedLines(const QString& dates)

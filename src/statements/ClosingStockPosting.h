@@ -33,10 +33,11 @@ struct Pair {
 // caller with :fyid.
 QString storedLines(const QString& dates);
 
-// The value of the year's stock at the date: per item, (in - out) over the
+// The value of the year's stock at the date, as every report of stock value
+// gives it (StockValuation): per item and location, (in - out) over the
 // stock lines of the year's documents that are not cancelled and move stock,
-// times the item's unit cost as of the same date (WeightedAverageCost); an
-// item without a cost counts 0, services never count. Exact; throws DbError.
+// at the item's unit cost as of the same date, to the cent; an item without
+// a cost counts 0, services never count. Throws DbError.
 Amount stockValue(const QSqlDatabase& db, int fyid, const QDate& date, Bound bound = Bound::UpTo);
 
 // Dates the year's closing header `date` and writes `amount` into its debit

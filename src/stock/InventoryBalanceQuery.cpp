@@ -1,6 +1,6 @@
 #include "stock/InventoryBalanceQuery.h"
 
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "common/session/StockValuation.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 
@@ -8,34 +8,15 @@ namespace InventoryBalanceQuery {
 
 QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
 {
-    // One pass over the counted lines up to the later of the two bounds:
-    // the in and out before the first day (opening side) and up to the last
-    // day (closing side); the period's movements are their differences, as
-    // a first day after the last day also gives. The same pass sums each
-    // item's weighted-average quantity and value up to the last day, over
-    // every location (WeightedAverageCost), so no second pass computes the
-    // costs. The lines are walked in item order from the item index, which
-    // holds the quantities, location and value, so the grouping needs no
-    // sort and the stock lines' table is not visited; CROSS JOIN keeps the
-    // lines the outer loop (each document is then found by its key).
-    const QString here = sel.location ? QStringLiteral("f.LocationID = :loc AND ") : QString();
-    QString text = QStringLiteral(
-        "SELECT s.ItemCode, s.ItemName, s.CatID, s.SubCatID, s.BrandID, s.Unit, "
-        "x.OpIn, x.OpOut, x.ClIn, x.ClOut, x.CostLines, x.CostQuantity, x.CostValue, "
-        "CASE WHEN %1 THEN 1 ELSE 0 END AS Averaged, COALESCE(s.ValuationCost2, 0) "
-        "FROM StockLevel3 s INNER JOIN ("
-        "SELECT f.ItemCode AS Code, "
-        "SUM(CASE WHEN %2t.TranDate < :from THEN COALESCE(f.StockIn, 0) ELSE 0 END) AS OpIn, "
-        "SUM(CASE WHEN %2t.TranDate < :from THEN COALESCE(f.StockOut, 0) ELSE 0 END) AS OpOut, "
-        "SUM(CASE WHEN %2t.TranDate <= :to THEN COALESCE(f.StockIn, 0) ELSE 0 END) AS ClIn, "
-        "SUM(CASE WHEN %2t.TranDate <= :to THEN COALESCE(f.StockOut, 0) ELSE 0 END) AS ClOut, "
-        "COUNT(%3) AS CostLines, SUM(%3) AS CostQuantity, SUM(%4) AS CostValue "
-        "FROM StockFlow f CROSS JOIN Transactions t ON t.TranNo = f.TranNo "
-        "WHERE t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 AND (t.TranDate < :from OR t.TranDate <= :to)")
-                       .arg(WeightedAverageCost::averaged(QStringLiteral("s")), here,
-                            WeightedAverageCost::countedQuantity(QStringLiteral(":to")),
-                            WeightedAverageCost::countedValue(QStringLiteral(":to")));
-    text += QStringLiteral(" GROUP BY f.ItemCode) x ON x.Code = s.ItemCode WHERE ");
+    // The quantities, unit costs and values come from the valuation every
+    // report of stock value shares (one pass over the year's lines up to
+    // the later of the two bounds): each holding's in and out before the
+    // first day (opening side) and up to the last day (closing side); the
+    // period's movements are their differences, as a first day after the
+    // last day also gives. The items of the selection come from the item
+    // list alone.
+    const StockValuation::Valuation valuation = StockValuation::Valuation::forPeriod(db, fyid, sel.from, sel.to);
+    QString text = QStringLiteral("SELECT s.ItemCode, s.ItemName, s.CatID, s.SubCatID, s.BrandID, s.Unit FROM StockLevel3 s WHERE ");
     switch (sel.kind) {
     case Selection::Kind::All: text += QStringLiteral("s.CatID <> :service"); break;
     case Selection::Kind::Category: text += QStringLiteral("s.CatID = :cat"); break;
@@ -48,8 +29,6 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
     text += QStringLiteral(" ORDER BY s.ItemCode");
 
     Sql q(db, text);
-    q.bind(QStringLiteral(":from"), sel.from).bind(QStringLiteral(":to"), sel.to).bind(QStringLiteral(":fyid"), fyid);
-    if (sel.location) q.bind(QStringLiteral(":loc"), *sel.location);
     switch (sel.kind) {
     case Selection::Kind::All: q.bind(QStringLiteral(":service"), ServiceCategory); break;
     case Selection::Kind::Category: q.bind(QStringLiteral(":cat"), sel.catId); break;
@@ -62,28 +41,29 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const Selection& sel)
 
     QList<Row> rows;
     while (q.next()) {
-        const Amount opIn = Amount::fromVariant(q.value(6));
-        const Amount opOut = Amount::fromVariant(q.value(7));
-        const Amount clIn = Amount::fromVariant(q.value(8));
-        const Amount clOut = Amount::fromVariant(q.value(9));
+        const QString code = q.value(0).toString();
+        const QList<StockValuation::Holding> holdings = valuation.holdingsOf(code, sel.location);
+        Amount opIn, opOut, clIn, clOut;
+        for (const StockValuation::Holding& h : holdings) {
+            opIn += h.openingIn;
+            opOut += h.openingOut;
+            clIn += h.in;
+            clOut += h.out;
+        }
         Row r;
         r.ClBal = clIn - clOut;
         if (r.ClBal == Amount()) continue;
-        r.ItemCode = q.value(0).toString();
+        r.ItemCode = code;
         r.ItemName = q.value(1).toString();
         r.CatID = q.value(2).toString();
         r.SubCatID = q.value(3).toString();
         r.BrandID = q.value(4).toLongLong();
         r.Unit = q.value(5).toString();
-        // The average where it applies and the item has counted lines,
-        // otherwise the cost the item holds.
-        r.ValuationCost2 = q.value(13).toInt() == 1 && q.value(10).toLongLong() > 0
-                               ? WeightedAverageCost::unitCost(Amount::fromVariant(q.value(11)), Amount::fromVariant(q.value(12)))
-                               : Amount::fromVariant(q.value(14));
+        r.ValuationCost2 = valuation.cost(code);
         r.OpBal = opIn - opOut;
         r.QtyIn = clIn - opIn;
         r.QtyOut = clOut - opOut;
-        r.ItemValues = (r.ClBal * r.ValuationCost2).roundedToCents();
+        r.ItemValues = valuation.itemValue(code, sel.location);
         rows.append(std::move(r));
     }
     return rows;

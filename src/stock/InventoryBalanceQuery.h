@@ -13,7 +13,8 @@
 // for each item of a selection, its balance before the first day, the
 // quantities in and out during the period, its balance at the end of the
 // last day and that balance's value at the item's unit cost as of the last
-// day (WeightedAverageCost; nothing is stored). Only the year's
+// day, as every report of stock value gives it (StockValuation; nothing is
+// stored). Only the year's
 // lines of documents that are not cancelled and move stock count (at one
 // location or at all); an item is listed when its closing balance is not
 // zero. No widgets; failures throw DbError.
@@ -51,7 +52,7 @@ struct Row {
     Amount ClBal;
     QString Unit;
     Amount ValuationCost2; // the unit cost as of the last day; 0 when the item has none
-    Amount ItemValues;     // ClBal x ValuationCost2, to the cent
+    Amount ItemValues;     // ClBal x ValuationCost2: each location's to the cent, summed
 };
 
 // The listed items by item code.

@@ -323,12 +323,12 @@ ExcelExport::Sheet InventoryBalances::sheet() const
     s.columns = {
         {10, QStringLiteral("Item Code"), QStringLiteral("itemcode")},
         {40, QStringLiteral("Item Name"), QStringLiteral("itemname")},
-        {12, QStringLiteral("Opening Balance"), QStringLiteral("opbal")},
-        {12, QStringLiteral("Quantity In"), QStringLiteral("qtyin")},
-        {12, QStringLiteral("Quantity Out"), QStringLiteral("qtyout")},
-        {12, QStringLiteral("Closing Balance"), QStringLiteral("clbal")},
+        {12, QStringLiteral("Opening Balance"), QStringLiteral("opbal"), ExcelExport::Decimals::Held},
+        {12, QStringLiteral("Quantity In"), QStringLiteral("qtyin"), ExcelExport::Decimals::Held},
+        {12, QStringLiteral("Quantity Out"), QStringLiteral("qtyout"), ExcelExport::Decimals::Held},
+        {12, QStringLiteral("Closing Balance"), QStringLiteral("clbal"), ExcelExport::Decimals::Held},
         {12, QStringLiteral("Unit"), QStringLiteral("unit")},
-        {12, QStringLiteral("Cost"), QStringLiteral("valuationcost2")},
+        {12, QStringLiteral("Cost"), QStringLiteral("valuationcost2"), ExcelExport::Decimals::Held},
         {12, QStringLiteral("Value"), QStringLiteral("itemvalues")},
     };
     for (const InventoryBalanceQuery::Row& r : rows()) s.rows.append(StockBalancePrint::itemRow(r));

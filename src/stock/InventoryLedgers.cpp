@@ -196,19 +196,21 @@ ExcelExport::Sheet InventoryLedgers::sheet(const QDate& today) const
         {10, QStringLiteral("Tran No"), QStringLiteral("tranrefshort")},
         {30, QStringLiteral("Party Name"), QStringLiteral("text1")},
         {20, QStringLiteral("Location"), QStringLiteral("locationname")},
-        {12, QStringLiteral("Quantity In"), QStringLiteral("stockin")},
-        {12, QStringLiteral("Quantity Out"), QStringLiteral("stockout")},
+        {12, QStringLiteral("Quantity In"), QStringLiteral("stockin"), ExcelExport::Decimals::Held},
+        {12, QStringLiteral("Quantity Out"), QStringLiteral("stockout"), ExcelExport::Decimals::Held},
         {12, QStringLiteral("Unit"), QStringLiteral("unit")},
-        {12, QStringLiteral("Rate"), QStringLiteral("rate")},
+        {12, QStringLiteral("Rate"), QStringLiteral("rate"), ExcelExport::Decimals::Held},
         {12, QStringLiteral("Gross Amount"), QStringLiteral("grossamt")},
         {12, QStringLiteral("Discount"), QStringLiteral("discamt")},
         {12, QStringLiteral("Net Amount"), QStringLiteral("itemvalue")},
-        {12, QStringLiteral("Balance Quantity"), QStringLiteral("balance")},
+        {12, QStringLiteral("Balance Quantity"), QStringLiteral("balance"), ExcelExport::Decimals::Held},
     };
-    // Row 5: the brought-forward labels as the window shows them.
+    // Row 5: the brought-forward line the window shows; its quantity is a
+    // number, with the decimals the ledger holds, so that the balances
+    // below run on from it.
     ReportRow bf;
     bf.set(QStringLiteral("locationname"), shown.OBLbl1);
-    bf.set(QStringLiteral("balance"), shown.OBLbl2);
+    if (!shown.OBLbl2.isEmpty()) bf.set(QStringLiteral("balance"), QVariant::fromValue(ledger().opening));
     s.before = {bf};
     s.rows = StockBinRpt::data(ledger());
     s.totals = {

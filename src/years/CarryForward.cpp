@@ -3,11 +3,13 @@
 #include "cashbank/OpenItems.h"
 #include "common/documents/DocumentStore.h"
 #include "common/documents/OpenItemRule.h"
+#include "common/session/StockValuation.h"
 #include "data/Codes.h"
-#include "data/DocumentRules.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "years/OpeningHeader.h"
+
+#include <map>
 
 namespace CarryForward {
 
@@ -19,6 +21,21 @@ void checkHeader(const QSqlDatabase& db, int year, qint64 tranNo)
     Sql q(db, QStringLiteral("SELECT 1 FROM Transactions WHERE TranNo = :tran AND TranType = :type AND FYID = :fy"));
     q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), int(TranOpeningBalance)).bind(QStringLiteral(":fy"), year);
     if (!q.scalar().isValid()) throw DocumentStore::goneError();
+}
+
+// The source year's closing stock: its stock at its last day, valued as
+// every report of that day values it (StockValuation), at the moment of the
+// carry-forward. Neither the items' stored costs nor the closing entry the
+// last statement run left count: another window or a later document may have
+// moved either since.
+StockValuation::Valuation closingStock(const QSqlDatabase& db, int sourceYear)
+{
+    Sql q(db, QStringLiteral("SELECT FinancialYearEnd FROM FinancialYear WHERE FYID = :fy"));
+    q.bind(QStringLiteral(":fy"), sourceYear).exec();
+    if (!q.next() || !q.date(QStringLiteral("FinancialYearEnd")).isValid())
+        throw DbError(DbError::Kind::Refused, QStringLiteral("The financial year to import balances from is no longer in the "
+                                                             "company database. Nothing was carried forward."));
+    return StockValuation::Valuation::asOf(db, sourceYear, q.date(QStringLiteral("FinancialYearEnd")));
 }
 
 void carryOpenItems(const QSqlDatabase& db, OpenItemTable side, int sourceYear, int year, qint64 tranNo)
@@ -70,52 +87,61 @@ void accounts(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo)
     WriteTransaction tx(db);
     checkHeader(db, year, tranNo);
 
-    // A line that moves no amount (the empty closing pair every year's
-    // closing header holds) counts for no account: a year without
-    // documents carries only an empty profit line.
-    const QString moves = QStringLiteral(" AND (COALESCE(s.Debit, 0) <> 0 OR COALESCE(s.Credit, 0) <> 0)");
+    // A line that moves no amount counts for no account: a year without
+    // documents carries only an empty profit line. The closing entry's pair
+    // (on the closing header) is left out: the closing stock is valued anew
+    // and enters both the stock account and the profit.
+    const QString counted = QStringLiteral(" AND (COALESCE(s.Debit, 0) <> 0 OR COALESCE(s.Credit, 0) <> 0) AND t.TranType <> %1")
+                                .arg(int(TranClosingBalance));
+    const Amount stock = closingStock(db, sourceYear).total();
 
     // The source year's profit: credits less debits on the income-statement
-    // accounts; none without such lines.
+    // accounts, the closing stock credited; none without such lines.
     Sql profit(db, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(s.Credit), 0) - COALESCE(SUM(s.Debit), 0) "
                                   "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
                                   "JOIN AccLevel3 a3 ON a3.AccCode = s.AccCode JOIN AccLevel1 a1 ON a1.TypeID = a3.Level1ID "
                                   "JOIN FSNature n ON n.NatureID = a1.NatureID JOIN FS f ON f.FSID = n.FSID "
-                                  "WHERE f.FSID >= 3 AND t.Cancel = 0 AND t.FYID = :src") + moves);
+                                  "WHERE f.FSID >= 3 AND t.Cancel = 0 AND t.FYID = :src") + counted);
     profit.bind(QStringLiteral(":src"), sourceYear).exec();
     profit.next();
-    const bool hasProfit = profit.value(0).toLongLong() > 0;
-    const Amount pl = Amount::fromVariant(profit.value(1));
+    const bool hasProfit = profit.value(0).toLongLong() > 0 || !stock.isZero();
+    const Amount pl = Amount::fromVariant(profit.value(1)) + stock;
 
-    // Balance-sheet accounts with lines in the source year, in code order.
+    // Balance-sheet accounts with lines in the source year, in code order,
+    // the closing stock on its account.
     Sql balances(db, QStringLiteral("SELECT s.AccCode, a3.AccName, COALESCE(SUM(s.Debit), 0) - COALESCE(SUM(s.Credit), 0) "
                                     "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
                                     "JOIN AccLevel3 a3 ON a3.AccCode = s.AccCode JOIN AccLevel1 a1 ON a1.TypeID = a3.Level1ID "
                                     "JOIN FSNature n ON n.NatureID = a1.NatureID "
                                     "WHERE a3.Level1ID > 0 AND t.FYID = :src AND t.Cancel = 0 AND n.FSID IN (1, 2)")
-                           + moves + QStringLiteral(" GROUP BY s.AccCode, a3.AccName ORDER BY s.AccCode"));
+                           + counted + QStringLiteral(" GROUP BY s.AccCode, a3.AccName ORDER BY s.AccCode"));
     balances.bind(QStringLiteral(":src"), sourceYear).exec();
+    struct Balance {
+        QString name;
+        Amount diff;
+    };
+    std::map<qint64, Balance> balance;
+    while (balances.next())
+        balance[balances.value(0).toLongLong()] = {balances.value(1).toString(), Amount::fromVariant(balances.value(2))};
+    if (!stock.isZero()) balance[AccClosingStock].diff += stock;
+
     Sql add(db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit, Balance, Status) "
                                "VALUES (:tran, :acc, :name, '', :dr, :cr, 0, '')"));
-    const auto line = [&](qint64 code, const QString& name, std::optional<Amount> debit, std::optional<Amount> credit) {
+    const auto line = [&](qint64 code, const QString& accName, std::optional<Amount> debit, std::optional<Amount> credit) {
         add.bind(QStringLiteral(":tran"), tranNo)
             .bind(QStringLiteral(":acc"), code)
-            .bind(QStringLiteral(":name"), name)
+            .bind(QStringLiteral(":name"), accName)
             .bind(QStringLiteral(":dr"), debit)
             .bind(QStringLiteral(":cr"), credit)
             .exec();
     };
-    while (balances.next()) {
-        qint64 code = balances.value(0).toLongLong();
-        QString name = balances.value(1).toString();
-        const Amount diff = Amount::fromVariant(balances.value(2));
+    for (const auto& [account, b] : balance) {
         // The closing stock opens the year as opening inventory.
-        if (code == AccClosingStock) {
-            code = AccOpeningInventory;
-            name = QStringLiteral("Opening Inventory");
-        }
-        if (diff >= Amount()) line(code, name, diff, std::nullopt);
-        else line(code, name, std::nullopt, -diff);
+        const bool closing = account == AccClosingStock;
+        const qint64 code = closing ? qint64(AccOpeningInventory) : account;
+        const QString accName = closing ? QStringLiteral("Opening Inventory") : b.name;
+        if (b.diff >= Amount()) line(code, accName, b.diff, std::nullopt);
+        else line(code, accName, std::nullopt, -b.diff);
     }
     line(AccAccumulatedPL, QStringLiteral("Accumulated Profit & Loss"), std::nullopt,
          hasProfit ? std::optional<Amount>(pl) : std::nullopt);
@@ -129,31 +155,34 @@ void stock(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo)
 {
     WriteTransaction tx(db);
     checkHeader(db, year, tranNo);
-    // Quantity × cost as an amount multiplies: to the ten-thousandth, half away from zero.
-    Sql add(db, QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, Packs, PackPcs, StockIn, Unit, Rate, "
-                               "GrossAmt, DiscRate, DiscAmt, ItemValue, LocationID, JobID) "
-                               "SELECT :tran, 0, s.ItemCode, s.ItemName, 1, 1, b.Bal, s.Unit, s.ValuationCost2, %1, 0, 0, %1, "
-                               "b.LocationID, 0 FROM StockLevel3 s JOIN ("
-                               "SELECT f.ItemCode, f.LocationID, COALESCE(SUM(f.StockIn), 0) - COALESCE(SUM(f.StockOut), 0) AS Bal "
-                               "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
-                               "WHERE t.FYID = :src AND t.Cancel = 0 AND t.InvLedger = 0 "
-                               "GROUP BY f.ItemCode, f.LocationID) b ON b.ItemCode = s.ItemCode "
-                               "WHERE %2 ORDER BY s.ItemCode, b.LocationID")
-                    .arg(SqlText::mulAmounts(QStringLiteral("b.Bal"), QStringLiteral("s.ValuationCost2")),
-                         DocumentRules::Filter::notService(QStringLiteral("s"))));
-    const qint64 before = Sql(db, QStringLiteral("SELECT COALESCE(MAX(FlowId), 0) FROM StockFlow")).scalar().toLongLong();
-    add.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":src"), sourceYear).exec();
+    // Per item (not a service) and location with lines in the source year,
+    // in code order: its quantity at the year's last day, at the item's cost
+    // of that day, valued as the accounts side values the closing stock, so
+    // the lines add up to the opening inventory to the penny.
+    const StockValuation::Valuation valuation = closingStock(db, sourceYear);
     // A rate is never negative: an item costed below zero is not carried
     // forward at that cost, and nothing is.
-    Sql negative(db, QStringLiteral("SELECT ItemCode, Rate FROM StockFlow WHERE TranNo = :tran AND FlowId > :before "
-                                    "AND Rate < 0 ORDER BY FlowId LIMIT 1"));
-    negative.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":before"), before).exec();
-    if (negative.next()) {
+    for (const StockValuation::Holding& h : valuation.holdings()) {
+        const Amount rate = valuation.cost(h.itemCode);
+        if (h.service || rate >= Amount()) continue;
         throw DbError(DbError::Kind::Refused,
                       QStringLiteral("The cost of item %1, %2, is below zero, and a rate is never negative. Correct its "
                                      "cost, then import the balances again. Nothing was carried forward.")
-                          .arg(negative.text(QStringLiteral("ItemCode")),
-                               negative.amount(QStringLiteral("Rate")).format(u"#,##0.00; (#,##0.00)").trimmed()));
+                          .arg(h.itemCode, rate.format(u"#,##0.00; (#,##0.00)").trimmed()));
+    }
+    Sql add(db, QStringLiteral("INSERT INTO StockFlow (TranNo, Serial, ItemCode, ItemName, Packs, PackPcs, StockIn, Unit, Rate, "
+                               "GrossAmt, DiscRate, DiscAmt, ItemValue, LocationID, JobID) "
+                               "SELECT :tran, 0, s.ItemCode, s.ItemName, 1, 1, :qty, s.Unit, :rate, :value, 0, 0, :value, :loc, 0 "
+                               "FROM StockLevel3 s WHERE s.ItemCode = :item"));
+    for (const StockValuation::Holding& h : valuation.holdings()) {
+        if (h.service) continue;
+        add.bind(QStringLiteral(":tran"), tranNo)
+            .bind(QStringLiteral(":qty"), h.quantity)
+            .bind(QStringLiteral(":rate"), valuation.cost(h.itemCode))
+            .bind(QStringLiteral(":value"), h.value)
+            .bind(QStringLiteral(":loc"), h.locationId)
+            .bind(QStringLiteral(":item"), h.itemCode)
+            .exec();
     }
     tx.commit();
 }

@@ -28,13 +28,14 @@ QList<RowValues> lines(const QSqlDatabase& db, qint64 tranNo, qint64 location)
 
 QList<RowValues> importLines(const QSqlDatabase& db)
 {
-    Sql q(db, QStringLiteral("SELECT ItemCode, ItemName, Unit, purchaseprice FROM StockLevel3 s WHERE ")
+    Sql q(db, QStringLiteral("SELECT ItemCode, ItemKey, ItemName, Unit, purchaseprice FROM StockLevel3 s WHERE ")
                   + DocumentRules::Filter::notService(QStringLiteral("s")) + QStringLiteral(" ORDER BY ItemCode"));
     q.exec();
     QList<RowValues> out;
     while (q.next()) {
         RowValues r;
         r.set(QStringLiteral("ItemCode"), q.text(QStringLiteral("ItemCode")))
+            .set(ItemLineModel::ItemKeyColumn, q.value(QStringLiteral("ItemKey")).toLongLong())
             .set(QStringLiteral("ItemName"), q.text(QStringLiteral("ItemName")))
             .set(QStringLiteral("StockIn"), Amount())
             .set(QStringLiteral("Unit"), q.text(QStringLiteral("Unit")))
@@ -57,9 +58,9 @@ QList<RowValues> rows(const QList<ItemLine>& lines)
         RowValues r;
         if (l.flowId > 0) r.set(QStringLiteral("FlowId"), l.flowId);
         const Amount gross = l.gross.value_or(Amount());
-        r.set(QStringLiteral("Serial"), ++serial)
-            .set(QStringLiteral("ItemCode"), l.itemCode)
-            .set(QStringLiteral("ItemName"), l.itemName)
+        r.set(QStringLiteral("Serial"), ++serial).set(QStringLiteral("ItemCode"), l.itemCode);
+        if (l.itemKey != 0) r.set(ItemLineModel::ItemKeyColumn, l.itemKey);
+        r.set(QStringLiteral("ItemName"), l.itemName)
             .set(QStringLiteral("ProductSerials"), l.serials)
             .set(QStringLiteral("Packs"), 1)
             .set(QStringLiteral("PackPcs"), 1)

@@ -104,8 +104,11 @@ TEST_F(OpenItemsLedger, EveryWriterKeepsTheRuleThroughAYearAndItsCarryForward)
     const qint64 debitNote2 = saveDebitNote(debitNote(2, Acme, "Acme Parts", 2, QStringLiteral("A-7"), day(21), "1", "50"));
     expectRuleHolds("part of A-7 returned");
     // The bill made from an order has no supplier's number: the return
-    // settles it all the same.
-    saveDebitNote(debitNote(3, Xyz, "XYZ Supplies", converted.docNo, QString(), convertedDate, "1", "100"));
+    // settles it all the same (on the day the bill was made, as a return
+    // is never dated before its bill).
+    PurchaseDocument convertedBack = debitNote(3, Xyz, "XYZ Supplies", converted.docNo, QString(), convertedDate, "1", "100");
+    convertedBack.date = convertedDate;
+    saveDebitNote(convertedBack);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM AgingCr WHERE TranType = 25 AND DocNo = %1 "
                                    "AND COALESCE(VendorInvNo, '') = '' AND TotPayment = 1050000")
                         .arg(converted.docNo)),

@@ -2,6 +2,9 @@
 
 #include "common/documents/DocumentConversion.h"
 #include "common/documents/ReturnLimits.h"
+#include "data/Dates.h"
+
+#include <QDateEdit>
 
 namespace {
 
@@ -69,12 +72,15 @@ protected:
         fill(inv, lines, 5, false, discount);
         return saveInvoice(inv);
     }
-    // A till sale to Other Mart, paid in full in cash.
-    qint64 tillSale(const QList<Line>& lines)
+    // The VAT percent of till sales and of their returns.
+    int tillVat = 0;
+    // A till sale to Other Mart, paid in full in cash (numbered next, or
+    // as given).
+    qint64 tillSale(const QList<Line>& lines, qint64 docNo = 0)
     {
         DocumentStore store(db(), SaleInvoicesPOS::documentKind(), 1);
-        SaleInvoice sale = invoice(store.nextDocNo(), Other, "Other Mart", "0", "0", "0");
-        fill(sale, lines, 0, true);
+        SaleInvoice sale = invoice(docNo ? docNo : store.nextDocNo(), Other, "Other Mart", "0", "0", "0");
+        fill(sale, lines, tillVat, true);
         sale.kind = SaleInvoice::PointOfSale;
         sale.debitAccount = QString::number(AccCashInHand);
         sale.debitAccountName = QStringLiteral("Cash in Hand");
@@ -113,14 +119,16 @@ protected:
     // --- the returns ------------------------------------------------------
 
     // A credit note of Abc's invoice (or, with the till, Other Mart's till
-    // sale, refunded in cash), as its posting writes it.
-    qint64 creditNoteOf(qint64 docNo, const QList<Line>& lines, bool till, const QDate& invoiceDate)
+    // sale, refunded in cash), as its posting writes it; dated day 30 unless
+    // given a date.
+    qint64 creditNoteOf(qint64 docNo, const QList<Line>& lines, bool till, const QDate& invoiceDate,
+                        const QDate& noteDate = QDate())
     {
         SaleReturn note;
         static_cast<SaleInvoice&>(note) = invoice(DocumentStore(db(), SaleReturns::documentKind(), 1).nextDocNo(),
                                                   till ? Other : Abc, till ? "Other Mart" : "ABC Traders", "0", "0", "0");
-        fill(note, lines, till ? 0 : 5, till);
-        note.date = day(30);
+        fill(note, lines, till ? tillVat : 5, till);
+        note.date = noteDate.isValid() ? noteDate : day(30);
         note.d1 = QString::number(docNo);
         note.invoiceDate = invoiceDate;
         note.incomeCode = QString::number(AccSaleReturns);
@@ -171,6 +179,16 @@ protected:
         m_windows << w;
         return typedReturn(w, "D2", billNo, Xyz, lines);
     }
+    // Save in a document's window; the till takes the whole net total as
+    // its tender (Enter in the tender box).
+    static void saveInItsWindow(QWidget* w)
+    {
+        ui::click(w, QStringLiteral("SaveBttn"));
+        if (auto* till = qobject_cast<SaleInvoicesPOS*>(w)) {
+            ui::type(till, QStringLiteral("Received"), till->NetTotal->text());
+            ui::key(till->Received, Qt::Key_Return);
+        }
+    }
     void TearDown() override
     {
         for (const QPointer<QWidget>& w : std::as_const(m_windows))
@@ -217,7 +235,9 @@ TEST_F(ReturnedDocuments, EveryReturnedKindRefusesEditsBelowItsReturnsFromItsWin
     const qint64 billTran = purchaseBill(1, QStringLiteral("Z-1"), sold);
     debitNoteOf(1, QStringLiteral("Z-1"), day(20), returned);
     const DocumentConversion::Result converted = convertedBill(sold);
-    debitNoteOf(converted.docNo, QString(), DocumentConversion::targetDate(s.ctx.FYStart, s.ctx.FYEnd), returned);
+    // The bill made today is returned on the same day.
+    const QDate convertedOn = DocumentConversion::targetDate(s.ctx.FYStart, s.ctx.FYEnd);
+    debitNoteOf(converted.docNo, QString(), convertedOn, returned, int(day(0).daysTo(convertedOn)));
     s.messages.expectNone();
     expectRuleHolds("four documents with a return each");
 
@@ -464,7 +484,7 @@ TEST_F(ReturnedDocuments, ARefusalOnSettlementsNamesEveryDocumentThatSettles)
     // (dated first) and 50.00 paid on Cash Payment 1; a till sale whose box
     // was refunded on Sale Return 1.
     const qint64 bill1 = purchaseBill(1, QStringLiteral("Z-1"), {{"ROD", "Rod", "10", "16"}});
-    debitNoteOf(1, QStringLiteral("Z-1"), day(20), {{"ROD", "Rod", "2", "16"}}, 0);
+    debitNoteOf(1, QStringLiteral("Z-1"), day(20), {{"ROD", "Rod", "2", "16"}}, 20);
     ASSERT_NE(voucher(WindowNames::CashPayments, Xyz, {{"Z-1", "50"}}), 0);
     const qint64 till = tillSale({{"BOX", "Tool Box", "1", "105"}});
     const qint64 tillNo = count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(till));
@@ -571,4 +591,388 @@ TEST_F(ReturnedDocuments, AnInvoiceAnOlderReturnBrokeIsSavedAgainUnlessItGoesFur
     EXPECT_EQ(refusalOf([&] { saveInvoice(inv, tran); }),
               QStringLiteral("Sale Return No. 1 credited 60.00 for 5 of Tool Box (BOX) from this invoice; it cannot charge less "
                              "than that for them. Nothing was saved."));
+}
+
+// Every key a return takes from the document it returns (its number, its
+// date, a bill's supplier's invoice number), changed in the document's
+// window under a saved return and a cancelled one: both returns name the
+// new keys in the same save, a window still showing the old key may not
+// write it back, and saved again (unchanged, with a remark, the cancelled
+// one with its tick removed) each still names, settles and limits against
+// the same document. A new document under the old number draws nothing
+// from it.
+TEST_F(ReturnedDocuments, AReturnFollowsEveryKeyItTakesFromItsDocument)
+{
+    const QList<Line> sold = {{"BOX", "Tool Box", "10", "10"}};
+    enum Kind { Invoice, Till, Bill, Converted };
+    enum class Change { Number, Date, VendorNumber };
+    struct Case {
+        const char* name;
+        Kind kind;
+        Change change;
+    };
+    const QList<Case> cases = {
+        {"sale invoice renumbered", Invoice, Change::Number},
+        {"sale invoice re-dated", Invoice, Change::Date},
+        {"till sale renumbered", Till, Change::Number},
+        {"till sale re-dated", Till, Change::Date},
+        {"bill renumbered", Bill, Change::Number},
+        {"bill re-dated", Bill, Change::Date},
+        {"bill's vendor invoice number changed", Bill, Change::VendorNumber},
+        {"converted bill renumbered", Converted, Change::Number},
+        {"converted bill re-dated", Converted, Change::Date},
+        {"converted bill given a vendor invoice number", Converted, Change::VendorNumber},
+    };
+    // Every return is dated on the last day of the year, after whatever
+    // its document is dated.
+    const QDate noteDate = s.ctx.FYEnd;
+    // Till sales and their returns as the till window prices them.
+    tillVat = 5;
+    const QString moved = QStringLiteral(" was changed by another user or window after you opened it: an item, account or "
+                                         "document it names was given a new code or number. Nothing was saved; open it again "
+                                         "to see the change.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool purchase = c.kind == Bill || c.kind == Converted;
+        const QString table = purchase ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
+        const qint64 party = c.kind == Till ? Other : purchase ? Xyz : Abc;
+
+        // The document and its keys.
+        qint64 tran = 0;
+        qint64 docNo = 0;
+        QDate date;
+        QString vendor;
+        switch (c.kind) {
+        case Invoice:
+            docNo = DocumentStore(db(), SaleInvoicesSimple::documentKind(), 1).nextDocNo();
+            tran = saleInvoice(docNo, sold);
+            date = day(10);
+            break;
+        case Till:
+            tran = tillSale(sold);
+            docNo = count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(tran));
+            date = day(10);
+            break;
+        case Bill:
+            docNo = DocumentStore(db(), PurchaseKind::bill().documentKind(), 1).nextDocNo();
+            vendor = QStringLiteral("V-%1").arg(docNo);
+            tran = purchaseBill(docNo, vendor, sold);
+            date = day(20);
+            break;
+        case Converted: {
+            const DocumentConversion::Result r = convertedBill(sold);
+            tran = r.tranNo;
+            docNo = r.docNo;
+            date = DocumentConversion::targetDate(s.ctx.FYStart, s.ctx.FYEnd);
+            break;
+        }
+        }
+        // Two boxes taken back on one return, one on a return then
+        // cancelled.
+        const auto returnOf = [&](const char* boxes) {
+            const QList<Line> lines = {{"BOX", "Tool Box", boxes, "10"}};
+            return purchase ? debitNoteOf(docNo, vendor, date, lines, int(day(0).daysTo(noteDate)))
+                            : creditNoteOf(docNo, lines, c.kind == Till, date, noteDate);
+        };
+        const qint64 active = returnOf("2");
+        const qint64 cancelled = returnOf("1");
+        const DocumentKind returnKind = purchase ? PurchaseKind::purchaseReturn().documentKind() : SaleReturns::documentKind();
+        DocumentStore(db(), returnKind, 1).cancel(cancelled);
+        s.messages.expectNone();
+        const auto nameOf = [&](qint64 t) {
+            return tranTypeName(purchase ? TranPurchaseReturn : TranSaleReturn) + QStringLiteral(" No. ")
+                 + QString::number(count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(t)));
+        };
+
+        // The other login shows the return before its document changes.
+        DocumentEntryForm* stale = purchase ? static_cast<DocumentEntryForm*>(new PurchaseDocumentForm(secondLogin(), PurchaseKind::purchaseReturn()))
+                                            : new SaleReturns(secondLogin());
+        stale->setAttribute(Qt::WA_DeleteOnClose);
+        m_windows << stale;
+        secondLogin().LedgerRef = active;
+        stale->EditingRecord();
+        ASSERT_EQ(stale->RecordMode, 0);
+
+        // The document's key changed in its window.
+        const QString window = c.kind == Invoice ? SaleInvoicesSimple::Name
+                             : c.kind == Till    ? SaleInvoicesPOS::Name
+                                                 : PurchaseKind::bill().windowName;
+        const int right = c.kind == Invoice ? SaleInvoicesSimple::ViewRight
+                        : c.kind == Till    ? SaleInvoicesPOS::ViewRight
+                                            : PurchaseKind::bill().openRight;
+        qint64 newNo = docNo;
+        QDate newDate = date;
+        QString newVendor = vendor;
+        {
+            QWidget* w = OpenDocumentWindow(s.ctx, window, right, tran);
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(ui::showActive(w));
+            switch (c.change) {
+            case Change::Number:
+                newNo = docNo + 100;
+                ui::type(w, QStringLiteral("DocNo"), QString::number(newNo));
+                break;
+            case Change::Date:
+                newDate = date > s.ctx.FYStart.addDays(1) ? date.addDays(-2) : date.addDays(2);
+                ui::child<QDateEdit>(w, QStringLiteral("TrDate"))->setDate(newDate);
+                break;
+            case Change::VendorNumber: break;
+            }
+            // A bill made by a conversion takes the supplier's number its
+            // window asks for whenever it is saved there.
+            if (c.change == Change::VendorNumber || c.kind == Converted) {
+                newVendor = QStringLiteral("V-%1-NEW").arg(docNo);
+                ui::type(w, QStringLiteral("D1"), newVendor);
+            }
+            saveInItsWindow(w);
+            s.messages.expectNone();
+            s.closeAllWindows();
+        }
+        ASSERT_EQ(count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(tran)), newNo);
+
+        // What every return names and where its money sits.
+        const auto expectNamesTheDocument = [&](const char* step) {
+            SCOPED_TRACE(step);
+            for (const qint64 r : {active, cancelled}) {
+                const std::optional<StoredDocument> d = DocumentStore(db(), returnKind, 1).load(r);
+                ASSERT_TRUE(d.has_value());
+                const RowValues& h = d->header;
+                if (purchase) {
+                    EXPECT_EQ(h.text(QStringLiteral("D2")), QString::number(newNo));
+                    EXPECT_EQ(h.text(QStringLiteral("D2Date")), newDate.toString(QStringLiteral("dd/MM/yyyy")));
+                    EXPECT_EQ(h.text(QStringLiteral("D1")), newVendor);
+                } else {
+                    EXPECT_EQ(h.text(QStringLiteral("D1")), QString::number(newNo));
+                    EXPECT_EQ(h.text(QStringLiteral("D1Date")), newDate.toString(QStringLiteral("dd/MM/yyyy")));
+                }
+            }
+            // The return's open item stands beside the document's own.
+            Sql q(db(), QStringLiteral("SELECT a.DocNo, a.TranDate, %1, a.PartyCode FROM %2 a WHERE a.TranNo = :t")
+                            .arg(purchase ? QStringLiteral("COALESCE(a.VendorInvNo, '')") : QStringLiteral("''"), table));
+            q.bind(QStringLiteral(":t"), active).exec();
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toLongLong(), newNo);
+            EXPECT_EQ(Dates::fromSql(q.value(1)), newDate);
+            EXPECT_EQ(q.value(2).toString(), newVendor);
+            EXPECT_EQ(q.value(3).toLongLong(), party);
+            // A till refund's cash line names the document by its number.
+            if (c.kind == Till) {
+                EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1 AND \"Desc\" LIKE "
+                                               "'%/%2'").arg(active).arg(newNo)),
+                          1);
+            }
+            expectRuleHolds(step);
+        };
+        expectNamesTheDocument("the document saved");
+
+        // The window that still shows the old key may not write it back: the
+        // store refuses it, or first the debit note's own check of the
+        // supplier's number its bill no longer stands under.
+        ASSERT_TRUE(ui::showActive(stale));
+        ui::click(stale, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(newVendor != vendor ? QStringLiteral("Select correct vendor invoice number.") : nameOf(active) + moved,
+                                     QStringLiteral("Cannot Save"));
+        stale->close();
+        expectNamesTheDocument("the stale window refused");
+
+        // A new document under the old number.
+        qint64 newDocument = 0;
+        if (c.change == Change::Number) {
+            if (c.kind == Invoice) newDocument = saleInvoice(docNo, sold);
+            if (c.kind == Till) newDocument = tillSale(sold, docNo);
+            if (purchase) {
+                PurchaseDocument b = bill(docNo, Xyz, "XYZ Supplies", vendor, "0", "0", "0", date);
+                fill(b, sold, 5, false, "0", true);
+                newDocument = saveBill(b);
+            }
+            s.messages.expectNone();
+        }
+
+        // The returns saved again in their window: unchanged, with a remark,
+        // and the cancelled one with its tick removed.
+        const QString returnWindow = purchase ? PurchaseKind::purchaseReturn().windowName : SaleReturns::Name;
+        const int returnRight = purchase ? PurchaseKind::purchaseReturn().openRight : SaleReturns::ViewRight;
+        const QList<std::pair<const char*, std::function<void(DocumentEntryForm*)>>> saves = {
+            {"saved again unchanged", [](DocumentEntryForm*) {}},
+            {"saved again with a remark", [](DocumentEntryForm* w) { ui::type(w, QStringLiteral("Desc"), QStringLiteral("checked")); }},
+        };
+        for (const auto& [step, edit] : saves) {
+            auto* w = qobject_cast<DocumentEntryForm*>(OpenDocumentWindow(s.ctx, returnWindow, returnRight, active));
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(ui::showActive(w));
+            edit(w);
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectNone();
+            s.closeAllWindows();
+            expectNamesTheDocument(step);
+        }
+        {
+            auto* w = qobject_cast<DocumentEntryForm*>(OpenDocumentWindow(s.ctx, returnWindow, returnRight, cancelled));
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(ui::showActive(w));
+            w->CancelOption->setChecked(false);
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectNone();
+            s.closeAllWindows();
+        }
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 a WHERE a.TranNo IN (%2, %3) AND a.DocNo = %4")
+                            .arg(table)
+                            .arg(active)
+                            .arg(cancelled)
+                            .arg(newNo)),
+                  2);
+
+        // The document still limits its returns: three boxes of ten are back.
+        const QString documentName = tranTypeName(purchase ? TranPurchaseBill : TranSaleInvoice) + QStringLiteral(" No. ")
+                                   + QString::number(newNo);
+        const QList<Line> eight = {{"BOX", "Tool Box", "8", "10"}};
+        const QList<qint64> counts = rowCounts();
+        EXPECT_EQ(refusalOf([&] {
+                      if (purchase) debitNoteOf(newNo, newVendor, newDate, eight, int(day(0).daysTo(noteDate)));
+                      else creditNoteOf(newNo, eight, c.kind == Till, newDate, noteDate);
+                  }),
+                  documentName + (purchase ? QStringLiteral(" bought 10 of Tool Box (BOX), and earlier returns sent back 3 of them; "
+                                                            "this return cannot send back 8. Nothing was saved.")
+                                           : QStringLiteral(" sold 10 of Tool Box (BOX), and earlier returns took back 3 of them; "
+                                                            "this return cannot take back 8. Nothing was saved.")));
+        EXPECT_EQ(rowCounts(), counts);
+
+        // The new document under the old number is open in full, and lets
+        // all ten go back.
+        if (newDocument) {
+            EXPECT_EQ(stored(QStringLiteral("SELECT SUM(TrAmount) - SUM(TotPayment) FROM %1 WHERE DocNo = %2 AND PartyCode = %3 "
+                                            "AND TranDate = '%4'")
+                                 .arg(table)
+                                 .arg(docNo)
+                                 .arg(party)
+                                 .arg(Dates::toSql(date))),
+                      stored(QStringLiteral("SELECT TrAmount - %1 FROM Transactions WHERE TranNo = %2")
+                                 .arg(c.kind == Till ? QStringLiteral("Received") : QStringLiteral("0"))
+                                 .arg(newDocument)));
+            EXPECT_EQ(refusalOf([&] { returnOf("10"); }), QString());
+        }
+        s.messages.expectNone();
+        expectRuleHolds(c.name);
+    }
+}
+
+// A return dated before the document it names is refused whoever writes
+// it: in both return windows beside its date, with the reason, and by the
+// store for any other writer; one dated on the document's day or after it
+// is saved. The other side holds too: the document re-dated after returns
+// of it is refused, naming them.
+TEST_F(ReturnedDocuments, AReturnIsNeverDatedBeforeWhatItReturns)
+{
+    const QList<Line> sold = {{"BOX", "Tool Box", "10", "10"}};
+    const QList<Line> one = {{"BOX", "Tool Box", "1", "10"}};
+    struct Doc {
+        const char* name;
+        qint64 tran;
+        QDate date;
+        QString vendor;
+        bool purchase;
+        bool till;
+    };
+    const qint64 invoiceTran = saleInvoice(1, sold);
+    const qint64 tillTran = tillSale(sold);
+    const qint64 billTran = purchaseBill(1, QStringLiteral("Z-1"), sold);
+    const DocumentConversion::Result converted = convertedBill(sold);
+    const QList<Doc> docs = {
+        {"sale invoice", invoiceTran, day(10), QString(), false, false},
+        {"till sale", tillTran, day(10), QString(), false, true},
+        {"purchase bill", billTran, day(20), QStringLiteral("Z-1"), true, false},
+        {"bill made by Convert Purchase", converted.tranNo, DocumentConversion::targetDate(s.ctx.FYStart, s.ctx.FYEnd),
+         QString(), true, false},
+    };
+    s.messages.expectNone();
+    const auto inYear = [&](const QDate& d) { return d >= s.ctx.FYStart && d <= s.ctx.FYEnd; };
+    for (const Doc& doc : docs) {
+        SCOPED_TRACE(doc.name);
+        const qint64 docNo = count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(doc.tran));
+        const qint64 party = doc.till ? Other : doc.purchase ? Xyz : Abc;
+        const QString docName = tranTypeName(doc.purchase ? TranPurchaseBill : TranSaleInvoice) + QStringLiteral(" No. ")
+                              + QString::number(docNo);
+        const QString reason = QStringLiteral("A return cannot be dated before what it returns: ") + docName
+                             + QStringLiteral(" is dated ") + Dates::documentFormat(doc.date) + u'.';
+        for (const int offset : {-1, 0, 1}) {
+            const QDate noteDate = doc.date.addDays(offset);
+            if (!inYear(noteDate)) continue;
+            SCOPED_TRACE(offset);
+            const bool early = offset < 0;
+
+            // Written by the store, as any writer without a window does.
+            QList<qint64> counts = rowCounts();
+            const QString refusal = refusalOf([&] {
+                if (doc.purchase) debitNoteOf(docNo, doc.vendor, doc.date, one, int(day(0).daysTo(noteDate)));
+                else creditNoteOf(docNo, one, doc.till, doc.date, noteDate);
+            });
+            EXPECT_EQ(refusal, early ? reason + QStringLiteral(" Nothing was saved.") : QString());
+            if (early) {
+                EXPECT_EQ(rowCounts(), counts);
+            }
+
+            // Typed in the return window: the returned document's date comes
+            // from its number.
+            counts = rowCounts();
+            DocumentEntryForm* w = nullptr;
+            if (doc.purchase) w = typedDebitNote(s.ctx, docNo, one);
+            else w = typedCreditNote(s.ctx, docNo, party, one);
+            // The till sale was paid in cash: its return is refunded.
+            if (doc.till) {
+                ui::type(w, QStringLiteral("Received"), ui::child<QLineEdit>(w, QStringLiteral("NetTotal"))->text());
+                ui::leave(ui::child<QWidget>(w, QStringLiteral("Received")));
+            }
+            ui::child<QDateEdit>(w, QStringLiteral("TrDate"))->setDate(noteDate);
+            ui::click(w, QStringLiteral("SaveBttn"));
+            if (early) {
+                s.messages.expectInformation(reason, QStringLiteral("Cannot Save"));
+                EXPECT_EQ(ui::focusedName(), QStringLiteral("TrDate"));
+                EXPECT_EQ(rowCounts(), counts);
+                EXPECT_EQ(w->RecordMode, -1);
+            } else {
+                s.messages.expectNone();
+                EXPECT_GT(rowCounts().first(), counts.first());
+            }
+            w->close();
+        }
+
+        // Re-dated after the two returns of its own day: refused, naming
+        // them; nothing written.
+        const QDate later = doc.date.addDays(1);
+        if (!inYear(later)) continue;
+        QStringList sameDay;
+        {
+            Sql q(db(), QStringLiteral("SELECT t.DocNo FROM Transactions t WHERE t.TranType = :type AND t.TranDate = :date AND "
+                                       "t.TranNo IN (SELECT a.TranNo FROM %1 a WHERE a.DocNo = :doc AND a.PartyCode = :party) "
+                                       "ORDER BY t.TranNo")
+                            .arg(doc.purchase ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr")));
+            q.bind(QStringLiteral(":type"), doc.purchase ? int(TranPurchaseReturn) : int(TranSaleReturn))
+                .bind(QStringLiteral(":date"), doc.date)
+                .bind(QStringLiteral(":doc"), docNo)
+                .bind(QStringLiteral(":party"), party)
+                .exec();
+            while (q.next()) {
+                sameDay << tranTypeName(doc.purchase ? TranPurchaseReturn : TranSaleReturn) + QStringLiteral(" No. ")
+                               + q.value(0).toString() + QStringLiteral(" of ") + Dates::documentFormat(doc.date);
+            }
+        }
+        ASSERT_EQ(sameDay.size(), 2);
+        const QString window = doc.till ? SaleInvoicesPOS::Name : doc.purchase ? PurchaseKind::bill().windowName : SaleInvoicesSimple::Name;
+        const int right = doc.till ? SaleInvoicesPOS::ViewRight : doc.purchase ? PurchaseKind::bill().openRight : SaleInvoicesSimple::ViewRight;
+        const QString before = stateOf(doc.tran);
+        QWidget* w = OpenDocumentWindow(s.ctx, window, right, doc.tran);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(ui::showActive(w));
+        ui::child<QDateEdit>(w, QStringLiteral("TrDate"))->setDate(later);
+        if (doc.purchase && doc.vendor.isEmpty()) ui::type(w, QStringLiteral("D1"), QStringLiteral("V-9"));
+        saveInItsWindow(w);
+        s.messages.expectInformation(docName + QStringLiteral(" cannot be dated ") + Dates::documentFormat(later)
+                                         + QStringLiteral(": ") + sameDay.join(QStringLiteral(" and "))
+                                         + QStringLiteral(" return it, and a return cannot be dated before what it returns. "
+                                                          "Nothing was saved."),
+                                     QStringLiteral("Cannot Save"));
+        EXPECT_EQ(stateOf(doc.tran), before);
+        s.closeAllWindows();
+        expectRuleHolds(doc.name);
+    }
 }

@@ -7,6 +7,7 @@
 #include "data/Schema.h"
 #include "data/Sql.h"
 #include "data/StartupUpkeep.h"
+#include "support/Builders.h"
 #include "support/TempCompany.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST(CompanyDatabase, NewCompanyHoldsEveryTableAndColumn)
         {"StockLevel1", "CatID CatName"},
         {"StockLevel2", "SubCatID SubCatName CatID"},
         {"StockLevel3", "ItemCode ItemName Description BrandID Rack purchaseprice SellingPrice sellingprice2 sellingprice3 "
-                        "PackPcs Unit ReorderLevel valuationcost1 ValuationCost2 ValuationType Status CatID SubCatID"},
+                        "PackPcs Unit ReorderLevel valuationcost1 ValuationCost2 ValuationType Status CatID SubCatID ItemKey"},
         {"StockLocation", "LocationID LocationName Description"},
         {"Brands", "BrandID BrandName"},
         {"Employees", "EmpID EmpName FatherName Address Telephone EMail DateofBirth NICNo Department Designation Salary "
@@ -288,6 +289,93 @@ TEST(StartupUpkeep, RestoresRightAndTypeAndRemovesOrphans)
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM TranType WHERE TranType = 95")), 1);
 }
 
+// An older or repaired file may lack the parent codes of masters that its
+// books name: those are kept (filed under the parent their codes tell, or
+// named to the user), and only rows that nothing names go.
+TEST(StartupUpkeep, KeepsTheMastersThatDocumentsNameAndFilesThemWhereTheirCodesTell)
+{
+    TempCompany c;
+    const auto db = c.db();
+    build::customer(db, 12001005, QStringLiteral("Harbour Stores"));
+    build::customer(db, 12001006, QStringLiteral("Unused Customer"));
+    build::mainType(db, 150, QStringLiteral("Deposits"));
+    build::subType(db, 15001, QStringLiteral("Security Deposits"));
+    build::account(db, 15001001, QStringLiteral("Landlord Deposit"));
+    build::item(db, QStringLiteral("W1"), QStringLiteral("Widget One"));
+    build::item(db, QStringLiteral("W2"), QStringLiteral("Widget Two"));
+    build::item(db, QStringLiteral("W3"), QStringLiteral("Widget Three"), QStringLiteral("GEN"), QStringLiteral("GEN02"));
+    build::item(db, QStringLiteral("U1"), QStringLiteral("Unused Item"));
+    build::Document invoice;
+    invoice.type = TranSaleInvoice;
+    invoice.docNo = 1;
+    invoice.partyCode = AccSales;
+    invoice.partyCode2 = 12001005;
+    invoice.text1 = QStringLiteral("Harbour Stores");
+    invoice.total = Amount::fromUnits(315);
+    for (const char* item : {"W1", "W2", "W3"})
+        invoice.stock << build::StockLine{QString::fromLatin1(item), std::nullopt, Amount::fromUnits(1), Amount::fromUnits(100)};
+    invoice.postings = {{12001005, Amount::fromUnits(315), std::nullopt},
+                        {AccSales, std::nullopt, Amount::fromUnits(300)},
+                        {AccOutputVAT, std::nullopt, Amount::fromUnits(15)}};
+    const qint64 tran = build::document(db, invoice);
+    build::OpenItemRow open;
+    open.tranNo = tran;
+    open.docNo = 1;
+    open.date = QDate::currentDate();
+    open.party = 12001005;
+    open.trAmount = Amount::fromUnits(315);
+    build::openItemRow(db, open);
+    build::Document deposit;
+    deposit.type = TranGeneralJournal;
+    deposit.postings = {{15001001, Amount::fromUnits(50), std::nullopt}, {AccCashInHand, std::nullopt, Amount::fromUnits(50)}};
+    build::document(db, deposit);
+
+    // Parent codes emptied: the customer's both, an item's category (its
+    // sub-category tells it), another item's sub-category (nothing tells
+    // it), a sub-category's and a sub-type's main code, and both of an
+    // account and an item that nothing names.
+    Sql::run(db, QStringLiteral("UPDATE AccLevel3 SET Level1ID = NULL, Level2ID = NULL WHERE AccCode IN (12001005, 12001006)"));
+    Sql::run(db, QStringLiteral("UPDATE AccLevel2 SET TypeID = NULL WHERE Level2ID = 15001"));
+    Sql::run(db, QStringLiteral("UPDATE AccLevel3 SET Level1ID = NULL WHERE AccCode = 15001001"));
+    Sql::run(db, QStringLiteral("UPDATE StockLevel3 SET CatID = NULL WHERE ItemCode IN ('W1', 'U1')"));
+    Sql::run(db, QStringLiteral("UPDATE StockLevel3 SET SubCatID = NULL WHERE ItemCode = 'W2'"));
+    Sql::run(db, QStringLiteral("UPDATE StockLevel2 SET CatID = NULL WHERE SubCatID = 'GEN02'"));
+    const auto books = [&db] {
+        QStringList rows;
+        for (const char* table : {"Transactions", "SubTransactions", "StockFlow", "AgingDr"}) {
+            Sql q(db, QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)));
+            q.exec();
+            while (q.next()) {
+                QStringList row;
+                for (int i = 0; i < q.query().record().count(); ++i) row << q.value(i).toString();
+                rows << row.join(u'|');
+            }
+        }
+        return rows;
+    };
+    const QStringList before = books();
+
+    const QStringList kept = StartupUpkeep::run(db);
+
+    EXPECT_EQ(kept, QStringList{QStringLiteral("the item W2 (Widget Two), which Sale Invoice No. 1 names, has no sub category")});
+    EXPECT_TRUE(StartupUpkeep::keptText(kept).contains(kept.first()));
+    EXPECT_EQ(books(), before);
+    const auto row = [&db](const QString& sql) { return Sql(db, sql).scalar().toString(); };
+    EXPECT_EQ(row(QStringLiteral("SELECT Level1ID || '/' || Level2ID FROM AccLevel3 WHERE AccCode = 12001005")), QStringLiteral("120/12001"));
+    EXPECT_EQ(row(QStringLiteral("SELECT Level1ID || '/' || Level2ID FROM AccLevel3 WHERE AccCode = 15001001")), QStringLiteral("150/15001"));
+    EXPECT_EQ(row(QStringLiteral("SELECT TypeID FROM AccLevel2 WHERE Level2ID = 15001")), QStringLiteral("150"));
+    EXPECT_EQ(row(QStringLiteral("SELECT CatID || '/' || SubCatID FROM StockLevel3 WHERE ItemCode = 'W1'")), QStringLiteral("GEN/GEN01"));
+    EXPECT_EQ(row(QStringLiteral("SELECT CatID || '/' || COALESCE(SubCatID, '-') FROM StockLevel3 WHERE ItemCode = 'W2'")),
+              QStringLiteral("GEN/-"));
+    EXPECT_EQ(row(QStringLiteral("SELECT CatID FROM StockLevel2 WHERE SubCatID = 'GEN02'")), QStringLiteral("GEN"));
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = 12001006")), 0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockLevel3 WHERE ItemCode = 'U1'")), 0);
+
+    // The next start keeps it again, and says so again.
+    EXPECT_EQ(StartupUpkeep::run(db), kept);
+    EXPECT_EQ(books(), before);
+}
+
 } // namespace
 
 // A save the user was told about must survive a power cut (the WAL is synced
@@ -371,4 +459,51 @@ TEST(CompanyDatabase, AnOlderFileGetsDocumentVersions)
     // A writer that sets the version itself is not counted twice.
     Sql::run(db, QStringLiteral("UPDATE Transactions SET Version = Version + 1 WHERE TranNo = 900"));
     EXPECT_EQ(version(), 3);
+}
+
+// Every item has a key of its own, in a new file and in an older one moved
+// forward: a change of its code keeps it, and no item added later takes the
+// key of one deleted, not even under its code as the last item added.
+TEST(CompanyDatabase, EveryItemKeepsAKeyNoOtherItemTakes)
+{
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "an older file" : "a new file");
+        TempCompany c;
+        const auto db = c.db();
+        const auto add = [&](const char* code) {
+            Sql q(db, QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID) VALUES (:c, 'x', 'GEN', 'GEN01')"));
+            q.bind(QStringLiteral(":c"), QString::fromLatin1(code)).exec();
+        };
+        const auto key = [&](const char* code) {
+            return Sql(db, QStringLiteral("SELECT ItemKey FROM StockLevel3 WHERE ItemCode = '%1'").arg(QString::fromLatin1(code)))
+                .scalar();
+        };
+        if (older) {
+            Sql::run(db, QStringLiteral("DROP TRIGGER StockLevel3ItemKey"));
+            Sql::run(db, QStringLiteral("DROP INDEX StockLevel3Key"));
+            Sql::run(db, QStringLiteral("DROP TABLE ItemKeys"));
+            Sql::run(db, QStringLiteral("ALTER TABLE StockLevel3 DROP COLUMN ItemKey"));
+            add("A1");
+            add("A2");
+            Sql::run(db, QStringLiteral("PRAGMA user_version = 10"));
+            Schema::createOrUpgrade(db);
+            EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+        } else {
+            add("A1");
+            add("A2");
+        }
+        ASSERT_FALSE(key("A1").isNull());
+        ASSERT_FALSE(key("A2").isNull());
+        EXPECT_NE(key("A1"), key("A2"));
+        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockLevel3 WHERE ItemKey IS NULL")), 0);
+
+        const qint64 a2 = key("A2").toLongLong();
+        Sql::run(db, QStringLiteral("UPDATE StockLevel3 SET ItemCode = 'A2X' WHERE ItemCode = 'A2'"));
+        EXPECT_EQ(key("A2X").toLongLong(), a2);
+        // The last item added goes, and another takes its code.
+        Sql::run(db, QStringLiteral("DELETE FROM StockLevel3 WHERE ItemCode = 'A2X'"));
+        add("A2X");
+        EXPECT_GT(key("A2X").toLongLong(), a2);
+        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM ItemKeys")), 0);
+    }
 }

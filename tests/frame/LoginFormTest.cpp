@@ -1,10 +1,13 @@
 #include "data/Codes.h"
+#include "data/Database.h"
 #include "data/DbError.h"
 #include "data/Passwords.h"
 #include "data/Sql.h"
+#include "data/StartupUpkeep.h"
 #include "frame/LoginForm.h"
 #include "frame/LoginService.h"
 #include "frame/MainWindow.h"
+#include "support/Builders.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempCompany.h"
 #include "support/Widgets.h"
@@ -13,12 +16,24 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QMap>
 #include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+
+#include <iostream>
+#include <optional>
+
+#ifdef __linux__
+#include <sched.h>
+#include <sys/fsuid.h>
+#include <sys/mount.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -186,6 +201,27 @@ TEST_F(LoginFormTest, TheStartRunsTheUpkeepOnceAndAnOldPlainPasswordStillLogsIn)
     EXPECT_NE(mainWindow, nullptr);
 }
 
+TEST_F(LoginFormTest, AMasterKeptWithoutItsGroupIsNamedBeforeAnyoneLogsIn)
+{
+    const QSqlDatabase db = company.db();
+    build::item(db, QStringLiteral("W2"), QStringLiteral("Widget Two"));
+    build::Document sale;
+    sale.docNo = 4;
+    sale.partyCode = AccSales;
+    sale.partyCode2 = AccWalkInCustomer;
+    sale.stock = {{QStringLiteral("W2"), std::nullopt, Amount::fromUnits(1), Amount::fromUnits(10)}};
+    build::document(db, sale);
+    Sql::run(db, QStringLiteral("UPDATE StockLevel3 SET SubCatID = NULL WHERE ItemCode = 'W2'"));
+
+    start();
+    messages.expectInformation(StartupUpkeep::keptText({QStringLiteral(
+                                   "the item W2 (Widget Two), which Sale Invoice No. 4 names, has no sub category")}),
+                               StartupUpkeep::KeptTitle);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM StockLevel3 WHERE ItemCode = 'W2'")).toInt(), 1);
+    signIn(QStringLiteral("Secret1"));
+    EXPECT_NE(mainWindow, nullptr);
+}
+
 TEST_F(LoginFormTest, AnInvalidStockMovementIsReportedButTheLoginGoesOn)
 {
     Sql::run(company.db(), QStringLiteral("UPDATE businessinfo SET StockMovement = 0"));
@@ -214,4 +250,133 @@ TEST(LoginFormStart, ADatabaseThatCannotBeOpenedIsAnError)
     blocker.close();
     ScriptedMessages messages;
     EXPECT_THROW(new LoginForm(messages, folder.path()), DbError);
+}
+
+namespace {
+
+// The files of a folder with their bytes.
+QMap<QString, QByteArray> filesOf(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        QFile f(QDir(folder).filePath(name));
+        files.insert(name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return files;
+}
+
+// The company's folder made read-only for what the program does meanwhile:
+// by a read-only mount of it (in a mount namespace of this test's own
+// thread, so that nothing reaches the machine), or by the folder's and
+// files' permissions, with the file rights of an ordinary user where the
+// test runs as root (root's rights would write through them).
+class ReadOnlyFolder {
+public:
+    enum class Way { Mount, Permissions };
+
+    ReadOnlyFolder(const QString& folder, Way way)
+        : m_folder(folder)
+        , m_way(way)
+    {
+#ifdef __linux__
+        const QByteArray path = QFile::encodeName(folder);
+        if (way == Way::Mount) {
+            m_on = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                && ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
+                && ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+            return;
+        }
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            QFile::setPermissions(QDir(folder).filePath(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        m_permissions = QFile::permissions(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::ExeOther);
+        if (::geteuid() == 0) {
+            // The folders above must let the ordinary user through.
+            for (QDir up(folder); up.cdUp() && up.path() != QDir::rootPath();)
+                QFile::setPermissions(up.path(), QFile::permissions(up.path()) | QFile::ExeOther | QFile::ReadOther);
+            ::setfsgid(65534);
+            ::setfsuid(65534);
+            m_asUser = true;
+        }
+        m_on = true;
+#endif
+    }
+    ~ReadOnlyFolder()
+    {
+#ifdef __linux__
+        if (m_way == Way::Mount) {
+            if (m_on) ::umount(QFile::encodeName(m_folder).constData());
+            return;
+        }
+        if (m_asUser) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+        QFile::setPermissions(m_folder, m_permissions | QFile::WriteOwner);
+        for (const QString& name : QDir(m_folder).entryList(QDir::Files | QDir::Hidden))
+            QFile::setPermissions(QDir(m_folder).filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+#endif
+    }
+    bool on() const { return m_on; }
+
+private:
+    QString m_folder;
+    Way m_way;
+    bool m_on = false;
+    bool m_asUser = false;
+    QFileDevice::Permissions m_permissions;
+};
+
+} // namespace
+
+// A company in a folder the program may not change, closed normally (the
+// file alone) or left with its -wal and -shm files, is told at the start in
+// a user's words under a title, and nothing of it is changed.
+TEST(LoginFormStart, ACompanyInAReadOnlyFolderIsToldTitledAndLeftUntouched)
+{
+    for (const auto way : {ReadOnlyFolder::Way::Mount, ReadOnlyFolder::Way::Permissions}) {
+        for (const bool leftOpen : {false, true}) {
+            const char* how = way == ReadOnlyFolder::Way::Mount ? "read-only mount" : "permissions";
+            SCOPED_TRACE(std::string(how) + (leftOpen ? ", with its -wal and -shm files" : ", closed normally"));
+            TempCompany company;
+            Sql::run(company.db(), QStringLiteral("UPDATE businessinfo SET name = 'Acme Traders'"));
+            QTemporaryDir copy;
+            const QString folder = CompanyPaths::databaseFolder(copy.path());
+            ASSERT_TRUE(QDir().mkpath(folder));
+            if (!leftOpen) company.closeConnection();
+            const QString source = CompanyPaths::databaseFolder(company.folder());
+            for (const QString& name : QDir(source).entryList(QDir::Files | QDir::Hidden))
+                ASSERT_TRUE(QFile::copy(QDir(source).filePath(name), QDir(folder).filePath(name)));
+            ASSERT_EQ(filesOf(folder).size(), leftOpen ? 3 : 1);
+            const QMap<QString, QByteArray> before = filesOf(folder);
+
+            std::optional<DbError> failure;
+            {
+                ReadOnlyFolder readOnly(folder, way);
+                if (!readOnly.on()) {
+                    std::cout << "[ NOTE ] the folder could not be made read-only by a " << how << " here\n";
+                    continue;
+                }
+                ScriptedMessages messages;
+                try {
+                    delete new LoginForm(messages, copy.path());
+                } catch (const DbError& e) {
+                    failure = e;
+                }
+                messages.expectNone();
+            }
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(failure->kind(), DbError::Kind::ReadOnly) << failure->detail().toStdString();
+            // As the program shows it: titled, what is wrong and what to do.
+            ScriptedMessages shown;
+            shown.error(*failure);
+            const ScriptedMessages::Box box = shown.take();
+            EXPECT_EQ(box.title, QStringLiteral("Company File Read-Only"));
+            EXPECT_TRUE(box.text.startsWith(QStringLiteral("The company file may only be read"))) << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(QStringLiteral("Allow changes to the company file"))) << box.text.toStdString();
+            EXPECT_FALSE(box.text.contains(QStringLiteral("unable to open"))) << box.text.toStdString();
+            EXPECT_EQ(filesOf(folder), before);
+        }
+    }
 }

@@ -50,6 +50,21 @@ protected:
         return names;
     }
 
+    // A name into the login name box: typed, or pasted where it holds
+    // characters no key types.
+    static void enterName(UserLogins* w, const QString& name)
+    {
+        bool keyed = true;
+        for (const QChar c : name) keyed = keyed && c.unicode() >= 0x20 && c.unicode() < 0x7F;
+        if (keyed) {
+            ui::type(w, QStringLiteral("LoginTxt"), name);
+            return;
+        }
+        w->LoginTxt->setFocus();
+        w->LoginTxt->selectAll();
+        ui::pasteByMenu(w->LoginTxt, name);
+    }
+
     // Browsing: the list and "Add" usable.
     static void expectBrowsing(UserLogins* w, bool browsing)
     {
@@ -204,17 +219,19 @@ TEST_F(UserLoginsTest, AFailedSaveIsShownAndKeepsTheTypedName)
     EXPECT_EQ(column(2, "UserName"), QStringLiteral("Cashier"));
 }
 
-TEST_F(UserLoginsTest, ANameThatDiffersFromAnotherOnlyInCaseOrBlanksOrIsBlankIsRefused)
+TEST_F(UserLoginsTest, ANameThatDiffersFromAnotherOnlyInCaseBlanksUnseenOrLookAlikeCharactersOrIsBlankIsRefused)
 {
     addUser(2, QStringLiteral("Clerk"));
+    addUser(3, QStringLiteral("Office"));
     UserLogins* w = open();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(ui::showActive(w));
     const auto refused = [](const QString& name, const QString& other) {
         if (other.isEmpty()) return QStringLiteral("Give login name to save record.");
         return QStringLiteral("The login name \"%1\" is already taken by the user \"%2\". Login names must differ in more "
-                              "than letter case and blanks around them: give another login name.")
-            .arg(name.trimmed(), other);
+                              "than letter case, blanks around them, characters that cannot be seen and letters that only "
+                              "look different: give another login name.")
+            .arg(name, other);
     };
 
     // A new user, by adding; an operator, by renaming; the names as the two
@@ -223,42 +240,84 @@ TEST_F(UserLoginsTest, ANameThatDiffersFromAnotherOnlyInCaseOrBlanksOrIsBlankIsR
         bool adding;
         int row;
         QString name;
+        QString shown; // the name as the refusal gives it
         QString other;
     };
+    const QString zeroWidthSpace(QChar(0x200B));
     // An empty "other" stands for a name that is no name.
-    for (const Case& c : {Case{true, 0, QStringLiteral("ADMINISTRATOR"), QStringLiteral("Administrator")},
-                          Case{true, 0, QStringLiteral("clerk"), QStringLiteral("Clerk")},
-                          Case{false, 1, QStringLiteral("administrator"), QStringLiteral("Administrator")},
-                          Case{true, 0, QStringLiteral("Administrator "), QStringLiteral("Administrator")},
-                          Case{true, 0, QStringLiteral("  clerk "), QStringLiteral("Clerk")},
-                          Case{false, 0, QStringLiteral(" Clerk"), QStringLiteral("Clerk")},
-                          Case{true, 0, QStringLiteral("   "), QString()},
-                          Case{false, 1, QStringLiteral("  "), QString()}}) {
+    for (const Case& c : {Case{true, 0, QStringLiteral("ADMINISTRATOR"), QStringLiteral("ADMINISTRATOR"), QStringLiteral("Administrator")},
+                          Case{true, 0, QStringLiteral("clerk"), QStringLiteral("clerk"), QStringLiteral("Clerk")},
+                          Case{false, 1, QStringLiteral("administrator"), QStringLiteral("administrator"), QStringLiteral("Administrator")},
+                          Case{true, 0, QStringLiteral("Administrator "), QStringLiteral("Administrator"), QStringLiteral("Administrator")},
+                          Case{true, 0, QStringLiteral("  clerk "), QStringLiteral("clerk"), QStringLiteral("Clerk")},
+                          Case{false, 0, QStringLiteral(" Clerk"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          // Characters that take no room: a zero-width space,
+                          // joiner, byte-order mark, soft hyphen.
+                          Case{true, 0, QStringLiteral("Administrator") + zeroWidthSpace, QStringLiteral("Administrator"),
+                               QStringLiteral("Administrator")},
+                          Case{false, 2, QStringLiteral("Cl\u200Derk"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("\uFEFFClerk"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("Cl\u00ADerk"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          // Look-alike forms: full-width letters, a ligature,
+                          // the Kelvin sign, a no-break space.
+                          Case{true, 0, QStringLiteral("\uFF21dministrator"), QStringLiteral("\uFF21dministrator"),
+                               QStringLiteral("Administrator")},
+                          Case{false, 1, QStringLiteral("O\uFB03ce"), QStringLiteral("O\uFB03ce"), QStringLiteral("Office")},
+                          Case{true, 0, QStringLiteral("Cler\u212A"), QStringLiteral("Cler\u212A"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("Clerk\u00A0"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("   "), QString(), QString()},
+                          Case{false, 1, QStringLiteral("  "), QString(), QString()},
+                          Case{true, 0, zeroWidthSpace + QStringLiteral(" ") + zeroWidthSpace, QString(), QString()}}) {
         SCOPED_TRACE(c.name.toStdString());
         if (c.adding) ui::click(w, QStringLiteral("AddBttn"));
         else ui::pickRow(w, QStringLiteral("UserList"), c.row);
-        ui::type(w, QStringLiteral("LoginTxt"), c.name);
+        enterName(w, c.name);
         ui::click(w, QStringLiteral("SaveBttn"));
-        s.messages.expectInformation(refused(c.name, c.other), QStringLiteral("Cannot Save"));
+        s.messages.expectInformation(refused(c.shown, c.other), QStringLiteral("Cannot Save"));
         // Nothing is written, and the typed name stays to be changed.
-        EXPECT_EQ(userCount(), 2);
+        EXPECT_EQ(userCount(), 3);
         EXPECT_EQ(column(1, "UserName"), QStringLiteral("Administrator"));
         EXPECT_EQ(column(2, "UserName"), QStringLiteral("Clerk"));
+        EXPECT_EQ(column(3, "UserName"), QStringLiteral("Office"));
         EXPECT_EQ(w->LoginTxt->text(), c.name);
         expectBrowsing(w, false);
         ui::click(w, QStringLiteral("CancelBttn"));
     }
 
     // A user may change the case of his own name, and a new name is taken,
-    // without the blanks around it.
+    // without the blanks around it and the characters that cannot be seen.
     ui::pickRow(w, QStringLiteral("UserList"), 1);
     ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral("CLERK "));
     ui::click(w, QStringLiteral("SaveBttn"));
     ui::click(w, QStringLiteral("AddBttn"));
-    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral(" Cashier  "));
+    enterName(w, QStringLiteral(" Cash") + zeroWidthSpace + QStringLiteral("ier  "));
     ui::click(w, QStringLiteral("SaveBttn"));
     s.messages.expectNone();
     EXPECT_EQ(column(2, "UserName"), QStringLiteral("CLERK"));
-    EXPECT_EQ(column(3, "UserName"), QStringLiteral("Cashier"));
-    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("Administrator"), QStringLiteral("CLERK"), QStringLiteral("Cashier")}));
+    EXPECT_EQ(column(4, "UserName"), QStringLiteral("Cashier"));
+    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("Administrator"), QStringLiteral("CLERK"), QStringLiteral("Office"),
+                                      QStringLiteral("Cashier")}));
+}
+
+// A file may hold names stored before look-alikes were refused: each still
+// logs in as itself, and keeps its name when saved unchanged only while no
+// other user's name looks the same.
+TEST_F(UserLoginsTest, NamesStoredBeforeStillLogInAndALookAlikePairIsToldWhenOneIsSaved)
+{
+    const QString lookAlike = QStringLiteral("Administrator") + QChar(0x200B);
+    addUser(2, lookAlike, QStringLiteral("second"));
+    EXPECT_TRUE(LoginService::passwordMatches(s.db(), 2, QStringLiteral("second")));
+    UserLogins* w = open();
+    ASSERT_NE(w, nullptr);
+    ui::pickRow(w, QStringLiteral("UserList"), 0);
+    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral("Administrator"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    EXPECT_TRUE(s.messages.take().text.contains(QStringLiteral("is already taken by the user \"%1\"").arg(lookAlike)));
+    ui::click(w, QStringLiteral("CancelBttn"));
+    ui::pickRow(w, QStringLiteral("UserList"), 1);
+    ui::type(w, QStringLiteral("LoginTxt"), QStringLiteral("Deputy"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(column(2, "UserName"), QStringLiteral("Deputy"));
+    EXPECT_TRUE(LoginService::passwordMatches(s.db(), 2, QStringLiteral("second")));
 }

@@ -54,6 +54,10 @@ TEST_F(ProductionImportWindow, TheBillScaledByTheQuantityPricesTheProductAtTheCo
         EXPECT_EQ(components(w), (QStringList{"PEN01:8:80.00", "INK02:4:80.00", "GLUE:2:80.00"}));
         EXPECT_EQ(w->GridIn->lines()->line(0).itemName, QStringLiteral("PEN01 name"));
         EXPECT_EQ(w->GridIn->lines()->line(0).rate, Amount::fromUnits(10));
+        // Each line keeps the item its code named as the bill was read.
+        const qint64 pen = scalar(QStringLiteral("SELECT ItemKey FROM StockLevel3 WHERE ItemCode = 'PEN01'")).toLongLong();
+        EXPECT_NE(pen, 0);
+        EXPECT_EQ(w->GridIn->lines()->line(0).itemKey, pen);
         EXPECT_EQ(w->TotL->text(), QStringLiteral("20.00"));
         EXPECT_EQ(w->TotFOH->text(), QStringLiteral("12.00"));
         EXPECT_EQ(w->TotM->text(), QStringLiteral("240.00"));

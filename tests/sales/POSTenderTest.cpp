@@ -80,11 +80,12 @@ TEST_F(POSTender, TheLinesAndTotalsFollowTheVatSetting)
         const char* netAfterDiscount; // 9.50 off
     };
     // The customer pays the shelf price either way: the VAT is part of the
-    // total, never added to it. Prices with the VAT in them: the lines leave
-    // it out and the net total is what they charge. Otherwise the lines
-    // charge the prices as they stand and the VAT is the share inside them.
+    // total, never added to it, and each line leaves out the VAT its price
+    // holds. Prices with the VAT in them: the additional discount comes off
+    // with the VAT it would have carried; otherwise off the total as it
+    // stands.
     const QList<Case> cases = {
-        {false, "105.00", "100.00", "5.00", "105.00", "94.50", "199.50", "190.00", "9.50", "199.50",
+        {false, "100.00", "100.00", "5.00", "105.00", "90.00", "190.00", "190.00", "9.50", "199.50",
          " one hundred ninety-nine and 50/100 only.", "190.00"},
         {true, "100.00", "100.00", "5.00", "105.00", "90.00", "190.00", "190.00", "9.50", "199.50",
          " one hundred ninety-nine and 50/100 only.", "189.52"},
@@ -120,6 +121,33 @@ TEST_F(POSTender, TheLinesAndTotalsFollowTheVatSetting)
         EXPECT_EQ(w->NetTotal->text(), QString::fromLatin1(c.netAfterDiscount));
         s.closeAllWindows();
     }
+    s.messages.expectNone();
+}
+
+TEST_F(POSTender, BeforeTheVatYearTheLinesStandAtTheirPricesAndMoveWithTheDate)
+{
+    // Prices set not to include VAT: from 2018 the shelf price holds it.
+    UserSettings::setPriceIncludesVat(false);
+    SaleInvoicesPOS* w = openTill();
+    focusCell(w, 0, ItemLineModel::ColItemCode);
+    scan(QStringLiteral("PEN01"));
+    EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColNet), QStringLiteral("100.00"));
+
+    // Dated before 2018 the price holds none: the line stands at it, and a
+    // VAT typed comes out of the total.
+    w->TrDate->setDate(QDate(2017, 12, 31));
+    EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColNet), QStringLiteral("105.00"));
+    w->Carriage->setFocus();
+    w->Carriage->selectAll();
+    ui::keys(w->Carriage, QStringLiteral("0"));
+    EXPECT_EQ(w->GTotal->text(), QStringLiteral("105.00"));
+    EXPECT_EQ(w->NetTotal->text(), QStringLiteral("105.00"));
+
+    w->TrDate->setDate(QDate(2019, 3, 1));
+    EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColNet), QStringLiteral("100.00"));
+    EXPECT_EQ(w->GTotal->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(w->Carriage->text(), QStringLiteral("5.00"));
+    EXPECT_EQ(w->NetTotal->text(), QStringLiteral("105.00"));
     s.messages.expectNone();
 }
 

@@ -302,6 +302,72 @@ TEST_F(SalePriceRoutes, AStoredSaleKeepsEveryFigureWhenOpenedAndSavedAgainUnderT
     }
 }
 
+TEST_F(SalePriceRoutes, ATillSaleStoresOnItsLinesWhatItCreditsToSalesUnderEitherSetting)
+{
+    struct Case {
+        const char* name;
+        QList<Line> lines;
+        QList<const char*> values; // each line's stored value
+        const char* sales;         // what the sale credits to sales
+    };
+    // The shelf price holds the VAT under either setting: 105.00 is 100.00 of
+    // sales and 5.00 of VAT. Each line's VAT is taken out to the cent, so the
+    // lines add up to the sales even where the VAT of their sum would be a
+    // cent more (1.57 of 33.00 against three times 0.52).
+    const QList<Case> cases = {
+        {"one line of 105.00", {{"MUG04", "2"}}, {"100.00"}, "100.00"},
+        {"three tins", {{"TIN05", "1"}, {"TIN05", "1"}, {"TIN05", "1"}}, {"10.48", "10.48", "10.48"}, "31.44"},
+        {"a line discount", {{"MUG04", "2", "10"}, {"CAP15", "1"}}, {"90.00", "14.29"}, "104.29"},
+    };
+    for (const bool pricesIncludeVat : {true, false}) {
+        for (const Case& c : cases) {
+            const std::string label = std::string(c.name) + (pricesIncludeVat ? ", prices with VAT" : ", prices without VAT");
+            UserSettings::setPriceIncludesVat(pricesIncludeVat);
+            SaleInvoicesPOS* till = openTill();
+            typeLines(till, c.lines);
+            ui::click(till, QStringLiteral("SaveBttn"));
+            tenderInFull(till);
+            ui::key(till->Received, Qt::Key_Return);
+            s.messages.expectNone();
+            s.closeAllWindows();
+
+            const qint64 sale = last(TranSaleInvoice);
+            const Amount sales = Amount::fromRaw(
+                scalar(QStringLiteral("SELECT SUM(COALESCE(Credit, 0)) FROM SubTransactions WHERE TranNo = %1 AND AccCode = %2")
+                           .arg(sale)
+                           .arg(AccSales))
+                    .toLongLong());
+            EXPECT_EQ(shown(sales), QString::fromLatin1(c.sales)) << label;
+            QStringList values;
+            Amount lineTotal;
+            Sql lines(db(), QStringLiteral("SELECT ItemValue FROM StockFlow WHERE TranNo = :t ORDER BY Serial"));
+            lines.bind(QStringLiteral(":t"), sale).exec();
+            while (lines.next()) {
+                const Amount value = Amount::fromVariant(lines.value(0));
+                values << shown(value);
+                lineTotal += value;
+            }
+            QStringList expected;
+            for (const char* v : c.values) expected << QString::fromLatin1(v);
+            EXPECT_EQ(values, expected) << label;
+            EXPECT_EQ(shown(lineTotal), shown(sales)) << label;
+
+            // The sale register and the item profit read the lines.
+            RegisterQuery::Cursor registerLines(db(), s.ctx.FYID, ReportSide{}, FilterValues{});
+            EXPECT_EQ(shown(registerLines.totals().TIn), shown(sales)) << label;
+            ItemProfitQuery::Selection all;
+            all.fyid = s.ctx.FYID;
+            Amount profitSales;
+            for (const ReportRow& row : ItemProfitQuery::read(db(), all))
+                profitSales += row.value(QStringLiteral("SaleValue")).value<Amount>();
+            EXPECT_EQ(shown(profitSales), shown(sales)) << label;
+
+            // The next round starts from no sales.
+            Sql(db(), QStringLiteral("DELETE FROM Transactions WHERE TranType = %1").arg(TranSaleInvoice)).exec();
+        }
+    }
+}
+
 TEST_F(SalePriceRoutes, AReturnCreditsWhatItsInvoiceChargedAndTheReportsAgreeWithTheLedgerOnNetSales)
 {
     const QList<Line> sold = {{"TIN05", "3"}, {"MUG04", "2", "10"}, {"BOX20", "1"}};

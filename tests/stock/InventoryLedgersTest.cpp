@@ -304,7 +304,9 @@ TEST_F(InventoryLedgersWindow, TheSpreadsheetHoldsTheLedgerUnderItsHeadings)
     EXPECT_EQ(headings, (QStringList{"Date", "Tran No", "Party Name", "Location", "Quantity In", "Quantity Out", "Unit", "Rate",
                                      "Gross Amount", "Discount", "Net Amount", "Balance Quantity"}));
     EXPECT_EQ(text("D5"), QStringLiteral("Balance Brought Forward"));
-    EXPECT_EQ(text("L5"), QStringLiteral("15.00"));
+    // The brought-forward quantity is a number, as the balances under it.
+    EXPECT_TRUE(cells.value(QStringLiteral("L5")).number);
+    EXPECT_EQ(number("L5"), 15.0);
     EXPECT_EQ(xlsx::rows(cells), (QList<int>{1, 2, 4, 5, 6, 7, 9}));
     EXPECT_EQ(text("C6"), QStringLiteral("Corner Shop"));
     EXPECT_EQ(number("F6"), 12.0);

@@ -38,33 +38,43 @@ QStringList sharedStrings(const QByteArray& xml)
     return out;
 }
 
-// The style indexes whose font is bold.
-QSet<int> boldStyles(const QByteArray& xml)
+// The cell styles by index: whether the font is bold, and the number format.
+struct Style {
+    bool bold = false;
+    QString format;
+};
+
+QList<Style> styles(const QByteArray& xml)
 {
     QList<bool> fonts;
-    QSet<int> bold;
+    // The built-in formats the writer uses by number; others are listed.
+    QMap<int, QString> formats{{0, QString()}, {1, QStringLiteral("0")}, {2, QStringLiteral("0.00")}};
+    QList<Style> out;
     QXmlStreamReader r(xml);
     bool inFonts = false;
     bool inXfs = false;
-    int xf = 0;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
             if (r.name() == u"fonts") inFonts = true;
             else if (r.name() == u"cellXfs") inXfs = true;
+            else if (r.name() == u"numFmt")
+                formats.insert(r.attributes().value(QStringLiteral("numFmtId")).toInt(),
+                               r.attributes().value(QStringLiteral("formatCode")).toString());
             else if (inFonts && r.name() == u"font") fonts << false;
             else if (inFonts && r.name() == u"b" && !fonts.isEmpty()) fonts.last() = true;
             else if (inXfs && r.name() == u"xf") {
                 const int font = r.attributes().value(QStringLiteral("fontId")).toInt();
-                if (font >= 0 && font < fonts.size() && fonts[font]) bold.insert(xf);
-                ++xf;
+                const int format = r.attributes().value(QStringLiteral("numFmtId")).toInt();
+                out << Style{font >= 0 && font < fonts.size() && fonts[font],
+                             formats.value(format, QStringLiteral("built-in %1").arg(format))};
             }
         } else if (r.isEndElement()) {
             if (r.name() == u"fonts") inFonts = false;
             else if (r.name() == u"cellXfs") inXfs = false;
         }
     }
-    return bold;
+    return out;
 }
 
 } // namespace
@@ -72,7 +82,7 @@ QSet<int> boldStyles(const QByteArray& xml)
 QMap<QString, Cell> cells(const QString& path)
 {
     const QStringList strings = sharedStrings(member(path, QStringLiteral("xl/sharedStrings.xml")));
-    const QSet<int> bold = boldStyles(member(path, QStringLiteral("xl/styles.xml")));
+    const QList<Style> looks = styles(member(path, QStringLiteral("xl/styles.xml")));
     QMap<QString, Cell> out;
     QXmlStreamReader r(member(path, QStringLiteral("xl/worksheets/sheet1.xml")));
     QString ref;
@@ -87,10 +97,15 @@ QMap<QString, Cell> cells(const QString& path)
         } else if (r.isStartElement() && (r.name() == u"v" || r.name() == u"t")) {
             const QString text = r.readElementText();
             Cell c;
-            c.bold = bold.contains(style);
+            c.bold = looks.value(style).bold;
+            c.format = looks.value(style).format;
+            c.written = text;
             if (type == u"s") c.value = strings.value(text.toInt());
             else if (type == u"str" || type == u"inlineStr") c.value = text;
-            else c.value = text.toDouble();
+            else {
+                c.value = text.toDouble();
+                c.number = true;
+            }
             out.insert(ref, c);
         }
     }

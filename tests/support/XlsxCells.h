@@ -12,6 +12,9 @@ namespace xlsx {
 struct Cell {
     QVariant value;
     bool bold = false;
+    bool number = false; // a number cell (dates included)
+    QString written;     // the value's text in the sheet's XML: a number's very digits
+    QString format;      // the cell's number format ("0.00"), empty for none
 };
 QMap<QString, Cell> cells(const QString& path);
 // The row numbers that hold at least one cell, ascending.

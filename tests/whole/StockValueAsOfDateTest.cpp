@@ -11,6 +11,7 @@
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
+#include "data/YearHeaders.h"
 #include "reports/ItemSaleProfit.h"
 #include "statements/AccBalances.h"
 #include "statements/BalanceSheet.h"
@@ -20,6 +21,7 @@
 #include "support/Builders.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
+#include "years/CarryForward.h"
 
 #include <gtest/gtest.h>
 
@@ -128,33 +130,39 @@ struct Program {
         return closing;
     }
 
-    // The inventory balances' total value, as Display shows it.
-    Amount inventoryBalances(InventoryBalances* w, const QDate& to)
+    // The inventory balances' total value, as Display shows it: over every
+    // location, or at the one named.
+    Amount inventoryBalances(InventoryBalances* w, const QDate& to, const QString& location = {})
     {
+        if (w->LocationOpt->isChecked() != !location.isEmpty()) ui::tick(w, QStringLiteral("LocationOpt"));
+        if (!location.isEmpty()) ui::pick(w, QStringLiteral("LocationList"), location);
         w->BalDt[0]->setDate(ctx.FYStart);
         w->BalDt[1]->setDate(to);
         ui::click(w, QStringLiteral("ViewBttn"));
         return shown(w->InvValLbl->text());
     }
-    Amount inventoryBalances(const QDate& to) { return inventoryBalances(open<InventoryBalances>(WindowNames::InventoryBalances), to); }
+    Amount inventoryBalances(const QDate& to, const QString& location = {})
+    {
+        return inventoryBalances(open<InventoryBalances>(WindowNames::InventoryBalances), to, location);
+    }
 
     // What the printed balances add up to, and the exported total.
-    Amount inventoryPrint(const QDate& to)
+    Amount inventoryPrint(const QDate& to, const QString& location = {})
     {
         auto* w = open<InventoryBalances>(WindowNames::InventoryBalances);
         if (!w) return Amount();
-        inventoryBalances(w, to);
+        inventoryBalances(w, to, location);
         Amount total;
         for (const ReportRow& category : StockBalancePrint::groupedData(ctx.ZELKconn, ctx.FYID, w->selection()))
             for (const ReportRow& sub : category.children)
                 for (const ReportRow& item : sub.children) total += item.value(QStringLiteral("ItemValues")).value<Amount>();
         return total;
     }
-    Amount inventoryExport(const QDate& to)
+    Amount inventoryExport(const QDate& to, const QString& location = {})
     {
         auto* w = open<InventoryBalances>(WindowNames::InventoryBalances);
         if (!w) return Amount();
-        inventoryBalances(w, to);
+        inventoryBalances(w, to, location);
         const ExcelExport::Sheet sheet = w->sheet();
         Amount rows;
         for (const ReportRow& r : sheet.rows) rows += r.value(QStringLiteral("ItemValues")).value<Amount>();
@@ -216,6 +224,7 @@ protected:
         const char* item;
         const char* quantity;
         const char* value;
+        int location = 1;
     };
     QSqlDatabase db() const { return s.db(); }
     QDate day(int month, int d) const { return QDate(s.ctx.FYStart.year(), month, d); }
@@ -231,6 +240,7 @@ protected:
             f.item = QString::fromLatin1(l.item);
             (type == TranPurchaseBill ? f.in : f.out) = A(l.quantity);
             f.value = A(l.value);
+            f.location = l.location;
             d.stock.append(f);
             total += f.value;
         }
@@ -364,6 +374,110 @@ TEST_F(StockValueAsOfDate, AReportForAnotherDateLeavesEveryOtherWindowsFigureAsI
     }
     s.messages.expectNone();
     other.messages.expectNone();
+}
+
+// Stock whose values fall on half cents, at two locations. On 31 October a
+// clip at 1.005 and a pin at 2.005 lie in the store, and a roll of tape at
+// 0.125 in each of the store and the yard. Each item at each location is
+// valued to the cent (1.01, 2.01, 0.13 and 0.13) and every figure is a sum
+// of those cents: 2,460.50 + 3.28 = 2,463.78, of which 0.13 in the yard.
+// (The exact values summed give 2,463.76; each item rounded over every
+// location first gives 2,463.77 while its locations give 2,463.78.) On 30
+// November a third roll in the yard costs the tape 0.1267: 0.13 in the store
+// and 0.25 in the yard. The year's last day holds November's stock, and the
+// carry-forward to the next year carries that figure on both its sides.
+TEST_F(StockValueAsOfDate, EveryFigureOfOneDateAgreesToThePennyAndItsLocationsAddUpToTheWhole)
+{
+    const qint64 yard = build::location(db(), QStringLiteral("Yard"));
+    const QString store = QStringLiteral("Main Store");
+    build::item(db(), QStringLiteral("CLIP"), QStringLiteral("Clip"));
+    build::item(db(), QStringLiteral("PIN"), QStringLiteral("Pin"));
+    build::item(db(), QStringLiteral("TAPE"), QStringLiteral("Tape"));
+    buy(day(10, 12), {{"CLIP", "2", "2.01"}, {"PIN", "2", "4.01"}, {"TAPE", "1", "0.12"}, {"TAPE", "1", "0.13", int(yard)}});
+    sell(day(10, 26), {{"CLIP", "1", "5"}, {"PIN", "1", "5"}});
+    s.ctx.reloadInvList();
+
+    struct Date {
+        QDate date;
+        Amount purchases; // up to the date, for the income statement
+        Amount whole;
+        Amount atStore;
+        Amount atYard;
+    };
+    const QList<Date> dates = {
+        {day(10, 31), A("3371.27"), A("2463.78"), A("2463.65"), A("0.13")},
+        {day(11, 30), A("8346.40"), A("6675.40"), A("6675.15"), A("0.25")},
+    };
+    for (const Date& d : dates) {
+        if (d.date.month() == 11) {
+            november();
+            buy(day(11, 15), {{"TAPE", "1", "0.13", int(yard)}});
+        }
+        const QString on = d.date.toString(Qt::ISODate);
+        struct Report {
+            const char* name;
+            std::function<Amount()> value;
+        };
+        const QList<Report> whole = {
+            {"trial balance", [&] { return a.trialBalance(d.date); }},
+            {"the closing-stock entry the trial balance posts",
+             [&] {
+                 a.trialBalance(d.date);
+                 return Amount::fromVariant(Sql(db(), QStringLiteral("SELECT s.Debit FROM SubTransactions s INNER JOIN Transactions t "
+                                                                     "ON t.TranNo = s.TranNo WHERE t.TranType = 51 AND t.FYID = 1 "
+                                                                     "AND s.AccCode = 13001001"))
+                                                .scalar());
+             }},
+            {"balance sheet", [&] { return a.balanceSheet(d.date); }},
+            {"income statement up to the date", [&] { return a.incomeStatement({}, d.date, d.purchases); }},
+            {"income statement for a period", [&] { return a.incomeStatement(day(10, 1), d.date, d.purchases); }},
+            {"inventory balances", [&] { return a.inventoryBalances(d.date); }},
+            {"inventory balances printed", [&] { return a.inventoryPrint(d.date); }},
+            {"inventory balances exported", [&] { return a.inventoryExport(d.date); }},
+        };
+        for (const Report& r : whole) {
+            EXPECT_EQ(r.value(), d.whole) << r.name << " on " << on.toStdString();
+            s.closeAllWindows();
+        }
+        // Each location's figure, shown, printed and exported alike; the two
+        // add up to the whole.
+        for (const auto& [location, expected] : {std::pair{store, d.atStore}, std::pair{QStringLiteral("Yard"), d.atYard}}) {
+            EXPECT_EQ(a.inventoryBalances(d.date, location), expected) << location.toStdString() << " on " << on.toStdString();
+            EXPECT_EQ(a.inventoryPrint(d.date, location), expected) << location.toStdString() << " printed on " << on.toStdString();
+            EXPECT_EQ(a.inventoryExport(d.date, location), expected) << location.toStdString() << " exported on " << on.toStdString();
+            s.closeAllWindows();
+        }
+        EXPECT_EQ(d.atStore + d.atYard, d.whole);
+    }
+    // The item-wise profit costs each item's sales to the cent: October's
+    // 904.50, a clip at 1.01 and a pin at 2.01.
+    EXPECT_EQ(a.itemProfit(day(10, 1), day(10, 31)), A("907.52"));
+    s.closeAllWindows();
+
+    // The year's last day, and the carry-forward into the next year: its
+    // stock lines (at each location) and its opening inventory are the
+    // figures of that day.
+    const QDate last = s.ctx.FYEnd;
+    EXPECT_EQ(a.trialBalance(last), A("6675.40"));
+    EXPECT_EQ(a.balanceSheet(last), A("6675.40"));
+    EXPECT_EQ(a.inventoryBalances(last, store), A("6675.15"));
+    EXPECT_EQ(a.inventoryBalances(last, QStringLiteral("Yard")), A("0.25"));
+    s.closeAllWindows();
+    Sql::run(db(), QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, FinancialYearEnd, Abbreviation) "
+                                  "VALUES (2, '%1', '%2', 'Next')")
+                       .arg(last.addDays(1).toString(Qt::ISODate), last.addYears(1).toString(Qt::ISODate)));
+    YearHeaders::add(db(), 2, last.addDays(1), last.addYears(1), 1);
+    const qint64 opening = YearHeaders::openingHeader(db(), 2);
+    CarryForward::accounts(db(), 1, 2, opening);
+    CarryForward::stock(db(), 1, 2, opening);
+    const auto carried = [&](const QString& what) {
+        return Amount::fromVariant(Sql(db(), QStringLiteral("SELECT %1 WHERE TranNo = %2").arg(what).arg(opening)).scalar());
+    };
+    EXPECT_EQ(carried(QStringLiteral("SUM(CASE WHEN AccCode = 50001001 THEN Debit END) FROM SubTransactions")), A("6675.40")) << "opening inventory";
+    EXPECT_EQ(carried(QStringLiteral("SUM(ItemValue) FROM StockFlow")), A("6675.40"));
+    EXPECT_EQ(carried(QStringLiteral("SUM(CASE WHEN LocationID = 1 THEN ItemValue END) FROM StockFlow")), A("6675.15"));
+    EXPECT_EQ(carried(QStringLiteral("SUM(CASE WHEN LocationID = %1 THEN ItemValue END) FROM StockFlow").arg(yard)), A("0.25"));
+    s.messages.expectNone();
 }
 
 } // namespace

@@ -4,11 +4,18 @@
 // through the function the golden catalogue calls, fed what the window
 // shows. So a change to a window's print either moves its golden file (the
 // shared function changed) or fails here (the window printed something
-// else).
+// else). The document windows print what they save: each saves a document
+// (a stored one it opened, or one typed) with "Print".
 
 #include "app/Registrations.h"
 #include "cashbank/CashBankNote.h"
 #include "cashbank/ReceiptPaymentNote.h"
+#include "common/documents/DocumentEntryForm.h"
+#include "common/documents/DocumentStore.h"
+#include "common/documents/ItemLineGrid.h"
+#include "common/documents/ItemLineModel.h"
+#include "common/documents/PartyDocumentForm.h"
+#include "common/printing/DocumentPrintDispatch.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/session/CompanySettings.h"
 #include "common/session/WindowNames.h"
@@ -20,14 +27,22 @@
 #include "journal/AccLedger.h"
 #include "journal/AccLedgers.h"
 #include "pageengine/ReportViewer.h"
+#include "purchases/PurchasePrint.h"
 #include "reports/ActivityInvoice.h"
 #include "reports/ActivityReportInvoice.h"
 #include "reports/ReportRowsModel.h"
 #include "reports/SalePurch.h"
 #include "reports/SummaryReport.h"
+#include "sales/InvoiceSnapshot.h"
+#include "sales/OrderPrints.h"
+#include "sales/SaleInvoicePrint.h"
+#include "sales/SaleInvoicesSimple.h"
+#include "sales/SaleReturnPrint.h"
 #include "statements/AccBalances.h"
 #include "statements/PartyBalances.h"
 #include "statements/TrialBalanceLayouts.h"
+#include "stock/StockDocumentForm.h"
+#include "stock/StockNote.h"
 #include "support/LayoutDump.h"
 #include "support/SampleCompany.h"
 #include "support/TestSession.h"
@@ -41,6 +56,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -58,9 +74,10 @@ protected:
         registerAllWindows(*s.host);
         // The preview as the program registers it, but it first reads the
         // rows the window handed over (the hand-over empties them once the
-        // preview is up).
+        // preview is up) and what the window shows (a document window
+        // starts its next document once the preview is up).
         s.host->registerWindow(ReportHandOver::ViewerWindow, [this](LoginContext& ctx, QWidget* parent) -> QWidget* {
-            if (handedOver) caught = handedOver();
+            if (atPreview) atPreview();
             auto* viewer = new ReportViewer(parent);
             viewer->setErrorSink(ReportHandOver::viewerErrors(ctx));
             return viewer;
@@ -73,17 +90,42 @@ protected:
         q.bind(QStringLiteral(":t"), tranType).exec();
         return q.next() ? q.value(0).toLongLong() : 0;
     }
+    qint64 document(int tranType, int docNo) const
+    {
+        Sql q(s.db(), QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = :t AND DocNo = :n"));
+        q.bind(QStringLiteral(":t"), tranType).bind(QStringLiteral(":n"), docNo).exec();
+        return q.next() ? q.value(0).toLongLong() : 0;
+    }
+
+    // The document the window saved last, as stored.
+    StoredDocument saved(QWidget* w) const
+    {
+        auto* form = qobject_cast<DocumentEntryForm*>(w);
+        const std::optional<StoredDocument> d = DocumentStore(s.db(), form->kind(), S::Fyid).load(form->VoucherTranNo);
+        if (!d) ADD_FAILURE() << "the window saved no document";
+        return d.value_or(StoredDocument{});
+    }
 
     UserSettingsSandbox settings;
     TestSession s;
-    std::function<ReportData()> handedOver;
+    std::function<void()> atPreview;
     ReportData caught;
+    std::optional<ReportLayout> expectedLayout;
 };
 
 template <typename W>
 W* as(QWidget* w)
 {
     return qobject_cast<W*>(w);
+}
+
+void printShown(QWidget* w) { ui::click(w, QStringLiteral("PrintBill0")); }
+
+// Opens the last stored document of the window's kind ("<<") and prints it.
+void printLastStored(QWidget* w)
+{
+    ui::click(w, QStringLiteral("PrevBttn"));
+    printShown(w);
 }
 
 } // namespace
@@ -93,10 +135,17 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
     const QDate today = QDate::currentDate();
     const qint64 receipt = firstDocument(TranCashReceipt);
     ASSERT_GT(receipt, 0);
+    // Invoice 2 has a line discount and part received; bill 2 two lines
+    // and part paid.
+    const qint64 invoice = document(TranSaleInvoice, 2);
+    const qint64 bill = document(TranPurchaseBill, 2);
+    ASSERT_GT(invoice, 0);
+    ASSERT_GT(bill, 0);
     struct Case {
         const char* family;
         QString window; // none: a print step the document window calls
         int right;
+        qint64 opens = 0; // the stored document the window opens with, as a drill-down opens it
         // What the user does up to the print.
         std::function<void(QWidget*)> print;
         // The rows the window hands over, read as the preview opens.
@@ -106,15 +155,15 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
         ByLine byLine;
     };
     const Case cases[] = {
-        {"reports: sale activity, invoice wise", ActivityReportInvoice::description(ReportSide::sale()).name, RightSaleActivity,
+        {"reports: sale activity, invoice wise", ActivityReportInvoice::description(ReportSide::sale()).name, RightSaleActivity, 0,
          [](QWidget* w) { ui::click(w, QStringLiteral("PrintBttn")); },
          [](QWidget* w) { return as<ActivityReportInvoice>(w)->model()->rows(); },
          [&](QWidget*) { return ActivityInvoice::prepared(s.ctx, ReportSide::sale(), today); }, ByLine::PrintedBy},
-        {"reports: the sale report", WindowNames::SaleReport, RightSaleSummaries,
+        {"reports: the sale report", WindowNames::SaleReport, RightSaleSummaries, 0,
          [](QWidget* w) { ui::click(w, QStringLiteral("PrintBttn")); }, [&](QWidget*) { return s.ctx.DetailRepRst; },
          [&](QWidget* w) { return SalePurch::prepared(s.ctx, SalePurch::wording(true, as<SummaryReport>(w)->periodLine(today))); },
          ByLine::PrintedBy},
-        {"ledgers: an account's ledger", WindowNames::AccLedgers, RightAccountLedgers,
+        {"ledgers: an account's ledger", WindowNames::AccLedgers, RightAccountLedgers, 0,
          [](QWidget* w) {
              ui::type(w, QStringLiteral("ACodeTxt"), QString::number(S::Harbour));
              ui::leave(as<AccLedgers>(w)->ACodeTxt);
@@ -122,7 +171,7 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
          },
          [](QWidget* w) { return AccLedger::data(as<AccLedgers>(w)->ledger()); },
          [&](QWidget* w) { return AccLedger::prepared(s.ctx, as<AccLedgers>(w)->snapshot(), today); }, ByLine::PrintedBy},
-        {"statements: customers' balances", WindowNames::CustomerBalances, RightCustomerBalances,
+        {"statements: customers' balances", WindowNames::CustomerBalances, RightCustomerBalances, 0,
          [](QWidget* w) {
              as<PartyBalances>(w)->BalDt[0]->setDate(S::YearStart);
              as<PartyBalances>(w)->BalDt[1]->setDate(S::YearEnd);
@@ -136,7 +185,7 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
          },
          ByLine::PrintedBy},
         // The window chooses one of four layouts.
-        {"statements: the trial balance in six columns", WindowNames::AccBalances, RightTrialBalance,
+        {"statements: the trial balance in six columns", WindowNames::AccBalances, RightTrialBalance, 0,
          [](QWidget* w) {
              auto* t = as<AccBalances>(w);
              t->BalDt[0]->setDate(S::YearStart);
@@ -152,10 +201,10 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
                                                    t->OpenBalance->text(), t->CloseBalance->text()});
          },
          ByLine::PrintedBy},
-        {"lists: the goods' price list", WindowNames::ModifyInventory, 0, [](QWidget* w) { ui::click(w, QStringLiteral("PrintBttn1")); },
+        {"lists: the goods' price list", WindowNames::ModifyInventory, 0, 0, [](QWidget* w) { ui::click(w, QStringLiteral("PrintBttn1")); },
          [](QWidget* w) { return as<ModifyInventory>(w)->CIRst; }, [&](QWidget*) { return ChartPriceList::prepared(s.ctx); },
          ByLine::PrintedBy},
-        {"document notes: a cash receipt", QString(), 0,
+        {"document notes: a cash receipt", QString(), 0, 0,
          [&](QWidget*) { CashBankNote::print(s.ctx, receipt, TranCashReceipt, QStringLiteral("Petty Receipt")); },
          [&](QWidget*) { return s.ctx.VoucherRst; },
          [&](QWidget*) {
@@ -163,26 +212,80 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
              return ReceiptPaymentNote::prepared(s.ctx, TranCashReceipt, notes.first());
          },
          ByLine::UserName},
+        // Document windows: each saves with "Print" and prints the saved
+        // document through its print step.
+        {"invoices: a sale invoice", WindowNames::SaleInvoicesSimple, RightSaleInvoices, invoice, printShown,
+         [&](QWidget*) { return s.ctx.VoucherRst; },
+         [&](QWidget* w) {
+             auto* i = as<SaleInvoicesSimple>(w);
+             const InvoiceSnapshot invoice = InvoiceSnapshot::read(
+                 s.db(), i->VoucherTranNo, {i->GrTot->text(), i->Disc->text(), i->GTotal->text(), i->AmtWords->text(), i->lblTRN->text()});
+             return SaleInvoicePrint::prepared(DocumentPrintDispatch::invoicePrint(s.ctx.InvoiceType, 0), s.ctx, invoice);
+         },
+         ByLine::PreparedBy},
+        {"bills: a purchase bill", WindowNames::PurchaseBillsSimple, RightPurchases, bill, printShown,
+         [&](QWidget*) { return s.ctx.VoucherRst; }, [&](QWidget* w) { return PurchasePrint::prepared(s.ctx, saved(w)); },
+         ByLine::PreparedBy},
+        {"credit notes: a sale return", WindowNames::SaleReturns, RightSaleReturns, 0, printLastStored,
+         [&](QWidget*) { return s.ctx.VoucherRst; }, [&](QWidget* w) { return SaleReturnPrint::prepared(s.ctx, saved(w)); },
+         ByLine::PreparedBy},
+        {"quotations: a quotation typed", WindowNames::Quotations, RightQuotations, 0,
+         [](QWidget* w) {
+             as<PartyDocumentForm>(w)->TrDate->setDate(QDate(2025, 7, 31));
+             ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(S::Harbour));
+             ui::leave(as<PartyDocumentForm>(w)->PartyCodeTxt);
+             ui::typeInGrid(as<PartyDocumentForm>(w)->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
+             ui::typeInGrid(as<PartyDocumentForm>(w)->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("3"));
+             ui::typeInGrid(as<PartyDocumentForm>(w)->Grid, 0, ItemLineModel::ColRate, QStringLiteral("4.35"));
+             ui::click(w, QStringLiteral("PrintBill0"));
+         },
+         [&](QWidget*) { return s.ctx.VoucherRst; },
+         [&](QWidget* w) {
+             auto* q = as<PartyDocumentForm>(w);
+             PartyDocumentSnapshot doc;
+             doc.saved = saved(w);
+             doc.words = q->AmtWords->text();
+             doc.partyTrn = q->lblTRN ? q->lblTRN->text() : QString();
+             doc.total = Amount::parse(q->TExc->text()).value_or(Amount());
+             doc.basis = DocumentTotals::basisFor(UserSettings::priceIncludesVat());
+             return Quotation::prepared(s.ctx, doc);
+         },
+         ByLine::PreparedBy},
+        {"stock notes: a transfer", WindowNames::InventoryTransfers, RightTransfers, 0, printLastStored,
+         [&](QWidget*) { return s.ctx.VoucherRst; },
+         [&](QWidget* w) {
+             auto* t = as<StockDocumentForm>(w);
+             const StockNote::Kind& kind = StockNote::transfer();
+             return StockNote::prepared(s.ctx, kind, StockNote::Snapshot::read(s.db(), t->VoucherTranNo, kind, t->AmtWords->text()));
+         },
+         ByLine::UserName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);
         QWidget* w = nullptr;
         if (!c.window.isEmpty()) {
+            s.ctx.LOpen = c.opens != 0;
+            s.ctx.LedgerRef = c.opens;
             w = s.host->open(c.window, c.window == WindowNames::ModifyInventory ? OpenMode::Modal : OpenMode::Child, c.right);
             ASSERT_TRUE(w);
             ASSERT_TRUE(ui::showActive(w));
         }
         caught.clear();
-        handedOver = [&c, w] { return c.rows(w); };
+        expectedLayout.reset();
+        atPreview = [this, &c, w] {
+            caught = c.rows(w);
+            expectedLayout = c.layout(w);
+        };
         const int shown = int(s.modalOpened.size());
         c.print(w);
         ASSERT_TRUE(ui::waitFor([&] { return s.modalOpened.size() > shown; }, 5000));
-        handedOver = nullptr;
+        atPreview = nullptr;
         auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
         ASSERT_TRUE(viewer);
         ASSERT_FALSE(caught.isEmpty()) << "the window handed over no rows";
+        ASSERT_TRUE(expectedLayout);
 
-        const ReportDocument expected = ReportHandOver::compose(c.layout(w), s.ctx, caught, c.byLine);
+        const ReportDocument expected = ReportHandOver::compose(*expectedLayout, s.ctx, caught, c.byLine);
         EXPECT_EQ(layoutdump::pages(viewer->document()).toStdString(), layoutdump::pages(expected).toStdString());
         s.messages.expectNone();
         s.closeAllWindows();

@@ -1,11 +1,14 @@
 #include "YearsFixture.h"
 
 #include "common/documents/ItemLineGrid.h"
+#include "common/session/WeightedAverageCostUpdate.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/YearHeaders.h"
 #include "support/DbFaults.h"
+#include "statements/BalanceSheetQuery.h"
+#include "statements/ClosingStockPosting.h"
 #include "years/CarryForward.h"
 #include "common/documents/PettyLineGrid.h"
 #include "years/OpeningBalancesAcc.h"
@@ -45,6 +48,7 @@ protected:
     }
 
     QDate inSource(int day) const { return build::yearStart(db()).addYears(-1).addDays(day); }
+    QDate sourceEnd() const { return build::yearStart(db()).addDays(-1); }
 
     qint64 doc(int type, int day, qint64 party, Amount amount, qint64 debit, qint64 credit, bool cancelled = false,
                QList<build::StockLine> stock = {})
@@ -104,15 +108,19 @@ protected:
                                       "(SELECT TranNo FROM Transactions WHERE TranType = 51 AND FYID = 2)"));
     }
 
-    // Source-year balances recounted from the lines.
-    QString sourceBalances() const
+    // Source-year balances recounted from the lines, but for the closing
+    // entry's pair, with the closing stock given on the stock account.
+    QString sourceBalances(Amount stock) const
     {
-        return rows(QStringLiteral("SELECT CASE s.AccCode WHEN 13001001 THEN 50001001 ELSE s.AccCode END || '=' || "
-                                   "(COALESCE(SUM(s.Debit), 0) - COALESCE(SUM(s.Credit), 0)) AS x "
+        return rows(QStringLiteral("SELECT CASE AccCode WHEN 13001001 THEN 50001001 ELSE AccCode END || '=' || "
+                                   "(COALESCE(SUM(Debit), 0) - COALESCE(SUM(Credit), 0)) AS x FROM ("
+                                   "SELECT s.AccCode AS AccCode, s.Debit AS Debit, s.Credit AS Credit "
                                    "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
                                    "JOIN AccLevel3 a ON a.AccCode = s.AccCode JOIN AccLevel1 l ON l.TypeID = a.Level1ID "
                                    "JOIN FSNature n ON n.NatureID = l.NatureID "
-                                   "WHERE t.FYID = 2 AND t.Cancel = 0 AND n.FSID IN (1, 2) GROUP BY s.AccCode ORDER BY s.AccCode"));
+                                   "WHERE t.FYID = 2 AND t.Cancel = 0 AND t.TranType <> 51 AND n.FSID IN (1, 2) "
+                                   "UNION ALL SELECT 13001001, %1, 0) GROUP BY AccCode ORDER BY AccCode")
+                        .arg(stock.raw()));
     }
     QString importedBalances() const
     {
@@ -124,7 +132,39 @@ protected:
         return count(QStringLiteral("SELECT COALESCE(SUM(s.Credit), 0) - COALESCE(SUM(s.Debit), 0) "
                                     "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
                                     "JOIN AccLevel3 a ON a.AccCode = s.AccCode JOIN AccLevel1 l ON l.TypeID = a.Level1ID "
-                                    "JOIN FSNature n ON n.NatureID = l.NatureID WHERE t.FYID = 2 AND t.Cancel = 0 AND n.FSID >= 3"));
+                                    "JOIN FSNature n ON n.NatureID = l.NatureID WHERE t.FYID = 2 AND t.Cancel = 0 "
+                                    "AND t.TranType <> 51 AND n.FSID >= 3"));
+    }
+    // The source year's stock recounted per item (not a service) and
+    // location, at each item's cost as of the year's last day (whole
+    // quantities, so quantity × cost is exact before it goes to the cent):
+    // "item@location=quantity x rate=value/value/0", and the total value.
+    std::pair<QString, Amount> sourceStock() const
+    {
+        const WeightedAverageCost::Costs costs = WeightedAverageCost::Costs::asOf(db(), 2, sourceEnd());
+        Sql q(db(), QStringLiteral("SELECT f.ItemCode, f.LocationID, COALESCE(SUM(f.StockIn), 0) - COALESCE(SUM(f.StockOut), 0) "
+                                   "FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo JOIN StockLevel3 s ON "
+                                   "s.ItemCode = f.ItemCode WHERE t.FYID = 2 AND t.Cancel = 0 AND t.InvLedger = 0 "
+                                   "AND s.CatID <> 'Service' GROUP BY f.ItemCode, f.LocationID ORDER BY f.ItemCode, f.LocationID"));
+        q.exec();
+        QStringList out;
+        Amount total;
+        while (q.next()) {
+            const QString item = q.value(0).toString();
+            const Amount quantity = Amount::fromVariant(q.value(2));
+            const Amount rate = costs.of(item);
+            const Amount value = (quantity * rate).roundedToCents();
+            total += value;
+            out << QStringLiteral("%1@%2=%3x%4=%5/%5/0").arg(item).arg(q.value(1).toLongLong()).arg(quantity.raw()).arg(rate.raw())
+                       .arg(value.raw());
+        }
+        return {out.join(u','), total};
+    }
+    QString importedStock() const
+    {
+        return rows(QStringLiteral("SELECT ItemCode || '@' || LocationID || '=' || StockIn || 'x' || Rate || '=' || GrossAmt || '/' || "
+                                   "ItemValue || '/' || Serial AS x FROM StockFlow WHERE TranNo = %1 ORDER BY ItemCode, LocationID")
+                        .arg(header()));
     }
     // Open invoices (bills) of the source year recounted: one per number,
     // date and party, at its balance.
@@ -183,9 +223,12 @@ TEST_F(CarryForwardYear, AGeneratedYearIsCarriedAtItsClosingBalances)
     CarryForward::accounts(db(), 2, 1, header());
     CarryForward::stock(db(), 2, 1, header());
 
-    EXPECT_EQ(importedBalances(), sourceBalances());
+    // The closing stock is the source year's stock at its last day, not the
+    // 123.45 the last statement run left in its closing entry.
+    const auto [stock, stockValue] = sourceStock();
+    EXPECT_EQ(importedBalances(), sourceBalances(stockValue));
     EXPECT_EQ(count(QStringLiteral("SELECT Credit FROM SubTransactions WHERE TranNo = %1 AND AccCode = 32001001").arg(header())),
-              sourceProfit());
+              sourceProfit() + stockValue.raw());
     EXPECT_EQ(scalar(QStringLiteral("SELECT AccName FROM SubTransactions WHERE TranNo = %1 AND AccCode = 50001001").arg(header())),
               QStringLiteral("Opening Inventory"));
     EXPECT_EQ(count(QStringLiteral("SELECT COALESCE(SUM(Debit), 0) - COALESCE(SUM(Credit), 0) FROM SubTransactions WHERE TranNo = %1")
@@ -205,19 +248,60 @@ TEST_F(CarryForwardYear, AGeneratedYearIsCarriedAtItsClosingBalances)
                                    "INTEGER)").arg(header())),
               0);
 
-    // Stock per item and location: in less out, at the present unit cost.
-    EXPECT_EQ(rows(QStringLiteral("SELECT ItemCode || '@' || LocationID || '=' || StockIn || 'x' || Rate || '=' || GrossAmt || '/' || "
-                                  "ItemValue || '/' || Serial AS x FROM StockFlow WHERE TranNo = %1 ORDER BY ItemCode, LocationID")
-                       .arg(header())),
-              rows(QStringLiteral("SELECT * FROM (SELECT f.ItemCode || '@' || f.LocationID || '=' || (COALESCE(SUM(f.StockIn), 0) - "
-                                  "COALESCE(SUM(f.StockOut), 0)) || 'x' || s.ValuationCost2 || '=' || "
-                                  "CAST(ROUND((COALESCE(SUM(f.StockIn), 0) - COALESCE(SUM(f.StockOut), 0)) * s.ValuationCost2 / 10000.0) "
-                                  "AS INTEGER) || '/' || CAST(ROUND((COALESCE(SUM(f.StockIn), 0) - COALESCE(SUM(f.StockOut), 0)) * "
-                                  "s.ValuationCost2 / 10000.0) AS INTEGER) || '/0' AS x FROM StockFlow f JOIN Transactions t ON "
-                                  "t.TranNo = f.TranNo JOIN StockLevel3 s ON s.ItemCode = f.ItemCode WHERE t.FYID = 2 AND t.Cancel = 0 "
-                                  "AND s.CatID <> 'Service' GROUP BY f.ItemCode, f.LocationID ORDER BY f.ItemCode, f.LocationID)")));
+    // Stock per item and location: in less out, at the cost of the year's
+    // last day (the items' stored costs were never brought up to it).
+    EXPECT_EQ(importedStock(), stock);
+    EXPECT_NE(Amount::fromVariant(scalar(QStringLiteral("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'A'"))),
+              WeightedAverageCost::Costs::asOf(db(), 2, sourceEnd()).of(QStringLiteral("A")));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1 AND ItemCode = 'FIT'").arg(header())), 0);
     expectTotalsMatchARecount(1);
+}
+
+// A production run late in the source year, after its costs were last
+// brought up to date and after its last statement run: the finished good's
+// stored cost and the closing entry are both stale. 10 bought at 38.00 into
+// the store, then 6 made in the yard for 226.50: 37.9063 each over the year
+// (38.00 stored). Both sides of the carried entry are valued at the cost of
+// the year's last day, each location to the cent: 379.06 + 227.44 = 606.50,
+// as the source year's balance sheet of that day shows (the stored cost
+// would carry 608.00 of stock lines, the closing entry 380.00).
+TEST_F(CarryForwardYear, TheClosingStockIsValuedAtTheSourceYearsLastDayWhateverWasStored)
+{
+    const Amount A = Amount::fromUnits(1);
+    build::item(db(), QStringLiteral("FG"), QStringLiteral("Finished Good"));
+    doc(TranPurchaseBill, 10, 21001101, A * 380, AccPurchases, 21001101, false,
+        {{QStringLiteral("FG"), A * 10, std::nullopt, A * 380, int(locations[0])}});
+    WeightedAverageCost::update(db(), 2, sourceEnd());
+    ClosingStockPosting::postClosingStock(db(), 2, sourceEnd(), sourceEnd(), 1);
+    doc(TranProduction, 350, 0, *Amount::parse(QStringLiteral("226.50")), 60001101, 10002101, false,
+        {{QStringLiteral("FG"), A * 6, std::nullopt, *Amount::parse(QStringLiteral("226.50")), int(locations[1])}});
+    const Amount cost = WeightedAverageCost::Costs::asOf(db(), 2, sourceEnd()).of(QStringLiteral("FG"));
+    ASSERT_EQ(cost, *Amount::parse(QStringLiteral("37.9063")));
+    ASSERT_EQ(Amount::fromVariant(scalar(QStringLiteral("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = 'FG'"))), A * 38);
+
+    CarryForward::accounts(db(), 2, 1, header());
+    CarryForward::stock(db(), 2, 1, header());
+
+    EXPECT_EQ(importedStock(), QStringLiteral("FG@%1=100000x379063=3790600/3790600/0,FG@%2=60000x379063=2274400/2274400/0")
+                                   .arg(locations[0])
+                                   .arg(locations[1]));
+    const Amount lines = Amount::fromVariant(scalar(QStringLiteral("SELECT SUM(ItemValue) FROM StockFlow WHERE TranNo = %1").arg(header())));
+    const Amount opening = Amount::fromVariant(
+        scalar(QStringLiteral("SELECT Debit FROM SubTransactions WHERE TranNo = %1 AND AccCode = 50001001").arg(header())));
+    EXPECT_EQ(lines, *Amount::parse(QStringLiteral("606.50")));
+    EXPECT_EQ(opening, lines);
+    // The entry still balances: the profit carries the same closing stock.
+    EXPECT_EQ(count(QStringLiteral("SELECT COALESCE(SUM(Debit), 0) - COALESCE(SUM(Credit), 0) FROM SubTransactions WHERE TranNo = %1")
+                        .arg(header())),
+              0);
+
+    // The source year's balance sheet on its last day.
+    const ClosingStockPosting::Pair closing{sourceEnd(),
+                                            ClosingStockPosting::postClosingStock(db(), 2, sourceEnd(), sourceEnd(), 1)};
+    Amount balanceSheetStock;
+    for (const BalanceSheetQuery::Line& l : BalanceSheetQuery::lines(db(), 2, sourceEnd(), closing))
+        if (l.TypeID == AccTypeStock) balanceSheetStock = l.Balance;
+    EXPECT_EQ(balanceSheetStock, lines);
 }
 
 TEST_F(CarryForwardYear, ALossAZeroBalanceAndAnEmptyYear)
@@ -268,7 +352,8 @@ TEST_F(CarryForwardYear, AnItemCostedBelowZeroIsNotCarriedAtThatCost)
 {
     doc(22, 5, 21001101, Amount::fromUnits(30), AccPurchases, 21001101, false,
         {{QStringLiteral("B"), Amount::fromUnits(10), std::nullopt, Amount::fromUnits(30), int(locations[0])}});
-    Sql::run(db(), QStringLiteral("UPDATE StockLevel3 SET ValuationCost2 = -12500 WHERE ItemCode = 'B'"));
+    // An item costed by hand carries the cost it holds.
+    Sql::run(db(), QStringLiteral("UPDATE StockLevel3 SET ValuationType = 0, ValuationCost2 = -12500 WHERE ItemCode = 'B'"));
     const QString before = everything();
     try {
         CarryForward::stock(db(), 2, 1, header());

@@ -288,6 +288,12 @@ TEST_F(OpeningStockWindow, ImportItemsAddsAZeroLinePerItemAfterTheLinesUntilCanc
     QStringList codes;
     for (int r = 0; r < 4; ++r) codes << ui::cell(w->Grid, r, ItemLineModel::ColItemCode);
     EXPECT_EQ(codes, (QStringList{"B", "A", "B", ""}));
+    // Each line keeps the item its code named as it was typed or imported.
+    for (int r = 0; r < 3; ++r) {
+        const ItemLine& l = w->Grid->lines()->line(r);
+        EXPECT_EQ(l.itemKey, count(QStringLiteral("SELECT ItemKey FROM StockLevel3 WHERE ItemCode = '%1'").arg(l.itemCode))) << r;
+        EXPECT_NE(l.itemKey, 0) << r;
+    }
     EXPECT_EQ(ui::cell(w->Grid, 1, ItemLineModel::ColRate), QStringLiteral("8.00"));
     EXPECT_EQ(ui::cell(w->Grid, 1, ItemLineModel::ColQuantity), QStringLiteral("0.00"));
     EXPECT_EQ(w->Grid->lines()->rowCount(), 3 + 500);

@@ -3,10 +3,12 @@
 #include "common/documents/AmountLimits.h"
 #include "common/documents/DocumentRead.h"
 #include "common/documents/OpenItemRule.h"
+#include "common/documents/ReturnedDocument.h"
 #include "common/documents/ReturnLimits.h"
 
 #include "data/Codes.h"
 #include "data/Columns.h"
+#include "data/Dates.h"
 #include "data/DbError.h"
 #include "data/DocumentRules.h"
 #include "data/KeptStatement.h"
@@ -271,6 +273,13 @@ void followSettlements(const QSqlDatabase& m_db, const QString& openItems, int t
         return;
     }
     if (!(*after == before)) {
+        // The returns naming the invoice take its new keys into their own
+        // headers (or a new date after theirs is refused), so that a later
+        // save of one files its credit where its open item now stands.
+        const auto returnKey = [](const OpenItemKey& k) {
+            return ReturnedDocument::Key{k.docNo, Dates::fromSql(k.date), k.vendor, k.party, k.fyid};
+        };
+        ReturnedDocument::followInvoice(m_db, payable, tranType, returnKey(before), returnKey(*after), tranNo);
         // The rows settling the invoice follow its new number, date or
         // supplier's invoice number (and the documents holding them count
         // as changed, so that a window still showing them cannot write the
@@ -435,7 +444,11 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     WriteTransaction tx(m_db);
     requireUnchanged(asRead);
     const qint64 docNo = posting.header.integer(QStringLiteral("DocNo"));
+    requireItemsUnderCodes(docNo, posting.lines);
     if (DocumentRules::docNoTaken(m_db, m_kind.tranType, m_fyid, docNo, tranNo)) return {true, 0};
+    // Whoever writes a return, it is not dated before what it returns.
+    if (const std::optional<QString> early = ReturnedDocument::datedBefore(m_db, m_kind.tranType, posting.header))
+        throw DbError(DbError::Kind::Refused, *early + QStringLiteral(" Nothing was saved."));
 
     // The invoice (bill) as the rows settling it know it before this save.
     const QString openItems = openItemTable();
@@ -482,6 +495,7 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     for (RowValues line : posting.lines) {
         const qint64 flowId = line.integer(QStringLiteral("FlowId"));
         line.remove(QStringLiteral("FlowId"));
+        line.remove(ItemLineModel::ItemKeyColumn);
         line.set(QStringLiteral("TranNo"), tranNo);
         if (flowId > 0 && stored.remove(flowId)) lines.update(line, QStringLiteral("FlowId"), flowId);
         else lines.insert(line);
@@ -599,6 +613,7 @@ void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList
     if (!docNo.isValid()) throw goneError();
     // Another login's save of the same lines since this window read them.
     if (asRead && linesStamp(m_db, tranNo, scope) != *asRead) throw DbError(DbError::Kind::Refused, linesChangedText(docNo.toLongLong()));
+    if (scope.table == LineScope::Table::Stock) requireItemsUnderCodes(docNo.toLongLong(), rows);
     // Open items of a scope (a party's opening invoices) keep the rule of
     // every open item.
     const bool openItemScope = scope.table == LineScope::Table::Receivable || scope.table == LineScope::Table::Payable;
@@ -628,6 +643,7 @@ void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList
     for (RowValues row : rows) {
         const qint64 id = row.integer(key);
         row.remove(key);
+        row.remove(ItemLineModel::ItemKeyColumn);
         row.set(QStringLiteral("TranNo"), tranNo);
         if (!scope.column.isEmpty()) row.set(scope.column, scope.value);
         if (id > 0 && stored.remove(id)) writer.update(row, key, id);
@@ -748,6 +764,27 @@ QString DocumentStore::linesChangedText(qint64 docNo) const
 void DocumentStore::requireUnchanged(const std::optional<DocumentRead>& asRead) const
 {
     if (asRead) asRead->requireUnchanged(m_db, m_kind.tranType);
+}
+
+void DocumentStore::requireItemsUnderCodes(qint64 docNo, const QList<RowValues>& lines) const
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        const RowValues& line = lines[i];
+        const qint64 key = line.integer(ItemLineModel::ItemKeyColumn);
+        if (key == 0) continue;
+        const QString code = line.text(QStringLiteral("ItemCode"));
+        const std::optional<MasterReferences::MovedItem> moved = MasterReferences::itemMoved(m_db, code, key);
+        if (!moved) continue;
+        const QString name = line.text(QStringLiteral("ItemName")).trimmed();
+        QString text = documentName(docNo) + QStringLiteral(": the item of line %1, %2").arg(i + 1).arg(code);
+        if (!name.isEmpty() && name != code) text += QStringLiteral(" (%1)").arg(name);
+        text += moved->newCode.isEmpty() ? QStringLiteral(", was deleted")
+                                         : QStringLiteral(", was given the new code %1").arg(moved->newCode);
+        text += QStringLiteral(" by another user after the line was filled");
+        if (!moved->nowName.isEmpty()) text += QStringLiteral(", and %1 now names another item, %2").arg(code, moved->nowName);
+        throw DbError(DbError::Kind::Refused,
+                      text + QStringLiteral(". Nothing was saved; choose the item of that line again."));
+    }
 }
 
 void DocumentStore::requireNamedMasters(qint64 tranNo, qint64 docNo) const

@@ -73,12 +73,18 @@ public:
     //
     // An invoice, till sale or bill is refused when it sells less than the
     // returns naming it took back, or charges less for it than they credited
-    // (ReturnLimits::SoldDocumentRule).
+    // (ReturnLimits::SoldDocumentRule). One given a new number, date or
+    // supplier's invoice number takes the returns naming it along, or is
+    // refused when a return would then be dated before it; a return dated
+    // before the document it names is refused (ReturnedDocument).
     //
     // Given the document as a window read it (asRead), the save is refused
     // when another login changed or deleted it since (DocumentRead). Every
     // save is refused, naming it, when the document names an account, item,
-    // location, job or employee that is not on record (MasterReferences).
+    // location, job or employee that is not on record (MasterReferences),
+    // and, naming the line, when a line's code no longer names the item the
+    // line was filled from (its item key: renamed, deleted, the code given
+    // to another item).
     SaveResult save(qint64 tranNo, const DocumentPosting& posting, const std::optional<DocumentRead>& asRead = std::nullopt);
 
     // Writes one scope of a stored document's lines, in one transaction and
@@ -87,8 +93,9 @@ public:
     // the scope that are not listed are deleted. Rows of the document outside
     // the scope stay. Throws when the document is no longer stored, and
     // refuses (DbError::Kind::Refused) rows with an amount beyond the
-    // program's limits (AmountLimits), and lines naming a master not on
-    // record. Given the scope's stamp as the window read its lines (asRead),
+    // program's limits (AmountLimits), lines naming a master not on record,
+    // and stock lines whose code no longer names the item they were filled
+    // from. Given the scope's stamp as the window read its lines (asRead),
     // refuses when another login changed those lines since.
     void saveLines(qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows,
                    const std::optional<QByteArray>& asRead = std::nullopt);
@@ -123,6 +130,11 @@ private:
     // document since the window read it; every master it names is on record.
     void requireUnchanged(const std::optional<DocumentRead>& asRead) const;
     void requireNamedMasters(qint64 tranNo, qint64 docNo) const;
+    // Every stock line that carries the key of the item it was filled from
+    // (ItemLineModel::ItemKeyColumn) still names that item by its code: a
+    // line whose item another login gave a new code or deleted, or whose
+    // code it gave to another item, is refused naming the line and the item.
+    void requireItemsUnderCodes(qint64 docNo, const QList<RowValues>& lines) const;
     qint64 storedVersion(qint64 tranNo) const;
     QString linesChangedText(qint64 docNo) const;
 

@@ -51,10 +51,16 @@ VatBasis basisFor(bool pricesIncludeVat, bool vatPartOfTotal)
     return vatPartOfTotal ? VatBasis::Inside : VatBasis::Added;
 }
 
+bool linesLeaveVatOut(VatBasis basis, const QDate& date)
+{
+    return basis == VatBasis::Included || (basis == VatBasis::Inside && date >= vatStart());
+}
+
 VatBasis storedBasis(const RowValues& header, const QList<RowValues>& lines, VatBasis fallback)
 {
     ItemLineModel::Sums sums;
-    bool atPrice = false; // a line at its price that would have left VAT out
+    bool atPrice = false;  // a line at its price that would have left VAT out
+    bool vatOut = false;   // a line whose net leaves out VAT
     for (const RowValues& l : lines) {
         const Amount gross = l.amount(QStringLiteral("GrossAmt"));
         const Amount discount = l.amount(QStringLiteral("DiscAmt"));
@@ -64,8 +70,8 @@ VatBasis storedBasis(const RowValues& header, const QList<RowValues>& lines, Vat
         sums.net += net;
         const Amount charged = gross - discount;
         // Only prices holding the VAT leave a line's net below what it charges.
-        if (net != charged) return VatBasis::Included;
-        if (LineAmounts::compute(Amount::fromUnits(1), charged, std::nullopt, Amount(), true).net != charged) atPrice = true;
+        if (net != charged) vatOut = true;
+        else if (LineAmounts::compute(Amount::fromUnits(1), charged, std::nullopt, Amount(), true).net != charged) atPrice = true;
     }
     // The lines alone do not tell (a few cents take no VAT out): the basis
     // whose totals of these lines are the stored ones.
@@ -80,11 +86,29 @@ VatBasis storedBasis(const RowValues& header, const QList<RowValues>& lines, Vat
         const Boxes b = compute(rule, sums, typed, header.date(QStringLiteral("TranDate")), QString(), QString());
         return b.NetTotal == shown(header.amount(QStringLiteral("TrAmount"))) && b.Carriage == typed.Carriage;
     };
-    const QList<VatBasis> candidates = atPrice ? QList<VatBasis>{VatBasis::Added, VatBasis::Inside}
-                                               : QList<VatBasis>{fallback, VatBasis::Added, VatBasis::Included, VatBasis::Inside};
-    for (const VatBasis basis : candidates)
-        if (gives(basis)) return basis;
-    return atPrice ? VatBasis::Added : fallback;
+    QList<VatBasis> candidates;
+    VatBasis otherwise = fallback;
+    if (vatOut) {
+        // Both keep the VAT out of the lines; they differ in the additional
+        // discount (and before 2018, where only included prices do so).
+        candidates = {VatBasis::Included, VatBasis::Inside};
+        if (fallback == VatBasis::Inside) candidates = {VatBasis::Inside, VatBasis::Included};
+        otherwise = VatBasis::Included;
+    } else if (atPrice) {
+        // Lines at their prices: the VAT added, or inside the total (a till
+        // sale before 2018, or saved before its lines left the VAT out).
+        candidates = {VatBasis::Added, VatBasis::Inside, VatBasis::InsideAtPrices};
+        otherwise = VatBasis::Added;
+    } else {
+        candidates = {fallback, VatBasis::Added, VatBasis::Included, VatBasis::Inside, VatBasis::InsideAtPrices};
+    }
+    for (const VatBasis basis : candidates) {
+        // Inside keeps the VAT out of the lines from 2018 only.
+        const bool linesAllow = basis != VatBasis::Inside || (!vatOut && !atPrice)
+                             || linesLeaveVatOut(basis, header.date(QStringLiteral("TranDate"))) == vatOut;
+        if (linesAllow && gives(basis)) return basis;
+    }
+    return otherwise;
 }
 
 WithVat withVat(Amount total, VatBasis basis)
@@ -136,7 +160,16 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
         }
     }
     Figure net;
-    if (rule.basis == VatBasis::Inside) {
+    if (rule.basis == VatBasis::Inside && vatComputed) {
+        // The customer pays what the lines charge less the discount; the
+        // sales take the lines' nets less the discount's share net of VAT,
+        // and the VAT is the rest.
+        const Figure charged = over({grossSum, discountSum}, [&] { return *grossSum - *discountSum - discount; });
+        f.gross = show(b.GTotal, over({lineTotal}, [&] { return *lineTotal - (discount - withVat(discount, VatBasis::Inside).vat); }));
+        const Figure gTotal = f.gross;
+        vat = show(b.Carriage, over({charged, gTotal}, [&] { return *charged - *gTotal; }));
+        net = show(b.NetTotal, charged);
+    } else if (rule.basis == VatBasis::Inside || rule.basis == VatBasis::InsideAtPrices) {
         // S = gross; the VAT is the share of S that is 5 % of the rest, to the cent.
         if (vatComputed) vat = show(b.Carriage, over({gross}, [&] { return withVat(*gross, VatBasis::Inside).vat; }));
         f.gross = show(b.GTotal, over({gross, vat}, [&] { return *gross - *vat; }));

@@ -26,9 +26,20 @@ enum class VatBasis {
     // discount with its VAT, so the VAT is the net total less the gross
     // total and the figures add up to the prices.
     Included,
-    // The VAT is the share of the total after the additional discount: the
-    // lines at their prices (till sales stored so).
+    // The prices hold the VAT and the customer pays them as they stand, less
+    // an additional discount taken off that total (the till when prices are
+    // set not to include VAT). From 2018 each line's net leaves out the VAT
+    // its price holds, to the cent, as where prices include it; the gross
+    // total is the lines' nets less the discount's share net of VAT, so
+    // that the lines add up to what the sale credits to sales, and the VAT
+    // is the rest of what the customer pays. Before 2018 the prices hold no
+    // VAT: the lines stand at their prices and a VAT typed is taken out of
+    // the total.
     Inside,
+    // Till sales saved before their lines left out the VAT (stored ones
+    // only): the lines at their prices, the VAT the share of the total after
+    // the additional discount that is 5 % of the rest, to the cent.
+    InsideAtPrices,
 };
 
 // The basis of a new document under the user's setting. Where the VAT is
@@ -36,12 +47,17 @@ enum class VatBasis {
 // out are charged as they stand with the VAT inside them.
 VatBasis basisFor(bool pricesIncludeVat, bool vatPartOfTotal = false);
 
+// Whether the lines of a document dated so leave out the VAT their prices
+// hold (each line's net to the cent) under the basis.
+bool linesLeaveVatOut(VatBasis basis, const QDate& date);
+
 // The basis a stored document was saved under, read from its own figures
-// (Transactions header, StockFlow lines): a line whose net is below what it
-// charges was priced with the VAT included; otherwise the basis whose
-// totals of these lines give the stored net total and VAT (the fallback
-// first where no line tells), else added where a line is at its price, else
-// the fallback.
+// (Transactions header, StockFlow lines): the basis whose totals of these
+// lines give the stored net total and VAT, among those the lines allow (a
+// line whose net is below what it charges: included or inside, the
+// fallback first among them, else included; a line at its price that would
+// have left VAT out: added or inside at prices, else added; no line that
+// tells: the fallback first, else the fallback).
 VatBasis storedBasis(const RowValues& header, const QList<RowValues>& lines, VatBasis fallback);
 
 // A total and the VAT it carries under a basis: added, 5 % to the cent on
@@ -59,13 +75,17 @@ struct Rule {
     Summed summed = Summed::NetValue;
     Rounding rounding = Rounding::None;
     bool vat = true;          // 5 % VAT computed for documents dated from 2018-01-01
-    // How the VAT stands to the prices (the document's own basis). Inside:
-    // with S the total after the additional discount, the VAT is S × 5 / 105
-    // to the cent (typed before 2018), the gross total S less the VAT and the
-    // net total S. Included, from 2018: the net total is the lines' gross
-    // less their discounts, less the additional discount with 5 % of it, and
-    // the VAT the net total less the gross total. Otherwise the VAT is added
-    // on top of the gross total.
+    // How the VAT stands to the prices (the document's own basis). With S
+    // what the lines charge (gross less their discounts) less the additional
+    // discount: Inside, from 2018, the net total is S, the gross total the
+    // lines' nets less the additional discount's share net of VAT (the
+    // discount less its 5 / 105 to the cent) and the VAT the rest. Inside
+    // before 2018, and InsideAtPrices: with S the line total less the
+    // additional discount, the VAT is S × 5 / 105 to the cent (typed before
+    // 2018), the gross total S less the VAT and the net total S. Included,
+    // from 2018: the net total is S with 5 % of the additional discount off
+    // too, and the VAT the net total less the gross total. Otherwise the VAT
+    // is added on top of the gross total.
     VatBasis basis = VatBasis::Added;
     // The balance is the change: received less net total (otherwise what
     // is left to pay: net total less received).

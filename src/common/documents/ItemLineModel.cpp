@@ -100,6 +100,7 @@ ItemLine ItemLineModel::fromStored(const RowValues& r, const QString& quantityFi
     ItemLine l;
     l.flowId = r.integer(QStringLiteral("FlowId"));
     l.itemCode = r.text(QStringLiteral("ItemCode"));
+    l.itemKey = r.integer(ItemKeyColumn);
     l.itemName = r.text(QStringLiteral("ItemName"));
     l.quantity = optionalAmount(r, quantityField);
     l.unit = r.text(QStringLiteral("Unit"));
@@ -234,6 +235,7 @@ void ItemLineModel::fillFromItem(int row, const QSqlRecord& item, bool pricesInc
 {
     ItemLine& l = m_lines[row];
     l.itemCode = item.value(QStringLiteral("ItemCode")).toString();
+    l.itemKey = item.value(ItemKeyColumn).toLongLong();
     l.itemName = item.value(QStringLiteral("ItemName")).toString();
     l.quantity = m_config.chosenQuantity;
     l.unit = item.value(QStringLiteral("Unit")).toString();
@@ -278,6 +280,7 @@ void ItemLineModel::placeLine(int row, const ItemLine& values)
 {
     ItemLine& l = m_lines[row];
     l.itemCode = values.itemCode;
+    l.itemKey = values.itemKey;
     l.itemName = values.itemName;
     l.quantity = values.quantity;
     l.unit = values.unit;

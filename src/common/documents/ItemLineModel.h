@@ -18,6 +18,11 @@ class ListCache;
 struct ItemLine {
     qint64 flowId = 0;
     QString itemCode;
+    // The key (StockLevel3.ItemKey) of the item the line was filled from, as
+    // it stood under itemCode then: the save refuses the line when the code
+    // no longer names that item. 0 for a line as read from its stored
+    // document, which its document's version guards.
+    qint64 itemKey = 0;
     QString itemName;
     std::optional<Amount> quantity;
     QString unit;
@@ -155,8 +160,14 @@ public:
     void clear();
     // The stored lines of a document, padded with blank slots.
     void setStored(const QList<RowValues>& lines);
-    // A stored StockFlow row as a line, its quantity read from quantityField.
+    // A stored StockFlow row as a line, its quantity read from quantityField
+    // (and its item key from ItemKeyColumn, when a row made from lines
+    // carries it).
     static ItemLine fromStored(const RowValues& row, const QString& quantityField);
+    // The column of a stock row made from lines that carries the line's item
+    // key. It is no StockFlow column: the store checks it and writes the row
+    // without it.
+    static inline const QString ItemKeyColumn = QStringLiteral("ItemKey");
     // The number of rows the lines are padded to with blank slots, from the
     // next fill on (grids whose length follows the number of items).
     void setLineSlots(int count) { m_config.lineSlots = count; }
@@ -191,8 +202,9 @@ public:
     void setSerials(int row, const QString& serials);
     // Adds a blank slot after the last line.
     void appendBlank();
-    // Writes a line's item, quantity, unit, rate and amounts as given; its
-    // key, packing and serials stay (a line filled from elsewhere).
+    // Writes a line's item (with its item key), quantity, unit, rate and
+    // amounts as given; its key, packing and serials stay (a line filled
+    // from elsewhere).
     void placeLine(int row, const ItemLine& values);
     // Sets a line's rate and amount as given (no discount), not computed.
     void priceLine(int row, Amount rate, Amount amount);

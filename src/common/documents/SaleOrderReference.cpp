@@ -3,6 +3,7 @@
 #include "common/documents/ReferenceLookup.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
 
@@ -16,8 +17,9 @@ QString orderDate(const QSqlDatabase& db, const QString& reference, int fyid)
     // The typed reference is a LIKE pattern (letter case ignored, its % and
     // _ acting as wildcards); of several orders that fit, the first saved
     // gives the date, so the same text always gives the same date.
-    Sql q(db, QStringLiteral("SELECT TranDate FROM Transactions WHERE D1 LIKE :d1 "
-                             "AND TranType = :type AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1"));
+    Sql q(db, QStringLiteral("SELECT TranDate FROM Transactions WHERE %1 LIKE :d1 "
+                             "AND TranType = :type AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1")
+                  .arg(Columns::Order::Reference));
     q.bind(QStringLiteral(":d1"), reference).bind(QStringLiteral(":type"), int(TranSaleOrder)).bind(QStringLiteral(":fyid"), fyid);
     const QVariant v = q.scalar();
     if (!v.isValid()) return {};

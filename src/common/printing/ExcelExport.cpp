@@ -1,5 +1,7 @@
 #include "common/printing/ExcelExport.h"
 
+#include "common/printing/ExcelDecimals.h"
+
 #include "common/session/Messages.h"
 #include "data/Amount.h"
 #include "data/OutputFiles.h"
@@ -16,6 +18,8 @@
 
 #include <xlsxwriter.h>
 
+#include <cmath>
+
 namespace ExcelExport {
 
 namespace {
@@ -31,37 +35,63 @@ struct Formats {
     lxw_format* heading = nullptr;  // bold
     lxw_format* title = nullptr;    // bold, blue
     lxw_format* amount = nullptr;   // 0.00
+    lxw_format* held = nullptr;     // 0.00##
     lxw_format* date = nullptr;
     lxw_format* boldAmount = nullptr;
+    lxw_format* boldHeld = nullptr;
 };
 
-lxw_error writeValue(lxw_worksheet* ws, int row, int col, const QVariant& v, const Formats& f, bool bold)
-{
-    if (!v.isValid() || v.isNull()) return LXW_NO_ERROR;
-    if (v.metaType() == QMetaType::fromType<Amount>()) {
-        // The figure the report shows, to the cent (rounded as it shows
-        // it), so that a column sums to the total shown under it.
-        const Amount a = v.value<Amount>().roundedToCents();
-        return worksheet_write_number(ws, row, col, double(a.raw()) / Amount::Scale, bold ? f.boldAmount : f.amount);
+// Writes the cells of one worksheet, noting the decimal of every number.
+struct CellWriter {
+    lxw_worksheet* ws = nullptr;
+    Formats f;
+    QHash<QString, ExcelDecimals::Number> numbers;
+
+    // A number cell holding the decimal ("-8400.61"): libxlsxwriter gets
+    // the double nearest it, the finished workbook the decimal itself.
+    lxw_error number(int row, int col, const QString& decimal, lxw_format* format)
+    {
+        const std::optional<double> value = ExcelDecimals::nearest(decimal);
+        if (!value) return LXW_ERROR_PARAMETER_VALIDATION;
+        char cell[LXW_MAX_CELL_NAME_LENGTH];
+        lxw_rowcol_to_cell(cell, lxw_row_t(row), lxw_col_t(col));
+        numbers.insert(QString::fromLatin1(cell), {decimal, *value});
+        return worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), *value, format);
     }
-    switch (v.metaType().id()) {
-    case QMetaType::QDate: {
-        const QDate d = v.toDate();
-        if (!d.isValid()) return LXW_NO_ERROR;
-        lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
-        return worksheet_write_datetime(ws, row, col, &dt, f.date);
+
+    lxw_error value(int row, int col, const QVariant& v, Decimals decimals, bool bold)
+    {
+        if (!v.isValid() || v.isNull()) return LXW_NO_ERROR;
+        if (v.metaType() == QMetaType::fromType<Amount>()) {
+            const Amount a = v.value<Amount>();
+            if (decimals == Decimals::Held) return number(row, col, a.toPlain(), bold ? f.boldHeld : f.held);
+            // The figure the report shows, to the cent (rounded as it shows
+            // it), so that a column sums to the total shown under it.
+            return number(row, col, a.roundedToCents().toPlain(), bold ? f.boldAmount : f.amount);
+        }
+        switch (v.metaType().id()) {
+        case QMetaType::QDate: {
+            const QDate d = v.toDate();
+            if (!d.isValid()) return LXW_NO_ERROR;
+            lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
+            return worksheet_write_datetime(ws, row, col, &dt, f.date);
+        }
+        case QMetaType::Int:
+        case QMetaType::LongLong: return number(row, col, QString::number(v.toLongLong()), bold ? f.heading : nullptr);
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: return number(row, col, QString::number(v.toULongLong()), bold ? f.heading : nullptr);
+        case QMetaType::Double: {
+            const double d = v.toDouble();
+            if (!std::isfinite(d)) break;
+            return number(row, col, ExcelDecimals::shortest(d), bold ? f.heading : nullptr);
+        }
+        default: break;
+        }
+        const QString text = v.toString();
+        if (text.isEmpty()) return LXW_NO_ERROR;
+        return worksheet_write_string(ws, row, col, text.toUtf8().constData(), bold ? f.heading : nullptr);
     }
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double: return worksheet_write_number(ws, row, col, v.toDouble(), bold ? f.heading : nullptr);
-    default: break;
-    }
-    const QString text = v.toString();
-    if (text.isEmpty()) return LXW_NO_ERROR;
-    return worksheet_write_string(ws, row, col, text.toUtf8().constData(), bold ? f.heading : nullptr);
-}
+};
 
 QString failure(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
 
@@ -76,7 +106,9 @@ std::optional<QString> writeWorkbook(const Sheet& sheet, const QString& path)
     lxw_workbook* wb = workbook_new(file.constData());
     if (!wb) return QStringLiteral("The workbook could not be created.");
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    Formats f;
+    CellWriter w;
+    w.ws = ws;
+    Formats& f = w.f;
     f.heading = workbook_add_format(wb);
     format_set_bold(f.heading);
     f.title = workbook_add_format(wb);
@@ -87,6 +119,11 @@ std::optional<QString> writeWorkbook(const Sheet& sheet, const QString& path)
     f.boldAmount = workbook_add_format(wb);
     format_set_num_format(f.boldAmount, "0.00");
     format_set_bold(f.boldAmount);
+    f.held = workbook_add_format(wb);
+    format_set_num_format(f.held, "0.00##");
+    f.boldHeld = workbook_add_format(wb);
+    format_set_num_format(f.boldHeld, "0.00##");
+    format_set_bold(f.boldHeld);
     f.date = workbook_add_format(wb);
     format_set_num_format(f.date, "dd-mm-yyyy");
 
@@ -102,7 +139,8 @@ std::optional<QString> writeWorkbook(const Sheet& sheet, const QString& path)
 
     int row = 4;
     const auto writeRow = [&](const ReportRow& r) {
-        for (int c = 0; c < sheet.columns.size(); ++c) step(writeValue(ws, row, c, r.value(sheet.columns[c].field), f, false));
+        for (int c = 0; c < sheet.columns.size(); ++c)
+            step(w.value(row, c, r.value(sheet.columns[c].field), sheet.columns[c].decimals, false));
         ++row;
     };
     for (const ReportRow& r : sheet.before) writeRow(r);
@@ -115,14 +153,15 @@ std::optional<QString> writeWorkbook(const Sheet& sheet, const QString& path)
                 if (sheet.columns[c].field.compare(t.field, Qt::CaseInsensitive) == 0) col = c;
             if (col < 0 || t.text.trimmed().isEmpty()) continue;
             const std::optional<Amount> a = Amount::parse(t.text);
-            step(a ? writeValue(ws, row, col, QVariant::fromValue(*a), f, true)
-                   : writeValue(ws, row, col, t.text, f, true));
+            const Decimals decimals = sheet.columns[col].decimals;
+            step(a ? w.value(row, col, QVariant::fromValue(*a), decimals, true) : w.value(row, col, t.text, decimals, true));
         }
     }
     const lxw_error closed = workbook_close(wb);
     if (e != LXW_NO_ERROR) return failure(e);
     if (closed != LXW_NO_ERROR) return failure(closed);
-    return std::nullopt;
+    // The numbers' own decimals in place of libxlsxwriter's digits.
+    return ExcelDecimals::put(path, QStringLiteral("xl/worksheets/sheet1.xml"), w.numbers);
 }
 
 } // namespace

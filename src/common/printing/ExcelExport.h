@@ -21,16 +21,29 @@ class QWidget;
 //          line), then one row per data row, in order
 //   then   an empty row and the totals, bold, when there is a data row
 //
-// Dates are written as dates, amounts as numbers to the cent (the figures
-// the report shows, so a column foots to its total), empty values as empty
-// cells; a total whose text reads as a number ("(x)" is negative) is
-// written as that number, any other as text.
+// Dates are written as dates, amounts as numbers (see Decimals), empty
+// values as empty cells; a total whose text reads as a number ("(x)" is
+// negative) is written as that number, any other as text. Every number cell
+// holds the exact decimal ("8400.61"), never the digits of a binary
+// approximation (ExcelDecimals).
 namespace ExcelExport {
+
+// How a column writes its amounts.
+enum class Decimals {
+    // Money: to the cent, as the report shows it, so that a column foots to
+    // the total shown under it. Format "0.00".
+    Cents,
+    // Quantities, rates and unit costs: every decimal the program holds
+    // (up to four), so that a unit cost times a quantity gives the row's
+    // value. Format "0.00##".
+    Held,
+};
 
 struct Column {
     double width = 10;   // in characters of the standard font
     QString heading;
     QString field;       // the row value the column shows
+    Decimals decimals = Decimals::Cents;
 };
 
 struct Total {

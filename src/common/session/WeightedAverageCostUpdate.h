@@ -22,8 +22,9 @@ class LoginContext;
 // Items with manual costing, and items without such a line, cost what
 // StockLevel3.ValuationCost2 holds. That column is the cost as of the
 // year's last day, and only the timer's update writes it; a report that
-// values stock to another date reads Costs::asOf for its own date and
-// stores nothing, so it never changes what another window or login shows.
+// values stock to another date reads Costs::asOf for its own date (through
+// StockValuation, which values stock by one rule) and stores nothing, so it
+// never changes what another window or login shows.
 namespace WeightedAverageCost {
 
 enum class Bound {

@@ -111,8 +111,9 @@ TEST(DocumentTotals, KindsThatRoundTakeTheNearestWholeAmountHalfToEven)
 
 TEST(DocumentTotals, InsideTheTotalTheVatIsTheShareOfTheTotalAfterDiscount)
 {
+    // Till sales stored with their lines at their prices.
     Rule till;
-    till.basis = DocumentTotals::VatBasis::Inside;
+    till.basis = DocumentTotals::VatBasis::InsideAtPrices;
     till.balanceIsChange = true;
     struct Case {
         qint64 netCents;
@@ -149,6 +150,57 @@ TEST(DocumentTotals, InsideTheTotalTheVatIsTheShareOfTheTotalAfterDiscount)
               QStringLiteral("Dirham fifty and 00/100 only."));
 }
 
+TEST(DocumentTotals, AtTheTillTheLinesLeaveOutTheVatTheirPricesHoldAndAddUpToTheGrossTotal)
+{
+    using DocumentTotals::VatBasis;
+    Rule till;
+    till.basis = VatBasis::Inside;
+    till.balanceIsChange = true;
+    struct Case {
+        QList<qint64> lineCents; // what each line charges
+        const char* discount;
+        const char* gross;
+        const char* vat;
+        const char* net;
+    };
+    const QList<Case> cases = {
+        {{10500}, "0.00", "100.00", "5.00", "105.00"},
+        {{2110}, "0.00", "20.10", "1.00", "21.10"},
+        {{11500}, "10", "100.00", "5.00", "105.00"},
+        // Each line's VAT to the cent: the lines' nets are the gross total,
+        // a cent from the VAT of their sum (0.04 of 0.93).
+        {{31, 31, 31}, "0.00", "0.90", "0.03", "0.93"},
+        {{10000, 3000, 1}, "0.00", "123.82", "6.19", "130.01"},
+        {{10000}, "150", " (47.62)", " (2.38)", " (50.00)"},
+    };
+    for (const Case& c : cases) {
+        ItemLineModel::Sums s;
+        QList<Amount> nets;
+        for (const qint64 cents : c.lineCents) {
+            const LineAmounts a = LineAmounts::compute(Amount::fromUnits(1), Amount::fromCents(cents), std::nullopt, Amount(),
+                                                       DocumentTotals::linesLeaveVatOut(VatBasis::Inside, from2018));
+            s.quantity += Amount::fromUnits(1);
+            s.gross += a.gross;
+            s.net += a.net;
+            nets << a.net;
+        }
+        const auto b = DocumentTotals::compute(till, s, typed(c.discount, "0.00", ""), from2018, QString(), QString());
+        EXPECT_EQ(b.GTotal, QString::fromLatin1(c.gross)) << c.gross;
+        EXPECT_EQ(b.Carriage, QString::fromLatin1(c.vat)) << c.gross;
+        EXPECT_EQ(b.NetTotal, QString::fromLatin1(c.net)) << c.gross;
+        // Without an additional discount the lines are what the sale credits.
+        if (QString::fromLatin1(c.discount).toDouble() == 0) {
+            EXPECT_EQ(DocumentTotals::shown(s.net), b.GTotal) << c.gross;
+        }
+    }
+    // Before 2018 a price holds no VAT: the lines stand at their prices and a
+    // typed VAT comes out of the total.
+    EXPECT_FALSE(DocumentTotals::linesLeaveVatOut(VatBasis::Inside, before2018));
+    const auto early = DocumentTotals::compute(till, sums(1, 10500), typed("0.00", "3.00", ""), before2018, QString(), QString());
+    EXPECT_EQ(early.GTotal, QStringLiteral("102.00"));
+    EXPECT_EQ(early.NetTotal, QStringLiteral("105.00"));
+}
+
 TEST(DocumentTotals, AtTheTillTheBalanceIsTheChangeOfWhatWasHandedOver)
 {
     Rule till;
@@ -176,13 +228,13 @@ struct Priced {
     QList<RowValues> rows;
 };
 
-Priced priced(const QList<Line>& lines, DocumentTotals::VatBasis basis)
+Priced priced(const QList<Line>& lines, DocumentTotals::VatBasis basis, const QDate& date = from2018)
 {
     Priced p;
     for (const Line& l : lines) {
         const std::optional<Amount> rate = l.discountRate ? std::optional(Amount::fromUnits(l.discountRate)) : std::nullopt;
         const LineAmounts a = LineAmounts::compute(Amount::fromUnits(l.quantity), Amount::fromCents(l.rateCents), rate,
-                                                   Amount(), basis == DocumentTotals::VatBasis::Included);
+                                                   Amount(), DocumentTotals::linesLeaveVatOut(basis, date));
         p.sums.quantity += Amount::fromUnits(l.quantity);
         p.sums.gross += a.gross;
         p.sums.discount += a.discount;
@@ -251,11 +303,11 @@ TEST(DocumentTotals, AStoredDocumentIsTotalledAgainUnderTheBasisItWasSavedUnder)
         {},
     };
     const QList<QDate> dates = {from2018, before2018};
-    for (const VatBasis saved : {VatBasis::Added, VatBasis::Included, VatBasis::Inside}) {
+    for (const VatBasis saved : {VatBasis::Added, VatBasis::Included, VatBasis::Inside, VatBasis::InsideAtPrices}) {
         for (const QList<Line>& lines : documents) {
             for (const QDate& date : dates) {
                 for (const char* discount : {"0.00", "2.50"}) {
-                    const Priced p = priced(lines, saved);
+                    const Priced p = priced(lines, saved, date);
                     const auto b = DocumentTotals::compute(basisRule(saved), p.sums, typed(discount, "1.25", ""), date,
                                                            QString(), QString());
                     RowValues header;

@@ -416,3 +416,148 @@ TEST_F(TwoLogins, AChangeOfAMasterADocumentNamesBetweenReadAndSave)
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE ItemCode = '%1'").arg(m.item)), 0);
     }
 }
+
+// A line keeps the item it was filled from (its item key): when the other
+// login gives that item a new code, deletes it, or puts another item under
+// its code between the fill and the save, the save of a new document of
+// any kind, or of a stored one given a new line, is refused naming the line
+// and the item, and nothing is written. A change that leaves the item under
+// its code (its name and price, a new code given and taken back) is no
+// reason to refuse.
+TEST_F(TwoLogins, ALineWhoseItemTheOtherLoginMovedOffItsCodeIsRefusedForEveryKind)
+{
+    const auto entry = [](const QString& code, const QString& name) {
+        InventoryStore::ItemEntry e;
+        e.code = code;
+        e.name = name;
+        e.unit = QStringLiteral("Pcs");
+        e.catId = QStringLiteral("GEN");
+        e.subCatId = QStringLiteral("GEN01");
+        return e;
+    };
+    enum class Route { RenamedAndReused, Renamed, Deleted, DeletedAndReused, Edited, RenamedAndBack };
+    const struct {
+        Route route;
+        // After "<document>: the item of line 1, <code> (Part Two), "; none:
+        // saved. {code} and {moved} stand for the item's codes.
+        const char* refusal;
+    } cases[] = {
+        {Route::RenamedAndReused, "was given the new code {moved} by another user after the line was filled, and {code} now "
+                                  "names another item, Gadget New"},
+        {Route::Renamed, "was given the new code {moved} by another user after the line was filled"},
+        {Route::Deleted, "was deleted by another user after the line was filled"},
+        // The new item is the last added, as the deleted one was: its row
+        // may take the same place in the table, but never the same key.
+        {Route::DeletedAndReused, "was deleted by another user after the line was filled, and {code} now names another "
+                                  "item, Gadget New"},
+        {Route::Edited, nullptr},
+        {Route::RenamedAndBack, nullptr},
+    };
+    const auto keyOf = [this](const QString& code) {
+        Sql q(db(), QStringLiteral("SELECT ItemKey FROM StockLevel3 WHERE ItemCode = :c"));
+        q.bind(QStringLiteral(":c"), code);
+        return q.scalar().toLongLong();
+    };
+    int n = 0;
+    for (const int type : savedKinds()) {
+        for (const auto& c : cases) {
+            for (const bool stored : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("type %1, route %2, %3").arg(type).arg(int(c.route))
+                                 .arg(stored ? QStringLiteral("stored") : QStringLiteral("new")).toStdString());
+                ++n;
+                const Masters m = masters(n);
+                const QString moved = m.item + QStringLiteral("X");
+                DocumentStore mine(a.ctx.ZELKconn, kindOf(type), 1);
+                // A stored document (of another item) given a line of this
+                // item: no stored line names the item, so nothing the other
+                // login does to it changes the document.
+                qint64 tranNo = 0;
+                std::optional<DocumentRead> asRead;
+                DocumentPosting p = posting(type, n, m, Amount::fromUnits(10));
+                p.lines[0].set(ItemLineModel::ItemKeyColumn, keyOf(m.item));
+                if (stored) {
+                    const QString other = m.item + QStringLiteral("-O");
+                    build::item(db(), other, QStringLiteral("Part One"));
+                    DocumentPosting first = posting(type, n, m, Amount::fromUnits(10));
+                    first.lines[0].set(QStringLiteral("ItemCode"), other);
+                    tranNo = mine.save(0, first).tranNo;
+                    const StoredDocument read = *mine.load(tranNo);
+                    asRead = DocumentRead::of(read);
+                    RowValues kept = read.lines[0];
+                    kept.remove(QStringLiteral("TranNo"));
+                    kept.remove(QStringLiteral("Balance"));
+                    p.lines.prepend(kept);
+                    p.lines[1].set(QStringLiteral("Serial"), 2);
+                }
+
+                // The other login, meanwhile.
+                {
+                    WriteTransaction tx(b.db());
+                    switch (c.route) {
+                    case Route::RenamedAndReused:
+                        InventoryStore::saveItem(b.db(), m.item, entry(moved, QStringLiteral("Part Two")));
+                        InventoryStore::saveItem(b.db(), QString(), entry(m.item, QStringLiteral("Gadget New")));
+                        break;
+                    case Route::Renamed: InventoryStore::saveItem(b.db(), m.item, entry(moved, QStringLiteral("Part Two"))); break;
+                    case Route::Deleted: InventoryStore::deleteItem(b.db(), m.item); break;
+                    case Route::DeletedAndReused:
+                        InventoryStore::deleteItem(b.db(), m.item);
+                        InventoryStore::saveItem(b.db(), QString(), entry(m.item, QStringLiteral("Gadget New")));
+                        break;
+                    case Route::Edited: InventoryStore::saveItem(b.db(), m.item, entry(m.item, QStringLiteral("Part Two Plus"))); break;
+                    case Route::RenamedAndBack:
+                        InventoryStore::saveItem(b.db(), m.item, entry(moved, QStringLiteral("Part Two")));
+                        InventoryStore::saveItem(b.db(), moved, entry(m.item, QStringLiteral("Part Two")));
+                        break;
+                    }
+                    tx.commit();
+                }
+                const QString rows = allRows();
+                const auto save = [&] { mine.save(tranNo, p, asRead); };
+                if (!c.refusal) {
+                    save();
+                    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE ItemCode = '%1'").arg(m.item)), 1);
+                    continue;
+                }
+                const QString line = stored ? QStringLiteral("2") : QStringLiteral("1");
+                EXPECT_EQ(refusalOf(save), tranTypeName(type) + QStringLiteral(" No. %1: the item of line %2, %3 (Part Two), ")
+                                                                     .arg(n).arg(line, m.item)
+                                               + QString::fromLatin1(c.refusal)
+                                                     .replace(QStringLiteral("{code}"), m.item)
+                                                     .replace(QStringLiteral("{moved}"), moved)
+                                               + QStringLiteral(". Nothing was saved; choose the item of that line again."));
+                EXPECT_EQ(allRows(), rows);
+                EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE ItemCode IN ('%1', '%2')").arg(m.item, moved)), 0);
+            }
+        }
+    }
+}
+
+// The year's opening stock is written a location at a time: a line whose
+// item the other login moved off its code is refused there too.
+TEST_F(TwoLogins, AnOpeningStockLineWhoseItemTheOtherLoginRenamedIsRefused)
+{
+    const Masters m = masters(1);
+    const qint64 header = OpeningHeader::find(db(), 1).value();
+    DocumentStore mine(a.ctx.ZELKconn, OpeningHeader::kind(), 1);
+    RowValues stock;
+    stock.set(QStringLiteral("ItemCode"), m.item)
+        .set(QStringLiteral("ItemName"), QStringLiteral("Part Two"))
+        .set(QStringLiteral("StockIn"), Amount::fromUnits(3));
+    stock.set(ItemLineModel::ItemKeyColumn,
+              Sql(db(), QStringLiteral("SELECT ItemKey FROM StockLevel3 WHERE ItemCode = '%1'").arg(m.item)).scalar().toLongLong());
+    const QByteArray myStock = DocumentStore::linesStamp(a.db(), header, LineScope::stockAt(m.location));
+    {
+        WriteTransaction tx(b.db());
+        Sql(b.db(), QStringLiteral("UPDATE StockLevel3 SET ItemCode = 'P-NEW' WHERE ItemCode = '%1'").arg(m.item)).exec();
+        build::item(b.db(), m.item, QStringLiteral("Gadget New"));
+        tx.commit();
+    }
+    const QString rows = allRows();
+    EXPECT_EQ(refusalOf([&] { mine.saveLines(header, LineScope::stockAt(m.location), {stock}, myStock); }),
+              QStringLiteral("Opening Balance No. 1: the item of line 1, %1 (Part Two), was given the new code P-NEW by another user "
+                             "after the line was filled, and %1 now names another item, Gadget New. Nothing was saved; choose "
+                             "the item of that line again.")
+                  .arg(m.item));
+    EXPECT_EQ(allRows(), rows);
+}

@@ -1,0 +1,304 @@
+// A line names the item the user chose, not whatever item its code names
+// at the save: in every window with item lines, a new document whose line's
+// item another program gave a new code (and its code to a new item), or
+// deleted (its code given to a new item), is refused at its save naming the
+// line and the item, nothing is written, and the window keeps its lines.
+
+#include "app/Registrations.h"
+#include "common/documents/DocumentEntryForm.h"
+#include "common/documents/ItemLineGrid.h"
+#include "common/session/WindowNames.h"
+#include "data/Codes.h"
+#include "data/Sql.h"
+#include "data/WriteTransaction.h"
+#include "inventory/InventoryStore.h"
+#include "support/Builders.h"
+#include "support/MainSession.h"
+#include "support/TestSession.h"
+#include "support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <functional>
+
+namespace {
+
+constexpr qint64 Harbour = 12001005;
+constexpr qint64 Delta = 21001005;
+
+int menuRight(const QString& window) { return MainSession::menuRight(window); }
+
+// Two programs on one company with every window: this one types the
+// documents, the other changes the items meanwhile.
+class ItemUnderItsCode : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registerAllWindows(*s.host);
+        build::customer(db(), {Harbour, QStringLiteral("Harbour Stores"), Amount::fromUnits(100000), {}, {}, {}, {}, 0});
+        build::supplier(db(), {Delta, QStringLiteral("Delta Supplies"), Amount(), {}, {}, {}, {}, 0});
+        build::location(db(), QStringLiteral("Yard"));
+        // Widget Three, 60 in stock; Widget Five, never moved (so that it
+        // may be deleted); Finished Nine, a product.
+        for (const auto& [code, name] : {std::pair{"W3", "Widget Three"}, {"W5", "Widget Five"}, {"FG9", "Finished Nine"}}) {
+            build::item(db(), QString::fromLatin1(code), QString::fromLatin1(name));
+            build::sellingPrice(db(), QString::fromLatin1(code), Amount::fromUnits(20));
+            build::purchasePrice(db(), QString::fromLatin1(code), Amount::fromUnits(12));
+        }
+        build::Document stock;
+        stock.type = TranPurchaseBill;
+        stock.stock = {{QStringLiteral("W3"), Amount::fromUnits(60), std::nullopt, Amount::fromUnits(720)}};
+        build::document(db(), stock);
+        s.ctx.reloadAccList();
+        s.ctx.reloadInvList();
+    }
+    void TearDown() override { s.closeAllWindows(); }
+
+    QSqlDatabase db() const { return s.db(); }
+    qint64 count(const QString& sql) const { return Sql(db(), sql).scalar().toLongLong(); }
+
+    QString allRows() const
+    {
+        QStringList out;
+        for (const char* t : {"Transactions", "SubTransactions", "StockFlow", "AgingDr", "AgingCr"})
+            out << QString::number(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(t))));
+        return out.join(u' ');
+    }
+
+    DocumentEntryForm* open(const QString& window)
+    {
+        auto* w = qobject_cast<DocumentEntryForm*>(s.host->open(window, OpenMode::Child, menuRight(window)));
+        EXPECT_NE(w, nullptr) << window.toStdString();
+        if (w) {
+            EXPECT_TRUE(ui::showActive(w));
+        }
+        return w;
+    }
+    QWidget* openAny(const QString& window)
+    {
+        QWidget* w = s.host->open(window, OpenMode::Child, menuRight(window));
+        EXPECT_NE(w, nullptr) << window.toStdString();
+        if (w) {
+            EXPECT_TRUE(ui::showActive(w));
+        }
+        return w;
+    }
+
+    static void party(QWidget* w, qint64 code)
+    {
+        ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(code));
+        ui::leave(ui::child<QLineEdit>(w, QStringLiteral("PartyCodeTxt")));
+    }
+    static void line(QWidget* w, const QString& grid, const QString& code, const QString& quantity)
+    {
+        auto* g = ui::child<ItemLineGrid>(w, grid);
+        ui::typeInGrid(g, 0, ItemLineModel::ColItemCode, code);
+        ui::typeInGrid(g, 0, ItemLineModel::ColQuantity, quantity);
+    }
+    // Save, and the till's tender handed over in full.
+    static void save(QWidget* w, const QString& window)
+    {
+        ui::click(w, QStringLiteral("SaveBttn"));
+        if (window == WindowNames::SaleInvoicesPOS) {
+            auto* tender = ui::child<QLineEdit>(w, QStringLiteral("Received"));
+            ASSERT_TRUE(ui::waitFor([tender] { return tender->hasFocus(); }));
+            tender->selectAll();
+            ui::keys(tender, ui::child<QLineEdit>(w, QStringLiteral("NetTotal"))->text());
+            ui::key(tender, Qt::Key_Return);
+        }
+    }
+
+    // An invoice of 10 W3 for Harbour Stores and a bill of 10 W3 from Delta
+    // Supplies (its invoice V-1), saved in their windows: what the returns
+    // take back from. Their numbers.
+    std::pair<QString, QString> soldAndBought()
+    {
+        QWidget* inv = open(WindowNames::SaleInvoicesSimple);
+        party(inv, Harbour);
+        line(inv, QStringLiteral("Grid"), QStringLiteral("W3"), QStringLiteral("10"));
+        const QString invoiceNo = ui::child<QLineEdit>(inv, QStringLiteral("DocNo"))->text();
+        save(inv, WindowNames::SaleInvoicesSimple);
+        QWidget* bill = open(WindowNames::PurchaseBillsSimple);
+        party(bill, Delta);
+        ui::type(bill, QStringLiteral("D1"), QStringLiteral("V-1"));
+        line(bill, QStringLiteral("Grid"), QStringLiteral("W3"), QStringLiteral("10"));
+        const QString billNo = ui::child<QLineEdit>(bill, QStringLiteral("DocNo"))->text();
+        save(bill, WindowNames::PurchaseBillsSimple);
+        s.messages.expectNone();
+        s.closeAllWindows();
+        return {invoiceNo, billNo};
+    }
+
+    TestSession s;
+    SecondLogin other{s};
+};
+
+// Every window with item lines: what a document needs besides its line to
+// be saved, the grid of the line, and whether the line's item may be
+// deleted (a return names an item its invoice or bill holds).
+struct Window {
+    QString name;
+    QString grid;
+    std::function<void(QWidget*)> header;
+    bool deletable = true;
+    // What the document needs once its line is in (production: the product
+    // at the cost of its materials).
+    std::function<void(QWidget*)> after = {};
+};
+
+} // namespace
+
+TEST_F(ItemUnderItsCode, EveryWindowRefusesALineWhoseItemTheOtherProgramMovedOffItsCode)
+{
+    const auto [invoiceNo, billNo] = soldAndBought();
+    namespace W = WindowNames;
+    const auto customer = [](QWidget* w) { party(w, Harbour); };
+    const auto supplier = [](QWidget* w) { party(w, Delta); };
+    const QList<Window> windows = {
+        {W::SaleInvoicesSimple, QStringLiteral("Grid"), customer},
+        {W::SaleInvoicesPOS, QStringLiteral("Grid"), [](QWidget*) {}},
+        {W::SaleReturns, QStringLiteral("Grid"),
+         [n = invoiceNo](QWidget* w) {
+             party(w, Harbour);
+             ui::type(w, QStringLiteral("D1"), n);
+         },
+         false},
+        {W::Quotations, QStringLiteral("Grid"), customer},
+        {W::SaleOrders, QStringLiteral("Grid"),
+         [](QWidget* w) {
+             party(w, Harbour);
+             ui::type(w, QStringLiteral("D1"), QStringLiteral("PO-1"));
+         }},
+        {W::DeliveryChallans, QStringLiteral("Grid"), customer},
+        {W::GatePassesOut, QStringLiteral("Grid"), customer},
+        {W::PurchaseBillsSimple, QStringLiteral("Grid"),
+         [](QWidget* w) {
+             party(w, Delta);
+             ui::type(w, QStringLiteral("D1"), QStringLiteral("V-2"));
+         }},
+        {W::PurchaseReturns, QStringLiteral("Grid"),
+         [n = billNo](QWidget* w) {
+             party(w, Delta);
+             ui::type(w, QStringLiteral("D2"), n);
+             ui::type(w, QStringLiteral("D1"), QStringLiteral("V-1"));
+         },
+         false},
+        {W::PurchaseOrders, QStringLiteral("Grid"), supplier},
+        {W::GatePassesIn, QStringLiteral("Grid"), supplier},
+        {W::AddInventory, QStringLiteral("Grid"), [](QWidget*) {}},
+        {W::ReduceInventory, QStringLiteral("Grid"), [](QWidget*) {}},
+        {W::InventoryTransfers, QStringLiteral("Grid"), [](QWidget* w) { ui::pick(w, QStringLiteral("LocationList2"), QStringLiteral("Yard")); }},
+        {W::BillofMaterial, QStringLiteral("Grid"),
+         [](QWidget* w) {
+             ui::type(w, QStringLiteral("ICode"), QStringLiteral("FG9"));
+             ui::leave(ui::child<QLineEdit>(w, QStringLiteral("ICode")));
+         }},
+        {W::Production, QStringLiteral("GridIn"), [](QWidget*) {}, true,
+         [](QWidget* w) {
+             line(w, QStringLiteral("GridOut"), QStringLiteral("FG9"), QStringLiteral("1"));
+             const Amount cost = ui::child<ItemLineGrid>(w, QStringLiteral("GridIn"))->lines()->line(0).gross.value_or(Amount());
+             ui::typeInGrid(ui::child<ItemLineGrid>(w, QStringLiteral("GridOut")), 0, ItemLineModel::ColRate, cost.toPlain());
+         }},
+        {W::OpeningBalancesInv, QStringLiteral("Grid"), [](QWidget*) {}},
+    };
+    enum class Route { RenamedAndReused, DeletedAndReused };
+    int n = 0;
+    for (const Window& window : windows) {
+        for (const Route route : {Route::RenamedAndReused, Route::DeletedAndReused}) {
+            if (route == Route::DeletedAndReused && !window.deletable) continue;
+            SCOPED_TRACE(QStringLiteral("%1, route %2").arg(window.name).arg(int(route)).toStdString());
+            ++n;
+            // Each case its own item: W3 for the first route (60 in stock,
+            // 10 sold and 10 bought back), a never moved one for the second.
+            const QString code = route == Route::RenamedAndReused ? QStringLiteral("W3") : QStringLiteral("W5");
+            const QString name = route == Route::RenamedAndReused ? QStringLiteral("Widget Three") : QStringLiteral("Widget Five");
+            const QString moved = QStringLiteral("%1-%2").arg(code).arg(n);
+            QWidget* w = openAny(window.name);
+            ASSERT_NE(w, nullptr);
+            window.header(w);
+            line(w, window.grid, code, QStringLiteral("5"));
+            // A never moved item is short in the sale windows.
+            while (!s.messages.empty()) EXPECT_EQ(s.messages.take().title, QStringLiteral("Short Item Balance"));
+            if (window.after) window.after(w);
+            s.messages.expectNone();
+            auto* grid = ui::child<ItemLineGrid>(w, window.grid);
+            ASSERT_EQ(grid->lines()->line(0).itemCode, code);
+            ASSERT_EQ(grid->lines()->line(0).itemName, name);
+
+            // The other program, meanwhile: the item goes off its code, and
+            // a new item takes the code.
+            {
+                WriteTransaction tx(other.db());
+                InventoryStore::ItemEntry gadget;
+                gadget.code = code;
+                gadget.name = QStringLiteral("Gadget New");
+                gadget.unit = QStringLiteral("Pcs");
+                gadget.catId = QStringLiteral("GEN");
+                gadget.subCatId = QStringLiteral("GEN01");
+                if (route == Route::RenamedAndReused) {
+                    InventoryStore::ItemEntry renamed = gadget;
+                    renamed.code = moved;
+                    renamed.name = name;
+                    InventoryStore::saveItem(other.db(), code, renamed);
+                } else {
+                    InventoryStore::deleteItem(other.db(), code);
+                }
+                InventoryStore::saveItem(other.db(), QString(), gadget);
+                tx.commit();
+            }
+            const QString rows = allRows();
+            const qint64 stockOfMoved = count(QStringLiteral("SELECT COALESCE(SUM(COALESCE(StockIn, 0) - COALESCE(StockOut, 0)), 0) "
+                                                             "FROM StockFlow WHERE ItemCode = '%1'").arg(moved));
+
+            save(w, window.name);
+            const ScriptedMessages::Box box = s.messages.take();
+            const QString what = route == Route::RenamedAndReused
+                                     ? QStringLiteral("was given the new code %1").arg(moved)
+                                     : QStringLiteral("was deleted");
+            EXPECT_TRUE(box.text.endsWith(QStringLiteral(": the item of line 1, %1 (%2), %3 by another user after the line was "
+                                                         "filled, and %1 now names another item, Gadget New. Nothing was saved; "
+                                                         "choose the item of that line again.")
+                                              .arg(code, name, what)))
+                << box.text.toStdString();
+            s.messages.expectNone();
+            EXPECT_EQ(allRows(), rows);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE ItemCode = '%1'").arg(code)), 0);
+            EXPECT_EQ(count(QStringLiteral("SELECT COALESCE(SUM(COALESCE(StockIn, 0) - COALESCE(StockOut, 0)), 0) FROM StockFlow "
+                                           "WHERE ItemCode = '%1'").arg(moved)),
+                      stockOfMoved);
+            // The window keeps the line as typed.
+            EXPECT_EQ(grid->lines()->line(0).itemCode, code);
+            EXPECT_EQ(grid->lines()->line(0).itemName, name);
+
+            // The code taken back for the next case.
+            {
+                WriteTransaction tx(other.db());
+                InventoryStore::deleteItem(other.db(), code);
+                if (route == Route::RenamedAndReused) {
+                    InventoryStore::ItemEntry back;
+                    back.code = code;
+                    back.name = name;
+                    back.unit = QStringLiteral("Pcs");
+                    back.catId = QStringLiteral("GEN");
+                    back.subCatId = QStringLiteral("GEN01");
+                    InventoryStore::saveItem(other.db(), moved, back);
+                } else {
+                    InventoryStore::ItemEntry again;
+                    again.code = code;
+                    again.name = name;
+                    again.unit = QStringLiteral("Pcs");
+                    again.catId = QStringLiteral("GEN");
+                    again.subCatId = QStringLiteral("GEN01");
+                    InventoryStore::saveItem(other.db(), QString(), again);
+                }
+                tx.commit();
+            }
+            s.ctx.reloadInvList();
+            s.closeAllWindows();
+            s.messages.clear();
+        }
+    }
+}
