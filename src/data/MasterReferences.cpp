@@ -288,19 +288,69 @@ QString missingText(const QString& rowName, const Missing& missing)
 
 std::optional<MovedItem> itemMoved(const QSqlDatabase& db, const QString& code, qint64 key)
 {
-    KeptStatement kept(db, QStringLiteral("SELECT (SELECT ItemKey FROM StockLevel3 WHERE ItemCode = :code COLLATE NOCASE), "
-                                          "(SELECT ItemName FROM StockLevel3 WHERE ItemCode = :code2 COLLATE NOCASE), "
-                                          "(SELECT ItemCode FROM StockLevel3 WHERE ItemKey = :key)"));
+    return moved(db, M::Item, code, key);
+}
+
+QString ownKeyColumn(Master master)
+{
+    switch (master) {
+    case M::Account: return QStringLiteral("AccKey");
+    case M::Item: return QStringLiteral("ItemKey");
+    default: return {};
+    }
+}
+
+QString accountWord(qint64 typeId)
+{
+    switch (typeId) {
+    case AccTypeCustomers: return QStringLiteral("customer");
+    case AccTypeSuppliers: return QStringLiteral("vendor");
+    case AccTypeBanks: return QStringLiteral("bank account");
+    case AccTypeCash: return QStringLiteral("cash account");
+    default: return QStringLiteral("account");
+    }
+}
+
+std::optional<MovedItem> moved(const QSqlDatabase& db, Master master, const QString& code, qint64 key)
+{
+    const MasterTable m = tableOf(master);
+    const QString own = ownKeyColumn(master);
+    if (own.isEmpty()) return std::nullopt;
+    const QString name = master == M::Item ? QStringLiteral("ItemName") : QStringLiteral("AccName");
+    const QString collate = m.textKey ? QStringLiteral(" COLLATE NOCASE") : QString();
+    // Names from this file, never from input.
+    KeptStatement kept(db, QStringLiteral("SELECT (SELECT %1 FROM %2 WHERE %3 = :code%4), (SELECT %5 FROM %2 WHERE %3 = :code2%4), "
+                                          "(SELECT %3 FROM %2 WHERE %1 = :key)")
+                               .arg(own, m.table, m.key, collate, name));
     Sql& q = *kept;
-    q.bind(QStringLiteral(":code"), code).bind(QStringLiteral(":code2"), code).bind(QStringLiteral(":key"), key).exec();
+    const QVariant typed = m.textKey ? QVariant(code) : QVariant::fromValue<qlonglong>(code.trimmed().toLongLong());
+    q.bind(QStringLiteral(":code"), typed).bind(QStringLiteral(":code2"), typed).bind(QStringLiteral(":key"), key).exec();
     q.next();
     if (!q.value(0).isNull() && q.value(0).toLongLong() == key) return std::nullopt;
-    MovedItem moved{code, q.value(2).toString(), {}};
+    MovedItem out{code, q.value(2).isNull() ? QString() : q.value(2).toString(), {}};
     if (!q.value(0).isNull()) {
-        moved.nowName = q.value(1).toString().trimmed();
-        if (moved.nowName.isEmpty()) moved.nowName = code;
+        out.nowName = q.value(1).toString().trimmed();
+        if (out.nowName.isEmpty()) out.nowName = code;
     }
-    return moved;
+    return out;
+}
+
+QString movedText(const Chosen& chosen, const MovedItem& moved)
+{
+    const bool line = chosen.line > 0;
+    const QString name = chosen.name.trimmed();
+    QString text = line ? QStringLiteral("the %1 of line %2, %3").arg(chosen.what).arg(chosen.line).arg(chosen.code)
+                        : QStringLiteral("the %1 %2").arg(chosen.what, chosen.code);
+    if (!name.isEmpty() && name != chosen.code) text += QStringLiteral(" (%1)").arg(name);
+    if (line) text += u',';
+    text += moved.newCode.isEmpty() ? QStringLiteral(" was deleted") : QStringLiteral(" was given the new code %1").arg(moved.newCode);
+    text += line ? QStringLiteral(" by another user after the line was filled")
+                 : QStringLiteral(" by another user after it was chosen");
+    if (!moved.nowName.isEmpty())
+        text += QStringLiteral(", and %1 now names another %2, %3").arg(chosen.code, tableOf(chosen.master).what, moved.nowName);
+    text += line ? QStringLiteral(". Nothing was saved; choose the %1 of that line again.").arg(chosen.what)
+                 : QStringLiteral(". Nothing was saved; choose the %1 again.").arg(chosen.what);
+    return text;
 }
 
 QString describe(const Missing& missing)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DbError.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -117,6 +119,49 @@ struct MovedItem {
 // None while the code still names the item of the key (whatever else of it
 // changed). Call inside the write transaction. Throws DbError.
 std::optional<MovedItem> itemMoved(const QSqlDatabase& db, const QString& code, qint64 key);
+
+// Items and accounts carry a key of their own (StockLevel3.ItemKey,
+// AccLevel3.AccKey) from a sequence that never goes back: no master added
+// later takes it, not even under the code of one deleted, and a change of
+// the code keeps it. The column of the master's key; empty for the masters
+// without one.
+QString ownKeyColumn(Master master);
+
+// A master that a box or a line of a window was filled from, as it stood
+// under its code then.
+struct Chosen {
+    Master master = Master::Account; // an account or an item
+    QString code;
+    qint64 key = 0;   // its own key (ownKeyColumn)
+    QString name;     // as the window showed it
+    QString what;     // what a refusal calls it: "customer", "product", "account"
+    int line = 0;     // the grid line it was filled on (from 1); 0: a box of the header
+};
+// What a refusal calls an account of a main type: "customer", "vendor",
+// "bank account", "cash account", and "account" for the others.
+QString accountWord(qint64 typeId);
+// Where the master of the key stands now, when the code no longer names it
+// (deleted, given a new code, or the code given to another master): as for
+// itemMoved. None while the code names it. Call inside the write
+// transaction. Throws DbError.
+std::optional<MovedItem> moved(const QSqlDatabase& db, Master master, const QString& code, qint64 key);
+// The refusal of a write that names the chosen master by a code that no
+// longer names it: "the customer 12001006 (Fresh Cust) was deleted by
+// another user after it was chosen, and 12001006 now names another account,
+// New Cust. Nothing was saved; choose the customer again." (a line: "the
+// item of line 2, W3 (Widget Three), was given the new code ...").
+QString movedText(const Chosen& chosen, const MovedItem& moved);
+
+// The refusal of such a write (DbError::Kind::Refused): the window that
+// shows it reads its lists of accounts and items again, so that the user's
+// next choice finds the masters as they are now.
+class MovedError : public DbError {
+public:
+    explicit MovedError(const QString& text)
+        : DbError(Kind::Refused, text)
+    {
+    }
+};
 
 // "account 12001003 (Temp Cust)".
 QString describe(const Missing& missing);

@@ -525,6 +525,27 @@ void createOrUpgrade(const QSqlDatabase& db)
         Sql::run(db, QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS StockLevel3Key ON StockLevel3 (ItemKey)"));
         v = 11;
     }
+    if (v == 11) {
+        // Every account carries a key of its own in the same way: a new
+        // account takes the next code under its sub-type, which is the code of
+        // the last one there when that one was deleted, but never its key. A
+        // box or a line filled from an account keeps the key, so that the save
+        // of a document can tell that its code now names another account.
+        if (!hasColumn(db, QStringLiteral("AccLevel3"), QStringLiteral("AccKey")))
+            Sql::run(db, QStringLiteral("ALTER TABLE AccLevel3 ADD COLUMN AccKey INTEGER"));
+        Sql::run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS AccKeys (AccKey INTEGER PRIMARY KEY AUTOINCREMENT)"));
+        Sql::run(db, QStringLiteral("UPDATE AccLevel3 SET AccKey = rowid WHERE AccKey IS NULL"));
+        // The sequence starts above the keys given here.
+        Sql::run(db, QStringLiteral("INSERT INTO AccKeys (AccKey) SELECT MAX(AccKey) FROM AccLevel3 HAVING MAX(AccKey) IS NOT NULL"));
+        Sql::run(db, QStringLiteral("DELETE FROM AccKeys"));
+        Sql::run(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS AccLevel3AccKey AFTER INSERT ON AccLevel3 "
+                                    "WHEN NEW.AccKey IS NULL BEGIN "
+                                    "INSERT INTO AccKeys (AccKey) VALUES (NULL); "
+                                    "UPDATE AccLevel3 SET AccKey = last_insert_rowid() WHERE rowid = NEW.rowid; "
+                                    "DELETE FROM AccKeys; END"));
+        Sql::run(db, QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS AccLevel3Key ON AccLevel3 (AccKey)"));
+        v = 12;
+    }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.
         tx.commit();

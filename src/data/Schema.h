@@ -17,7 +17,9 @@ namespace Schema {
 // 10: StockFlowItemValues, the covering index of an item's lines with their
 //     values (the weighted-average cost as of a date).
 // 11: StockLevel3.ItemKey, an item's own key that its code changes keep.
-constexpr int CurrentVersion = 11;
+// 12: AccLevel3.AccKey, an account's own key that no account added later
+//     under its code takes.
+constexpr int CurrentVersion = 12;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

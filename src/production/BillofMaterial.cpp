@@ -87,6 +87,7 @@ BillofMaterial::BillofMaterial(LoginContext& ctx, QWidget* parent)
     pc.nameName = QStringLiteral("IName");
     pc.listName = QStringLiteral("ProductList");
     pc.timerName = QStringLiteral("ProductTimer");
+    pc.what = QStringLiteral("product");
     Product = new CodeLookupBox(ctx, pc, this);
     ICode = Product->codeBox();
     IName = Product->nameBox();

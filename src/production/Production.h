@@ -27,9 +27,11 @@ public:
     // The accounts a run may name as its input and output.
     static inline const QString AccountsQuery = QStringLiteral(
         "SELECT AccCode, AccName FROM AccLevel3 WHERE AccCode IN (50001002, 50001007, 50001008) ORDER BY AccCode");
-    // The parties a run may be outsourced to: the suppliers.
+    // The parties a run may be outsourced to: the suppliers, each with its
+    // own key (the save refuses a party whose code another login gave to
+    // another account since the list was filled).
     static inline const QString PartiesQuery =
-        QStringLiteral("SELECT AccCode, AccName FROM AccLevel3 WHERE Level1ID = 210 ORDER BY AccCode");
+        QStringLiteral("SELECT AccCode, AccName, AccKey, Level1ID FROM AccLevel3 WHERE Level1ID = 210 ORDER BY AccCode");
 
     explicit Production(LoginContext& ctx, QWidget* parent = nullptr);
 

@@ -278,6 +278,12 @@ TEST_F(ReceiptWindow, ThePettyAccountListDropsBelowTheFirstFiveRowsAndOpensAbove
     EXPECT_EQ(ui::cell(g, 0, PettyLineModel::ColAccCode), QString::number(Rent));
     EXPECT_EQ(ui::cell(g, 0, PettyLineModel::ColAccName), QStringLiteral("Office Rent"));
     EXPECT_FALSE(list->isVisible());
+    // The line keeps the account's own key, which the save checks.
+    const QList<MasterReferences::Chosen> chosen = g->lines()->chosenAccounts();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0].key, count(QStringLiteral("SELECT AccKey FROM AccLevel3 WHERE AccCode = %1").arg(Rent)));
+    EXPECT_NE(chosen[0].key, 0);
+    EXPECT_EQ(chosen[0].line, 1);
 }
 
 TEST_F(ReceiptWindow, NewAccountOpensTheChartOfAccountsModally)

@@ -53,7 +53,7 @@ TEST(CompanyDatabase, NewCompanyHoldsEveryTableAndColumn)
         {"AccLevel2", "Level2ID L2AccName TypeID"},
         {"AccLevel3", "AccCode AccName Level1ID Level2ID Contact Address Branch AccountTitle AccountNo Phone Mobile Fax "
                       "EMail Website SalesTaxRegnNo NTN CreditLimit CreditTerms Remarks Default EmpID SectorID Region1ID "
-                      "Region2ID"},
+                      "Region2ID AccKey"},
         {"FS", "FSID FSType"},
         {"FSNature", "NatureID AccNatureTop FSID"},
         {"TempBS", "TypeID NatureID Type Balance"},
@@ -461,49 +461,84 @@ TEST(CompanyDatabase, AnOlderFileGetsDocumentVersions)
     EXPECT_EQ(version(), 3);
 }
 
-// Every item has a key of its own, in a new file and in an older one moved
-// forward: a change of its code keeps it, and no item added later takes the
-// key of one deleted, not even under its code as the last item added.
-TEST(CompanyDatabase, EveryItemKeepsAKeyNoOtherItemTakes)
+// Every item and every account has a key of its own, in a new file and in
+// an older one moved forward: a change of an item's code keeps it, and no
+// master added later takes the key of one deleted, not even under its code
+// as the last one added.
+TEST(CompanyDatabase, EveryItemAndAccountKeepsAKeyNoOtherTakes)
 {
-    for (const bool older : {false, true}) {
-        SCOPED_TRACE(older ? "an older file" : "a new file");
-        TempCompany c;
-        const auto db = c.db();
-        const auto add = [&](const char* code) {
-            Sql q(db, QStringLiteral("INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID) VALUES (:c, 'x', 'GEN', 'GEN01')"));
-            q.bind(QStringLiteral(":c"), QString::fromLatin1(code)).exec();
-        };
-        const auto key = [&](const char* code) {
-            return Sql(db, QStringLiteral("SELECT ItemKey FROM StockLevel3 WHERE ItemCode = '%1'").arg(QString::fromLatin1(code)))
-                .scalar();
-        };
-        if (older) {
-            Sql::run(db, QStringLiteral("DROP TRIGGER StockLevel3ItemKey"));
-            Sql::run(db, QStringLiteral("DROP INDEX StockLevel3Key"));
-            Sql::run(db, QStringLiteral("DROP TABLE ItemKeys"));
-            Sql::run(db, QStringLiteral("ALTER TABLE StockLevel3 DROP COLUMN ItemKey"));
-            add("A1");
-            add("A2");
-            Sql::run(db, QStringLiteral("PRAGMA user_version = 10"));
-            Schema::createOrUpgrade(db);
-            EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
-        } else {
-            add("A1");
-            add("A2");
-        }
-        ASSERT_FALSE(key("A1").isNull());
-        ASSERT_FALSE(key("A2").isNull());
-        EXPECT_NE(key("A1"), key("A2"));
-        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockLevel3 WHERE ItemKey IS NULL")), 0);
+    const struct {
+        const char* table;
+        const char* code;    // the code column
+        const char* key;     // the key column, its sequence, trigger and index
+        const char* keys;
+        const char* trigger;
+        const char* index;
+        const char* insert;  // adds a master under :c
+        const char* first;   // two codes, the second the last of its parent
+        const char* second;
+        const char* renamed; // the second's new code; null: codes do not change
+        int before;          // the version before the key
+    } masters[] = {
+        {"StockLevel3", "ItemCode", "ItemKey", "ItemKeys", "StockLevel3ItemKey", "StockLevel3Key",
+         "INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID) VALUES (:c, 'x', 'GEN', 'GEN01')", "A1", "A2", "A2X", 10},
+        {"AccLevel3", "AccCode", "AccKey", "AccKeys", "AccLevel3AccKey", "AccLevel3Key",
+         "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (:c, 'x', 600, 60001)", "60001501", "60001502",
+         nullptr, 11},
+    };
+    for (const auto& m : masters) {
+        for (const bool older : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromLatin1(m.table), older ? QStringLiteral("an older file")
+                                                                                          : QStringLiteral("a new file"))
+                             .toStdString());
+            TempCompany c;
+            const auto db = c.db();
+            const auto add = [&](const char* code) {
+                Sql q(db, QString::fromLatin1(m.insert));
+                q.bind(QStringLiteral(":c"), QString::fromLatin1(code)).exec();
+            };
+            const auto key = [&](const char* code) {
+                return Sql(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '%4'")
+                                   .arg(QString::fromLatin1(m.key), QString::fromLatin1(m.table), QString::fromLatin1(m.code),
+                                        QString::fromLatin1(code)))
+                    .scalar();
+            };
+            if (older) {
+                Sql::run(db, QStringLiteral("DROP TRIGGER %1").arg(QString::fromLatin1(m.trigger)));
+                Sql::run(db, QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(m.index)));
+                Sql::run(db, QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(m.keys)));
+                Sql::run(db, QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(QString::fromLatin1(m.table), QString::fromLatin1(m.key)));
+                add(m.first);
+                add(m.second);
+                Sql::run(db, QStringLiteral("PRAGMA user_version = %1").arg(m.before));
+                Schema::createOrUpgrade(db);
+                EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+            } else {
+                add(m.first);
+                add(m.second);
+            }
+            ASSERT_FALSE(key(m.first).isNull());
+            ASSERT_FALSE(key(m.second).isNull());
+            EXPECT_NE(key(m.first), key(m.second));
+            EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NULL").arg(QString::fromLatin1(m.table),
+                                                                                                 QString::fromLatin1(m.key))),
+                      0);
 
-        const qint64 a2 = key("A2").toLongLong();
-        Sql::run(db, QStringLiteral("UPDATE StockLevel3 SET ItemCode = 'A2X' WHERE ItemCode = 'A2'"));
-        EXPECT_EQ(key("A2X").toLongLong(), a2);
-        // The last item added goes, and another takes its code.
-        Sql::run(db, QStringLiteral("DELETE FROM StockLevel3 WHERE ItemCode = 'A2X'"));
-        add("A2X");
-        EXPECT_GT(key("A2X").toLongLong(), a2);
-        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM ItemKeys")), 0);
+            const qint64 second = key(m.second).toLongLong();
+            const char* last = m.second;
+            if (m.renamed) {
+                Sql::run(db, QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %2 = '%4'")
+                                 .arg(QString::fromLatin1(m.table), QString::fromLatin1(m.code), QString::fromLatin1(m.renamed),
+                                      QString::fromLatin1(m.second)));
+                EXPECT_EQ(key(m.renamed).toLongLong(), second);
+                last = m.renamed;
+            }
+            // The last master added goes, and another takes its code.
+            Sql::run(db, QStringLiteral("DELETE FROM %1 WHERE %2 = '%3'")
+                             .arg(QString::fromLatin1(m.table), QString::fromLatin1(m.code), QString::fromLatin1(last)));
+            add(last);
+            EXPECT_GT(key(last).toLongLong(), second);
+            EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(m.keys))), 0);
+        }
     }
 }

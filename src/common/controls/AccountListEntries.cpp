@@ -18,7 +18,7 @@ QList<FloatingCodeList::Entry> accountListEntries(const QSqlDatabase& db, const 
         if (searchTaxNumber) searched += QStringLiteral(" || '  ' || COALESCE(SalesTaxRegnNo, '')");
         where << QStringLiteral("(%1) LIKE :pattern").arg(searched);
     }
-    QString sql = QStringLiteral("SELECT AccCode, AccName, COALESCE(SalesTaxRegnNo, '') FROM AccLevel3");
+    QString sql = QStringLiteral("SELECT AccCode, AccName, COALESCE(SalesTaxRegnNo, ''), AccKey FROM AccLevel3");
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY AccCode");
     Sql q(db, sql);
@@ -32,7 +32,7 @@ QList<FloatingCodeList::Entry> accountListEntries(const QSqlDatabase& db, const 
         const QString name = q.value(1).toString();
         QString shown = code + QStringLiteral("  ") + name;
         if (searchTaxNumber) shown += QStringLiteral("  ") + q.value(2).toString();
-        entries.append({code, shown, {{QStringLiteral("AccName"), name}}});
+        entries.append({code, shown, {{QStringLiteral("AccName"), name}, {QStringLiteral("AccKey"), q.value(3)}}});
     }
     return entries;
 }

@@ -10,8 +10,9 @@
 // types (every account when none is given) whose "code  name" (and, when
 // asked, tax registration number) contains the typed text, by code, each
 // shown as "code  name" (with the tax number, "code  name  number") with the
-// name as its further column "AccName". The
-// typed text is bound as a LIKE pattern (its % and _ act as wildcards).
+// name and the account's own key as its further columns "AccName" and
+// "AccKey". The typed text is bound as a LIKE pattern (its % and _ act as
+// wildcards).
 // Throws DbError.
 QList<FloatingCodeList::Entry> accountListEntries(const QSqlDatabase& db, const QList<int>& accountTypes,
                                                   const QString& typed, bool searchTaxNumber = false);

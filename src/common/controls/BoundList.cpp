@@ -3,6 +3,7 @@
 #include "data/Sql.h"
 
 #include <QComboBox>
+#include <QSqlRecord>
 
 void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql) { fillBoundList(list, db, sql, {}); }
 
@@ -12,8 +13,30 @@ void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql, 
     Sql q(db, sql);
     for (auto it = values.cbegin(); it != values.cend(); ++it) q.bind(it.key(), it.value());
     q.exec();
-    while (q.next()) list->addItem(q.value(1).toString(), QVariant::fromValue<qlonglong>(q.value(0).toLongLong()));
+    const QSqlRecord columns = q.query().record();
+    const int key = columns.indexOf(QStringLiteral("AccKey"));
+    const int type = columns.indexOf(QStringLiteral("Level1ID"));
+    while (q.next()) {
+        list->addItem(q.value(1).toString(), QVariant::fromValue<qlonglong>(q.value(0).toLongLong()));
+        if (key < 0) continue;
+        const int i = list->count() - 1;
+        list->setItemData(i, QVariant::fromValue<qlonglong>(q.value(key).toLongLong()), AccountKeyRole);
+        if (type >= 0) list->setItemData(i, MasterReferences::accountWord(q.value(type).toLongLong()), AccountWordRole);
+    }
     list->setCurrentIndex(-1);
+}
+
+std::optional<MasterReferences::Chosen> boundChoice(const QComboBox* list)
+{
+    const QString text = list->currentText();
+    if (text.isEmpty()) return std::nullopt;
+    const int i = list->findText(text, Qt::MatchFixedString);
+    if (i < 0) return std::nullopt;
+    const qint64 key = list->itemData(i, AccountKeyRole).toLongLong();
+    if (key == 0) return std::nullopt;
+    const QString what = list->itemData(i, AccountWordRole).toString();
+    return MasterReferences::Chosen{MasterReferences::Master::Account, QString::number(list->itemData(i).toLongLong()), key,
+                                    list->itemText(i), what.isEmpty() ? QStringLiteral("account") : what, 0};
 }
 
 void selectById(QComboBox* list, qint64 id)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/MasterReferences.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,9 @@ class QComboBox;
 // entry shows a text and carries the row's id as its bound value.
 
 // Fills the list from a query whose first column is the id and second the
-// text, and selects nothing. Throws DbError.
+// text, and selects nothing. A list of accounts whose query also reads the
+// columns AccKey and Level1ID keeps each account's own key with its entry
+// (boundChoice). Throws DbError.
 void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql);
 // The same with values bound to the query's placeholders.
 void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql, const QVariantMap& values);
@@ -23,6 +27,15 @@ void selectById(QComboBox* list, qint64 id);
 qint64 boundId(const QComboBox* list);
 // The same for lists bound to text ids (categories); none for no entry.
 std::optional<QVariant> boundValue(const QComboBox* list);
+// The account the (typed) text names in a list that keeps the accounts'
+// own keys, as the list was filled: its code, key, name and what a refusal
+// calls it. The document engine hands it to the store, which refuses the
+// save when the code no longer names that account. None for no entry, and
+// for lists without keys.
+std::optional<MasterReferences::Chosen> boundChoice(const QComboBox* list);
+// The roles of those entries' key and word.
+constexpr int AccountKeyRole = Qt::UserRole + 1;
+constexpr int AccountWordRole = Qt::UserRole + 2;
 // The texts of the entries, top to bottom.
 QStringList entryTexts(const QComboBox* list);
 

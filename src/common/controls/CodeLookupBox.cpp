@@ -105,11 +105,29 @@ const QSqlRecord* CodeLookupBox::find(const QString& text) const
     return m_ctx.AccListRst.find(code);
 }
 
+void CodeLookupBox::keepChosen(const QSqlRecord* row)
+{
+    m_chosen.reset();
+    if (!row) return;
+    MasterReferences::Chosen c;
+    const bool item = m_config.kind == Kind::Item;
+    c.master = item ? MasterReferences::Master::Item : MasterReferences::Master::Account;
+    c.code = row->value(item ? QStringLiteral("ItemCode") : QStringLiteral("AccCode")).toString();
+    c.key = row->value(MasterReferences::ownKeyColumn(c.master)).toLongLong();
+    c.name = row->value(item ? QStringLiteral("ItemName") : QStringLiteral("AccName")).toString();
+    c.what = !m_config.what.isEmpty() ? m_config.what
+           : item                     ? QStringLiteral("item")
+                                      : MasterReferences::accountWord(row->value(QStringLiteral("Level1ID")).toLongLong());
+    if (c.key != 0) m_chosen = c;
+}
+
 void CodeLookupBox::lookup()
 {
     const QString text = m_code->text();
+    m_chosen.reset();
     if (m_config.kind == Kind::Item) {
         const QSqlRecord* row = text.isEmpty() ? nullptr : find(text);
+        keepChosen(row);
         if (row) {
             m_name->setText(row->value(QStringLiteral("ItemName")).toString());
             emit recognised(*row);
@@ -122,7 +140,9 @@ void CodeLookupBox::lookup()
         m_name->setReadOnly(true);
         emit cleared();
     } else if (cacheHasRows()) {
-        if (const QSqlRecord* row = find(text)) {
+        const QSqlRecord* row = find(text);
+        keepChosen(row);
+        if (row) {
             m_name->setText(row->value(QStringLiteral("AccName")).toString());
             const bool typedName =
                 m_config.typedNameCode != 0 && text.trimmed() == QString::number(m_config.typedNameCode);

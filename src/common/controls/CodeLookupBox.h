@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/controls/FloatingCodeList.h"
+#include "data/MasterReferences.h"
 
 #include <QList>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class ListCache;
 
@@ -71,6 +73,10 @@ public:
         // Item kind: the list of items whose codes are recognised, read by
         // the window (its own stock items); null: the context's item cache.
         std::shared_ptr<const ListCache> names;
+        // What a refusal of the save calls the master the box names
+        // ("product"); empty: "item", or for an account what its main type
+        // makes it ("customer", "vendor", ... MasterReferences::accountWord).
+        QString what;
     };
 
     CodeLookupBox(LoginContext& ctx, Config config, QWidget* window);
@@ -92,6 +98,12 @@ public:
     // Writes a code as the program does (a new or opened document); the
     // lookup runs even when the text does not change.
     void setCode(const QString& code);
+    // The account or item the box was last filled from, as the list cache
+    // held it: its code, its own key (AccKey, ItemKey), name and what a
+    // refusal calls it. None while no code is recognised. The document
+    // engine hands it to the store, which refuses the save when the code no
+    // longer names that master.
+    std::optional<MasterReferences::Chosen> chosen() const { return m_chosen; }
     // True while the code box or its list has the focus.
     bool hasFocusFlag() const { return m_focus; }
     // True when the (possibly shared) list serves this box: always for a
@@ -115,6 +127,8 @@ protected:
 
 private:
     void lookup();
+    // Keeps what chosen() gives for the cache row recognised (none: null).
+    void keepChosen(const QSqlRecord* row);
     void leaveCode();
     void refreshList(const QString& text);
     void placeList();
@@ -131,4 +145,5 @@ private:
     FloatingCodeList* m_list;
     QTimer m_hideTimer;
     bool m_focus = false;
+    std::optional<MasterReferences::Chosen> m_chosen;
 };

@@ -1,6 +1,8 @@
 #include "common/documents/DocumentEntryForm.h"
 
 #include "common/controls/AmountEntryBox.h"
+#include "common/controls/BoundList.h"
+#include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/controls/DateTyping.h"
 #include "common/controls/DigitsOnlyBox.h"
@@ -18,9 +20,11 @@
 #include "common/documents/PettyLineGrid.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
+#include "data/MasterReferences.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -687,6 +691,19 @@ void DocumentEntryForm::runConversion(int index)
     DocumentConversion::openTarget(m_ctx, r.targetWindow, result.tranNo, !asked);
 }
 
+QList<MasterReferences::Chosen> DocumentEntryForm::chosenMasters() const
+{
+    QList<MasterReferences::Chosen> out;
+    for (const CodeLookupBox* box : findChildren<CodeLookupBox*>()) {
+        if (const auto c = box->chosen()) out.append(*c);
+    }
+    for (const QComboBox* list : findChildren<QComboBox*>()) {
+        if (const auto c = boundChoice(list)) out.append(*c);
+    }
+    for (const PettyLineGrid* grid : findChildren<PettyLineGrid*>()) out += grid->lines()->chosenAccounts();
+    return out;
+}
+
 bool DocumentEntryForm::saveDocument()
 {
     // The commands stay off while the document is written and until what
@@ -694,7 +711,8 @@ bool DocumentEntryForm::saveDocument()
     setCommandsEnabled(false);
     CancelState = CancelOption->isChecked() ? 1 : 0;
     try {
-        const DocumentPosting posting = postDocument();
+        DocumentPosting posting = postDocument();
+        posting.chosen += chosenMasters();
         // A stored document is written only while nobody changed it since
         // it was read.
         const bool stored = RecordMode == 0 && m_open;
@@ -711,6 +729,16 @@ bool DocumentEntryForm::saveDocument()
         LastSavedTranNo = r.tranNo;
         VoucherTranNo = r.tranNo;
         return true;
+    } catch (const MasterReferences::MovedError& e) {
+        // A box or a line names an account or item whose code another login
+        // gave to another master since this program read its lists: they
+        // are read again, so that the user's next choice finds the masters
+        // as they are now.
+        setCommandsEnabled(true);
+        m_ctx.AccTimer.start();
+        m_ctx.InvTimer.start();
+        m_ctx.messages().error(e);
+        return false;
     } catch (const DbError& e) {
         // Nothing was stored: the document stays on screen with its input.
         // The store's own refusals (amounts beyond the limits, entries that

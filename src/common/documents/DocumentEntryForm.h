@@ -227,6 +227,10 @@ private:
     // rate not below zero and valued on its quantity's side.
     std::optional<Refusal> checkLineAmounts() const;
     bool saveDocument();
+    // The accounts and items the window's lookup boxes, account lists and
+    // account lines were filled from, with their own keys: the store refuses
+    // a save that names one of them by a code that no longer names it.
+    QList<MasterReferences::Chosen> chosenMasters() const;
     // The entry right tested, its refusal shown; the commands follow it.
     bool mayEnter();
     // The entry right as the rights table holds it now (no message).

@@ -3,6 +3,7 @@
 #include "common/documents/ItemLineModel.h"
 #include "common/documents/RowValues.h"
 #include "data/Amount.h"
+#include "data/MasterReferences.h"
 
 #include <QDateTime>
 #include <QList>
@@ -50,6 +51,11 @@ struct DocumentPosting {
     // updates that row, the others are added, and stored rows not listed are
     // removed.
     QList<RowValues> settlements;
+    // The accounts and items the window's boxes and account lines were
+    // filled from, with their own keys: the store refuses the save when the
+    // posting names one of them by a code that no longer names it. The
+    // window adds them (DocumentEntryForm); nothing of them is written.
+    QList<MasterReferences::Chosen> chosen;
 
     Amount debits() const;
     Amount credits() const;
@@ -57,6 +63,10 @@ struct DocumentPosting {
     // Whether the other posting writes the same rows: who wrote them and
     // when aside, since those follow the moment of the save.
     bool writesAsThe(const DocumentPosting& other) const;
+    // Whether a row of the posting names the master (an account or an item)
+    // by the code: a column of the header, a stock or double-entry line or
+    // an open item that names such masters (MasterReferences::all()).
+    bool names(MasterReferences::Master master, const QString& code) const;
 };
 
 // A stored document as read back: its header, its stock lines in Serial

@@ -445,6 +445,7 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     requireUnchanged(asRead);
     const qint64 docNo = posting.header.integer(QStringLiteral("DocNo"));
     requireItemsUnderCodes(docNo, posting.lines);
+    requireChosenUnderCodes(docNo, posting);
     if (DocumentRules::docNoTaken(m_db, m_kind.tranType, m_fyid, docNo, tranNo)) return {true, 0};
     // Whoever writes a return, it is not dated before what it returns.
     if (const std::optional<QString> early = ReturnedDocument::datedBefore(m_db, m_kind.tranType, posting.header))
@@ -772,19 +773,24 @@ void DocumentStore::requireItemsUnderCodes(qint64 docNo, const QList<RowValues>&
         const RowValues& line = lines[i];
         const qint64 key = line.integer(ItemLineModel::ItemKeyColumn);
         if (key == 0) continue;
-        const QString code = line.text(QStringLiteral("ItemCode"));
-        const std::optional<MasterReferences::MovedItem> moved = MasterReferences::itemMoved(m_db, code, key);
-        if (!moved) continue;
-        const QString name = line.text(QStringLiteral("ItemName")).trimmed();
-        QString text = documentName(docNo) + QStringLiteral(": the item of line %1, %2").arg(i + 1).arg(code);
-        if (!name.isEmpty() && name != code) text += QStringLiteral(" (%1)").arg(name);
-        text += moved->newCode.isEmpty() ? QStringLiteral(", was deleted")
-                                         : QStringLiteral(", was given the new code %1").arg(moved->newCode);
-        text += QStringLiteral(" by another user after the line was filled");
-        if (!moved->nowName.isEmpty()) text += QStringLiteral(", and %1 now names another item, %2").arg(code, moved->nowName);
-        throw DbError(DbError::Kind::Refused,
-                      text + QStringLiteral(". Nothing was saved; choose the item of that line again."));
+        const MasterReferences::Chosen chosen{MasterReferences::Master::Item, line.text(QStringLiteral("ItemCode")), key,
+                                              line.text(QStringLiteral("ItemName")), QStringLiteral("item"), i + 1};
+        requireUnderCode(docNo, chosen);
     }
+}
+
+void DocumentStore::requireChosenUnderCodes(qint64 docNo, const DocumentPosting& posting) const
+{
+    for (const MasterReferences::Chosen& chosen : posting.chosen) {
+        if (chosen.key == 0 || !posting.names(chosen.master, chosen.code)) continue;
+        requireUnderCode(docNo, chosen);
+    }
+}
+
+void DocumentStore::requireUnderCode(qint64 docNo, const MasterReferences::Chosen& chosen) const
+{
+    const std::optional<MasterReferences::MovedItem> moved = MasterReferences::moved(m_db, chosen.master, chosen.code, chosen.key);
+    if (moved) throw MasterReferences::MovedError(documentName(docNo) + QStringLiteral(": ") + MasterReferences::movedText(chosen, *moved));
 }
 
 void DocumentStore::requireNamedMasters(qint64 tranNo, qint64 docNo) const

@@ -84,7 +84,9 @@ public:
     // location, job or employee that is not on record (MasterReferences),
     // and, naming the line, when a line's code no longer names the item the
     // line was filled from (its item key: renamed, deleted, the code given
-    // to another item).
+    // to another item); likewise, naming the box or the line, for the
+    // accounts and items a window's boxes and account lines were filled from
+    // (posting.chosen). These refusals are MasterReferences::MovedError.
     SaveResult save(qint64 tranNo, const DocumentPosting& posting, const std::optional<DocumentRead>& asRead = std::nullopt);
 
     // Writes one scope of a stored document's lines, in one transaction and
@@ -135,6 +137,15 @@ private:
     // line whose item another login gave a new code or deleted, or whose
     // code it gave to another item, is refused naming the line and the item.
     void requireItemsUnderCodes(qint64 docNo, const QList<RowValues>& lines) const;
+    // The same for the accounts and items the window's boxes and account
+    // lines were filled from (DocumentPosting::chosen), where the posting
+    // names them: the customer, vendor, account or product whose code
+    // another login gave to another master is refused naming the box or
+    // the line.
+    void requireChosenUnderCodes(qint64 docNo, const DocumentPosting& posting) const;
+    // Throws MasterReferences::MovedError when the code no longer names the
+    // chosen master.
+    void requireUnderCode(qint64 docNo, const MasterReferences::Chosen& chosen) const;
     qint64 storedVersion(qint64 tranNo) const;
     QString linesChangedText(qint64 docNo) const;
 

@@ -102,7 +102,8 @@ void PettyLineGrid::takeListAccount()
     const QModelIndex cur = currentIndex();
     const int row = cur.isValid() ? cur.row() : 0;
     // An account the grid bars is refused beside its cell, as when typed.
-    if (!m_model->setAccount(row, code, m_list->currentData().value(QStringLiteral("AccName")).toString()))
+    const QVariantMap data = m_list->currentData();
+    if (!m_model->setAccount(row, code, data.value(QStringLiteral("AccName")).toString(), data.value(QStringLiteral("AccKey")).toLongLong()))
         showInputRefusal(viewport(), m_model->barredRefusal(code), visualRect(m_model->index(row, PettyLineModel::ColAccCode)));
 }
 

@@ -68,13 +68,25 @@ QString PettyLineModel::barredRefusal(const QString& code) const
     return headerData(ColAccCode, Qt::Horizontal).toString().trimmed() + QStringLiteral(": ") + m_config.barredAccounts.value(n);
 }
 
-bool PettyLineModel::setAccount(int row, const QString& code, const QString& name)
+bool PettyLineModel::setAccount(int row, const QString& code, const QString& name, qint64 key)
 {
     if (row < 0 || row >= m_lines.size() || !barredRefusal(code).isEmpty()) return false;
     m_lines[row].accCode = code;
     m_lines[row].accName = name;
+    m_lines[row].accKey = key;
     emit dataChanged(index(row, ColAccCode), index(row, ColAccName));
     return true;
+}
+
+QList<MasterReferences::Chosen> PettyLineModel::chosenAccounts() const
+{
+    QList<MasterReferences::Chosen> out;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const PettyLine& l = m_lines[i];
+        if (l.isBlank() || l.accKey == 0) continue;
+        out.append({MasterReferences::Master::Account, l.accCode, l.accKey, l.accName, QStringLiteral("account"), i + 1});
+    }
+    return out;
 }
 
 void PettyLineModel::setSideAmount(int row, bool debit, const Amount& amount)
@@ -177,6 +189,7 @@ bool PettyLineModel::apply(int row, int column, const QString& text)
         const QSqlRecord* r = account(text);
         l.accCode = r->value(QStringLiteral("AccCode")).toString();
         l.accName = r->value(QStringLiteral("AccName")).toString();
+        l.accKey = r->value(QStringLiteral("AccKey")).toLongLong();
         emit dataChanged(index(row, ColAccCode), index(row, ColAccName));
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "common/documents/EditableLineModel.h"
 #include "common/documents/RowValues.h"
+#include "data/MasterReferences.h"
 
 #include <QHash>
 #include <QList>
@@ -24,6 +25,11 @@ struct PettyLine {
     // The Serial of the stored SubTransactions row the line was read from;
     // 0 for a line typed since.
     qint64 serial = 0;
+    // The own key (AccLevel3.AccKey) of the account the line was filled
+    // with, as it stood under accCode then: the save refuses the line when
+    // the code no longer names that account. 0 for a line as read from its
+    // stored document, which its document's version guards.
+    qint64 accKey = 0;
 
     bool isBlank() const { return accCode.isEmpty(); }
 };
@@ -72,12 +78,17 @@ public:
     // is empty, in their order, padded with blank slots.
     void setStored(const QList<RowValues>& ledger);
     const QList<PettyLine>& lines() const { return m_lines; }
-    // Fills a line's account (a choice from the account list); false, and
-    // nothing changed, for an account the grid bars (barredRefusal says why).
-    bool setAccount(int row, const QString& code, const QString& name);
+    // Fills a line's account (a choice from the account list), with the
+    // account's own key; false, and nothing changed, for an account the grid
+    // bars (barredRefusal says why).
+    bool setAccount(int row, const QString& code, const QString& name, qint64 key);
     // Why a line may not name the account: the Account Code column's
     // refusal; empty when it may.
     QString barredRefusal(const QString& code) const;
+    // The accounts the lines were filled with, by line (from 1), for the
+    // save to check (DocumentPosting::chosen); stored lines left as read
+    // are not among them.
+    QList<MasterReferences::Chosen> chosenAccounts() const;
     // Puts an amount on one side of a line (a grid with both sides) and
     // empties the other side.
     void setSideAmount(int row, bool debit, const Amount& amount);

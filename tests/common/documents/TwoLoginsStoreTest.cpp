@@ -561,3 +561,73 @@ TEST_F(TwoLogins, AnOpeningStockLineWhoseItemTheOtherLoginRenamedIsRefused)
                   .arg(m.item));
     EXPECT_EQ(allRows(), rows);
 }
+
+// The accounts a window's boxes and account lines were filled from travel
+// with the posting (DocumentPosting::chosen): when the other login deletes
+// such an account and gives its code to a new one (the next code of the
+// sub-type) between the fill and the save, the save of every kind that
+// names the code is refused naming the box or the line, and nothing is
+// written. An account the posting does not name, or one only edited, is no
+// reason to refuse.
+TEST_F(TwoLogins, AnAccountWhoseCodeTheOtherLoginGaveToANewOneIsRefusedForEveryKind)
+{
+    enum class Chose { Party, LineAccount, NotNamed, Edited };
+    const auto keyOf = [this](qint64 code) {
+        return Sql(db(), QStringLiteral("SELECT AccKey FROM AccLevel3 WHERE AccCode = %1").arg(code)).scalar().toLongLong();
+    };
+    // Sub-types of their own, apart from the masters of each case.
+    build::subType(db(), 12002, QStringLiteral("Walk-up Debtors"));
+    build::subType(db(), 40002, QStringLiteral("Other Income"));
+    int n = 0;
+    for (const int type : savedKinds()) {
+        for (const Chose chose : {Chose::Party, Chose::LineAccount, Chose::NotNamed, Chose::Edited}) {
+            SCOPED_TRACE(QStringLiteral("type %1, case %2").arg(type).arg(int(chose)).toStdString());
+            ++n;
+            // The account chosen: the last of its sub-type, so that the next
+            // one added there takes its code.
+            const qint64 level2 = chose == Chose::LineAccount ? 40002 : 12002;
+            const qint64 chosen =
+                AccountChartStore::addAccount(db(), {QStringLiteral("Chosen %1").arg(n), level2 / 100, level2, {}}).value();
+            Masters m = masters(n);
+            DocumentPosting p = posting(type, n, m, Amount::fromUnits(10));
+            if (chose == Chose::Party || chose == Chose::Edited) {
+                p.header.set(QStringLiteral("PartyCode2"), chosen);
+                p.ledger[0].accCode = chosen;
+            } else if (chose == Chose::LineAccount) {
+                p.ledger[1].accCode = chosen;
+            }
+            p.chosen = {{MasterReferences::Master::Account, QString::number(chosen), keyOf(chosen), QStringLiteral("Chosen %1").arg(n),
+                         chose == Chose::LineAccount ? QStringLiteral("account") : QStringLiteral("customer"),
+                         chose == Chose::LineAccount ? 2 : 0}};
+
+            {
+                WriteTransaction tx(b.db());
+                if (chose == Chose::Edited) {
+                    AccountChartStore::updateAccount(b.db(), chosen, {QStringLiteral("Chosen Plus"), level2 / 100, level2, {}});
+                } else {
+                    ASSERT_EQ(AccountChartStore::deleteAccount(b.db(), chosen), AccountCodes::DeleteBlock::None);
+                    ASSERT_EQ(AccountChartStore::addAccount(b.db(), {QStringLiteral("New Party"), level2 / 100, level2, {}}), chosen);
+                }
+                tx.commit();
+            }
+            DocumentStore mine(a.ctx.ZELKconn, kindOf(type), 1);
+            const QString rows = allRows();
+            if (chose == Chose::NotNamed || chose == Chose::Edited) {
+                EXPECT_FALSE(mine.save(0, p).duplicateNumber);
+                continue;
+            }
+            const QString named = chose == Chose::Party
+                                      ? QStringLiteral("the customer %1 (Chosen %2) was deleted by another user after it was chosen")
+                                      : QStringLiteral("the account of line 2, %1 (Chosen %2), was deleted by another user after the "
+                                                       "line was filled");
+            const QString again = chose == Chose::Party ? QStringLiteral("the customer") : QStringLiteral("the account of that line");
+            EXPECT_EQ(refusalOf([&] { mine.save(0, p); }),
+                      tranTypeName(type) + QStringLiteral(" No. %1: ").arg(n) + named.arg(chosen).arg(n)
+                          + QStringLiteral(", and %1 now names another account, New Party. Nothing was saved; choose %2 again.")
+                                .arg(chosen)
+                                .arg(again));
+            EXPECT_EQ(allRows(), rows);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE AccCode = %1").arg(chosen)), 0);
+        }
+    }
+}
