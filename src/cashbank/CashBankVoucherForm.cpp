@@ -107,9 +107,9 @@ CashBankVoucherForm::CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, Q
     RecOpt[1]->setObjectName(QStringLiteral("RecOpt1"));
 
     Desc = makeBox(QStringLiteral("Desc"), this, 250);
-    AmtWords = new QLabel(this);
-    AmtWords->setObjectName(QStringLiteral("AmtWords"));
-    AmtWords->setWordWrap(true);
+    // Three lines kept for the words: the boxes above stay where they are
+    // however far the words wrap.
+    AmtWords = makeWordsLabel(QStringLiteral("AmtWords"), this);
 
     // The cash or bank account.
     Frame1 = makeFrame(QStringLiteral("Frame1"), QString(), this);
@@ -322,7 +322,7 @@ void CashBankVoucherForm::buildLayout()
     auto* bottom = new QGridLayout;
     bottom->addWidget(caption(this, QStringLiteral("Remarks"), QStringLiteral("TrLbl4")), 0, 0);
     bottom->addWidget(Desc, 0, 1);
-    bottom->addWidget(caption(this, QStringLiteral("Amount in Words:"), QStringLiteral("TrLbl6")), 1, 0);
+    bottom->addWidget(caption(this, QStringLiteral("Amount in Words:"), QStringLiteral("TrLbl6")), 1, 0, Qt::AlignTop);
     bottom->addWidget(AmtWords, 1, 1);
     bottom->setColumnStretch(1, 1);
     root->addLayout(bottom);

@@ -67,6 +67,13 @@ InvLookupWindow::InvLookupWindow(LoginContext& ctx, const Design& design, QWidge
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(title);
     outer->addLayout(body, 1);
+    // Tab in the order the controls stand: the description box was made
+    // after the buttons, and Tab from the name would otherwise pass it by for
+    // the buttons, where what is typed next is lost (a blank presses Save).
+    QList<QWidget*> order{LocList, LocName};
+    if (LocDesc) order << LocDesc;
+    order << AddBttn << SaveBttn << CancelBttn;
+    for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 
     m_frame = new MasterDataFrame(m_ctx, LocList, design.nameColumn, design.keyColumn, this);
     m_frame->bind(LocName, design.nameColumn);

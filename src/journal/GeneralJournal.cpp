@@ -107,8 +107,9 @@ GeneralJournal::GeneralJournal(LoginContext& ctx, QWidget* parent)
     QPalette red = DiffLbl->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     DiffLbl->setPalette(red);
-    AmtWords = caption(this, QString(), QStringLiteral("AmtWords"));
-    AmtWords->setWordWrap(true);
+    // Three lines kept for the words: the totals beside them stay where they
+    // are however far the words wrap.
+    AmtWords = makeWordsLabel(QStringLiteral("AmtWords"), this);
 
     CA = makeButton(QStringLiteral("CA"), QStringLiteral("New Account"), this);
     addCommandButton(CA);
@@ -153,9 +154,9 @@ void GeneralJournal::buildLayout()
     totals->addWidget(DTot);
     totals->addWidget(CTot);
     auto* under = new QGridLayout;
-    under->addWidget(caption(this, QStringLiteral("Amount in Words:"), QStringLiteral("TrLbl6")), 0, 0);
+    under->addWidget(caption(this, QStringLiteral("Amount in Words:"), QStringLiteral("TrLbl6")), 0, 0, Qt::AlignTop);
     under->addWidget(AmtWords, 0, 1);
-    under->addWidget(TFrame, 0, 2);
+    under->addWidget(TFrame, 0, 2, Qt::AlignTop);
     under->addWidget(CancelOption, 1, 0);
     under->addWidget(DiffLbl, 1, 1, 1, 2, Qt::AlignRight);
     under->setColumnStretch(1, 1);

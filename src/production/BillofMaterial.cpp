@@ -112,9 +112,9 @@ BillofMaterial::BillofMaterial(LoginContext& ctx, QWidget* parent)
     for (AmountEntryBox* b : {Labour, FOH}) b->onChange = [this] { DocumentTotals(); };
     TotalCost = makeAmountBox(QStringLiteral("TotalCost"), this);
     for (QLineEdit* b : {TExc, TotalCost}) b->setStyleSheet(QStringLiteral("background-color: #F7F7F7;"));
-    AmtWords = new QLabel(this);
-    AmtWords->setObjectName(QStringLiteral("AmtWords"));
-    AmtWords->setWordWrap(true);
+    // Three lines kept for the words: the boxes above stay where they are
+    // however far the words wrap.
+    AmtWords = makeWordsLabel(QStringLiteral("AmtWords"), this);
 
     CI = makeButton(QStringLiteral("CI"), QStringLiteral("New Item"), this);
     addCommandButton(CI);
@@ -167,7 +167,7 @@ void BillofMaterial::buildLayout()
     totals->addWidget(FOH, 1, 1);
     totals->addWidget(caption("Total Cost "), 1, 2);
     totals->addWidget(TotalCost, 1, 3);
-    totals->addWidget(caption("Amount in Words:"), 2, 0);
+    totals->addWidget(caption("Amount in Words:"), 2, 0, Qt::AlignTop);
     totals->addWidget(AmtWords, 2, 1, 1, 3);
     totals->setColumnStretch(1, 1);
     totals->setColumnStretch(3, 1);

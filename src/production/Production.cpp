@@ -134,9 +134,9 @@ Production::Production(LoginContext& ctx, QWidget* parent)
         f.setBold(true);
         b->setFont(f);
     }
-    AmtWords = new QLabel(FrameIn);
-    AmtWords->setObjectName(QStringLiteral("AmtWords"));
-    AmtWords->setWordWrap(true);
+    // Three lines kept for the words: the boxes around them stay where they
+    // are however far the words wrap.
+    AmtWords = makeWordsLabel(QStringLiteral("AmtWords"), FrameIn);
 
     ImportBttn = makeButton(QStringLiteral("ImportBttn"), QStringLiteral("Import Components"), FrameOut);
     connect(ImportBttn, &QPushButton::clicked, this, [this] { importComponents(); });
@@ -217,7 +217,7 @@ void Production::buildLayout()
     in->addWidget(TotOS, 3, 1);
     in->addWidget(caption(FrameIn, "Total Cost of Production "), 3, 2);
     in->addWidget(TotCOP, 3, 3);
-    in->addWidget(caption(FrameIn, "Amount in Words:"), 4, 0);
+    in->addWidget(caption(FrameIn, "Amount in Words:"), 4, 0, Qt::AlignTop);
     in->addWidget(AmtWords, 4, 1, 1, 5);
     for (int c : {1, 3, 5}) in->setColumnStretch(c, 1);
     root->addWidget(FrameIn, 1);

@@ -231,7 +231,7 @@ void SaleInvoicesSimple::buildLayout()
     notes->addWidget(CancelOption, 2, 1);
     notes->addWidget(ConvLbl, 2, 2);
     notes->addWidget(ConvLbl2, 2, 3);
-    notes->addWidget(caption(this, QStringLiteral("Amount in Words:")), 3, 0);
+    notes->addWidget(caption(this, QStringLiteral("Amount in Words:")), 3, 0, Qt::AlignTop);
     notes->addWidget(AmtWords, 3, 1, 1, 3);
     notes->setRowStretch(4, 1);
     bottom->addLayout(notes, 3);
@@ -253,13 +253,26 @@ void SaleInvoicesSimple::buildLayout()
 
     // Two rows of commands, so the window fits a 1024-pixel screen.
     auto* buttons = new QGridLayout;
+    m_commandRows = {CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn, ConvertBttn2, ConvertBttn3, EditBttn, RetBttn,
+                     SetBttn, PrintBill[0], PrintBill[1], PrevBttn, NextBttn};
     int column = 0;
-    for (QPushButton* b : {CA, CI, AddBttn, SaveBttn, CancelBttn, DelBttn, ConvertBttn2, ConvertBttn3, EditBttn, RetBttn,
-                           SetBttn, PrintBill[0], PrintBill[1], PrevBttn, NextBttn}) {
+    for (QPushButton* b : std::as_const(m_commandRows)) {
         buttons->addWidget(b, column / 8, column % 8);
         ++column;
     }
     root->addLayout(buttons);
+}
+
+QList<QWidget*> SaleInvoicesSimple::tabOrder() const
+{
+    // As the boxes stand: the header row by row, the customer's frame beside
+    // it, the lines, the remarks and the cancel tick under them, the totals
+    // beside those, then the commands row by row.
+    QList<QWidget*> order{DocNo,        TrDate,       InvTypeList,  Terms,        D1,       D1Dt,     D2,       D2Dt,
+                          IncomeCode,   IncomeAcc,    LocationList, EmpList,      JobList,  PartyCodeTxt, PartyNameTxt,
+                          PartyAddress, PartyTel,     Grid,         Desc,         CancelOption, Discount, Carriage, Received};
+    for (QPushButton* b : m_commandRows) order << b;
+    return order;
 }
 
 void SaleInvoicesSimple::clearDocument()

@@ -70,6 +70,7 @@ protected:
     void printDocument() override;
     void printVoucher() override;
     bool writtenElsewhere(const StoredDocument& doc) const override;
+    QList<QWidget*> tabOrder() const override;
 
 private:
     static Setup setup();
@@ -79,6 +80,8 @@ private:
     void refreshBalance();
     DocumentConversion::Plan conversionPlan(SaleInvoiceConversion::Route route);
 
+    // The commands as their two rows show them.
+    QList<QPushButton*> m_commandRows;
     bool m_loading = false;
     QString m_preparedBalanceText;
     std::optional<Amount> m_preparedBalance;

@@ -5,6 +5,7 @@
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
+#include "data/DbError.h"
 #include "data/Sql.h"
 #include "years/OpeningHeader.h"
 
@@ -84,8 +85,21 @@ QList<RowValues> rows(const QList<PettyLine>& lines)
     return out;
 }
 
+QString closingStockBarred()
+{
+    return QStringLiteral("the closing inventory account %1 takes no opening balance: its balance comes from the stock. "
+                          "Give the opening stock in Inventory Opening Balances.")
+        .arg(qint64(AccClosingStock));
+}
+
 void save(const QSqlDatabase& db, int fyid, qint64 tranNo, const QList<PettyLine>& lines, const std::optional<QByteArray>& asRead)
 {
+    // The closing stock's figure is the stock's own: no line carries an
+    // opening balance for it, however the line came into the grid.
+    for (int row = 0; row < lines.size(); ++row) {
+        if (!lines[row].isBlank() && lines[row].accCode.trimmed().toLongLong() == AccClosingStock)
+            throw DbError(DbError::Kind::Refused, QStringLiteral("Line %1: %2 Nothing was saved.").arg(row + 1).arg(closingStockBarred()));
+    }
     DocumentStore(db, OpeningHeader::kind(), fyid).saveLines(tranNo, LineScope::ledger(), rows(lines), asRead);
 }
 

@@ -33,7 +33,12 @@ QList<RowValues> lines(const QSqlDatabase& db, qint64 tranNo);
 // side stays NULL); a line read from the database keeps its Serial.
 QList<RowValues> rows(const QList<PettyLine>& lines);
 
-// Writes the header's lines in one transaction: listed stored lines
+// Why the closing inventory account (13001001) stands on no line: its
+// balance comes from the stock ("the closing inventory account ...").
+QString closingStockBarred();
+
+// Writes the header's lines in one transaction (refused, nothing written,
+// when a line names the closing inventory account): listed stored lines
 // updated in place, new ones added, stored lines left out deleted; the
 // header itself untouched. Throws DbError, the store's "no longer in the
 // company database" one when the header is gone.

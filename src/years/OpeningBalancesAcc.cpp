@@ -15,6 +15,7 @@
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
 #include "common/session/WindowRegistry.h"
+#include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/RightIds.h"
 #include "years/OpenItemSide.h"
@@ -33,8 +34,8 @@
 namespace {
 
 // Code, locked name, hidden description, then a debit and a credit column;
-// every account of the chart may stand on a line, and an emptied amount
-// cell clears the amount.
+// every account of the chart but the closing inventory may stand on a line,
+// and an emptied amount cell clears the amount.
 PettyLineConfig gridConfig(int accounts)
 {
     PettyLineConfig c;
@@ -44,6 +45,9 @@ PettyLineConfig gridConfig(int accounts)
     c.lineSlots = accounts + OpeningAccounts::SpareRows;
     c.captions = {QStringLiteral("       Account Code"), QStringLiteral(" Account Name"), QStringLiteral("Description"),
                   QStringLiteral("                  Debit"), QStringLiteral("                  Credit")};
+    // The closing stock's balance comes from the stock, entered in the
+    // inventory opening balances.
+    c.barredAccounts.insert(AccClosingStock, OpeningAccounts::closingStockBarred());
     return c;
 }
 

@@ -99,8 +99,9 @@ TEST_F(ReceiptAllocation, CellsRefuseBeforeAnInvoiceAndNumbersOfOtherCustomers)
     EXPECT_EQ(cell(w, 0, AllocationModel::ColInvoice), QString());
     ui::typeCell(w->AgingGrid, 0, AllocationModel::ColInvoice, QStringLiteral("101"));
     EXPECT_EQ(cell(w, 0, AllocationModel::ColTotal), QStringLiteral("1500.00"));
-    // Enter moved on to the next cell.
-    EXPECT_EQ(w->AgingGrid->currentIndex().column(), AllocationModel::ColDate);
+    // Enter moved on to the next cell that takes typing, past the date the
+    // number filled.
+    EXPECT_EQ(w->AgingGrid->currentIndex().column(), AllocationModel::ColPayment);
 
     w->AgingGrid->setCurrentIndex(w->AgingGrid->model()->index(0, AllocationModel::ColPayment));
     ui::key(w->AgingGrid, Qt::Key_F2);

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 using inv::scalar;
 
@@ -201,4 +203,42 @@ TEST_F(BrandsLocationsTest, ThePriceListShowsTheBrandsActiveItemsInCodeOrder)
     EXPECT_TRUE(page.contains(QStringLiteral("Printed By: ") + s.ctx.UName));
     EXPECT_TRUE(page.hasBox(QStringLiteral("Shape1")));
     EXPECT_TRUE(doc.missingFields.isEmpty()) << doc.missingFields.join(u',').toStdString();
+}
+
+// By keys alone, as a user enters a location: Add, the name, Tab, the
+// description (blanks and all), Save. What the window showed typed is what
+// it stored, new or edited.
+TEST_F(BrandsLocationsTest, ADescriptionTypedAfterTabIsSaved)
+{
+    auto* w = openWindow<InvLocations>(s, "InvLocations");
+    ASSERT_NE(w, nullptr);
+    const auto type = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    const struct {
+        bool add;
+        const char* name;
+        const char* description;
+    } entries[] = {
+        {true, "Annex", "Behind the shop, first floor"},
+        {false, "Annex 2", "Across the yard"},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.name);
+        if (e.add) {
+            ui::click(w, QStringLiteral("AddBttn"));
+        } else {
+            w->LocName->setFocus(Qt::TabFocusReason);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), w->LocName);
+        type(QString::fromLatin1(e.name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w->LocDesc);
+        type(QString::fromLatin1(e.description));
+        s.messages.expectNone();
+        EXPECT_EQ(w->LocDesc->toPlainText(), QString::fromLatin1(e.description));
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT Description FROM StockLocation WHERE LocationName = '%1'").arg(QString::fromLatin1(e.name)))
+                      .toString(),
+                  QString::fromLatin1(e.description));
+    }
 }

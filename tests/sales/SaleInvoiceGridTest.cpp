@@ -64,17 +64,16 @@ TEST_F(SaleInvoiceGrid, TheKeyboardGoesOnAfterTheShortStockWarning)
     s.messages.expectInformation(QStringLiteral("You do not have required balance of this item in hand."),
                                  QStringLiteral("Short Item Balance"));
     ui::settle();
-    // The grid has the focus again, on the cell Enter moved to.
+    // The grid has the focus again, on the cell Enter moved to (past the
+    // unit, which takes no typing).
     EXPECT_EQ(QApplication::focusWidget(), w->Grid);
-    EXPECT_EQ(w->Grid->currentIndex(), w->Grid->lines()->index(0, ItemLineModel::ColUnit));
+    EXPECT_EQ(w->Grid->currentIndex(), w->Grid->lines()->index(0, ItemLineModel::ColRate));
 
-    // Enter and a digit land in the next cell; Ctrl+S saves.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(w->Grid->currentIndex().column(), ItemLineModel::ColRate);
+    // A digit lands in that cell, Enter moves on; Ctrl+S saves.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(w->Grid->lines()->line(0).rate, Amount::fromUnits(2));
-    EXPECT_EQ(w->Grid->currentIndex().column(), ItemLineModel::ColGross);
+    EXPECT_EQ(w->Grid->currentIndex().column(), ItemLineModel::ColDiscRate);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(invoiceCount(), 1);
 }
@@ -111,18 +110,33 @@ TEST_F(SaleInvoiceGrid, AValueItsCellRefusesStopsTheSaveInItsEditor)
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(StockOut) FROM StockFlow")).toLongLong(), 30000);
 }
 
-TEST_F(SaleInvoiceGrid, EnterWalksTheShownCellsAndOnToTheNextRow)
+// Enter walks the shown cells that take typing and on to the next row, past
+// the unit and the computed amounts; from the code of a line that holds an
+// item it goes on to the quantity (the code filled the description), which
+// Shift+Tab reaches.
+TEST_F(SaleInvoiceGrid, EnterWalksTheCellsThatTakeTypingAndOnToTheNextRow)
 {
     SaleInvoicesSimple* w = open();
-    w->Grid->setFocus();
-    w->Grid->setCurrentIndex(w->Grid->lines()->index(0, 0));
-    QList<int> columns;
-    for (int i = 0; i < 9; ++i) {
-        ui::key(w->Grid, Qt::Key_Return);
-        columns << w->Grid->currentIndex().column();
-    }
-    EXPECT_EQ(columns, (QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 0}));
+    cell(w, 0, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
+    const auto walk = [w](int row, int enters) {
+        w->Grid->setFocus();
+        w->Grid->setCurrentIndex(w->Grid->lines()->index(row, 0));
+        QList<int> columns;
+        for (int i = 0; i < enters; ++i) {
+            ui::key(w->Grid, Qt::Key_Return);
+            columns << w->Grid->currentIndex().column();
+        }
+        return columns;
+    };
+    EXPECT_EQ(walk(0, 5), (QList<int>{ItemLineModel::ColQuantity, ItemLineModel::ColRate, ItemLineModel::ColDiscRate,
+                                      ItemLineModel::ColDiscount, ItemLineModel::ColItemCode}));
     EXPECT_EQ(w->Grid->currentIndex().row(), 1);
+    EXPECT_EQ(walk(1, 6), (QList<int>{ItemLineModel::ColItemName, ItemLineModel::ColQuantity, ItemLineModel::ColRate,
+                                      ItemLineModel::ColDiscRate, ItemLineModel::ColDiscount, ItemLineModel::ColItemCode}));
+    EXPECT_EQ(w->Grid->currentIndex().row(), 2);
+    w->Grid->setCurrentIndex(w->Grid->lines()->index(0, ItemLineModel::ColQuantity));
+    ui::key(w->Grid, Qt::Key_Backtab);
+    EXPECT_EQ(w->Grid->currentIndex().column(), int(ItemLineModel::ColItemName));
     s.messages.expectNone();
 }
 
@@ -165,18 +179,39 @@ TEST_F(SaleInvoiceGrid, TheItemListNarrowsShowsTheStockPanelAndFillsTheLine)
     EXPECT_EQ(ui::cell(const_cast<QTableView*>(history), 0, 2), QStringLiteral("Harbour Stores"));
     EXPECT_EQ(ui::cell(const_cast<QTableView*>(history), 0, 3), QStringLiteral("1.00"));
 
-    // Every caption, date and figure of the history whole, and the panel
-    // inside the window.
-    QFont bold = history->horizontalHeader()->font();
-    bold.setBold(true);
-    for (int c = 0; c < history->model()->columnCount(); ++c) {
-        const QString caption = history->model()->headerData(c, Qt::Horizontal).toString();
-        EXPECT_GE(history->columnWidth(c), QFontMetrics(bold).horizontalAdvance(caption)) << caption.toStdString();
-        if (c == 2) continue; // the party's name may give way
-        const QString figure = ui::cell(const_cast<QTableView*>(history), 0, c);
-        EXPECT_GE(history->columnWidth(c), history->fontMetrics().horizontalAdvance(figure)) << figure.toStdString();
-    }
-    EXPECT_LE(w->Grid->stockPanel()->geometry().right(), w->width());
+    // Every caption, date, figure and the party's name of the history whole
+    // (each column sized to what it shows), numbers on the right, and the
+    // panel inside the window; so too with figures of nine digits.
+    const auto whole = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QFont bold = history->horizontalHeader()->font();
+        bold.setBold(true);
+        for (int c = 0; c < history->model()->columnCount(); ++c) {
+            const QString caption = history->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(history->columnWidth(c), QFontMetrics(bold).horizontalAdvance(caption)) << caption.toStdString();
+            for (int r = 0; r < history->model()->rowCount(); ++r) {
+                const QModelIndex i = history->model()->index(r, c);
+                const QString text = i.data().toString();
+                EXPECT_GE(history->columnWidth(c), history->fontMetrics().horizontalAdvance(text) + 4) << text.toStdString();
+                if (c >= 3) EXPECT_TRUE(i.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight) << text.toStdString();
+            }
+        }
+        EXPECT_LE(history->horizontalHeader()->length(), history->viewport()->width());
+        EXPECT_LE(w->Grid->stockPanel()->geometry().right(), w->width());
+    };
+    whole("one pen");
+    ui::key(QApplication::focusWidget(), Qt::Key_Escape);
+    build::Document big;
+    big.type = 32;
+    big.docNo = 2;
+    big.partyCode2 = Harbour;
+    big.text1 = QStringLiteral("Delta Supplies and Harbour Stores");
+    big.stock = {{QStringLiteral("PEN01"), std::nullopt, Amount::fromUnits(9999999), *Amount::parse(QStringLiteral("98765432.10"))}};
+    big.stock[0].rate = *Amount::parse(QStringLiteral("98.77"));
+    build::document(db(), big);
+    cell(w, 1, ItemLineModel::ColItemCode, QStringLiteral("p"), false);
+    ASSERT_EQ(ui::rowCount(const_cast<QTableView*>(history)), 2);
+    whole("nine digits");
 }
 
 TEST_F(SaleInvoiceGrid, TheDescriptionButtonOpensTheLinesSerialBox)

@@ -3,6 +3,10 @@
 #include "common/documents/OpenDocumentWindow.h"
 #include "data/Codes.h"
 
+#include <QAbstractSpinBox>
+#include <QGroupBox>
+#include <QTableView>
+
 namespace {
 
 class SaleInvoiceLifecycle : public InvoiceFixture {};
@@ -392,4 +396,86 @@ TEST_F(SaleInvoiceLifecycle, DeletingASettledInvoiceIsRefusedNamingTheReceiptAnd
     ui::click(w, QStringLiteral("DelBttn"));
     EXPECT_EQ(s.messages.take().title, QStringLiteral("Delete Confirmation"));
     EXPECT_EQ(rows(QStringLiteral("Transactions"), tran), 0);
+}
+
+namespace {
+
+// Where a control stands in the window: its rectangle in the window's
+// coordinates.
+QRect placeOf(const QWidget* c, const QWidget* window) { return QRect(c->mapTo(window, QPoint(0, 0)), c->size()); }
+
+// The control a focused part belongs to (the edit of a date or list box,
+// the editor of a grid cell).
+QWidget* controlOf(QWidget* w, const QWidget* window)
+{
+    for (QWidget* p = w; p && p != window; p = p->parentWidget())
+        if (qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p) || qobject_cast<QTableView*>(p)) return p;
+    return w;
+}
+
+} // namespace
+
+// Tab runs through the window in the order its boxes stand: the header row
+// by row (the invoice type beside the serial's row, where it stands), the
+// customer's frame beside it, the lines, then under them the remarks and
+// the cancel tick, the totals beside those, and the commands row by row.
+TEST_F(SaleInvoiceLifecycle, TabRunsThroughTheBoxesInTheOrderTheyStand)
+{
+    SaleInvoicesSimple* w = open();
+    w->resize(1000, 700);
+    ui::settle();
+    const QRect customer = placeOf(w->findChild<QWidget*>(QStringLiteral("CustomerFrame")), w);
+    const QRect lines = placeOf(w->Grid, w);
+    const QRect totals = placeOf(w->TtlFrame, w);
+    // The block a control stands in, in the order of the blocks on the window.
+    const auto block = [&](const QWidget* c) {
+        const QRect r = placeOf(c, w);
+        if (c == w->Grid) return 2;
+        if (r.bottom() < lines.top()) return customer.contains(r.center()) ? 1 : 0;
+        if (totals.contains(r.center())) return 4;
+        if (r.top() > totals.bottom()) return 5; // the commands
+        return 3;
+    };
+    // Within a block, b stands after a as text reads: on a later line, or
+    // further right on the same line.
+    const auto standsAfter = [&](const QWidget* a, const QWidget* b) {
+        const QRect ra = placeOf(a, w);
+        const QRect rb = placeOf(b, w);
+        if (rb.top() >= ra.bottom() - 4) return true;
+        return std::abs(rb.center().y() - ra.center().y()) <= 6 && rb.left() > ra.left();
+    };
+
+    w->DocNo->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> stops{w->DocNo};
+    for (int i = 0; i < 120; ++i) {
+        // The lines are walked cell by cell: from the last cell Tab leaves them.
+        if (QApplication::focusWidget() == w->Grid)
+            w->Grid->setCurrentIndex(w->Grid->model()->index(w->Grid->model()->rowCount() - 1, ItemLineModel::ColNet));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = controlOf(QApplication::focusWidget(), w);
+        if (now == stops.first()) break;
+        if (now != stops.last()) stops << now; // a date box's sections
+    }
+    QStringList names;
+    for (const QWidget* c : std::as_const(stops)) names << c->objectName();
+    const std::string walked = names.join(u' ').toStdString();
+    for (int i = 1; i < stops.size(); ++i) {
+        const QWidget* a = stops.at(i - 1);
+        const QWidget* b = stops.at(i);
+        if (block(a) == block(b)) {
+            EXPECT_TRUE(standsAfter(a, b)) << b->objectName().toStdString() << " after " << a->objectName().toStdString() << ": "
+                                           << walked;
+        } else {
+            EXPECT_EQ(block(b), block(a) + 1) << b->objectName().toStdString() << " after " << a->objectName().toStdString()
+                                              << ": " << walked;
+        }
+    }
+    // Every box, list, tick and command a user can reach is reached once.
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus) || controlOf(c, w) != c) continue;
+        if (qobject_cast<QAbstractScrollArea*>(c->parentWidget())) continue; // a viewport's own
+        EXPECT_EQ(stops.count(c), 1) << c->objectName().toStdString() << ": " << walked;
+    }
+    EXPECT_EQ(names.mid(0, 4), (QStringList{"DocNo", "TrDate", "InvTypeList", "Terms"}));
+    EXPECT_LT(names.indexOf(QStringLiteral("Grid")), names.indexOf(QStringLiteral("Desc")));
 }

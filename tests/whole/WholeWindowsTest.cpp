@@ -16,6 +16,7 @@
 #include "common/controls/DateTyping.h"
 #include "common/controls/FigureWidth.h"
 #include "common/documents/DocumentEntryForm.h"
+#include "common/documents/FindDocumentForm.h"
 #include "common/controls/InputRefusal.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -103,8 +104,10 @@ const std::map<QString, QString>& controlExceptions()
 
 const QRegularExpression& figurePattern()
 {
-    // Amounts, quantities, numbers and dates as the grids show them.
-    static const QRegularExpression re(QStringLiteral(R"(^\(?-?[0-9][0-9,]*(\.[0-9]+)?\)?$|^[0-9]{1,2}[-/][0-9]{1,2}[-/][0-9]{2,4}$)"));
+    // Amounts, quantities, numbers, dates and times as the grids and boxes
+    // show them.
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\(?-?[0-9][0-9,]*(\.[0-9]+)?\)?$|^[0-9]{1,2}[-/][0-9]{1,2}[-/][0-9]{2,4}( [0-9]{1,2}:[0-9]{2}(:[0-9]{2})?)?$)"));
     return re;
 }
 
@@ -874,5 +877,112 @@ TEST_F(WholeWindows, EveryTotalsBoxShowsTheLargestTotalWhole)
     }
     EXPECT_GT(windows, 20);
     EXPECT_GT(boxes, 50);
+    EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every find window shows the times a document was added and last edited
+// whole at 1024 x 768: no first digit of the day cut off, whatever the
+// digits.
+TEST_F(WholeWindows, EveryFindWindowShowsItsTimesWhole)
+{
+    MainWindow& p = start();
+    const QStringList times = {QStringLiteral("15-12-2026 19:49:05"), QStringLiteral("28-08-2028 08:48:58"),
+                               QStringLiteral("30-11-2029 00:00:00")};
+    QStringList findings;
+    int windows = 0;
+    for (const QString& name : p.host().names()) {
+        if (exceptions().count(name)) continue;
+        QWidget* w = p.host().open(name, menuMode(name));
+        ui::settle();
+        auto* find = qobject_cast<FindDocumentForm*>(w);
+        if (!find) {
+            if (w) closeWindow(name, w);
+            continue;
+        }
+        ++windows;
+        for (const QString& time : times) {
+            for (QLineEdit* on : {find->Text2, find->Text3}) on->setText(time);
+            ui::settle();
+            for (QLineEdit* on : {find->Text2, find->Text3}) Audit(name, findings).figureBox(on);
+        }
+        closeWindow(name, w);
+    }
+    EXPECT_GT(windows, 20);
+    EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// A wording of the amount in words that fills exactly `lines` lines of the
+// label at its width (as many words as fit), or the longest there is.
+QString wordingOf(const QLabel* label, int lines)
+{
+    const QStringList pool = QStringLiteral("US Dollars Nine Hundred Eighty Seven Million Six Hundred Fifty Four Thousand Three "
+                                            "Hundred Twenty One and Ninety Nine Cents only.")
+                                 .split(u' ');
+    const QFontMetrics fm(label->font());
+    const int width = label->contentsRect().width() - 2 * label->margin();
+    const auto linesOf = [&](const QString& text) {
+        return fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height() / fm.lineSpacing();
+    };
+    QString text;
+    for (int i = 0; i < 400; ++i) {
+        const QString longer = text.isEmpty() ? pool.at(0) : text + u' ' + pool.at(i % pool.size());
+        if (linesOf(longer) > lines) break;
+        text = longer;
+    }
+    return text;
+}
+
+} // namespace
+
+// A window's boxes stay where they are as the amount in words wraps onto a
+// second and a third line: a click aimed at a total (the additional
+// discount) lands on it, and the words show whole.
+TEST_F(WholeWindows, TheAmountInWordsWrapsWithoutMovingABox)
+{
+    MainWindow& p = start();
+    QStringList findings;
+    int windows = 0;
+    for (const QString& name : p.host().names()) {
+        if (exceptions().count(name)) continue;
+        QWidget* w = p.host().open(name, menuMode(name));
+        ui::settle();
+        if (!w) continue;
+        auto* words = w->findChild<QLabel*>(QStringLiteral("AmtWords"));
+        if (!words || !words->isVisible() || !words->wordWrap()) {
+            closeWindow(name, w);
+            continue;
+        }
+        ++windows;
+        const QString held = words->text();
+        words->setText(wordingOf(words, 1));
+        ui::settle();
+        QList<QWidget*> list;
+        Audit::controls(w, list);
+        QHash<QWidget*, QRect> before;
+        for (QWidget* c : std::as_const(list))
+            if (c != words) before.insert(c, QRect(c->mapTo(w, QPoint(0, 0)), c->size()));
+        for (const int lines : {2, 3}) {
+            const QString text = wordingOf(words, lines);
+            words->setText(text);
+            ui::settle();
+            for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+                const QRect now(it.key()->mapTo(w, QPoint(0, 0)), it.key()->size());
+                if (now != it.value())
+                    findings << QStringLiteral("%1 | %2 | %3 lines of words move it from %4,%5 %6x%7 to %8,%9 %10x%11")
+                                    .arg(name, nameOf(it.key())).arg(lines)
+                                    .arg(it.value().x()).arg(it.value().y()).arg(it.value().width()).arg(it.value().height())
+                                    .arg(now.x()).arg(now.y()).arg(now.width()).arg(now.height());
+            }
+            if (words->height() < words->heightForWidth(words->width()))
+                findings << QStringLiteral("%1 | AmtWords | %2 lines need %3 px high, has %4")
+                                .arg(name).arg(lines).arg(words->heightForWidth(words->width())).arg(words->height());
+        }
+        words->setText(held);
+        messages.shown.clear();
+        closeWindow(name, w);
+    }
+    EXPECT_GT(windows, 10);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(QLatin1Char('\n')).toStdString();
 }

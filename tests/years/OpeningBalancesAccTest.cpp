@@ -1,5 +1,6 @@
 #include "YearsFixture.h"
 
+#include "common/controls/InputRefusal.h"
 #include "common/documents/PettyLineGrid.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/session/WindowNames.h"
@@ -473,33 +474,62 @@ TEST_F(OpeningAccountsTwoLogins, TheSecondSaverOfLinesTheFirstChangedIsRefusedAn
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1").arg(header())), 2);
 }
 
-// Tab goes across the grid's cells as Enter does, from an open cell or from
-// the grid, so that an amount typed after the account code lands in its
-// cell; it leaves the grid only from the last cell (Shift+Tab, from the
+// By keys alone: a code, then Tab or Enter, lands on the Debit cell (the
+// locked name and the hidden description passed over), and a line holding
+// a debit goes on to the next line's code; what was typed is what is
+// stored. Tab leaves the grid only from its last cell (Shift+Tab, from the
 // first).
-TEST_F(OpeningAccountsWindow, TabMovesAcrossTheCellsAndLeavesFromTheLast)
+TEST_F(OpeningAccountsWindow, KeysAloneStoreWhatWasTypedWhereItWasTyped)
 {
     OpeningBalancesAcc* w = openWindow();
     PettyLineGrid* grid = w->Grid;
-    const auto column = [grid] { return grid->currentIndex().column(); };
-    ui::typeInGrid(grid, 0, PettyLineModel::ColAccCode, QStringLiteral("12001101"), false);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(at(w, 0).accCode, QStringLiteral("12001101"));
-    EXPECT_EQ(column(), PettyLineModel::ColAccName);
-    EXPECT_EQ(QApplication::focusWidget(), grid);
+    const auto at = [grid] { return QPoint(grid->currentIndex().column(), grid->currentIndex().row()); };
+    const auto type = [](const QString& text) {
+        for (const QChar c : text) {
+            QTest::keyPress(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
+        }
+    };
+    const auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, PettyLineModel::ColAccCode));
     ASSERT_TRUE(grid->isColumnHidden(PettyLineModel::ColDesc));
-    QTest::keyClick(grid, Qt::Key_Tab);
-    ASSERT_EQ(column(), PettyLineModel::ColAmount);
-    for (const char c : {'2', '5', '0'}) QTest::keyClick(QApplication::focusWidget(), c);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(at(w, 0).amount, Amount::fromUnits(250));
-    EXPECT_EQ(column(), PettyLineModel::ColOtherAmount);
-    EXPECT_EQ(w->DTot->text(), QStringLiteral("250.00"));
 
-    // Shift+Tab goes back; from the first cell it leaves the grid.
+    // Each step: what is typed, the key that ends it, the cell it lands on.
+    const struct {
+        const char* typed;
+        Qt::Key key;
+        QPoint to; // column, row
+    } steps[] = {
+        {"12001101", Qt::Key_Tab, {PettyLineModel::ColAmount, 0}},
+        {"250", Qt::Key_Tab, {PettyLineModel::ColAccCode, 1}}, // the credit of a debit line takes nothing
+        {"21001101", Qt::Key_Return, {PettyLineModel::ColAmount, 1}},
+        {"", Qt::Key_Tab, {PettyLineModel::ColOtherAmount, 1}},
+        {"60", Qt::Key_Return, {PettyLineModel::ColAccCode, 2}},
+        {"10002101", Qt::Key_Return, {PettyLineModel::ColAmount, 2}},
+        {"40.5", Qt::Key_Return, {PettyLineModel::ColAccCode, 3}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
+        type(QString::fromLatin1(step.typed));
+        press(step.key);
+        EXPECT_EQ(at(), step.to);
+        EXPECT_TRUE(grid->hasFocus());
+    }
+    EXPECT_EQ(w->DTot->text(), QStringLiteral("290.50"));
+    EXPECT_EQ(w->CTot->text(), QStringLiteral("60.00"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    s.messages.expectNone();
+    EXPECT_EQ(rows(QStringLiteral("SELECT AccCode || ':' || COALESCE(Debit, '-') || ':' || COALESCE(Credit, '-') AS x "
+                                  "FROM SubTransactions WHERE TranNo = %1 ORDER BY Serial").arg(header())),
+              QStringLiteral("12001101:2500000:-,21001101:-:600000,10002101:405000:-"));
+
+    // Shift+Tab goes back over the cells that take typing.
+    grid->setCurrentIndex(grid->model()->index(1, PettyLineModel::ColAccCode));
     QTest::keyClick(grid, Qt::Key_Backtab);
-    EXPECT_EQ(column(), PettyLineModel::ColAmount);
-    grid->setCurrentIndex(grid->model()->index(0, 0));
+    EXPECT_EQ(at(), QPoint(PettyLineModel::ColAmount, 0));
+    QTest::keyClick(grid, Qt::Key_Backtab);
+    EXPECT_EQ(at(), QPoint(PettyLineModel::ColAccCode, 0));
     QTest::keyClick(grid, Qt::Key_Backtab);
     EXPECT_NE(QApplication::focusWidget(), grid);
 
@@ -510,4 +540,76 @@ TEST_F(OpeningAccountsWindow, TabMovesAcrossTheCellsAndLeavesFromTheLast)
     QTest::keyClick(grid, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), grid);
     EXPECT_FALSE(grid->isAncestorOf(QApplication::focusWidget()));
+}
+
+// A key typed into a cell that takes no typing says why beside the cell,
+// and changes nothing.
+TEST_F(OpeningAccountsWindow, AKeyOnACellThatTakesNoTypingIsAnswered)
+{
+    OpeningBalancesAcc* w = openWindow();
+    line(w->Grid, 0, QStringLiteral("12001101"), QStringLiteral("100"));
+    const struct {
+        int column;
+        const char* why;
+    } cells[] = {
+        {PettyLineModel::ColAccName, "Account Name: this cell is not typed into; it comes from the account code."},
+        {PettyLineModel::ColOtherAmount, "Credit: this line holds its amount as a debit; a line is a debit or a credit. Empty "
+                                         "the Debit cell to give the amount here."},
+    };
+    for (const auto& c : cells) {
+        hideInputRefusal(w);
+        w->Grid->setFocus();
+        w->Grid->setCurrentIndex(w->Grid->lines()->index(0, c.column));
+        QTest::keyClick(w->Grid, '5');
+        EXPECT_EQ(shownInputRefusal(w), QString::fromUtf8(c.why));
+        EXPECT_EQ(QApplication::focusWidget(), w->Grid);
+    }
+    EXPECT_EQ(at(w, 0).accName, QStringLiteral("Harbour Stores"));
+    EXPECT_EQ(at(w, 0).amount, Amount::fromUnits(100));
+    EXPECT_FALSE(at(w, 0).otherAmount.has_value());
+    s.messages.expectNone();
+}
+
+// The closing inventory's balance comes from the stock: its account is
+// refused typed, picked from the list, and at Save (a line an older file
+// holds), naming Inventory Opening Balances.
+TEST_F(OpeningAccountsWindow, TheClosingInventoryAccountTakesNoOpeningBalance)
+{
+    const QString why = QStringLiteral("the closing inventory account 13001001 takes no opening balance: its balance comes from "
+                                       "the stock. Give the opening stock in Inventory Opening Balances.");
+    OpeningBalancesAcc* w = openWindow();
+    ui::typeCell(w->Grid, 0, PettyLineModel::ColAccCode, QStringLiteral("13001001"));
+    EXPECT_EQ(shownInputRefusal(w), QStringLiteral("Account Code: ") + why);
+    EXPECT_TRUE(at(w, 0).isBlank());
+    ui::key(QApplication::focusWidget(), Qt::Key_Escape);
+
+    // From the list.
+    hideInputRefusal(w);
+    ui::typeInGrid(w->Grid, 0, PettyLineModel::ColAccCode, QStringLiteral("13001001"), false);
+    ASSERT_TRUE(w->Grid->accountList()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_TRUE(w->Grid->accountList()->hasFocus());
+    ASSERT_EQ(w->Grid->accountList()->currentCode(), QStringLiteral("13001001"));
+    QTest::keyClick(w->Grid->accountList(), Qt::Key_Return);
+    EXPECT_EQ(shownInputRefusal(w), QStringLiteral("Account Code: ") + why);
+    EXPECT_TRUE(at(w, 0).isBlank());
+    s.messages.expectNone();
+
+    // A stored line of it stops the save, which names the line.
+    Sql::run(db(), QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit) "
+                                  "VALUES (%1, 13001001, 'Closing Inventory', '', 50000)").arg(header()));
+    ui::click(w, QStringLiteral("CancelBttn"));
+    line(w->Grid, 1, QStringLiteral("12001101"), QStringLiteral("5"));
+    const QString before = everyLine();
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectOnly(ScriptedMessages::Kind::Information, QStringLiteral("Cannot Save"),
+                          QStringLiteral("Line 1: ") + why + QStringLiteral(" Nothing was saved."));
+    EXPECT_EQ(everyLine(), before);
+    // Without it the lines are saved.
+    w->Grid->setCurrentIndex(w->Grid->lines()->index(0, 0));
+    w->Grid->selectRow(0);
+    QTest::keyClick(w->Grid, Qt::Key_Delete);
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1 AND AccCode = 13001001").arg(header())), 0);
 }

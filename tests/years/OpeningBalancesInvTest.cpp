@@ -1,5 +1,6 @@
 #include "YearsFixture.h"
 
+#include "common/controls/InputRefusal.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/session/WindowNames.h"
@@ -9,6 +10,7 @@
 #include "years/OpeningBalancesInv.h"
 #include "years/OpeningStock.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,6 +166,73 @@ TEST_F(OpeningStockWindow, CellsRefuseWhatTheyMustAndSaveChecksTheLocation)
         EXPECT_EQ(everyLine(), before);
         EXPECT_TRUE(w->SaveBttn->isEnabled());
     }
+}
+
+// By keys alone: an item code, then Tab or Enter, lands on Quantity (the
+// description the code filled is passed over; Shift+Tab reaches it), a
+// quantity's Tab on Rate past the unit, a rate's on the next line's code;
+// what was typed is what is stored. A key on the unit or the amount says
+// why the cell takes none.
+TEST_F(OpeningStockWindow, KeysAloneStoreWhatWasTypedWhereItWasTyped)
+{
+    OpeningBalancesInv* w = openWindow();
+    ItemLineGrid* grid = w->Grid;
+    const auto at = [grid] { return QPoint(grid->currentIndex().column(), grid->currentIndex().row()); };
+    const auto type = [](const QString& text) {
+        for (const QChar c : text) {
+            QTest::keyPress(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
+        }
+    };
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, ItemLineModel::ColItemCode));
+    const struct {
+        const char* typed;
+        Qt::Key key;
+        QPoint to; // column, row
+    } steps[] = {
+        {"A", Qt::Key_Tab, {ItemLineModel::ColQuantity, 0}},
+        {"10", Qt::Key_Tab, {ItemLineModel::ColRate, 0}},
+        {"", Qt::Key_Tab, {ItemLineModel::ColItemCode, 1}},
+        {"b", Qt::Key_Return, {ItemLineModel::ColQuantity, 1}},
+        {"4", Qt::Key_Return, {ItemLineModel::ColRate, 1}},
+        {"3", Qt::Key_Return, {ItemLineModel::ColItemCode, 2}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
+        type(QString::fromLatin1(step.typed));
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(at(), step.to);
+        EXPECT_TRUE(grid->hasFocus());
+    }
+    EXPECT_EQ(grid->lines()->line(0).itemName, QStringLiteral("Alpha bolt"));
+    EXPECT_EQ(grid->lines()->line(1).itemName, QStringLiteral("Beta nut"));
+    EXPECT_EQ(w->TInc->text(), QStringLiteral("137.00"));
+
+    // Shift+Tab from a quantity reaches the description.
+    grid->setCurrentIndex(grid->model()->index(0, ItemLineModel::ColQuantity));
+    QTest::keyClick(grid, Qt::Key_Backtab);
+    EXPECT_EQ(at(), QPoint(ItemLineModel::ColItemName, 0));
+
+    const struct {
+        int column;
+        const char* why;
+    } refused[] = {
+        {ItemLineModel::ColUnit, "Unit: this cell is not typed into; it comes from the item code."},
+        {ItemLineModel::ColGross, "Amount: this cell is not typed into; it comes from quantity × rate."},
+    };
+    for (const auto& r : refused) {
+        hideInputRefusal(w);
+        grid->setCurrentIndex(grid->model()->index(0, r.column));
+        QTest::keyClick(grid, '7');
+        EXPECT_EQ(shownInputRefusal(w), QString::fromUtf8(r.why));
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+    }
+
+    QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
+    s.messages.expectNone();
+    EXPECT_EQ(stored(s.ctx.SLocation), QStringLiteral("1:A:100000:125000:1250000:1250000:0:0:1:1,"
+                                                      "2:B:40000:30000:120000:120000:0:0:1:1"));
 }
 
 TEST_F(OpeningStockWindow, ALocationChangeCancelAndAnEmptiedSearchDropUnsavedLines)

@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -167,6 +169,50 @@ QDateEdit* makeDatePicker(const QString& name, QWidget* parent, DatePickerOption
     if (options.wide) d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
     DateTyping(d);
     return d;
+}
+
+namespace {
+
+// Keeps a label as high as a number of lines of its font.
+class LinesHigh : public QObject {
+public:
+    LinesHigh(QLabel* label, int lines)
+        : QObject(label)
+        , m_label(label)
+        , m_lines(lines)
+    {
+        label->installEventFilter(this);
+        hold();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) hold();
+        return false;
+    }
+
+private:
+    void hold()
+    {
+        const QFontMetrics fm(m_label->font());
+        const QMargins m = m_label->contentsMargins();
+        m_label->setMinimumHeight(fm.height() + (m_lines - 1) * fm.lineSpacing() + 2 * m_label->margin() + m.top() + m.bottom());
+    }
+
+    QLabel* m_label;
+    int m_lines;
+};
+
+} // namespace
+
+QLabel* makeWordsLabel(const QString& name, QWidget* parent, int lines)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    new LinesHigh(l, lines);
+    return l;
 }
 
 QLabel* makeTitle(const QString& text, QWidget* parent, const QString& name)

@@ -75,6 +75,12 @@ QTableView* makeGrid(const QString& name, QAbstractItemModel* model, QWidget* pa
 // A cell of such a grid: its text, aligned, not editable.
 QStandardItem* makeCell(const QString& text, Qt::Alignment align);
 
+// A label of words that wrap (the amount in words): its text at the top,
+// and as high as `lines` lines of its font (followed as the font changes)
+// whatever it shows, so that the controls around it stay where they are as
+// the words wrap onto a second or third line.
+QLabel* makeWordsLabel(const QString& name, QWidget* parent, int lines = 3);
+
 // A bold heading. points > 0 gives its size; 0 makes it four points larger
 // than the window's own font.
 QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent, int points = 0);

@@ -44,6 +44,11 @@ QString notFound(const QString& column, const QString& what, const QString& text
 
 QString notTyped(const QString& column) { return QStringLiteral("%1: this cell is not typed into.").arg(column); }
 
+QString notTyped(const QString& column, const QString& source)
+{
+    return QStringLiteral("%1: this cell is not typed into; it comes from %2.").arg(column, source);
+}
+
 QString stopsSave(int row, const QString& reason)
 {
     return QStringLiteral("The value typed into line %1 is refused. %2 Correct it, or press Esc to put back what the "

@@ -3,6 +3,7 @@
 #include "data/Amount.h"
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 
 // Why a grid cell refuses a typed value, worded alike in every grid: the
 // column's caption, then the reason ("Quantity: \"abc\" is not a number.").
@@ -24,7 +25,22 @@ QString tooLong(const QString& column, int length);
 QString notFound(const QString& column, const QString& what, const QString& text);
 // "Unit: this cell is not typed into."
 QString notTyped(const QString& column);
+// "Unit: this cell is not typed into; it comes from the item code."
+// (source: "the item code")
+QString notTyped(const QString& column, const QString& source);
 // The refusal of a save that finds a refused value in its cell.
 QString stopsSave(int row, const QString& reason);
+
+// What a line model answers the grid editing with, beside the display and
+// edit texts (see LineGridEditing):
+enum Role {
+    // Why a cell that takes no typing (its flags leave out ItemIsEditable)
+    // takes none: shown beside it when a key is typed on it.
+    NotTypedRole = Qt::UserRole + 0x100,
+    // On a cell, the column Tab and Enter go on to from it, past the cells a
+    // value in it fills (an item code fills the description: the line goes
+    // on at its quantity); none: the next cell that takes typing.
+    NextColumnRole,
+};
 
 } // namespace CellRefusal

@@ -7,7 +7,14 @@
 Qt::ItemFlags EditableLineModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    // A cell whose edit is refused without a word takes no typing as the
+    // line stands (a locked name, the other side of a line that holds an
+    // amount); one refused with a message takes it once the line has what
+    // the message asks for.
+    const EditDecision d = beforeEdit(index.row(), index.column());
+    if (d.allowed || d.message) f |= Qt::ItemIsEditable;
+    return f;
 }
 
 std::optional<Amount> EditableLineModel::plainNumber(const QString& text)

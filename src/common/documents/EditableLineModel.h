@@ -41,6 +41,9 @@ public:
     // The rows that are not blank slots.
     int filledLines() const;
 
+    // Every cell is editable but those whose edit beforeEdit refuses
+    // without a message: they take no typing (the grid passes over them and
+    // answers a key typed on them).
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // A number as the grids take it: plain decimal notation with an

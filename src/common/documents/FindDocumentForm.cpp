@@ -2,6 +2,7 @@
 
 #include "common/controls/Controls.h"
 #include "common/documents/DefaultReportPeriod.h"
+#include "common/controls/FigureWidth.h"
 #include "common/controls/FormTheme.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -112,10 +113,25 @@ QLineEdit* panelBox(QWidget* parent, const char* name)
     return e;
 }
 
+const QString TimeFormat = QStringLiteral("dd-MM-yyyy hh:mm:ss");
+
 QString shownTime(const QVariant& v)
 {
     const QDateTime t = Dates::timestampFromSql(v);
-    return t.isValid() ? t.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) : QString();
+    return t.isValid() ? t.toString(TimeFormat) : QString();
+}
+
+// The widest time the "On" boxes show: every digit its widest.
+QString widestTime(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    QChar widest = u'0';
+    for (QChar d = u'1'; d <= u'9'; d = QChar(d.unicode() + 1))
+        if (fm.horizontalAdvance(d) > fm.horizontalAdvance(widest)) widest = d;
+    QString text = TimeFormat;
+    for (QChar& c : text)
+        if (c.isLetter()) c = widest;
+    return text;
 }
 
 QString cellText(const RowValues& row, const FindColumn& c)
@@ -218,18 +234,22 @@ FindDocumentForm::FindDocumentForm(LoginContext& ctx, FindDocumentConfig config,
             &FindDocumentForm::currentRowChanged);
 
     ApplyFormTheme(this);
+    // The two "On" boxes show a whole date and time, in whatever font the
+    // theme gave them; the window is made wide enough for them.
+    for (QLineEdit* on : {Text2, Text3}) holdWidestFigure(on, widestTime(on->font()));
     refresh();
     ColList->setCurrentIndex(0);
     chooseColumn(0);
     TrDate->setDate(DefaultReportPeriod::date(m_ctx));
 
-    // Wide enough for every column as the rows first fill them, within the
-    // screen (the list scrolls beyond it).
+    // Wide enough for every column as the rows first fill them and for what
+    // its boxes would like, within the screen (the list scrolls beyond it),
+    // and never narrower than its boxes need (the whole times).
     int width = chromeWidth();
     for (int i = 0; i < m_config.columns.size(); ++i) width += TranGrid->columnWidth(i);
     int height = Twips::toPixels(7500, this);
     if (const QScreen* screen = this->screen()) height = qMin(height, screen->availableGeometry().height());
-    resize(qMax(qMin(width, screenWidth()), sizeHint().width()), height);
+    resize(qMax(qMin(qMax(width, sizeHint().width()), screenWidth()), minimumSizeHint().width()), height);
 }
 
 FindDocumentForm::~FindDocumentForm() = default;
@@ -343,6 +363,8 @@ void FindDocumentForm::currentRowChanged()
     Text2->setText(shownTime(row.value(QStringLiteral("TimeAdded"))));
     Text1->setText(row.text(QStringLiteral("EditedBy")));
     Text3->setText(shownTime(row.value(QStringLiteral("TimeEdited"))));
+    // Each box shows its text from the start.
+    for (QLineEdit* box : {ChqBank, Text2, Text1, Text3}) box->setCursorPosition(0);
 }
 
 void FindDocumentForm::openSelected()

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QSqlField>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -187,24 +188,28 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     m_detailGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_detailGrid->setFocusPolicy(Qt::NoFocus);
     m_detailGrid->verticalHeader()->hide();
-    // The history shows its four rows and six columns inside the panel.
-    m_detailGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The history shows its four rows and six columns inside the panel:
+    // each column as wide as what it shows, the party's name taking the
+    // room left (fitHistoryColumns).
+    m_detailGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_detailGrid->horizontalHeader()->setSectionResizeMode(HistoryParty, QHeaderView::Stretch);
     m_detailGrid->verticalHeader()->setDefaultSectionSize(m_detailGrid->fontMetrics().height() + 2);
     m_detailGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_detailGrid->setMinimumHeight(m_detailGrid->horizontalHeader()->sizeHint().height()
                                    + 4 * m_detailGrid->verticalHeader()->defaultSectionSize() + 4);
     {
-        // The columns share the width alike, so the grid is made wide enough
-        // for its widest need: a caption as drawn in the heading's bold font,
-        // a date or an amount of the history.
-        QFont bold = m_detailGrid->horizontalHeader()->font();
-        bold.setBold(true);
-        const QFontMetrics heading(bold);
+        // Wide enough for the number, the date and three figures of a
+        // usual size, and a party's name of some twenty letters.
         const QFontMetrics cells(m_detailGrid->font());
-        int need = qMax(cells.horizontalAdvance(QStringLiteral("00/00/0000")),
-                        cells.horizontalAdvance(QStringLiteral("999,999.99")));
-        for (const QString& caption : m_model->config().historyCaptions) need = qMax(need, heading.horizontalAdvance(caption));
-        m_detailGrid->setMinimumWidth(m_history->columnCount() * (need + 12) + 2 * m_detailGrid->frameWidth() + 2);
+        const QString usual[] = {QStringLiteral("999999"), QStringLiteral("00/00/0000"), QString(),
+                                 QStringLiteral("999,999.99"), QStringLiteral("999,999.99"), QStringLiteral("999,999.99")};
+        int need = 0;
+        for (int c = 0; c < m_history->columnCount(); ++c) {
+            const int shown = c == HistoryParty ? 22 * cells.averageCharWidth() : cells.horizontalAdvance(usual[c]) + historyCellMargin();
+            need += qMax(shown, historyCaptionWidth(c));
+        }
+        m_historyLeastWidth = need + 2 * m_detailGrid->frameWidth() + 2;
+        m_detailGrid->setMinimumWidth(m_historyLeastWidth);
     }
     panel->setVerticalSpacing(2);
     panel->setContentsMargins(6, 4, 6, 4);
@@ -588,6 +593,14 @@ void ItemLineGrid::endLineAfterPick(bool doubleClick)
 
 void ItemLineGrid::placeItemList()
 {
+    // The panel is filled first, so that it is placed as wide as what it
+    // shows.
+    itemStockBalance();
+    placeListAndPanel();
+}
+
+void ItemLineGrid::placeListAndPanel()
+{
     const int row = qMax(0, currentIndex().row());
     const ItemLineConfig& config = m_model->config();
     int width = Twips::toPixels(config.listWidthTwips, m_window);
@@ -603,7 +616,10 @@ void ItemLineGrid::placeItemList()
     int panelWidth = 0;
     if (panel) {
         m_stockBox->adjustSize();
-        panelWidth = qMax(m_stockBox->sizeHint().width(), Twips::toPixels(config.panelWidthTwips, m_window));
+        m_panelPlacedFor = m_stockBox->sizeHint().width();
+        panelWidth = qMax(m_panelPlacedFor, Twips::toPixels(config.panelWidthTwips, m_window));
+        // Never so wide that the list beside it goes below half its width.
+        panelWidth = qMax(Twips::toPixels(config.panelWidthTwips, m_window), qMin(panelWidth, m_window->width() - width / 2));
     }
     // List and panel stay inside the window: moved left as far as needed,
     // and the list narrower where the two are wider than the window.
@@ -615,7 +631,6 @@ void ItemLineGrid::placeItemList()
         m_stockBox->show();
         m_stockBox->raise();
     }
-    itemStockBalance();
 }
 
 void ItemLineGrid::hideItemList()
@@ -689,6 +704,7 @@ void ItemLineGrid::itemStockBalance()
     const QVariantMap data = m_list->currentData();
     const QString code = data.value(QStringLiteral("ItemCode")).toString();
     m_history->removeRows(0, m_history->rowCount());
+    fitHistoryColumns();
     if (code.isEmpty()) {
         m_price->clear();
         m_stockBalance->clear();
@@ -729,14 +745,56 @@ void ItemLineGrid::itemStockBalance()
                 return q.isNull(QString::fromLatin1(c)) ? QString()
                                                        : q.amount(QString::fromLatin1(c)).format(u"0.00;(0.00)");
             };
-            m_history->appendRow({new QStandardItem(q.text(QStringLiteral("DocNo"))),
-                                  new QStandardItem(Dates::format(q.date(QStringLiteral("TranDate")), QStringLiteral("dd/MM/yyyy"))),
-                                  new QStandardItem(q.text(QStringLiteral("PartyName"))), new QStandardItem(amount("Quantity")),
-                                  new QStandardItem(amount("Rate")), new QStandardItem(amount("GrossAmt"))});
+            const auto cell = [](const QString& text, Qt::Alignment alignment) {
+                auto* item = new QStandardItem(text);
+                item->setTextAlignment(alignment | Qt::AlignVCenter);
+                return item;
+            };
+            // Numbers on the right, the number and date in the middle.
+            m_history->appendRow({cell(q.text(QStringLiteral("DocNo")), Qt::AlignHCenter),
+                                  cell(Dates::format(q.date(QStringLiteral("TranDate")), QStringLiteral("dd/MM/yyyy")), Qt::AlignHCenter),
+                                  cell(q.text(QStringLiteral("PartyName")), Qt::AlignLeft), cell(amount("Quantity"), Qt::AlignRight),
+                                  cell(amount("Rate"), Qt::AlignRight), cell(amount("GrossAmt"), Qt::AlignRight)});
         }
+        fitHistoryColumns();
     } catch (const DbError&) {
         // The panel keeps what it could show.
     }
+}
+
+int ItemLineGrid::historyCellMargin() const
+{
+    return 2 * (m_detailGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_detailGrid) + 1) + 2;
+}
+
+int ItemLineGrid::historyCaptionWidth(int column) const
+{
+    // As the heading draws it, in bold over a highlighted section.
+    QFont bold = m_detailGrid->horizontalHeader()->font();
+    bold.setBold(true);
+    const int margin = m_detailGrid->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr,
+                                                                               m_detailGrid->horizontalHeader());
+    return QFontMetrics(bold).horizontalAdvance(m_history->headerData(column, Qt::Horizontal).toString()) + 2 * margin + 2;
+}
+
+void ItemLineGrid::fitHistoryColumns()
+{
+    // Every column but the party's is as wide as its caption or its widest
+    // entry; the party's name takes the rest of the grid. The grid is made
+    // wide enough for all of it, and a panel already shown is placed again
+    // when what it shows no longer fits.
+    int need = 0;
+    for (int c = 0; c < m_history->columnCount(); ++c) {
+        int widest = historyCaptionWidth(c);
+        for (int r = 0; r < m_history->rowCount(); ++r) {
+            const QModelIndex i = m_history->index(r, c);
+            widest = qMax(widest, m_detailGrid->fontMetrics().horizontalAdvance(i.data().toString()) + historyCellMargin());
+        }
+        if (c != HistoryParty) m_detailGrid->setColumnWidth(c, widest);
+        need += widest;
+    }
+    m_detailGrid->setMinimumWidth(qMax(m_historyLeastWidth, need + 2 * m_detailGrid->frameWidth() + 2));
+    if (m_stockBox->isVisible() && m_stockBox->sizeHint().width() > m_panelPlacedFor) placeListAndPanel();
 }
 
 Amount ItemLineGrid::panelBalance(const QString& code) const

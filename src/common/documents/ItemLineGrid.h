@@ -119,12 +119,21 @@ private:
     // is none.
     bool moveToLineForPick();
     void placeItemList();
+    // Places the list and the stock panel beside the current line.
+    void placeListAndPanel();
     void showListByKey(const QString& cellText);
     void endLineAfterPick(bool doubleClick);
     void hideItemList();
     void refreshItemList(const QString& text);
     void takeListItem();
     void itemStockBalance();
+    // The stock panel's history: its columns fitted to what they show.
+    static constexpr int HistoryParty = 2; // the customer or vendor column
+    void fitHistoryColumns();
+    int historyCellMargin() const;
+    int historyCaptionWidth(int column) const;
+    int m_historyLeastWidth = 0; // the history's width for usual figures and names
+    int m_panelPlacedFor = 0;    // the panel's width hint when it was last placed
     // The item's stock as the panel shows it and the short-stock warning
     // reads it: the lines alone, services included, every location.
     Amount panelBalance(const QString& code) const;

@@ -378,6 +378,21 @@ QVariant ItemLineModel::data(const QModelIndex& index, int role) const
         default: return int(Qt::AlignCenter);
         }
     }
+    if (role == CellRefusal::NotTypedRole) {
+        const QString caption = m_config.captions.value(c).trimmed();
+        switch (c) {
+        case ColUnit: return CellRefusal::notTyped(caption, QStringLiteral("the item code"));
+        case ColGross: return CellRefusal::notTyped(caption, QStringLiteral("quantity × rate"));
+        case ColNet: return CellRefusal::notTyped(caption, QStringLiteral("the line's gross amount and discount"));
+        default: return CellRefusal::notTyped(caption);
+        }
+    }
+    // The item code fills the description: from the code of a line that
+    // holds an item, Tab and Enter go on to the quantity, the next thing the
+    // line needs typed (Shift+Tab reaches the description). The till keeps
+    // its own walk (a blank line's description is where Enter prints).
+    if (role == CellRefusal::NextColumnRole)
+        return c == ColItemCode && !m_config.till && !l.isBlank() ? QVariant(int(ColQuantity)) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const bool edit = role == Qt::EditRole;
     switch (c) {
@@ -409,6 +424,10 @@ Qt::ItemFlags ItemLineModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() != ColFlowId) f |= Qt::ItemIsEditable;
+    // The unit, the computed amounts and the key take no typing (their edit
+    // is refused without a word); a cell refused with a message takes it once
+    // the line has what the message asks for.
+    const EditDecision d = beforeEdit(index.row(), index.column());
+    if (d.allowed || !d.messages.isEmpty()) f |= Qt::ItemIsEditable;
     return f;
 }

@@ -191,8 +191,52 @@ bool refusedCellStopsSave(Messages& messages, const QWidget* window)
     return true;
 }
 
+namespace {
+
+// A key typed on a cell that takes no typing (a locked name, a computed
+// amount) would otherwise go nowhere: it is answered beside the cell with
+// why the cell takes none.
+class NotTypedKeys : public QObject {
+public:
+    explicit NotTypedKeys(QTableView* grid)
+        : QObject(grid)
+        , m_grid(grid)
+    {
+        setObjectName(QStringLiteral("NotTypedKeys"));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Not while a cell's editor is open (its keys are its own).
+        if (watched != m_grid || event->type() != QEvent::KeyPress || m_grid->indexWidget(m_grid->currentIndex())) return false;
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        const QString text = ke->text();
+        if (text.isEmpty() || !text.at(0).isPrint()) return false;
+        // A hidden cell is no cell the user sees (the till's cursor waiting
+        // before a line's description).
+        const QModelIndex index = m_grid->currentIndex();
+        if (!index.isValid() || m_grid->isColumnHidden(index.column()) || cellTakesTyping(index)) return false;
+        QString why = index.data(CellRefusal::NotTypedRole).toString();
+        if (why.isEmpty()) why = CellRefusal::notTyped(m_grid->model()->headerData(index.column(), Qt::Horizontal).toString().trimmed());
+        showInputRefusal(m_grid->viewport(), why, m_grid->visualRect(index));
+        return true;
+    }
+
+private:
+    QTableView* m_grid;
+};
+
+} // namespace
+
+bool cellTakesTyping(const QModelIndex& index)
+{
+    return index.isValid() && (index.flags() & Qt::ItemIsEditable);
+}
+
 void setUpLineEditing(QTableView* grid)
 {
+    grid->installEventFilter(new NotTypedKeys(grid));
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
                           | QAbstractItemView::EditKeyPressed);
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -248,7 +292,7 @@ bool tabToCell(QTableView* grid, bool forward)
                 if (--row < 0) break;
                 col = grid->model()->columnCount() - 1;
             }
-            if (!grid->isColumnHidden(col)) {
+            if (!grid->isColumnHidden(col) && cellTakesTyping(grid->model()->index(row, col))) {
                 to = grid->model()->index(row, col);
                 break;
             }
@@ -265,6 +309,13 @@ QModelIndex nextVisibleCell(const QTableView* grid, const std::function<bool()>&
     const QModelIndex cur = grid->currentIndex();
     int row = cur.isValid() ? cur.row() : 0;
     int col = cur.isValid() ? cur.column() : -1;
+    // A cell may send the move further along its row, past the cells its
+    // value fills (an item code: on to the quantity).
+    if (cur.isValid()) {
+        bool ok = false;
+        const int further = cur.data(CellRefusal::NextColumnRole).toInt(&ok);
+        if (ok && further > col + 1 && further < model->columnCount()) col = further - 1;
+    }
     const int columns = model->columnCount();
     for (;;) {
         ++col;
@@ -273,7 +324,7 @@ QModelIndex nextVisibleCell(const QTableView* grid, const std::function<bool()>&
             ++row;
             col = 0;
         }
-        if (!grid->isColumnHidden(col)) break;
+        if (!grid->isColumnHidden(col) && cellTakesTyping(model->index(row, col))) break;
     }
     return model->index(row, col);
 }

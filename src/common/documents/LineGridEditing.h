@@ -112,8 +112,15 @@ bool refusedCellStopsSave(Messages& messages, const QWidget* window);
 // Sets a line grid up for typing: a double click or any key opens a cell,
 // cells are selected singly or in ranges. Each row has a selector at its
 // left, wide enough to click, that selects the whole row. (Tab is the
-// grid's own: tabToCell.)
+// grid's own: tabToCell.) A key typed on a cell that takes no typing is
+// answered beside the cell with why (the model's
+// CellRefusal::NotTypedRole, else "... is not typed into.").
 void setUpLineEditing(QTableView* grid);
+
+// Whether a cell takes typing as its line stands: its model's flags hold
+// ItemIsEditable (a cell refused with a message still does: the message
+// says what the line lacks).
+bool cellTakesTyping(const QModelIndex& index);
 
 // The lines Delete (or Ctrl+Delete) takes out of a grid: the rows of the
 // selected cells (rows picked by their selector, Ctrl+A, a range of cells),
@@ -133,13 +140,15 @@ bool lineDeletionConfirmed(Messages& messages, bool storedDocument, int filledLe
 bool editStarts(const QTableView* grid, const QModelIndex& index, QAbstractItemView::EditTrigger trigger, bool editing);
 
 // Tab (forward) or Shift+Tab in a line grid, in a cell or in its editor:
-// the next (previous) visible cell becomes current, on to the next row as
-// Enter moves; false from the last cell of the last row (the first cell),
-// where Tab leaves the grid for the next control.
+// the next (previous) visible cell that takes typing becomes current, on to
+// the next row as Enter moves; false from the last such cell of the last
+// row (the first), where Tab leaves the grid for the next control.
 bool tabToCell(QTableView* grid, bool forward);
 
-// The visible cell after the grid's current one, on to the next row after
-// the last column (from the first cell when none is current). After the
+// The visible cell after the grid's current one that takes typing
+// (cellTakesTyping), on to the next row after the last column (from the
+// first cell when none is current); a cell whose CellRefusal::NextColumnRole
+// names a column further along sends the move on from there. After the
 // last row's last cell: addRow, when given, may add a row (true) to go on
 // into; otherwise there is none (an invalid index).
 QModelIndex nextVisibleCell(const QTableView* grid, const std::function<bool()>& addRow = {});

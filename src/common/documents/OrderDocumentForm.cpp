@@ -79,7 +79,7 @@ void OrderDocumentForm::buildLayout()
     root->addWidget(Grid, 1);
 
     auto* totals = new QHBoxLayout;
-    totals->addWidget(caption(this, QStringLiteral("Amount in Words:")));
+    totals->addWidget(caption(this, QStringLiteral("Amount in Words:")), 0, Qt::AlignTop);
     totals->addWidget(AmtWords, 1);
     auto* totalFrame = makeFrame(QStringLiteral("Frame1"), QString(), this);
     auto* tf = new QHBoxLayout(totalFrame);

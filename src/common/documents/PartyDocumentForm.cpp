@@ -99,9 +99,9 @@ PartyDocumentForm::PartyDocumentForm(LoginContext& ctx, Config config, QWidget* 
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
     TExc = makeAmountBox(QStringLiteral("TExc"), this);
-    AmtWords = new QLabel(this);
-    AmtWords->setObjectName(QStringLiteral("AmtWords"));
-    AmtWords->setWordWrap(true);
+    // Three lines kept for the words: the totals beside them stay where they
+    // are however far the words wrap.
+    AmtWords = makeWordsLabel(QStringLiteral("AmtWords"), this);
 
     cmbPrint = new QComboBox(this);
     cmbPrint->setObjectName(QStringLiteral("cmbPrint"));

@@ -1,6 +1,7 @@
 #include "common/documents/PettyLineGrid.h"
 
 #include "common/controls/AccountListEntries.h"
+#include "common/controls/InputRefusal.h"
 #include "common/controls/Twips.h"
 #include "common/session/LoginContext.h"
 #include "data/DbError.h"
@@ -100,8 +101,10 @@ void PettyLineGrid::takeListAccount()
     if (code.isEmpty()) return;
     const QModelIndex cur = currentIndex();
     const int row = cur.isValid() ? cur.row() : 0;
+    // An account the grid bars is refused beside its cell, as when typed.
     const QVariantMap data = m_list->currentData();
-    m_model->setAccount(row, code, data.value(QStringLiteral("AccName")).toString(), data.value(QStringLiteral("AccKey")).toLongLong());
+    if (!m_model->setAccount(row, code, data.value(QStringLiteral("AccName")).toString(), data.value(QStringLiteral("AccKey")).toLongLong()))
+        showInputRefusal(viewport(), m_model->barredRefusal(code), visualRect(m_model->index(row, PettyLineModel::ColAccCode)));
 }
 
 bool PettyLineGrid::editorKeyPressed(const QModelIndex& index, QKeyEvent* event)

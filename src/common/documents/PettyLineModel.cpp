@@ -60,13 +60,22 @@ void PettyLineModel::setStored(const QList<RowValues>& ledger)
     endResetModel();
 }
 
-void PettyLineModel::setAccount(int row, const QString& code, const QString& name, qint64 key)
+QString PettyLineModel::barredRefusal(const QString& code) const
 {
-    if (row < 0 || row >= m_lines.size()) return;
+    bool ok = false;
+    const qint64 n = code.trimmed().toLongLong(&ok);
+    if (!ok || !m_config.barredAccounts.contains(n)) return {};
+    return headerData(ColAccCode, Qt::Horizontal).toString().trimmed() + QStringLiteral(": ") + m_config.barredAccounts.value(n);
+}
+
+bool PettyLineModel::setAccount(int row, const QString& code, const QString& name, qint64 key)
+{
+    if (row < 0 || row >= m_lines.size() || !barredRefusal(code).isEmpty()) return false;
     m_lines[row].accCode = code;
     m_lines[row].accName = name;
     m_lines[row].accKey = key;
     emit dataChanged(index(row, ColAccCode), index(row, ColAccName));
+    return true;
 }
 
 QList<MasterReferences::Chosen> PettyLineModel::chosenAccounts() const
@@ -159,8 +168,11 @@ QString PettyLineModel::refusal(int row, int column, const QString& text) const
     const QString caption = headerData(column, Qt::Horizontal).toString().trimmed();
     if (row < 0 || row >= m_lines.size()) return CellRefusal::notTyped(caption);
     switch (column) {
-    case ColAccCode:
-        return account(text) ? QString() : CellRefusal::notFound(caption, QStringLiteral("account has the code"), text);
+    case ColAccCode: {
+        const QSqlRecord* found = account(text);
+        if (!found) return CellRefusal::notFound(caption, QStringLiteral("account has the code"), text);
+        return barredRefusal(found->value(QStringLiteral("AccCode")).toString());
+    }
     case ColDesc: return text.size() <= MaxDescription ? QString() : CellRefusal::tooLong(caption, MaxDescription);
     case ColAmount: return amountRefusal(caption, text);
     case ColOtherAmount: return m_config.bothSides ? amountRefusal(caption, text) : CellRefusal::notTyped(caption);
@@ -214,6 +226,7 @@ QVariant PettyLineModel::data(const QModelIndex& index, int role) const
     const PettyLine& l = m_lines[index.row()];
     if (role == Qt::TextAlignmentRole && (index.column() == ColAmount || index.column() == ColOtherAmount))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == CellRefusal::NotTypedRole) return notTypedReason(index.row(), index.column());
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     switch (index.column()) {
     case ColAccCode: return l.accCode;
@@ -227,6 +240,20 @@ QVariant PettyLineModel::data(const QModelIndex& index, int role) const
     }
     default: return {};
     }
+}
+
+QString PettyLineModel::notTypedReason(int row, int column) const
+{
+    const QString caption = headerData(column, Qt::Horizontal).toString().trimmed();
+    if (column == ColAccName) return CellRefusal::notTyped(caption, QStringLiteral("the account code"));
+    if ((column == ColAmount || column == ColOtherAmount) && m_config.bothSides && !m_lines[row].isBlank()) {
+        // The other side holds the line's amount.
+        const QString other = headerData(column == ColAmount ? ColOtherAmount : ColAmount, Qt::Horizontal).toString().trimmed();
+        return QStringLiteral("%1: this line holds its amount as a %2; a line is a debit or a credit. Empty the %3 "
+                              "cell to give the amount here.")
+            .arg(caption, other.toLower(), other);
+    }
+    return CellRefusal::notTyped(caption);
 }
 
 QVariant PettyLineModel::headerData(int section, Qt::Orientation orientation, int role) const

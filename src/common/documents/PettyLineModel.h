@@ -4,6 +4,7 @@
 #include "common/documents/RowValues.h"
 #include "data/MasterReferences.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,9 @@ struct PettyLineConfig {
     bool emptyAmountClears = false;
     // Header captions by column, where the grid has its own.
     QStringList captions;
+    // Accounts no line may name, each with why (the closing inventory in the
+    // opening balances, whose figure comes from the stock).
+    QHash<qint64, QString> barredAccounts;
 };
 
 // The lines of a petty grid (an account from the chart, a description, an
@@ -75,8 +79,12 @@ public:
     void setStored(const QList<RowValues>& ledger);
     const QList<PettyLine>& lines() const { return m_lines; }
     // Fills a line's account (a choice from the account list), with the
-    // account's own key.
-    void setAccount(int row, const QString& code, const QString& name, qint64 key);
+    // account's own key; false, and nothing changed, for an account the grid
+    // bars (barredRefusal says why).
+    bool setAccount(int row, const QString& code, const QString& name, qint64 key);
+    // Why a line may not name the account: the Account Code column's
+    // refusal; empty when it may.
+    QString barredRefusal(const QString& code) const;
     // The accounts the lines were filled with, by line (from 1), for the
     // save to check (DocumentPosting::chosen); stored lines left as read
     // are not among them.
@@ -105,6 +113,8 @@ public:
 
 private:
     const class QSqlRecord* account(const QString& text) const;
+    // Why a cell takes no typing as the line stands (NotTypedRole).
+    QString notTypedReason(int row, int column) const;
     // Why an amount cell refuses the text; empty when it takes it.
     QString amountRefusal(const QString& caption, const QString& text) const;
     // An amount other than 0 (one that makes the line a debit or a credit).

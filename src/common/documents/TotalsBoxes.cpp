@@ -42,9 +42,9 @@ TotalsBoxes::TotalsBoxes(Messages& messages, DocumentTotals::Rule rule, bool qua
         };
     }
 
-    AmtWords = new QLabel(window);
-    AmtWords->setObjectName(QStringLiteral("AmtWords"));
-    AmtWords->setWordWrap(true);
+    // Three lines are kept for the words, so the boxes around them stay
+    // where they are however far the words wrap.
+    AmtWords = makeWordsLabel(QStringLiteral("AmtWords"), window);
 }
 
 void TotalsBoxes::setQuietly(AmountEntryBox* box, const QString& text)

@@ -1,7 +1,8 @@
 // Tab in the frames of the master-data windows (a level's list, its boxes
-// beside it, its buttons below) runs in the order the controls stand on the
-// screen, and reaches every box and option of the frame, whatever order the
-// window made its controls in.
+// beside it, its buttons below), and through the windows of one level
+// without a frame, runs in the order the controls stand on the screen, and
+// reaches every box and option, whatever order the window made its controls
+// in: what is typed after a Tab lands in the box that stands next.
 
 #include "accounts/AccountsWindows.h"
 #include "common/session/WindowNames.h"
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -46,7 +48,7 @@ QString nameOf(const QWidget* w)
 // The boxes and options a user types into or ticks in a frame: each must be
 // reached by Tab (of a group of options, the one chosen or, with none chosen,
 // each).
-QStringList boxesOf(QGroupBox* frame)
+QStringList boxesOf(QWidget* frame)
 {
     QStringList out;
     for (QWidget* w : frame->findChildren<QWidget*>()) {
@@ -57,7 +59,8 @@ QStringList boxesOf(QGroupBox* frame)
             for (QRadioButton* other : r->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
                 if (other != r && other->isChecked()) chosenElsewhere = true;
             if (chosenElsewhere) continue;
-        } else if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w)) {
+        } else if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w)
+                   && !qobject_cast<QPlainTextEdit*>(w)) {
             continue;
         }
         out << w->objectName();
@@ -67,7 +70,7 @@ QStringList boxesOf(QGroupBox* frame)
 
 struct Case {
     const char* window;
-    const char* frame;
+    const char* frame; // null: the window itself
 };
 
 } // namespace
@@ -78,6 +81,7 @@ TEST(FrameTabOrder, TabRunsThroughAFrameInTheOrderItsControlsStand)
         {"ModifyInventory", "L1Frame"}, {"ModifyInventory", "L2Frame"}, {"ModifyInventory", "L3Frame"},
         {"ModifyServices", "L2Frame"},  {"ModifyServices", "L3Frame"},  {"ModifyAccounts", "L1Frame"},
         {"ModifyAccounts", "L2Frame"},  {"ModifyAccounts", "L3Frame"},  {"Regions", "L1Frame"},
+        {"InvLocations", nullptr},      {"InvBrands", nullptr},         {"Sectors", nullptr},
     };
     TestSession s;
     registerInventoryWindows(*s.host);
@@ -87,10 +91,10 @@ TEST(FrameTabOrder, TabRunsThroughAFrameInTheOrderItsControlsStand)
 
     for (const Case& c : cases) {
         const QString window = QString::fromLatin1(c.window);
-        SCOPED_TRACE(window.toStdString() + " " + c.frame);
+        SCOPED_TRACE(window.toStdString() + " " + (c.frame ? c.frame : ""));
         QWidget* w = master::open<QWidget>(s, window);
         ASSERT_NE(w, nullptr);
-        auto* frame = ui::child<QGroupBox>(w, QString::fromLatin1(c.frame));
+        QWidget* frame = c.frame ? ui::child<QGroupBox>(w, QString::fromLatin1(c.frame)) : w;
         ASSERT_NE(frame, nullptr);
         ASSERT_TRUE(frame->isEnabled());
         QListView* list = frame->findChild<QListView*>();

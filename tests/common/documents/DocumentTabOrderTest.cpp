@@ -91,7 +91,10 @@ TEST_F(DocumentTabOrder, EachWindowOpensOnItsFirstBoxAndTabFollowsItsOrder)
          "DocNo TrDate PartyCodeTxt PartyNameTxt PartyAddress PartyTel D2 D2Dt D1 D1Dt JobList Grid LocationList "
          "SupplyTime Vehicle Driver Desc CancelOption PrevBttn NextBttn CA CI AddBttn SaveBttn CancelBttn DelBttn "
          "ConvertBttn4 EditBttn RetBttn PrintBill0 cmbPrint"},
-        {WindowNames::SaleInvoicesSimple, RightSaleInvoices, "DocNo"},
+        {WindowNames::SaleInvoicesSimple, RightSaleInvoices,
+         "DocNo TrDate InvTypeList Terms D1 D1Dt D2 D2Dt IncomeCode IncomeAcc LocationList EmpList JobList PartyCodeTxt "
+         "PartyNameTxt PartyAddress PartyTel Grid Desc CancelOption Discount Carriage Received CA CI AddBttn SaveBttn "
+         "CancelBttn DelBttn ConvertBttn2 ConvertBttn3 EditBttn RetBttn SetBttn PrintBill0 PrintBill1 PrevBttn NextBttn"},
         {WindowNames::AddInventory, RightAdjustments, "DocNo"},
     };
     for (const Case& c : cases) {
@@ -109,8 +112,9 @@ TEST_F(DocumentTabOrder, EachWindowOpensOnItsFirstBoxAndTabFollowsItsOrder)
     }
 }
 
-// A window that orders none of its controls itself (the sale return orders
-// its own, as its layout lists them): Tab goes from the date
+// A window that orders none of its controls itself (the sale invoice and
+// the sale return order their own, as their layouts show them): Tab goes
+// from the date
 // through the window's own boxes, and only then to the cancel tick and the
 // buttons, which close the round.
 TEST_F(DocumentTabOrder, WindowsWithoutAnOrderReachTheirOwnBoxesBeforeTheTickAndButtons)
@@ -118,7 +122,6 @@ TEST_F(DocumentTabOrder, WindowsWithoutAnOrderReachTheirOwnBoxesBeforeTheTickAnd
     const QStringList engine = words("CancelOption PrevBttn NextBttn CA CI AddBttn SaveBttn CancelBttn DelBttn EditBttn "
                                      "RetBttn SetBttn PrintBill0 PrintBill1 cmbPrint");
     const QList<QPair<QString, int>> windows{
-        {WindowNames::SaleInvoicesSimple, RightSaleInvoices},
         {WindowNames::PurchaseBillsSimple, RightPurchases},   {WindowNames::PurchaseReturns, RightPurchaseReturns},
         {WindowNames::AddInventory, RightAdjustments},        {WindowNames::ReduceInventory, RightAdjustments},
         {WindowNames::InventoryTransfers, RightTransfers},
