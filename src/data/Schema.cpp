@@ -395,6 +395,30 @@ bool hasColumn(const QSqlDatabase& db, const QString& table, const QString& colu
     return q.scalar().toInt() > 0;
 }
 
+// Gives every row of a master table a key of its own (column) from a
+// sequence that never goes back (AUTOINCREMENT on the table keys): the rows
+// there are take their rowid, the sequence starts above them, and a row
+// added without a key takes the next one, whoever adds it. The names are
+// fixed by the callers.
+void addKeyNeverReused(const QSqlDatabase& db, const QString& table, const QString& column, const QString& keys,
+                       const QString& trigger, const QString& index)
+{
+    if (!hasColumn(db, table, column))
+        Sql::run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER").arg(table, column));
+    Sql::run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 INTEGER PRIMARY KEY AUTOINCREMENT)").arg(keys, column));
+    Sql::run(db, QStringLiteral("UPDATE %1 SET %2 = rowid WHERE %2 IS NULL").arg(table, column));
+    // The sequence starts above the keys given here.
+    Sql::run(db, QStringLiteral("INSERT INTO %1 (%2) SELECT MAX(%2) FROM %3 HAVING MAX(%2) IS NOT NULL").arg(keys, column, table));
+    Sql::run(db, QStringLiteral("DELETE FROM %1").arg(keys));
+    Sql::run(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 "
+                                "WHEN NEW.%3 IS NULL BEGIN "
+                                "INSERT INTO %4 (%3) VALUES (NULL); "
+                                "UPDATE %2 SET %3 = last_insert_rowid() WHERE rowid = NEW.rowid; "
+                                "DELETE FROM %4; END")
+                 .arg(trigger, table, column, keys));
+    Sql::run(db, QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(index, table, column));
+}
+
 } // namespace
 
 namespace Schema {
@@ -510,19 +534,8 @@ void createOrUpgrade(const QSqlDatabase& db)
         // filled from, so that its save can tell that the code now names
         // another item, or none. The keys come from a sequence that never
         // goes back (AUTOINCREMENT), whoever adds the item.
-        if (!hasColumn(db, QStringLiteral("StockLevel3"), QStringLiteral("ItemKey")))
-            Sql::run(db, QStringLiteral("ALTER TABLE StockLevel3 ADD COLUMN ItemKey INTEGER"));
-        Sql::run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS ItemKeys (ItemKey INTEGER PRIMARY KEY AUTOINCREMENT)"));
-        Sql::run(db, QStringLiteral("UPDATE StockLevel3 SET ItemKey = rowid WHERE ItemKey IS NULL"));
-        // The sequence starts above the keys given here.
-        Sql::run(db, QStringLiteral("INSERT INTO ItemKeys (ItemKey) SELECT MAX(ItemKey) FROM StockLevel3 HAVING MAX(ItemKey) IS NOT NULL"));
-        Sql::run(db, QStringLiteral("DELETE FROM ItemKeys"));
-        Sql::run(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS StockLevel3ItemKey AFTER INSERT ON StockLevel3 "
-                                    "WHEN NEW.ItemKey IS NULL BEGIN "
-                                    "INSERT INTO ItemKeys (ItemKey) VALUES (NULL); "
-                                    "UPDATE StockLevel3 SET ItemKey = last_insert_rowid() WHERE rowid = NEW.rowid; "
-                                    "DELETE FROM ItemKeys; END"));
-        Sql::run(db, QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS StockLevel3Key ON StockLevel3 (ItemKey)"));
+        addKeyNeverReused(db, QStringLiteral("StockLevel3"), QStringLiteral("ItemKey"), QStringLiteral("ItemKeys"),
+                          QStringLiteral("StockLevel3ItemKey"), QStringLiteral("StockLevel3Key"));
         v = 11;
     }
     if (v == 11) {
@@ -531,19 +544,8 @@ void createOrUpgrade(const QSqlDatabase& db)
         // the last one there when that one was deleted, but never its key. A
         // box or a line filled from an account keeps the key, so that the save
         // of a document can tell that its code now names another account.
-        if (!hasColumn(db, QStringLiteral("AccLevel3"), QStringLiteral("AccKey")))
-            Sql::run(db, QStringLiteral("ALTER TABLE AccLevel3 ADD COLUMN AccKey INTEGER"));
-        Sql::run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS AccKeys (AccKey INTEGER PRIMARY KEY AUTOINCREMENT)"));
-        Sql::run(db, QStringLiteral("UPDATE AccLevel3 SET AccKey = rowid WHERE AccKey IS NULL"));
-        // The sequence starts above the keys given here.
-        Sql::run(db, QStringLiteral("INSERT INTO AccKeys (AccKey) SELECT MAX(AccKey) FROM AccLevel3 HAVING MAX(AccKey) IS NOT NULL"));
-        Sql::run(db, QStringLiteral("DELETE FROM AccKeys"));
-        Sql::run(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS AccLevel3AccKey AFTER INSERT ON AccLevel3 "
-                                    "WHEN NEW.AccKey IS NULL BEGIN "
-                                    "INSERT INTO AccKeys (AccKey) VALUES (NULL); "
-                                    "UPDATE AccLevel3 SET AccKey = last_insert_rowid() WHERE rowid = NEW.rowid; "
-                                    "DELETE FROM AccKeys; END"));
-        Sql::run(db, QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS AccLevel3Key ON AccLevel3 (AccKey)"));
+        addKeyNeverReused(db, QStringLiteral("AccLevel3"), QStringLiteral("AccKey"), QStringLiteral("AccKeys"),
+                          QStringLiteral("AccLevel3AccKey"), QStringLiteral("AccLevel3Key"));
         v = 12;
     }
     if (v > CurrentVersion) {
