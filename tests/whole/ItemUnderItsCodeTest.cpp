@@ -16,6 +16,7 @@
 #include "support/MainSession.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
+#include "whole/TwoProgramsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,62 +30,20 @@ namespace {
 constexpr qint64 Harbour = 12001005;
 constexpr qint64 Delta = 21001005;
 
-int menuRight(const QString& window) { return MainSession::menuRight(window); }
-
 // Two programs on one company with every window: this one types the
 // documents, the other changes the items meanwhile.
-class ItemUnderItsCode : public ::testing::Test {
+class ItemUnderItsCode : public TwoProgramsOnOneCompany {
 protected:
     void SetUp() override
     {
-        registerAllWindows(*s.host);
         build::customer(db(), {Harbour, QStringLiteral("Harbour Stores"), Amount::fromUnits(100000), {}, {}, {}, {}, 0});
         build::supplier(db(), {Delta, QStringLiteral("Delta Supplies"), Amount(), {}, {}, {}, {}, 0});
         build::location(db(), QStringLiteral("Yard"));
         // Widget Three, 60 in stock; Widget Five, never moved (so that it
         // may be deleted); Finished Nine, a product.
-        for (const auto& [code, name] : {std::pair{"W3", "Widget Three"}, {"W5", "Widget Five"}, {"FG9", "Finished Nine"}}) {
-            build::item(db(), QString::fromLatin1(code), QString::fromLatin1(name));
-            build::sellingPrice(db(), QString::fromLatin1(code), Amount::fromUnits(20));
-            build::purchasePrice(db(), QString::fromLatin1(code), Amount::fromUnits(12));
-        }
-        build::Document stock;
-        stock.type = TranPurchaseBill;
-        stock.stock = {{QStringLiteral("W3"), Amount::fromUnits(60), std::nullopt, Amount::fromUnits(720)}};
-        build::document(db(), stock);
+        stockedItems({{"W3", "Widget Three"}, {"W5", "Widget Five"}, {"FG9", "Finished Nine"}});
         s.ctx.reloadAccList();
         s.ctx.reloadInvList();
-    }
-    void TearDown() override { s.closeAllWindows(); }
-
-    QSqlDatabase db() const { return s.db(); }
-    qint64 count(const QString& sql) const { return Sql(db(), sql).scalar().toLongLong(); }
-
-    QString allRows() const
-    {
-        QStringList out;
-        for (const char* t : {"Transactions", "SubTransactions", "StockFlow", "AgingDr", "AgingCr"})
-            out << QString::number(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(t))));
-        return out.join(u' ');
-    }
-
-    DocumentEntryForm* open(const QString& window)
-    {
-        auto* w = qobject_cast<DocumentEntryForm*>(s.host->open(window, OpenMode::Child, menuRight(window)));
-        EXPECT_NE(w, nullptr) << window.toStdString();
-        if (w) {
-            EXPECT_TRUE(ui::showActive(w));
-        }
-        return w;
-    }
-    QWidget* openAny(const QString& window)
-    {
-        QWidget* w = s.host->open(window, OpenMode::Child, menuRight(window));
-        EXPECT_NE(w, nullptr) << window.toStdString();
-        if (w) {
-            EXPECT_TRUE(ui::showActive(w));
-        }
-        return w;
     }
 
     static void party(QWidget* w, qint64 code)
@@ -92,25 +51,6 @@ protected:
         ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(code));
         ui::leave(ui::child<QLineEdit>(w, QStringLiteral("PartyCodeTxt")));
     }
-    static void line(QWidget* w, const QString& grid, const QString& code, const QString& quantity)
-    {
-        auto* g = ui::child<ItemLineGrid>(w, grid);
-        ui::typeInGrid(g, 0, ItemLineModel::ColItemCode, code);
-        ui::typeInGrid(g, 0, ItemLineModel::ColQuantity, quantity);
-    }
-    // Save, and the till's tender handed over in full.
-    static void save(QWidget* w, const QString& window)
-    {
-        ui::click(w, QStringLiteral("SaveBttn"));
-        if (window == WindowNames::SaleInvoicesPOS) {
-            auto* tender = ui::child<QLineEdit>(w, QStringLiteral("Received"));
-            ASSERT_TRUE(ui::waitFor([tender] { return tender->hasFocus(); }));
-            tender->selectAll();
-            ui::keys(tender, ui::child<QLineEdit>(w, QStringLiteral("NetTotal"))->text());
-            ui::key(tender, Qt::Key_Return);
-        }
-    }
-
     // An invoice of 10 W3 for Harbour Stores and a bill of 10 W3 from Delta
     // Supplies (its invoice V-1), saved in their windows: what the returns
     // take back from. Their numbers.
@@ -131,9 +71,6 @@ protected:
         s.closeAllWindows();
         return {invoiceNo, billNo};
     }
-
-    TestSession s;
-    SecondLogin other{s};
 };
 
 // Every window with item lines: what a document needs besides its line to
@@ -216,7 +153,7 @@ TEST_F(ItemUnderItsCode, EveryWindowRefusesALineWhoseItemTheOtherProgramMovedOff
             const QString code = route == Route::RenamedAndReused ? QStringLiteral("W3") : QStringLiteral("W5");
             const QString name = route == Route::RenamedAndReused ? QStringLiteral("Widget Three") : QStringLiteral("Widget Five");
             const QString moved = QStringLiteral("%1-%2").arg(code).arg(n);
-            QWidget* w = openAny(window.name);
+            QWidget* w = open(window.name);
             ASSERT_NE(w, nullptr);
             window.header(w);
             line(w, window.grid, code, QStringLiteral("5"));

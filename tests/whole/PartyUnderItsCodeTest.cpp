@@ -22,6 +22,7 @@
 #include "support/MainSession.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
+#include "whole/TwoProgramsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,6 @@ constexpr qint64 Harbour = 12001005;
 constexpr qint64 Delta = 21001005;
 constexpr qint64 CityBank = 11001001;
 
-int menuRight(const QString& window) { return MainSession::menuRight(window); }
-
 // An account as the chart windows add it: the next code of its sub-type.
 qint64 addAccount(const QSqlDatabase& db, const QString& name, qint64 level2)
 {
@@ -48,39 +47,18 @@ qint64 addAccount(const QSqlDatabase& db, const QString& name, qint64 level2)
 
 // Two programs on one company with every window: this one types the
 // documents, the other changes the chart meanwhile.
-class PartyUnderItsCode : public ::testing::Test {
+class PartyUnderItsCode : public TwoProgramsOnOneCompany {
 protected:
     void SetUp() override
     {
-        registerAllWindows(*s.host);
         build::customer(db(), {Harbour, QStringLiteral("Harbour Stores"), Amount(), {}, {}, {}, {}, 0});
         build::supplier(db(), {Delta, QStringLiteral("Delta Supplies"), Amount(), {}, {}, {}, {}, 0});
         build::account(db(), CityBank, QStringLiteral("City Bank"));
-        for (const auto& [code, name] : {std::pair{"W3", "Widget Three"}, {"FG9", "Finished Nine"}}) {
-            build::item(db(), QString::fromLatin1(code), QString::fromLatin1(name));
-            build::sellingPrice(db(), QString::fromLatin1(code), Amount::fromUnits(20));
-            build::purchasePrice(db(), QString::fromLatin1(code), Amount::fromUnits(12));
-        }
-        build::Document stock;
-        stock.type = TranPurchaseBill;
-        stock.stock = {{QStringLiteral("W3"), Amount::fromUnits(60), std::nullopt, Amount::fromUnits(720)}};
-        build::document(db(), stock);
+        stockedItems({{"W3", "Widget Three"}, {"FG9", "Finished Nine"}});
         s.ctx.reloadAccList();
         s.ctx.reloadInvList();
     }
-    void TearDown() override { s.closeAllWindows(); }
 
-    QSqlDatabase db() const { return s.db(); }
-    qint64 count(const QString& sql) const { return Sql(db(), sql).scalar().toLongLong(); }
-
-    // Every row the books hold, to show that a refused save added none.
-    QString allRows() const
-    {
-        QStringList out;
-        for (const char* t : {"Transactions", "SubTransactions", "StockFlow", "AgingDr", "AgingCr"})
-            out << QString::number(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(t))));
-        return out.join(u' ');
-    }
     // The rows of any kind that name the account.
     qint64 namingRows(qint64 code) const
     {
@@ -92,16 +70,6 @@ protected:
                          .arg(int(TranProduction)));
     }
 
-    QWidget* open(const QString& window)
-    {
-        QWidget* w = s.host->open(window, OpenMode::Child, menuRight(window));
-        EXPECT_NE(w, nullptr) << window.toStdString();
-        if (w) {
-            EXPECT_TRUE(ui::showActive(w));
-        }
-        return w;
-    }
-
     static void code(QWidget* w, const QString& box, qint64 account)
     {
         auto* b = ui::child<QLineEdit>(w, box);
@@ -110,33 +78,12 @@ protected:
         QTest::keyClicks(b, QString::number(account));
         ui::leave(b);
     }
-    static void line(QWidget* w, const QString& grid, const QString& item, const QString& quantity)
-    {
-        auto* g = ui::child<ItemLineGrid>(w, grid);
-        ui::typeInGrid(g, 0, ItemLineModel::ColItemCode, item);
-        ui::typeInGrid(g, 0, ItemLineModel::ColQuantity, quantity);
-    }
     static void pettyLine(QWidget* w, int row, qint64 account, const QString& amount, bool credit = false)
     {
         auto* g = ui::child<PettyLineGrid>(w, QStringLiteral("Grid"));
         ui::typeCell(g, row, PettyLineModel::ColAccCode, QString::number(account));
         ui::typeCell(g, row, credit ? PettyLineModel::ColOtherAmount : PettyLineModel::ColAmount, amount);
     }
-    // Save, and the till's tender handed over in full.
-    static void save(QWidget* w, const QString& window)
-    {
-        ui::click(w, QStringLiteral("SaveBttn"));
-        if (window == WindowNames::SaleInvoicesPOS) {
-            auto* tender = ui::child<QLineEdit>(w, QStringLiteral("Received"));
-            ASSERT_TRUE(ui::waitFor([tender] { return tender->hasFocus(); }));
-            tender->selectAll();
-            ui::keys(tender, ui::child<QLineEdit>(w, QStringLiteral("NetTotal"))->text());
-            ui::key(tender, Qt::Key_Return);
-        }
-    }
-
-    TestSession s;
-    SecondLogin other{s};
 };
 
 // A window whose document names an account: how the account is named in the
