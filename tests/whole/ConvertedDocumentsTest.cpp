@@ -157,7 +157,7 @@ protected:
     {
         const ReportData rows = OrderTrackingQuery::lines(db(), 1, ReportSide::purchase(), {});
         for (const ReportRow& r : rows) {
-            if (r.value(QStringLiteral("Key")).toString() == QString::number(order)) return Amount::fromVariant(r.value(QStringLiteral("QtyOut")));
+            if (r.value(QStringLiteral("Key")).toString() == QString::number(order)) return r.value(QStringLiteral("QtyOut")).value<Amount>();
         }
         return std::nullopt;
     }
@@ -283,7 +283,9 @@ TEST_F(ConvertedDocuments, WhatNamesADocumentFollowsItsNewNumberAndDateOnEveryRo
         ASSERT_GT(made.tranNo, 0);
         const qint64 target = made.tranNo;
         const QString markText = r.markPrefix ? QString::fromLatin1(r.markPrefix) + QString::number(made.docNo) : QString();
-        if (r.markPrefix) ASSERT_EQ(text(source, r.markColumn), markText);
+        if (r.markPrefix) {
+            ASSERT_EQ(text(source, r.markColumn), markText);
+        }
         if (r.targetNamesSource) {
             ASSERT_EQ(text(target, r.targetNamesSource->first), QString::number(sourceNo));
             ASSERT_EQ(text(target, r.targetNamesSource->second), dated(sourceDate));
@@ -307,7 +309,9 @@ TEST_F(ConvertedDocuments, WhatNamesADocumentFollowsItsNewNumberAndDateOnEveryRo
 
         // The source renumbered and re-dated.
         const std::optional<Amount> receivedBefore = r.source == TranPurchaseOrder ? received(sourceNo) : std::nullopt;
-        if (r.source == TranPurchaseOrder) ASSERT_EQ(receivedBefore, Amount::fromUnits(10));
+        if (r.source == TranPurchaseOrder) {
+            ASSERT_EQ(receivedBefore, Amount::fromUnits(10));
+        }
         auto targetVersion = versions(target);
         const qint64 newSourceNo = sourceNo + 100;
         const QDate newSourceDate = day(12);
@@ -320,7 +324,9 @@ TEST_F(ConvertedDocuments, WhatNamesADocumentFollowsItsNewNumberAndDateOnEveryRo
         } else {
             EXPECT_EQ(versions(target), targetVersion);
         }
-        if (reference) EXPECT_EQ(text(target, QStringLiteral("D2")), targetReference);
+        if (reference) {
+            EXPECT_EQ(text(target, QStringLiteral("D2")), targetReference);
+        }
         for (const auto& [t, named] : decoys)
             EXPECT_EQ(text(t, QStringLiteral("D2")) + text(t, QStringLiteral("D2Date")), named) << "decoy " << t;
         if (r.source == TranPurchaseOrder) {
@@ -336,8 +342,9 @@ TEST_F(ConvertedDocuments, WhatNamesADocumentFollowsItsNewNumberAndDateOnEveryRo
         const qint64 newTargetNo = made.docNo + 200;
         const QDate newTargetDate = day(25);
         renumber(r.target, target, newTargetNo, newTargetDate);
-        if (r.markPrefix)
+        if (r.markPrefix) {
             EXPECT_EQ(text(source, r.markColumn), QString::fromLatin1(r.markPrefix) + QString::number(newTargetNo));
+        }
         if (r.sourceNamesTarget) {
             EXPECT_EQ(text(source, r.sourceNamesTarget->first), QString::number(newTargetNo));
             EXPECT_EQ(text(source, r.sourceNamesTarget->second), dated(newTargetDate));
@@ -345,7 +352,9 @@ TEST_F(ConvertedDocuments, WhatNamesADocumentFollowsItsNewNumberAndDateOnEveryRo
         EXPECT_GT(versions(source).first, sourceVersion.first);
         EXPECT_EQ(versions(source).second, sourceVersion.second + 1);
         // The target still names its source as it did.
-        if (r.targetNamesSource) EXPECT_EQ(text(target, r.targetNamesSource->first), QString::number(newSourceNo));
+        if (r.targetNamesSource) {
+            EXPECT_EQ(text(target, r.targetNamesSource->first), QString::number(newSourceNo));
+        }
     }
 }
 
@@ -390,4 +399,57 @@ TEST_F(ConvertedDocuments, TwoLoginsAWindowStillShowingTheOldNumberIsRefusedAtIt
     EXPECT_EQ(text(bill.tranNo, Columns::Purchase::Source), QStringLiteral("13"));
     EXPECT_EQ(text(bill.tranNo, Columns::Purchase::VendorInvoice), QString());
     theirs->close();
+}
+
+// A document that others name by its number and date is not deleted: a
+// later document given its number would be taken for it there (the orders
+// tracking report would count the old bill's receipts against a new order).
+// The refusal names them; cancelled, the document keeps its number. Marks
+// naming a deleted target are cleared as before.
+TEST_F(ConvertedDocuments, ADocumentOthersNameByNumberIsNotDeletedButMayBeCancelled)
+{
+    struct Case {
+        const char* name;
+        int named;
+        int naming;
+        QString refusal;
+    };
+    const QList<Case> cases = {
+        {"purchase order named by a bill", TranPurchaseOrder, TranPurchaseBill,
+         QStringLiteral("Purchase Order No. 4 is named by Purchase Bill No. 7 and cannot be deleted")},
+        {"purchase order named by a gate pass", TranPurchaseOrder, TranInwardGatePass,
+         QStringLiteral("Purchase Order No. 4 is named by Inward Gate Pass No. 7 and cannot be deleted")},
+        {"sale order named by a challan", TranSaleOrder, TranDeliveryChallan, QString()},
+        {"challan named by a gate pass", TranDeliveryChallan, TranOutwardGatePass, QString()},
+        {"challan named by an invoice", TranDeliveryChallan, TranSaleInvoice, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql(db(), QStringLiteral("DELETE FROM Transactions")).exec();
+        const qint64 named = document(c.named, 4, day(10));
+        const qint64 naming = document(c.naming, 7, day(12), std::pair<qint64, QDate>{4, day(10)});
+        const QString expected = tranTypeName(c.named) + QStringLiteral(" No. 4 is named by ") + tranTypeName(c.naming)
+                               + QStringLiteral(" No. 7 and cannot be deleted: a document given its number later would be "
+                                                "taken for it. Cancel it instead, or take its number off that document first.");
+        if (!c.refusal.isEmpty()) {
+            EXPECT_TRUE(expected.startsWith(c.refusal));
+        }
+        DocumentStore store(db(), kindOf(c.named), 1);
+        EXPECT_EQ(store.deleteRefusal(named), expected);
+        try {
+            store.remove(named);
+            ADD_FAILURE() << "deleted";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), expected);
+        }
+        EXPECT_EQ(value(named, QStringLiteral("DocNo")).toLongLong(), 4);
+        store.cancel(named);
+        EXPECT_EQ(value(named, QStringLiteral("Cancel")).toInt(), 1);
+
+        // Once the number is off the naming document, the delete goes.
+        Sql(db(), QStringLiteral("UPDATE Transactions SET D2 = '' WHERE TranNo = %1").arg(naming)).exec();
+        EXPECT_EQ(store.deleteRefusal(named), std::nullopt);
+        store.remove(named);
+        EXPECT_FALSE(value(named, QStringLiteral("DocNo")).isValid());
+    }
 }
