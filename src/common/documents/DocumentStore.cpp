@@ -1,6 +1,7 @@
 #include "common/documents/DocumentStore.h"
 
 #include "common/documents/AmountLimits.h"
+#include "common/documents/ConvertedDocument.h"
 #include "common/documents/DocumentRead.h"
 #include "common/documents/OpenItemRule.h"
 #include "common/documents/ReturnedDocument.h"
@@ -197,39 +198,6 @@ std::optional<QString> listed(const QStringList& names)
 std::optional<QString> settledBy(const QSqlDatabase& db, const QString& table, const OpenItemKey& key, qint64 ownTranNo)
 {
     return listed(settlersOf(db, table, key, ownTranNo));
-}
-
-// The marks a conversion leaves on its source ("Purchase No. 4"), by the
-// type of the document it made, with the types of the sources that carry it.
-struct ConversionMark {
-    int target;
-    const char* prefix;
-    QList<int> sources;
-};
-const ConversionMark conversionMarks[] = {
-    {TranInwardGatePass, "I.G.P. No. ", {TranPurchaseOrder}},
-    {TranPurchaseBill, "Purchase No. ", {TranPurchaseOrder, TranInwardGatePass}},
-    {TranSaleOrder, "Order No. ", {TranQuotation}},
-    {TranDeliveryChallan, "D.C. No. ", {TranQuotation, TranSaleOrder}},
-    {TranOutwardGatePass, "O.G.P. No. ", {TranDeliveryChallan, TranSaleInvoice}},
-    {TranSaleInvoice, "Invoice No. ", {TranQuotation, TranSaleOrder, TranDeliveryChallan, TranOutwardGatePass}},
-};
-
-// Clears the mark naming a deleted document on the documents of the year it
-// could have been made from.
-void clearConversionMark(const QSqlDatabase& db, int tranType, qint64 docNo, qint64 fyid)
-{
-    for (const ConversionMark& m : conversionMarks) {
-        if (m.target != tranType) continue;
-        QStringList sources;
-        for (const int t : m.sources) sources << QString::number(t);
-        const QString mark = QString::fromLatin1(m.prefix) + QString::number(docNo);
-        for (const Columns::Name column : Columns::Trade::Marks) {
-            Sql q(db, QStringLiteral("UPDATE Transactions SET %1 = '', OuterChanges = OuterChanges + 1 WHERE FYID = :fy AND TranType IN (%2) AND %1 = :mark")
-                          .arg(column, sources.join(u", ")));
-            q.bind(QStringLiteral(":fy"), fyid).bind(QStringLiteral(":mark"), mark).exec();
-        }
-    }
 }
 
 // Raises the version of the documents (other than the invoice's own) whose
@@ -470,6 +438,10 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     ReturnLimits::SoldDocumentRule returned(m_db, m_kind.openItems, m_kind.tranType);
     returned.note(tranNo);
 
+    // The document as those naming it (converted from or into it) know it.
+    const std::optional<ConvertedDocument::Key> named =
+        isNew ? std::nullopt : ConvertedDocument::keyOf(m_db, m_kind.tranType, tranNo);
+
     RowWriter headers(m_db, QStringLiteral("Transactions"));
     if (isNew) {
         tranNo = headers.insert(posting.header);
@@ -566,6 +538,12 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
             for (const qint64 serial : std::as_const(storedRows)) del.bind(QStringLiteral(":serial"), serial).exec();
         }
         if (before) followSettlements(m_db, openItems, m_kind.tranType, tranNo, *before, posting.header.yes(QStringLiteral("Cancel")));
+    }
+    // The documents naming it by number and date, or by a mark, follow a
+    // new number or date.
+    if (named) {
+        if (const std::optional<ConvertedDocument::Key> now = ConvertedDocument::keyOf(m_db, m_kind.tranType, tranNo))
+            ConvertedDocument::follow(m_db, m_kind.tranType, tranNo, *named, *now);
     }
     returned.check(tranNo);
     if (before) requireSettledWithin(m_db, openItems, m_kind.tranType, tranNo, *before);
@@ -683,7 +661,18 @@ std::optional<QString> DocumentStore::settledRefusal(qint64 tranNo, const QStrin
 
 std::optional<QString> DocumentStore::deleteRefusal(qint64 tranNo) const
 {
-    return settledRefusal(tranNo, QStringLiteral("deleted"));
+    if (std::optional<QString> settled = settledRefusal(tranNo, QStringLiteral("deleted"))) return settled;
+    // A document that others name by its number and date (made from it) stays
+    // while they do: its number given to a later document would name that
+    // one in them. Cancelled, it keeps its number.
+    const QStringList naming = ConvertedDocument::namedBy(m_db, m_kind.tranType, tranNo);
+    if (naming.isEmpty()) return std::nullopt;
+    const std::optional<ConvertedDocument::Key> key = ConvertedDocument::keyOf(m_db, m_kind.tranType, tranNo);
+    const QString those = naming.size() == 1 ? QStringLiteral("that document") : QStringLiteral("those documents");
+    return documentName(key ? key->docNo : 0) + QStringLiteral(" is named by ") + *listed(naming)
+         + QStringLiteral(" and cannot be deleted: a document given its number later would be taken for it. Cancel it "
+                          "instead, or take its number off ")
+         + those + QStringLiteral(" first.");
 }
 
 std::optional<QString> DocumentStore::cancelRefusal(qint64 tranNo) const
@@ -705,7 +694,7 @@ void DocumentStore::remove(qint64 tranNo, const std::optional<DocumentRead>& asR
     const qint64 fyid = found ? doc.value(1).toLongLong() : 0;
     Sql q(m_db, QStringLiteral("DELETE FROM Transactions WHERE TranNo = :tran AND TranType = :type"));
     q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
-    if (found) clearConversionMark(m_db, m_kind.tranType, docNo, fyid);
+    if (found) ConvertedDocument::clearMarks(m_db, m_kind.tranType, docNo, fyid);
     rule.check(tranNo);
     tx.commit();
 }

@@ -108,7 +108,9 @@ public:
 
     // Why the document may not be deleted, or cancelled: an invoice or bill
     // that a receipt, payment or return of the year settles (the message names
-    // every document that does); none when it may.
+    // every document that does); none when it may. Nor is a document deleted
+    // that others name by its number and date (a purchase order its bills
+    // name, a challan its invoices name): the message names them.
     std::optional<QString> deleteRefusal(qint64 tranNo) const;
     std::optional<QString> cancelRefusal(qint64 tranNo) const;
 

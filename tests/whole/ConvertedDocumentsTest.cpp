@@ -1,0 +1,455 @@
+// The documents of a conversion chain keep naming each other when one of
+// them is given a new number or date: the target's reference to its source
+// (a bill's purchase order number and date, a challan's sale order, a gate
+// pass's challan, an invoice's challan) and the source's mark naming its
+// target ("Invoice No. 5") follow in the same save, the documents that
+// follow count as changed from outside, and the purchase orders tracking
+// report keeps the receipts with their order.
+
+#include "common/documents/DocumentConversion.h"
+#include "common/documents/DocumentRead.h"
+#include "common/documents/DocumentStore.h"
+#include "common/documents/OpenDocumentWindow.h"
+#include "common/session/WindowNames.h"
+#include "data/Codes.h"
+#include "data/Columns.h"
+#include "data/DbError.h"
+#include "data/RightIds.h"
+#include "data/Sql.h"
+#include "purchases/PurchaseChainConversion.h"
+#include "purchases/PurchaseKind.h"
+#include "reports/FilterClauses.h"
+#include "reports/OrderTrackingQuery.h"
+#include "sales/SaleInvoiceConversion.h"
+#include "sales/SalesChainConversion.h"
+#include "support/Builders.h"
+#include "support/TestSession.h"
+#include "support/Widgets.h"
+#include "app/Registrations.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr qint64 Customer = 12001005;
+constexpr qint64 OtherCustomer = 12001006;
+constexpr qint64 Vendor = 21001005;
+constexpr qint64 OtherVendor = 21001006;
+
+QString dated(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+DocumentKind kindOf(int type)
+{
+    DocumentKind k;
+    k.tranType = type;
+    if (type == TranSaleInvoice) k.openItems = OpenItemTable::Receivable;
+    if (type == TranPurchaseBill) k.openItems = OpenItemTable::Payable;
+    return k;
+}
+
+bool isPurchase(int type) { return type == TranPurchaseOrder || type == TranInwardGatePass || type == TranPurchaseBill; }
+bool isOrderLike(int type)
+{
+    return type == TranQuotation || type == TranSaleOrder || type == TranPurchaseOrder || type == TranDeliveryChallan
+        || type == TranOutwardGatePass || type == TranInwardGatePass;
+}
+
+class ConvertedDocuments : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        build::customer(db(), {Customer, QStringLiteral("Harbour Stores")});
+        build::customer(db(), {OtherCustomer, QStringLiteral("Quayside Ltd")});
+        build::supplier(db(), {Vendor, QStringLiteral("Acme Supply")});
+        build::supplier(db(), {OtherVendor, QStringLiteral("Brook Supply")});
+        build::item(db(), QStringLiteral("PEN"), QStringLiteral("Blue Pen"));
+        s.ctx.reloadAccList();
+        s.ctx.reloadInvList();
+    }
+    void TearDown() override { s.closeAllWindows(); }
+
+    QSqlDatabase db() const { return s.db(); }
+    QDate day(int n) const { return s.ctx.FYStart.addDays(n); }
+    QVariant value(qint64 tran, const QString& column) const
+    {
+        return Sql(db(), QStringLiteral("SELECT \"%1\" FROM Transactions WHERE TranNo = %2").arg(column).arg(tran)).scalar();
+    }
+    QString text(qint64 tran, const QString& column) const { return value(tran, column).toString(); }
+    std::pair<qint64, qint64> versions(qint64 tran) const
+    {
+        return {value(tran, QStringLiteral("Version")).toLongLong(), value(tran, QStringLiteral("OuterChanges")).toLongLong()};
+    }
+
+    // A stored document of type, number and date, of 10 pens (at 6.00) for
+    // the party of its side, naming what reference gives in D2 and D2Date.
+    qint64 document(int type, qint64 docNo, const QDate& date, std::optional<std::pair<qint64, QDate>> reference = {},
+                    std::optional<qint64> party = {})
+    {
+        build::Document d;
+        d.type = type;
+        d.docNo = docNo;
+        d.date = date;
+        d.partyCode = d.partyCode2 = party.value_or(isPurchase(type) ? Vendor : Customer);
+        d.text1 = isPurchase(type) ? QStringLiteral("Acme Supply") : QStringLiteral("Harbour Stores");
+        d.invLedger = isOrderLike(type) && type != TranDeliveryChallan && type != TranOutwardGatePass && type != TranInwardGatePass;
+        d.total = Amount::fromUnits(60);
+        const Amount ten = Amount::fromUnits(10);
+        d.stock = {{QStringLiteral("PEN"), isPurchase(type) ? std::optional<Amount>(ten) : std::nullopt,
+                    isPurchase(type) ? std::nullopt : std::optional<Amount>(ten), Amount::fromUnits(60), 1, QString(),
+                    Amount::fromUnits(6)}};
+        const qint64 tran = build::document(db(), d);
+        if (reference) {
+            Sql q(db(), QStringLiteral("UPDATE Transactions SET D2 = :n, D2Date = :d WHERE TranNo = :t"));
+            q.bind(QStringLiteral(":n"), QString::number(reference->first))
+                .bind(QStringLiteral(":d"), dated(reference->second))
+                .bind(QStringLiteral(":t"), tran)
+                .exec();
+        }
+        return tran;
+    }
+
+    StoredDocument stored(int type, qint64 tran) const
+    {
+        const std::optional<StoredDocument> d = DocumentStore(db(), kindOf(type), 1).load(tran);
+        EXPECT_TRUE(d.has_value());
+        return d.value_or(StoredDocument{});
+    }
+
+    // The stored document saved again as read, under a new number and date
+    // (its own open item with it), as its window saves it.
+    void renumber(int type, qint64 tran, qint64 docNo, const QDate& date)
+    {
+        const StoredDocument d = stored(type, tran);
+        DocumentPosting p;
+        p.header = d.header;
+        p.header.remove(QStringLiteral("TranNo"));
+        p.header.set(QStringLiteral("DocNo"), docNo).set(Columns::SecondNumber, docNo).set(QStringLiteral("TranDate"), date);
+        for (RowValues line : d.lines) {
+            line.remove(QStringLiteral("TranNo"));
+            p.lines << line;
+        }
+        for (const RowValues& l : d.ledger) {
+            const auto amount = [&](const char* c) {
+                return l.isNull(QString::fromLatin1(c)) ? std::nullopt : std::optional<Amount>(l.amount(QString::fromLatin1(c)));
+            };
+            p.ledger << LedgerLine{l.integer(QStringLiteral("AccCode")), l.text(QStringLiteral("AccName")), l.text(QStringLiteral("Desc")),
+                                   amount("Debit"), amount("Credit"), l.integer(QStringLiteral("Serial"))};
+        }
+        for (RowValues item : d.settlements) {
+            item.remove(QStringLiteral("TranNo"));
+            item.set(QStringLiteral("DocNo"), docNo).set(QStringLiteral("DocNo2"), docNo);
+            item.set(QStringLiteral("TranDate"), date).set(QStringLiteral("TranDate2"), date);
+            p.settlements << item;
+        }
+        const DocumentStore::SaveResult r =
+            DocumentStore(db(), kindOf(type), 1).save(tran, p, DocumentRead::of(d));
+        ASSERT_FALSE(r.duplicateNumber);
+    }
+
+    // The purchase orders tracking report: what was received against the
+    // order of a number.
+    std::optional<Amount> received(qint64 order) const
+    {
+        const ReportData rows = OrderTrackingQuery::lines(db(), 1, ReportSide::purchase(), {});
+        for (const ReportRow& r : rows) {
+            if (r.value(QStringLiteral("Key")).toString() == QString::number(order)) return r.value(QStringLiteral("QtyOut")).value<Amount>();
+        }
+        return std::nullopt;
+    }
+
+    TestSession s;
+};
+
+DocumentConversion::Context contextAt(const QDate& date)
+{
+    DocumentConversion::Context c;
+    c.fyid = 1;
+    c.user = 1;
+    c.now = QDateTime(date, QTime(10, 0));
+    c.date = date;
+    c.location = 1;
+    return c;
+}
+
+// A sale invoice's conversion as its window gathers it from the stored one.
+DocumentConversion::Plan fromInvoice(SaleInvoiceConversion::Route route, const StoredDocument& d, const DocumentConversion::Context& c)
+{
+    const RowValues& h = d.header;
+    SaleInvoiceConversion::Source source;
+    source.tranNo = d.tranNo();
+    source.invoice.partyCode = QString::number(h.integer(Columns::Trade::Party));
+    source.invoice.partyName = h.text(Columns::Trade::PartyName);
+    source.invoice.d2 = h.text(Columns::SaleInvoice::Challan);
+    source.invoice.d2Date = h.text(Columns::SaleInvoice::ChallanDate);
+    source.invoice.location = 1;
+    source.invoice.netTotal = source.lineTotal = Amount::fromUnits(60);
+    ItemLine l;
+    l.itemCode = QStringLiteral("PEN");
+    l.itemName = QStringLiteral("Blue Pen");
+    l.quantity = Amount::fromUnits(10);
+    l.rate = Amount::fromUnits(6);
+    l.gross = l.net = Amount::fromUnits(60);
+    source.invoice.lines = {l};
+    SaleInvoiceConversion::Context ic;
+    ic.fyid = c.fyid;
+    ic.user = c.user;
+    ic.now = c.now;
+    ic.date = c.date;
+    return SaleInvoiceConversion::plan(route, source, ic);
+}
+
+} // namespace
+
+// Every conversion route: the source renumbered and re-dated, then the
+// target. What names the changed document by number and date follows and
+// is raised in version; what names something else is left alone, and so
+// are documents of another party, of another type and of another year
+// naming the same number.
+TEST_F(ConvertedDocuments, WhatNamesADocumentFollowsItsNewNumberAndDateOnEveryRoute)
+{
+    using Plan = std::function<DocumentConversion::Plan(const StoredDocument&, const DocumentConversion::Context&)>;
+    using Name = std::optional<std::pair<Columns::Name, Columns::Name>>;
+    struct Route {
+        const char* name;
+        int source;
+        int target;
+        Plan plan;
+        Name targetNamesSource; // the target's columns naming its source
+        Columns::Name markColumn; // the source's mark ...
+        const char* markPrefix;   // ... and its text, or
+        Name sourceNamesTarget;   // the source's columns naming its target
+        int sourceReference = 0;  // the kind of document the source names in D2
+    };
+    const Name dispatch{{Columns::Dispatch::Source, Columns::Dispatch::SourceDate}};
+    const Name ordered{{Columns::Purchase::Source, Columns::Purchase::SourceDate}};
+    const Name challan{{Columns::SaleInvoice::Challan, Columns::SaleInvoice::ChallanDate}};
+    using namespace Columns::Trade;
+    const QList<Route> routes = {
+        {"quotation to sale order", TranQuotation, TranSaleOrder, SalesChainConversion::toSaleOrder, {}, FirstMark, "Order No. "},
+        {"quotation to challan", TranQuotation, TranDeliveryChallan, SalesChainConversion::toChallan, {}, SecondMark, "D.C. No. "},
+        {"quotation to invoice", TranQuotation, TranSaleInvoice, SalesChainConversion::toSaleInvoice, {}, ThirdMark, "Invoice No. "},
+        {"sale order to challan", TranSaleOrder, TranDeliveryChallan, SalesChainConversion::toChallan, dispatch, FirstMark, "D.C. No. "},
+        {"sale order to invoice", TranSaleOrder, TranSaleInvoice, SalesChainConversion::toSaleInvoice, {}, SecondMark, "Invoice No. "},
+        {"challan to gate pass", TranDeliveryChallan, TranOutwardGatePass, SalesChainConversion::toGatePass, dispatch, FirstMark,
+         "O.G.P. No. "},
+        {"challan to invoice", TranDeliveryChallan, TranSaleInvoice, SalesChainConversion::toSaleInvoice, challan, SecondMark,
+         "Invoice No. "},
+        {"gate pass to invoice", TranOutwardGatePass, TranSaleInvoice, SalesChainConversion::toSaleInvoice, {}, FirstMark,
+         "Invoice No. ", {}, TranDeliveryChallan},
+        {"invoice to challan", TranSaleInvoice, TranDeliveryChallan,
+         [](const StoredDocument& d, const DocumentConversion::Context& c) {
+             return fromInvoice(SaleInvoiceConversion::Route::DeliveryChallan, d, c);
+         },
+         {}, {}, nullptr, challan},
+        {"invoice to gate pass", TranSaleInvoice, TranOutwardGatePass,
+         [](const StoredDocument& d, const DocumentConversion::Context& c) {
+             return fromInvoice(SaleInvoiceConversion::Route::OutwardGatePass, d, c);
+         },
+         {}, SecondMark, "O.G.P. No. ", {}, TranDeliveryChallan},
+        {"purchase order to gate pass", TranPurchaseOrder, TranInwardGatePass, PurchaseChainConversion::toGatePass, ordered,
+         FirstMark, "I.G.P. No. "},
+        {"purchase order to bill", TranPurchaseOrder, TranPurchaseBill,
+         [](const StoredDocument& d, const DocumentConversion::Context& c) {
+             return PurchaseChainConversion::toPurchaseBill(d, QString(), c);
+         },
+         ordered, SecondMark, "Purchase No. "},
+        {"gate pass to bill", TranInwardGatePass, TranPurchaseBill,
+         [](const StoredDocument& d, const DocumentConversion::Context& c) {
+             return PurchaseChainConversion::toPurchaseBill(d, QString(), c);
+         },
+         {}, FirstMark, "Purchase No. ", {}, TranPurchaseOrder},
+    };
+
+    qint64 next = 1;
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.name);
+        const qint64 sourceNo = next;
+        next += 10;
+        const QDate sourceDate = day(10);
+        // What the source names (a gate pass its challan or order, an
+        // invoice its challan), itself named by nothing that changes here.
+        std::optional<std::pair<qint64, QDate>> reference;
+        if (r.sourceReference) reference = std::pair<qint64, QDate>{sourceNo + 500, day(5)};
+        const qint64 source = document(r.source, sourceNo, sourceDate, reference);
+
+        const DocumentConversion::Plan plan = r.plan(stored(r.source, source), contextAt(day(20)));
+        const DocumentConversion::Result made =
+            DocumentConversion::write(db(), 1, plan.target, source, r.source, plan.build, plan.mark);
+        ASSERT_GT(made.tranNo, 0);
+        const qint64 target = made.tranNo;
+        const QString markText = r.markPrefix ? QString::fromLatin1(r.markPrefix) + QString::number(made.docNo) : QString();
+        if (r.markPrefix) {
+            ASSERT_EQ(text(source, r.markColumn), markText);
+        }
+        if (r.targetNamesSource) {
+            ASSERT_EQ(text(target, r.targetNamesSource->first), QString::number(sourceNo));
+            ASSERT_EQ(text(target, r.targetNamesSource->second), dated(sourceDate));
+        }
+        const QString targetReference = reference ? text(target, QStringLiteral("D2")) : QString();
+
+        // Documents naming the same number and date that are not the
+        // target: another party's, another year's, a return's.
+        QList<std::pair<qint64, QString>> decoys;
+        if (r.targetNamesSource) {
+            const auto decoy = [&](int type, std::optional<qint64> party, int fyid) {
+                const qint64 t = document(type, 900 + next++, day(15), std::pair<qint64, QDate>{sourceNo, sourceDate}, party);
+                Sql(db(), QStringLiteral("UPDATE Transactions SET FYID = %1 WHERE TranNo = %2").arg(fyid).arg(t)).exec();
+                decoys << std::pair<qint64, QString>{t, text(t, QStringLiteral("D2")) + text(t, QStringLiteral("D2Date"))};
+            };
+            const bool purchase = isPurchase(r.target);
+            decoy(r.target, purchase ? OtherVendor : OtherCustomer, 1);
+            decoy(r.target, std::nullopt, 2);
+            decoy(purchase ? TranPurchaseReturn : TranSaleReturn, std::nullopt, 1);
+        }
+
+        // The source renumbered and re-dated.
+        const std::optional<Amount> receivedBefore = r.source == TranPurchaseOrder ? received(sourceNo) : std::nullopt;
+        if (r.source == TranPurchaseOrder) {
+            ASSERT_EQ(receivedBefore, Amount::fromUnits(10));
+        }
+        auto targetVersion = versions(target);
+        const qint64 newSourceNo = sourceNo + 100;
+        const QDate newSourceDate = day(12);
+        renumber(r.source, source, newSourceNo, newSourceDate);
+        if (r.targetNamesSource) {
+            EXPECT_EQ(text(target, r.targetNamesSource->first), QString::number(newSourceNo));
+            EXPECT_EQ(text(target, r.targetNamesSource->second), dated(newSourceDate));
+            EXPECT_GT(versions(target).first, targetVersion.first);
+            EXPECT_EQ(versions(target).second, targetVersion.second + 1);
+        } else {
+            EXPECT_EQ(versions(target), targetVersion);
+        }
+        if (reference) {
+            EXPECT_EQ(text(target, QStringLiteral("D2")), targetReference);
+        }
+        for (const auto& [t, named] : decoys)
+            EXPECT_EQ(text(t, QStringLiteral("D2")) + text(t, QStringLiteral("D2Date")), named) << "decoy " << t;
+        if (r.source == TranPurchaseOrder) {
+            // The receipts stay with the order under its new number; a new
+            // order under the old number draws none.
+            EXPECT_EQ(received(newSourceNo), receivedBefore);
+            document(TranPurchaseOrder, sourceNo, sourceDate);
+            EXPECT_EQ(received(sourceNo), Amount());
+        }
+
+        // The target renumbered and re-dated: the source's mark follows.
+        auto sourceVersion = versions(source);
+        const qint64 newTargetNo = made.docNo + 200;
+        const QDate newTargetDate = day(25);
+        renumber(r.target, target, newTargetNo, newTargetDate);
+        if (r.markPrefix) {
+            EXPECT_EQ(text(source, r.markColumn), QString::fromLatin1(r.markPrefix) + QString::number(newTargetNo));
+        }
+        if (r.sourceNamesTarget) {
+            EXPECT_EQ(text(source, r.sourceNamesTarget->first), QString::number(newTargetNo));
+            EXPECT_EQ(text(source, r.sourceNamesTarget->second), dated(newTargetDate));
+        }
+        EXPECT_GT(versions(source).first, sourceVersion.first);
+        EXPECT_EQ(versions(source).second, sourceVersion.second + 1);
+        // The target still names its source as it did.
+        if (r.targetNamesSource) {
+            EXPECT_EQ(text(target, r.targetNamesSource->first), QString::number(newSourceNo));
+        }
+    }
+}
+
+// Two logins: the other shows a bill made from a purchase order while the
+// order is renumbered in its window here. The bill names the new number at
+// once, and the other login's save of the bill as it showed it (naming the
+// old number) is refused as stale, writing nothing.
+TEST_F(ConvertedDocuments, TwoLoginsAWindowStillShowingTheOldNumberIsRefusedAtItsSave)
+{
+    registerAllWindows(*s.host);
+    SecondLogin other(s, 1);
+    registerAllWindows(*other.host);
+    const qint64 order = document(TranPurchaseOrder, 3, day(10));
+    const DocumentConversion::Plan plan =
+        PurchaseChainConversion::toPurchaseBill(stored(TranPurchaseOrder, order), QString(), contextAt(day(20)));
+    const DocumentConversion::Result bill = DocumentConversion::write(db(), 1, plan.target, order, TranPurchaseOrder, plan.build, plan.mark);
+
+    QWidget* theirs = OpenDocumentWindow(other.ctx, PurchaseKind::bill().windowName, PurchaseKind::bill().openRight, bill.tranNo);
+    ASSERT_NE(theirs, nullptr);
+    ASSERT_EQ(ui::child<QLineEdit>(theirs, QStringLiteral("D2"))->text(), QStringLiteral("3"));
+
+    QWidget* mine = OpenDocumentWindow(s.ctx, WindowNames::PurchaseOrders, RightViewPurchaseOrders, order);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(ui::showActive(mine));
+    ui::type(mine, QStringLiteral("DocNo"), QStringLiteral("13"));
+    ui::click(mine, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    ASSERT_EQ(value(order, QStringLiteral("DocNo")).toLongLong(), 13);
+    EXPECT_EQ(text(bill.tranNo, Columns::Purchase::Source), QStringLiteral("13"));
+    EXPECT_EQ(received(13), Amount::fromUnits(10));
+
+    const auto before = versions(bill.tranNo);
+    ASSERT_TRUE(ui::showActive(theirs));
+    ui::type(theirs, QStringLiteral("D1"), QStringLiteral("INV-77"));
+    ui::click(theirs, QStringLiteral("SaveBttn"));
+    other.messages.expectInformation(QStringLiteral("Purchase Bill No. %1 was changed by another user or window after you opened "
+                                                    "it: an item, account or document it names was given a new code or number. "
+                                                    "Nothing was saved; open it again to see the change.")
+                                         .arg(bill.docNo),
+                                     QStringLiteral("Cannot Save"));
+    EXPECT_EQ(versions(bill.tranNo), before);
+    EXPECT_EQ(text(bill.tranNo, Columns::Purchase::Source), QStringLiteral("13"));
+    EXPECT_EQ(text(bill.tranNo, Columns::Purchase::VendorInvoice), QString());
+    theirs->close();
+}
+
+// A document that others name by its number and date is not deleted: a
+// later document given its number would be taken for it there (the orders
+// tracking report would count the old bill's receipts against a new order).
+// The refusal names them; cancelled, the document keeps its number. Marks
+// naming a deleted target are cleared as before.
+TEST_F(ConvertedDocuments, ADocumentOthersNameByNumberIsNotDeletedButMayBeCancelled)
+{
+    struct Case {
+        const char* name;
+        int named;
+        int naming;
+        QString refusal;
+    };
+    const QList<Case> cases = {
+        {"purchase order named by a bill", TranPurchaseOrder, TranPurchaseBill,
+         QStringLiteral("Purchase Order No. 4 is named by Purchase Bill No. 7 and cannot be deleted")},
+        {"purchase order named by a gate pass", TranPurchaseOrder, TranInwardGatePass,
+         QStringLiteral("Purchase Order No. 4 is named by Inward Gate Pass No. 7 and cannot be deleted")},
+        {"sale order named by a challan", TranSaleOrder, TranDeliveryChallan, QString()},
+        {"challan named by a gate pass", TranDeliveryChallan, TranOutwardGatePass, QString()},
+        {"challan named by an invoice", TranDeliveryChallan, TranSaleInvoice, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql(db(), QStringLiteral("DELETE FROM Transactions")).exec();
+        const qint64 named = document(c.named, 4, day(10));
+        const qint64 naming = document(c.naming, 7, day(12), std::pair<qint64, QDate>{4, day(10)});
+        const QString expected = tranTypeName(c.named) + QStringLiteral(" No. 4 is named by ") + tranTypeName(c.naming)
+                               + QStringLiteral(" No. 7 and cannot be deleted: a document given its number later would be "
+                                                "taken for it. Cancel it instead, or take its number off that document first.");
+        if (!c.refusal.isEmpty()) {
+            EXPECT_TRUE(expected.startsWith(c.refusal));
+        }
+        DocumentStore store(db(), kindOf(c.named), 1);
+        EXPECT_EQ(store.deleteRefusal(named), expected);
+        try {
+            store.remove(named);
+            ADD_FAILURE() << "deleted";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), expected);
+        }
+        EXPECT_EQ(value(named, QStringLiteral("DocNo")).toLongLong(), 4);
+        store.cancel(named);
+        EXPECT_EQ(value(named, QStringLiteral("Cancel")).toInt(), 1);
+
+        // Once the number is off the naming document, the delete goes.
+        Sql(db(), QStringLiteral("UPDATE Transactions SET D2 = '' WHERE TranNo = %1").arg(naming)).exec();
+        EXPECT_EQ(store.deleteRefusal(named), std::nullopt);
+        store.remove(named);
+        EXPECT_FALSE(value(named, QStringLiteral("DocNo")).isValid());
+    }
+}
