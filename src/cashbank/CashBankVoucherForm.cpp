@@ -14,6 +14,7 @@
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/AmountInWords.h"
 #include "common/documents/AmountLimits.h"
+#include "common/documents/DocumentAccountBoxes.h"
 #include "common/documents/DocumentFormLayout.h"
 #include "common/documents/DocumentLists.h"
 #include "common/documents/PettyLineGrid.h"
@@ -349,6 +350,7 @@ CodeLookupBox* CashBankVoucherForm::accountBox(LoginContext& ctx, const QString&
 {
     CodeLookupBox::Config c;
     c.accountTypes = {accountType};
+    c.takes = postingBoxTakes(c.accountTypes);
     c.codeName = prefix + QStringLiteral("Code");
     c.nameName = prefix + QStringLiteral("Acc");
     c.listName = prefix + QStringLiteral("CodeList");

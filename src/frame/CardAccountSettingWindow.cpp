@@ -4,9 +4,11 @@
 #include "common/session/CompanySettings.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
+#include "common/controls/InputRefusal.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "data/AccountKinds.h"
 #include "data/DbError.h"
 #include "frame/CardAccounts.h"
 
@@ -92,8 +94,16 @@ void CardAccountSettingWindow::onCodeChanged(const QString& text)
     if (numeric) {
         if (m_ctx.AccListRst.rows().isEmpty()) return;
         if (const QSqlRecord* row = m_ctx.AccListRst.find(text.trimmed())) {
-            Acc->setText(row->value(QStringLiteral("AccName")).toString());
-            return;
+            // Only a cash or bank account is taken: another kind is refused
+            // as a code of no account is, with a note beside the box.
+            const qint64 typeId = row->value(QStringLiteral("Level1ID")).toLongLong();
+            const QString name = row->value(QStringLiteral("AccName")).toString();
+            if (AccountKinds::takes(AccountKinds::Takes::CashOrBank, typeId)) {
+                Acc->setText(name);
+                return;
+            }
+            if (ACodeTxt->hasFocus())
+                showInputRefusal(ACodeTxt, AccountKinds::refusal(AccountKinds::Takes::CashOrBank, text.trimmed(), name, typeId));
         }
     }
     Acc->clear();
@@ -179,7 +189,22 @@ bool CardAccountSettingWindow::listKey(QKeyEvent* event)
 
 void CardAccountSettingWindow::onSave()
 {
-    if (!UserSettings::setCardPaymentAccount(ACodeTxt->text()))
+    // The setting keeps a cash or bank account with its own key and name (an
+    // empty box clears it); anything else is refused and nothing is stored.
+    CardAccounts::Choice chosen;
+    try {
+        chosen = CardAccounts::choose(m_ctx.ZELKconn, ACodeTxt->text());
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+        return;
+    }
+    if (!chosen.refusal.isEmpty()) {
+        m_ctx.messages().information(chosen.refusal + QStringLiteral(" Nothing was stored."), QStringLiteral("Other Settings"));
+        ACodeTxt->setFocus();
+        ACodeTxt->selectAll();
+        return;
+    }
+    if (!UserSettings::setCardPaymentAccount(chosen.code, chosen.key, chosen.name))
         m_ctx.messages().error(QStringLiteral("The card-payment account could not be stored on this machine."),
                                QStringLiteral("Other Settings"));
 }

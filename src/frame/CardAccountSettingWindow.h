@@ -14,8 +14,10 @@ class QStandardItemModel;
 // into, kept as a setting of the person using this machine. The code box
 // looks accounts up as it is typed into: a drop-down offers the cash and
 // bank accounts whose code or name contains the typed text, and the name box
-// shows the name of the typed code. Save stores the code as typed and keeps
-// the window open.
+// shows the name of a typed cash or bank account (another kind is refused
+// with a note beside the box). Save stores the account's code with its own
+// key and name, or clears the setting when the box is empty, and keeps the
+// window open; a code of no account or of another kind is refused.
 class CardAccountSettingWindow : public SystemDialog {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "common/session/WindowNames.h"
 #include "data/RightIds.h"
 #include "pageengine/ReportViewer.h"
+#include "sales/POSInvoiceChecks.h"
 #include "sales/SaleInvoiceForm.h"
 
 // The till: counter sales are entered, opened, browsed and saved here. A
@@ -63,4 +64,7 @@ private:
     void closeTender();
     void placeTender();
     void runChecks();
+    // The card-payment setting, when the sale is paid by card into the
+    // account it chose (the debit box still holds its code).
+    std::optional<POSInvoiceChecks::CardSetting> cardSetting() const;
 };

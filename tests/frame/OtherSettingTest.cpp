@@ -1,4 +1,6 @@
+#include "common/controls/InputRefusal.h"
 #include "common/session/CompanySettings.h"
+#include "data/Sql.h"
 #include "frame/CardAccounts.h"
 #include "frame/FrameWindows.h"
 #include "frame/CardAccountSettingWindow.h"
@@ -169,18 +171,54 @@ TEST_F(OtherSettingTest, EscapeInTheCodeBoxEmptiesItAndTheNameAndHidesTheList)
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(OtherSettingTest, SaveStoresTheCodeAsTypedAndKeepsTheWindowOpen)
+TEST_F(OtherSettingTest, SaveKeepsACashOrBankAccountWithItsKeyAndRefusesAnyOtherCode)
 {
     UserSettings::setCardPaymentAccount(QStringLiteral("10001001"));
+    const auto key = [&](qint64 code) {
+        return Sql(s.db(), QStringLiteral("SELECT AccKey FROM AccLevel3 WHERE AccCode = %1").arg(code)).scalar().toLongLong();
+    };
     CardAccountSettingWindow* w = open();
     ASSERT_NE(w, nullptr);
-    for (const QString& typed : {QStringLiteral("99999999"), QStringLiteral("abc"), QString()}) {
+    struct Case {
+        QString typed;
+        QString note;    // beside the box as it is typed
+        QString refusal; // at Save; empty when stored
+    };
+    const Case cases[] = {
+        {QStringLiteral("12001005"), QStringLiteral("12001005 (City Traders) is not a cash or bank account: this box takes cash and bank accounts only."),
+         QStringLiteral("12001005 (City Traders) is not a cash or bank account: this box takes cash and bank accounts only. "
+                        "Nothing was stored.")},
+        {QStringLiteral("99999999"), QString(),
+         QStringLiteral("No account has the code 99999999. The card account is a cash or bank account: choose one from the "
+                        "list. Nothing was stored.")},
+        {QStringLiteral("abc"), QString(),
+         QStringLiteral("No account has the code abc. The card account is a cash or bank account: choose one from the list. "
+                        "Nothing was stored.")},
+        {QStringLiteral("11001001"), QString(), QString()},
+        {QString(), QString(), QString()}, // clears the setting
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const QString before = UserSettings::cardPaymentAccount();
+        const qint64 keyBefore = UserSettings::cardPaymentAccountKey();
+        hideInputRefusal(w);
+        w->ACodeTxt->setFocus();
         w->ACodeTxt->selectAll();
         ui::key(w->ACodeTxt, Qt::Key_Delete);
-        ui::keys(w->ACodeTxt, typed);
-        EXPECT_EQ(w->Acc->text(), QString()); // no such cash or bank account
+        ui::keys(w->ACodeTxt, c.typed);
+        EXPECT_EQ(shownInputRefusal(w), c.note);
+        EXPECT_EQ(w->Acc->text(), c.typed == QStringLiteral("11001001") ? QStringLiteral("City Bank") : QString());
         ui::click(w, QStringLiteral("Command1"));
-        EXPECT_EQ(UserSettings::cardPaymentAccount(), typed);
+        if (c.refusal.isEmpty()) {
+            s.messages.expectNone();
+            EXPECT_EQ(UserSettings::cardPaymentAccount(), c.typed);
+            EXPECT_EQ(UserSettings::cardPaymentAccountKey(), c.typed.isEmpty() ? 0 : key(c.typed.toLongLong()));
+            EXPECT_EQ(UserSettings::cardPaymentAccountName(), c.typed.isEmpty() ? QString() : QStringLiteral("City Bank"));
+        } else {
+            s.messages.expectInformation(c.refusal, QStringLiteral("Other Settings"));
+            EXPECT_EQ(UserSettings::cardPaymentAccount(), before);
+            EXPECT_EQ(UserSettings::cardPaymentAccountKey(), keyBefore);
+        }
         EXPECT_TRUE(s.host->find(QStringLiteral("frmOtherSetting")));
     }
     // The caption keeps the code stored at opening.

@@ -3,6 +3,7 @@
 #include "common/controls/AccountBalanceText.h"
 #include "common/controls/AccountListEntries.h"
 #include "common/controls/Controls.h"
+#include "common/controls/InputRefusal.h"
 #include "common/session/LoginContext.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/controls/Twips.h"
@@ -98,11 +99,25 @@ const QSqlRecord* CodeLookupBox::find(const QString& text) const
     // the code as typed, and a pattern there would show the lines of every
     // item it fits under the one name shown.
     if (m_config.kind == Kind::Item) return (m_config.names ? *m_config.names : m_ctx.InvListRst).find(text.trimmed());
+    const QSqlRecord* row = accountRow(text);
+    return row && !refusedKind(text) ? row : nullptr;
+}
+
+const QSqlRecord* CodeLookupBox::accountRow(const QString& text) const
+{
     // An account is recognised by its code exactly as it is written.
     const QString t = text.trimmed();
     const qint64 code = t.toLongLong();
     if (QString::number(code) != t) return nullptr;
     return m_ctx.AccListRst.find(code);
+}
+
+const QSqlRecord* CodeLookupBox::refusedKind(const QString& text) const
+{
+    if (m_config.kind != Kind::Account || m_config.takes == AccountKinds::Takes::Any) return nullptr;
+    const QSqlRecord* row = accountRow(text);
+    if (!row || AccountKinds::takes(m_config.takes, row->value(QStringLiteral("Level1ID")).toLongLong())) return nullptr;
+    return row;
 }
 
 void CodeLookupBox::keepChosen(const QSqlRecord* row)
@@ -151,6 +166,15 @@ void CodeLookupBox::lookup()
         } else {
             m_name->clear();
             emit cleared();
+            // An account of a kind the box does not take, typed or pasted:
+            // it is refused as a code of no account is (the box is emptied
+            // when left), and the note says why.
+            const QSqlRecord* other = refusedKind(text);
+            if (other && (m_focus || m_code->hasFocus())) {
+                showInputRefusal(m_code, AccountKinds::refusal(m_config.takes, text.trimmed(),
+                                                               other->value(QStringLiteral("AccName")).toString(),
+                                                               other->value(QStringLiteral("Level1ID")).toLongLong()));
+            }
         }
     }
     emit codeChanged();
@@ -174,7 +198,7 @@ void CodeLookupBox::refreshList(const QString& text)
     QList<FloatingCodeList::Entry> entries;
     try {
         if (m_config.kind == Kind::Account) {
-            entries = accountListEntries(m_ctx.ZELKconn, m_config.accountTypes, text, m_config.searchTaxNumber);
+            entries = accountListEntries(m_ctx.ZELKconn, m_config.accountTypes, text, m_config.searchTaxNumber, m_config.takes);
         } else {
             QString sql = m_config.items == Config::Items::Active
                               ? QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE Status = 0")
