@@ -191,14 +191,20 @@ QString ItemLineModel::refusal(int row, int column, const QString& text, const L
     case ColDiscRate: return text.trimmed().isEmpty() ? QString() : within(100);
     // The discount goes no further than the gross amount, on the side of
     // the line's sign: a line of a negative quantity is not made positive
-    // by its discount.
+    // by its discount. It counts to the cent (as the line takes it).
     case ColDiscount: {
-        const auto n = number(text);
-        if (!n) return CellRefusal::notANumber(caption, text);
+        const auto typed = number(text);
+        if (!typed) return CellRefusal::notANumber(caption, text);
+        const std::optional<Amount> cents = Amount::checked([&] { return typed->roundedToCents(); });
         const Amount gross = m_lines[row].gross.value_or(Amount());
         const QString limit = gross.format(u"#,##0.00; (#,##0.00)").trimmed();
-        if (gross.isNegative()) return *n < gross ? CellRefusal::belowLimit(caption, text, limit) : QString();
-        if (*n > gross) return CellRefusal::aboveLimit(caption, text, limit);
+        if (!cents) {
+            return typed->isNegative() ? CellRefusal::belowLimit(caption, text, limit)
+                                       : CellRefusal::aboveLimit(caption, text, limit);
+        }
+        const Amount n = *cents;
+        if (gross.isNegative()) return n < gross ? CellRefusal::belowLimit(caption, text, limit) : QString();
+        if (n > gross) return CellRefusal::aboveLimit(caption, text, limit);
         return {};
     }
     default: return CellRefusal::notTyped(caption);
@@ -224,7 +230,7 @@ bool ItemLineModel::apply(int row, int column, const QString& text, const ListCa
     case ColQuantity: l.quantity = number(text); break;
     case ColRate: l.rate = number(text); break;
     case ColDiscRate: l.discountRate = number(text); break;
-    case ColDiscount: l.discount = number(text); break;
+    case ColDiscount: l.discount = number(text)->roundedToCents(); break;
     default: return false;
     }
     computeLine(row, pricesIncludeVat);
