@@ -259,6 +259,7 @@ void ItemLineModel::computeLine(int row, bool pricesIncludeVat)
     l.gross = a.tooLarge ? std::nullopt : std::optional(a.gross);
     l.discount = a.tooLarge ? std::nullopt : std::optional(a.discount);
     l.net = a.tooLarge ? std::nullopt : std::optional(a.net);
+    l.ownNet.reset();
     changed(row);
 }
 
@@ -295,6 +296,7 @@ void ItemLineModel::placeLine(int row, const ItemLine& values)
     l.discountRate = values.discountRate;
     l.discount = values.discount;
     l.net = values.net;
+    l.ownNet.reset();
     l.tooLarge = values.tooLarge;
     changed(row);
 }
@@ -307,8 +309,36 @@ void ItemLineModel::priceLine(int row, Amount rate, Amount amount)
     l.discountRate = Amount();
     l.discount = Amount();
     l.net = amount;
+    l.ownNet.reset();
     l.tooLarge = false;
     changed(row);
+}
+
+bool ItemLineModel::holdNets(const std::function<QList<std::optional<Amount>>()>& held)
+{
+    QList<std::optional<Amount>> shown;
+    for (ItemLine& l : m_lines) {
+        shown << l.net;
+        if (l.ownNet) l.net = *l.ownNet;
+        l.ownNet.reset();
+    }
+    const QList<std::optional<Amount>> figures = held();
+    bool any = false;
+    int filled = 0;
+    for (int row = 0; row < m_lines.size(); ++row) {
+        ItemLine& l = m_lines[row];
+        if (l.isBlank()) continue;
+        const std::optional<Amount> figure = figures.value(filled++);
+        if (figure && !l.tooLarge && figure != l.net) {
+            l.ownNet = l.net;
+            l.net = figure;
+        }
+        if (l.net != shown[row]) {
+            any = true;
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        }
+    }
+    return any;
 }
 
 void ItemLineModel::removeLines(QList<int> rows)
