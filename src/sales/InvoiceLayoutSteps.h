@@ -22,8 +22,7 @@ inline const QString LineAmount = QStringLiteral("#,##0.00;(#,##0.00)");
 inline const QString LinePlain = QStringLiteral("0.00;(0.00)");   // no thousands separators
 inline const QString WholeQuantity = QStringLiteral("0;(0)");     // rounded to a whole number
 
-// A shown amount in a format; a text that is not a number prints unchanged.
-QString amountText(const QString& shown, const QString& pattern);
+// An amount in a format.
 QString amountText(Amount value, const QString& pattern);
 
 // Service invoice: the title reads "SERVICE INVOICE" and the quantity, unit

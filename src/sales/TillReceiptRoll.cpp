@@ -82,8 +82,8 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
     l.item(QStringLiteral("T4")).text = amountText(invoice.NetTotal, Plain);
     l.item(QStringLiteral("T5")).text = amountText(invoice.Received, Plain);
     l.item(QStringLiteral("T6")).text = amountText(invoice.Balance, Plain);
-    const Amount vat = Amount::parseLeading(invoice.Carriage);
-    l.item(QStringLiteral("TGRoss")).text = amountText(Amount::parseLeading(invoice.NetTotal) - vat, Plain);
+    const Amount vat = InvoiceSnapshot::shownValue(invoice.Carriage);
+    l.item(QStringLiteral("TGRoss")).text = amountText(InvoiceSnapshot::shownValue(invoice.NetTotal) - vat, Plain);
     l.item(QStringLiteral("TLbl")).text = QStringLiteral("Totals (EXC VAT)  ") + ctx.CurrencySymbol;
     amountCaptions(l, ctx, {{"TLbl1", "Discount"}, {"TLbl4", "Net Total"}});
     l.item(QStringLiteral("TLbl3")).text = QStringLiteral("Sales VAT 5% ") + ctx.CurrencySymbol;
