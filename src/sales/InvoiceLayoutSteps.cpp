@@ -85,9 +85,11 @@ void collapseTotalRows(ReportLayout& layout, const InvoiceSnapshot& invoice)
     const TotalRow net = totalRow(layout, 4);
     if (invoice.allDiscounts().isZero()) hideRow(discount);
     stackUnder(vat, discount);
-    if (InvoiceSnapshot::shownValue(invoice.Carriage).isZero()) hideRow(vat);
+    const bool noVat = InvoiceSnapshot::shownValue(invoice.Carriage).isZero();
+    if (noVat) hideRow(vat);
     stackUnder(net, vat);
-    if (InvoiceSnapshot::shownValue(invoice.NetTotal) == InvoiceSnapshot::shownValue(invoice.GrTot)) hideRow(net);
+    // A VAT row never prints without the net total it makes up.
+    if (noVat && InvoiceSnapshot::shownValue(invoice.NetTotal) == InvoiceSnapshot::shownValue(invoice.GrTot)) hideRow(net);
 }
 
 } // namespace InvoiceLayoutSteps

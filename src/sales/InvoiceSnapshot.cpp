@@ -11,12 +11,15 @@ Amount InvoiceSnapshot::shownValue(Amount shown) { return shown.isNegative() ? A
 
 Amount InvoiceSnapshot::allDiscounts() const { return shownValue(Disc) + shownValue(Discount); }
 
-InvoiceSnapshot::WindowValues InvoiceSnapshot::WindowValues::of(const DocumentTotals::Figures& totals)
+InvoiceSnapshot::WindowValues InvoiceSnapshot::WindowValues::of(const DocumentTotals::Figures& totals,
+                                                                const DocumentTotals::Rule& rule)
 {
     WindowValues v;
     v.GrTot = totals.lineGross.value_or(Amount());
     v.Disc = totals.lineDiscount.value_or(Amount());
+    v.TExc = totals.lineTotal.value_or(Amount());
     v.GTotal = totals.gross.value_or(Amount());
+    v.basis = rule.basis;
     return v;
 }
 
@@ -49,7 +52,9 @@ InvoiceSnapshot InvoiceSnapshot::read(const QSqlDatabase& db, qint64 tranNo, con
 
     s.GrTot = window.GrTot;
     s.Disc = window.Disc;
+    s.TExc = window.TExc;
     s.GTotal = window.GTotal;
+    s.basis = window.basis;
     s.AmtWords = window.AmtWords;
     // The stored figures, to the cent as their boxes show them.
     s.Discount = h.amount(Columns::Trade::Discount).roundedToCents();

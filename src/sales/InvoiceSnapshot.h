@@ -22,7 +22,10 @@ struct InvoiceSnapshot {
     struct WindowValues {
         Amount GrTot;     // sum of the lines' gross amounts
         Amount Disc;      // sum of the lines' discounts
+        Amount TExc;      // sum of the lines' net amounts
         Amount GTotal;    // the total after all discounts, before VAT
+        // How the VAT stands to the invoice's prices.
+        DocumentTotals::VatBasis basis = DocumentTotals::VatBasis::Added;
         QString AmtWords; // the currency name, the words and " only."
         QString lblTRN;   // the customer's tax registration number
         // The till's tender, never stored: what the customer handed over
@@ -30,9 +33,10 @@ struct InvoiceSnapshot {
         std::optional<Amount> tendered;
         std::optional<Amount> change;
 
-        // The figures of the window's totals (a box reading "Too large"
-        // counts 0: such an invoice is never saved, so never printed).
-        static WindowValues of(const DocumentTotals::Figures& totals);
+        // The figures of the window's totals under its rule (a box reading
+        // "Too large" counts 0: such an invoice is never saved, so never
+        // printed).
+        static WindowValues of(const DocumentTotals::Figures& totals, const DocumentTotals::Rule& rule);
     };
 
     qint64 tranNo = 0;
@@ -54,6 +58,7 @@ struct InvoiceSnapshot {
     // The totals, each the figure its box shows.
     Amount GrTot;
     Amount Disc;
+    Amount TExc;
     Amount Discount; // the additional discount
     Amount GTotal;
     Amount Carriage; // the VAT
@@ -61,6 +66,7 @@ struct InvoiceSnapshot {
     Amount Received; // on a till receipt the tendered amount
     Amount Balance;  // on a till receipt the change
     QString AmtWords;
+    DocumentTotals::VatBasis basis = DocumentTotals::VatBasis::Added;
 
     // The stored lines (StockFlow rows) in Serial order; an empty amount
     // stays empty. Each row also holds `vat` (ItemValue x 0.05) and `itm`

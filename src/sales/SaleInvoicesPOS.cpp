@@ -413,15 +413,21 @@ std::optional<Refusal> SaleInvoicesPOS::checkDocument()
 
 DocumentPosting SaleInvoicesPOS::postDocument() { return POSInvoicePosting::post(invoice(), postingContext()); }
 
+InvoiceSnapshot::WindowValues SaleInvoicesPOS::printValues() const
+{
+    InvoiceSnapshot::WindowValues window = InvoiceSnapshot::WindowValues::of(totalsBoxes().figures(), totalsBoxes().rule());
+    window.AmtWords = AmtWords->text();
+    window.tendered = totalsBoxes().figures().received.value_or(Amount());
+    window.change = totalsBoxes().figures().balance.value_or(Amount());
+    return window;
+}
+
 void SaleInvoicesPOS::printDocument()
 {
     // The sale is saved: the tender panel closes. The receipt reads the saved
     // sale with the tender and change the panel showed; however the print
     // ends (a failure has been shown), a new sale follows.
-    InvoiceSnapshot::WindowValues window = InvoiceSnapshot::WindowValues::of(totalsBoxes().figures());
-    window.AmtWords = AmtWords->text();
-    window.tendered = totalsBoxes().figures().received.value_or(Amount());
-    window.change = totalsBoxes().figures().balance.value_or(Amount());
+    const InvoiceSnapshot::WindowValues window = printValues();
     BalPic->hide();
     FormPic->setEnabled(true);
     try {

@@ -400,7 +400,7 @@ DocumentConversion::Plan SaleInvoicesSimple::conversionPlan(SaleInvoiceConversio
 
 InvoiceSnapshot::WindowValues SaleInvoicesSimple::printValues() const
 {
-    InvoiceSnapshot::WindowValues window = InvoiceSnapshot::WindowValues::of(totalsBoxes().figures());
+    InvoiceSnapshot::WindowValues window = InvoiceSnapshot::WindowValues::of(totalsBoxes().figures(), totalsBoxes().rule());
     window.AmtWords = AmtWords->text();
     window.lblTRN = lblTRN->text();
     return window;

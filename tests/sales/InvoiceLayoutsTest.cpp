@@ -293,7 +293,9 @@ TEST_F(InvoiceLayouts, HalfSheetTotalRowsCloseUp)
         {"nothing", "0.00", "0.00", "0.00", "2610.00", {}, {}},
         {"discounts only", "10.00", "0.00", "0.00", "2600.00", {"T1", "T4"}, {288, 573}},
         {"VAT only", "0.00", "0.00", "130.50", "2740.50", {"T3", "T4"}, {288, 573}},
-        {"cancelling out", "5.00", "0.00", "5.00", "2610.00", {"T1", "T3"}, {288, 573}},
+        // The net total equals the gross total, but a VAT row never prints
+        // without the net total it makes up.
+        {"cancelling out", "5.00", "0.00", "5.00", "2610.00", {"T1", "T3", "T4"}, {288, 573, 858}},
         {"a negative discount reads as none", "(5.00)", "0.00", "0.00", "2610.00", {}, {}},
     };
     for (const Case& c : cases) {

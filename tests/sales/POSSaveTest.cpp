@@ -156,8 +156,10 @@ protected:
         i.date = QDate(2019, 3, 1);
         i.kind = SaleInvoice::PointOfSale;
         i.partyName = QStringLiteral("Walk-in Customer");
-        i.GrTot = A("100.00");
+        i.basis = DocumentTotals::VatBasis::Included;
+        i.GrTot = A("105.00");
         i.Disc = A("0.00");
+        i.TExc = A("100.00");
         i.Discount = A("0.00");
         i.GTotal = A("100.00");
         i.Carriage = A("5.00");
@@ -169,7 +171,7 @@ protected:
             .set(QStringLiteral("itm"), QStringLiteral("PEN01\r\n Blue Pen"))
             .set(QStringLiteral("stockout"), QVariant::fromValue(Amount::fromCents(175)))
             .set(QStringLiteral("rate"), QVariant::fromValue(Amount::fromUnits(60)))
-            .set(QStringLiteral("itemValue"), QVariant::fromValue(Amount::fromUnits(105)));
+            .set(QStringLiteral("itemValue"), QVariant::fromValue(Amount::fromUnits(100)));
         i.lines = {line};
         return i;
     }
@@ -230,6 +232,9 @@ TEST_F(POSReceipt, TheTotalsCloseUpAroundTheRowsThatPrint)
     // A discount of 5.00 prints in parentheses above the VAT, which moves down.
     InvoiceSnapshot discounted = sale();
     discounted.Discount = A("5.00");
+    discounted.GTotal = A("95.00");
+    discounted.Carriage = A("4.75");
+    discounted.NetTotal = A("99.75");
     const ReportPage d = page(discounted);
     EXPECT_EQ(text(d, "T1"), QStringLiteral("(5.00)"));
     EXPECT_EQ(text(d, "TLbl1"), QStringLiteral("Discount  $"));

@@ -80,6 +80,7 @@ InvoiceSnapshot invoiceSnapshot()
     s.d2Date = QStringLiteral("02/03/2024");
     s.GrTot = A("2610.00");
     s.Disc = A("10.00");
+    s.TExc = A("2600.00");
     s.Discount = A("20.00");
     s.GTotal = A("2580.00");
     s.Carriage = A("129.00");

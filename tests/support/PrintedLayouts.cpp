@@ -339,6 +339,7 @@ InvoiceSnapshot rollInvoice(bool discountAndVat, bool card)
     const auto A = [](const char* text) { return *Amount::parse(QString::fromLatin1(text)); };
     i.GrTot = A("1,000.00");
     i.Disc = discountAndVat ? A("20.00") : A("0.00");
+    i.TExc = discountAndVat ? A("980.00") : A("1,000.00");
     i.Discount = discountAndVat ? A("5.00") : A("0.00");
     i.GTotal = discountAndVat ? A("975.00") : A("1,000.00");
     i.Carriage = discountAndVat ? A("48.75") : A("0.00");
