@@ -7,6 +7,7 @@
 #include "cashbank/PendingInvoicePicker.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/NumericLocale.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    NumericLocale::useC();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -436,19 +436,25 @@ DocumentPosting SaleInvoicesPOS::postDocument()
     return p;
 }
 
+InvoiceSnapshot::WindowValues SaleInvoicesPOS::printValues() const
+{
+    InvoiceSnapshot::WindowValues window = InvoiceSnapshot::WindowValues::of(totalsBoxes().figures(), totalsBoxes().rule());
+    window.AmtWords = AmtWords->text();
+    window.tendered = totalsBoxes().figures().received.value_or(Amount());
+    window.change = totalsBoxes().figures().balance.value_or(Amount());
+    return window;
+}
+
 void SaleInvoicesPOS::printDocument()
 {
     // The sale is saved: the tender panel closes. The receipt reads the saved
     // sale with the tender and change the panel showed; however the print
     // ends (a failure has been shown), a new sale follows.
-    const QString tendered = Received->text();
-    const QString change = Balance->text();
+    const InvoiceSnapshot::WindowValues window = printValues();
     BalPic->hide();
     FormPic->setEnabled(true);
     try {
-        const InvoiceSnapshot saved = InvoiceSnapshot::read(
-            ctx().ZELKconn, VoucherTranNo,
-            {GrTot->text(), Disc->text(), GTotal->text(), AmtWords->text(), QString(), tendered, change});
+        const InvoiceSnapshot saved = InvoiceSnapshot::read(ctx().ZELKconn, VoucherTranNo, window);
         ctx().DocType = TranSaleInvoice;
         const auto receipt = [&] {
             return ReportHandOver::compose(TillReceiptRoll::prepared(ctx(), saved), ctx(), saved.lines, ReportHandOver::ByLine::PreparedBy);

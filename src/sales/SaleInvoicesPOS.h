@@ -3,6 +3,7 @@
 #include "common/session/WindowNames.h"
 #include "data/RightIds.h"
 #include "pageengine/ReportViewer.h"
+#include "sales/InvoiceSnapshot.h"
 #include "sales/POSInvoiceChecks.h"
 #include "sales/SaleInvoiceForm.h"
 
@@ -26,6 +27,9 @@ public:
     SaleInvoicesPOS(LoginContext& ctx, QWidget* parent = nullptr);
 
     SaleInvoice invoice() const override;
+    // What the receipt takes from the window beside the saved sale: the
+    // totals' figures and the tender the panel shows.
+    InvoiceSnapshot::WindowValues printValues() const;
 
     // The form area: everything but the tender panel.
     QWidget* FormPic;

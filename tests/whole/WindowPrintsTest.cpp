@@ -218,8 +218,7 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
          [&](QWidget*) { return s.ctx.VoucherRst; },
          [&](QWidget* w) {
              auto* i = as<SaleInvoicesSimple>(w);
-             const InvoiceSnapshot invoice = InvoiceSnapshot::read(
-                 s.db(), i->VoucherTranNo, {i->GrTot->text(), i->Disc->text(), i->GTotal->text(), i->AmtWords->text(), i->lblTRN->text()});
+             const InvoiceSnapshot invoice = InvoiceSnapshot::read(s.db(), i->VoucherTranNo, i->printValues());
              return SaleInvoicePrint::prepared(DocumentPrintDispatch::invoicePrint(s.ctx.InvoiceType, 0), s.ctx, invoice);
          },
          ByLine::PreparedBy},
