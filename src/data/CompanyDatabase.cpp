@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/DbError.h"
+#include "data/MasterReferences.h"
 #include "data/Schema.h"
 
 #include <QDir>
@@ -14,7 +15,11 @@ QSqlDatabase open(const QString& workingFolder, const QString& connectionName)
     if (!QDir().mkpath(folder))
         throw DbError(DbError::Kind::Open, QStringLiteral("The folder %1 cannot be created.").arg(folder));
     QSqlDatabase db = Database::open(CompanyPaths::databaseFile(workingFolder), connectionName);
-    if (Schema::version(db) < Schema::CurrentVersion) Schema::createOrUpgrade(db);
+    if (Schema::version(db) < Schema::CurrentVersion) {
+        Schema::createOrUpgrade(db);
+        // Not watched by the open, as the file was still to be brought forward.
+        MasterReferences::watchOwnChanges(db);
+    }
     return db;
 }
 

@@ -311,6 +311,54 @@ QString accountWord(qint64 typeId)
     }
 }
 
+namespace {
+
+// The connection's own notes of the masters it moved off their codes.
+const QString OwnChanges = QStringLiteral("MastersChangedHere");
+
+bool hasOwnKey(const QSqlDatabase& db, Master master)
+{
+    // Names from this file, never from input.
+    Sql q(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('%1') WHERE name = :c").arg(tableOf(master).table));
+    q.bind(QStringLiteral(":c"), ownKeyColumn(master));
+    return q.scalar().toInt() > 0;
+}
+
+bool changedHere(const QSqlDatabase& db, Master master, qint64 key)
+{
+    Sql exists(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'table' AND name = :t"));
+    exists.bind(QStringLiteral(":t"), OwnChanges);
+    if (exists.scalar().toInt() == 0) return false;
+    Sql q(db, QStringLiteral("SELECT COUNT(*) FROM temp.%1 WHERE Master = :m AND MasterKey = :k").arg(OwnChanges));
+    q.bind(QStringLiteral(":m"), int(master)).bind(QStringLiteral(":k"), key);
+    return q.scalar().toInt() > 0;
+}
+
+} // namespace
+
+void watchOwnChanges(const QSqlDatabase& db)
+{
+    for (const Master master : {M::Account, M::Item}) {
+        if (!hasOwnKey(db, master)) return;
+    }
+    Sql::run(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (Master INTEGER NOT NULL, MasterKey INTEGER NOT NULL)")
+                     .arg(OwnChanges));
+    for (const Master master : {M::Account, M::Item}) {
+        const MasterTable m = tableOf(master);
+        const QString own = ownKeyColumn(master);
+        // A trigger names its tables unqualified: the temp table is found first.
+        const QString note = QStringLiteral("INSERT INTO %1 (Master, MasterKey) VALUES (%2, OLD.%3);")
+                                 .arg(OwnChanges).arg(int(master)).arg(own);
+        // Names and numbers from this file, never from input. A code that
+        // only changes its letter case still names the master.
+        Sql::run(db, QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1CodeChangedHere AFTER UPDATE OF %2 ON main.%1 "
+                                    "WHEN NEW.%2 <> OLD.%2%3 BEGIN %4 END")
+                         .arg(m.table, m.key, m.textKey ? QStringLiteral(" COLLATE NOCASE") : QString(), note));
+        Sql::run(db, QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1DeletedHere AFTER DELETE ON main.%1 BEGIN %2 END")
+                         .arg(m.table, note));
+    }
+}
+
 std::optional<MovedItem> moved(const QSqlDatabase& db, Master master, const QString& code, qint64 key)
 {
     const MasterTable m = tableOf(master);
@@ -332,6 +380,7 @@ std::optional<MovedItem> moved(const QSqlDatabase& db, Master master, const QStr
         out.nowName = q.value(1).toString().trimmed();
         if (out.nowName.isEmpty()) out.nowName = code;
     }
+    out.changedHere = changedHere(db, master, key);
     return out;
 }
 
@@ -344,8 +393,10 @@ QString movedText(const Chosen& chosen, const MovedItem& moved)
     if (!name.isEmpty() && name != chosen.code) text += QStringLiteral(" (%1)").arg(name);
     if (line) text += u',';
     text += moved.newCode.isEmpty() ? QStringLiteral(" was deleted") : QStringLiteral(" was given the new code %1").arg(moved.newCode);
-    text += line ? QStringLiteral(" by another user after the line was filled")
-                 : QStringLiteral(" by another user after it was chosen");
+    // Only another login's change is told as another user's: this login's
+    // own may have been made in another of its windows.
+    text += moved.changedHere ? QStringLiteral(" in another window or by another user") : QStringLiteral(" by another user");
+    text += line ? QStringLiteral(" after the line was filled") : QStringLiteral(" after it was chosen");
     if (!moved.nowName.isEmpty())
         text += QStringLiteral(", and %1 now names another %2, %3").arg(chosen.code, tableOf(chosen.master).what, moved.nowName);
     text += line ? QStringLiteral(". Nothing was saved; choose the %1 of that line again.").arg(chosen.what)

@@ -115,6 +115,10 @@ struct MovedItem {
     QString code;    // the code the line names
     QString newCode; // the code the item has now; empty when it was deleted
     QString nowName; // the name of another item that has taken the code; empty when none has
+    // This login gave the master another code or deleted it (in another of
+    // its windows) since the connection was opened; another user may have
+    // changed it too. False: only another login can have.
+    bool changedHere = false;
 };
 // None while the code still names the item of the key (whatever else of it
 // changed). Call inside the write transaction. Throws DbError.
@@ -149,7 +153,9 @@ std::optional<MovedItem> moved(const QSqlDatabase& db, Master master, const QStr
 // longer names it: "the customer 12001006 (Fresh Cust) was deleted by
 // another user after it was chosen, and 12001006 now names another account,
 // New Cust. Nothing was saved; choose the customer again." (a line: "the
-// item of line 2, W3 (Widget Three), was given the new code ...").
+// item of line 2, W3 (Widget Three), was given the new code ..."). "By
+// another user" only when this login made no such change of the master:
+// else "in another window or by another user".
 QString movedText(const Chosen& chosen, const MovedItem& moved);
 
 // The refusal of such a write (DbError::Kind::Refused): the window that
@@ -162,6 +168,15 @@ public:
     {
     }
 };
+
+// Makes the connection note every item and account that it gives another
+// code or deletes, whichever window or writer does it, for MovedItem's
+// changedHere: the notes live with the connection alone (SQLite TEMP
+// triggers see only their own connection's writes), and a change rolled
+// back takes its note with it. Does nothing before the company's masters
+// carry their own keys (an older file not yet brought forward), and nothing
+// when called again. Throws DbError.
+void watchOwnChanges(const QSqlDatabase& db);
 
 // "account 12001003 (Temp Cust)".
 QString describe(const Missing& missing);
