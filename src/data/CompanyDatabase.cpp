@@ -2,7 +2,6 @@
 
 #include "data/Database.h"
 #include "data/DbError.h"
-#include "data/MasterReferences.h"
 #include "data/Schema.h"
 
 #include <QDir>
@@ -15,11 +14,7 @@ QSqlDatabase open(const QString& workingFolder, const QString& connectionName)
     if (!QDir().mkpath(folder))
         throw DbError(DbError::Kind::Open, QStringLiteral("The folder %1 cannot be created.").arg(folder));
     QSqlDatabase db = Database::open(CompanyPaths::databaseFile(workingFolder), connectionName);
-    if (Schema::version(db) < Schema::CurrentVersion) {
-        Schema::createOrUpgrade(db);
-        // Not watched by the open, as the file was still to be brought forward.
-        MasterReferences::watchOwnChanges(db);
-    }
+    if (Schema::version(db) < Schema::CurrentVersion) Schema::createOrUpgrade(db);
     return db;
 }
 

@@ -1,8 +1,6 @@
 #include "data/Database.h"
 
 #include "data/DbError.h"
-#include "data/MasterReferences.h"
-#include "data/Schema.h"
 #include "data/Sql.h"
 
 #include <QDir>
@@ -112,11 +110,6 @@ QSqlDatabase open(const QString& filePath, const QString& connectionName)
         discard(db, connectionName);
         throw DbError(DbError::Kind::ReadOnly, QStringLiteral("The company database %1 may only be read.").arg(filePath));
     }
-    // The masters this login moves off their codes are noted, so that a
-    // refusal can tell its own windows' changes from another user's. A file
-    // still to be brought forward is watched once it has been
-    // (CompanyDatabase), so that no upgrade step runs under the notes.
-    if (Schema::version(db) >= Schema::CurrentVersion) MasterReferences::watchOwnChanges(db);
     return db;
 }
 

@@ -241,6 +241,8 @@ std::optional<QString> firstUse(const QSqlDatabase& db, Master master, const QVa
 void moveKey(const QSqlDatabase& db, Master master, const QVariant& oldKey, const QVariant& newKey)
 {
     const QString collate = tableOf(master).textKey ? QStringLiteral(" COLLATE NOCASE") : QString();
+    // This login moved the master off its code.
+    noteMovedHere(db, master, newKey);
     for (const Reference& r : all()) {
         if (r.master != master) continue;
         // A header that moves raises its own version (the trigger); a
@@ -316,12 +318,14 @@ namespace {
 // The connection's own notes of the masters it moved off their codes.
 const QString OwnChanges = QStringLiteral("MastersChangedHere");
 
-bool hasOwnKey(const QSqlDatabase& db, Master master)
+// The connection's own note (a TEMP table: no other connection sees it, and
+// a change rolled back takes its note with it) of the master under its key.
+void noteChangedHere(const QSqlDatabase& db, Master master, qint64 key)
 {
-    // Names from this file, never from input.
-    Sql q(db, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('%1') WHERE name = :c").arg(tableOf(master).table));
-    q.bind(QStringLiteral(":c"), ownKeyColumn(master));
-    return q.scalar().toInt() > 0;
+    Sql::run(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (Master INTEGER NOT NULL, MasterKey INTEGER NOT NULL)")
+                     .arg(OwnChanges));
+    Sql q(db, QStringLiteral("INSERT INTO temp.%1 (Master, MasterKey) VALUES (:m, :k)").arg(OwnChanges));
+    q.bind(QStringLiteral(":m"), int(master)).bind(QStringLiteral(":k"), key).exec();
 }
 
 bool changedHere(const QSqlDatabase& db, Master master, qint64 key)
@@ -336,27 +340,16 @@ bool changedHere(const QSqlDatabase& db, Master master, qint64 key)
 
 } // namespace
 
-void watchOwnChanges(const QSqlDatabase& db)
+void noteMovedHere(const QSqlDatabase& db, Master master, const QVariant& code)
 {
-    for (const Master master : {M::Account, M::Item}) {
-        if (!hasOwnKey(db, master)) return;
-    }
-    Sql::run(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (Master INTEGER NOT NULL, MasterKey INTEGER NOT NULL)")
-                     .arg(OwnChanges));
-    for (const Master master : {M::Account, M::Item}) {
-        const MasterTable m = tableOf(master);
-        const QString own = ownKeyColumn(master);
-        // A trigger names its tables unqualified: the temp table is found first.
-        const QString note = QStringLiteral("INSERT INTO %1 (Master, MasterKey) VALUES (%2, OLD.%3);")
-                                 .arg(OwnChanges).arg(int(master)).arg(own);
-        // Names and numbers from this file, never from input. A code that
-        // only changes its letter case still names the master.
-        Sql::run(db, QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1CodeChangedHere AFTER UPDATE OF %2 ON main.%1 "
-                                    "WHEN NEW.%2 <> OLD.%2%3 BEGIN %4 END")
-                         .arg(m.table, m.key, m.textKey ? QStringLiteral(" COLLATE NOCASE") : QString(), note));
-        Sql::run(db, QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1DeletedHere AFTER DELETE ON main.%1 BEGIN %2 END")
-                         .arg(m.table, note));
-    }
+    const QString own = ownKeyColumn(master);
+    if (own.isEmpty()) return;
+    const MasterTable m = tableOf(master);
+    // Names from this file, never from input.
+    Sql q(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :code%4")
+                  .arg(own, m.table, m.key, m.textKey ? QStringLiteral(" COLLATE NOCASE") : QString()));
+    q.bind(QStringLiteral(":code"), code).exec();
+    while (q.next()) noteChangedHere(db, master, q.value(0).toLongLong());
 }
 
 std::optional<MovedItem> moved(const QSqlDatabase& db, Master master, const QString& code, qint64 key)

@@ -169,14 +169,13 @@ public:
     }
 };
 
-// Makes the connection note every item and account that it gives another
-// code or deletes, whichever window or writer does it, for MovedItem's
-// changedHere: the notes live with the connection alone (SQLite TEMP
-// triggers see only their own connection's writes), and a change rolled
-// back takes its note with it. Does nothing before the company's masters
-// carry their own keys (an older file not yet brought forward), and nothing
-// when called again. Throws DbError.
-void watchOwnChanges(const QSqlDatabase& db);
+// Notes, for MovedItem's changedHere, that this login moves the master now
+// under code off it: it gives the master another code (moveKey notes that
+// itself) or deletes it (its writer calls this first). Call inside the write
+// transaction: the note lives with the connection alone (a TEMP table), and
+// a change rolled back takes its note with it. Masters without a key of
+// their own are not noted. Throws DbError.
+void noteMovedHere(const QSqlDatabase& db, Master master, const QVariant& code);
 
 // "account 12001003 (Temp Cust)".
 QString describe(const Missing& missing);

@@ -1,8 +1,10 @@
+#include "accounts/AccountChartStore.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/MasterReferences.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
+#include "inventory/InventoryStore.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 
@@ -308,6 +310,9 @@ TEST(MasterReferences, OnlyAnotherLoginsChangeIsToldAsAnotherUsers)
         {Change::AccountDeleted, false, false,
          "the customer 40001201 (Kept Account) was deleted by another user after it was chosen. Nothing was saved; choose the "
          "customer again."},
+        {Change::AccountDeleted, false, true,
+         "the customer 40001201 (Kept Account) was deleted by another user after it was chosen. Nothing was saved; choose the "
+         "customer again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);
@@ -324,10 +329,22 @@ TEST(MasterReferences, OnlyAnotherLoginsChangeIsToldAsAnotherUsers)
         const MasterReferences::Chosen chosen{master, code, key, item ? QStringLiteral("Kept Item") : QStringLiteral("Kept Account"),
                                               item ? QStringLiteral("item") : QStringLiteral("customer"), item ? 2 : 0};
 
+        // Through the writers the windows use.
         const auto change = [&](const QSqlDatabase& db) {
-            if (c.change == Change::ItemGivenNewCode)
-                Sql::run(db, QStringLiteral("UPDATE StockLevel3 SET ItemCode = 'K-9' WHERE ItemCode = 'K-1'"));
-            else dropMaster(db, master, keysOf(master).first);
+            switch (c.change) {
+            case Change::ItemGivenNewCode: {
+                InventoryStore::ItemEntry moved;
+                moved.code = QStringLiteral("K-9");
+                moved.name = QStringLiteral("Kept Item");
+                moved.unit = QStringLiteral("Pcs");
+                moved.catId = QStringLiteral("GEN");
+                moved.subCatId = QStringLiteral("GEN01");
+                InventoryStore::saveItem(db, QStringLiteral("K-1"), moved);
+                break;
+            }
+            case Change::ItemDeleted: InventoryStore::deleteItem(db, QStringLiteral("K-1")); break;
+            case Change::AccountDeleted: AccountChartStore::deleteAccount(db, 40001201); break;
+            }
         };
         if (c.rolledBackHereFirst) {
             WriteTransaction tx(mine);
