@@ -40,6 +40,8 @@ DispatchDocumentForm::DispatchDocumentForm(LoginContext& ctx, Config config, QWi
         }
     }
     LocationList = makeChoiceList(QStringLiteral("LocationList"), this);
+    // The goods leave from the location chosen.
+    Grid->stockLocation = [this] { return boundId(LocationList); };
     SupplyTime = makeBox(QStringLiteral("SupplyTime"), this, 250);
     Vehicle = makeBox(QStringLiteral("Vehicle"), this, 250);
     Driver = makeBox(QStringLiteral("Driver"), this, 250);
