@@ -492,6 +492,9 @@ void DocumentEntryForm::onFind()
 void DocumentEntryForm::refuse(const Refusal& refusal)
 {
     m_ctx.messages().information(refusal.text, refusal.title);
+    // The refusal names where to go on: no pick list stays open over the
+    // window, whichever box it served.
+    for (CodeLookupBox* box : findChildren<CodeLookupBox*>()) box->closeList();
     if (refusal.focus.isEmpty()) return;
     if (auto* w = findChild<QWidget*>(refusal.focus)) w->setFocus(Qt::OtherFocusReason);
 }
