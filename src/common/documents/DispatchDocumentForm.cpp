@@ -100,8 +100,7 @@ void DispatchDocumentForm::buildLayout()
     top->addWidget(Party, 3);
     root->addLayout(top);
 
-    // Room for a dozen lines, and a window about as wide as the screen.
-    Grid->setMinimumHeight(260);
+    // A window about as wide as the screen; the lines take the height left.
     Party->setMinimumWidth(420);
     root->addWidget(Grid, 1);
 

@@ -404,6 +404,9 @@ void DocumentEntryForm::onAdd()
             QStringLiteral("Cannot Add"));
         return;
     }
+    // Changes typed into the stored document on screen are not dropped
+    // unasked.
+    if (!mayReplaceDocument()) return;
     NewDocument();
 }
 
@@ -457,6 +460,7 @@ void DocumentEntryForm::onPrevious()
     if (RecordMode == 0 && m_open) target = m_store.previous(m_open->docNo()).value_or(m_open->tranNo());
     else target = m_store.last();
     if (!target) return;
+    if (!mayReplaceDocument(*target)) return;
     m_ctx.LedgerRef = *target;
     m_ctx.LOpen = true;
     openStored(*target, true);
@@ -472,6 +476,7 @@ void DocumentEntryForm::onNext()
         return;
     }
     const qint64 target = m_store.next(m_open->docNo()).value_or(m_open->tranNo());
+    if (!mayReplaceDocument(target)) return;
     m_ctx.LedgerRef = target;
     m_ctx.LOpen = true;
     openStored(target, true);
@@ -480,6 +485,7 @@ void DocumentEntryForm::onNext()
 void DocumentEntryForm::onRetrieve()
 {
     if (m_store.count() == 0) return;
+    if (!mayReplaceDocument(LastSavedTranNo)) return;
     m_ctx.LedgerRef = LastSavedTranNo;
     openStored(LastSavedTranNo, true);
 }
@@ -492,6 +498,9 @@ void DocumentEntryForm::onFind()
 void DocumentEntryForm::refuse(const Refusal& refusal)
 {
     m_ctx.messages().information(refusal.text, refusal.title);
+    // The refusal names where to go on: no pick list stays open over the
+    // window, whichever box it served.
+    for (CodeLookupBox* box : findChildren<CodeLookupBox*>()) box->closeList();
     if (refusal.focus.isEmpty()) return;
     if (auto* w = findChild<QWidget*>(refusal.focus)) w->setFocus(Qt::OtherFocusReason);
 }

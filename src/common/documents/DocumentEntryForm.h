@@ -97,8 +97,10 @@ public:
     // Whether the document on screen holds what the user typed, picked or
     // ticked since the window showed it (and nothing was saved since).
     bool hasUnsavedChanges() const;
-    // Before another window puts a document in place of the one on screen:
-    // with unsaved changes the user is asked (the window's caption and
+    // Before anything puts another document in place of the one on screen
+    // (another window: a drill-down, a find window, a conversion; the
+    // window's own "<<", ">>", "Retrieve Last Saved" and Add): with unsaved
+    // changes the user is asked (the window's caption and
     // serial number named); true when nothing is lost or the user lets the
     // changes go, false to keep them.
     bool mayReplaceDocument();
