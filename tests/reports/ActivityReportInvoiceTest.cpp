@@ -1,4 +1,5 @@
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
@@ -7,7 +8,6 @@
 #include "pageengine/ReportViewer.h"
 #include "reports/ActivityReportInvoice.h"
 #include "reports/OpenItemActivityQuery.h"
-#include "reports/ReportRowsModel.h"
 #include "reports/ReportsWindows.h"
 #include "support/Builders.h"
 #include "support/DocumentWindowStub.h"

@@ -1,4 +1,5 @@
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
@@ -8,7 +9,6 @@
 #include "reports/ActivityReportParty.h"
 #include "reports/OpenItemActivityQuery.h"
 #include "reports/PartyActivityQuery.h"
-#include "reports/ReportRowsModel.h"
 #include "reports/ReportsWindows.h"
 #include "reports/VoucherReport.h"
 #include "support/Builders.h"
