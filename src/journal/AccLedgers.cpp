@@ -254,13 +254,13 @@ void AccLedgers::ShowAllAccountTotals()
         m_ctx.messages().error(e);
         return;
     }
+    // Every figure in the grids' amount form: two decimals, a credit
+    // balance (below zero) in brackets.
+    const auto amount = [](const Amount& a) { return makeCell(a.format(u"0.00;(0.00)"), Qt::AlignRight | Qt::AlignVCenter); };
     for (const AccountTotalsQuery::Row& r : rows) {
         m_totals->appendRow({makeCell(QString::number(r.accCode), Qt::AlignLeft | Qt::AlignVCenter),
-                             makeCell(r.accName, Qt::AlignLeft | Qt::AlignVCenter),
-                             makeCell(r.debit, Qt::AlignRight | Qt::AlignVCenter),
-                             makeCell(r.credit, Qt::AlignRight | Qt::AlignVCenter),
-                             // The balance as the plain signed number it is.
-                             makeCell(r.balance.toPlain(), Qt::AlignRight | Qt::AlignVCenter)});
+                             makeCell(r.accName, Qt::AlignLeft | Qt::AlignVCenter), amount(r.debit), amount(r.credit),
+                             amount(r.balance)});
     }
 }
 
