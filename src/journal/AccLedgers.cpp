@@ -167,21 +167,23 @@ AccLedgers::AccLedgers(LoginContext& ctx, QWidget* parent, Kind kind)
 
     ApplyFormTheme(this);
 
-    // The load: the default period (the pickers wait for the option), then
-    // a balance window's request for one account's whole year.
+    // The load: the default period (the pickers wait for the option). A
+    // balance window's request for an account follows (showRequest).
     const DefaultReportPeriod::Period p = DefaultReportPeriod::period(ctx);
     LedgerDt[0]->setDate(p.from);
     LedgerDt[1]->setDate(p.to);
     LedgerDt[0]->setEnabled(false);
     LedgerDt[1]->setEnabled(false);
-    if (m_ctx.BOpen) {
-        AccountBox->setCode(m_ctx.AccCodeRef);
-        DateOpt->setChecked(false);
-        if (summary) ShowAllAccountTotals();
-        else LoadLedger();
-        m_ctx.BOpen = false;
-    }
-    m_ctx.LOpen = false;
+}
+
+void AccLedgers::showRequest(const WindowRequest& request, bool opening)
+{
+    Q_UNUSED(opening);
+    if (request.code.isEmpty()) return;
+    AccountBox->setCode(request.code);
+    DateOpt->setChecked(false);
+    if (m_kind == Kind::AllAccounts) ShowAllAccountTotals();
+    else LoadLedger();
 }
 
 void AccLedgers::showEvent(QShowEvent* event)

@@ -426,7 +426,6 @@ void SaleInvoicesPOS::printDocument()
         const InvoiceSnapshot saved = InvoiceSnapshot::read(
             ctx().ZELKconn, VoucherTranNo,
             {GrTot->text(), Disc->text(), GTotal->text(), AmtWords->text(), QString(), tendered, change});
-        ctx().DocType = TranSaleInvoice;
         const auto receipt = [&] {
             return ReportHandOver::compose(TillReceiptRoll::prepared(ctx(), saved), ctx(), saved.lines, ReportHandOver::ByLine::PreparedBy);
         };

@@ -527,8 +527,7 @@ void AccBalances::openLedger(QTableView* grid, QLineEdit* code)
     if (code->text().isEmpty()) return;
     if (!RightsCheck(m_ctx, RightAccountLedgers)) return;
     if (!m_ctx.hasWindows()) return;
-    m_ctx.AccCodeRef = code->text();
-    m_ctx.BOpen = true;
+    // A ledger open for another account starts afresh on this one.
     m_ctx.windows().close(WindowNames::AccLedgers);
-    m_ctx.windows().open(WindowNames::AccLedgers, OpenMode::Child);
+    m_ctx.windows().openOn(WindowNames::AccLedgers, OpenMode::Child, {.code = code->text()});
 }

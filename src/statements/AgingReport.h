@@ -18,7 +18,7 @@ namespace AgingReport {
 
 enum class Buckets { Ten, Thirty };
 
-// The wording of the aging windows (LoginContext::SaleOrPurchase).
+// The wording of the aging windows (the layouts' saleOrPurchase).
 inline constexpr int Payables = 2;
 inline constexpr int Receivables = 4;
 

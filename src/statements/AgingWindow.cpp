@@ -250,12 +250,11 @@ void AgingWindow::onPrint()
     PartyBox->list()->hide();
     // The printout shows the books as they are now.
     if (!ShowAging()) return;
-    m_ctx.SaleOrPurchase = m_config.saleOrPurchase;
     const bool ten = GapOpt[0]->isChecked();
     const AgingReport::Buckets buckets = ten ? AgingReport::Buckets::Ten : AgingReport::Buckets::Thirty;
     QStringList totals;
     for (int i = 0; i < 4; ++i) totals << T[(ten ? 1 : 5) + i]->text();
-    const ReportLayout layout = AgingReport::prepared(m_ctx, buckets, m_ctx.SaleOrPurchase, totals, m_model->columns());
+    const ReportLayout layout = AgingReport::prepared(m_ctx, buckets, m_config.saleOrPurchase, totals, m_model->columns());
     // The window keeps its lines: the layout reads a copy.
     ReportData rows = m_model->rows();
     ReportHandOver::show(m_ctx, layout, rows, ReportHandOver::ByLine::PrintedBy);

@@ -295,8 +295,7 @@ void PartyBalances::openLedger()
 {
     if (!RightsCheck(m_ctx, RightAccountLedgers)) return;
     if (BalCode->text().isEmpty() || !m_ctx.hasWindows()) return;
-    m_ctx.AccCodeRef = BalCode->text();
-    m_ctx.BOpen = true;
+    // A ledger open for another account starts afresh on this one.
     m_ctx.windows().close(WindowNames::AccLedgers);
-    m_ctx.windows().open(WindowNames::AccLedgers, OpenMode::Child);
+    m_ctx.windows().openOn(WindowNames::AccLedgers, OpenMode::Child, {.code = BalCode->text()});
 }

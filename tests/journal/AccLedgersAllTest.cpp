@@ -16,9 +16,12 @@ namespace {
 // without one (the other documents), so each account is listed twice.
 class AccLedgersAll : public LedgerFixture {
 protected:
-    AccLedgers* openSummary()
+    // The window, or the window asked for an account by its code.
+    AccLedgers* openSummary(const QString& code = QString())
     {
-        auto* w = qobject_cast<AccLedgers*>(s.host->open(WindowNames::frmAccLedgers, OpenMode::Modeless, RightAccountLedgers));
+        auto* w = qobject_cast<AccLedgers*>(
+            code.isEmpty() ? s.host->open(WindowNames::frmAccLedgers, OpenMode::Modeless, RightAccountLedgers)
+                           : s.host->openOn(WindowNames::frmAccLedgers, OpenMode::Modeless, {.code = code}, RightAccountLedgers));
         EXPECT_NE(w, nullptr);
         if (w) {
             EXPECT_TRUE(ui::showActive(w));
@@ -135,10 +138,7 @@ TEST_F(AccLedgersAll, PrintNeedsAnAccountAndPrintsItsLedger)
 
 TEST_F(AccLedgersAll, ABalanceRequestDisplaysAtOnce)
 {
-    s.ctx.BOpen = true;
-    s.ctx.AccCodeRef = QString::number(Cash);
-    AccLedgers* w = openSummary();
+    AccLedgers* w = openSummary(QString::number(Cash));
     EXPECT_EQ(ui::rowCount(w->LedgerGrid), 6);
     EXPECT_EQ(w->ACodeTxt->text(), QString::number(Cash));
-    EXPECT_FALSE(s.ctx.BOpen);
 }

@@ -226,7 +226,7 @@ TEST_F(OrderTracking, AClickOnASupplyOpensItsDocument)
     clickRow(sale);
     auto* stub = qobject_cast<DocumentWindowStub*>(s.host->find(WindowNames::SaleInvoicesSimple));
     ASSERT_TRUE(stub);
-    EXPECT_EQ(stub->requests.value(0).ledgerRef, invoice);
+    EXPECT_EQ(stub->requests.value(0).tranNo, invoice);
 }
 
 TEST_F(OrderTracking, PrintRunsTheQueryAndPrintsTheRowsShown)
