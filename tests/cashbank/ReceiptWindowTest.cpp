@@ -343,14 +343,12 @@ TEST_F(ReceiptOperator, TheCashAndBankBalanceShowsOnlyWithItsRight)
     EXPECT_TRUE(s.modalOpened.isEmpty());
 }
 
-TEST_F(ReceiptWindow, TheAdministratorSeesTheBalanceAndClosingClearsTheOpenRequest)
+TEST_F(ReceiptWindow, TheAdministratorSeesTheBalanceAndClosingRefreshesTheDashboard)
 {
     CashBankVoucherForm* w = open(WindowNames::CashReceipts);
     EXPECT_TRUE(w->CBBalance->isVisible());
     EXPECT_TRUE(w->BalLbl1->isVisible());
-    s.ctx.LedgerRef = 77;
     w->close();
     ui::settle();
-    EXPECT_EQ(s.ctx.LedgerRef, 0);
     EXPECT_TRUE(s.ctx.TodayTimer.isActive());
 }

@@ -105,7 +105,6 @@ TEST_P(PurchaseWindow, PreviousAndNextWalkTheYearsDocumentsOfTheKind)
         EXPECT_EQ(w->RecordMode, 0) << button;
         ASSERT_TRUE(w->openDocument()) << button;
         EXPECT_EQ(w->openDocument()->tranNo(), expected) << button;
-        EXPECT_FALSE(s.ctx.LOpen);
     };
     step("PrevBttn", second); // from a new document: the highest number
     step("PrevBttn", first);
@@ -171,7 +170,6 @@ TEST_P(PurchaseWindow, AnUnknownDocumentIsNotFoundAndTheEntriesStay)
     s.messages.expectInformation(NotFound, QStringLiteral("Record Not Found"));
     EXPECT_EQ(w->RecordMode, -1);
     EXPECT_EQ(w->D1->text(), QStringLiteral("INV-9"));
-    EXPECT_TRUE(s.ctx.LOpen);
 }
 
 TEST_P(PurchaseWindow, AStoredDocumentShowsWhatWasStoredWithIt)

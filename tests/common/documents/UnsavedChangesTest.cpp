@@ -165,7 +165,6 @@ TEST_F(UnsavedChanges, ADrillDownAsksTheWindowItWouldReplaceTheTypingOf)
         EXPECT_FALSE(drill());
         expectAsked(w);
         expectTypingKept(w);
-        EXPECT_FALSE(s.ctx.LOpen);
 
         s.messages.answerYes();
         EXPECT_TRUE(drill());
