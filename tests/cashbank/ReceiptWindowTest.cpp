@@ -201,6 +201,17 @@ TEST_F(ReceiptWindow, ACustomerTypedAtOnceAfterTabStaysWhereItWasTyped)
     EXPECT_EQ(w->PartyAcc->text(), QStringLiteral("ABC Traders"));
     EXPECT_EQ(w->BankAcc->text(), QStringLiteral("Cash in Hand"));
     EXPECT_FALSE(w->BankBox->list()->isVisible());
+
+    // The cash account typed again, Tab, and Received From clicked at once:
+    // the click lands on that box, not on the cash account's list, which
+    // closed as the focus left its box.
+    w->BankCode->setFocus(Qt::MouseFocusReason);
+    w->BankCode->selectAll();
+    typeAtFocus(QStringLiteral("10001001"));
+    ASSERT_TRUE(w->BankBox->list()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(w->BankBox->list()->isVisible());
+    EXPECT_EQ(w->childAt(w->PartyCode->mapTo(w, w->PartyCode->rect().center())), w->PartyCode);
 }
 
 TEST_F(ReceiptWindow, TheAccountListsOfferTheirTypesAndNarrowWithAnyCharacter)

@@ -64,7 +64,10 @@ TEST_P(PurchaseHeader, EscapeInTheVendorBoxClearsTheVendor)
 {
     PurchaseDocumentForm* w = open(kind());
     chooseVendor(w, QString::number(Alpha));
-    w->PartyCodeTxt->setFocus();
+    // Back in the box once the list the typing opened has closed: with no
+    // list open, Esc empties the box.
+    ASSERT_TRUE(ui::waitFor([&] { return !w->PartyBox->list()->isVisible(); }, 1000));
+    w->PartyCodeTxt->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(w->PartyCodeTxt, Qt::Key_Escape);
     EXPECT_EQ(w->PartyCodeTxt->text(), QString());
     EXPECT_EQ(w->PartyNameTxt->text(), QString());

@@ -247,8 +247,12 @@ TEST_F(InvoiceConversion, ACancelledOrFailingInvoiceIsRefusedBeforeAnythingIsSav
     }
     EXPECT_EQ(header(32, 1).integer(QStringLiteral("Cancel")), 0);
 
-    // A failed check stops the conversion with its own message.
+    // A failed check stops the conversion with its own message. Add over
+    // the unsaved tick asks first.
+    s.messages.answerYes();
     ui::click(w, QStringLiteral("AddBttn"));
+    s.messages.expectQuestion(QStringLiteral(
+        "The changes made in Sale Invoices, Serial No. 1, have not been saved. Are you sure, you want to discard them?"));
     ui::type(w, QStringLiteral("IncomeCode"), QStringLiteral("4"));
     ui::click(w, QStringLiteral("ConvertBttn2"));
     s.messages.expectInformation(QStringLiteral("Select a correct income account."));

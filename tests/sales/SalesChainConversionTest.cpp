@@ -384,6 +384,10 @@ static PartyDocumentForm* typedSource(TestSession& s, const ConversionRouteCase&
     if (!w || !ui::showActive(w)) return nullptr;
     ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(12001005));
     ui::leave(w->PartyCodeTxt);
+    // The pens are held in the back store: windows that weigh a quantity
+    // against a location's stock take them from there.
+    if (w->findChild<QWidget*>(QStringLiteral("LocationList")))
+        ui::pick(w, QStringLiteral("LocationList"), QStringLiteral("Back Store"));
     ui::typeInGrid(w->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
     ui::typeInGrid(w->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("4"));
     if (w->D1 && w->objectName() == QStringLiteral("SaleOrders")) ui::type(w, QStringLiteral("D1"), QStringLiteral("PO-1"));
@@ -430,6 +434,7 @@ TEST_F(SalesChain, AnEditedChallanIsReplacedByAConvertedOneOnlyWhenTheUserLetsIt
     auto* invoice = open<SaleInvoicesSimple>(SaleInvoicesSimple::Name, RightSaleInvoices);
     ui::type(invoice, QStringLiteral("PartyCodeTxt"), QString::number(Harbour));
     ui::leave(invoice->PartyCodeTxt);
+    ui::pick(invoice, QStringLiteral("LocationList"), QStringLiteral("Back Store"));
     ui::typeInGrid(invoice->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
     ui::typeInGrid(invoice->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("2"));
     const QString question = QStringLiteral(

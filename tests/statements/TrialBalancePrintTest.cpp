@@ -267,7 +267,7 @@ TEST_F(TrialBalancePrinted, AColumnAddedToAFormsListShowsInItsGridPrintsAndSheet
     EXPECT_EQ(sheet.value(QStringLiteral("H4")).value.toString(), QStringLiteral("Status"));
     EXPECT_EQ(sheet.value(QStringLiteral("I4")).value.toString(), QStringLiteral("Net Closing"));
     QStringList written;
-    for (int r = 5; r < 5 + shown.six.size(); ++r) written << sheet.value(QStringLiteral("I%1").arg(r)).written;
+    for (int r = 5; r < 5 + shown.six.size(); ++r) written << sheet.value(QStringLiteral("I%1").arg(r)).text;
     EXPECT_EQ(written, (QStringList{"1500", "0", "-1000", "-500"}));
 }
 

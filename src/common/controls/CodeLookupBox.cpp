@@ -11,6 +11,7 @@
 #include "data/DbError.h"
 #include "data/Sql.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -277,6 +278,15 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
             leaveCode();
             m_focus = false;
             m_keysDown.clear();
+            // Gone to another control, the list closes at once: left open
+            // for the timer, it would lie over the box the user went on to
+            // and take the click and keys meant for it. Only a move into
+            // the list itself (or to no control) leaves it to the timer.
+            if (QWidget* now = QApplication::focusWidget(); now && now != m_list && servesList()) {
+                m_list->hide();
+                m_hideTimer.stop();
+                break;
+            }
             m_hideTimer.start();
             break;
         }

@@ -444,7 +444,14 @@ void ItemLineGrid::focusInEvent(QFocusEvent* event)
 void ItemLineGrid::focusOutEvent(QFocusEvent* event)
 {
     m_itemListFocus = false;
-    m_listTimer.start();
+    // Gone to a control outside the grid and its list, the list closes at
+    // once rather than lie over that control until the timer.
+    if (const QWidget* now = QApplication::focusWidget(); now && now != m_list && !focusInside() && !m_list->isAncestorOf(now)) {
+        hideItemList();
+        m_listTimer.stop();
+    } else {
+        m_listTimer.start();
+    }
     QTableView::focusOutEvent(event);
 }
 

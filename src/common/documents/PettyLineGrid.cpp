@@ -151,7 +151,14 @@ void PettyLineGrid::focusInEvent(QFocusEvent* event)
 void PettyLineGrid::focusOutEvent(QFocusEvent* event)
 {
     m_inUse = false;
-    m_listTimer.start();
+    // Gone to a control outside the grid and its list, the list closes at
+    // once rather than lie over that control until the timer.
+    if (const QWidget* now = QApplication::focusWidget(); now && now != m_list && !focusInside() && !m_list->isAncestorOf(now)) {
+        m_list->hide();
+        m_listTimer.stop();
+    } else {
+        m_listTimer.start();
+    }
     EditableLineGrid::focusOutEvent(event);
 }
 

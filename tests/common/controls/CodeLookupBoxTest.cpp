@@ -126,9 +126,12 @@ TEST_F(CodeLookupBoxTest, TheListHidesOnceTheFocusIsOutsideTheBoxAndTheList)
     EXPECT_TRUE(box->list()->isVisible()); // moving into the list keeps it open
     box->codeBox()->setFocus();
     ui::keys(box->codeBox(), QStringLiteral("a"));
-    other->setFocus();
-    EXPECT_TRUE(box->list()->isVisible());
-    EXPECT_TRUE(ui::waitFor([&] { return !box->list()->isVisible(); }, 1000));
+    // Another control taking the focus closes the list at once: a click
+    // there at once lands on that control, not on the list over it.
+    box->list()->setGeometry(other->geometry());
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(box->list()->isVisible());
+    EXPECT_EQ(window.childAt(other->geometry().center()), other);
     EXPECT_FALSE(box->hideTimer()->isActive());
 
     // An empty box hides the list at the next key release.
