@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/AccountPositioning.h"
+#include "common/controls/MasterLevelControls.h"
 
 #include <QDialog>
 
@@ -10,10 +11,8 @@ class LoginContext;
 class MasterDataFrame;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 
 // The chart of accounts window: main account types, their sub-types and the
@@ -25,7 +24,11 @@ class QPushButton;
 //
 // Opened modally (menu, "New Account" buttons) through the window registry
 // under the name "ModifyAccounts".
-class ModifyAccounts : public QDialog, public AccountPositioning {
+class ModifyAccounts : public QDialog,
+                       public AccountPositioning,
+                       public MasterLevel1Controls,
+                       public MasterLevel2Controls,
+                       public MasterLevel3Controls {
     Q_OBJECT
 public:
     explicit ModifyAccounts(LoginContext& ctx, QWidget* parent = nullptr);
@@ -33,38 +36,19 @@ public:
 
     static const QString Caption;
 
-    // Main account types.
-    QGroupBox* L1Frame = nullptr;
-    QListView* L1List = nullptr;
+    // Main account types (frame, list and buttons: MasterLevel1Controls).
     QLineEdit* MainCode = nullptr;
     QComboBox* FSList = nullptr;
     QLineEdit* CatCodeTxt = nullptr;
-    QPushButton* AddBttn = nullptr;
-    QPushButton* SaveBttn = nullptr;
-    QPushButton* CancelBttn = nullptr;
-    QPushButton* DelBttn = nullptr;
-    // Sub account types.
-    QGroupBox* L2Frame = nullptr;
-    QListView* L2List = nullptr;
+    // Sub account types (MasterLevel2Controls).
     QLineEdit* SubCode = nullptr;
     QLineEdit* SubCatCodeTxt = nullptr;
-    QPushButton* AddBttn2 = nullptr;
-    QPushButton* SaveBttn2 = nullptr;
-    QPushButton* CancelBttn2 = nullptr;
-    QPushButton* DelBttn2 = nullptr;
-    // Accounts.
-    QGroupBox* L3Frame = nullptr;
-    QListView* L3List = nullptr;
+    // Accounts (MasterLevel3Controls).
     QLineEdit* AccCode = nullptr;
     QLineEdit* AccCodeTxt = nullptr;
     QCheckBox* AccDefault = nullptr; // hidden: the account's Default mark
-    QPushButton* AddBttn3 = nullptr;
-    QPushButton* SaveBttn3 = nullptr;
-    QPushButton* CancelBttn3 = nullptr;
-    QPushButton* DelBttn3 = nullptr;
     QPushButton* FindBttn = nullptr;
     QLabel* DetailLbl = nullptr;
-    QLabel* SCFrame = nullptr;
     // "Chart" of each frame: the whole chart, the current main type, the
     // current sub-type.
     std::array<QPushButton*, 3> PrintBttn{};

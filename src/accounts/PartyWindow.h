@@ -3,6 +3,7 @@
 #include "accounts/AccountPositioning.h"
 #include "accounts/PartyKind.h"
 #include "accounts/PartyStore.h"
+#include "common/controls/MasterLevelControls.h"
 #include "common/controls/SystemDialog.h"
 
 #include <array>
@@ -13,10 +14,8 @@ class LoginContext;
 class MasterDataFrame;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 
 // The party window: one main account type of the chart (customers 120,
@@ -37,7 +36,10 @@ class QPushButton;
 // by code in every document a second later. Registered, and opened modally,
 // under the kind's window name ("ModifyCustomers", "ModifySuppliers",
 // "ModifyBanks").
-class PartyWindow : public SystemDialog, public AccountPositioning {
+class PartyWindow : public SystemDialog,
+                    public AccountPositioning,
+                    public MasterLevel2Controls,
+                    public MasterLevel3Controls {
     Q_OBJECT
 public:
     PartyWindow(const PartyKind& kind, LoginContext& ctx, QWidget* parent = nullptr);
@@ -46,18 +48,10 @@ public:
     const PartyKind& kind() const { return m_kind; }
 
     QLabel* Label2 = nullptr; // the heading
-    // Sub-types.
-    QGroupBox* L2Frame = nullptr;
-    QListView* L2List = nullptr;
+    // Sub-types (frame, list and buttons: MasterLevel2Controls).
     QLineEdit* SubCode = nullptr;
     QLineEdit* SubCatCodeTxt = nullptr;
-    QPushButton* AddBttn2 = nullptr;
-    QPushButton* SaveBttn2 = nullptr;
-    QPushButton* CancelBttn2 = nullptr;
-    QPushButton* DelBttn2 = nullptr;
-    // Accounts.
-    QGroupBox* L3Frame = nullptr;
-    QListView* L3List = nullptr;
+    // Accounts (MasterLevel3Controls).
     QLineEdit* AccCode = nullptr;
     QLineEdit* AccCodeTxt = nullptr;
     // The party boxes in the order of AccountChartStore::PartyColumns up to
@@ -76,12 +70,7 @@ public:
     QPushButton* SectorBttn = nullptr;
     QPushButton* EmpBttn = nullptr;
     QCheckBox* AccDefault = nullptr; // hidden: the account's Default mark
-    QPushButton* AddBttn3 = nullptr;
-    QPushButton* SaveBttn3 = nullptr;
-    QPushButton* CancelBttn3 = nullptr;
-    QPushButton* DelBttn3 = nullptr;
     QPushButton* FindBttn = nullptr;
-    QLabel* SCFrame = nullptr;
     // "Chart": [1] in the sub-type frame prints the kind's whole chart, [2]
     // in the account frame the current sub-type ([0] is not used).
     std::array<QPushButton*, 3> PrintBttn{};

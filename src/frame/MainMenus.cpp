@@ -9,30 +9,7 @@ namespace {
 
 using namespace WindowNames;
 
-Entry right(int index, const char* caption, int rightId, const QString& window, OpenMode mode = OpenMode::Child)
-{
-    Entry e;
-    e.index = index;
-    e.caption = QString::fromUtf8(caption);
-    e.test = Test::Right;
-    e.rightId = rightId;
-    e.window = window;
-    e.mode = mode;
-    return e;
-}
-
-Entry adminOnly(int index, const char* caption, const char* refusal, const QString& window, OpenMode mode)
-{
-    Entry e;
-    e.index = index;
-    e.caption = QString::fromUtf8(caption);
-    e.test = Test::AdministratorOnly;
-    e.refusal = QString::fromUtf8(refusal);
-    e.window = window;
-    e.mode = mode;
-    return e;
-}
-
+// An entry that opens `window` in `mode` (Action::Open) with no test.
 Entry everyone(int index, const char* caption, const QString& window, OpenMode mode)
 {
     Entry e;
@@ -40,6 +17,22 @@ Entry everyone(int index, const char* caption, const QString& window, OpenMode m
     e.caption = QString::fromUtf8(caption);
     e.window = window;
     e.mode = mode;
+    return e;
+}
+
+Entry right(int index, const char* caption, int rightId, const QString& window, OpenMode mode = OpenMode::Child)
+{
+    Entry e = everyone(index, caption, window, mode);
+    e.test = Test::Right;
+    e.rightId = rightId;
+    return e;
+}
+
+Entry adminOnly(int index, const char* caption, const char* refusal, const QString& window, OpenMode mode)
+{
+    Entry e = everyone(index, caption, window, mode);
+    e.test = Test::AdministratorOnly;
+    e.refusal = QString::fromUtf8(refusal);
     return e;
 }
 

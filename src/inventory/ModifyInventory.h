@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/controls/MasterLevelControls.h"
 #include "common/controls/SystemDialog.h"
 #include "pageengine/ReportData.h"
 
@@ -11,9 +12,7 @@ class QCheckBox;
 class QSqlDatabase;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class QRadioButton;
 
@@ -32,7 +31,10 @@ class QRadioButton;
 // document windows' "New Item" buttons, modeless by the welcome window's
 // item search; the find window and the item search position it on an item
 // through showItem().
-class ModifyInventory : public SystemDialog {
+class ModifyInventory : public SystemDialog,
+                        public MasterLevel1Controls,
+                        public MasterLevel2Controls,
+                        public MasterLevel3Controls {
     Q_OBJECT
 public:
     explicit ModifyInventory(LoginContext& ctx, QWidget* parent = nullptr);
@@ -40,29 +42,15 @@ public:
 
     static const QString Caption;
 
-    // Categories.
-    QGroupBox* L1Frame = nullptr;
-    QListView* L1List = nullptr;
+    // Categories (frame, list and buttons: MasterLevel1Controls).
     QLineEdit* CatCode = nullptr;
     QLineEdit* CatCodeTxt = nullptr;
-    QPushButton* AddBttn = nullptr;
-    QPushButton* SaveBttn = nullptr;
-    QPushButton* CancelBttn = nullptr;
-    QPushButton* DelBttn = nullptr;
-    // Sub-categories.
-    QGroupBox* L2Frame = nullptr;
-    QListView* L2List = nullptr;
+    // Sub-categories (MasterLevel2Controls).
     QLineEdit* SubCatCode = nullptr;
     QLineEdit* SubCatCodeTxt = nullptr;
-    QPushButton* AddBttn2 = nullptr;
-    QPushButton* SaveBttn2 = nullptr;
-    QPushButton* CancelBttn2 = nullptr;
-    QPushButton* DelBttn2 = nullptr;
-    // Items. InvTxt: 0 code, 1 name, 2 purchase price, 3 selling price,
+    // Items (MasterLevel3Controls). InvTxt: 0 code, 1 name, 2 purchase price, 3 selling price,
     // 4 unit, 5 re-order quantity, 7 description, 9 valuation cost, 10 rack
     // (6 and 8 are not used).
-    QGroupBox* L3Frame = nullptr;
-    QListView* L3List = nullptr;
     std::array<QLineEdit*, 11> InvTxt{};
     QComboBox* BrandList = nullptr;
     QPushButton* BrandBttn = nullptr;
@@ -71,12 +59,7 @@ public:
     QCheckBox* StatusOpt = nullptr;
     QCheckBox* VM = nullptr;     // hidden: the item's ValuationType
     QCheckBox* chkVAT = nullptr; // hidden: typed selling prices include VAT
-    QPushButton* AddBttn3 = nullptr;
-    QPushButton* SaveBttn3 = nullptr;
-    QPushButton* CancelBttn3 = nullptr;
-    QPushButton* DelBttn3 = nullptr;
     QPushButton* FindBttn = nullptr;
-    QLabel* SCFrame = nullptr;
     // The print buttons of the frames: 0 and 1 categories, 2 and 3
     // sub-categories, 4 to 7 items ("Chart", "Price List", "Small Label",
     // "A4 Label").

@@ -2,6 +2,7 @@
 
 #include "pageengine/ReportData.h"
 
+#include "common/controls/MasterLevelControls.h"
 #include "common/controls/SystemDialog.h"
 
 #include <array>
@@ -9,10 +10,7 @@
 class LoginContext;
 class MasterDataFrame;
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QSqlDatabase;
@@ -28,7 +26,7 @@ class QSqlDatabase;
 // nothing. Closing arms the item-list reload (ctx.InvTimer).
 //
 // Registered as "ModifyServices"; opened modally from the menu.
-class ModifyServices : public SystemDialog {
+class ModifyServices : public SystemDialog, public MasterLevel2Controls, public MasterLevel3Controls {
     Q_OBJECT
 public:
     explicit ModifyServices(LoginContext& ctx, QWidget* parent = nullptr);
@@ -36,27 +34,14 @@ public:
 
     static const QString Caption;
 
-    // Service categories.
-    QGroupBox* L2Frame = nullptr;
-    QListView* L2List = nullptr;
+    // Service categories (frame, list and buttons: MasterLevel2Controls).
     QLineEdit* SubCatCode = nullptr;
     QLineEdit* SubCatCodeTxt = nullptr;
-    QPushButton* AddBttn2 = nullptr;
-    QPushButton* SaveBttn2 = nullptr;
-    QPushButton* CancelBttn2 = nullptr;
-    QPushButton* DelBttn2 = nullptr;
-    // Services. InvTxt: 0 code, 1 name, 3 selling price, 4 unit (2 is not
+    // Services (MasterLevel3Controls). InvTxt: 0 code, 1 name, 3 selling price, 4 unit (2 is not
     // used); the description is InvTxt7.
-    QGroupBox* L3Frame = nullptr;
-    QListView* L3List = nullptr;
     std::array<QLineEdit*, 5> InvTxt{};
     QPlainTextEdit* InvTxt7 = nullptr;
     QCheckBox* StatusOpt = nullptr;
-    QPushButton* AddBttn3 = nullptr;
-    QPushButton* SaveBttn3 = nullptr;
-    QPushButton* CancelBttn3 = nullptr;
-    QPushButton* DelBttn3 = nullptr;
-    QLabel* SCFrame = nullptr;
     // "Rate List": 3 every service category, 5 the current one (the other
     // entries are not used).
     std::array<QPushButton*, 6> PrintBttn{};

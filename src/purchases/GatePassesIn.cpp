@@ -1,5 +1,6 @@
 #include "purchases/GatePassesIn.h"
 
+#include "common/printing/PartyLayoutBands.h"
 #include "common/printing/TemplateReports.h"
 
 #include <QPushButton>
@@ -49,7 +50,7 @@ DispatchDocumentForm::Config GatePassesIn::configuration()
     c.templateListShown = true;
     c.conversionButtons = {{QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Purchase")}};
     c.stockFlag = &LoginContext::InvIGP;
-    c.print = IGP::print;
+    c.print = PartyLayoutBands::printer(c.kind.tranType, TemplateReports::GatePassIn, IGP::prepared);
 
     c.lines = PurchaseDocumentKinds::gatePassLines();
     c.totals = PurchaseDocumentKinds::totals(false);

@@ -1,11 +1,9 @@
 #include "purchases/PurchaseOrderPrints.h"
 
 #include "common/printing/PartyLayoutBands.h"
-#include "common/printing/TemplateReports.h"
 #include "common/printing/TradeLayoutBands.h"
 #include "common/session/LoginContext.h"
 #include "data/Amount.h"
-#include "data/Codes.h"
 #include "data/Columns.h"
 
 using namespace PartyLayoutBands;
@@ -79,12 +77,6 @@ ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc)
     return prepare(layout(), initialize, ctx, doc);
 }
 
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates)
-{
-    PartyLayoutBands::print(ctx, doc, templates, TranPurchaseOrder, TemplateReports::PurchaseOrder,
-                            [&] { return prepared(ctx, doc); });
-}
-
 } // namespace PurchaseOrder
 
 namespace IGP {
@@ -107,20 +99,9 @@ ReportLayout layout()
                      .pageFooterHeight = 0});
 }
 
-void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSnapshot& doc)
-{
-    gatePassValues(l, ctx, doc);
-}
-
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc)
 {
-    return prepare(layout(), initialize, ctx, doc);
-}
-
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates)
-{
-    PartyLayoutBands::print(ctx, doc, templates, TranInwardGatePass, TemplateReports::GatePassIn,
-                            [&] { return prepared(ctx, doc); });
+    return prepare(layout(), gatePassValues, ctx, doc);
 }
 
 } // namespace IGP

@@ -4,7 +4,6 @@
 #include "pageengine/ReportLayout.h"
 
 class LoginContext;
-class QComboBox;
 
 // The printed purchase order: the company heading, or the company's own
 // letterhead under layout code 2 (top margin POTM), the boxed title, the
@@ -19,9 +18,6 @@ inline const QString Caption = QStringLiteral("Purchase Order");
 ReportLayout layout();
 void initialize(ReportLayout& layout, const LoginContext& ctx, const PartyDocumentSnapshot& doc);
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc);
-// The template shown in the window's list when custom printing is on, else
-// the layout in the preview.
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates);
 
 } // namespace PurchaseOrder
 
@@ -35,8 +31,6 @@ inline const QString Name = QStringLiteral("IGP");
 inline const QString Caption = QStringLiteral("Inwards Gate Pass");
 
 ReportLayout layout();
-void initialize(ReportLayout& layout, const LoginContext& ctx, const PartyDocumentSnapshot& doc);
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc);
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates);
 
 } // namespace IGP

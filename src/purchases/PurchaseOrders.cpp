@@ -1,5 +1,6 @@
 #include "purchases/PurchaseOrders.h"
 
+#include "common/printing/PartyLayoutBands.h"
 #include "common/printing/TemplateReports.h"
 
 #include <QPushButton>
@@ -33,7 +34,7 @@ OrderDocumentForm::Config PurchaseOrders::configuration()
                {Columns::Trade::SecondMark, QStringLiteral("Purchase No.")}};
     c.templateListShown = true;
     c.settingsWindow = QStringLiteral("POSettings");
-    c.print = PurchaseOrder::print;
+    c.print = PartyLayoutBands::printer(c.kind.tranType, TemplateReports::PurchaseOrder, PurchaseOrder::prepared);
     c.conversionButtons = {{QStringLiteral("ConvertBttn2"), QStringLiteral("Convert I.G.P.")},
                            {QStringLiteral("ConvertBttn3"), QStringLiteral("Convert Purchase")}};
 

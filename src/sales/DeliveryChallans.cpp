@@ -1,5 +1,6 @@
 #include "sales/DeliveryChallans.h"
 
+#include "common/printing/PartyLayoutBands.h"
 #include "common/printing/TemplateReports.h"
 
 #include <QPushButton>
@@ -26,7 +27,7 @@ DispatchDocumentForm::Config DeliveryChallans::configuration()
     c.conversionButtons = {{QStringLiteral("ConvertBttn5"), QStringLiteral("Convert O.G.P.")},
                            {QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")}};
     c.stockFlag = &LoginContext::InvDC;
-    c.print = DeliveryChallan::print;
+    c.print = PartyLayoutBands::printer(c.kind.tranType, TemplateReports::DeliveryOrder, DeliveryChallan::prepared);
     return c;
 }
 

@@ -1,9 +1,7 @@
 #include "sales/DispatchPrints.h"
 
 #include "common/printing/PartyLayoutBands.h"
-#include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
-#include "data/Codes.h"
 #include "data/Columns.h"
 
 using namespace PartyLayoutBands;
@@ -54,12 +52,6 @@ ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc)
     return prepare(layout(), initialize, ctx, doc);
 }
 
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates)
-{
-    PartyLayoutBands::print(ctx, doc, templates, TranDeliveryChallan, TemplateReports::DeliveryOrder,
-                            [&] { return prepared(ctx, doc); });
-}
-
 } // namespace DeliveryChallan
 
 namespace OGP {
@@ -81,20 +73,9 @@ ReportLayout layout()
                      .pageFooterHeight = 3});
 }
 
-void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSnapshot& doc)
-{
-    gatePassValues(l, ctx, doc);
-}
-
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc)
 {
-    return prepare(layout(), initialize, ctx, doc);
-}
-
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates)
-{
-    PartyLayoutBands::print(ctx, doc, templates, TranOutwardGatePass, TemplateReports::GatePassOut,
-                            [&] { return prepared(ctx, doc); });
+    return prepare(layout(), gatePassValues, ctx, doc);
 }
 
 } // namespace OGP

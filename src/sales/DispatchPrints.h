@@ -4,7 +4,6 @@
 #include "pageengine/ReportLayout.h"
 
 class LoginContext;
-class QComboBox;
 
 // The printed delivery challan: the company heading, or the company's own
 // letterhead under layout code 2 (top margin DCTM), the boxed title, the
@@ -18,9 +17,6 @@ inline const QString Caption = QStringLiteral("Delivery Challan");
 ReportLayout layout();
 void initialize(ReportLayout& layout, const LoginContext& ctx, const PartyDocumentSnapshot& doc);
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc);
-// The template shown in the window's list when custom printing is on, else
-// the layout in the preview.
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates);
 
 } // namespace DeliveryChallan
 
@@ -33,8 +29,6 @@ inline const QString Name = QStringLiteral("OGP");
 inline const QString Caption = QStringLiteral("Outwards Gate Pass");
 
 ReportLayout layout();
-void initialize(ReportLayout& layout, const LoginContext& ctx, const PartyDocumentSnapshot& doc);
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc);
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates);
 
 } // namespace OGP

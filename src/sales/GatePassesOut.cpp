@@ -1,5 +1,6 @@
 #include "sales/GatePassesOut.h"
 
+#include "common/printing/PartyLayoutBands.h"
 #include "common/printing/TemplateReports.h"
 
 #include <QPushButton>
@@ -25,7 +26,7 @@ DispatchDocumentForm::Config GatePassesOut::configuration()
     c.challanReference = true;
     c.stockFlag = &LoginContext::InvOGP;
     c.conversionButtons = {{QStringLiteral("ConvertBttn4"), QStringLiteral("Convert Invoice")}};
-    c.print = OGP::print;
+    c.print = PartyLayoutBands::printer(c.kind.tranType, TemplateReports::GatePassOut, OGP::prepared);
     return c;
 }
 

@@ -3,7 +3,6 @@
 #include "common/documents/AmountInWords.h"
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/PartyLayoutBands.h"
-#include "common/printing/TemplateReports.h"
 #include "common/printing/TradeLayoutBands.h"
 #include "common/session/LoginContext.h"
 #include "data/Amount.h"
@@ -134,12 +133,6 @@ ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc)
     return prepare(layout(), initialize, ctx, doc);
 }
 
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates)
-{
-    PartyLayoutBands::print(ctx, doc, templates, TranQuotation, TemplateReports::Quotation,
-                            [&] { return prepared(ctx, doc); });
-}
-
 } // namespace Quotation
 
 namespace SaleOrder {
@@ -189,12 +182,6 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const PartyDocumentSna
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc)
 {
     return prepare(layout(), initialize, ctx, doc);
-}
-
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates)
-{
-    PartyLayoutBands::print(ctx, doc, templates, TranSaleOrder, TemplateReports::SalesOrder,
-                            [&] { return prepared(ctx, doc); });
 }
 
 } // namespace SaleOrder

@@ -4,7 +4,6 @@
 #include "pageengine/ReportLayout.h"
 
 class LoginContext;
-class QComboBox;
 
 // The printed quotation: the company heading, or the company's own
 // letterhead under layout code 11 (top margin QuoteTM), the company's TRN
@@ -20,9 +19,6 @@ inline const QString Caption = QStringLiteral("Quotation");
 ReportLayout layout();
 void initialize(ReportLayout& layout, const LoginContext& ctx, const PartyDocumentSnapshot& doc);
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc);
-// The template shown in the window's list when custom printing is on, else
-// the layout in the preview.
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates);
 
 } // namespace Quotation
 
@@ -38,6 +34,5 @@ inline const QString Caption = QStringLiteral("Sale Order");
 ReportLayout layout();
 void initialize(ReportLayout& layout, const LoginContext& ctx, const PartyDocumentSnapshot& doc);
 ReportLayout prepared(const LoginContext& ctx, const PartyDocumentSnapshot& doc);
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates);
 
 } // namespace SaleOrder

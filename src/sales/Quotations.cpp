@@ -1,5 +1,6 @@
 #include "sales/Quotations.h"
 
+#include "common/printing/PartyLayoutBands.h"
 #include "common/printing/TemplateReports.h"
 
 #include <QPushButton>
@@ -53,7 +54,7 @@ OrderDocumentForm::Config Quotations::configuration()
     c.totals.rounding = ::DocumentTotals::Rule::Rounding::Sum;
     c.totals.vat = false;
     c.printsVat = true; // the print shows the total with its VAT, and words it
-    c.print = Quotation::print;
+    c.print = PartyLayoutBands::printer(c.kind.tranType, TemplateReports::Quotation, Quotation::prepared);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "sales/SaleOrders.h"
 
+#include "common/printing/PartyLayoutBands.h"
 #include "common/printing/TemplateReports.h"
 
 #include <QPushButton>
@@ -42,7 +43,7 @@ OrderDocumentForm::Config SaleOrders::configuration()
     c.lines.listItemsAlone = true;
 
     c.totals = SalesChainConversion::saleOrderTotals();
-    c.print = SaleOrder::print;
+    c.print = PartyLayoutBands::printer(c.kind.tranType, TemplateReports::SalesOrder, SaleOrder::prepared);
     return c;
 }
 

@@ -4,11 +4,8 @@
 #include "common/controls/FigureWidth.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/Twips.h"
-#include "common/controls/WindowPlacement.h"
 #include "common/documents/AmountLimits.h"
 #include "common/documents/DebitCreditTotals.h"
-#include "common/documents/DocumentStore.h"
-#include "common/documents/LineGridEditing.h"
 #include "common/documents/PettyLineGrid.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
@@ -20,15 +17,12 @@
 #include "data/RightIds.h"
 #include "years/OpenItemSide.h"
 #include "years/OpeningAccounts.h"
-#include "years/OpeningHeader.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,8 +62,7 @@ int accountCountOf(LoginContext& ctx)
 } // namespace
 
 OpeningBalancesAcc::OpeningBalancesAcc(LoginContext& ctx, QWidget* parent)
-    : QWidget(parent)
-    , m_ctx(ctx)
+    : OpeningBalanceForm(ctx, parent)
 {
     setObjectName(WindowNames::OpeningBalancesAcc);
     setWindowTitle(QStringLiteral("Accounts Opening Balances"));
@@ -113,11 +106,7 @@ OpeningBalancesAcc::OpeningBalancesAcc(LoginContext& ctx, QWidget* parent)
     });
     connect(Grid, &EditableLineGrid::rowsRemoved, this, [this] { TotalValue(); });
     connect(Grid, &EditableLineGrid::escapePressed, this, [this] { TotalValue(); });
-    connect(SearchBox, &QLineEdit::textEdited, this, [this](const QString& text) { onSearch(text); });
-    connect(FindBttn, &QPushButton::clicked, this, [this] { onFindNext(); });
-    connect(SaveBttn, &QPushButton::clicked, this, [this] { SaveOpeningBalances(); });
-    connect(CancelBttn, &QPushButton::clicked, this, [this] { onCancel(); });
-    connect(PrintBill, &QPushButton::clicked, this, [this] { onPrint(); });
+    connectCommands();
     connect(PInvoices, &QPushButton::clicked, this, [this] { onPartyItems(true); });
     connect(PBills, &QPushButton::clicked, this, [this] { onPartyItems(false); });
     // The chart of accounts reloads the account cache when it closes; the
@@ -130,25 +119,7 @@ OpeningBalancesAcc::OpeningBalancesAcc(LoginContext& ctx, QWidget* parent)
         if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::OpeningFYAcc, OpenMode::Modal);
     });
 
-    // Ctrl+S anywhere in the window (the grid included) saves, once per press.
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    save->setContext(Qt::WidgetWithChildrenShortcut);
-    save->setAutoRepeat(false);
-    connect(save, &QShortcut::activated, this, [this] {
-        if (SaveBttn->isEnabled()) SaveOpeningBalances();
-    });
-
-    PrintTimer.setSingleShot(true);
-    PrintTimer.setInterval(1000);
-    connect(&PrintTimer, &QTimer::timeout, this, [this] { onPrintTimer(); });
-
     readLines();
-}
-
-QSize OpeningBalancesAcc::sizeHint() const
-{
-    // Room for the grid's four columns, within a 1024 × 768 screen.
-    return QSize(990, 640);
 }
 
 void OpeningBalancesAcc::buildLayout()
@@ -183,20 +154,15 @@ void OpeningBalancesAcc::buildLayout()
     root->addLayout(bottom);
 }
 
-void OpeningBalancesAcc::setSaveCommandsEnabled(bool enabled)
-{
-    for (QPushButton* b : {CA, PBills, PInvoices, SaveBttn, CancelBttn, PrintBill}) b->setEnabled(enabled);
-}
+QTableView* OpeningBalancesAcc::lineView() const { return Grid; }
 
-int OpeningBalancesAcc::currentRow() const
-{
-    const QModelIndex at = Grid->currentIndex();
-    return at.isValid() ? at.row() : -1;
-}
+void OpeningBalancesAcc::finishGridEditing() { Grid->finishEditing(); }
 
-QString OpeningBalancesAcc::headerNumberText() const { return TranNo->text(); }
+QList<RowValues> OpeningBalancesAcc::shownRows() const { return OpeningAccounts::rows(Grid->lines()->lines()); }
 
-bool OpeningBalancesAcc::hasUnsavedEdits() const { return OpeningAccounts::rows(Grid->lines()->lines()) != m_asRead; }
+QList<QPushButton*> OpeningBalancesAcc::saveCommands() const { return {CA, PBills, PInvoices, SaveBttn, CancelBttn, PrintBill}; }
+
+QList<QPushButton*> OpeningBalancesAcc::importCommands() const { return {CA, SaveBttn, CancelBttn, PrintBill, ImportBal}; }
 
 QString OpeningBalancesAcc::rowCode() const
 {
@@ -221,28 +187,6 @@ void OpeningBalancesAcc::takePartyTotal(bool debit, Amount total)
     TotalValue();
 }
 
-void OpeningBalancesAcc::beginImport()
-{
-    Grid->finishEditing();
-    for (QPushButton* b : {CA, SaveBttn, CancelBttn, PrintBill, ImportBal}) b->setEnabled(false);
-    Grid->setEnabled(false);
-}
-
-void OpeningBalancesAcc::endImport()
-{
-    // The imported lines are stored: the lines are read again (unsaved
-    // edits dropped).
-    Grid->setEnabled(true);
-    readLines();
-    for (QPushButton* b : {CA, SaveBttn, CancelBttn, PrintBill, ImportBal}) b->setEnabled(true);
-}
-
-void OpeningBalancesAcc::importFailed()
-{
-    Grid->setEnabled(true);
-    for (QPushButton* b : {CA, SaveBttn, CancelBttn, PrintBill, ImportBal}) b->setEnabled(true);
-}
-
 void OpeningBalancesAcc::TotalValue()
 {
     const DebitCreditTotals t = DebitCreditTotals::of(Amount::checked([this] { return Grid->lines()->total(); }),
@@ -253,21 +197,15 @@ void OpeningBalancesAcc::TotalValue()
     DiffLbl->setText(t.DiffLbl);
 }
 
-void OpeningBalancesAcc::readLines()
+QList<RowValues> OpeningBalancesAcc::readStored(qint64 tranNo, std::optional<QByteArray>& stamp)
 {
-    QList<RowValues> lines;
-    try {
-        // The header is looked up on every read: a cleared year has a new one.
-        m_tranNo = OpeningHeader::find(m_ctx.ZELKconn, m_ctx.FYID);
-        TranNo->setText(m_tranNo ? QString::number(*m_tranNo) : QString());
-        if (!m_tranNo) throw DocumentStore::goneError();
-        m_read = OpeningAccounts::stamp(m_ctx.ZELKconn, *m_tranNo);
-        lines = OpeningAccounts::lines(m_ctx.ZELKconn, *m_tranNo);
-    } catch (const DbError& e) {
-        m_ctx.messages().error(e);
-    }
-    showLines(lines);
-    m_asRead = OpeningAccounts::rows(Grid->lines()->lines());
+    stamp = OpeningAccounts::stamp(m_ctx.ZELKconn, tranNo);
+    return OpeningAccounts::lines(m_ctx.ZELKconn, tranNo);
+}
+
+void OpeningBalancesAcc::storeLines(qint64 tranNo, const std::optional<QByteArray>& read)
+{
+    OpeningAccounts::save(m_ctx.ZELKconn, m_ctx.FYID, tranNo, Grid->lines()->lines(), read);
 }
 
 void OpeningBalancesAcc::showLines(const QList<RowValues>& lines)
@@ -276,53 +214,11 @@ void OpeningBalancesAcc::showLines(const QList<RowValues>& lines)
     TotalValue();
 }
 
-bool OpeningBalancesAcc::SaveOpeningBalances(bool buttonsBack)
+void OpeningBalancesAcc::showPrint()
 {
-    // A refused value still in its cell stops the save and says why.
-    if (refusedCellStopsSave(m_ctx.messages(), this)) return false;
-    Grid->finishEditing();
-    setSaveCommandsEnabled(false);
-    try {
-        if (!m_tranNo) throw DocumentStore::goneError();
-        // Refused when another login changed the lines since they were read.
-        OpeningAccounts::save(m_ctx.ZELKconn, m_ctx.FYID, *m_tranNo, Grid->lines()->lines(), m_read);
-        // Read back, so that every stored line carries its key.
-        m_read = OpeningAccounts::stamp(m_ctx.ZELKconn, *m_tranNo);
-        showLines(OpeningAccounts::lines(m_ctx.ZELKconn, *m_tranNo));
-        m_asRead = OpeningAccounts::rows(Grid->lines()->lines());
-    } catch (const DbError& e) {
-        // Nothing was stored: the lines stay as edited.
-        setSaveCommandsEnabled(true);
-        m_ctx.messages().error(e);
-        return false;
-    }
-    if (buttonsBack) setSaveCommandsEnabled(true);
-    return true;
-}
-
-void OpeningBalancesAcc::onCancel()
-{
-    Grid->finishEditing();
-    readLines();
-}
-
-void OpeningBalancesAcc::onPrint()
-{
-    // The print runs only after a successful save, and reads what it
-    // stored; the buttons stay off until it has been shown.
-    if (SaveOpeningBalances(false)) PrintTimer.start();
-}
-
-void OpeningBalancesAcc::onPrintTimer()
-{
-    try {
-        AOB.clear();
-        AOB = OpeningAccounts::printData(m_ctx.ZELKconn, m_ctx.FYID, m_tranNo.value_or(0));
-        ReportHandOver::show(m_ctx, OpeningAccounts::layout(m_ctx), AOB, ReportHandOver::ByLine::PrintedBy);
-    } catch (const DbError& e) {
-        m_ctx.messages().error(e);
-    }
-    setSaveCommandsEnabled(true);
+    AOB.clear();
+    AOB = OpeningAccounts::printData(m_ctx.ZELKconn, m_ctx.FYID, m_tranNo.value_or(0));
+    ReportHandOver::show(m_ctx, OpeningAccounts::layout(m_ctx), AOB, ReportHandOver::ByLine::PrintedBy);
 }
 
 void OpeningBalancesAcc::onPartyItems(bool invoices)
@@ -346,52 +242,11 @@ void OpeningBalancesAcc::onPartyItems(bool invoices)
     if (m_ctx.hasWindows()) m_ctx.windows().open(side.windowName, OpenMode::Modal);
 }
 
-void OpeningBalancesAcc::onSearch(const QString& text)
+QStringList OpeningBalancesAcc::lineNames() const
 {
-    if (text.isEmpty()) {
-        readLines();
-        return;
-    }
-    findFrom(0);
+    QStringList names;
+    for (const PettyLine& line : Grid->lines()->lines()) names.append(line.isBlank() ? QString() : line.accName);
+    return names;
 }
 
-void OpeningBalancesAcc::onFindNext()
-{
-    if (SearchBox->text().isEmpty()) {
-        readLines();
-        return;
-    }
-    findFrom(currentRow() + 1);
-    Grid->setFocus(Qt::OtherFocusReason);
-}
-
-void OpeningBalancesAcc::findFrom(int from)
-{
-    // The typed text is matched as it stands, % and _ included, without
-    // regard to case.
-    const QString text = SearchBox->text();
-    const QList<PettyLine>& lines = Grid->lines()->lines();
-    for (int r = qMax(0, from); r < lines.size(); ++r) {
-        if (!lines[r].isBlank() && lines[r].accName.contains(text, Qt::CaseInsensitive)) {
-            const QModelIndex at = Grid->lines()->index(r, PettyLineModel::ColAccCode);
-            Grid->setCurrentIndex(at);
-            Grid->scrollTo(at);
-            return;
-        }
-    }
-    Grid->setCurrentIndex(QModelIndex());
-}
-
-void OpeningBalancesAcc::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // At the top left corner of the main window's work area.
-    WindowPlacement::toTopLeft(this);
-}
-
-void OpeningBalancesAcc::closeEvent(QCloseEvent* event)
-{
-    PrintTimer.stop();
-    m_ctx.TodayTimer.start();
-    QWidget::closeEvent(event);
-}
+QModelIndex OpeningBalancesAcc::foundCell(int row) const { return Grid->lines()->index(row, PettyLineModel::ColAccCode); }

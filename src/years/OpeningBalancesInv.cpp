@@ -4,11 +4,8 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FigureWidth.h"
 #include "common/controls/FormTheme.h"
-#include "common/controls/WindowPlacement.h"
 #include "common/documents/AmountLimits.h"
-#include "common/documents/DocumentStore.h"
 #include "common/documents/ItemLineGrid.h"
-#include "common/documents/LineGridEditing.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -16,17 +13,14 @@
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
 #include "data/RightIds.h"
-#include "years/OpeningHeader.h"
 #include "years/OpeningStock.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,8 +47,7 @@ const QString ImportQuestion = QStringLiteral(
 } // namespace
 
 OpeningBalancesInv::OpeningBalancesInv(LoginContext& ctx, QWidget* parent)
-    : QWidget(parent)
-    , m_ctx(ctx)
+    : OpeningBalanceForm(ctx, parent)
 {
     setObjectName(WindowNames::OpeningBalancesInv);
     setWindowTitle(QStringLiteral("Inventory Opening Balances"));
@@ -80,11 +73,7 @@ OpeningBalancesInv::OpeningBalancesInv(LoginContext& ctx, QWidget* parent)
 
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { TotalValue(); });
     connect(LocationList, &QComboBox::currentTextChanged, this, [this] { locationChosen(); });
-    connect(SearchBox, &QLineEdit::textEdited, this, [this](const QString& text) { onSearch(text); });
-    connect(FindBttn, &QPushButton::clicked, this, [this] { onFindNext(); });
-    connect(SaveBttn, &QPushButton::clicked, this, [this] { onSave(); });
-    connect(CancelBttn, &QPushButton::clicked, this, [this] { onCancel(); });
-    connect(PrintBill, &QPushButton::clicked, this, [this] { onPrint(); });
+    connectCommands();
     connect(ImportBttn, &QPushButton::clicked, this, [this] { onImportItems(); });
     connect(CI, &QPushButton::clicked, this, [this] {
         if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::ModifyInventory, OpenMode::Modal, RightChartOfInventory);
@@ -92,18 +81,6 @@ OpeningBalancesInv::OpeningBalancesInv(LoginContext& ctx, QWidget* parent)
     connect(ImportBal, &QPushButton::clicked, this, [this] {
         if (m_ctx.hasWindows()) m_ctx.windows().open(WindowNames::OpeningFYInv, OpenMode::Modal);
     });
-
-    // Ctrl+S anywhere in the window (the grid included) saves.
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    save->setContext(Qt::WidgetWithChildrenShortcut);
-    save->setAutoRepeat(false);
-    connect(save, &QShortcut::activated, this, [this] {
-        if (SaveBttn->isEnabled()) onSave();
-    });
-
-    PrintTimer.setSingleShot(true);
-    PrintTimer.setInterval(1000);
-    connect(&PrintTimer, &QTimer::timeout, this, [this] { onPrintTimer(); });
 
     // The grid holds a row for every item of the chart and 500 more.
     try {
@@ -123,12 +100,6 @@ OpeningBalancesInv::OpeningBalancesInv(LoginContext& ctx, QWidget* parent)
     readLines();
     // The unit costs the item list offers are brought up to date.
     m_ctx.CostTimer.start();
-}
-
-QSize OpeningBalancesInv::sizeHint() const
-{
-    // Room for the grid's six columns, within a 1024 × 768 screen.
-    return QSize(990, 640);
 }
 
 void OpeningBalancesInv::buildLayout()
@@ -156,36 +127,15 @@ void OpeningBalancesInv::buildLayout()
     root->addLayout(bottom);
 }
 
-void OpeningBalancesInv::setCommandsEnabled(bool enabled)
-{
-    for (QPushButton* b : {CI, SaveBttn, CancelBttn, PrintBill, ImportBttn, ImportBal}) b->setEnabled(enabled);
-}
+QTableView* OpeningBalancesInv::lineView() const { return Grid; }
 
-QString OpeningBalancesInv::headerNumberText() const { return TranNo->text(); }
+void OpeningBalancesInv::finishGridEditing() { Grid->finishEditing(); }
 
-bool OpeningBalancesInv::hasUnsavedEdits() const { return OpeningStock::rows(Grid->lines()->lines()) != m_asRead; }
+QList<RowValues> OpeningBalancesInv::shownRows() const { return OpeningStock::rows(Grid->lines()->lines()); }
 
-void OpeningBalancesInv::beginImport()
-{
-    Grid->finishEditing();
-    setCommandsEnabled(false);
-    Grid->setEnabled(false);
-}
+QList<QPushButton*> OpeningBalancesInv::saveCommands() const { return {CI, SaveBttn, CancelBttn, PrintBill, ImportBttn, ImportBal}; }
 
-void OpeningBalancesInv::endImport()
-{
-    // The imported lines are stored: the location's lines are read again
-    // (unsaved edits dropped).
-    Grid->setEnabled(true);
-    readLines();
-    setCommandsEnabled(true);
-}
-
-void OpeningBalancesInv::importFailed()
-{
-    Grid->setEnabled(true);
-    setCommandsEnabled(true);
-}
+QList<QPushButton*> OpeningBalancesInv::printCommands() const { return {CI, SaveBttn, CancelBttn, PrintBill}; }
 
 void OpeningBalancesInv::TotalValue()
 {
@@ -193,24 +143,17 @@ void OpeningBalancesInv::TotalValue()
     TInc->setText(sums.grossTooLarge ? AmountLimits::TooLargeText : sums.gross.format(u"0.00; (0.00)"));
 }
 
-void OpeningBalancesInv::readLines()
+QList<RowValues> OpeningBalancesInv::readStored(qint64 tranNo, std::optional<QByteArray>& stamp)
 {
-    QList<RowValues> lines;
-    try {
-        // The header is looked up on every read: a cleared year has a new one.
-        m_tranNo = OpeningHeader::find(m_ctx.ZELKconn, m_ctx.FYID);
-        TranNo->setText(m_tranNo ? QString::number(*m_tranNo) : QString());
-        if (!m_tranNo) throw DocumentStore::goneError();
-        m_read.reset();
-        if (m_location != 0) {
-            m_read = OpeningStock::stamp(m_ctx.ZELKconn, *m_tranNo, m_location);
-            lines = OpeningStock::lines(m_ctx.ZELKconn, *m_tranNo, m_location);
-        }
-    } catch (const DbError& e) {
-        m_ctx.messages().error(e);
-    }
-    showLines(lines);
-    m_asRead = OpeningStock::rows(Grid->lines()->lines());
+    stamp.reset();
+    if (m_location == 0) return {};
+    stamp = OpeningStock::stamp(m_ctx.ZELKconn, tranNo, m_location);
+    return OpeningStock::lines(m_ctx.ZELKconn, tranNo, m_location);
+}
+
+void OpeningBalancesInv::storeLines(qint64 tranNo, const std::optional<QByteArray>& read)
+{
+    OpeningStock::save(m_ctx.ZELKconn, m_ctx.FYID, tranNo, m_location, Grid->lines()->lines(), read);
 }
 
 void OpeningBalancesInv::showLines(const QList<RowValues>& lines)
@@ -230,77 +173,33 @@ void OpeningBalancesInv::locationChosen()
     readLines();
 }
 
-bool OpeningBalancesInv::locationValid()
+bool OpeningBalancesInv::readyToSave()
 {
     if (boundId(LocationList) != 0 && m_location != 0) return true;
     m_ctx.messages().information(QStringLiteral("Select a correct location of inventory."), QStringLiteral("Cannot Save"));
     return false;
 }
 
-bool OpeningBalancesInv::saveOpeningStock()
-{
-    setCommandsEnabled(false);
-    try {
-        if (!m_tranNo) throw DocumentStore::goneError();
-        // Refused when another login changed the lines since they were read.
-        OpeningStock::save(m_ctx.ZELKconn, m_ctx.FYID, *m_tranNo, m_location, Grid->lines()->lines(), m_read);
-        // Read back, so that every stored line carries its key and number.
-        m_read = OpeningStock::stamp(m_ctx.ZELKconn, *m_tranNo, m_location);
-        showLines(OpeningStock::lines(m_ctx.ZELKconn, *m_tranNo, m_location));
-        m_asRead = OpeningStock::rows(Grid->lines()->lines());
-        return true;
-    } catch (const DbError& e) {
-        setCommandsEnabled(true);
-        m_ctx.messages().error(e);
-        return false;
-    }
-}
-
-void OpeningBalancesInv::onSave()
-{
-    // A refused value still in its cell stops the save and says why.
-    if (refusedCellStopsSave(m_ctx.messages(), this)) return;
-    Grid->finishEditing();
-    if (!locationValid()) return;
-    if (saveOpeningStock()) setCommandsEnabled(true);
-}
-
 void OpeningBalancesInv::onCancel()
 {
-    Grid->finishEditing();
-    readLines();
+    OpeningBalanceForm::onCancel();
     ImportBttn->setEnabled(true);
     ImportBal->setEnabled(true);
 }
 
-void OpeningBalancesInv::onPrint()
+void OpeningBalancesInv::showPrint()
 {
-    if (refusedCellStopsSave(m_ctx.messages(), this)) return;
-    Grid->finishEditing();
-    if (!locationValid()) return;
-    // The buttons stay off until the print has been shown.
-    if (saveOpeningStock()) PrintTimer.start();
-}
-
-void OpeningBalancesInv::onPrintTimer()
-{
-    try {
-        IOB.clear();
-        IOB = OpeningStock::printData(m_ctx.ZELKconn, m_tranNo.value_or(0), m_location);
-        ReportHandOver::show(m_ctx, OpeningStock::layout(m_ctx, LocationList->currentText()), IOB,
-                             ReportHandOver::ByLine::PrintedBy);
-    } catch (const DbError& e) {
-        m_ctx.messages().error(e);
-    }
-    // The imports wait for the next Save or Cancel.
-    for (QPushButton* b : {CI, SaveBttn, CancelBttn, PrintBill}) b->setEnabled(true);
+    IOB.clear();
+    IOB = OpeningStock::printData(m_ctx.ZELKconn, m_tranNo.value_or(0), m_location);
+    ReportHandOver::show(m_ctx, OpeningStock::layout(m_ctx, LocationList->currentText()), IOB,
+                         ReportHandOver::ByLine::PrintedBy);
 }
 
 void OpeningBalancesInv::onImportItems()
 {
     Grid->finishEditing();
     if (!m_ctx.messages().question(ImportQuestion, QStringLiteral("Import Confirmation"))) return;
-    setCommandsEnabled(false);
+    enable(saveCommands(), false);
     try {
         // The lines held so far, then one zero line per item; nothing is
         // stored until Save.
@@ -312,55 +211,14 @@ void OpeningBalancesInv::onImportItems()
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
     }
-    setCommandsEnabled(true);
+    enable(saveCommands(), true);
 }
 
-void OpeningBalancesInv::onSearch(const QString& text)
+QStringList OpeningBalancesInv::lineNames() const
 {
-    if (text.isEmpty()) {
-        readLines();
-        return;
-    }
-    findFrom(0);
+    QStringList names;
+    for (const ItemLine& line : Grid->lines()->lines()) names.append(line.isBlank() ? QString() : line.itemName);
+    return names;
 }
 
-void OpeningBalancesInv::onFindNext()
-{
-    if (SearchBox->text().isEmpty()) {
-        readLines();
-        return;
-    }
-    const QModelIndex current = Grid->currentIndex();
-    findFrom(current.isValid() ? current.row() + 1 : 0);
-    Grid->setFocus(Qt::OtherFocusReason);
-}
-
-void OpeningBalancesInv::findFrom(int from)
-{
-    // The typed text is matched as it stands, % and _ included.
-    const QString text = SearchBox->text();
-    const QList<ItemLine>& lines = Grid->lines()->lines();
-    for (int r = qMax(0, from); r < lines.size(); ++r) {
-        if (!lines[r].isBlank() && lines[r].itemName.contains(text, Qt::CaseInsensitive)) {
-            const QModelIndex at = Grid->lines()->index(r, ItemLineModel::ColItemCode);
-            Grid->setCurrentIndex(at);
-            Grid->scrollTo(at);
-            return;
-        }
-    }
-    Grid->setCurrentIndex(QModelIndex());
-}
-
-void OpeningBalancesInv::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // At the top left corner of the main window's work area.
-    WindowPlacement::toTopLeft(this);
-}
-
-void OpeningBalancesInv::closeEvent(QCloseEvent* event)
-{
-    PrintTimer.stop();
-    m_ctx.TodayTimer.start();
-    QWidget::closeEvent(event);
-}
+QModelIndex OpeningBalancesInv::foundCell(int row) const { return Grid->lines()->index(row, ItemLineModel::ColItemCode); }

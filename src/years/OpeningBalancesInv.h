@@ -1,13 +1,7 @@
 #pragma once
 
-#include "common/documents/RowValues.h"
 #include "pageengine/ReportData.h"
-#include "years/OpeningBalanceWindow.h"
-
-#include <QTimer>
-#include <QWidget>
-
-#include <optional>
+#include "years/OpeningBalanceForm.h"
 
 class ItemLineGrid;
 class LoginContext;
@@ -21,46 +15,22 @@ class QPushButton;
 // under the year's opening header, shown and edited one location at a time.
 // Nothing is stored until Save; a change of location, Cancel and an emptied
 // search box drop unsaved lines.
-class OpeningBalancesInv : public QWidget, public OpeningBalanceWindow {
+class OpeningBalancesInv : public OpeningBalanceForm {
     Q_OBJECT
 public:
     OpeningBalancesInv(LoginContext& ctx, QWidget* parent = nullptr);
 
     // Sets TInc to the sum of the shown lines' amounts.
     void TotalValue();
-    // Reads the shown location's lines again (unsaved changes dropped).
-    void readLines();
-    // The six command buttons, as the carry-forward switches them off and on.
-    void setCommandsEnabled(bool enabled);
-    // The opening header whose lines the window shows; none when the year has none.
-    std::optional<qint64> tranNo() const { return m_tranNo; }
     qint64 location() const { return m_location; }
 
-    QSize sizeHint() const override;
-
-    // The carry-forward of another year's stock.
-    QString headerNumberText() const override;
-    QString windowCaption() const override { return windowTitle(); }
-    bool hasUnsavedEdits() const override;
-    void beginImport() override;
-    void endImport() override;
-    void importFailed() override;
-
     QLabel* Label2;
-    QLineEdit* TranNo; // hidden: the opening header's number
     QComboBox* LocationList;
     ItemLineGrid* Grid;
-    QLineEdit* SearchBox;
-    QPushButton* FindBttn;
     QGroupBox* Frame1;
     QLineEdit* TInc;
     QPushButton* ImportBttn;
-    QPushButton* ImportBal;
     QPushButton* CI;
-    QPushButton* SaveBttn;
-    QPushButton* CancelBttn;
-    QPushButton* PrintBill;
-    QTimer PrintTimer;
 
     // Base of the grid's row count (items in the chart; after Import Items,
     // the lines held).
@@ -69,35 +39,29 @@ public:
     ReportData IOB;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    QTableView* lineView() const override;
+    void finishGridEditing() override;
+    QList<RowValues> shownRows() const override;
+    QList<RowValues> readStored(qint64 tranNo, std::optional<QByteArray>& stamp) override;
+    void storeLines(qint64 tranNo, const std::optional<QByteArray>& read) override;
+    void showLines(const QList<RowValues>& lines) override;
+    // A location must be chosen.
+    bool readyToSave() override;
+    void showPrint() override;
+    // The six command buttons, off while a save or an import runs.
+    QList<QPushButton*> saveCommands() const override;
+    QList<QPushButton*> importCommands() const override { return saveCommands(); }
+    // The imports wait for the next Save or Cancel.
+    QList<QPushButton*> printCommands() const override;
+    QStringList lineNames() const override;
+    QModelIndex foundCell(int row) const override;
+    void onCancel() override;
 
 private:
     void buildLayout();
-    void readHeader();
     void locationChosen();
-    void showLines(const QList<class RowValues>& lines);
-    bool locationValid();
-    bool saveOpeningStock();
-    void onSave();
-    void onCancel();
-    void onPrint();
-    void onPrintTimer();
     void onImportItems();
-    void onSearch(const QString& text);
-    void onFindNext();
-    // Moves to the first line from row `from` on whose name holds the
-    // search text; no current line when none does.
-    void findFrom(int from);
 
-    LoginContext& m_ctx;
-    std::optional<qint64> m_tranNo;
-    // The stamp of the lines as read: a save refused when another login
-    // changed them since.
-    std::optional<QByteArray> m_read;
-    // The location's lines as they were last read or saved, as a save would
-    // store them.
-    QList<RowValues> m_asRead;
     qint64 m_location = 0;
     bool m_filling = false;
 };

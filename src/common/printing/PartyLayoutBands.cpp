@@ -184,14 +184,16 @@ void show(LoginContext& ctx, ReportLayout layout, const PartyDocumentSnapshot& d
     ReportHandOver::show(ctx, std::move(layout), rows, ReportHandOver::ByLine::PreparedBy);
 }
 
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates, int tranType,
-           const QString& templateType, const std::function<ReportLayout()>& prepared)
+std::function<void(LoginContext&, const PartyDocumentSnapshot&, const QComboBox*)>
+printer(int tranType, const QString& templateType, Prepared prepared)
 {
-    const DocumentPrintDispatch::Request request{doc.saved.tranNo(), tranType, templateType, templates};
-    DocumentPrintDispatch::print(ctx, request, [&] {
-        show(ctx, prepared(), doc);
-        return TemplateReports::PrintResult::Done;
-    });
+    return [tranType, templateType, prepared](LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates) {
+        const DocumentPrintDispatch::Request request{doc.saved.tranNo(), tranType, templateType, templates};
+        DocumentPrintDispatch::print(ctx, request, [&] {
+            show(ctx, prepared(ctx, doc), doc);
+            return TemplateReports::PrintResult::Done;
+        });
+    };
 }
 
 ReportLayout page(const QString& name, const QString& caption, int width)

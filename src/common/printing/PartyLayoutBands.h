@@ -188,9 +188,12 @@ ReportData lines(const PartyDocumentSnapshot& doc);
 // Shows the prepared layout modally over the document's lines.
 void show(LoginContext& ctx, ReportLayout layout, const PartyDocumentSnapshot& doc);
 
-// The print after "Print": the template shown in the window's list when
-// custom printing is on, else the layout `prepared` returns.
-void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates, int tranType,
-           const QString& templateType, const std::function<ReportLayout()>& prepared);
+// The layout of one party document filled for the saved document.
+using Prepared = ReportLayout (*)(const LoginContext& ctx, const PartyDocumentSnapshot& doc);
+// What a party document window runs after "Print": the template of
+// `templateType` shown in the window's list when custom printing is on, else
+// the layout `prepared` returns, in the preview.
+std::function<void(LoginContext&, const PartyDocumentSnapshot&, const QComboBox* templates)>
+printer(int tranType, const QString& templateType, Prepared prepared);
 
 } // namespace PartyLayoutBands
