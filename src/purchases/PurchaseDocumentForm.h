@@ -99,7 +99,8 @@ private:
     void fillLists();
     void vendorRecognised(const QSqlRecord& row);
     void vendorCleared();
-    void referenceLookup();
+    // The order or bill the typed number names (its identity), if one stands.
+    std::optional<qint64> referenceLookup();
     // A debit note's totals held to what its bill charged.
     void limitCredit(DocumentTotals::Boxes& boxes);
 

@@ -22,8 +22,17 @@ bool isNumericText(const QString& text);
 // when the text is no number or no such order stands.
 std::optional<QDate> orderDate(const QSqlDatabase& db, int fyid, const QString& number);
 
+// The year's purchase order numbered as the text says: its identity and
+// date; none as above.
+struct Order {
+    qint64 tranNo = 0;
+    QDate date;
+};
+std::optional<Order> order(const QSqlDatabase& db, int fyid, const QString& number);
+
 // The returned bill as the debit note copies it.
 struct ReturnedBill {
+    qint64 tranNo = 0;         // the bill's identity
     QString vendorInvoice;     // D1
     QString vendorInvoiceDate; // D1Date, as typed on the bill
     QDate date;                // the bill's date

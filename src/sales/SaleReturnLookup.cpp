@@ -29,6 +29,7 @@ std::optional<ReturnedInvoice> returnedInvoice(const QSqlDatabase& db, int fyid,
     q.exec();
     if (!q.next()) return std::nullopt;
     ReturnedInvoice found;
+    found.tranNo = q.value(0).toLongLong();
     found.date = q.date(QStringLiteral("TranDate"));
     const RowValues header = RowValues::fromRecord(q.query().record());
 

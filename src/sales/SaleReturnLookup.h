@@ -14,6 +14,7 @@ namespace SaleReturnLookup {
 // note returns: its date, and the VAT basis it was saved under, which the
 // note's lines and totals take so that it credits what the invoice charged.
 struct ReturnedInvoice {
+    qint64 tranNo = 0; // the invoice's identity
     QDate date;
     DocumentTotals::VatBasis basis = DocumentTotals::VatBasis::Added;
 };

@@ -57,7 +57,8 @@ protected:
 private:
     static Setup setup();
     void buildLayout();
-    void invoiceLookup();
+    // The invoice the typed number names (its identity), if one stands.
+    std::optional<qint64> invoiceLookup();
     // The note's totals held to what its invoice charged.
     void limitCredit(::DocumentTotals::Boxes& boxes);
 

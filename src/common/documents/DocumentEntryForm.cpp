@@ -670,8 +670,7 @@ void DocumentEntryForm::runConversion(int index)
                                                                "user may have deleted it."));
         }
         const DocumentConversion::Plan plan = r.plan(*saved);
-        result = DocumentConversion::write(m_ctx.ZELKconn, m_ctx.FYID, plan.target, source, kind().tranType, plan.build,
-                                           plan.mark);
+        result = DocumentConversion::write(m_ctx.ZELKconn, m_ctx.FYID, plan, source, kind().tranType);
     } catch (const DbError& e) {
         m_ctx.messages().error(QStringLiteral("The %1 was saved but could not be converted; nothing of the conversion was "
                                               "stored.\n\n")

@@ -1,8 +1,10 @@
 #include "common/documents/ReferenceLookup.h"
 
+#include "common/documents/RowValues.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "data/DbError.h"
+#include "data/NamedDocuments.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -10,6 +12,11 @@
 namespace ReferenceLookup {
 
 namespace {
+
+// Where a reference box keeps the document it names and the text it was
+// found for.
+const char* const NamedProperty = "namedTranNo";
+const char* const TextProperty = "namedText";
 
 class LeaveFilter : public QObject {
 public:
@@ -51,6 +58,34 @@ private:
 void onLeaving(LoginContext& ctx, QLineEdit* reference, std::function<void()> lookup)
 {
     reference->installEventFilter(new LeaveFilter(ctx, reference, std::move(lookup)));
+}
+
+void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, std::function<std::optional<qint64>()> lookup)
+{
+    onLeaving(ctx, reference, std::function<void()>([reference, lookup = std::move(lookup)] {
+                  // The document chosen for this text stays chosen.
+                  if (named(reference)) return;
+                  const std::optional<qint64> found = lookup();
+                  remember(reference, found.value_or(0));
+              }));
+}
+
+void remember(QLineEdit* reference, qint64 tranNo)
+{
+    reference->setProperty(NamedProperty, tranNo > 0 ? QVariant::fromValue<qlonglong>(tranNo) : QVariant());
+    reference->setProperty(TextProperty, reference->text());
+}
+
+std::optional<qint64> named(const QLineEdit* reference)
+{
+    const QVariant tranNo = reference->property(NamedProperty);
+    if (!tranNo.isValid() || reference->property(TextProperty).toString() != reference->text()) return std::nullopt;
+    return tranNo.toLongLong();
+}
+
+void stamp(const QLineEdit* reference, RowValues& header)
+{
+    if (const std::optional<qint64> tranNo = named(reference)) header.set(NamedDocuments::Named, *tranNo);
 }
 
 } // namespace ReferenceLookup

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
+#include <optional>
 
 class LoginContext;
 class QLineEdit;
+class RowValues;
 
 // A document's reference box that names another document (an order, the
 // bill or invoice a return note takes back) looks that document up when the
@@ -16,5 +20,22 @@ namespace ReferenceLookup {
 // A look-up that throws DbError has the failure shown and changes nothing
 // more. The rule lives as long as the box.
 void onLeaving(LoginContext& ctx, QLineEdit* reference, std::function<void()> lookup);
+
+// A look-up that finds the document the box names gives its identity (its
+// TranNo; none when nothing fits), and the box keeps it with the text it
+// was found for: the reference names that document, whatever number it
+// takes later, until the text in the box changes. While the box shows the
+// text its document was found for, leaving it looks up nothing again.
+void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, std::function<std::optional<qint64>()> lookup);
+
+// The box names the document tranNo (a stored document as it was read), for
+// the text it shows now; 0 forgets.
+void remember(QLineEdit* reference, qint64 tranNo);
+// The document the box names: the one kept for the text it shows; none when
+// its text has changed since, or nothing was found.
+std::optional<qint64> named(const QLineEdit* reference);
+// Writes into a header (its identity column, data/NamedDocuments) the
+// document the box names, if any.
+void stamp(const QLineEdit* reference, RowValues& header);
 
 } // namespace ReferenceLookup
