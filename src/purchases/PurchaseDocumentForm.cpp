@@ -288,7 +288,6 @@ void PurchaseDocumentForm::clearDocument()
 {
     Grid->clear();
     for (QLineEdit* b : {D1, D1Dt, D2}) b->clear();
-    ReferenceLookup::remember(D2, 0);
     if (D2Dt) D2Dt->clear();
     if (D2DtDate) D2DtDate->setDate(QDate::currentDate());
     if (NoteType) NoteType->setCurrentIndex(GoodsReturned);
@@ -315,7 +314,6 @@ void PurchaseDocumentForm::showDocument(const StoredDocument& doc)
     m_balance->hold();
     Grid->setStored(doc.lines);
     showTradeReferences(*this, h);
-    ReferenceLookup::remember(D2, h.integer(NamedDocuments::Named));
     if (D2DtDate) ReturnNoteParts::showReturnedDate(D2DtDate, h.text(Columns::Purchase::SourceDate));
     if (NoteType) ReturnNoteParts::showNature(NoteType, h);
     showTradeParty(*this, h);

@@ -194,7 +194,6 @@ void SaleReturns::buildLayout()
 void SaleReturns::clearDocument()
 {
     SaleInvoiceForm::clearDocument();
-    ReferenceLookup::remember(D1, 0);
     D1Date->setDate(QDate::currentDate());
     NoteType->setCurrentIndex(NoteKindReturn);
     IncomeBox->setCode(QString::number(AccSaleReturns));
@@ -214,7 +213,6 @@ void SaleReturns::showDocument(const StoredDocument& doc)
     m_balance->hold();
     SaleInvoiceForm::showDocument(doc);
     ReturnNoteParts::showReturnedDate(D1Date, doc.header.text(Columns::SaleReturn::ReturnedInvoiceDate));
-    ReferenceLookup::remember(D1, doc.header.integer(NamedDocuments::Named));
     ReturnNoteParts::showNature(NoteType, doc.header);
     m_balance->showPrepared();
 }

@@ -18,6 +18,7 @@
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/LineGridEditing.h"
 #include "common/documents/PettyLineGrid.h"
+#include "common/documents/ReferenceLookup.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
 #include "data/MasterReferences.h"
@@ -333,6 +334,7 @@ void DocumentEntryForm::NewDocument()
     TrDate->setDate(QDate::currentDate());
     CancelOption->setChecked(false);
     clearDocument();
+    ReferenceLookup::rememberShown(this, kind().tranType, nullptr);
     DocumentTotals();
     m_commandsOn = true;
     showEntryRight(allowed);
@@ -370,6 +372,8 @@ void DocumentEntryForm::openStored(qint64 tranNo, bool fromRequest)
     CancelOption->setChecked(d.header.yes(QStringLiteral("Cancel")));
     m_hiddenBoxes.beforeShowing();
     showDocument(d);
+    // The reference box names what the stored document names.
+    ReferenceLookup::rememberShown(this, kind().tranType, &d.header);
     m_hiddenBoxes.afterShowing();
     DocumentTotals();
     m_openedPosting = postingShown();
@@ -712,6 +716,7 @@ bool DocumentEntryForm::saveDocument()
     try {
         DocumentPosting posting = postDocument();
         posting.chosen += chosenMasters();
+        ReferenceLookup::stampShown(this, kind().tranType, posting.header);
         // A stored document is written only while nobody changed it since
         // it was read.
         const bool stored = RecordMode == 0 && m_open;

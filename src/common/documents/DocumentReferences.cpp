@@ -271,50 +271,54 @@ void SaveRule::nameReference(qint64 tranNo, DocumentPosting& posting)
         if (!kept && shown) named = NamedDocuments::resolve(m_db, *r, *shown);
     }
 
+    const int namedType = r->named.last();
+    const QString asShown = shown ? described(namedType, shown->docNo, shown->date, shown->vendor)
+                                  : tranTypeName(namedType) + QStringLiteral(" No. ") + number.trimmed();
+    const QString again = QStringLiteral(" Nothing was saved; choose the %1 again.").arg(noun(namedType));
+    const bool live = !h.yes(QStringLiteral("Cancel"));
     if (check) {
-        const QString namedType = tranTypeName(r->named.last());
-        const QString asShown = shown ? described(r->named.last(), shown->docNo, shown->date, shown->vendor)
-                                      : namedType + QStringLiteral(" No. ") + number.trimmed();
-        const QString again = QStringLiteral(" Nothing was saved; choose the %1 again.").arg(noun(r->named.last()));
         const std::optional<Standing> x = standing(m_db, *named);
         if (!x) {
-            throw DbError(DbError::Kind::Refused, self + QStringLiteral(" names ") + asShown
-                                                      + QStringLiteral(", which another user or window deleted after it was "
-                                                                       "chosen.")
-                                                      + again);
+            throw DbError(DbError::Kind::Refused,
+                          self + QStringLiteral(" names ") + asShown + QStringLiteral(", which is no longer in the books: another "
+                                                                                     "user or window deleted it.")
+                              + again);
         }
+        // A return's invoice (bill) is kept by its open item's keys while it
+        // stands, and by its party too.
+        const std::optional<Standing> item = r->isReturn() && x->type != TranOpeningBalance ? ownItem(m_db, *x, r->payable())
+                                                                                          : std::nullopt;
+        const Standing& k = item ? *item : *x;
         bool same = shown.has_value();
         if (same && x->type == TranOpeningBalance) {
             same = holdsOpeningItem(m_db, x->tranNo, r->payable(), shown->docNo, shown->date, shown->party, shown->vendor);
         } else if (same) {
-            same = x->docNo == shown->docNo && x->date == shown->date && (r->vendor.isEmpty() || sameVendor(x->vendor, shown->vendor));
+            same = k.docNo == shown->docNo && k.date == shown->date && (r->vendor.isEmpty() || sameVendor(k.vendor, shown->vendor))
+                && (!r->isReturn() || k.party == shown->party);
         }
         if (!same) {
-            QString text = self + QStringLiteral(" names ") + asShown + QStringLiteral(", which another user or window has since made ")
-                         + described(*x) + u'.';
+            QString text = self + QStringLiteral(" names ") + asShown + QStringLiteral(", which is now ") + described(k);
+            if (r->isReturn() && shown && k.party != shown->party) text += QStringLiteral(" of another party");
+            text += u'.';
             if (shown) {
                 const std::optional<qint64> holder = NamedDocuments::resolve(m_db, *r, *shown);
-                if (holder && *holder != x->tranNo) text += QStringLiteral(" Its number now names another %1.").arg(noun(r->named.last()));
+                if (holder && *holder != x->tranNo) text += QStringLiteral(" Its number now names another %1.").arg(noun(namedType));
             }
             throw DbError(DbError::Kind::Refused, text + again);
+        }
+    }
+    // A cancelled invoice (bill) sold nothing a return could take back.
+    if (named && r->isReturn() && live) {
+        if (const std::optional<Standing> x = standing(m_db, *named); x && x->cancelled) {
+            throw DbError(DbError::Kind::Refused, self + QStringLiteral(" names ") + described(*x)
+                                                      + QStringLiteral(", which is cancelled: there is nothing to take back "
+                                                                       "from it.")
+                                                      + Nothing);
         }
     }
     if (named) h.set(Named, *named);
     else h.setNull(Named);
     m_named = named;
-
-    // A return names the invoice or bill it takes back.
-    if (r->isReturn() && !named && !h.yes(QStringLiteral("Cancel"))) {
-        const QString asShown = shown ? described(r->named.last(), shown->docNo, shown->date, shown->vendor)
-                                      : tranTypeName(r->named.last()) + QStringLiteral(" No. ") + number.trimmed();
-        throw DbError(DbError::Kind::Refused,
-                      self + QStringLiteral(" names ") + asShown
-                          + (r->payable() ? QStringLiteral(", and no bill of this vendor stands under it: a return names the "
-                                                           "bill it sends back.")
-                                          : QStringLiteral(", and no invoice of this customer stands under it: a return names "
-                                                           "the invoice it takes back."))
-                          + Nothing);
-    }
 }
 
 void SaveRule::nameOpenItems(qint64 tranNo, DocumentPosting& posting)
@@ -388,8 +392,8 @@ void SaveRule::nameOpenItems(qint64 tranNo, DocumentPosting& posting)
             const std::optional<Standing> x = standing(m_db, *named);
             if (!x) {
                 throw DbError(DbError::Kind::Refused, self + QStringLiteral(": ") + asShown
-                                                          + QStringLiteral(", which it settles, was deleted by another user or "
-                                                                           "window after it was chosen.")
+                                                          + QStringLiteral(", which it settles, is no longer in the books: "
+                                                                           "another user or window deleted it.")
                                                           + again);
             }
             // An invoice that stands is settled under its own open item's
@@ -404,10 +408,7 @@ void SaveRule::nameOpenItems(qint64 tranNo, DocumentPosting& posting)
                 QString now = described(*x);
                 if (k.party != party) now += QStringLiteral(" of another party");
                 throw DbError(DbError::Kind::Refused, self + QStringLiteral(": ") + asShown
-                                                          + QStringLiteral(", which it settles, is now ") + now
-                                                          + QStringLiteral(" (changed by another user or window after it was "
-                                                                           "chosen).")
-                                                          + again);
+                                                          + QStringLiteral(", which it settles, is now ") + now + u'.' + again);
             }
         }
         if (named) row.set(Named, *named);

@@ -34,9 +34,9 @@ public:
     // shows the same, else the document its texts name), written into the
     // posting's rows; refused (DbError Refused, naming both) when that
     // document is gone, or its number, date or party is no longer what the
-    // reference shows. A return is refused when it names no invoice or bill
-    // at all, and when it is dated before the one it names. As a named
-    // document: its key as the documents naming it know it.
+    // reference shows. A return is refused when the invoice or bill it names
+    // is cancelled (and it is not), and when it is dated before it. As a
+    // named document: its key as the documents naming it know it.
     void before(qint64 tranNo, DocumentPosting& posting);
     // After the write, as a named document given a new number, date,
     // supplier's number or party: a move to another party (or year) is

@@ -88,4 +88,25 @@ void stamp(const QLineEdit* reference, RowValues& header)
     if (const std::optional<qint64> tranNo = named(reference)) header.set(NamedDocuments::Named, *tranNo);
 }
 
+namespace {
+
+QLineEdit* referenceBox(const QWidget* window, int tranType)
+{
+    const NamedDocuments::Reference* r = NamedDocuments::referenceOf(tranType);
+    if (!r) return nullptr;
+    return window->findChild<QLineEdit*>(QString(r->number));
+}
+
+} // namespace
+
+void rememberShown(QWidget* window, int tranType, const RowValues* header)
+{
+    if (QLineEdit* box = referenceBox(window, tranType)) remember(box, header ? header->integer(NamedDocuments::Named) : 0);
+}
+
+void stampShown(const QWidget* window, int tranType, RowValues& header)
+{
+    if (const QLineEdit* box = referenceBox(window, tranType)) stamp(box, header);
+}
+
 } // namespace ReferenceLookup

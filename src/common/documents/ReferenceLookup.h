@@ -7,6 +7,7 @@
 
 class LoginContext;
 class QLineEdit;
+class QWidget;
 class RowValues;
 
 // A document's reference box that names another document (an order, the
@@ -37,5 +38,12 @@ std::optional<qint64> named(const QLineEdit* reference);
 // Writes into a header (its identity column, data/NamedDocuments) the
 // document the box names, if any.
 void stamp(const QLineEdit* reference, RowValues& header);
+
+// The same for the reference box of a document window (the box named as the
+// column of its kind's reference, if it has one): remember what a stored
+// header names as it is shown (none: a new document), and stamp the
+// document the box names into the header a save writes.
+void rememberShown(QWidget* window, int tranType, const RowValues* header);
+void stampShown(const QWidget* window, int tranType, RowValues& header);
 
 } // namespace ReferenceLookup
