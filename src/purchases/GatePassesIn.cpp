@@ -38,8 +38,9 @@ DispatchDocumentForm::Config GatePassesIn::configuration()
     c.challanReference = true;
     c.d2Caption = QStringLiteral("Purchase Order No.");
     c.d2First = true;
-    c.d2Date = [](const QSqlDatabase& db, const QString& number, int fyid) -> std::optional<SaleOrderReference::Found> {
-        const std::optional<PurchaseLookups::Order> order = PurchaseLookups::order(db, fyid, number);
+    c.d2Date = [](const QSqlDatabase& db, const QString& number, int fyid,
+                  std::optional<qint64> named) -> std::optional<SaleOrderReference::Found> {
+        const std::optional<PurchaseLookups::Order> order = PurchaseLookups::order(db, fyid, number, named);
         if (!order) return std::nullopt;
         return SaleOrderReference::Found{order->tranNo, Dates::format(order->date, QStringLiteral("dd/MM/yyyy"))};
     };

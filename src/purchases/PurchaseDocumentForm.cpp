@@ -73,7 +73,7 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     D2 = makeBox(QStringLiteral("D2"), this, 100);
     // The order (a debit note's bill) found for the number typed is the one
     // the document names, whatever number it takes later.
-    ReferenceLookup::namingOnLeaving(ctx, D2, [this] { return referenceLookup(); });
+    ReferenceLookup::namingOnLeaving(ctx, D2, [this](std::optional<qint64> named) { return referenceLookup(named); });
     D2Dt = nullptr;
     D2DtDate = nullptr;
     if (kind.referenceDateIsPicker) {
@@ -336,17 +336,17 @@ void PurchaseDocumentForm::vendorCleared()
     Terms->clear();
 }
 
-std::optional<qint64> PurchaseDocumentForm::referenceLookup()
+std::optional<qint64> PurchaseDocumentForm::referenceLookup(std::optional<qint64> named)
 {
-    // Every exit from the reference box with a new number looks again;
-    // finding nothing changes nothing.
+    // Every exit from the reference box looks again (at the document chosen
+    // for its number, once there is one); finding nothing changes nothing.
     if (m_kind.isBill()) {
-        const auto order = PurchaseLookups::order(ctx().ZELKconn, ctx().FYID, D2->text());
+        const auto order = PurchaseLookups::order(ctx().ZELKconn, ctx().FYID, D2->text(), named);
         if (!order) return std::nullopt;
         D2Dt->setText(Dates::format(order->date, ReferenceDateFormat));
         return order->tranNo;
     }
-    const auto bill = PurchaseLookups::returnedBill(ctx().ZELKconn, ctx().FYID, D2->text());
+    const auto bill = PurchaseLookups::returnedBill(ctx().ZELKconn, ctx().FYID, D2->text(), named);
     if (bill) {
         D1->setText(bill->vendorInvoice);
         D1Dt->setText(bill->vendorInvoiceDate);

@@ -28,7 +28,9 @@ struct Order {
     qint64 tranNo = 0;
     QDate date;
 };
-std::optional<Order> order(const QSqlDatabase& db, int fyid, const QString& number);
+// named: the order already chosen for the number, looked up again by its
+// identity whatever number it holds now.
+std::optional<Order> order(const QSqlDatabase& db, int fyid, const QString& number, std::optional<qint64> named = std::nullopt);
 
 // The returned bill as the debit note copies it.
 struct ReturnedBill {
@@ -40,7 +42,9 @@ struct ReturnedBill {
 // The year's purchase bill (or sales-tax purchase) numbered as the text
 // says; of two such documents the one stored first. None when the text is
 // no number or no such document stands.
-std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const QString& number);
+// named: as order() says.
+std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const QString& number,
+                                         std::optional<qint64> named = std::nullopt);
 
 // The supplier's invoice numbers that the vendor's standing bills (or
 // sales-tax purchases) of the number and date are open under: the key a

@@ -23,7 +23,9 @@ struct ReturnedInvoice {
 // (digits, a sign, a decimal point; no separators); of two invoices sharing
 // the number, the one stored first is taken. An invoice without priced lines
 // tells no basis: the fallback stands.
+// named: the invoice already chosen for the number, looked up again by its
+// identity whatever number it holds now.
 std::optional<ReturnedInvoice> returnedInvoice(const QSqlDatabase& db, int fyid, const QString& number,
-                                               DocumentTotals::VatBasis fallback);
+                                               DocumentTotals::VatBasis fallback, std::optional<qint64> named = std::nullopt);
 
 } // namespace SaleReturnLookup

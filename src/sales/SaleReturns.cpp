@@ -95,7 +95,7 @@ SaleReturns::SaleReturns(LoginContext& ctx, QWidget* parent)
     D1Date = ReturnNoteParts::makeReturnedDateBox(QStringLiteral("D1Dt"), this);
     // The invoice found for the number typed is the one the note names,
     // whatever number it takes later.
-    ReferenceLookup::namingOnLeaving(ctx, D1, [this] { return invoiceLookup(); });
+    ReferenceLookup::namingOnLeaving(ctx, D1, [this](std::optional<qint64> named) { return invoiceLookup(named); });
 
     NoteType = ReturnNoteParts::makeNatureBox(QStringLiteral("Sale Return (Increases Inventory)"), this);
 
@@ -217,12 +217,12 @@ void SaleReturns::showDocument(const StoredDocument& doc)
     m_balance->showPrepared();
 }
 
-std::optional<qint64> SaleReturns::invoiceLookup()
+std::optional<qint64> SaleReturns::invoiceLookup(std::optional<qint64> named)
 {
     // The returned invoice's date is proposed, and its VAT basis taken: the
     // note's lines credit what the invoice charged for them. Finding none
     // changes nothing.
-    const auto found = SaleReturnLookup::returnedInvoice(ctx().ZELKconn, ctx().FYID, D1->text(), m_totals.basis);
+    const auto found = SaleReturnLookup::returnedInvoice(ctx().ZELKconn, ctx().FYID, D1->text(), m_totals.basis, named);
     if (found) {
         D1Date->setDate(found->date);
         if (found->basis != m_totals.basis) {

@@ -248,7 +248,9 @@ void SaveRule::nameReference(qint64 tranNo, DocumentPosting& posting)
 
     std::optional<qint64> named;
     bool check = false;
-    if (chosen > 0) {
+    if (number.trimmed().isEmpty()) {
+        // A reference taken off names nothing.
+    } else if (chosen > 0) {
         named = chosen;
         check = true;
     } else {
@@ -297,9 +299,15 @@ void SaveRule::nameReference(qint64 tranNo, DocumentPosting& posting)
                 && (!r->isReturn() || k.party == shown->party);
         }
         if (!same) {
-            QString text = self + QStringLiteral(" names ") + asShown + QStringLiteral(", which is now ") + described(k);
-            if (r->isReturn() && shown && k.party != shown->party) text += QStringLiteral(" of another party");
-            text += u'.';
+            // Only the party differs: the document is the one shown, of
+            // another party (moved since, or the note's party changed).
+            const bool otherParty = shown && r->isReturn() && x->type != TranOpeningBalance && k.docNo == shown->docNo
+                                 && k.date == shown->date && (r->vendor.isEmpty() || sameVendor(k.vendor, shown->vendor));
+            QString text = self + QStringLiteral(" names ") + asShown;
+            if (otherParty) text += QStringLiteral(", which is ") + described(k) + QStringLiteral(" of another party.");
+            else text += QStringLiteral(", which is now ") + described(k) + (r->isReturn() && shown && k.party != shown->party
+                                                                                ? QStringLiteral(" of another party.")
+                                                                                : QStringLiteral("."));
             if (shown) {
                 const std::optional<qint64> holder = NamedDocuments::resolve(m_db, *r, *shown);
                 if (holder && *holder != x->tranNo) text += QStringLiteral(" Its number now names another %1.").arg(noun(namedType));

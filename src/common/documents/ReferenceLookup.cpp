@@ -60,13 +60,14 @@ void onLeaving(LoginContext& ctx, QLineEdit* reference, std::function<void()> lo
     reference->installEventFilter(new LeaveFilter(ctx, reference, std::move(lookup)));
 }
 
-void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, std::function<std::optional<qint64>()> lookup)
+void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, NamingLookup lookup)
 {
     onLeaving(ctx, reference, std::function<void()>([reference, lookup = std::move(lookup)] {
-                  // The document chosen for this text stays chosen.
-                  if (named(reference)) return;
-                  const std::optional<qint64> found = lookup();
-                  remember(reference, found.value_or(0));
+                  // The document chosen for this text stays chosen, even when
+                  // it no longer stands: the save then says so.
+                  const std::optional<qint64> was = named(reference);
+                  const std::optional<qint64> found = lookup(was);
+                  if (found || !was) remember(reference, found.value_or(0));
               }));
 }
 

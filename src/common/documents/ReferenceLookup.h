@@ -26,8 +26,10 @@ void onLeaving(LoginContext& ctx, QLineEdit* reference, std::function<void()> lo
 // TranNo; none when nothing fits), and the box keeps it with the text it
 // was found for: the reference names that document, whatever number it
 // takes later, until the text in the box changes. While the box shows the
-// text its document was found for, leaving it looks up nothing again.
-void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, std::function<std::optional<qint64>()> lookup);
+// text its document was found for, every exit looks that document up again
+// by its identity (the look-up is given it), never another of that number.
+using NamingLookup = std::function<std::optional<qint64>(std::optional<qint64> named)>;
+void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, NamingLookup lookup);
 
 // The box names the document tranNo (a stored document as it was read), for
 // the text it shows now; 0 forgets.

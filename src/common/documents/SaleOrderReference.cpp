@@ -36,8 +36,9 @@ void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date)
 
 void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DocumentLookup lookup)
 {
-    ReferenceLookup::namingOnLeaving(ctx, reference, [&ctx, reference, date, lookup = std::move(lookup)]() -> std::optional<qint64> {
-        const std::optional<Found> found = lookup(ctx.ZELKconn, reference->text(), ctx.FYID);
+    ReferenceLookup::namingOnLeaving(ctx, reference, [&ctx, reference, date, lookup = std::move(lookup)](std::optional<qint64> named)
+                                                         -> std::optional<qint64> {
+        const std::optional<Found> found = lookup(ctx.ZELKconn, reference->text(), ctx.FYID, named);
         if (!found) return std::nullopt;
         if (!found->date.isEmpty()) date->setText(found->date);
         return found->tranNo;

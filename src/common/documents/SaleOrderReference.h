@@ -27,13 +27,15 @@ void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date);
 
 // The same rule for a reference that names a document of the year (a gate
 // pass's purchase order): the look-up gives that document's identity and
-// date text (none when none fits), and the box keeps the document found for
-// its text (ReferenceLookup::namingOnLeaving).
+// date text (none when none fits; named: the document already chosen for the
+// reference, looked up by its identity), and the box keeps the document
+// found for its text (ReferenceLookup::namingOnLeaving).
 struct Found {
     qint64 tranNo = 0;
     QString date;
 };
-using DocumentLookup = std::function<std::optional<Found>(const QSqlDatabase& db, const QString& reference, int fyid)>;
+using DocumentLookup = std::function<std::optional<Found>(const QSqlDatabase& db, const QString& reference, int fyid,
+                                                          std::optional<qint64> named)>;
 void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DocumentLookup lookup);
 
 } // namespace SaleOrderReference
