@@ -60,7 +60,7 @@ private:
     // The invoice the typed number names (its identity), if one stands;
     // named: the one already chosen for that number.
     std::optional<qint64> invoiceLookup(std::optional<qint64> named);
-    // The note's totals held to what its invoice charged.
+    // The note's lines and totals held to what its invoice charged.
     void limitCredit(::DocumentTotals::Boxes& boxes);
 
     PartyBalanceBox* m_balance = nullptr;

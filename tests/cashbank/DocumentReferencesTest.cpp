@@ -25,7 +25,7 @@ namespace {
 
 using NamedDocuments::Named;
 
-enum class Change { Renumber, Redate, MoveParty, Cancel, Delete, DeleteAndReuse };
+enum class Change { Renumber, Redate, MoveParty, Cancel, CancelAndRenumber, Delete, DeleteAndReuse };
 enum class State { Saved, Cancelled, UnsavedHere, UnsavedElsewhere };
 
 const char* nameOf(Change c)
@@ -35,6 +35,7 @@ const char* nameOf(Change c)
     case Change::Redate: return "re-dated";
     case Change::MoveParty: return "moved to another party";
     case Change::Cancel: return "cancelled";
+    case Change::CancelAndRenumber: return "cancelled, then renumbered";
     case Change::Delete: return "deleted";
     case Change::DeleteAndReuse: return "deleted and its number re-used";
     }
@@ -456,6 +457,9 @@ protected:
                 p.header.set(QStringLiteral("Cancel"), true);
                 p.settlements.removeIf([&](const RowValues& r) { return ownRow(r, type); });
             });
+        case Change::CancelAndRenumber:
+            if (const QString refusal = change(Change::Cancel, m, k); !refusal.isEmpty()) return refusal;
+            return change(Change::Renumber, m, k);
         case Change::Delete:
         case Change::DeleteAndReuse: {
             const qint64 no = docNoOf(m.named);
@@ -556,8 +560,8 @@ protected:
 
 TEST_F(References, EveryReferenceNamesItsDocumentThroughEveryChangeOfIt)
 {
-    const QList<Change> changes{Change::Renumber, Change::Redate, Change::MoveParty, Change::Cancel, Change::Delete,
-                                Change::DeleteAndReuse};
+    const QList<Change> changes{Change::Renumber,          Change::Redate, Change::MoveParty, Change::Cancel,
+                                Change::CancelAndRenumber, Change::Delete, Change::DeleteAndReuse};
     const QList<State> states{State::Saved, State::Cancelled, State::UnsavedHere, State::UnsavedElsewhere};
     qint64 n = 1000;
     for (const Kind& k : kinds()) {
@@ -586,7 +590,8 @@ TEST_F(References, EveryReferenceNamesItsDocumentThroughEveryChangeOfIt)
                 // cancelled while a live one settles it.
                 const bool refused = !unsaved && !mark
                                   && (c == Change::MoveParty || c == Change::Delete || c == Change::DeleteAndReuse
-                                      || (c == Change::Cancel && k.settles && state == State::Saved));
+                                      || ((c == Change::Cancel || c == Change::CancelAndRenumber) && k.settles
+                                          && state == State::Saved));
                 if (refused) {
                     EXPECT_FALSE(refusal.isEmpty());
                     expectNamesBoth(refusal, m, namedNo);
@@ -599,6 +604,8 @@ TEST_F(References, EveryReferenceNamesItsDocumentThroughEveryChangeOfIt)
 
                 if (unsaved) {
                     // The document typed before the change is saved after it.
+                    // A new document under the old number changes nothing.
+                    if (c == Change::Renumber || c == Change::CancelAndRenumber) k.remake(namedNo);
                     const QSqlDatabase on = state == State::UnsavedHere ? db() : secondLogin().ZELKconn;
                     const QString saved = refusalOf([&] { DocumentStore(on, storeKind(m.namingType), 1).save(0, *m.unsaved); });
                     const bool followsAnyway = !k.settles && (c == Change::MoveParty || c == Change::Cancel);
@@ -627,17 +634,19 @@ TEST_F(References, EveryReferenceNamesItsDocumentThroughEveryChangeOfIt)
                 }
                 // The naming document saved again (its tick taken off).
                 const QString again = state == State::Cancelled ? setCancelled(m, false, rows) : resave(m.namingType, m.naming, {});
-                if (c == Change::Cancel && k.settles) {
-                    // Nothing to settle or take back from a cancelled one.
+                const bool cancelled = c == Change::Cancel || c == Change::CancelAndRenumber;
+                if (cancelled && k.settles) {
+                    // Nothing to settle or take back from a cancelled one
+                    // (named by the number it holds now).
                     EXPECT_FALSE(again.isEmpty());
-                    expectNamesBoth(again, m, namedNo);
+                    expectNamesBoth(again, m, docNoOf(m.named));
                 } else {
                     EXPECT_EQ(again, QString());
                     expectNames(m, gone);
                 }
                 // A new document under the old number draws nothing.
-                if (c == Change::Renumber || c == Change::DeleteAndReuse) {
-                    const qint64 fresh = c == Change::Renumber ? k.remake(namedNo)
+                if (c == Change::Renumber || c == Change::CancelAndRenumber || c == Change::DeleteAndReuse) {
+                    const qint64 fresh = c != Change::DeleteAndReuse ? k.remake(namedNo)
                                                                : count(QStringLiteral("SELECT TranNo FROM Transactions WHERE "
                                                                                       "TranType = %1 AND DocNo = %2")
                                                                            .arg(m.namedType)
@@ -788,4 +797,73 @@ TEST_F(References, AnOlderCompanyNamesWhatItsReferencesNamedAndKeepsItsReports)
     EXPECT_EQ(count(QStringLiteral("SELECT DocNo FROM AgingDr WHERE TranNo = %1").arg(receipt2)), 12);
     EXPECT_EQ(value(receipt2, Columns::CashBank::Invoices).toString(), QStringLiteral("12, "));
     EXPECT_TRUE(DocumentStore(db(), storeKind(TranSaleInvoice), 1).deleteRefusal(invoice2)->contains(QStringLiteral("Sale Return No. 2")));
+}
+
+// Two logins on one company file: a receipt or a credit note is typed in
+// one against invoice 1; the other renumbers invoice 1 to 9 and makes a new
+// invoice 1 for the same customer and day. The first one's save is refused
+// naming both, writes nothing and keeps its input: invoice 9 stays open,
+// the new invoice 1 is settled by nothing.
+TEST_F(References, AWindowTypedAgainstAnInvoiceThatAnotherLoginRenumbersIsRefusedNamingBoth)
+{
+    struct Case {
+        const char* window;
+        std::function<QWidget*(qint64 invoice)> type;
+        const char* refusal;
+    };
+    const QList<Case> cases = {
+        {"cash receipt",
+         [this](qint64 n) -> QWidget* {
+             CashBankVoucherForm* w = open(WindowNames::CashReceipts);
+             chooseAccount(w->BankCode, AccCashInHand);
+             chooseAccount(w->PartyCode, Abc);
+             ui::typeCell(w->AgingGrid, 0, AllocationModel::ColInvoice, QString::number(n));
+             ui::typeCell(w->AgingGrid, 0, AllocationModel::ColTotal, QStringLiteral("200"));
+             return w;
+         },
+         "Cash Receipt No. 1: Sale Invoice No. %2 dated %1 on line 1, which it settles, is now Sale Invoice No. %3 dated %1. "
+         "Nothing was saved; choose the invoice again."},
+        {"credit note",
+         [this](qint64 n) -> QWidget* { return saleReturn(n, Abc, "1", "100"); },
+         "Sale Return No. 1 names Sale Invoice No. %2 dated %1, which is now Sale Invoice No. %3 dated %1. Its number now "
+         "names another invoice. Nothing was saved; choose the invoice again."},
+    };
+    qint64 n = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        const qint64 first = saleInvoice(n);
+        QWidget* mine = c.type(n);
+        ASSERT_NE(mine, nullptr);
+
+        // The other login renumbers invoice 1 and makes a new one.
+        LoginContext& other = secondLogin();
+        const DocumentStore theirs(other.ZELKconn, storeKind(TranSaleInvoice), 1);
+        const std::optional<StoredDocument> d = theirs.load(first);
+        ASSERT_TRUE(d.has_value());
+        DocumentPosting p = postingOf(*d);
+        p.header.set(QStringLiteral("DocNo"), n + 8).set(Columns::SecondNumber, n + 8);
+        for (RowValues& r : p.settlements)
+            if (ownRow(r, TranSaleInvoice)) r.set(QStringLiteral("DocNo"), n + 8).set(QStringLiteral("DocNo2"), n + 8);
+        ASSERT_EQ(refusalOf([&] { DocumentStore(other.ZELKconn, storeKind(TranSaleInvoice), 1).save(first, p, DocumentRead::of(*d)); }),
+                  QString());
+        const qint64 second = DocumentStore(other.ZELKconn, SaleInvoicesSimple::documentKind(), 1)
+                                  .save(0, SaleInvoicePosting::post(rodInvoice(n, Abc, "ABC Traders", "4", "100"), context()))
+                                  .tranNo;
+        const Amount open = openOf(first);
+        const QList<qint64> counts = rowCounts();
+
+        ASSERT_TRUE(ui::showActive(mine));
+        ui::click(mine, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(QString::fromLatin1(c.refusal).arg(day(10).toString(QStringLiteral("dd-MM-yyyy")))
+                                         .arg(n)
+                                         .arg(n + 8),
+                                     QStringLiteral("Cannot Save"));
+        EXPECT_EQ(rowCounts(), counts) << "nothing written";
+        EXPECT_EQ(openOf(first), open);
+        EXPECT_EQ(openOf(second), A("420"));
+        EXPECT_EQ(DocumentReferences::namedBy(db(), second), QStringList());
+        EXPECT_TRUE(mine->findChild<QPushButton*>(QStringLiteral("SaveBttn"))->isEnabled());
+        s.closeAllWindows();
+        n += 20;
+    }
 }

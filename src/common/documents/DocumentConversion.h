@@ -107,6 +107,13 @@ Priced price(const QList<RowValues>& stored, const QString& quantityField, const
              const QDate& date);
 void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced);
 
+// The total a target's own window gives its lines, under the rule of the
+// target's kind with nothing typed into its boxes, written into the target's
+// header as its amount, balance and words: the window opened on the
+// converted document shows the figure and the words it stores.
+void totalAsShown(RowValues& header, const QList<RowValues>& lines, const QString& quantityField,
+                  const DocumentTotals::Rule& rule, const QDate& date);
+
 // Writes one conversion in one transaction: the target kind's next number
 // in the year, the target's rows as build(number) gives them, and the
 // columns mark(number) gives on the source's Transactions row (which must
@@ -115,9 +122,6 @@ void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced);
 // `names` says (else of the document its texts name). Throws DbError with
 // nothing stored.
 Result write(const QSqlDatabase& db, int fyid, const Plan& plan, qint64 sourceTranNo, int sourceType);
-Result write(const QSqlDatabase& db, int fyid, const DocumentKind& target, qint64 sourceTranNo, int sourceType,
-             const std::function<DocumentPosting(qint64 number)>& build,
-             const std::function<RowValues(qint64 number)>& mark);
 
 // Opens the target's window on the new document (the open-a-document
 // protocol; the target's menu right was tested by the button). A window

@@ -6,6 +6,7 @@
 #include "common/documents/DocumentReferences.h"
 #include "common/documents/ReturnLimits.h"
 
+#include "data/AccountKinds.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/Dates.h"
@@ -441,6 +442,8 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
         // Every line's item and every box's master is still under its code.
         {[&] { requireItemsUnderCodes(docNo, posting.lines); }, {}},
         {[&] { requireChosenUnderCodes(docNo, posting); }, {}},
+        // Every account box holds a kind of account its posting keeps sound.
+        {[&] { AccountKinds::requireTaken(m_db, m_kind.tranType, posting.header.columns(), posting.header.values()); }, {}},
         // No other document of the kind holds the number in the year.
         {[&] { numberTaken = DocumentRules::docNoTaken(m_db, m_kind.tranType, m_fyid, docNo, tranNo); }, {}},
         // What it names it names by identity; what names it follows it.
