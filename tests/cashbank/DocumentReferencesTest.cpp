@@ -801,9 +801,9 @@ TEST_F(References, AnOlderCompanyNamesWhatItsReferencesNamedAndKeepsItsReports)
 
 // Two logins on one company file: a receipt or a credit note is typed in
 // one against invoice 1; the other renumbers invoice 1 to 9 and makes a new
-// invoice 1 for the same customer and day. The first one's save is refused
-// naming both, writes nothing and keeps its input: invoice 9 stays open,
-// the new invoice 1 is settled by nothing.
+// invoice 1 (for less than the receipt) for the same customer and day. The
+// first one's save is refused naming both, writes nothing and keeps its
+// input: invoice 9 stays open, the new invoice 1 is settled by nothing.
 TEST_F(References, AWindowTypedAgainstAnInvoiceThatAnotherLoginRenumbersIsRefusedNamingBoth)
 {
     struct Case {
@@ -847,7 +847,7 @@ TEST_F(References, AWindowTypedAgainstAnInvoiceThatAnotherLoginRenumbersIsRefuse
         ASSERT_EQ(refusalOf([&] { DocumentStore(other.ZELKconn, storeKind(TranSaleInvoice), 1).save(first, p, DocumentRead::of(*d)); }),
                   QString());
         const qint64 second = DocumentStore(other.ZELKconn, SaleInvoicesSimple::documentKind(), 1)
-                                  .save(0, SaleInvoicePosting::post(rodInvoice(n, Abc, "ABC Traders", "4", "100"), context()))
+                                  .save(0, SaleInvoicePosting::post(rodInvoice(n, Abc, "ABC Traders", "1", "100"), context()))
                                   .tranNo;
         const Amount open = openOf(first);
         const QList<qint64> counts = rowCounts();
@@ -860,7 +860,7 @@ TEST_F(References, AWindowTypedAgainstAnInvoiceThatAnotherLoginRenumbersIsRefuse
                                      QStringLiteral("Cannot Save"));
         EXPECT_EQ(rowCounts(), counts) << "nothing written";
         EXPECT_EQ(openOf(first), open);
-        EXPECT_EQ(openOf(second), A("420"));
+        EXPECT_EQ(openOf(second), A("105"));
         EXPECT_EQ(DocumentReferences::namedBy(db(), second), QStringList());
         EXPECT_TRUE(mine->findChild<QPushButton*>(QStringLiteral("SaveBttn"))->isEnabled());
         s.closeAllWindows();
