@@ -1,6 +1,7 @@
 #include "cashbank/AllocationModel.h"
 
 #include "common/documents/CellRefusal.h"
+#include "data/NamedDocuments.h"
 
 #include <algorithm>
 
@@ -66,6 +67,7 @@ AllocationRow AllocationModel::storedRow(const RowValues& r, bool payable)
     a.discount = amount("Discount");
     a.totPayment = amount("TotPayment");
     a.partyCode = r.integer(QStringLiteral("PartyCode"));
+    a.named = r.integer(NamedDocuments::Named);
     return a;
 }
 
@@ -84,6 +86,7 @@ void AllocationModel::fillFromOpenItem(int row, const OpenItem& item)
     a.discount = Amount();
     a.totPayment = item.balance;
     a.partyCode = item.partyCode;
+    a.named = item.tranNo;
     rowChanged(row);
 }
 

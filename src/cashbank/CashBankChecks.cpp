@@ -49,9 +49,17 @@ std::optional<Result> overAllocation(const CashBankKind& kind, const Input& in)
             if (sameRow(b)) had += b.totPayment.value_or(Amount());
         }
         if (settled <= had) continue;
-        Amount open;
+        // The invoice the row was filled from is weighed, whatever number
+        // it holds now (the save refuses a row whose number no longer names
+        // it); a year's opening items share one document, told apart by
+        // their keys.
+        QList<OpenItem> named;
         for (const OpenItem& i : in.openItems) {
-            if (i.partyCode == a.partyCode && settles(payable, a, i)) {
+            if (a.named > 0 && i.tranNo == a.named) named << i;
+        }
+        Amount open;
+        for (const OpenItem& i : a.named > 0 ? named : in.openItems) {
+            if (i.partyCode == a.partyCode && (named.size() == 1 || settles(payable, a, i))) {
                 open = i.balance;
                 break;
             }

@@ -4,6 +4,7 @@
 #include "common/documents/DocumentRows.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
+#include "data/NamedDocuments.h"
 
 namespace CashBankPosting {
 
@@ -106,6 +107,9 @@ void postParty(const CashBankKind& kind, const CashBankVoucher& v, const Posting
         setAmount(r, QStringLiteral("Discount"), a.discount);
         setAmount(r, QStringLiteral("TotPayment"), a.totPayment);
         r.set(QStringLiteral("FYID"), ctx.fyid);
+        // The invoice the row was filled from, whatever number it holds now:
+        // the save refuses a row whose number no longer names it.
+        if (a.named > 0) r.set(NamedDocuments::Named, a.named);
         p.settlements.append(r);
     }
 }

@@ -3,6 +3,7 @@
 #include "data/CompanySeed.h"
 #include "data/Sql.h"
 #include "data/DayTotals.h"
+#include "data/NamedDocuments.h"
 #include "data/RunningTotals.h"
 #include "data/YearTotals.h"
 #include "data/WriteTransaction.h"
@@ -547,6 +548,15 @@ void createOrUpgrade(const QSqlDatabase& db)
         addKeyNeverReused(db, QStringLiteral("AccLevel3"), QStringLiteral("AccKey"), QStringLiteral("AccKeys"),
                           QStringLiteral("AccLevel3AccKey"), QStringLiteral("AccLevel3Key"));
         v = 12;
+    }
+    if (v == 12) {
+        // A document names another by its identity (its TranNo, never given
+        // again) beside the number, date and party it shows: a return's
+        // invoice or bill, a converted document's source, a source's marks
+        // and every open-item row's invoice or bill. Stored rows take the
+        // document they name today.
+        NamedDocuments::install(db);
+        v = 13;
     }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.

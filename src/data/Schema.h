@@ -19,7 +19,10 @@ namespace Schema {
 // 11: StockLevel3.ItemKey, an item's own key that its code changes keep.
 // 12: AccLevel3.AccKey, an account's own key that no account added later
 //     under its code takes.
-constexpr int CurrentVersion = 12;
+// 13: the identity of the documents others name: Transactions.RefTranNo,
+//     Text9TranNo, Text10TranNo, Text11TranNo; AgingDr.RefTranNo,
+//     AgingCr.RefTranNo (NamedDocuments).
+constexpr int CurrentVersion = 13;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

@@ -39,9 +39,11 @@ DispatchDocumentForm::Config GatePassesIn::configuration()
     c.challanReference = true;
     c.d2Caption = QStringLiteral("Purchase Order No.");
     c.d2First = true;
-    c.d2Date = [](const QSqlDatabase& db, const QString& number, int fyid) {
-        const std::optional<QDate> date = PurchaseLookups::orderDate(db, fyid, number);
-        return date ? Dates::format(*date, QStringLiteral("dd/MM/yyyy")) : QString();
+    c.d2Date = [](const QSqlDatabase& db, const QString& number, int fyid,
+                  std::optional<qint64> named) -> std::optional<SaleOrderReference::Found> {
+        const std::optional<PurchaseLookups::Order> order = PurchaseLookups::order(db, fyid, number, named);
+        if (!order) return std::nullopt;
+        return SaleOrderReference::Found{order->tranNo, Dates::format(order->date, QStringLiteral("dd/MM/yyyy"))};
     };
 
     c.job = true;

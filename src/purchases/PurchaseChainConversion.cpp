@@ -43,7 +43,8 @@ DocumentConversion::Plan toGatePass(const StoredDocument& order, const Context& 
                 p.lines = DocumentConversion::copyLines(lines, c.location, job, {Quantity});
                 return p;
             },
-            [](qint64 number) { return DocumentConversion::markText(Columns::Trade::FirstMark, QStringLiteral("I.G.P. No. "), number); }};
+            [](qint64 number) { return DocumentConversion::markText(Columns::Trade::FirstMark, QStringLiteral("I.G.P. No. "), number); },
+            DocumentConversion::Names::Source};
 }
 
 DocumentPosting convertedBill(const StoredDocument& source, const BillSource& f, qint64 number, const Context& c)
@@ -110,7 +111,11 @@ DocumentConversion::Plan toPurchaseBill(const StoredDocument& source, const QStr
     f.vendorTaxNumber = vendorTaxNumber;
     f.job = h.integer(Columns::JobFrom);
     QString markColumn;
+    // A bill names the purchase order: the one it is made from, or the one
+    // the gate pass it is made from names.
+    DocumentConversion::Names names = DocumentConversion::Names::Source;
     if (typeOf(source) == TranInwardGatePass) {
+        names = DocumentConversion::Names::SourcesReference;
         f.d2 = h.text(Columns::Purchase::Source);
         f.d2Date = h.text(Columns::Purchase::SourceDate);
         f.location = h.integer(Columns::LocationTo);
@@ -125,7 +130,8 @@ DocumentConversion::Plan toPurchaseBill(const StoredDocument& source, const QStr
     }
     return {kindOf(TranPurchaseBill, OpenItemTable::Payable),
             [source, f, c](qint64 number) { return convertedBill(source, f, number, c); },
-            [markColumn](qint64 number) { return DocumentConversion::markText(markColumn, QStringLiteral("Purchase No. "), number); }};
+            [markColumn](qint64 number) { return DocumentConversion::markText(markColumn, QStringLiteral("Purchase No. "), number); },
+            names};
 }
 
 } // namespace PurchaseChainConversion

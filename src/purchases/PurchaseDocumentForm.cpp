@@ -15,7 +15,7 @@
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/documents/PartyBalanceBox.h"
 #include "common/documents/ReferenceLookup.h"
-#include "common/documents/ReturnedDocument.h"
+#include "common/documents/DocumentReferences.h"
 #include "common/documents/ReturnLimits.h"
 #include "common/documents/ReturnNoteParts.h"
 #include "common/documents/TotalsBoxes.h"
@@ -28,6 +28,7 @@
 #include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Dates.h"
+#include "data/NamedDocuments.h"
 #include "data/RightIds.h"
 #include "purchases/PurchaseChecks.h"
 #include "purchases/PurchaseLookups.h"
@@ -70,7 +71,9 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     D1 = makeBox(QStringLiteral("D1"), this, 100);
     D1Dt = makeBox(QStringLiteral("D1Dt"), this, 100);
     D2 = makeBox(QStringLiteral("D2"), this, 100);
-    ReferenceLookup::onLeaving(ctx, D2, [this] { referenceLookup(); });
+    // The order (a debit note's bill) found for the number typed is the one
+    // the document names, whatever number it takes later.
+    ReferenceLookup::namingOnLeaving(ctx, D2, [this](std::optional<qint64> named) { return referenceLookup(named); });
     D2Dt = nullptr;
     D2DtDate = nullptr;
     if (kind.referenceDateIsPicker) {
@@ -333,22 +336,26 @@ void PurchaseDocumentForm::vendorCleared()
     Terms->clear();
 }
 
-void PurchaseDocumentForm::referenceLookup()
+std::optional<qint64> PurchaseDocumentForm::referenceLookup(std::optional<qint64> named)
 {
-    // Every exit from the reference box looks again; finding nothing
-    // changes nothing.
+    // Every exit from the reference box looks again (at the document chosen
+    // for its number, once there is one); finding nothing changes nothing.
     if (m_kind.isBill()) {
-        if (const auto date = PurchaseLookups::orderDate(ctx().ZELKconn, ctx().FYID, D2->text()))
-            D2Dt->setText(Dates::format(*date, ReferenceDateFormat));
-    } else {
-        if (const auto bill = PurchaseLookups::returnedBill(ctx().ZELKconn, ctx().FYID, D2->text())) {
-            D1->setText(bill->vendorInvoice);
-            D1Dt->setText(bill->vendorInvoiceDate);
-            if (bill->date.isValid()) D2DtDate->setDate(bill->date);
-        }
-        // What the note may credit follows the bill it now names.
-        DocumentTotals();
+        const auto order = PurchaseLookups::order(ctx().ZELKconn, ctx().FYID, D2->text(), named);
+        if (!order) return std::nullopt;
+        D2Dt->setText(Dates::format(order->date, ReferenceDateFormat));
+        return order->tranNo;
     }
+    const auto bill = PurchaseLookups::returnedBill(ctx().ZELKconn, ctx().FYID, D2->text(), named);
+    if (bill) {
+        D1->setText(bill->vendorInvoice);
+        D1Dt->setText(bill->vendorInvoiceDate);
+        if (bill->date.isValid()) D2DtDate->setDate(bill->date);
+    }
+    // What the note may credit follows the bill it now names.
+    DocumentTotals();
+    if (!bill) return std::nullopt;
+    return bill->tranNo;
 }
 
 void PurchaseDocumentForm::limitCredit(DocumentTotals::Boxes& boxes)
@@ -385,7 +392,7 @@ std::optional<Refusal> PurchaseDocumentForm::checkDocument()
     // A debit note is not dated before the bill it names: refused beside
     // its date.
     if (!in.bill) {
-        if (const auto early = ReturnedDocument::datedBefore(ctx().ZELKconn, TranPurchaseReturn, postDocument().header))
+        if (const auto early = DocumentReferences::datedBefore(ctx().ZELKconn, TranPurchaseReturn, postDocument().header))
             return DocumentChecks::cannotSave(*early, TrDate->objectName());
     }
     return std::nullopt;
@@ -406,7 +413,9 @@ PurchaseDocument PurchaseDocumentForm::document() const
 
 DocumentPosting PurchaseDocumentForm::postDocument()
 {
-    return PurchasePosting::post(document(), postingContext(ctx().InvPB));
+    DocumentPosting p = PurchasePosting::post(document(), postingContext(ctx().InvPB));
+    ReferenceLookup::stamp(D2, p.header);
+    return p;
 }
 
 void PurchaseDocumentForm::printDocument()

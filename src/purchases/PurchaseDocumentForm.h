@@ -99,7 +99,9 @@ private:
     void fillLists();
     void vendorRecognised(const QSqlRecord& row);
     void vendorCleared();
-    void referenceLookup();
+    // The order or bill the typed number names (its identity), if one
+    // stands; named: the one already chosen for that number.
+    std::optional<qint64> referenceLookup(std::optional<qint64> named);
     // A debit note's totals held to what its bill charged.
     void limitCredit(DocumentTotals::Boxes& boxes);
 

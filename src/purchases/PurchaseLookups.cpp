@@ -28,31 +28,43 @@ bool isNumericText(const QString& text)
 
 std::optional<QDate> orderDate(const QSqlDatabase& db, int fyid, const QString& number)
 {
-    const std::optional<qint64> docNo = documentNumber(number);
-    if (!docNo) return std::nullopt;
-    Sql q(db, QStringLiteral("SELECT TranDate FROM Transactions WHERE DocNo = :doc AND TranType = :type AND FYID = :fyid "
-                             "AND Cancel = 0 ORDER BY TranNo LIMIT 1"));
-    q.bind(QStringLiteral(":doc"), *docNo).bind(QStringLiteral(":type"), int(TranPurchaseOrder)).bind(QStringLiteral(":fyid"), fyid);
-    q.exec();
-    if (!q.next()) return std::nullopt;
-    return q.date(QStringLiteral("TranDate"));
+    const std::optional<Order> found = order(db, fyid, number);
+    if (!found) return std::nullopt;
+    return found->date;
 }
 
-std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const QString& number)
+std::optional<Order> order(const QSqlDatabase& db, int fyid, const QString& number, std::optional<qint64> named)
 {
     const std::optional<qint64> docNo = documentNumber(number);
     if (!docNo) return std::nullopt;
-    Sql q(db, QStringLiteral("SELECT TranDate, %1, %2 FROM Transactions WHERE DocNo = :doc "
+    Sql q(db, QStringLiteral("SELECT TranNo, TranDate FROM Transactions WHERE %1 AND TranType = :type AND FYID = :fyid "
+                             "AND Cancel = 0 ORDER BY TranNo LIMIT 1")
+                  .arg(named ? QStringLiteral("TranNo = :named") : QStringLiteral("DocNo = :doc")));
+    if (named) q.bind(QStringLiteral(":named"), *named);
+    else q.bind(QStringLiteral(":doc"), *docNo);
+    q.bind(QStringLiteral(":type"), int(TranPurchaseOrder)).bind(QStringLiteral(":fyid"), fyid);
+    q.exec();
+    if (!q.next()) return std::nullopt;
+    return Order{q.value(0).toLongLong(), q.date(QStringLiteral("TranDate"))};
+}
+
+std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const QString& number, std::optional<qint64> named)
+{
+    const std::optional<qint64> docNo = documentNumber(number);
+    if (!docNo) return std::nullopt;
+    Sql q(db, QStringLiteral("SELECT TranDate, %1, %2, TranNo FROM Transactions WHERE %3 "
                              "AND TranType IN (:bill, :taxBill) AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1")
-                  .arg(Columns::Purchase::VendorInvoice, Columns::Purchase::VendorInvoiceDate));
-    q.bind(QStringLiteral(":doc"), *docNo)
-        .bind(QStringLiteral(":bill"), int(TranPurchaseBill))
+                  .arg(Columns::Purchase::VendorInvoice, Columns::Purchase::VendorInvoiceDate,
+                       named ? QStringLiteral("TranNo = :named") : QStringLiteral("DocNo = :doc")));
+    if (named) q.bind(QStringLiteral(":named"), *named);
+    else q.bind(QStringLiteral(":doc"), *docNo);
+    q.bind(QStringLiteral(":bill"), int(TranPurchaseBill))
         .bind(QStringLiteral(":taxBill"), int(TranSalesTaxPurchase))
         .bind(QStringLiteral(":fyid"), fyid);
     q.exec();
     if (!q.next()) return std::nullopt;
-    return ReturnedBill{q.text(Columns::Purchase::VendorInvoice), q.text(Columns::Purchase::VendorInvoiceDate),
-                        q.date(QStringLiteral("TranDate"))};
+    return ReturnedBill{q.value(3).toLongLong(), q.text(Columns::Purchase::VendorInvoice),
+                        q.text(Columns::Purchase::VendorInvoiceDate), q.date(QStringLiteral("TranDate"))};
 }
 
 QStringList returnedBillNumbers(const QSqlDatabase& db, int fyid, const QString& number, const QDate& date, qint64 vendor)

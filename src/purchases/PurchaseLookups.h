@@ -22,8 +22,19 @@ bool isNumericText(const QString& text);
 // when the text is no number or no such order stands.
 std::optional<QDate> orderDate(const QSqlDatabase& db, int fyid, const QString& number);
 
+// The year's purchase order numbered as the text says: its identity and
+// date; none as above.
+struct Order {
+    qint64 tranNo = 0;
+    QDate date;
+};
+// named: the order already chosen for the number, looked up again by its
+// identity whatever number it holds now.
+std::optional<Order> order(const QSqlDatabase& db, int fyid, const QString& number, std::optional<qint64> named = std::nullopt);
+
 // The returned bill as the debit note copies it.
 struct ReturnedBill {
+    qint64 tranNo = 0;         // the bill's identity
     QString vendorInvoice;     // D1
     QString vendorInvoiceDate; // D1Date, as typed on the bill
     QDate date;                // the bill's date
@@ -31,7 +42,9 @@ struct ReturnedBill {
 // The year's purchase bill (or sales-tax purchase) numbered as the text
 // says; of two such documents the one stored first. None when the text is
 // no number or no such document stands.
-std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const QString& number);
+// named: as order() says.
+std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const QString& number,
+                                         std::optional<qint64> named = std::nullopt);
 
 // The supplier's invoice numbers that the vendor's standing bills (or
 // sales-tax purchases) of the number and date are open under: the key a

@@ -125,8 +125,11 @@ RowValues mark(Route route, qint64 number, const QDate& date)
 
 DocumentConversion::Plan plan(Route route, const Source& source, const Context& context)
 {
+    // The challan is marked on the invoice's own reference and names
+    // nothing; the gate pass names the challan the invoice names.
     return {targetKind(route), [=](qint64 number) { return target(route, source, number, context); },
-            [=](qint64 number) { return mark(route, number, context.date); }};
+            [=](qint64 number) { return mark(route, number, context.date); },
+            route == Route::DeliveryChallan ? DocumentConversion::Names::Nothing : DocumentConversion::Names::SourcesReference};
 }
 
 } // namespace SaleInvoiceConversion

@@ -11,7 +11,7 @@
 namespace SaleReturnLookup {
 
 std::optional<ReturnedInvoice> returnedInvoice(const QSqlDatabase& db, int fyid, const QString& number,
-                                               DocumentTotals::VatBasis fallback)
+                                               DocumentTotals::VatBasis fallback, std::optional<qint64> named)
 {
     static const QRegularExpression plain(QStringLiteral("^\\s*([+-]?\\d+)(\\.0*)?\\s*$"));
     const QRegularExpressionMatch m = plain.match(number);
@@ -19,16 +19,19 @@ std::optional<ReturnedInvoice> returnedInvoice(const QSqlDatabase& db, int fyid,
     bool ok = false;
     const qint64 docNo = m.captured(1).toLongLong(&ok);
     if (!ok) return std::nullopt;
-    Sql q(db, QStringLiteral("SELECT TranNo, TranDate, %1, %2, TrAmount FROM Transactions WHERE DocNo = :doc "
+    Sql q(db, QStringLiteral("SELECT TranNo, TranDate, %1, %2, TrAmount FROM Transactions WHERE %3 "
                              "AND TranType IN (:sale, :invoice) AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1")
-                  .arg(Columns::Trade::Discount, Columns::Trade::Vat));
-    q.bind(QStringLiteral(":doc"), docNo)
-        .bind(QStringLiteral(":sale"), int(TranSalesTaxInvoice))
+                  .arg(Columns::Trade::Discount, Columns::Trade::Vat,
+                       named ? QStringLiteral("TranNo = :named") : QStringLiteral("DocNo = :doc")));
+    if (named) q.bind(QStringLiteral(":named"), *named);
+    else q.bind(QStringLiteral(":doc"), docNo);
+    q.bind(QStringLiteral(":sale"), int(TranSalesTaxInvoice))
         .bind(QStringLiteral(":invoice"), int(TranSaleInvoice))
         .bind(QStringLiteral(":fyid"), fyid);
     q.exec();
     if (!q.next()) return std::nullopt;
     ReturnedInvoice found;
+    found.tranNo = q.value(0).toLongLong();
     found.date = q.date(QStringLiteral("TranDate"));
     const RowValues header = RowValues::fromRecord(q.query().record());
 

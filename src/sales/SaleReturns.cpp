@@ -12,7 +12,7 @@
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/documents/PartyBalanceBox.h"
 #include "common/documents/ReferenceLookup.h"
-#include "common/documents/ReturnedDocument.h"
+#include "common/documents/DocumentReferences.h"
 #include "common/documents/ReturnLimits.h"
 #include "common/documents/ReturnNoteParts.h"
 #include "common/documents/TotalsBoxes.h"
@@ -22,6 +22,7 @@
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/Dates.h"
+#include "data/NamedDocuments.h"
 #include "common/printing/VoucherPrint.h"
 #include "sales/SaleReturnChecks.h"
 #include "sales/SaleReturnLookup.h"
@@ -92,7 +93,9 @@ SaleReturns::SaleReturns(LoginContext& ctx, QWidget* parent)
     D1Dt->setObjectName(QStringLiteral("D1DtText"));
     D1Dt->hide();
     D1Date = ReturnNoteParts::makeReturnedDateBox(QStringLiteral("D1Dt"), this);
-    ReferenceLookup::onLeaving(ctx, D1, [this] { invoiceLookup(); });
+    // The invoice found for the number typed is the one the note names,
+    // whatever number it takes later.
+    ReferenceLookup::namingOnLeaving(ctx, D1, [this](std::optional<qint64> named) { return invoiceLookup(named); });
 
     NoteType = ReturnNoteParts::makeNatureBox(QStringLiteral("Sale Return (Increases Inventory)"), this);
 
@@ -214,12 +217,12 @@ void SaleReturns::showDocument(const StoredDocument& doc)
     m_balance->showPrepared();
 }
 
-void SaleReturns::invoiceLookup()
+std::optional<qint64> SaleReturns::invoiceLookup(std::optional<qint64> named)
 {
     // The returned invoice's date is proposed, and its VAT basis taken: the
     // note's lines credit what the invoice charged for them. Finding none
     // changes nothing.
-    const auto found = SaleReturnLookup::returnedInvoice(ctx().ZELKconn, ctx().FYID, D1->text(), m_totals.basis);
+    const auto found = SaleReturnLookup::returnedInvoice(ctx().ZELKconn, ctx().FYID, D1->text(), m_totals.basis, named);
     if (found) {
         D1Date->setDate(found->date);
         if (found->basis != m_totals.basis) {
@@ -229,6 +232,8 @@ void SaleReturns::invoiceLookup()
     }
     // What the note may credit follows the invoice it now names.
     DocumentTotals();
+    if (!found) return std::nullopt;
+    return found->tranNo;
 }
 
 void SaleReturns::limitCredit(::DocumentTotals::Boxes& boxes)
@@ -260,7 +265,7 @@ std::optional<Refusal> SaleReturns::checkDocument()
     in.incomeName = IncomeAcc->text();
     if (auto r = SaleReturnChecks::validate(in)) return r;
     // Not dated before the invoice it names: refused beside its date.
-    if (const auto early = ReturnedDocument::datedBefore(ctx().ZELKconn, TranSaleReturn, postDocument().header))
+    if (const auto early = DocumentReferences::datedBefore(ctx().ZELKconn, TranSaleReturn, postDocument().header))
         return DocumentChecks::cannotSave(*early, TrDate->objectName());
     return std::nullopt;
 }
@@ -268,7 +273,9 @@ std::optional<Refusal> SaleReturns::checkDocument()
 DocumentPosting SaleReturns::postDocument()
 {
     // Returns follow the stock setting of purchases.
-    return SaleReturnPosting::post(note(), DocumentEntryForm::postingContext(ctx().InvPB));
+    DocumentPosting p = SaleReturnPosting::post(note(), DocumentEntryForm::postingContext(ctx().InvPB));
+    ReferenceLookup::stamp(D1, p.header);
+    return p;
 }
 
 void SaleReturns::printDocument()

@@ -57,7 +57,9 @@ protected:
 private:
     static Setup setup();
     void buildLayout();
-    void invoiceLookup();
+    // The invoice the typed number names (its identity), if one stands;
+    // named: the one already chosen for that number.
+    std::optional<qint64> invoiceLookup(std::optional<qint64> named);
     // The note's lines and totals held to what its invoice charged.
     void limitCredit(::DocumentTotals::Boxes& boxes);
 

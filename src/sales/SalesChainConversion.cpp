@@ -56,7 +56,8 @@ DocumentConversion::Plan toSaleOrder(const StoredDocument& quotation, const Cont
                 DocumentConversion::totalAsShown(p.header, p.lines, QStringLiteral("StockOut"), saleOrderTotals(), c.date);
                 return p;
             },
-            [](qint64 number) { return markText(Columns::Trade::FirstMark, QStringLiteral("Order No. "), number); }};
+            [](qint64 number) { return markText(Columns::Trade::FirstMark, QStringLiteral("Order No. "), number); },
+            DocumentConversion::Names::Nothing};
 }
 
 DocumentConversion::Plan toChallan(const StoredDocument& source, const Context& c)
@@ -85,7 +86,10 @@ DocumentConversion::Plan toChallan(const StoredDocument& source, const Context& 
             [fromOrder](qint64 number) {
                 return markText(fromOrder ? Columns::Trade::FirstMark : Columns::Trade::SecondMark, QStringLiteral("D.C. No. "),
                                 number);
-            }};
+            },
+            // A challan names the order it was made from; a quotation's
+            // challan names none.
+            fromOrder ? DocumentConversion::Names::Source : DocumentConversion::Names::Nothing};
 }
 
 DocumentConversion::Plan toGatePass(const StoredDocument& challan, const Context& c)
@@ -111,7 +115,8 @@ DocumentConversion::Plan toGatePass(const StoredDocument& challan, const Context
                 p.lines = DocumentConversion::copyLines(lines, location, job, {QStringLiteral("ProductSerials")});
                 return p;
             },
-            [](qint64 number) { return markText(Columns::Trade::FirstMark, QStringLiteral("O.G.P. No. "), number); }};
+            [](qint64 number) { return markText(Columns::Trade::FirstMark, QStringLiteral("O.G.P. No. "), number); },
+            DocumentConversion::Names::Source};
 }
 
 DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSource& f, qint64 number, const Context& c)
@@ -178,16 +183,21 @@ DocumentConversion::Plan toSaleInvoice(const StoredDocument& source, const Conte
     const int type = typeOf(source);
     InvoiceSource f;
     QString markColumn = Columns::Trade::SecondMark;
+    // An invoice names a challan: the one it is made from, or the one the
+    // gate pass it is made from names.
+    DocumentConversion::Names names = DocumentConversion::Names::Nothing;
     if (isDispatch(type)) {
         f.d1 = h.text(Columns::Order::Reference);
         f.d1Date = h.text(Columns::Order::ReferenceDate);
         if (type == TranDeliveryChallan) {
             f.d2 = QString::number(h.integer(QStringLiteral("DocNo")));
             f.d2Date = dateText(h.date(QStringLiteral("TranDate")));
+            names = DocumentConversion::Names::Source;
         } else {
             f.d2 = h.text(Columns::Dispatch::Source);
             f.d2Date = h.text(Columns::Dispatch::SourceDate);
             markColumn = Columns::Trade::FirstMark;
+            names = DocumentConversion::Names::SourcesReference;
         }
         f.job = h.integer(Columns::JobFrom);
         f.location = h.integer(Columns::LocationFrom);
@@ -205,7 +215,7 @@ DocumentConversion::Plan toSaleInvoice(const StoredDocument& source, const Conte
     }
     return {kindOf(TranSaleInvoice, OpenItemTable::Receivable),
             [source, f, c](qint64 number) { return convertedInvoice(source, f, number, c); },
-            [markColumn](qint64 number) { return markText(markColumn, QStringLiteral("Invoice No. "), number); }};
+            [markColumn](qint64 number) { return markText(markColumn, QStringLiteral("Invoice No. "), number); }, names};
 }
 
 } // namespace SalesChainConversion

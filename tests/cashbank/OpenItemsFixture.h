@@ -180,7 +180,7 @@ protected:
         EXPECT_TRUE(stored.has_value());
         const DocumentConversion::Plan plan =
             PurchaseChainConversion::toPurchaseBill(*stored, QString(), DocumentConversion::contextOf(s.ctx));
-        return DocumentConversion::write(db(), 1, plan.target, order, TranPurchaseOrder, plan.build, plan.mark);
+        return DocumentConversion::write(db(), 1, plan, order, TranPurchaseOrder);
     }
 
     // One allocation row of a voucher: the invoice typed (or, with

@@ -85,7 +85,14 @@ TEST_F(OpenItemsLedger, EveryPartysOpenItemsEqualItsLedgerThroughAMixedYear)
     s.messages.expectNone();
     s.closeAllWindows();
 
-    // Invoice 1 is no longer settled: it can be deleted; invoice 3 cancelled.
+    // Invoice 1 is no longer settled, but the cancelled receipt still names
+    // it (un-cancelled, it would settle it again): it can be deleted once
+    // the receipt is gone; invoice 3 cancelled.
+    EXPECT_EQ(invoices.deleteRefusal(inv1),
+              QStringLiteral("Sale Invoice No. 1 is named by Cash Receipt No. 1 and cannot be deleted: a document given its "
+                             "number later would be taken for it. Cancel it instead, or take its number off that document "
+                             "first."));
+    DocumentStore(db(), CashBankKind::cashReceipts().document, 1).remove(receipt1);
     EXPECT_EQ(invoices.deleteRefusal(inv1), std::nullopt);
     invoices.remove(inv1);
     SaleInvoice cancelled3 = invoice(3, Other, "Other Mart", "50.00", "2.50", "52.50");

@@ -40,14 +40,15 @@ TEST(CompanyDatabase, NewCompanyHoldsEveryTableAndColumn)
         {"Transactions", "TranNo DocNo DocNo2 TranDate Nature EmpID JobIDFrom JobIDTo Desc TranType D1 D1Date D2 D2Date "
                          "PartyCode PartyCode2 Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 "
                          "Numeric1 Numeric2 Discount Tax1 Tax2 AdditionalTax Carriage TrAmount Received Balance WordsAmt "
-                         "LocationFrom LocationTo FYID UserAdded TimeAdded UserEdited TimeEdited Cancel InvLedger Version OuterChanges"},
+                         "LocationFrom LocationTo FYID UserAdded TimeAdded UserEdited TimeEdited Cancel InvLedger Version OuterChanges "
+                         "RefTranNo Text9TranNo Text10TranNo Text11TranNo"},
         {"SubTransactions", "Serial TranNo AccCode AccName Desc Debit Credit Balance Status"},
         {"StockFlow", "FlowId TranNo Serial ItemCode ItemName ProductSerials Packs PackPcs Packing StockIn StockOut Unit "
                       "Rate GrossAmt DiscRate DiscAmt ItemValue LocationID JobID Balance"},
         {"AgingDr", "Serial TranNo DocNo DocNo2 TranDate TranDate2 PartyCode TranType TrAmount Return Payment WHTaxRt WHTax "
-                    "Discount AdvAdj TotPayment FYID"},
+                    "Discount AdvAdj TotPayment FYID RefTranNo"},
         {"AgingCr", "Serial TranNo DocNo DocNo2 TranDate TranDate2 PartyCode TranType TrAmount Return Payment WHTaxRt WHTax "
-                    "Discount AdvAdj TotPayment FYID VendorInvNo"},
+                    "Discount AdvAdj TotPayment FYID VendorInvNo RefTranNo"},
         {"TranType", "TranType Name short"},
         {"AccLevel1", "TypeID Type NatureID"},
         {"AccLevel2", "Level2ID L2AccName TypeID"},

@@ -74,6 +74,8 @@ TEST_P(PurchaseSave, AnAmountPaidUpToTheNetTotalPassesAndTheRetailVendorOnlyWhen
 
     enter(w, QStringLiteral("262.50"));
     chooseVendor(w, QStringLiteral("21001001"));
+    // Alpha's bill 17 is no bill of the retail vendor: the note names none.
+    if (!kind().isBill()) ui::type(w, QStringLiteral("D2"), QStringLiteral("99"));
     ui::click(w, QStringLiteral("SaveBttn"));
     s.messages.expectNone();
     EXPECT_EQ(documents(), 2);

@@ -383,8 +383,17 @@ TEST_F(SaleInvoiceLifecycle, DeletingASettledInvoiceIsRefusedNamingTheReceiptAnd
     EXPECT_EQ(w->RecordMode, 0);
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("6"));
 
-    // Once the receipt is cancelled, the invoice may go.
+    // Cancelled, the receipt still names the invoice (its tick taken off
+    // again, it would settle it): the invoice stays. Once the receipt is
+    // deleted, the invoice may go.
     Sql(db(), QStringLiteral("UPDATE Transactions SET Cancel = 1 WHERE TranNo = %1").arg(receipt)).exec();
+    ui::click(w, QStringLiteral("DelBttn"));
+    s.messages.expectInformation(QStringLiteral("Sale Invoice No. 6 is named by Cash Receipt No. 2 and cannot be deleted: a "
+                                                "document given its number later would be taken for it. Cancel it instead, or "
+                                                "take its number off that document first."),
+                                 QStringLiteral("Cannot Delete"));
+    EXPECT_EQ(counts(), before);
+    Sql(db(), QStringLiteral("DELETE FROM Transactions WHERE TranNo = %1").arg(receipt)).exec();
     s.messages.answerYes();
     ui::click(w, QStringLiteral("DelBttn"));
     EXPECT_EQ(s.messages.take().title, QStringLiteral("Delete Confirmation"));

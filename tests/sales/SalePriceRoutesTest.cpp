@@ -114,7 +114,7 @@ protected:
             EXPECT_TRUE(stored.has_value());
             if (!stored) return 0;
             const DocumentConversion::Plan plan = step(*stored);
-            source = DocumentConversion::write(db(), s.ctx.FYID, plan.target, source, type, plan.build, plan.mark).tranNo;
+            source = DocumentConversion::write(db(), s.ctx.FYID, plan, source, type).tranNo;
         }
         return source;
     }

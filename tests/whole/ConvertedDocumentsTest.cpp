@@ -124,15 +124,12 @@ protected:
         return d.value_or(StoredDocument{});
     }
 
-    // The stored document saved again as read, under a new number and date
-    // (its own open item with it), as its window saves it.
-    void renumber(int type, qint64 tran, qint64 docNo, const QDate& date)
+    // The stored document as the posting that writes it again.
+    static DocumentPosting postingOf(const StoredDocument& d)
     {
-        const StoredDocument d = stored(type, tran);
         DocumentPosting p;
         p.header = d.header;
         p.header.remove(QStringLiteral("TranNo"));
-        p.header.set(QStringLiteral("DocNo"), docNo).set(Columns::SecondNumber, docNo).set(QStringLiteral("TranDate"), date);
         for (RowValues line : d.lines) {
             line.remove(QStringLiteral("TranNo"));
             p.lines << line;
@@ -146,9 +143,21 @@ protected:
         }
         for (RowValues item : d.settlements) {
             item.remove(QStringLiteral("TranNo"));
+            p.settlements << item;
+        }
+        return p;
+    }
+
+    // The stored document saved again as read, under a new number and date
+    // (its own open item with it), as its window saves it.
+    void renumber(int type, qint64 tran, qint64 docNo, const QDate& date)
+    {
+        const StoredDocument d = stored(type, tran);
+        DocumentPosting p = postingOf(d);
+        p.header.set(QStringLiteral("DocNo"), docNo).set(Columns::SecondNumber, docNo).set(QStringLiteral("TranDate"), date);
+        for (RowValues& item : p.settlements) {
             item.set(QStringLiteral("DocNo"), docNo).set(QStringLiteral("DocNo2"), docNo);
             item.set(QStringLiteral("TranDate"), date).set(QStringLiteral("TranDate2"), date);
-            p.settlements << item;
         }
         const DocumentStore::SaveResult r =
             DocumentStore(db(), kindOf(type), 1).save(tran, p, DocumentRead::of(d));
@@ -283,7 +292,7 @@ TEST_F(ConvertedDocuments, WhatNamesADocumentFollowsItsNewNumberAndDateOnEveryRo
 
         const DocumentConversion::Plan plan = r.plan(stored(r.source, source), contextAt(day(20)));
         const DocumentConversion::Result made =
-            DocumentConversion::write(db(), 1, plan.target, source, r.source, plan.build, plan.mark);
+            DocumentConversion::write(db(), 1, plan, source, r.source);
         ASSERT_GT(made.tranNo, 0);
         const qint64 target = made.tranNo;
         const QString markText = r.markPrefix ? QString::fromLatin1(r.markPrefix) + QString::number(made.docNo) : QString();
@@ -374,7 +383,7 @@ TEST_F(ConvertedDocuments, TwoLoginsAWindowStillShowingTheOldNumberIsRefusedAtIt
     const qint64 order = document(TranPurchaseOrder, 3, day(10));
     const DocumentConversion::Plan plan =
         PurchaseChainConversion::toPurchaseBill(stored(TranPurchaseOrder, order), QString(), contextAt(day(20)));
-    const DocumentConversion::Result bill = DocumentConversion::write(db(), 1, plan.target, order, TranPurchaseOrder, plan.build, plan.mark);
+    const DocumentConversion::Result bill = DocumentConversion::write(db(), 1, plan, order, TranPurchaseOrder);
 
     QWidget* theirs = OpenDocumentWindow(other.ctx, PurchaseKind::bill().windowName, PurchaseKind::bill().openRight, bill.tranNo);
     ASSERT_NE(theirs, nullptr);
@@ -432,6 +441,8 @@ TEST_F(ConvertedDocuments, ADocumentOthersNameByNumberIsNotDeletedButMayBeCancel
         Sql(db(), QStringLiteral("DELETE FROM Transactions")).exec();
         const qint64 named = document(c.named, 4, day(10));
         const qint64 naming = document(c.naming, 7, day(12), std::pair<qint64, QDate>{4, day(10)});
+        // Named as a conversion names it: by the document's identity.
+        Sql(db(), QStringLiteral("UPDATE Transactions SET RefTranNo = %1 WHERE TranNo = %2").arg(named).arg(naming)).exec();
         const QString expected = tranTypeName(c.named) + QStringLiteral(" No. 4 is named by ") + tranTypeName(c.naming)
                                + QStringLiteral(" No. 7 and cannot be deleted: a document given its number later would be "
                                                 "taken for it. Cancel it instead, or take its number off that document first.");
@@ -450,8 +461,13 @@ TEST_F(ConvertedDocuments, ADocumentOthersNameByNumberIsNotDeletedButMayBeCancel
         store.cancel(named);
         EXPECT_EQ(value(named, QStringLiteral("Cancel")).toInt(), 1);
 
-        // Once the number is off the naming document, the delete goes.
-        Sql(db(), QStringLiteral("UPDATE Transactions SET D2 = '' WHERE TranNo = %1").arg(naming)).exec();
+        // Once the number is off the naming document (saved without it), the
+        // delete goes.
+        const StoredDocument d = stored(c.naming, naming);
+        DocumentPosting p = postingOf(d);
+        p.header.set(QStringLiteral("D2"), QString()).set(QStringLiteral("D2Date"), QString());
+        DocumentStore(db(), kindOf(c.naming), 1).save(naming, p, DocumentRead::of(d));
+        EXPECT_TRUE(value(naming, QStringLiteral("RefTranNo")).isNull());
         EXPECT_EQ(store.deleteRefusal(named), std::nullopt);
         store.remove(named);
         EXPECT_FALSE(value(named, QStringLiteral("DocNo")).isValid());

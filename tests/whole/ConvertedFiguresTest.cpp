@@ -125,7 +125,7 @@ TEST_F(ConvertedFigures, AConvertedDocumentShowsTheTotalAndWordsItStoresOnEveryR
             const std::optional<StoredDocument> stored = DocumentStore(db(), kind, 1).load(from);
             ASSERT_TRUE(stored.has_value());
             const DocumentConversion::Plan plan = r.plan(*stored, DocumentConversion::contextOf(s.ctx));
-            const qint64 made = DocumentConversion::write(db(), 1, plan.target, from, r.source, plan.build, plan.mark).tranNo;
+            const qint64 made = DocumentConversion::write(db(), 1, plan, from, r.source).tranNo;
 
             const QString total = Amount::fromVariant(Sql(db(), QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1")
                                                                     .arg(made))

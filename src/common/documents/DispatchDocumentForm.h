@@ -24,9 +24,10 @@ public:
         QString d2Caption = QStringLiteral("Delivery Challan No.");
         // The D2 row stands above the D1 row (and comes first in the tab order).
         bool d2First = false;
-        // Leaving D2 writes the date this gives for its text into D2Dt (an
-        // empty date leaves D2Dt alone); none: D2 fills nothing.
-        SaleOrderReference::DateLookup d2Date;
+        // Leaving D2 names the document this finds for its text and writes
+        // its date into D2Dt (an empty date leaves D2Dt alone); none: D2
+        // fills nothing.
+        SaleOrderReference::DocumentLookup d2Date;
         // Leaving D1 fills D1Dt from the sale order that carries it.
         bool d1FollowsSaleOrder = true;
     };

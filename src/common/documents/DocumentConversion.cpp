@@ -12,6 +12,7 @@
 #include "data/Dates.h"
 #include "data/DbError.h"
 #include "data/DocumentRules.h"
+#include "data/NamedDocuments.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 
@@ -157,23 +158,42 @@ QList<RowValues> copyLines(const QList<RowValues>& stored, qint64 location, qint
     return lines;
 }
 
-Result write(const QSqlDatabase& db, int fyid, const DocumentKind& target, qint64 sourceTranNo, int sourceType,
-             const std::function<DocumentPosting(qint64 number)>& build,
-             const std::function<RowValues(qint64 number)>& mark)
+Result write(const QSqlDatabase& db, int fyid, const Plan& plan, qint64 sourceTranNo, int sourceType)
 {
     // The number is taken inside the write lock, so no other program can
     // take it before the target is stored.
     WriteTransaction tx(db);
-    const qint64 number = DocumentRules::nextDocNo(db, target.tranType, fyid);
-    DocumentStore store(db, target, fyid);
-    const DocumentStore::SaveResult saved = store.save(0, build(number));
+    const qint64 number = DocumentRules::nextDocNo(db, plan.target.tranType, fyid);
+    DocumentPosting target = plan.build(number);
+    if (plan.names != Names::Nothing) {
+        qint64 named = sourceTranNo;
+        if (plan.names == Names::SourcesReference) {
+            Sql q(db, QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = :tran").arg(NamedDocuments::Named));
+            q.bind(QStringLiteral(":tran"), sourceTranNo);
+            named = q.scalar().toLongLong();
+        }
+        // A source whose reference names nothing leaves the target's texts
+        // to name what they show.
+        if (named > 0) target.header.set(NamedDocuments::Named, named);
+    }
+    DocumentStore store(db, plan.target, fyid);
+    const DocumentStore::SaveResult saved = store.save(0, target);
     if (saved.duplicateNumber) {
         throw DbError(DbError::Kind::Constraint,
                       QStringLiteral("Another document already holds the number %1. Nothing was saved.").arg(number));
     }
 
-    const RowValues columns = mark(number);
+    RowValues columns = plan.mark(number);
     if (!columns.isEmpty()) {
+        // Each column marking the source keeps the target's identity beside
+        // it: a mark column, or the source's own reference.
+        const NamedDocuments::Reference* own = NamedDocuments::referenceOf(sourceType);
+        const RowValues shown = columns;
+        for (const QString& column : shown.columns()) {
+            const Columns::Name named = NamedDocuments::markNamed(column);
+            if (!named.isEmpty()) columns.set(named, saved.tranNo);
+            else if (own && column.compare(own->number, Qt::CaseInsensitive) == 0) columns.set(NamedDocuments::Named, saved.tranNo);
+        }
         QStringList sets;
         for (int i = 0; i < columns.size(); ++i)
             sets << QStringLiteral("\"%1\" = :v%2").arg(columns.columns()[i]).arg(i);

@@ -69,12 +69,20 @@ struct Result {
     qint64 docNo = 0;  // its number
 };
 
+// What a converted document's reference (data/NamedDocuments) names: the
+// source itself (a bill its purchase order), the document the source names
+// (a bill made from a gate pass names the gate pass's order), or nothing.
+enum class Names { Nothing, Source, SourcesReference };
+
 // One conversion as a route builds it from its saved source: the target's
-// kind, its rows for a number, and the columns that mark the source.
+// kind, its rows for a number, the columns that mark the source (a mark
+// column, "Invoice No. 5", or the source's own reference naming its target),
+// and what the target's reference names. Every route declares all four.
 struct Plan {
     DocumentKind target;
     std::function<DocumentPosting(qint64 number)> build;
     std::function<RowValues(qint64 number)> mark;
+    Names names;
 };
 
 // The target's lines as copies of the source's stored lines, in their
@@ -109,10 +117,11 @@ void totalAsShown(RowValues& header, const QList<RowValues>& lines, const QStrin
 // Writes one conversion in one transaction: the target kind's next number
 // in the year, the target's rows as build(number) gives them, and the
 // columns mark(number) gives on the source's Transactions row (which must
-// still be a document of sourceType). Throws DbError with nothing stored.
-Result write(const QSqlDatabase& db, int fyid, const DocumentKind& target, qint64 sourceTranNo, int sourceType,
-             const std::function<DocumentPosting(qint64 number)>& build,
-             const std::function<RowValues(qint64 number)>& mark);
+// still be a document of sourceType). Each mark keeps the target's
+// identity beside it, and the target's reference the identity of what
+// `names` says (else of the document its texts name). Throws DbError with
+// nothing stored.
+Result write(const QSqlDatabase& db, int fyid, const Plan& plan, qint64 sourceTranNo, int sourceType);
 
 // Opens the target's window on the new document (the open-a-document
 // protocol; the target's menu right was tested by the button). A window

@@ -18,6 +18,7 @@
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/LineGridEditing.h"
 #include "common/documents/PettyLineGrid.h"
+#include "common/documents/ReferenceLookup.h"
 #include "common/session/WindowRegistry.h"
 #include "data/DbError.h"
 #include "data/MasterReferences.h"
@@ -335,6 +336,7 @@ void DocumentEntryForm::NewDocument()
     TrDate->setDate(QDate::currentDate());
     CancelOption->setChecked(false);
     clearDocument();
+    ReferenceLookup::rememberShown(this, kind().tranType, nullptr);
     DocumentTotals();
     m_commandsOn = true;
     showEntryRight(allowed);
@@ -372,6 +374,8 @@ void DocumentEntryForm::openStored(qint64 tranNo)
     CancelOption->setChecked(d.header.yes(QStringLiteral("Cancel")));
     m_hiddenBoxes.beforeShowing();
     showDocument(d);
+    // The reference box names what the stored document names.
+    ReferenceLookup::rememberShown(this, kind().tranType, &d.header);
     m_hiddenBoxes.afterShowing();
     DocumentTotals();
     m_openedPosting = postingShown();
@@ -675,8 +679,7 @@ void DocumentEntryForm::runConversion(int index)
                                                                "user may have deleted it."));
         }
         const DocumentConversion::Plan plan = r.plan(*saved);
-        result = DocumentConversion::write(m_ctx.ZELKconn, m_ctx.FYID, plan.target, source, kind().tranType, plan.build,
-                                           plan.mark);
+        result = DocumentConversion::write(m_ctx.ZELKconn, m_ctx.FYID, plan, source, kind().tranType);
     } catch (const DbError& e) {
         m_ctx.messages().error(QStringLiteral("The %1 was saved but could not be converted; nothing of the conversion was "
                                               "stored.\n\n")
@@ -718,6 +721,7 @@ bool DocumentEntryForm::saveDocument()
     try {
         DocumentPosting posting = postDocument();
         posting.chosen += chosenMasters();
+        ReferenceLookup::stampShown(this, kind().tranType, posting.header);
         // A stored document is written only while nobody changed it since
         // it was read.
         const bool stored = RecordMode == 0 && m_open;

@@ -1,10 +1,9 @@
 #include "common/documents/DocumentStore.h"
 
 #include "common/documents/AmountLimits.h"
-#include "common/documents/ConvertedDocument.h"
 #include "common/documents/DocumentRead.h"
 #include "common/documents/OpenItemRule.h"
-#include "common/documents/ReturnedDocument.h"
+#include "common/documents/DocumentReferences.h"
 #include "common/documents/ReturnLimits.h"
 
 #include "data/AccountKinds.h"
@@ -22,6 +21,8 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlRecord>
+
+#include <functional>
 
 #include <memory>
 
@@ -129,12 +130,6 @@ struct OpenItemKey {
     QString vendor;
     qint64 party = 0;
     qint64 fyid = 0;
-
-    bool operator==(const OpenItemKey& o) const
-    {
-        return docNo == o.docNo && date == o.date && vendor.compare(o.vendor, Qt::CaseInsensitive) == 0
-            && party == o.party && fyid == o.fyid;
-    }
 };
 
 // The document types whose open-item rows are invoices (bills) that others
@@ -172,45 +167,12 @@ void bindKey(Sql& q, const OpenItemKey& k, bool payable)
     if (payable) q.bind(QStringLiteral(":vendor"), k.vendor);
 }
 
-// Every document (by date) that is not cancelled and settles the invoice of
-// the key, other than the invoice's own, by type name and number ("Cash
-// Receipt No. 2").
-QStringList settlersOf(const QSqlDatabase& db, const QString& table, const OpenItemKey& key, qint64 ownTranNo)
-{
-    const bool payable = table == QStringLiteral("AgingCr");
-    Sql q(db, QStringLiteral("SELECT t.TranType, t.DocNo FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
-                             "WHERE %2 AND a.TranNo <> :own AND t.Cancel = 0 GROUP BY t.TranNo ORDER BY t.TranDate, t.TranNo")
-                  .arg(table, keyCondition(payable)));
-    bindKey(q, key, payable);
-    q.bind(QStringLiteral(":own"), ownTranNo).exec();
-    QStringList names;
-    while (q.next()) names << tranTypeName(q.value(0).toInt()) + QStringLiteral(" No. ") + QString::number(q.value(1).toLongLong());
-    return names;
-}
-
 // "A", "A and B", "A, B and C"; none for no names.
 std::optional<QString> listed(const QStringList& names)
 {
     if (names.isEmpty()) return std::nullopt;
     if (names.size() == 1) return names.first();
     return names.mid(0, names.size() - 1).join(u", ") + QStringLiteral(" and ") + names.last();
-}
-
-std::optional<QString> settledBy(const QSqlDatabase& db, const QString& table, const OpenItemKey& key, qint64 ownTranNo)
-{
-    return listed(settlersOf(db, table, key, ownTranNo));
-}
-
-// Raises the version of the documents (other than the invoice's own) whose
-// open-item rows carry the key.
-void raiseSettlerVersions(const QSqlDatabase& db, const QString& openItems, const OpenItemKey& key, qint64 ownTranNo)
-{
-    const bool payable = openItems == QStringLiteral("AgingCr");
-    Sql q(db, QStringLiteral("UPDATE Transactions SET Version = Version + 1, OuterChanges = OuterChanges + 1 WHERE TranNo IN "
-                             "(SELECT a.TranNo FROM %1 a WHERE %2 AND a.TranNo <> :own)")
-                  .arg(openItems, keyCondition(payable)));
-    bindKey(q, key, payable);
-    q.bind(QStringLiteral(":own"), ownTranNo).exec();
 }
 
 // The refusal of a save of an invoice (bill) that what settles it stops.
@@ -221,67 +183,119 @@ DbError settledError(int tranType, qint64 docNo, const QString& settlers, const 
                                                + QStringLiteral(" Nothing was saved."));
 }
 
-// After a save of an invoice (bill) that was open before: the rows other
-// documents wrote against it follow its new number, date or supplier's
-// invoice number. While a document that is not cancelled settles it, it may
-// not lose its open item (be cancelled) or move to another party: refused,
-// with every settling document named.
-void followSettlements(const QSqlDatabase& m_db, const QString& openItems, int tranType, qint64 tranNo,
-                       const OpenItemKey& before, bool cancelled)
+// An invoice (bill) that others settle stays open to them: while a document
+// that is not cancelled settles it, it may not lose its open item (be
+// cancelled), nor be cut below what they settle; refused, with every
+// settling document named. (A move to another party is refused with every
+// other reference: DocumentReferences.)
+class SettledDocumentRule {
+public:
+    SettledDocumentRule(QSqlDatabase db, QString openItems, int tranType)
+        : m_db(std::move(db))
+        , m_openItems(std::move(openItems))
+        , m_tranType(tranType)
+    {
+    }
+
+    void note(qint64 tranNo)
+    {
+        if (tranNo != 0 && !m_openItems.isEmpty()) m_before = ownKey(m_db, m_openItems, tranNo);
+    }
+
+    void check(qint64 tranNo, bool cancelled) const
+    {
+        if (!m_before) return;
+        const bool payable = m_openItems == QStringLiteral("AgingCr");
+        const std::optional<OpenItemKey> after = ownKey(m_db, m_openItems, tranNo);
+        const std::optional<QString> settlers = listed(DocumentReferences::settledBy(m_db, tranNo));
+        if (!after) {
+            if (settlers) {
+                throw settledError(m_tranType, m_before->docNo, *settlers,
+                                   cancelled ? QStringLiteral(" and cannot be cancelled.") : QStringLiteral(" and must stay open to it."));
+            }
+            return;
+        }
+        Sql b(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(a.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(a.TotPayment, 0)), 0) "
+                                   "FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo WHERE %2 AND t.Cancel = 0")
+                        .arg(m_openItems, keyCondition(payable)));
+        bindKey(b, *after, payable);
+        if (Amount::fromVariant(b.scalar()) >= Amount()) return;
+        if (settlers) {
+            throw settledError(m_tranType, m_before->docNo, *settlers,
+                               QStringLiteral(" for more than its new amount; the amount cannot be less than what is settled."));
+        }
+    }
+
+private:
+    QSqlDatabase m_db;
+    QString m_openItems;
+    int m_tranType;
+    std::optional<OpenItemKey> m_before;
+};
+
+// Writes a document's rows of one scope: a row carrying the key of a stored
+// row of the scope (Serial, or FlowId for stock lines) updates that row in
+// place, the other rows are added in order, and stored rows of the scope
+// that are not listed are deleted. Rows of the document outside the scope
+// stay. Table and column names come from the scope, never from input.
+void syncRows(const QSqlDatabase& db, qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows)
 {
-    const bool payable = openItems == QStringLiteral("AgingCr");
-    const std::optional<OpenItemKey> after = ownKey(m_db, openItems, tranNo);
-    const std::optional<QString> settler = settledBy(m_db, openItems, before, tranNo);
-    const auto refuse = [&](const QString& text) { throw settledError(tranType, before.docNo, *settler, text); };
-    if (!after) {
-        if (settler) refuse(cancelled ? QStringLiteral(" and cannot be cancelled.") : QStringLiteral(" and must stay open to it."));
-        return;
-    }
-    if (after->party != before.party || after->fyid != before.fyid) {
-        if (settler) refuse(QStringLiteral(" and cannot move to another party."));
-        return;
-    }
-    if (!(*after == before)) {
-        // The returns naming the invoice take its new keys into their own
-        // headers (or a new date after theirs is refused), so that a later
-        // save of one files its credit where its open item now stands.
-        const auto returnKey = [](const OpenItemKey& k) {
-            return ReturnedDocument::Key{k.docNo, Dates::fromSql(k.date), k.vendor, k.party, k.fyid};
-        };
-        ReturnedDocument::followInvoice(m_db, payable, tranType, returnKey(before), returnKey(*after), tranNo);
-        // The rows settling the invoice follow its new number, date or
-        // supplier's invoice number (and the documents holding them count
-        // as changed, so that a window still showing them cannot write the
-        // old key back).
-        raiseSettlerVersions(m_db, openItems, before, tranNo);
-        Sql q(m_db, QStringLiteral("UPDATE %1 AS a SET DocNo = :ndoc, TranDate = :ndate%2 WHERE %3 AND a.TranNo <> :own")
-                        .arg(openItems, payable ? QStringLiteral(", VendorInvNo = :nvendor") : QString(),
-                             keyCondition(payable)));
-        bindKey(q, before, payable);
-        q.bind(QStringLiteral(":ndoc"), after->docNo).bind(QStringLiteral(":ndate"), after->date).bind(QStringLiteral(":own"), tranNo);
-        if (payable) q.bind(QStringLiteral(":nvendor"), after->vendor);
+    const QString table = scope.tableName();
+    const QString key = scope.keyColumn();
+    QString where = QStringLiteral("TranNo = :tran");
+    if (!scope.column.isEmpty()) where += QStringLiteral(" AND %1 = :scope").arg(quoted(scope.column));
+
+    QSet<qint64> stored;
+    {
+        KeptStatement kept(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(key, table, where));
+        Sql& q = *kept;
+        q.bind(QStringLiteral(":tran"), tranNo);
+        if (!scope.column.isEmpty()) q.bind(QStringLiteral(":scope"), scope.value);
         q.exec();
+        while (q.next()) stored.insert(q.value(0).toLongLong());
+    }
+    RowWriter writer(db, table);
+    for (RowValues row : rows) {
+        const qint64 id = row.integer(key);
+        row.remove(key);
+        row.remove(ItemLineModel::ItemKeyColumn);
+        row.set(QStringLiteral("TranNo"), tranNo);
+        if (!scope.column.isEmpty()) row.set(scope.column, scope.value);
+        if (id > 0 && stored.remove(id)) writer.update(row, key, id);
+        else writer.insert(row);
+    }
+    if (!stored.isEmpty()) {
+        Sql del(db, QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(table, key));
+        for (const qint64 id : std::as_const(stored)) del.bind(QStringLiteral(":id"), id).exec();
     }
 }
 
-// What others settle of a saved invoice (bill) stays within its new amount:
-// refused, with every settling document named.
-void requireSettledWithin(const QSqlDatabase& m_db, const QString& openItems, int tranType, qint64 tranNo,
-                          const OpenItemKey& before)
+// The double-entry lines as SubTransactions rows: a line naming a stored
+// line carries its Serial.
+QList<RowValues> ledgerRows(const QList<LedgerLine>& ledger)
 {
-    const bool payable = openItems == QStringLiteral("AgingCr");
-    const std::optional<OpenItemKey> after = ownKey(m_db, openItems, tranNo);
-    if (!after) return;
-    Sql b(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(a.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(a.TotPayment, 0)), 0) "
-                               "FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo WHERE %2 AND t.Cancel = 0")
-                    .arg(openItems, keyCondition(payable)));
-    bindKey(b, *after, payable);
-    if (Amount::fromVariant(b.scalar()) >= Amount()) return;
-    if (const std::optional<QString> settler = settledBy(m_db, openItems, *after, tranNo)) {
-        throw settledError(tranType, before.docNo, *settler,
-                           QStringLiteral(" for more than its new amount; the amount cannot be less than what is settled."));
+    QList<RowValues> rows;
+    for (const LedgerLine& l : ledger) {
+        RowValues r;
+        if (l.serial > 0) r.set(QStringLiteral("Serial"), l.serial);
+        r.set(QStringLiteral("AccCode"), l.accCode).set(QStringLiteral("AccName"), l.accName).set(QStringLiteral("Desc"), l.desc);
+        if (l.debit) r.set(QStringLiteral("Debit"), *l.debit);
+        else r.setNull(QStringLiteral("Debit"));
+        if (l.credit) r.set(QStringLiteral("Credit"), *l.credit);
+        else r.setNull(QStringLiteral("Credit"));
+        rows << r;
     }
+    return rows;
 }
+
+// One rule every save keeps: what it notes or refuses inside the write
+// transaction before the document is written, and what it checks or
+// follows once it is written (either step may be empty). A refusal throws,
+// and the transaction writes nothing.
+struct SaveRule {
+    std::function<void()> before;
+    std::function<void()> after;
+};
 
 } // namespace
 
@@ -392,62 +406,94 @@ std::optional<StoredDocument> DocumentStore::load(qint64 tranNo) const
     return doc;
 }
 
-DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosting& posting, const std::optional<DocumentRead>& asRead)
+DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosting& given, const std::optional<DocumentRead>& asRead)
 {
     // The internal checks of what a posting function produced: amounts
     // within the program's limits, debits equal to credits.
-    if (const std::optional<QString> tooLarge = AmountLimits::postingTooLarge(posting))
+    if (const std::optional<QString> tooLarge = AmountLimits::postingTooLarge(given))
         throw DbError(DbError::Kind::Refused, *tooLarge + QStringLiteral(" Nothing was saved."));
     // Whoever built the lines (a window, a conversion, an import), a rate
     // below zero or a value against its quantity is not written.
-    if (const std::optional<QString> fault = AmountLimits::stockSignFault(posting.lines))
+    if (const std::optional<QString> fault = AmountLimits::stockSignFault(given.lines))
         throw DbError(DbError::Kind::Refused, *fault + QStringLiteral(" Nothing was saved."));
     if (!m_kind.mayPostUnbalanced) {
-        const std::optional<Amount> debits = Amount::checked([&] { return posting.debits(); });
-        const std::optional<Amount> credits = Amount::checked([&] { return posting.credits(); });
+        const std::optional<Amount> debits = Amount::checked([&] { return given.debits(); });
+        const std::optional<Amount> credits = Amount::checked([&] { return given.credits(); });
         if (!debits || !credits)
             throw DbError(DbError::Kind::Refused, AmountLimits::documentTooLarge().text + QStringLiteral(" Nothing was saved."));
         if (*debits != *credits) throw DbError(DbError::Kind::Refused, unbalancedText(*debits, *credits));
     }
 
     WriteTransaction tx(m_db);
-    requireUnchanged(asRead);
+    DocumentPosting posting = given;
     const qint64 docNo = posting.header.integer(QStringLiteral("DocNo"));
-    requireItemsUnderCodes(docNo, posting.lines);
-    requireChosenUnderCodes(docNo, posting);
-    AccountKinds::requireTaken(m_db, m_kind.tranType, posting.header.columns(), posting.header.values());
-    if (DocumentRules::docNoTaken(m_db, m_kind.tranType, m_fyid, docNo, tranNo)) return {true, 0};
-    // Whoever writes a return, it is not dated before what it returns.
-    if (const std::optional<QString> early = ReturnedDocument::datedBefore(m_db, m_kind.tranType, posting.header))
-        throw DbError(DbError::Kind::Refused, *early + QStringLiteral(" Nothing was saved."));
-
-    // The invoice (bill) as the rows settling it know it before this save.
-    const QString openItems = openItemTable();
-    const std::optional<OpenItemKey> before =
-        tranNo != 0 && !openItems.isEmpty() ? ownKey(m_db, openItems, tranNo) : std::nullopt;
-    // The invoices and bills the document's rows name, before and after.
-    OpenItemRule rule(m_db, m_kind.openItems);
-    rule.noteDocument(tranNo);
-    // A new document changes no row but its own: what an invoice its rows
-    // name held before is what it holds after less this document's share,
-    // which the check works out for the few it finds below zero (the rows
-    // are noted as the new document's once it has its number). A stored
-    // document's save may move other documents' rows (they follow its key),
-    // so there every invoice its rows name is read before the write.
     const bool isNew = tranNo == 0;
-    if (!isNew) rule.noteRows(posting.settlements);
-    // What the returns naming it took back, if it is an invoice or bill.
+    bool numberTaken = false;
+
+    OpenItemRule openItems(m_db, m_kind.openItems);
     ReturnLimits::SoldDocumentRule returned(m_db, m_kind.openItems, m_kind.tranType);
-    returned.note(tranNo);
+    SettledDocumentRule settled(m_db, openItemTable(), m_kind.tranType);
+    DocumentReferences::SaveRule references(m_db, m_kind);
+    // The rules of every save, in the order they refuse: each notes or
+    // refuses before the write, and checks or follows after it.
+    const QList<SaveRule> rules = {
+        // Nobody changed the document since the window read it.
+        {[&] { requireUnchanged(asRead); }, {}},
+        // Every line's item and every box's master is still under its code.
+        {[&] { requireItemsUnderCodes(docNo, posting.lines); }, {}},
+        {[&] { requireChosenUnderCodes(docNo, posting); }, {}},
+        // Every account box holds a kind of account its posting keeps sound.
+        {[&] { AccountKinds::requireTaken(m_db, m_kind.tranType, posting.header.columns(), posting.header.values()); }, {}},
+        // No other document of the kind holds the number in the year.
+        {[&] { numberTaken = DocumentRules::docNoTaken(m_db, m_kind.tranType, m_fyid, docNo, tranNo); }, {}},
+        // What it names it names by identity; what names it follows it.
+        {[&] { references.before(tranNo, posting); }, [&] { references.after(tranNo); }},
+        // An invoice (bill) that others settle stays open to them.
+        {[&] { settled.note(tranNo); }, [&] { settled.check(tranNo, posting.header.yes(QStringLiteral("Cancel"))); }},
+        // An invoice, till sale or bill sells no less than its returns took
+        // back (ReturnLimits).
+        {[&] { returned.note(tranNo); }, [&] { returned.check(tranNo); }},
+        // The kind's own check of what was written (a return's limits).
+        {{},
+         [&] {
+             if (!m_kind.writtenCheck) return;
+             if (const std::optional<QString> refusal = m_kind.writtenCheck(m_db, tranNo))
+                 throw DbError(DbError::Kind::Refused, *refusal);
+         }},
+        // No invoice or bill is left open below zero. A new document
+        // changes no row but its own, whose share the check works out; a
+        // stored one's save may move others' rows, so every invoice its rows
+        // name is read before the write.
+        {[&] {
+             openItems.noteDocument(tranNo);
+             if (!isNew) openItems.noteRows(posting.settlements);
+         },
+         [&] {
+             if (isNew) openItems.noteNewDocument(tranNo);
+             openItems.check(tranNo);
+         }},
+        // Every master it names is on record.
+        {{}, [&] { requireNamedMasters(tranNo, docNo); }},
+    };
 
-    // The document as those naming it (converted from or into it) know it.
-    const std::optional<ConvertedDocument::Key> named =
-        isNew ? std::nullopt : ConvertedDocument::keyOf(m_db, m_kind.tranType, tranNo);
+    for (const SaveRule& rule : rules) {
+        if (rule.before) rule.before();
+        if (numberTaken) return {true, 0};
+    }
+    tranNo = write(tranNo, posting);
+    for (const SaveRule& rule : rules) {
+        if (rule.after) rule.after();
+    }
+    const qint64 version = storedVersion(tranNo);
+    tx.commit();
+    return {false, tranNo, version};
+}
 
+qint64 DocumentStore::write(qint64 tranNo, const DocumentPosting& posting)
+{
     RowWriter headers(m_db, QStringLiteral("Transactions"));
-    if (isNew) {
+    if (tranNo == 0) {
         tranNo = headers.insert(posting.header);
-        rule.noteNewDocument(tranNo);
     } else {
         RowValues changed = posting.header;
         for (const QString& kept : posting.keptOnEdit) changed.remove(kept);
@@ -456,109 +502,16 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
             throw goneError();
         }
     }
-
-    // Stock lines: changed lines keep their FlowId, new ones are added and
-    // lines no longer on the document are removed.
-    QSet<qint64> stored;
-    {
-        KeptStatement kept(m_db, QStringLiteral("SELECT FlowId FROM StockFlow WHERE TranNo = :tran"));
-        Sql& q = *kept;
-        q.bind(QStringLiteral(":tran"), tranNo).exec();
-        while (q.next()) stored.insert(q.value(0).toLongLong());
+    // Rows that other documents wrote against this one (settling it) carry
+    // their own TranNo and stay.
+    syncRows(m_db, tranNo, LineScope{LineScope::Table::Stock, {}, {}}, posting.lines);
+    syncRows(m_db, tranNo, LineScope::ledger(), ledgerRows(posting.ledger));
+    if (m_kind.openItems != OpenItemTable::None) {
+        const LineScope::Table openItems =
+            m_kind.openItems == OpenItemTable::Payable ? LineScope::Table::Payable : LineScope::Table::Receivable;
+        syncRows(m_db, tranNo, LineScope{openItems, {}, {}}, posting.settlements);
     }
-    RowWriter lines(m_db, QStringLiteral("StockFlow"));
-    for (RowValues line : posting.lines) {
-        const qint64 flowId = line.integer(QStringLiteral("FlowId"));
-        line.remove(QStringLiteral("FlowId"));
-        line.remove(ItemLineModel::ItemKeyColumn);
-        line.set(QStringLiteral("TranNo"), tranNo);
-        if (flowId > 0 && stored.remove(flowId)) lines.update(line, QStringLiteral("FlowId"), flowId);
-        else lines.insert(line);
-    }
-    if (!stored.isEmpty()) {
-        Sql del(m_db, QStringLiteral("DELETE FROM StockFlow WHERE FlowId = :id"));
-        for (const qint64 id : std::as_const(stored)) del.bind(QStringLiteral(":id"), id).exec();
-    }
-
-    // Double-entry lines: a line that names a stored line of the document
-    // rewrites it in place, the others are added in order, and stored lines
-    // no longer on the document are removed.
-    QSet<qint64> storedLedger;
-    {
-        KeptStatement kept(m_db, QStringLiteral("SELECT Serial FROM SubTransactions WHERE TranNo = :tran"));
-        Sql& q = *kept;
-        q.bind(QStringLiteral(":tran"), tranNo).exec();
-        while (q.next()) storedLedger.insert(q.value(0).toLongLong());
-    }
-    if (!posting.ledger.isEmpty()) {
-        KeptStatement keptAdd(m_db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit) "
-                                                   "VALUES (:tran, :acc, :name, :desc, :dr, :cr)"));
-        KeptStatement keptChange(m_db, QStringLiteral("UPDATE SubTransactions SET AccCode = :acc, AccName = :name, \"Desc\" = :desc, "
-                                                      "Debit = :dr, Credit = :cr WHERE Serial = :serial AND TranNo = :tran"));
-        Sql& add = *keptAdd;
-        Sql& change = *keptChange;
-        for (const LedgerLine& l : posting.ledger) {
-            const bool inPlace = l.serial > 0 && storedLedger.remove(l.serial);
-            Sql& q = inPlace ? change : add;
-            q.bind(QStringLiteral(":tran"), tranNo)
-                .bind(QStringLiteral(":acc"), l.accCode)
-                .bind(QStringLiteral(":name"), l.accName)
-                .bind(QStringLiteral(":desc"), l.desc)
-                .bind(QStringLiteral(":dr"), l.debit)
-                .bind(QStringLiteral(":cr"), l.credit);
-            if (inPlace) q.bind(QStringLiteral(":serial"), l.serial);
-            q.exec();
-        }
-    }
-    if (!storedLedger.isEmpty()) {
-        Sql del(m_db, QStringLiteral("DELETE FROM SubTransactions WHERE Serial = :serial"));
-        for (const qint64 serial : std::as_const(storedLedger)) del.bind(QStringLiteral(":serial"), serial).exec();
-    }
-
-    // The document's open-item rows: a row keeping its Serial is updated in
-    // place, new rows are added and rows no longer listed are removed. Rows
-    // that other documents wrote against this one carry their own TranNo and
-    // stay.
-    if (!openItems.isEmpty()) {
-        QSet<qint64> storedRows;
-        {
-            KeptStatement kept(m_db, QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = :tran").arg(openItems));
-            Sql& q = *kept;
-            q.bind(QStringLiteral(":tran"), tranNo).exec();
-            while (q.next()) storedRows.insert(q.value(0).toLongLong());
-        }
-        RowWriter items(m_db, openItems);
-        for (RowValues item : posting.settlements) {
-            const qint64 serial = item.integer(QStringLiteral("Serial"));
-            item.remove(QStringLiteral("Serial"));
-            item.set(QStringLiteral("TranNo"), tranNo);
-            if (serial > 0 && storedRows.remove(serial)) items.update(item, QStringLiteral("Serial"), serial);
-            else items.insert(item);
-        }
-        if (!storedRows.isEmpty()) {
-            Sql del(m_db, QStringLiteral("DELETE FROM %1 WHERE Serial = :serial").arg(openItems));
-            for (const qint64 serial : std::as_const(storedRows)) del.bind(QStringLiteral(":serial"), serial).exec();
-        }
-        if (before) followSettlements(m_db, openItems, m_kind.tranType, tranNo, *before, posting.header.yes(QStringLiteral("Cancel")));
-    }
-    // The documents naming it by number and date, or by a mark, follow a
-    // new number or date.
-    if (named) {
-        if (const std::optional<ConvertedDocument::Key> now = ConvertedDocument::keyOf(m_db, m_kind.tranType, tranNo))
-            ConvertedDocument::follow(m_db, m_kind.tranType, tranNo, *named, *now);
-    }
-    returned.check(tranNo);
-    if (before) requireSettledWithin(m_db, openItems, m_kind.tranType, tranNo, *before);
-    if (m_kind.writtenCheck) {
-        if (const std::optional<QString> refusal = m_kind.writtenCheck(m_db, tranNo))
-            throw DbError(DbError::Kind::Refused, *refusal);
-    }
-    rule.check(tranNo);
-
-    requireNamedMasters(tranNo, docNo);
-    const qint64 version = storedVersion(tranNo);
-    tx.commit();
-    return {false, tranNo, version};
+    return tranNo;
 }
 
 QString LineScope::tableName() const
@@ -606,34 +559,7 @@ void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList
     rule.noteDocument(tranNo, party);
     rule.noteRows(rows, party);
 
-    // Table and column names come from the scope, never from input.
-    const QString table = scope.tableName();
-    const QString key = scope.keyColumn();
-    QString where = QStringLiteral("TranNo = :tran");
-    if (!scope.column.isEmpty()) where += QStringLiteral(" AND %1 = :scope").arg(quoted(scope.column));
-
-    QSet<qint64> stored;
-    {
-        Sql q(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(key, table, where));
-        q.bind(QStringLiteral(":tran"), tranNo);
-        if (!scope.column.isEmpty()) q.bind(QStringLiteral(":scope"), scope.value);
-        q.exec();
-        while (q.next()) stored.insert(q.value(0).toLongLong());
-    }
-    RowWriter writer(m_db, table);
-    for (RowValues row : rows) {
-        const qint64 id = row.integer(key);
-        row.remove(key);
-        row.remove(ItemLineModel::ItemKeyColumn);
-        row.set(QStringLiteral("TranNo"), tranNo);
-        if (!scope.column.isEmpty()) row.set(scope.column, scope.value);
-        if (id > 0 && stored.remove(id)) writer.update(row, key, id);
-        else writer.insert(row);
-    }
-    if (!stored.isEmpty()) {
-        Sql del(m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(table, key));
-        for (const qint64 id : std::as_const(stored)) del.bind(QStringLiteral(":id"), id).exec();
-    }
+    syncRows(m_db, tranNo, scope, rows);
     // Lines written alone change the document as a whole.
     Sql raise(m_db, QStringLiteral("UPDATE Transactions SET Version = Version + 1 WHERE TranNo = :tran"));
     raise.bind(QStringLiteral(":tran"), tranNo).exec();
@@ -649,32 +575,23 @@ QString DocumentStore::documentName(qint64 docNo) const
 
 std::optional<QString> DocumentStore::settledRefusal(qint64 tranNo, const QString& what) const
 {
-    const QString openItems = openItemTable();
-    if (openItems.isEmpty()) return std::nullopt;
-    const std::optional<OpenItemKey> key = ownKey(m_db, openItems, tranNo);
-    if (!key) return std::nullopt;
-    const QStringList settlers = settlersOf(m_db, openItems, *key, tranNo);
+    if (openItemTable().isEmpty()) return std::nullopt;
+    const QStringList settlers = DocumentReferences::settledBy(m_db, tranNo);
     if (settlers.isEmpty()) return std::nullopt;
     const QString those = settlers.size() == 1 ? QStringLiteral("that document") : QStringLiteral("those documents");
-    return documentName(key->docNo) + QStringLiteral(" is settled by ") + *listed(settlers) + QStringLiteral(" and cannot be ")
-         + what + QStringLiteral(". Take it off ") + those + QStringLiteral(", or delete or cancel ") + those
-         + QStringLiteral(", first.");
+    return documentName(storedDocNo(tranNo)) + QStringLiteral(" is settled by ") + *listed(settlers)
+         + QStringLiteral(" and cannot be ") + what + QStringLiteral(". Take it off ") + those
+         + QStringLiteral(", or delete or cancel ") + those + QStringLiteral(", first.");
 }
 
 std::optional<QString> DocumentStore::deleteRefusal(qint64 tranNo) const
 {
     if (std::optional<QString> settled = settledRefusal(tranNo, QStringLiteral("deleted"))) return settled;
-    // A document that others name by its number and date (made from it) stays
-    // while they do: its number given to a later document would name that
-    // one in them. Cancelled, it keeps its number.
-    const QStringList naming = ConvertedDocument::namedBy(m_db, m_kind.tranType, tranNo);
-    if (naming.isEmpty()) return std::nullopt;
-    const std::optional<ConvertedDocument::Key> key = ConvertedDocument::keyOf(m_db, m_kind.tranType, tranNo);
-    const QString those = naming.size() == 1 ? QStringLiteral("that document") : QStringLiteral("those documents");
-    return documentName(key ? key->docNo : 0) + QStringLiteral(" is named by ") + *listed(naming)
-         + QStringLiteral(" and cannot be deleted: a document given its number later would be taken for it. Cancel it "
-                          "instead, or take its number off ")
-         + those + QStringLiteral(" first.");
+    // A document that others name (a return, a converted document, a
+    // voucher's settlement, saved or cancelled) stays while they do: its
+    // number given to a later document would name that one in them.
+    // Cancelled, it keeps its number.
+    return DocumentReferences::deleteRefusal(m_db, tranNo, documentName(storedDocNo(tranNo)));
 }
 
 std::optional<QString> DocumentStore::cancelRefusal(qint64 tranNo) const
@@ -689,14 +606,10 @@ void DocumentStore::remove(qint64 tranNo, const std::optional<DocumentRead>& asR
     if (const std::optional<QString> refusal = deleteRefusal(tranNo)) throw DbError(DbError::Kind::Refused, *refusal);
     OpenItemRule rule(m_db, m_kind.openItems);
     rule.noteDocument(tranNo);
-    Sql doc(m_db, QStringLiteral("SELECT DocNo, FYID FROM Transactions WHERE TranNo = :tran AND TranType = :type"));
-    doc.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
-    const bool found = doc.next();
-    const qint64 docNo = found ? doc.value(0).toLongLong() : 0;
-    const qint64 fyid = found ? doc.value(1).toLongLong() : 0;
     Sql q(m_db, QStringLiteral("DELETE FROM Transactions WHERE TranNo = :tran AND TranType = :type"));
     q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
-    if (found) ConvertedDocument::clearMarks(m_db, m_kind.tranType, docNo, fyid);
+    // The marks it left on the documents it was made from go with it.
+    if (q.rowsAffected() > 0) DocumentReferences::removed(m_db, tranNo);
     rule.check(tranNo);
     tx.commit();
 }
@@ -789,6 +702,13 @@ void DocumentStore::requireNamedMasters(qint64 tranNo, qint64 docNo) const
     const std::optional<MasterReferences::Missing> missing = MasterReferences::missingInDocument(m_db, tranNo);
     if (!missing) return;
     throw DbError(DbError::Kind::Refused, MasterReferences::missingText(documentName(docNo), *missing));
+}
+
+qint64 DocumentStore::storedDocNo(qint64 tranNo) const
+{
+    KeptStatement q(m_db, QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = :tran"));
+    q->bind(QStringLiteral(":tran"), tranNo);
+    return q->scalar().toLongLong();
 }
 
 qint64 DocumentStore::storedVersion(qint64 tranNo) const

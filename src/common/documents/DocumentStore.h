@@ -73,10 +73,15 @@ public:
     //
     // An invoice, till sale or bill is refused when it sells less than the
     // returns naming it took back, or charges less for it than they credited
-    // (ReturnLimits::SoldDocumentRule). One given a new number, date or
-    // supplier's invoice number takes the returns naming it along, or is
-    // refused when a return would then be dated before it; a return dated
-    // before the document it names is refused (ReturnedDocument).
+    // (ReturnLimits::SoldDocumentRule). What a document names (a return's
+    // invoice or bill, a converted document's source, an open-item row's
+    // invoice or bill) it names by identity, and a save is refused, naming
+    // both, when that document is gone or no longer shows what the reference
+    // shows; a document given a new number, date or supplier's invoice
+    // number takes everything naming it along, and is refused when it moves
+    // to another party while named, or when a return would then be dated
+    // before it; a return dated before the document it names is refused
+    // (DocumentReferences).
     //
     // Given the document as a window read it (asRead), the save is refused
     // when another login changed or deleted it since (DocumentRead). Every
@@ -109,14 +114,15 @@ public:
     // Why the document may not be deleted, or cancelled: an invoice or bill
     // that a receipt, payment or return of the year settles (the message names
     // every document that does); none when it may. Nor is a document deleted
-    // that others name by its number and date (a purchase order its bills
-    // name, a challan its invoices name): the message names them.
+    // that any other names, saved or cancelled (a return its invoice, a bill
+    // its purchase order, a cancelled receipt its invoice): the message names
+    // them.
     std::optional<QString> deleteRefusal(qint64 tranNo) const;
     std::optional<QString> cancelRefusal(qint64 tranNo) const;
 
     // Deletes the document's header; its lines and open items go with it, and
-    // the "converted to" mark it left on the document it was made from is
-    // cleared. Refuses (DbError::Kind::Refused) a settled invoice or bill,
+    // the "converted to" marks naming it on the documents it was made from
+    // are cleared. Refuses (DbError::Kind::Refused) a settled invoice or bill,
     // and a document changed or deleted since asRead.
     void remove(qint64 tranNo, const std::optional<DocumentRead>& asRead = std::nullopt);
     // Marks the document cancelled, keeping every row but its open item.
@@ -148,6 +154,10 @@ private:
     // Throws MasterReferences::MovedError when the code no longer names the
     // chosen master.
     void requireUnderCode(qint64 docNo, const MasterReferences::Chosen& chosen) const;
+    // Writes the header and syncs the stock lines, double-entry lines and
+    // open-item rows; returns the document's TranNo.
+    qint64 write(qint64 tranNo, const DocumentPosting& posting);
+    qint64 storedDocNo(qint64 tranNo) const;
     qint64 storedVersion(qint64 tranNo) const;
     QString linesChangedText(qint64 docNo) const;
 

@@ -1,8 +1,10 @@
 #include "common/documents/ReferenceLookup.h"
 
+#include "common/documents/RowValues.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "data/DbError.h"
+#include "data/NamedDocuments.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -10,6 +12,11 @@
 namespace ReferenceLookup {
 
 namespace {
+
+// Where a reference box keeps the document it names and the text it was
+// found for.
+const char* const NamedProperty = "namedTranNo";
+const char* const TextProperty = "namedText";
 
 class LeaveFilter : public QObject {
 public:
@@ -51,6 +58,56 @@ private:
 void onLeaving(LoginContext& ctx, QLineEdit* reference, std::function<void()> lookup)
 {
     reference->installEventFilter(new LeaveFilter(ctx, reference, std::move(lookup)));
+}
+
+void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, NamingLookup lookup)
+{
+    onLeaving(ctx, reference, std::function<void()>([reference, lookup = std::move(lookup)] {
+                  // The document chosen for this text stays chosen, even when
+                  // it no longer stands: the save then says so.
+                  const std::optional<qint64> was = named(reference);
+                  const std::optional<qint64> found = lookup(was);
+                  if (found || !was) remember(reference, found.value_or(0));
+              }));
+}
+
+void remember(QLineEdit* reference, qint64 tranNo)
+{
+    reference->setProperty(NamedProperty, tranNo > 0 ? QVariant::fromValue<qlonglong>(tranNo) : QVariant());
+    reference->setProperty(TextProperty, reference->text());
+}
+
+std::optional<qint64> named(const QLineEdit* reference)
+{
+    const QVariant tranNo = reference->property(NamedProperty);
+    if (!tranNo.isValid() || reference->property(TextProperty).toString() != reference->text()) return std::nullopt;
+    return tranNo.toLongLong();
+}
+
+void stamp(const QLineEdit* reference, RowValues& header)
+{
+    if (const std::optional<qint64> tranNo = named(reference)) header.set(NamedDocuments::Named, *tranNo);
+}
+
+namespace {
+
+QLineEdit* referenceBox(const QWidget* window, int tranType)
+{
+    const NamedDocuments::Reference* r = NamedDocuments::referenceOf(tranType);
+    if (!r) return nullptr;
+    return window->findChild<QLineEdit*>(QString(r->number));
+}
+
+} // namespace
+
+void rememberShown(QWidget* window, int tranType, const RowValues* header)
+{
+    if (QLineEdit* box = referenceBox(window, tranType)) remember(box, header ? header->integer(NamedDocuments::Named) : 0);
+}
+
+void stampShown(const QWidget* window, int tranType, RowValues& header)
+{
+    if (const QLineEdit* box = referenceBox(window, tranType)) stamp(box, header);
 }
 
 } // namespace ReferenceLookup

@@ -6,6 +6,7 @@
 #include "data/DbError.h"
 #include "data/Dates.h"
 #include "data/KeptStatement.h"
+#include "data/NamedDocuments.h"
 #include "data/Sql.h"
 
 #include <QStringList>
@@ -104,8 +105,8 @@ struct Side {
     int returnType() const { return payable ? TranPurchaseReturn : TranSaleReturn; }
 };
 
-// The keys under which a return names its invoice (bill): the invoice's
-// number, date, party and year; a bill's supplier's number too.
+// The keys of a document's own open-item row: its number, date, party and
+// year; a bill's supplier's number too.
 struct Key {
     QVariant party;
     QVariant docNo;
@@ -113,21 +114,6 @@ struct Key {
     QVariant fyid;
     QString vendor;
 };
-
-QString sameInvoice(const Side& side)
-{
-    return QStringLiteral("a.PartyCode IS :party AND a.DocNo IS :doc AND a.TranDate IS :date AND a.FYID IS :fy")
-         + (side.payable ? QStringLiteral(" AND COALESCE(a.VendorInvNo, '') = :vendor COLLATE NOCASE") : QString());
-}
-
-void bindKey(Sql& q, const Side& side, const Key& k)
-{
-    q.bind(QStringLiteral(":party"), k.party)
-        .bind(QStringLiteral(":doc"), k.docNo)
-        .bind(QStringLiteral(":date"), k.date)
-        .bind(QStringLiteral(":fy"), k.fyid);
-    if (side.payable) q.bind(QStringLiteral(":vendor"), k.vendor);
-}
 
 // The keys of a stored document's own open-item row of the given types.
 std::optional<Key> storedKey(const QSqlDatabase& db, const Side& side, qint64 tranNo, const QString& types)
@@ -143,17 +129,28 @@ std::optional<Key> storedKey(const QSqlDatabase& db, const Side& side, qint64 tr
     return Key{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4).toString()};
 }
 
-// The keys an open-item row about to be written carries.
-Key rowKey(const RowValues& row)
+// The document a stored return's open item is filed under (its identity).
+std::optional<qint64> returnedBy(const QSqlDatabase& db, const Side& side, qint64 tranNo)
 {
-    Key k;
-    k.party = row.value(QStringLiteral("PartyCode"));
-    k.docNo = row.value(QStringLiteral("DocNo"));
-    const QVariant date = row.value(QStringLiteral("TranDate"));
-    k.date = date.typeId() == QMetaType::QDate ? Dates::toVariant(date.toDate()) : date;
-    k.fyid = row.value(QStringLiteral("FYID"));
-    k.vendor = row.text(QStringLiteral("VendorInvNo")).trimmed();
-    return k;
+    KeptStatement kept(db, QStringLiteral("SELECT a.%1 FROM %2 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
+                                          "WHERE a.TranNo = :tran AND t.Cancel = 0 AND a.TranType = :type ORDER BY a.Serial LIMIT 1")
+                               .arg(NamedDocuments::Named, side.table()));
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), side.returnType()).exec();
+    if (!q.next() || q.value(0).isNull()) return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+// The document the open item a return is about to write names: the one
+// its window chose, else the one its keys name.
+std::optional<qint64> returnedBy(const QSqlDatabase& db, const Side& side, const DocumentPosting& draft)
+{
+    if (draft.header.integer(NamedDocuments::Named) > 0) return draft.header.integer(NamedDocuments::Named);
+    const RowValues& row = draft.settlements.first();
+    if (row.integer(NamedDocuments::Named) > 0) return row.integer(NamedDocuments::Named);
+    return NamedDocuments::resolveOpenItem(db, side.payable, row.integer(QStringLiteral("DocNo")),
+                                           row.date(QStringLiteral("TranDate")), row.integer(QStringLiteral("PartyCode")),
+                                           row.integer(QStringLiteral("FYID")), row.text(QStringLiteral("VendorInvNo")).trimmed());
 }
 
 // The invoice (bill) returns name, with what it charged: its lines, its
@@ -179,15 +176,13 @@ Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, con
     return s;
 }
 
-// The standing invoice (bill) of the keys.
-std::optional<Sold> soldUnder(const QSqlDatabase& db, const Side& side, const Key& key)
+// The standing invoice (bill) named.
+std::optional<Sold> soldUnder(const QSqlDatabase& db, const Side& side, qint64 named)
 {
-    Sql q(db, QStringLiteral("SELECT t.TranNo, t.TranType, t.DocNo, t.TrAmount, t.%1 FROM %2 a INNER JOIN Transactions t "
-                             "ON t.TranNo = a.TranNo WHERE %3 AND t.Cancel = 0 AND a.TranType IN (%4) "
-                             "ORDER BY a.Serial LIMIT 1")
-                  .arg(Columns::Trade::Vat, side.table(), sameInvoice(side), side.soldTypeList()));
-    bindKey(q, side, key);
-    q.exec();
+    Sql q(db, QStringLiteral("SELECT TranNo, TranType, DocNo, TrAmount, %1 FROM Transactions WHERE TranNo = :named "
+                             "AND Cancel = 0 AND TranType IN (%2)")
+                  .arg(Columns::Trade::Vat, side.soldTypeList()));
+    q.bind(QStringLiteral(":named"), named).exec();
     if (!q.next()) return std::nullopt;
     return soldFrom(db, q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toLongLong(), q.value(3), q.value(4));
 }
@@ -201,22 +196,22 @@ struct Returned {
     Amount net;
 };
 
-// The returns that stand against the invoice of the keys, in the order
-// they were first saved.
+// The returns that stand against the invoice named, in the order they were
+// first saved.
 QString returnsText(const Side& side)
 {
     return QStringLiteral("SELECT DISTINCT a.TranNo, t.TranType, t.DocNo, t.%1, t.TrAmount FROM %2 a INNER JOIN "
-                          "Transactions t ON t.TranNo = a.TranNo WHERE %3 AND t.Cancel = 0 AND a.TranType = :type "
+                          "Transactions t ON t.TranNo = a.TranNo WHERE a.%3 = :named AND t.Cancel = 0 AND a.TranType = :type "
                           "ORDER BY a.TranNo")
-        .arg(Columns::Return::NoteKind, side.table(), sameInvoice(side));
+        .arg(Columns::Return::NoteKind, side.table(), NamedDocuments::Named);
 }
 
-QList<Returned> returnsUnder(const QSqlDatabase& db, const Side& side, const Key& key)
+QList<Returned> returnsUnder(const QSqlDatabase& db, const Side& side, qint64 named)
 {
     static const QString texts[2] = {returnsText(Side{false}), returnsText(Side{true})};
     KeptStatement kept(db, texts[side.payable ? 1 : 0]);
     Sql& q = *kept;
-    bindKey(q, side, key);
+    q.bind(QStringLiteral(":named"), named);
     q.bind(QStringLiteral(":type"), side.returnType()).exec();
     QList<Returned> found;
     while (q.next()) {
@@ -475,11 +470,11 @@ std::optional<QString> check(const QSqlDatabase& db, OpenItemTable table, qint64
     const bool payable = side.payable;
 
     // The return's own open item names the invoice it returns.
-    const std::optional<Key> key = storedKey(db, side, tranNo, QString::number(side.returnType()));
-    if (!key) return std::nullopt;
-    const std::optional<Sold> sold = soldUnder(db, side, *key);
+    const std::optional<qint64> named = returnedBy(db, side, tranNo);
+    if (!named) return std::nullopt;
+    const std::optional<Sold> sold = soldUnder(db, side, *named);
     if (!sold || sold->items.order.isEmpty()) return std::nullopt;
-    const QList<Returned> returns = returnsUnder(db, side, *key);
+    const QList<Returned> returns = returnsUnder(db, side, *named);
     const auto own = std::find_if(returns.cbegin(), returns.cend(), [&](const Returned& r) { return r.tranNo == tranNo; });
     if (own == returns.cend()) return std::nullopt;
     if (const std::optional<QString> refusal = lineRefusal(side, *sold, returns, tranNo, own->items, own->rateAdjustment))
@@ -508,11 +503,12 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, 
 {
     if (table == OpenItemTable::None || draft.settlements.isEmpty()) return std::nullopt;
     const Side side = sideOf(table);
-    const Key key = rowKey(draft.settlements.first());
-    const std::optional<Sold> sold = soldUnder(db, side, key);
+    const std::optional<qint64> named = returnedBy(db, side, draft);
+    if (!named) return std::nullopt;
+    const std::optional<Sold> sold = soldUnder(db, side, *named);
     if (!sold) return std::nullopt;
     const bool rateAdjustment = draft.header.text(Columns::Return::NoteKind).trimmed() == u"1";
-    const QList<Returned> returns = returnsUnder(db, side, key);
+    const QList<Returned> returns = returnsUnder(db, side, *named);
     // The lines as they credit: at the invoice's price, their share.
     const QList<Amount> values = heldValues(*sold, returns, ownTranNo, draft.lines, rateAdjustment);
     QList<RowValues> held = draft.lines;
@@ -590,9 +586,8 @@ QHash<QString, SoldDocumentRule::Fault> SoldDocumentRule::faults(qint64 tranNo) 
     QHash<QString, Fault> found;
     const Side side = sideOf(m_side);
     const bool payable = side.payable;
-    const std::optional<Key> key = storedKey(m_db, side, tranNo, side.soldTypeList());
-    if (!key) return found;
-    const QList<Returned> returns = returnsUnder(m_db, side, *key);
+    if (!storedKey(m_db, side, tranNo, side.soldTypeList())) return found;
+    const QList<Returned> returns = returnsUnder(m_db, side, tranNo);
     if (returns.isEmpty()) return found;
     Sql h(m_db, QStringLiteral("SELECT TranType, DocNo, TrAmount, %1 FROM Transactions WHERE TranNo = :tran").arg(Columns::Trade::Vat));
     h.bind(QStringLiteral(":tran"), tranNo).exec();

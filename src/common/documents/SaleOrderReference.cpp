@@ -28,14 +28,20 @@ QString orderDate(const QSqlDatabase& db, const QString& reference, int fyid)
 
 void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date)
 {
-    follow(ctx, reference, date, &orderDate);
+    ReferenceLookup::onLeaving(ctx, reference, [&ctx, reference, date] {
+        const QString found = orderDate(ctx.ZELKconn, reference->text(), ctx.FYID);
+        if (!found.isEmpty()) date->setText(found);
+    });
 }
 
-void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DateLookup lookup)
+void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DocumentLookup lookup)
 {
-    ReferenceLookup::onLeaving(ctx, reference, [&ctx, reference, date, lookup = std::move(lookup)] {
-        const QString found = lookup(ctx.ZELKconn, reference->text(), ctx.FYID);
-        if (!found.isEmpty()) date->setText(found);
+    ReferenceLookup::namingOnLeaving(ctx, reference, [&ctx, reference, date, lookup = std::move(lookup)](std::optional<qint64> named)
+                                                         -> std::optional<qint64> {
+        const std::optional<Found> found = lookup(ctx.ZELKconn, reference->text(), ctx.FYID, named);
+        if (!found) return std::nullopt;
+        if (!found->date.isEmpty()) date->setText(found->date);
+        return found->tranNo;
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class LoginContext;
 class QLineEdit;
@@ -24,9 +25,17 @@ QString orderDate(const QSqlDatabase& db, const QString& reference, int fyid);
 // leaves the date box alone otherwise. A failing look-up is shown.
 void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date);
 
-// The same rule for any reference that names a dated document: the look-up
-// gives the date text for the reference in the year (empty: none).
-using DateLookup = std::function<QString(const QSqlDatabase& db, const QString& reference, int fyid)>;
-void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DateLookup lookup);
+// The same rule for a reference that names a document of the year (a gate
+// pass's purchase order): the look-up gives that document's identity and
+// date text (none when none fits; named: the document already chosen for the
+// reference, looked up by its identity), and the box keeps the document
+// found for its text (ReferenceLookup::namingOnLeaving).
+struct Found {
+    qint64 tranNo = 0;
+    QString date;
+};
+using DocumentLookup = std::function<std::optional<Found>(const QSqlDatabase& db, const QString& reference, int fyid,
+                                                          std::optional<qint64> named)>;
+void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DocumentLookup lookup);
 
 } // namespace SaleOrderReference

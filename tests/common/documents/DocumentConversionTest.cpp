@@ -94,8 +94,9 @@ TEST(DocumentConversion, WritesTheNextNumberAndTheMarkOrNothingAtAll)
     inv.type = 32;
     const qint64 source = build::document(db, inv);
 
+    const DocumentConversion::Plan plan{challans(), &challan, &markD2, DocumentConversion::Names::Nothing};
     const DocumentConversion::Result r =
-        DocumentConversion::write(db, 1, challans(), source, 32, &challan, &markD2);
+        DocumentConversion::write(db, 1, plan, source, 32);
     EXPECT_EQ(r.docNo, 4);
     EXPECT_EQ(count(db, QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(r.tranNo)), 4);
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1").arg(r.tranNo)), 1);
@@ -106,7 +107,7 @@ TEST(DocumentConversion, WritesTheNextNumberAndTheMarkOrNothingAtAll)
     const qint64 flows = count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow"));
     const qint64 headers = count(db, QStringLiteral("SELECT COUNT(*) FROM Transactions"));
     for (const auto& [tran, type] : {std::pair<qint64, int>{99999, 32}, {source, 30}}) {
-        EXPECT_THROW(DocumentConversion::write(db, 1, challans(), tran, type, &challan, &markD2), DbError);
+        EXPECT_THROW(DocumentConversion::write(db, 1, plan, tran, type), DbError);
         EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow")), flows);
         EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Transactions")), headers);
     }

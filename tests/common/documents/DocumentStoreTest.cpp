@@ -503,22 +503,27 @@ TEST(DocumentStore, DeletingAConvertedDocumentClearsTheMarkItLeftOnItsSource)
     for (const auto& r : routes) {
         SCOPED_TRACE(std::string(r.mark) + " on type " + std::to_string(r.sourceType));
         const QString column = QString::fromLatin1(r.column);
-        const auto marked = [&](const char* mark, int fyid) {
+        DocumentKind target;
+        target.tranType = r.targetType;
+        const qint64 tran = stored(db, 3, false, 1, r.targetType);
+        // A mark as a conversion writes it: its text, and beside it the
+        // identity of the document it names (none for the others).
+        const auto marked = [&](const char* mark, int fyid, qint64 named) {
             const qint64 source = stored(db, 0, false, fyid, r.sourceType);
-            Sql q(db, QStringLiteral("UPDATE Transactions SET %1 = :m WHERE TranNo = :t").arg(column));
-            q.bind(QStringLiteral(":m"), QString::fromLatin1(mark)).bind(QStringLiteral(":t"), source).exec();
+            Sql q(db, QStringLiteral("UPDATE Transactions SET %1 = :m, %1TranNo = :n WHERE TranNo = :t").arg(column));
+            q.bind(QStringLiteral(":m"), QString::fromLatin1(mark)).bind(QStringLiteral(":t"), source);
+            if (named) q.bind(QStringLiteral(":n"), named);
+            else q.bindNull(QStringLiteral(":n"));
+            q.exec();
             return source;
         };
-        const qint64 source = marked(r.mark, 1);
-        const qint64 otherNumber = marked("Order No. 33", 1);
-        const qint64 otherYear = marked(r.mark, 2);
+        const qint64 source = marked(r.mark, 1, tran);
+        const qint64 otherNumber = marked("Order No. 33", 1, 0);
+        const qint64 otherYear = marked(r.mark, 2, 0);
         const auto markOf = [&](qint64 tran) {
             return Sql(db, QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = %2").arg(column).arg(tran)).scalar().toString();
         };
 
-        DocumentKind target;
-        target.tranType = r.targetType;
-        const qint64 tran = stored(db, 3, false, 1, r.targetType);
         DocumentStore(db, target, 1).remove(tran);
         EXPECT_EQ(markOf(source), QString());
         EXPECT_EQ(markOf(otherNumber), QStringLiteral("Order No. 33"));

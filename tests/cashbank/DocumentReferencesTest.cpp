@@ -1,0 +1,869 @@
+// Every reference from one document to another names the document it was
+// made for, whatever happens to that document: renumbered or re-dated, the
+// reference follows it; moved to another party, cancelled or deleted while
+// something names it, the change is refused naming the document that names
+// it; and a reference saved from a window (or another program) that still
+// shows the old number is refused naming both. A new document given the old
+// number draws nothing.
+
+#include "OpenItemsFixture.h"
+
+#include "common/documents/DocumentConversion.h"
+#include "common/documents/DocumentRead.h"
+#include "common/documents/DocumentReferences.h"
+#include "common/documents/ReturnLimits.h"
+#include "data/Columns.h"
+#include "data/NamedDocuments.h"
+#include "sales/SaleInvoiceConversion.h"
+#include "sales/SalesChainConversion.h"
+#include "data/Schema.h"
+#include "reports/FilterClauses.h"
+#include "reports/OrderTrackingQuery.h"
+#include "statements/AgingQuery.h"
+
+namespace {
+
+using NamedDocuments::Named;
+
+enum class Change { Renumber, Redate, MoveParty, Cancel, CancelAndRenumber, Delete, DeleteAndReuse };
+enum class State { Saved, Cancelled, UnsavedHere, UnsavedElsewhere };
+
+const char* nameOf(Change c)
+{
+    switch (c) {
+    case Change::Renumber: return "renumbered";
+    case Change::Redate: return "re-dated";
+    case Change::MoveParty: return "moved to another party";
+    case Change::Cancel: return "cancelled";
+    case Change::CancelAndRenumber: return "cancelled, then renumbered";
+    case Change::Delete: return "deleted";
+    case Change::DeleteAndReuse: return "deleted and its number re-used";
+    }
+    return "";
+}
+
+const char* nameOf(State s)
+{
+    switch (s) {
+    case State::Saved: return "naming document saved";
+    case State::Cancelled: return "naming document cancelled";
+    case State::UnsavedHere: return "naming document unsaved in another window";
+    case State::UnsavedElsewhere: return "naming document unsaved in another program";
+    }
+    return "";
+}
+
+bool isPurchase(int type)
+{
+    return type == TranInwardGatePass || type == TranSalesTaxPurchase || type == TranPurchaseBill || type == TranPurchaseReturn
+        || type == TranBankPayment || type == TranCashPayment || type == TranPurchaseOrder;
+}
+
+bool isVoucher(int type)
+{
+    return type == TranCashReceipt || type == TranBankReceipt || type == TranCashPayment || type == TranBankPayment;
+}
+
+// The store's kind of a type: its open items and a return's limits.
+DocumentKind storeKind(int type)
+{
+    DocumentKind k;
+    k.tranType = type;
+    const QList<int> receivable{TranSalesTaxInvoice, TranSaleInvoice, TranSaleReturn, TranCashReceipt, TranBankReceipt};
+    const QList<int> payable{TranSalesTaxPurchase, TranPurchaseBill, TranPurchaseReturn, TranCashPayment, TranBankPayment};
+    if (receivable.contains(type)) k.openItems = OpenItemTable::Receivable;
+    if (payable.contains(type)) k.openItems = OpenItemTable::Payable;
+    if (type == TranSaleReturn || type == TranPurchaseReturn) k.writtenCheck = ReturnLimits::writtenCheck(k.openItems);
+    return k;
+}
+
+// A stored document as the posting that writes it again.
+DocumentPosting postingOf(const StoredDocument& d)
+{
+    DocumentPosting p;
+    p.header = d.header;
+    p.header.remove(QStringLiteral("TranNo"));
+    for (RowValues line : d.lines) {
+        line.remove(QStringLiteral("TranNo"));
+        p.lines << line;
+    }
+    for (const RowValues& l : d.ledger) {
+        const auto amount = [&](const char* c) {
+            return l.isNull(QString::fromLatin1(c)) ? std::nullopt : std::optional<Amount>(l.amount(QString::fromLatin1(c)));
+        };
+        p.ledger << LedgerLine{l.integer(QStringLiteral("AccCode")), l.text(QStringLiteral("AccName")), l.text(QStringLiteral("Desc")),
+                               amount("Debit"), amount("Credit"), l.integer(QStringLiteral("Serial"))};
+    }
+    for (RowValues item : d.settlements) {
+        item.remove(QStringLiteral("TranNo"));
+        p.settlements << item;
+    }
+    return p;
+}
+
+QString name(int type, qint64 docNo) { return tranTypeName(type) + QStringLiteral(" No. ") + QString::number(docNo); }
+
+} // namespace
+
+class References : public OpenItemsLedger {
+protected:
+    // One reference as a case makes it: the document named, the document
+    // naming it (saved, or as its window would save it), and where it names
+    // it (a mark column, else its header's reference and open-item rows).
+    struct Made {
+        qint64 named = 0;
+        int namedType = 0;
+        qint64 naming = 0; // 0 while unsaved
+        int namingType = 0;
+        qint64 namingNo = 0;
+        QString mark;
+        std::optional<DocumentPosting> unsaved;
+    };
+    // A kind of reference: how a case makes one, numbered from n, and a new
+    // document of the named kind under a number.
+    struct Kind {
+        const char* name;
+        std::function<Made(qint64 n, bool save)> make;
+        std::function<qint64(qint64 docNo)> remake;
+        bool settles = false;     // its open-item rows settle the named document
+        bool windowMade = false;  // a window makes it (else only a conversion)
+    };
+
+    QVariant value(qint64 tran, const QString& column) const
+    {
+        Sql q(db(), QStringLiteral("SELECT \"%1\" FROM Transactions WHERE TranNo = :t").arg(column));
+        q.bind(QStringLiteral(":t"), tran);
+        return q.scalar();
+    }
+    qint64 docNoOf(qint64 tran) const { return value(tran, QStringLiteral("DocNo")).toLongLong(); }
+    StoredDocument stored(int type, qint64 tran) const
+    {
+        const std::optional<StoredDocument> d = DocumentStore(db(), storeKind(type), 1).load(tran);
+        EXPECT_TRUE(d.has_value()) << tran;
+        return d.value_or(StoredDocument{});
+    }
+    // The stored document saved again in this program, as read and then
+    // changed by edit; the refusal, or empty.
+    QString resave(int type, qint64 tran, const std::function<void(DocumentPosting&)>& edit)
+    {
+        const StoredDocument d = stored(type, tran);
+        DocumentPosting p = postingOf(d);
+        if (edit) edit(p);
+        return refusalOf([&] { DocumentStore(db(), storeKind(type), 1).save(tran, p, DocumentRead::of(d)); });
+    }
+    // What is open of the document named, over every row filed under it.
+    Amount openOf(qint64 named) const
+    {
+        Amount open;
+        for (const char* table : {"AgingDr", "AgingCr"}) {
+            Sql q(db(), QStringLiteral("SELECT COALESCE(SUM(a.TrAmount), 0) - COALESCE(SUM(a.TotPayment), 0) FROM %1 a "
+                                       "INNER JOIN Transactions t ON t.TranNo = a.TranNo WHERE t.Cancel = 0 AND a.%2 = :n")
+                              .arg(QString::fromLatin1(table), Named));
+            q.bind(QStringLiteral(":n"), named);
+            open += Amount::fromVariant(q.scalar());
+        }
+        return open;
+    }
+
+    // --- the documents named -------------------------------------------
+
+    qint64 saleInvoice(qint64 n) { return saveInvoice(rodInvoice(n, Abc, "ABC Traders", "4", "100")); }
+    qint64 tillSaleNo(qint64 n)
+    {
+        SaleInvoice sale = rodInvoice(n, Other, "Other Mart", "4", "100", 0);
+        sale.kind = SaleInvoice::PointOfSale;
+        sale.debitAccount = QString::number(AccCashInHand);
+        sale.debitAccountName = QStringLiteral("Cash in Hand");
+        sale.received = sale.netTotal;
+        sale.balance = Amount();
+        return DocumentStore(db(), SaleInvoicesPOS::documentKind(), 1).save(0, POSInvoicePosting::post(sale, context())).tranNo;
+    }
+    qint64 purchaseBill(qint64 n) { return saveBill(rodBill(n, Xyz, "XYZ Supplies", QStringLiteral("V-%1").arg(n), "4", "100", day(20))); }
+    // A quotation, order, challan or gate pass of four rods, dated day 10.
+    qint64 orderLike(int type, qint64 n)
+    {
+        build::Document d;
+        d.type = type;
+        d.docNo = n;
+        d.date = day(10);
+        d.partyCode = d.partyCode2 = isPurchase(type) ? Xyz : Abc;
+        d.text1 = isPurchase(type) ? QStringLiteral("XYZ Supplies") : QStringLiteral("ABC Traders");
+        d.invLedger = type != TranDeliveryChallan && type != TranOutwardGatePass && type != TranInwardGatePass;
+        d.total = A("400");
+        const Amount four = A("4");
+        d.stock = {{QStringLiteral("ROD"), isPurchase(type) ? std::optional<Amount>(four) : std::nullopt,
+                    isPurchase(type) ? std::nullopt : std::optional<Amount>(four), A("400"), 1, QString(), A("100")}};
+        return build::document(db(), d);
+    }
+
+    // --- conversions -------------------------------------------------------
+
+    DocumentConversion::Context context20() const
+    {
+        DocumentConversion::Context c;
+        c.fyid = 1;
+        c.user = 1;
+        c.now = QDateTime(day(20), QTime(10, 0));
+        c.date = day(20);
+        c.location = 1;
+        return c;
+    }
+    using Route = std::function<DocumentConversion::Plan(const StoredDocument&, const DocumentConversion::Context&)>;
+    // The source converted by the route, as its window converts it.
+    qint64 convert(int sourceType, qint64 source, const Route& route)
+    {
+        const DocumentConversion::Plan plan = route(stored(sourceType, source), context20());
+        return DocumentConversion::write(db(), 1, plan, source, sourceType).tranNo;
+    }
+    // A sale invoice's conversion as its window gathers it.
+    static Route fromInvoice(SaleInvoiceConversion::Route r)
+    {
+        return [r](const StoredDocument& d, const DocumentConversion::Context& c) {
+            const RowValues& h = d.header;
+            SaleInvoiceConversion::Source source;
+            source.tranNo = d.tranNo();
+            source.invoice.partyCode = QString::number(h.integer(Columns::Trade::Party));
+            source.invoice.partyName = h.text(Columns::Trade::PartyName);
+            source.invoice.d2 = h.text(Columns::SaleInvoice::Challan);
+            source.invoice.d2Date = h.text(Columns::SaleInvoice::ChallanDate);
+            source.invoice.location = 1;
+            source.invoice.netTotal = source.lineTotal = h.amount(QStringLiteral("TrAmount"));
+            source.invoice.lines = {rods("4", "100")};
+            SaleInvoiceConversion::Context ic;
+            ic.fyid = c.fyid;
+            ic.user = c.user;
+            ic.now = c.now;
+            ic.date = c.date;
+            return SaleInvoiceConversion::plan(r, source, ic);
+        };
+    }
+    static Route toBill()
+    {
+        return [](const StoredDocument& d, const DocumentConversion::Context& c) {
+            return PurchaseChainConversion::toPurchaseBill(d, QString(), c);
+        };
+    }
+
+    // --- the documents naming them ------------------------------------------
+
+    // Saves the posting of a document naming another, or keeps it unsaved.
+    Made naming(Made m, int type, DocumentPosting p, qint64 docNo, bool save)
+    {
+        m.namingType = type;
+        m.namingNo = docNo;
+        if (save) m.naming = DocumentStore(db(), storeKind(type), 1).save(0, p).tranNo;
+        else m.unsaved = p;
+        return m;
+    }
+    // A voucher settling 100.00 of the document named, as its window fills
+    // it from the open item.
+    DocumentPosting voucherOf(const CashBankKind& kind, qint64 n, qint64 party, const char* partyName, const AllocationRow& row)
+    {
+        CashBankVoucher v;
+        v.docNo = QString::number(n);
+        v.date = day(30);
+        v.partyCode = QString::number(party);
+        v.partyName = QString::fromLatin1(partyName);
+        v.cashBankCode = QString::number(AccCashInHand);
+        v.cashBankName = QStringLiteral("Cash in Hand");
+        v.allocations = {row};
+        v.totals.payment = v.totals.toParty = A("100");
+        return CashBankPosting::post(kind, v, context());
+    }
+
+    QList<Kind> kinds()
+    {
+        const auto named = [](qint64 tran, int type) {
+            Made m;
+            m.named = tran;
+            m.namedType = type;
+            return m;
+        };
+        QList<Kind> all;
+        all << Kind{"credit note of a sale invoice",
+                    [=, this](qint64 n, bool save) {
+                        const Made m = named(saleInvoice(n), TranSaleInvoice);
+                        DocumentPosting p = SaleReturnPosting::post(creditNote(n, Abc, "ABC Traders", n, "1", "100"), context());
+                        p.header.set(Named, m.named); // the invoice its window found for the number
+                        return naming(m, TranSaleReturn, p, n, save);
+                    },
+                    [this](qint64 n) { return saleInvoice(n); }, true, true};
+        all << Kind{"credit note of a till sale",
+                    [=, this](qint64 n, bool save) {
+                        const Made m = named(tillSaleNo(n), TranSaleInvoice);
+                        DocumentPosting p =
+                            SaleReturnPosting::post(creditNote(n, Other, "Other Mart", n, "1", "100", 0, "100"), context());
+                        p.header.set(Named, m.named);
+                        return naming(m, TranSaleReturn, p, n, save);
+                    },
+                    [this](qint64 n) { return tillSaleNo(n); }, true, true};
+        all << Kind{"debit note of a bill",
+                    [=, this](qint64 n, bool save) {
+                        const Made m = named(purchaseBill(n), TranPurchaseBill);
+                        DocumentPosting p = PurchasePosting::post(
+                            debitNote(n, Xyz, "XYZ Supplies", n, QStringLiteral("V-%1").arg(n), day(20), "1", "100"), context());
+                        p.header.set(Named, m.named);
+                        return naming(m, TranPurchaseReturn, p, n, save);
+                    },
+                    [this](qint64 n) { return purchaseBill(n); }, true, true};
+        all << Kind{"cash receipt of a sale invoice",
+                    [=, this](qint64 n, bool save) {
+                        const Made m = named(saleInvoice(n), TranSaleInvoice);
+                        AllocationRow row;
+                        row.invoice = QString::number(n);
+                        row.date = day(10);
+                        row.payment = row.totPayment = A("100");
+                        row.partyCode = Abc;
+                        row.named = m.named;
+                        return naming(m, TranCashReceipt, voucherOf(CashBankKind::cashReceipts(), n, Abc, "ABC Traders", row), n, save);
+                    },
+                    [this](qint64 n) { return saleInvoice(n); }, true, true};
+        all << Kind{"cash payment of a bill",
+                    [=, this](qint64 n, bool save) {
+                        const Made m = named(purchaseBill(n), TranPurchaseBill);
+                        AllocationRow row;
+                        row.invoice = QStringLiteral("V-%1").arg(n);
+                        row.billDocNo = n;
+                        row.date = day(20);
+                        row.payment = row.totPayment = A("100");
+                        row.partyCode = Xyz;
+                        row.named = m.named;
+                        return naming(m, TranCashPayment, voucherOf(CashBankKind::cashPayments(), n, Xyz, "XYZ Supplies", row), n, save);
+                    },
+                    [this](qint64 n) { return purchaseBill(n); }, true, true};
+        all << Kind{"bill typed against a purchase order",
+                    [=, this](qint64 n, bool save) {
+                        const Made m = named(orderLike(TranPurchaseOrder, n), TranPurchaseOrder);
+                        PurchaseDocument b = rodBill(n, Xyz, "XYZ Supplies", QStringLiteral("T-%1").arg(n), "4", "100", day(20));
+                        b.d2 = QString::number(n);
+                        b.d2Date = day(10).toString(QStringLiteral("dd/MM/yyyy"));
+                        DocumentPosting p = PurchasePosting::post(b, context());
+                        p.header.set(Named, m.named); // the order its window found for the number
+                        return naming(m, TranPurchaseBill, p, n, save);
+                    },
+                    [this](qint64 n) { return orderLike(TranPurchaseOrder, n); }, false, true};
+
+        // The conversion routes: the target's reference names the source,
+        // or the document the source names.
+        struct RouteCase {
+            const char* name;
+            QList<int> chain; // the documents made in turn, the first typed
+            QList<Route> routes;
+            int namedAt;      // which of the chain is named
+            int namingAt;     // which names it
+            const char* mark; // the mark naming it, or none: its reference
+        };
+        using namespace Columns::Trade;
+        const Route order = SalesChainConversion::toSaleOrder;
+        const Route challan = SalesChainConversion::toChallan;
+        const Route gatePass = SalesChainConversion::toGatePass;
+        const Route invoice = SalesChainConversion::toSaleInvoice;
+        const Route inwardPass = PurchaseChainConversion::toGatePass;
+        const QList<RouteCase> routes = {
+            {"challan made from a sale order", {TranSaleOrder, TranDeliveryChallan}, {challan}, 0, 1, nullptr},
+            {"gate pass made from a challan", {TranDeliveryChallan, TranOutwardGatePass}, {gatePass}, 0, 1, nullptr},
+            {"invoice made from a challan", {TranDeliveryChallan, TranSaleInvoice}, {invoice}, 0, 1, nullptr},
+            {"invoice made from a gate pass names its challan",
+             {TranDeliveryChallan, TranOutwardGatePass, TranSaleInvoice}, {gatePass, invoice}, 0, 2, nullptr},
+            {"gate pass made from an invoice names its challan",
+             {TranDeliveryChallan, TranSaleInvoice, TranOutwardGatePass},
+             {invoice, fromInvoice(SaleInvoiceConversion::Route::OutwardGatePass)}, 0, 2, nullptr},
+            {"invoice naming the challan made from it", {TranSaleInvoice, TranDeliveryChallan},
+             {fromInvoice(SaleInvoiceConversion::Route::DeliveryChallan)}, 1, 0, nullptr},
+            {"inward gate pass made from a purchase order", {TranPurchaseOrder, TranInwardGatePass}, {inwardPass}, 0, 1, nullptr},
+            {"bill made from a purchase order", {TranPurchaseOrder, TranPurchaseBill}, {toBill()}, 0, 1, nullptr},
+            {"bill made from a gate pass names its order", {TranPurchaseOrder, TranInwardGatePass, TranPurchaseBill},
+             {inwardPass, toBill()}, 0, 2, nullptr},
+            // The marks: the source names its target.
+            {"quotation's mark of its sale order", {TranQuotation, TranSaleOrder}, {order}, 1, 0, "Text9"},
+            {"quotation's mark of its challan", {TranQuotation, TranDeliveryChallan}, {challan}, 1, 0, "Text10"},
+            {"quotation's mark of its invoice", {TranQuotation, TranSaleInvoice}, {invoice}, 1, 0, "Text11"},
+            {"sale order's mark of its challan", {TranSaleOrder, TranDeliveryChallan}, {challan}, 1, 0, "Text9"},
+            {"sale order's mark of its invoice", {TranSaleOrder, TranSaleInvoice}, {invoice}, 1, 0, "Text10"},
+            {"challan's mark of its gate pass", {TranDeliveryChallan, TranOutwardGatePass}, {gatePass}, 1, 0, "Text9"},
+            {"challan's mark of its invoice", {TranDeliveryChallan, TranSaleInvoice}, {invoice}, 1, 0, "Text10"},
+            {"gate pass's mark of its invoice", {TranOutwardGatePass, TranSaleInvoice}, {invoice}, 1, 0, "Text9"},
+            {"invoice's mark of its gate pass", {TranSaleInvoice, TranOutwardGatePass},
+             {fromInvoice(SaleInvoiceConversion::Route::OutwardGatePass)}, 1, 0, "Text10"},
+            {"purchase order's mark of its gate pass", {TranPurchaseOrder, TranInwardGatePass}, {inwardPass}, 1, 0, "Text9"},
+            {"purchase order's mark of its bill", {TranPurchaseOrder, TranPurchaseBill}, {toBill()}, 1, 0, "Text10"},
+            {"gate pass's mark of its bill", {TranInwardGatePass, TranPurchaseBill}, {toBill()}, 1, 0, "Text9"},
+        };
+        for (const RouteCase& r : routes) {
+            all << Kind{r.name,
+                        [=, this](qint64 n, bool) {
+                            QList<qint64> made{r.chain.first() == TranSaleInvoice ? saleInvoice(n) : orderLike(r.chain.first(), n)};
+                            for (int i = 0; i < r.routes.size(); ++i) made << convert(r.chain[i], made[i], r.routes[i]);
+                            Made m = named(made[r.namedAt], r.chain[r.namedAt]);
+                            m.naming = made[r.namingAt];
+                            m.namingType = r.chain[r.namingAt];
+                            m.namingNo = docNoOf(m.naming);
+                            if (r.mark) m.mark = QString::fromLatin1(r.mark);
+                            return m;
+                        },
+                        [=, this](qint64 n) {
+                            const int type = r.chain[r.namedAt];
+                            return type == TranSaleInvoice ? saleInvoice(n) : orderLike(type, n);
+                        }};
+        }
+        return all;
+    }
+
+    // --- the changes --------------------------------------------------------
+
+    static bool ownRow(const RowValues& row, int type) { return row.integer(QStringLiteral("TranType")) == type; }
+
+    // The change made to the document named in its window; the refusal, or
+    // empty.
+    QString change(Change c, const Made& m, const Kind& k)
+    {
+        const int type = m.namedType;
+        switch (c) {
+        case Change::Renumber:
+            return resave(type, m.named, [&](DocumentPosting& p) {
+                const qint64 no = p.header.integer(QStringLiteral("DocNo")) + 50;
+                p.header.set(QStringLiteral("DocNo"), no).set(Columns::SecondNumber, no);
+                for (RowValues& r : p.settlements)
+                    if (ownRow(r, type)) r.set(QStringLiteral("DocNo"), no).set(QStringLiteral("DocNo2"), no);
+            });
+        case Change::Redate:
+            return resave(type, m.named, [&](DocumentPosting& p) {
+                const QDate d = p.header.date(QStringLiteral("TranDate")).addDays(-2);
+                p.header.set(QStringLiteral("TranDate"), d);
+                for (RowValues& r : p.settlements)
+                    if (ownRow(r, type)) r.set(QStringLiteral("TranDate"), d).set(QStringLiteral("TranDate2"), d);
+            });
+        case Change::MoveParty:
+            return resave(type, m.named, [&](DocumentPosting& p) {
+                const qint64 was = p.header.integer(Columns::Trade::Party);
+                const bool purchase = isPurchase(type);
+                const qint64 now = purchase ? (was == Xyz ? Acme : Xyz) : (was == Abc ? Other : Abc);
+                const QString nowName = now == Xyz   ? QStringLiteral("XYZ Supplies")
+                                      : now == Acme  ? QStringLiteral("Acme Parts")
+                                      : now == Abc   ? QStringLiteral("ABC Traders")
+                                                     : QStringLiteral("Other Mart");
+                p.header.set(Columns::Trade::Party, now).set(Columns::Trade::PartyName, nowName);
+                if (p.header.integer(Columns::Trade::Account) == was) p.header.set(Columns::Trade::Account, now);
+                for (RowValues& r : p.settlements)
+                    if (ownRow(r, type)) r.set(QStringLiteral("PartyCode"), now);
+                for (LedgerLine& l : p.ledger) {
+                    if (l.accCode != was) continue;
+                    l.accCode = now;
+                    l.accName = nowName;
+                }
+            });
+        case Change::Cancel:
+            return resave(type, m.named, [&](DocumentPosting& p) {
+                p.header.set(QStringLiteral("Cancel"), true);
+                p.settlements.removeIf([&](const RowValues& r) { return ownRow(r, type); });
+            });
+        case Change::CancelAndRenumber:
+            if (const QString refusal = change(Change::Cancel, m, k); !refusal.isEmpty()) return refusal;
+            return change(Change::Renumber, m, k);
+        case Change::Delete:
+        case Change::DeleteAndReuse: {
+            const qint64 no = docNoOf(m.named);
+            const QString refusal = refusalOf([&] { DocumentStore(db(), storeKind(type), 1).remove(m.named); });
+            if (refusal.isEmpty() && c == Change::DeleteAndReuse) k.remake(no);
+            return refusal;
+        }
+        }
+        return {};
+    }
+
+    // The naming document cancelled, or its tick taken off again: a voucher
+    // keeps its rows, every other document writes none while cancelled.
+    QString setCancelled(const Made& m, bool cancelled, const QList<RowValues>& rows)
+    {
+        return resave(m.namingType, m.naming, [&](DocumentPosting& p) {
+            p.header.set(QStringLiteral("Cancel"), cancelled);
+            if (isVoucher(m.namingType)) return;
+            if (cancelled) {
+                p.settlements.clear();
+                return;
+            }
+            p.settlements = rows;
+            // A return's open item is written from what its header shows.
+            const NamedDocuments::Reference* r = NamedDocuments::referenceOf(m.namingType);
+            if (!r || !r->isReturn()) return;
+            const std::optional<NamedDocuments::Shown> shown =
+                NamedDocuments::shown(*r, p.header.text(r->number), p.header.text(r->date), p.header.text(r->vendor), 0, 0);
+            for (RowValues& row : p.settlements) {
+                row.set(QStringLiteral("DocNo"), shown->docNo).set(QStringLiteral("TranDate"), shown->date);
+                if (r->payable()) row.set(QStringLiteral("VendorInvNo"), shown->vendor);
+            }
+        });
+    }
+    QList<RowValues> rowsOf(const Made& m)
+    {
+        QList<RowValues> rows;
+        for (RowValues r : stored(m.namingType, m.naming).settlements) {
+            r.remove(QStringLiteral("TranNo"));
+            r.remove(QStringLiteral("Serial"));
+            rows << r;
+        }
+        return rows;
+    }
+
+    // The naming document names the document by identity, and shows its
+    // number as it stands now (a mark: named after its prefix; a deleted
+    // target's mark cleared).
+    void expectNames(const Made& m, bool gone = false)
+    {
+        SCOPED_TRACE("what the naming document shows");
+        const QString number = gone ? QString() : QString::number(docNoOf(m.named));
+        if (!m.mark.isEmpty()) {
+            const QString text = value(m.naming, m.mark).toString();
+            if (gone) {
+                EXPECT_EQ(text, QString());
+                EXPECT_TRUE(value(m.naming, NamedDocuments::markNamed(m.mark)).isNull());
+            } else {
+                EXPECT_TRUE(text.endsWith(QStringLiteral("No. ") + number)) << text.toStdString();
+                EXPECT_EQ(value(m.naming, NamedDocuments::markNamed(m.mark)).toLongLong(), m.named);
+            }
+            return;
+        }
+        if (const NamedDocuments::Reference* r = NamedDocuments::referenceOf(m.namingType)) {
+            EXPECT_EQ(value(m.naming, Named).toLongLong(), m.named);
+            EXPECT_EQ(value(m.naming, r->number).toString().trimmed(), number);
+            EXPECT_EQ(NamedDocuments::shown(*r, value(m.naming, r->number).toString(), value(m.naming, r->date).toString(), {}, 0, 0)
+                          ->date,
+                      value(m.named, QStringLiteral("TranDate")).toDate());
+        }
+        for (const char* table : {"AgingDr", "AgingCr"}) {
+            Sql q(db(), QStringLiteral("SELECT DocNo, %1 FROM %2 WHERE TranNo = :t AND %1 <> TranNo").arg(Named, QString::fromLatin1(table)));
+            q.bind(QStringLiteral(":t"), m.naming).exec();
+            while (q.next()) {
+                EXPECT_EQ(q.value(1).toLongLong(), m.named);
+                EXPECT_EQ(q.value(0).toString(), number);
+            }
+        }
+        if (isVoucher(m.namingType)) {
+            const QString listed = value(m.naming, Columns::CashBank::Invoices).toString();
+            const QString expected = isPurchase(m.namingType) ? value(m.named, Columns::Purchase::VendorInvoice).toString() : number;
+            EXPECT_EQ(listed, expected + QStringLiteral(", "));
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1 AND \"Desc\" LIKE '%Invoices %2, %'")
+                                .arg(m.naming)
+                                .arg(expected)),
+                      2);
+        }
+    }
+
+    // A refusal names the document named and the one naming it.
+    static void expectNamesBoth(const QString& refusal, const Made& m, qint64 namedNo)
+    {
+        EXPECT_TRUE(refusal.contains(name(m.namedType == TranSalesTaxInvoice ? TranSaleInvoice : m.namedType, namedNo)))
+            << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(name(m.namingType, m.namingNo))) << refusal.toStdString();
+    }
+};
+
+TEST_F(References, EveryReferenceNamesItsDocumentThroughEveryChangeOfIt)
+{
+    const QList<Change> changes{Change::Renumber,          Change::Redate, Change::MoveParty, Change::Cancel,
+                                Change::CancelAndRenumber, Change::Delete, Change::DeleteAndReuse};
+    const QList<State> states{State::Saved, State::Cancelled, State::UnsavedHere, State::UnsavedElsewhere};
+    qint64 n = 1000;
+    for (const Kind& k : kinds()) {
+        SCOPED_TRACE(k.name);
+        for (const State state : states) {
+            const bool unsaved = state == State::UnsavedHere || state == State::UnsavedElsewhere;
+            if (unsaved && !k.windowMade) continue;
+            SCOPED_TRACE(nameOf(state));
+            for (const Change c : changes) {
+                SCOPED_TRACE(nameOf(c));
+                n += 100;
+                const Made m = k.make(n, !unsaved);
+                const qint64 namedNo = docNoOf(m.named);
+                const bool mark = !m.mark.isEmpty();
+                QList<RowValues> rows;
+                if (state == State::Cancelled) {
+                    rows = rowsOf(m);
+                    ASSERT_EQ(setCancelled(m, true, rows), QString());
+                }
+                const Amount openBefore = openOf(m.named);
+                s.messages.expectNone();
+
+                const QString refusal = change(c, m, k);
+                // What a document named by a saved or cancelled one may not
+                // do while named (a mark aside): move, be deleted; nor be
+                // cancelled while a live one settles it.
+                const bool refused = !unsaved && !mark
+                                  && (c == Change::MoveParty || c == Change::Delete || c == Change::DeleteAndReuse
+                                      || ((c == Change::Cancel || c == Change::CancelAndRenumber) && k.settles
+                                          && state == State::Saved));
+                if (refused) {
+                    EXPECT_FALSE(refusal.isEmpty());
+                    expectNamesBoth(refusal, m, namedNo);
+                    EXPECT_EQ(docNoOf(m.named), namedNo);
+                    expectNames(m);
+                    continue;
+                }
+                ASSERT_EQ(refusal, QString());
+                const bool gone = c == Change::Delete || c == Change::DeleteAndReuse;
+
+                if (unsaved) {
+                    // The document typed before the change is saved after it.
+                    // A new document under the old number changes nothing.
+                    if (c == Change::Renumber || c == Change::CancelAndRenumber) k.remake(namedNo);
+                    const QSqlDatabase on = state == State::UnsavedHere ? db() : secondLogin().ZELKconn;
+                    const QString saved = refusalOf([&] { DocumentStore(on, storeKind(m.namingType), 1).save(0, *m.unsaved); });
+                    const bool followsAnyway = !k.settles && (c == Change::MoveParty || c == Change::Cancel);
+                    if (followsAnyway) {
+                        EXPECT_EQ(saved, QString());
+                        Made now = m;
+                        now.naming = count(QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = %1 AND DocNo = %2")
+                                               .arg(m.namingType)
+                                               .arg(m.namingNo));
+                        expectNames(now);
+                    } else {
+                        EXPECT_FALSE(saved.isEmpty());
+                        expectNamesBoth(saved, m, namedNo);
+                        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1 AND DocNo = %2")
+                                            .arg(m.namingType)
+                                            .arg(m.namingNo)),
+                                  0);
+                    }
+                    continue;
+                }
+
+                // Saved or cancelled: the texts follow.
+                expectNames(m, gone);
+                if (c == Change::Renumber || c == Change::Redate) {
+                    EXPECT_EQ(openOf(m.named), openBefore);
+                }
+                // The naming document saved again (its tick taken off).
+                const QString again = state == State::Cancelled ? setCancelled(m, false, rows) : resave(m.namingType, m.naming, {});
+                const bool cancelled = c == Change::Cancel || c == Change::CancelAndRenumber;
+                if (cancelled && k.settles) {
+                    // Nothing to settle or take back from a cancelled one
+                    // (named by the number it holds now).
+                    EXPECT_FALSE(again.isEmpty());
+                    expectNamesBoth(again, m, docNoOf(m.named));
+                } else {
+                    EXPECT_EQ(again, QString());
+                    expectNames(m, gone);
+                }
+                // A new document under the old number draws nothing.
+                if (c == Change::Renumber || c == Change::CancelAndRenumber || c == Change::DeleteAndReuse) {
+                    const qint64 fresh = c != Change::DeleteAndReuse ? k.remake(namedNo)
+                                                               : count(QStringLiteral("SELECT TranNo FROM Transactions WHERE "
+                                                                                      "TranType = %1 AND DocNo = %2")
+                                                                           .arg(m.namedType)
+                                                                           .arg(namedNo));
+                    ASSERT_GT(fresh, 0);
+                    EXPECT_EQ(DocumentReferences::namedBy(db(), fresh), QStringList());
+                    if (!mark) {
+                        EXPECT_EQ(value(m.naming, Named).isNull() ? 0 : value(m.naming, Named).toLongLong(),
+                                  NamedDocuments::referenceOf(m.namingType) ? m.named : 0);
+                    } else {
+                        EXPECT_NE(value(m.naming, NamedDocuments::markNamed(m.mark)).toLongLong(), fresh);
+                    }
+                }
+                s.messages.expectNone();
+            }
+        }
+    }
+    expectRuleHolds("every reference through every change");
+}
+
+// A company file of the version before identities, with returns (one
+// cancelled), receipts and payments (one cancelled), conversions and their
+// marks, opens with every reference given the document it names today, and
+// every report reads as it did.
+TEST_F(References, AnOlderCompanyNamesWhatItsReferencesNamedAndKeepsItsReports)
+{
+    // Invoices 1 and 2 of ABC, a till sale 3 of Other Mart, bills 1 and 2 of
+    // XYZ; credit notes 1 (live) and 2 (cancelled), a till refund 3; debit
+    // note 1; receipts 1 (live) and 2 (cancelled), payment 1.
+    const qint64 invoice1 = saleInvoice(1);
+    const qint64 invoice2 = saleInvoice(2);
+    const qint64 till3 = tillSaleNo(3);
+    const qint64 bill1 = purchaseBill(1);
+    const qint64 bill2 = purchaseBill(2);
+    const qint64 credit1 = saveCreditNote(creditNote(1, Abc, "ABC Traders", 1, "1", "100"));
+    SaleReturn cancelled = creditNote(2, Abc, "ABC Traders", 2, "1", "100");
+    cancelled.cancelled = true;
+    const qint64 credit2 = saveCreditNote(cancelled);
+    const qint64 credit3 = saveCreditNote(creditNote(3, Other, "Other Mart", 3, "1", "100", 0, "100"));
+    const qint64 debit1 = saveDebitNote(debitNote(1, Xyz, "XYZ Supplies", 1, QStringLiteral("V-1"), day(20), "1", "100"));
+    const auto receipt = [&](qint64 no, qint64 invoiceNo, bool cancelledToo) {
+        AllocationRow row;
+        row.invoice = QString::number(invoiceNo);
+        row.date = day(10);
+        row.payment = row.totPayment = A("100");
+        row.partyCode = Abc;
+        DocumentPosting p = voucherOf(CashBankKind::cashReceipts(), no, Abc, "ABC Traders", row);
+        p.header.set(QStringLiteral("Cancel"), cancelledToo);
+        return DocumentStore(db(), storeKind(TranCashReceipt), 1).save(0, p).tranNo;
+    };
+    const qint64 receipt1 = receipt(1, 1, false);
+    const qint64 receipt2 = receipt(2, 2, true);
+    AllocationRow paid;
+    paid.invoice = QStringLiteral("V-2");
+    paid.billDocNo = 2;
+    paid.date = day(20);
+    paid.payment = paid.totPayment = A("100");
+    paid.partyCode = Xyz;
+    const qint64 payment1 =
+        DocumentStore(db(), storeKind(TranCashPayment), 1).save(0, voucherOf(CashBankKind::cashPayments(), 1, Xyz, "XYZ Supplies", paid)).tranNo;
+    // Purchase order 5 into a bill, sale order 6 into a challan and the
+    // challan into an invoice, quotation 7 into a sale order.
+    const qint64 order5 = orderLike(TranPurchaseOrder, 5);
+    const qint64 bill5 = convert(TranPurchaseOrder, order5, toBill());
+    const qint64 order6 = orderLike(TranSaleOrder, 6);
+    const qint64 challan = convert(TranSaleOrder, order6, SalesChainConversion::toChallan);
+    const qint64 invoice = convert(TranDeliveryChallan, challan, SalesChainConversion::toSaleInvoice);
+    const qint64 quotation = orderLike(TranQuotation, 7);
+    const qint64 order = convert(TranQuotation, quotation, SalesChainConversion::toSaleOrder);
+    s.messages.expectNone();
+
+    // What each reference names, and what names nothing.
+    const QList<std::tuple<qint64, const char*, qint64>> headers = {
+        {credit1, "RefTranNo", invoice1}, {credit2, "RefTranNo", invoice2}, {credit3, "RefTranNo", till3},
+        {debit1, "RefTranNo", bill1},     {bill5, "RefTranNo", order5},     {challan, "RefTranNo", order6},
+        {invoice, "RefTranNo", challan},  {order5, "Text10TranNo", bill5},  {order6, "Text9TranNo", challan},
+        {challan, "Text10TranNo", invoice}, {quotation, "Text9TranNo", order},
+    };
+    const QList<std::tuple<qint64, const char*, qint64>> rows = {
+        {credit1, "AgingDr", invoice1}, {credit3, "AgingDr", till3},  {receipt1, "AgingDr", invoice1},
+        {receipt2, "AgingDr", invoice2}, {debit1, "AgingCr", bill1}, {payment1, "AgingCr", bill2},
+        {invoice1, "AgingDr", invoice1}, {bill5, "AgingCr", bill5},
+    };
+    const auto identities = [&] {
+        QStringList found;
+        for (const auto& [tran, column, named] : headers) {
+            const QVariant v = value(tran, QString::fromLatin1(column));
+            found << QStringLiteral("%1.%2=%3").arg(tran).arg(QString::fromLatin1(column), v.isNull() ? QStringLiteral("-") : v.toString());
+        }
+        for (const auto& [tran, table, named] : rows) {
+            found << QStringLiteral("%1 %2=%3")
+                         .arg(QString::fromLatin1(table))
+                         .arg(tran)
+                         .arg(count(QStringLiteral("SELECT RefTranNo FROM %1 WHERE TranNo = %2").arg(QString::fromLatin1(table)).arg(tran)));
+        }
+        return found;
+    };
+    QStringList expected;
+    for (const auto& [tran, column, named] : headers) expected << QStringLiteral("%1.%2=%3").arg(tran).arg(QString::fromLatin1(column)).arg(named);
+    for (const auto& [tran, table, named] : rows) expected << QStringLiteral("%1 %2=%3").arg(QString::fromLatin1(table)).arg(tran).arg(named);
+    ASSERT_EQ(identities(), expected);
+
+    const auto reports = [&] {
+        QStringList lines;
+        for (const OpenItemTable side : {OpenItemTable::Receivable, OpenItemTable::Payable}) {
+            for (const AgingQuery::Line& l : AgingQuery::read(db(), side, 1, day(60)).lines) {
+                lines << QStringLiteral("aging %1 %2 %3 %4 %5")
+                             .arg(l.TranNo)
+                             .arg(l.DocNo)
+                             .arg(l.VendorInvNo, l.TrAmounts.toPlain(), l.BalAmt.toPlain());
+            }
+            for (const OpenItem& i : OpenItems::everyParty(db(), side, 1))
+                lines << QStringLiteral("open %1 %2 %3").arg(i.tranNo).arg(i.docNo).arg(i.balance.toPlain());
+        }
+        for (const ReportRow& r : OrderTrackingQuery::lines(db(), 1, ReportSide::purchase(), {})) {
+            QStringList v;
+            for (const QString& f : r.names()) v << f + u'=' + r.value(f).toString();
+            lines << QStringLiteral("tracking ") + v.join(u' ');
+        }
+        lines << check::openItemsAgainstLedger(db());
+        return lines;
+    };
+    const QStringList before = reports();
+
+    // The file as the program before identities left it.
+    for (const char* sql : {"DROP TRIGGER AgingDrNamed", "DROP TRIGGER AgingCrNamed", "DROP INDEX AgingDrNamed",
+                            "DROP INDEX AgingCrNamed", "DROP INDEX TransactionsNamed", "DROP INDEX TransactionsText9TranNo",
+                            "DROP INDEX TransactionsText10TranNo", "DROP INDEX TransactionsText11TranNo",
+                            "ALTER TABLE AgingDr DROP COLUMN RefTranNo", "ALTER TABLE AgingCr DROP COLUMN RefTranNo",
+                            "ALTER TABLE Transactions DROP COLUMN RefTranNo", "ALTER TABLE Transactions DROP COLUMN Text9TranNo",
+                            "ALTER TABLE Transactions DROP COLUMN Text10TranNo", "ALTER TABLE Transactions DROP COLUMN Text11TranNo",
+                            "PRAGMA user_version = 12"})
+        Sql::run(db(), QString::fromLatin1(sql));
+
+    Schema::createOrUpgrade(db());
+    EXPECT_EQ(Schema::version(db()), Schema::CurrentVersion);
+    EXPECT_EQ(identities(), expected);
+    EXPECT_EQ(reports(), before);
+
+    // And they hold from then on: the invoice renumbered takes its
+    // cancelled return along, and cannot go while it names it.
+    ASSERT_EQ(resave(TranSaleInvoice, invoice2, [](DocumentPosting& p) {
+                  p.header.set(QStringLiteral("DocNo"), 12).set(Columns::SecondNumber, 12);
+                  for (RowValues& r : p.settlements) r.set(QStringLiteral("DocNo"), 12).set(QStringLiteral("DocNo2"), 12);
+              }),
+              QString());
+    EXPECT_EQ(value(credit2, QStringLiteral("D1")).toString(), QStringLiteral("12"));
+    EXPECT_EQ(count(QStringLiteral("SELECT DocNo FROM AgingDr WHERE TranNo = %1").arg(receipt2)), 12);
+    EXPECT_EQ(value(receipt2, Columns::CashBank::Invoices).toString(), QStringLiteral("12, "));
+    EXPECT_TRUE(DocumentStore(db(), storeKind(TranSaleInvoice), 1).deleteRefusal(invoice2)->contains(QStringLiteral("Sale Return No. 2")));
+}
+
+// Two logins on one company file: a receipt or a credit note is typed in
+// one against invoice 1; the other renumbers invoice 1 to 9 and makes a new
+// invoice 1 (for less than the receipt) for the same customer and day. The
+// first one's save is refused naming both, writes nothing and keeps its
+// input: invoice 9 stays open, the new invoice 1 is settled by nothing.
+TEST_F(References, AWindowTypedAgainstAnInvoiceThatAnotherLoginRenumbersIsRefusedNamingBoth)
+{
+    struct Case {
+        const char* window;
+        std::function<QWidget*(qint64 invoice)> type;
+        const char* refusal;
+    };
+    const QList<Case> cases = {
+        {"cash receipt",
+         [this](qint64 n) -> QWidget* {
+             CashBankVoucherForm* w = open(WindowNames::CashReceipts);
+             chooseAccount(w->BankCode, AccCashInHand);
+             chooseAccount(w->PartyCode, Abc);
+             ui::typeCell(w->AgingGrid, 0, AllocationModel::ColInvoice, QString::number(n));
+             ui::typeCell(w->AgingGrid, 0, AllocationModel::ColTotal, QStringLiteral("200"));
+             return w;
+         },
+         "Cash Receipt No. 1: Sale Invoice No. %2 dated %1 on line 1, which it settles, is now Sale Invoice No. %3 dated %1. "
+         "Nothing was saved; choose the invoice again."},
+        {"credit note",
+         [this](qint64 n) -> QWidget* { return saleReturn(n, Abc, "1", "100"); },
+         "Sale Return No. 1 names Sale Invoice No. %2 dated %1, which is now Sale Invoice No. %3 dated %1. Its number now "
+         "names another invoice. Nothing was saved; choose the invoice again."},
+    };
+    qint64 n = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        const qint64 first = saleInvoice(n);
+        QWidget* mine = c.type(n);
+        ASSERT_NE(mine, nullptr);
+
+        // The other login renumbers invoice 1 and makes a new one.
+        LoginContext& other = secondLogin();
+        const DocumentStore theirs(other.ZELKconn, storeKind(TranSaleInvoice), 1);
+        const std::optional<StoredDocument> d = theirs.load(first);
+        ASSERT_TRUE(d.has_value());
+        DocumentPosting p = postingOf(*d);
+        p.header.set(QStringLiteral("DocNo"), n + 8).set(Columns::SecondNumber, n + 8);
+        for (RowValues& r : p.settlements)
+            if (ownRow(r, TranSaleInvoice)) r.set(QStringLiteral("DocNo"), n + 8).set(QStringLiteral("DocNo2"), n + 8);
+        ASSERT_EQ(refusalOf([&] { DocumentStore(other.ZELKconn, storeKind(TranSaleInvoice), 1).save(first, p, DocumentRead::of(*d)); }),
+                  QString());
+        const qint64 second = DocumentStore(other.ZELKconn, SaleInvoicesSimple::documentKind(), 1)
+                                  .save(0, SaleInvoicePosting::post(rodInvoice(n, Abc, "ABC Traders", "1", "100"), context()))
+                                  .tranNo;
+        const Amount open = openOf(first);
+        const QList<qint64> counts = rowCounts();
+
+        ASSERT_TRUE(ui::showActive(mine));
+        ui::click(mine, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(QString::fromLatin1(c.refusal).arg(day(10).toString(QStringLiteral("dd-MM-yyyy")))
+                                         .arg(n)
+                                         .arg(n + 8),
+                                     QStringLiteral("Cannot Save"));
+        EXPECT_EQ(rowCounts(), counts) << "nothing written";
+        EXPECT_EQ(openOf(first), open);
+        EXPECT_EQ(openOf(second), A("105"));
+        EXPECT_EQ(DocumentReferences::namedBy(db(), second), QStringList());
+        EXPECT_TRUE(mine->findChild<QPushButton*>(QStringLiteral("SaveBttn"))->isEnabled());
+        s.closeAllWindows();
+        n += 20;
+    }
+}
