@@ -3,6 +3,7 @@
 // locations) into the next year's opening header: the accounts import and
 // the stock import together, each run into a fresh header.
 #include "data/Codes.h"
+#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "data/YearHeaders.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
+    NumericLocale::useC();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 // day is the year's last, so every line of the year is read.
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
+#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "frame/DashboardFigures.h"
@@ -165,6 +166,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    NumericLocale::useC();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

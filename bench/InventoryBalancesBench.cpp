@@ -3,6 +3,7 @@
 // not moving stock, two locations): every stock item for the default
 // period, as the balances window's Display reads it, with its total value.
 #include "common/session/WeightedAverageCostUpdate.h"
+#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "stock/InventoryBalanceModel.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    NumericLocale::useC();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

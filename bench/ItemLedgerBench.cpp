@@ -3,6 +3,7 @@
 // one item: the query, the running quantities, the totals and the grid's
 // model, as the ledger window's Display runs them, for the whole year and
 // for a period after a brought-forward quantity.
+#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "stock/ItemLedgerModel.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    NumericLocale::useC();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

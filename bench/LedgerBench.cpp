@@ -3,6 +3,7 @@
 // 100,000 lines: the query, the running balances, the totals and the grid's
 // model, as the ledger window's Display runs them.
 #include "data/Codes.h"
+#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "journal/LedgerModel.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    NumericLocale::useC();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

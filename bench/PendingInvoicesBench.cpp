@@ -7,6 +7,7 @@
 #include "cashbank/PendingInvoicePicker.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/NumericLocale.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
@@ -61,10 +62,10 @@ void BM_PendingInvoicesOfACustomer(benchmark::State& state)
     registerCashBankWindows(*s.host);
     auto* w = qobject_cast<CashBankVoucherForm*>(s.host->open(WindowNames::BankReceipts, OpenMode::Child, RightBankReceipts));
     w->PartyCode->setText(QString::number(Chosen));
-    s.ctx.DocType = TranBankReceipt;
     int listed = 0;
     for (auto _ : state) {
         PendingInvoicePicker picker(s.ctx, OpenItemTable::Receivable);
+        picker.showRequest({.tranType = TranBankReceipt}, true);
         listed = int(picker.items().size());
         benchmark::DoNotOptimize(listed);
     }
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    NumericLocale::useC();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

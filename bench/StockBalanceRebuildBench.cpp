@@ -3,6 +3,7 @@
 // lines, 1% cancelled): every counted line rewritten in one transaction, as
 // opening the bin-card window runs it. Each run starts from emptied
 // balances, so every line is written.
+#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "stock/StockBalanceRebuild.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    NumericLocale::useC();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 // both forms over all accounts with that post, to the year's last day and
 // to a mid-year day.
 #include "data/Codes.h"
+#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "statements/ClosingStockPosting.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    NumericLocale::useC();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

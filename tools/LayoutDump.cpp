@@ -9,6 +9,8 @@
 
 #include "support/LayoutDump.h"
 
+#include "data/NumericLocale.h"
+
 #include <QApplication>
 #include <QTextStream>
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    NumericLocale::useC();
     const QString filter = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
     QTextStream out(stdout);

@@ -1,5 +1,7 @@
 #include "support/BenchMain.h"
 
+#include "data/NumericLocale.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -7,6 +9,7 @@
 int runBenchmarks(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    NumericLocale::useC();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 #include "common/controls/FormTheme.h"
 #include "common/session/Messages.h"
 #include "data/DbError.h"
+#include "data/NumericLocale.h"
 #include "frame/LoginForm.h"
 #include "frame/MainWindow.h"
 
@@ -18,6 +19,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Numbers written through printf (the spreadsheet library's) keep a
+    // decimal point whatever the desktop's language.
+    NumericLocale::useC();
     QApplication::setApplicationName(QStringLiteral("Brisco"));
     QApplication::setWindowIcon(applicationIcon());
 

@@ -14,6 +14,7 @@
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/AmountInWords.h"
 #include "common/documents/AmountLimits.h"
+#include "common/documents/DocumentAccountBoxes.h"
 #include "common/documents/DocumentFormLayout.h"
 #include "common/documents/DocumentLists.h"
 #include "common/documents/PettyLineGrid.h"
@@ -349,6 +350,7 @@ CodeLookupBox* CashBankVoucherForm::accountBox(LoginContext& ctx, const QString&
 {
     CodeLookupBox::Config c;
     c.accountTypes = {accountType};
+    c.takes = postingBoxTakes(c.accountTypes);
     c.codeName = prefix + QStringLiteral("Code");
     c.nameName = prefix + QStringLiteral("Acc");
     c.listName = prefix + QStringLiteral("CodeList");
@@ -394,8 +396,8 @@ void CashBankVoucherForm::showPendingItems()
         ctx().messages().information(m_kind.noPartyMessage, m_kind.noPartyTitle);
         return;
     }
-    ctx().DocType = m_kind.document.tranType;
-    if (ctx().hasWindows()) ctx().windows().open(m_kind.pendingPicker, OpenMode::Modal);
+    // The picker serves the voucher window of this kind.
+    if (ctx().hasWindows()) ctx().windows().openOn(m_kind.pendingPicker, OpenMode::Modal, {.tranType = m_kind.document.tranType});
 }
 
 void CashBankVoucherForm::takePendingItem(const OpenItem& item)
@@ -607,7 +609,6 @@ void CashBankVoucherForm::printDocument()
     try {
         CashBankNote::print(ctx(), VoucherTranNo, m_kind.document.tranType, m_kind.pettyNature);
     } catch (const DbError& e) {
-        ctx().VoucherRst.clear();
         ctx().messages().error(e);
     }
     NewDocument();

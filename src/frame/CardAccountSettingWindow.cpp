@@ -4,9 +4,11 @@
 #include "common/session/CompanySettings.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
+#include "common/controls/InputRefusal.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/controls/SelectAllOnFocus.h"
+#include "data/AccountKinds.h"
 #include "data/DbError.h"
 #include "frame/CardAccounts.h"
 
@@ -92,8 +94,16 @@ void CardAccountSettingWindow::onCodeChanged(const QString& text)
     if (numeric) {
         if (m_ctx.AccListRst.rows().isEmpty()) return;
         if (const QSqlRecord* row = m_ctx.AccListRst.find(text.trimmed())) {
-            Acc->setText(row->value(QStringLiteral("AccName")).toString());
-            return;
+            // Only a cash or bank account is taken: another kind is refused
+            // as a code of no account is, with a note beside the box.
+            const qint64 typeId = row->value(QStringLiteral("Level1ID")).toLongLong();
+            const QString name = row->value(QStringLiteral("AccName")).toString();
+            if (AccountKinds::takes(AccountKinds::Takes::CashOrBank, typeId)) {
+                Acc->setText(name);
+                return;
+            }
+            if (ACodeTxt->hasFocus())
+                showInputRefusal(ACodeTxt, AccountKinds::refusal(AccountKinds::Takes::CashOrBank, text.trimmed(), name, typeId));
         }
     }
     Acc->clear();
@@ -125,9 +135,18 @@ QString CardAccountSettingWindow::currentCode() const
 bool CardAccountSettingWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ACodeTxt) {
-        if (event->type() == QEvent::KeyPress) return codeBoxKey(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::KeyPress) {
+            if (codeBoxKey(static_cast<QKeyEvent*>(event))) return true;
+            m_keysDown.insert(static_cast<QKeyEvent*>(event)->key());
+        }
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) m_keysDown.clear();
         if (event->type() == QEvent::KeyRelease) {
-            // After every key: the drop-down follows the typed text.
+            // After every key typed in the box: the drop-down follows the
+            // typed text. A key pressed elsewhere (the Tab that brought the
+            // focus) opens nothing.
+            const auto* release = static_cast<QKeyEvent*>(event);
+            if (!m_keysDown.contains(release->key())) return QDialog::eventFilter(watched, event);
+            if (!release->isAutoRepeat()) m_keysDown.remove(release->key());
             AccCodeList->setVisible(!ACodeTxt->text().isEmpty());
             requery();
         }
@@ -146,7 +165,9 @@ bool CardAccountSettingWindow::codeBoxKey(QKeyEvent* event)
         if (AccCodeList->isVisible()) AccCodeList->setFocus();
         return true;
     case Qt::Key_Escape:
-        ACodeTxt->clear();
+        // An open drop-down closes, the code staying; with none open the
+        // box empties.
+        if (!AccCodeList->isVisible()) ACodeTxt->clear();
         AccCodeList->hide();
         return true;
     case Qt::Key_Return:
@@ -169,8 +190,9 @@ bool CardAccountSettingWindow::listKey(QKeyEvent* event)
         Acc->setFocus();
         return true;
     case Qt::Key_Escape:
-        ACodeTxt->clear();
+        // The drop-down closes; the code box keeps its code and the focus.
         ACodeTxt->setFocus();
+        AccCodeList->hide();
         return true;
     default:
         return false;
@@ -179,7 +201,22 @@ bool CardAccountSettingWindow::listKey(QKeyEvent* event)
 
 void CardAccountSettingWindow::onSave()
 {
-    if (!UserSettings::setCardPaymentAccount(ACodeTxt->text()))
+    // The setting keeps a cash or bank account with its own key and name (an
+    // empty box clears it); anything else is refused and nothing is stored.
+    CardAccounts::Choice chosen;
+    try {
+        chosen = CardAccounts::choose(m_ctx.ZELKconn, ACodeTxt->text());
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+        return;
+    }
+    if (!chosen.refusal.isEmpty()) {
+        m_ctx.messages().information(chosen.refusal + QStringLiteral(" Nothing was stored."), QStringLiteral("Other Settings"));
+        ACodeTxt->setFocus();
+        ACodeTxt->selectAll();
+        return;
+    }
+    if (!UserSettings::setCardPaymentAccount(chosen.code, chosen.key, chosen.name))
         m_ctx.messages().error(QStringLiteral("The card-payment account could not be stored on this machine."),
                                QStringLiteral("Other Settings"));
 }

@@ -3,6 +3,8 @@
 
 #include "common/controls/SystemDialog.h"
 
+#include <QSet>
+
 class LoginContext;
 class QLabel;
 class QLineEdit;
@@ -14,8 +16,10 @@ class QStandardItemModel;
 // into, kept as a setting of the person using this machine. The code box
 // looks accounts up as it is typed into: a drop-down offers the cash and
 // bank accounts whose code or name contains the typed text, and the name box
-// shows the name of the typed code. Save stores the code as typed and keeps
-// the window open.
+// shows the name of a typed cash or bank account (another kind is refused
+// with a note beside the box). Save stores the account's code with its own
+// key and name, or clears the setting when the box is empty, and keeps the
+// window open; a code of no account or of another kind is refused.
 class CardAccountSettingWindow : public SystemDialog {
     Q_OBJECT
 public:
@@ -47,4 +51,6 @@ private:
     void onSave();
 
     LoginContext& m_ctx;
+    // The keys pressed in the code box and not yet released.
+    QSet<int> m_keysDown;
 };

@@ -1,7 +1,10 @@
 #include "frame/CardAccounts.h"
 
+#include "data/AccountKinds.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
+
+#include <optional>
 
 namespace CardAccounts {
 
@@ -21,6 +24,38 @@ QList<Entry> matching(const QSqlDatabase& db, const QString& typed)
     while (q.next())
         rows.append({q.integer(QStringLiteral("AccCode")), q.text(QStringLiteral("AccName")), q.text(QStringLiteral("Account"))});
     return rows;
+}
+
+Choice choose(const QSqlDatabase& db, const QString& typed)
+{
+    Choice c;
+    c.code = typed.trimmed();
+    if (c.code.isEmpty()) return c;
+    // A code exactly as an account's is written: digits, no sign or blanks.
+    const qint64 code = c.code.toLongLong();
+    const bool written = QString::number(code) == c.code && code > 0;
+    std::optional<qint64> typeId;
+    if (written) {
+        Sql q(db, QStringLiteral("SELECT AccKey, AccName, Level1ID FROM AccLevel3 WHERE AccCode = :code"));
+        q.bind(QStringLiteral(":code"), code).exec();
+        if (q.next()) {
+            c.key = q.value(0).toLongLong();
+            c.name = q.value(1).toString();
+            typeId = q.value(2).toLongLong();
+        }
+    }
+    if (!typeId) {
+        c.refusal = QStringLiteral("No account has the code %1. The card account is a cash or bank account: choose one "
+                                   "from the list.")
+                        .arg(c.code);
+    } else if (!AccountKinds::takes(AccountKinds::Takes::CashOrBank, *typeId)) {
+        c.refusal = AccountKinds::refusal(AccountKinds::Takes::CashOrBank, c.code, c.name, *typeId);
+    }
+    if (!c.refusal.isEmpty()) {
+        c.key = 0;
+        c.name.clear();
+    }
+    return c;
 }
 
 } // namespace CardAccounts

@@ -354,13 +354,13 @@ void PurchaseDocumentForm::referenceLookup()
 void PurchaseDocumentForm::limitCredit(DocumentTotals::Boxes& boxes)
 {
     const qint64 own = RecordMode == 0 && openDocument() ? openDocument()->tranNo() : 0;
-    ReturnLimits::limitWindowTotals(
-        boxes, ctx().ZELKconn, OpenItemTable::Payable,
+    ReturnNoteParts::holdCredit(
+        boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Payable,
         [this]() -> std::optional<DocumentPosting> {
             if (CancelOption->isChecked()) return std::nullopt;
             return postDocument();
         },
-        own, m_totals->rule(), PartyCodeTxt->text(), ctx().CurrencyName);
+        own, m_totals->rule(), TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 
 void PurchaseDocumentForm::finishEntry() { Grid->finishEditing(); }

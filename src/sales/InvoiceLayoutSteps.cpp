@@ -3,16 +3,10 @@
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
-#include "pageengine/ReportFormat.h"
 #include "pageengine/ReportLayout.h"
 #include "sales/InvoiceSnapshot.h"
 
 namespace InvoiceLayoutSteps {
-
-QString amountText(const QString& shown, const QString& pattern)
-{
-    return ReportFormat::format(QVariant(shown), {ValueFormat::Kind::Number, pattern});
-}
 
 QString amountText(Amount value, const QString& pattern) { return value.format(pattern); }
 
@@ -91,9 +85,11 @@ void collapseTotalRows(ReportLayout& layout, const InvoiceSnapshot& invoice)
     const TotalRow net = totalRow(layout, 4);
     if (invoice.allDiscounts().isZero()) hideRow(discount);
     stackUnder(vat, discount);
-    if (Amount::parseLeading(invoice.Carriage).isZero()) hideRow(vat);
+    const bool noVat = InvoiceSnapshot::shownValue(invoice.Carriage).isZero();
+    if (noVat) hideRow(vat);
     stackUnder(net, vat);
-    if (Amount::parseLeading(invoice.NetTotal) == Amount::parseLeading(invoice.GrTot)) hideRow(net);
+    // A VAT row never prints without the net total it makes up.
+    if (noVat && InvoiceSnapshot::shownValue(invoice.NetTotal) == InvoiceSnapshot::shownValue(invoice.GrTot)) hideRow(net);
 }
 
 } // namespace InvoiceLayoutSteps

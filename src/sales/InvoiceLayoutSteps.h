@@ -22,8 +22,7 @@ inline const QString LineAmount = QStringLiteral("#,##0.00;(#,##0.00)");
 inline const QString LinePlain = QStringLiteral("0.00;(0.00)");   // no thousands separators
 inline const QString WholeQuantity = QStringLiteral("0;(0)");     // rounded to a whole number
 
-// A shown amount in a format; a text that is not a number prints unchanged.
-QString amountText(const QString& shown, const QString& pattern);
+// An amount in a format.
 QString amountText(Amount value, const QString& pattern);
 
 // Service invoice: the title reads "SERVICE INVOICE" and the quantity, unit
@@ -51,18 +50,18 @@ void companyLines(ReportLayout& layout, const LoginContext& ctx);
 // company lines and the TRN line `lblTRN` printed under printedCode.
 void halfSheetHeading(ReportLayout& layout, const LoginContext& ctx, int letterheadCode, int printedCode);
 
-// The total rows of the half-sheet and receipt layouts: the discounts
+// The total rows of the half-sheet layouts: the discounts
 // together (T1, in the deduction format), the VAT (T3) and the net total
 // (T4) in the amount format, the captions of those rows and of the totals
 // row, and the rows closed up as collapseTotalRows does.
 void totalRows(ReportLayout& layout, const LoginContext& ctx, const InvoiceSnapshot& invoice, const QString& deductionFormat,
                const QString& amountFormat);
 
-// The total rows of the half-sheet and receipt layouts close their gaps:
+// The total rows of the half-sheet layouts close their gaps:
 // the discount row (T1) is hidden when every discount together is 0, the
 // VAT row (T3) stands under it and is hidden when the VAT is 0, the net-total
-// row (T4) stands under that and is hidden when the net total equals the
-// lines' gross total; a hidden row takes no height.
+// row (T4) stands under that and is hidden when no VAT row prints and the
+// net total equals the lines' gross total; a hidden row takes no height.
 void collapseTotalRows(ReportLayout& layout, const InvoiceSnapshot& invoice);
 
 // A total row: its caption TLbl<n> and its amount T<n>.

@@ -60,10 +60,16 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
     companyLines(l, ctx);
     documentValues(l, invoice);
     DocumentLayoutHeader::cancelledStamp(l, invoice.cancelled);
-    totalRows(l, ctx, invoice, PlainDeduction, Plain);
 
-    const ReportItem& t4 = l.item(QStringLiteral("T4"));
-    l.item(QStringLiteral("PrintByLbl")).top = t4.top + t4.height + ByLineGap;
+    // The totals row sums the printed gross amounts, which hold the VAT
+    // wherever the prices do: the rows under it add up to the net total.
+    const ReceiptRollParts::Totals totals = ReceiptRollParts::totals(
+        invoice.GrTot, invoice.Carriage, invoice.NetTotal, invoice.basis != DocumentTotals::VatBasis::Added);
+    const TotalRow last = ReceiptRollParts::placeTotals(l, totals, {PlainDeduction, Plain}, true);
+    amountCaptions(l, ctx, {{"TLbl", "Totals"}, {"TLbl1", "Discount"}, {"TLbl4", "Net Total"}});
+    amountCaptions(l, ctx, {{"TLbl3", totals.vatIncluded ? ReceiptRollParts::VatIncludedCaption : "Sales VAT 5%"}});
+
+    l.item(QStringLiteral("PrintByLbl")).top = last.amount.top + last.amount.height + ByLineGap;
 }
 
 ReportLayout prepared(const LoginContext& ctx, const InvoiceSnapshot& invoice)

@@ -7,7 +7,21 @@
 #include "data/DbError.h"
 #include "data/Sql.h"
 
-Amount InvoiceSnapshot::allDiscounts() const { return Amount::parseLeading(Disc) + Amount::parseLeading(Discount); }
+Amount InvoiceSnapshot::shownValue(Amount shown) { return shown.isNegative() ? Amount() : shown; }
+
+Amount InvoiceSnapshot::allDiscounts() const { return shownValue(Disc) + shownValue(Discount); }
+
+InvoiceSnapshot::WindowValues InvoiceSnapshot::WindowValues::of(const DocumentTotals::Figures& totals,
+                                                                const DocumentTotals::Rule& rule)
+{
+    WindowValues v;
+    v.GrTot = totals.lineGross.value_or(Amount());
+    v.Disc = totals.lineDiscount.value_or(Amount());
+    v.TExc = totals.lineTotal.value_or(Amount());
+    v.GTotal = totals.gross.value_or(Amount());
+    v.basis = rule.basis;
+    return v;
+}
 
 InvoiceSnapshot InvoiceSnapshot::read(const QSqlDatabase& db, qint64 tranNo, const WindowValues& window)
 {
@@ -38,16 +52,19 @@ InvoiceSnapshot InvoiceSnapshot::read(const QSqlDatabase& db, qint64 tranNo, con
 
     s.GrTot = window.GrTot;
     s.Disc = window.Disc;
+    s.TExc = window.TExc;
     s.GTotal = window.GTotal;
+    s.basis = window.basis;
     s.AmtWords = window.AmtWords;
-    s.Discount = DocumentTotals::shown(h.amount(Columns::Trade::Discount));
-    s.Carriage = DocumentTotals::shown(h.amount(Columns::Trade::Vat));
-    s.NetTotal = DocumentTotals::shown(h.amount(QStringLiteral("TrAmount")));
-    s.Received = DocumentTotals::shown(h.amount(Columns::Trade::Received));
-    s.Balance = DocumentTotals::shown(h.amount(Columns::Trade::Balance));
-    if (!window.tendered.isEmpty()) {
-        s.Received = window.tendered;
-        s.Balance = window.change;
+    // The stored figures, to the cent as their boxes show them.
+    s.Discount = h.amount(Columns::Trade::Discount).roundedToCents();
+    s.Carriage = h.amount(Columns::Trade::Vat).roundedToCents();
+    s.NetTotal = h.amount(QStringLiteral("TrAmount")).roundedToCents();
+    s.Received = h.amount(Columns::Trade::Received).roundedToCents();
+    s.Balance = h.amount(Columns::Trade::Balance).roundedToCents();
+    if (window.tendered) {
+        s.Received = *window.tendered;
+        s.Balance = window.change.value_or(Amount());
     }
 
     Sql lines(db, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = :t ORDER BY Serial, FlowId"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/documents/DocumentTotals.h"
 #include "data/Amount.h"
 #include "pageengine/ReportData.h"
 #include "sales/SaleInvoice.h"
@@ -8,23 +9,34 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 // A saved sale invoice as its print layouts read it: the stored header and
 // lines, with the few values only the window holds (the line sums, the
 // total before VAT, the amount in words with the currency name and the
 // customer's TRN). The layouts read this, never the window's controls, so
 // what prints is what was saved.
 struct InvoiceSnapshot {
-    // What the window alone shows of the saved invoice.
+    // What the window alone shows of the saved invoice: its figures as the
+    // totals hand them to the posting, never read back from the boxes' text.
     struct WindowValues {
-        QString GrTot;    // sum of the lines' gross amounts
-        QString Disc;     // sum of the lines' discounts
-        QString GTotal;   // the total after all discounts, before VAT
+        Amount GrTot;     // sum of the lines' gross amounts
+        Amount Disc;      // sum of the lines' discounts
+        Amount TExc;      // sum of the lines' net amounts
+        Amount GTotal;    // the total after all discounts, before VAT
+        // How the VAT stands to the invoice's prices.
+        DocumentTotals::VatBasis basis = DocumentTotals::VatBasis::Added;
         QString AmtWords; // the currency name, the words and " only."
         QString lblTRN;   // the customer's tax registration number
         // The till's tender, never stored: what the customer handed over
-        // and the change. Empty: the stored received amount and balance.
-        QString tendered;
-        QString change;
+        // and the change. None: the stored received amount and balance.
+        std::optional<Amount> tendered;
+        std::optional<Amount> change;
+
+        // The figures of the window's totals under its rule (a box reading
+        // "Too large" counts 0: such an invoice is never saved, so never
+        // printed).
+        static WindowValues of(const DocumentTotals::Figures& totals, const DocumentTotals::Rule& rule);
     };
 
     qint64 tranNo = 0;
@@ -43,16 +55,18 @@ struct InvoiceSnapshot {
     QString d2;
     QString d2Date;
 
-    // The totals boxes as shown ("0.00; (0.00)").
-    QString GrTot;
-    QString Disc;
-    QString Discount; // the additional discount
-    QString GTotal;
-    QString Carriage; // the VAT
-    QString NetTotal;
-    QString Received; // on a till receipt the tendered amount
-    QString Balance;  // on a till receipt the change
+    // The totals, each the figure its box shows.
+    Amount GrTot;
+    Amount Disc;
+    Amount TExc;
+    Amount Discount; // the additional discount
+    Amount GTotal;
+    Amount Carriage; // the VAT
+    Amount NetTotal;
+    Amount Received; // on a till receipt the tendered amount
+    Amount Balance;  // on a till receipt the change
     QString AmtWords;
+    DocumentTotals::VatBasis basis = DocumentTotals::VatBasis::Added;
 
     // The stored lines (StockFlow rows) in Serial order; an empty amount
     // stays empty. Each row also holds `vat` (ItemValue x 0.05) and `itm`
@@ -60,8 +74,12 @@ struct InvoiceSnapshot {
     ReportData lines;
 
     bool isService() const { return kind == SaleInvoice::Service; }
+    // The value the layouts read from a shown amount: the number it starts
+    // with, so a negative amount (shown in parentheses) reads 0.
+    static Amount shownValue(Amount shown);
     // Every discount of the invoice: the lines' and the additional one, each
-    // read from the start of its text (a parenthesised amount counts 0).
+    // as the layouts read a shown amount (a negative one, shown in
+    // parentheses, counts 0).
     Amount allDiscounts() const;
 
     // The saved invoice with the TranNo and what the window shows of it.

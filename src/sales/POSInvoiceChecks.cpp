@@ -1,6 +1,9 @@
 #include "sales/POSInvoiceChecks.h"
 
+#include "data/AccountKinds.h"
 #include "data/Amount.h"
+#include "data/MasterReferences.h"
+#include "data/Sql.h"
 #include "sales/SaleInvoice.h"
 
 namespace POSInvoiceChecks {
@@ -19,6 +22,39 @@ std::optional<Refusal> validate(const Input& in)
     // A sale is stored as received in full: what was handed over must cover it.
     if (in.payMode != SaleInvoice::PayModeCreditCard && in.tendered < net)
         return DocumentChecks::cannotSave(ShortTender);
+    return std::nullopt;
+}
+
+std::optional<Refusal> cardAccount(const QSqlDatabase& db, const CardSetting& card)
+{
+    const QString code = card.code.trimmed();
+    const QString wayOut = QStringLiteral(" Nothing was saved; choose the card account again under Other Settings.");
+    QString named = QStringLiteral("The card account chosen under Other Settings, ") + code;
+    if (!card.name.trimmed().isEmpty() && card.name.trimmed() != code) named += QStringLiteral(" (%1)").arg(card.name.trimmed());
+    // The account kept with the setting, where it stands now.
+    if (card.key != 0) {
+        if (const auto moved = MasterReferences::moved(db, MasterReferences::Master::Account, code, card.key)) {
+            QString text = named + (moved->newCode.isEmpty() ? QStringLiteral(", was deleted")
+                                                             : QStringLiteral(", was given the new code %1").arg(moved->newCode));
+            if (!moved->nowName.isEmpty())
+                text += QStringLiteral(", and %1 now names another account, %2").arg(code, moved->nowName);
+            return DocumentChecks::cannotSave(text + u'.' + wayOut, QStringLiteral("ACodeTxt"));
+        }
+    }
+    // The account under the code: a cash or bank account only.
+    const qint64 number = code.toLongLong();
+    Sql q(db, QStringLiteral("SELECT AccName, Level1ID FROM AccLevel3 WHERE AccCode = :code"));
+    q.bind(QStringLiteral(":code"), number).exec();
+    if (QString::number(number) != code || !q.next())
+        return DocumentChecks::cannotSave(named + QStringLiteral(", names no account.") + wayOut, QStringLiteral("ACodeTxt"));
+    const qint64 typeId = q.value(1).toLongLong();
+    if (!AccountKinds::takes(AccountKinds::Takes::CashOrBank, typeId)) {
+        if (card.name.trimmed().isEmpty()) named += QStringLiteral(" (%1)").arg(q.value(0).toString().trimmed());
+        const QString word = MasterReferences::accountWord(typeId);
+        const QString article = word.startsWith(u'a') ? QStringLiteral(", is an ") : QStringLiteral(", is a ");
+        return DocumentChecks::cannotSave(named + article + word + QStringLiteral(", not a cash or bank account.") + wayOut,
+                                          QStringLiteral("ACodeTxt"));
+    }
     return std::nullopt;
 }
 

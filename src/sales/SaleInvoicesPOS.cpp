@@ -100,9 +100,10 @@ SaleInvoicesPOS::SaleInvoicesPOS(LoginContext& ctx, QWidget* parent)
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     // The debit account: the list offers cash and bank accounts; any account
-    // of the cache is taken when typed.
+    // of the cache but a customer or vendor is taken when typed.
     CodeLookupBox::Config debit;
     debit.accountTypes = {AccTypeCash, AccTypeBanks};
+    debit.takes = postingBoxTakes(debit.accountTypes);
     debit.codeName = QStringLiteral("ACodeTxt");
     debit.nameName = QStringLiteral("Acc");
     debit.listName = QStringLiteral("AccCodeList");
@@ -408,25 +409,52 @@ std::optional<Refusal> SaleInvoicesPOS::checkDocument()
     in.netTotal = totalsBoxes().figures().net.value_or(Amount());
     in.payMode = PayMode->currentIndex();
     in.tendered = totalsBoxes().figures().received.value_or(Amount());
-    return POSInvoiceChecks::validate(in);
+    if (auto r = POSInvoiceChecks::validate(in)) return r;
+    // A card sale into the account the card-payment setting chose: that
+    // account still under its code, and a cash or bank account.
+    if (const auto card = cardSetting()) return POSInvoiceChecks::cardAccount(ctx().ZELKconn, *card);
+    return std::nullopt;
 }
 
-DocumentPosting SaleInvoicesPOS::postDocument() { return POSInvoicePosting::post(invoice(), postingContext()); }
+std::optional<POSInvoiceChecks::CardSetting> SaleInvoicesPOS::cardSetting() const
+{
+    if (PayMode->currentIndex() != SaleInvoice::PayModeCreditCard) return std::nullopt;
+    POSInvoiceChecks::CardSetting card{UserSettings::cardPaymentAccount().trimmed(), UserSettings::cardPaymentAccountKey(),
+                                       UserSettings::cardPaymentAccountName()};
+    // A debit account typed over the setting's is the box's own.
+    if (card.code.isEmpty() || card.code != ACodeTxt->text().trimmed()) return std::nullopt;
+    return card;
+}
+
+DocumentPosting SaleInvoicesPOS::postDocument()
+{
+    DocumentPosting p = POSInvoicePosting::post(invoice(), postingContext());
+    // The store refuses the sale, inside its write, when the setting's
+    // account is no longer under its code by then.
+    if (const auto card = cardSetting(); card && card->key != 0)
+        p.chosen.append({MasterReferences::Master::Account, card->code, card->key, card->name, QStringLiteral("card account")});
+    return p;
+}
+
+InvoiceSnapshot::WindowValues SaleInvoicesPOS::printValues() const
+{
+    InvoiceSnapshot::WindowValues window = InvoiceSnapshot::WindowValues::of(totalsBoxes().figures(), totalsBoxes().rule());
+    window.AmtWords = AmtWords->text();
+    window.tendered = totalsBoxes().figures().received.value_or(Amount());
+    window.change = totalsBoxes().figures().balance.value_or(Amount());
+    return window;
+}
 
 void SaleInvoicesPOS::printDocument()
 {
     // The sale is saved: the tender panel closes. The receipt reads the saved
     // sale with the tender and change the panel showed; however the print
     // ends (a failure has been shown), a new sale follows.
-    const QString tendered = Received->text();
-    const QString change = Balance->text();
+    const InvoiceSnapshot::WindowValues window = printValues();
     BalPic->hide();
     FormPic->setEnabled(true);
     try {
-        const InvoiceSnapshot saved = InvoiceSnapshot::read(
-            ctx().ZELKconn, VoucherTranNo,
-            {GrTot->text(), Disc->text(), GTotal->text(), AmtWords->text(), QString(), tendered, change});
-        ctx().DocType = TranSaleInvoice;
+        const InvoiceSnapshot saved = InvoiceSnapshot::read(ctx().ZELKconn, VoucherTranNo, window);
         const auto receipt = [&] {
             return ReportHandOver::compose(TillReceiptRoll::prepared(ctx(), saved), ctx(), saved.lines, ReportHandOver::ByLine::PreparedBy);
         };

@@ -3,6 +3,8 @@
 #include "common/session/WindowNames.h"
 #include "data/RightIds.h"
 #include "pageengine/ReportViewer.h"
+#include "sales/InvoiceSnapshot.h"
+#include "sales/POSInvoiceChecks.h"
 #include "sales/SaleInvoiceForm.h"
 
 // The till: counter sales are entered, opened, browsed and saved here. A
@@ -25,6 +27,9 @@ public:
     SaleInvoicesPOS(LoginContext& ctx, QWidget* parent = nullptr);
 
     SaleInvoice invoice() const override;
+    // What the receipt takes from the window beside the saved sale: the
+    // totals' figures and the tender the panel shows.
+    InvoiceSnapshot::WindowValues printValues() const;
 
     // The form area: everything but the tender panel.
     QWidget* FormPic;
@@ -63,4 +68,7 @@ private:
     void closeTender();
     void placeTender();
     void runChecks();
+    // The card-payment setting, when the sale is paid by card into the
+    // account it chose (the debit box still holds its code).
+    std::optional<POSInvoiceChecks::CardSetting> cardSetting() const;
 };

@@ -398,14 +398,21 @@ DocumentConversion::Plan SaleInvoicesSimple::conversionPlan(SaleInvoiceConversio
     return SaleInvoiceConversion::plan(route, source, c);
 }
 
+InvoiceSnapshot::WindowValues SaleInvoicesSimple::printValues() const
+{
+    InvoiceSnapshot::WindowValues window = InvoiceSnapshot::WindowValues::of(totalsBoxes().figures(), totalsBoxes().rule());
+    window.AmtWords = AmtWords->text();
+    window.lblTRN = lblTRN->text();
+    return window;
+}
+
 void SaleInvoicesSimple::printDocument()
 {
     // The layouts read the saved invoice and what only the window shows of
     // it. However the print ends (a failure has been shown), the window goes
     // on with a new invoice.
     try {
-        const InvoiceSnapshot saved = InvoiceSnapshot::read(
-            ctx().ZELKconn, VoucherTranNo, {GrTot->text(), Disc->text(), GTotal->text(), AmtWords->text(), lblTRN->text()});
+        const InvoiceSnapshot saved = InvoiceSnapshot::read(ctx().ZELKconn, VoucherTranNo, printValues());
         SaleInvoicePrint::print(ctx(), saved, cmbPrint, choosePrinter);
     } catch (const DbError& e) {
         ctx().messages().error(e);

@@ -3,6 +3,7 @@
 #include "common/session/WindowNames.h"
 #include "data/Amount.h"
 #include "data/RightIds.h"
+#include "sales/InvoiceSnapshot.h"
 #include "sales/SaleInvoiceConversion.h"
 #include "sales/SaleInvoiceForm.h"
 
@@ -34,6 +35,8 @@ public:
 
     // The invoice as the window shows it.
     SaleInvoice invoice() const override;
+    // What the print layouts take from the window beside the saved invoice.
+    InvoiceSnapshot::WindowValues printValues() const;
 
     // Window state beside the engine's.
     Amount PartyCreditLimit;   // the recognised customer's credit limit

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include "data/Codes.h"
 #include "data/Columns.h"
+#include "sales/SalesChainConversion.h"
 #include "sales/SalesConversionRoutes.h"
 #include "sales/SalesDocumentKinds.h"
 #include "sales/OrderPrints.h"
@@ -40,9 +41,7 @@ OrderDocumentForm::Config SaleOrders::configuration()
     c.lines.stockPanel = false;
     c.lines.listItemsAlone = true;
 
-    c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
-    c.totals.rounding = ::DocumentTotals::Rule::Rounding::None;
-    c.totals.vat = false;
+    c.totals = SalesChainConversion::saleOrderTotals();
     c.print = SaleOrder::print;
     return c;
 }

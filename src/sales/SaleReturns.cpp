@@ -234,13 +234,13 @@ void SaleReturns::invoiceLookup()
 void SaleReturns::limitCredit(::DocumentTotals::Boxes& boxes)
 {
     const qint64 own = RecordMode == 0 && openDocument() ? openDocument()->tranNo() : 0;
-    ReturnLimits::limitWindowTotals(
-        boxes, ctx().ZELKconn, OpenItemTable::Receivable,
+    ReturnNoteParts::holdCredit(
+        boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Receivable,
         [this]() -> std::optional<DocumentPosting> {
             if (CancelOption->isChecked()) return std::nullopt;
             return postDocument();
         },
-        own, m_totals, PartyCodeTxt->text(), ctx().CurrencyName);
+        own, m_totals, TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 
 SaleReturn SaleReturns::note() const

@@ -58,7 +58,7 @@ private:
     static Setup setup();
     void buildLayout();
     void invoiceLookup();
-    // The note's totals held to what its invoice charged.
+    // The note's lines and totals held to what its invoice charged.
     void limitCredit(::DocumentTotals::Boxes& boxes);
 
     PartyBalanceBox* m_balance = nullptr;

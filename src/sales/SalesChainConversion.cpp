@@ -34,6 +34,15 @@ bool isDispatch(int type) { return type == TranDeliveryChallan || type == TranOu
 
 } // namespace
 
+::DocumentTotals::Rule saleOrderTotals()
+{
+    ::DocumentTotals::Rule r;
+    r.summed = ::DocumentTotals::Rule::Summed::Gross;
+    r.rounding = ::DocumentTotals::Rule::Rounding::None;
+    r.vat = false;
+    return r;
+}
+
 DocumentConversion::Plan toSaleOrder(const StoredDocument& quotation, const Context& c)
 {
     const RowValues source = quotation.header;
@@ -44,6 +53,7 @@ DocumentConversion::Plan toSaleOrder(const StoredDocument& quotation, const Cont
                 p.header = convertedHeader(TranSaleOrder, number, source, c, true, c.location);
                 p.header.set(Columns::Employee, source.integer(Columns::Employee));
                 p.lines = DocumentConversion::copyLines(lines, c.location, 0);
+                DocumentConversion::totalAsShown(p.header, p.lines, QStringLiteral("StockOut"), saleOrderTotals(), c.date);
                 return p;
             },
             [](qint64 number) { return markText(Columns::Trade::FirstMark, QStringLiteral("Order No. "), number); }};

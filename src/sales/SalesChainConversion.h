@@ -19,9 +19,16 @@ namespace SalesChainConversion {
 using DocumentConversion::Context;
 using DocumentConversion::contextOf;
 
+// The totals of a sale order: the sum of its lines' gross amounts as they
+// stand (no rounding to a whole amount, no VAT). Its window and a
+// conversion into an order both total by them.
+DocumentTotals::Rule saleOrderTotals();
+
 // A quotation into a sale order: the quotation's customer, terms, remarks,
-// employee and lines, its whole-unit total as the order's amount and
-// balance, no reference, job 0; marked "Order No. n" in Text9.
+// employee and lines, no reference, job 0; as the order's amount and
+// balance the total its window shows of those lines (saleOrderTotals: the
+// quotation's whole-unit rounding is the quotation's own); marked
+// "Order No. n" in Text9.
 DocumentConversion::Plan toSaleOrder(const StoredDocument& quotation, const Context& context);
 
 // A quotation or sale order into a delivery challan carrying the

@@ -75,18 +75,22 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
     documentValues(l, invoice);
     DocumentLayoutHeader::cancelledStamp(l, invoice.cancelled);
 
-    // Every discount together, printed as a deduction; the rest as shown.
-    const Amount discount = invoice.allDiscounts();
-    l.item(QStringLiteral("T1")).text = amountText(discount, PlainDeduction);
-    l.item(QStringLiteral("T3")).text = amountText(invoice.Carriage, Plain);
-    l.item(QStringLiteral("T4")).text = amountText(invoice.NetTotal, Plain);
+    // The lines print their net amounts, which leave the VAT out wherever
+    // the prices hold it from 2018: the totals row sums them, and the rows
+    // under it add up to the net total.
+    const bool amountsHoldVat = invoice.basis != DocumentTotals::VatBasis::Added
+                             && !DocumentTotals::linesLeaveVatOut(invoice.basis, invoice.date);
+    const ReceiptRollParts::Totals totals =
+        ReceiptRollParts::totals(invoice.TExc, invoice.Carriage, invoice.NetTotal, amountsHoldVat);
+    l.item(QStringLiteral("TGRoss")).text = amountText(totals.total, Plain);
+    l.item(QStringLiteral("TLbl")).text =
+        (totals.vatIncluded ? QStringLiteral("Totals  ") : QStringLiteral("Totals (EXC VAT)  ")) + ctx.CurrencySymbol;
+    amountCaptions(l, ctx, {{"TLbl1", "Discount"}, {"TLbl4", "Net Total"}});
+    l.item(QStringLiteral("TLbl3")).text =
+        (totals.vatIncluded ? QString::fromLatin1(ReceiptRollParts::VatIncludedCaption) : QStringLiteral("Sales VAT 5%")) + u' '
+        + ctx.CurrencySymbol;
     l.item(QStringLiteral("T5")).text = amountText(invoice.Received, Plain);
     l.item(QStringLiteral("T6")).text = amountText(invoice.Balance, Plain);
-    const Amount vat = Amount::parseLeading(invoice.Carriage);
-    l.item(QStringLiteral("TGRoss")).text = amountText(Amount::parseLeading(invoice.NetTotal) - vat, Plain);
-    l.item(QStringLiteral("TLbl")).text = QStringLiteral("Totals (EXC VAT)  ") + ctx.CurrencySymbol;
-    amountCaptions(l, ctx, {{"TLbl1", "Discount"}, {"TLbl4", "Net Total"}});
-    l.item(QStringLiteral("TLbl3")).text = QStringLiteral("Sales VAT 5% ") + ctx.CurrencySymbol;
 
     // A card pays the whole net total and gives no change.
     if (invoice.payMode == SaleInvoice::PayModeCreditCard) {
@@ -99,17 +103,11 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
     }
 
     // The rows close up: no discount row without a discount, no VAT row
-    // without VAT; the others follow one under the other.
-    const TotalRow discountRow = totalRow(l, 1);
-    const TotalRow vatRow = totalRow(l, 3);
-    const TotalRow net = totalRow(l, 4);
+    // without VAT; the net total always prints, and the tender follows it.
+    const TotalRow last = ReceiptRollParts::placeTotals(l, totals, {PlainDeduction, Plain}, false);
     const TotalRow received = totalRow(l, 5);
     const TotalRow balance = totalRow(l, 6);
-    if (discount.isZero()) hideRow(discountRow);
-    stackUnder(vatRow, discountRow);
-    if (vat.isZero()) hideRow(vatRow);
-    stackUnder(net, vatRow);
-    stackUnder(received, net, 1);
+    stackUnder(received, last, 1);
     stackUnder(balance, received);
     ReportItem& by = l.item(QStringLiteral("PrintByLbl"));
     by.top = balance.amount.top + balance.amount.height + 1;

@@ -89,7 +89,7 @@ TEST_F(PaymentWindow, ANewPaymentShowsThePaymentTextsAndBlankRows)
     }
 }
 
-TEST_F(PaymentWindow, TheBoxesListSuppliersAndTheWindowsAccountTypeButTakeAnyCode)
+TEST_F(PaymentWindow, TheBoxesListSuppliersAndTheWindowsAccountTypeAndThePartyBoxTakesOnlyAVendor)
 {
     CashBankVoucherForm* bank = open(WindowNames::BankPayments);
     bank->PartyCode->setFocus();
@@ -106,11 +106,12 @@ TEST_F(PaymentWindow, TheBoxesListSuppliersAndTheWindowsAccountTypeButTakeAnyCod
     QTest::keyClicks(cash->BankCode, QStringLiteral("1"));
     EXPECT_EQ(ui::texts(cash, QStringLiteral("BankCodeList")), QStringList{QStringLiteral("10001001  Cash in Hand")});
 
-    // A customer's code typed is taken with its name; it names no salesman
-    // here, nor does a supplier who has one.
+    // A customer's code typed is refused as an unknown code is: a payment
+    // to it would stand on its ledger apart from its open invoices. A
+    // supplier names no salesman here, even one who has one.
     chooseAccount(cash->PartyCode, Abc);
-    EXPECT_EQ(cash->PartyAcc->text(), QStringLiteral("ABC Traders"));
-    EXPECT_EQ(cash->EmpList->currentText(), QString());
+    EXPECT_EQ(cash->PartyCode->text(), QString());
+    EXPECT_EQ(cash->PartyAcc->text(), QString());
     chooseAccount(cash->PartyCode, Xyz);
     EXPECT_EQ(cash->PartyAcc->text(), QStringLiteral("XYZ Supplies"));
     EXPECT_EQ(cash->EmpList->currentText(), QString());

@@ -382,8 +382,7 @@ TEST_F(ReturnedDocuments, TwoLoginsKeepTheRuleFromBothSides)
     auto* theirBill = new PurchaseDocumentForm(secondLogin(), PurchaseKind::bill());
     theirBill->setAttribute(Qt::WA_DeleteOnClose);
     m_windows << theirBill;
-    secondLogin().LedgerRef = bill1;
-    theirBill->EditingRecord();
+    theirBill->EditingRecord(bill1);
     ASSERT_TRUE(ui::showActive(theirBill));
     ui::typeInGrid(theirBill->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("4"));
     ui::click(theirBill, QStringLiteral("SaveBttn"));
@@ -689,8 +688,7 @@ TEST_F(ReturnedDocuments, AReturnFollowsEveryKeyItTakesFromItsDocument)
                                             : new SaleReturns(secondLogin());
         stale->setAttribute(Qt::WA_DeleteOnClose);
         m_windows << stale;
-        secondLogin().LedgerRef = active;
-        stale->EditingRecord();
+        stale->EditingRecord(active);
         ASSERT_EQ(stale->RecordMode, 0);
 
         // The document's key changed in its window.
@@ -975,4 +973,169 @@ TEST_F(ReturnedDocuments, AReturnIsNeverDatedBeforeWhatItReturns)
         s.closeAllWindows();
         expectRuleHolds(doc.name);
     }
+}
+
+// Units of a line whose cents do not split evenly, returned one by one in
+// their window: a till sale or an invoice at 40.00 a unit whose lines leave
+// out the VAT the price holds (2 × 40.00 is 76.19 net), an invoice with the
+// VAT on top and a bill at 12.345 a unit (3 × 12.345 is 37.04). Each return
+// shows in its line, before it is saved, what it will credit; every unit
+// returns; the credits add up to the sold line exactly; and the returns
+// together credit the document's whole net total. Under both settings of
+// "Price IncludeVAT".
+TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBeforeTheSave)
+{
+    // Stock for every sale.
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    stock.stock = {{QStringLiteral("ROD"), A("1000"), std::nullopt, Amount()}};
+    build::document(db(), stock);
+
+    enum class Sold { Till, Invoice, Bill };
+    struct Case {
+        const char* name;
+        Sold kind;
+        bool pricesIncludeVat;
+        const char* rate;
+        // What the single units of 2 and of 3 credit, in the order returned
+        // (none: the generic checks only).
+        QStringList two;
+        QStringList three;
+    };
+    const QList<Case> cases = {
+        {"till sale, VAT in prices", Sold::Till, true, "40", {"38.10", "38.09"}, {"38.10", "38.09", "38.10"}},
+        {"till sale, VAT not in prices", Sold::Till, false, "40", {"38.10", "38.09"}, {"38.10", "38.09", "38.10"}},
+        {"invoice, VAT in prices", Sold::Invoice, true, "40", {"38.10", "38.09"}, {"38.10", "38.09", "38.10"}},
+        {"invoice, VAT on top", Sold::Invoice, false, "12.345", {"12.35", "12.34"}, {"12.35", "12.34", "12.35"}},
+        {"bill, VAT in prices", Sold::Bill, true, "12.345", {"12.35", "12.34"}, {"12.35", "12.34", "12.35"}},
+        {"bill, VAT not in prices", Sold::Bill, false, "12.345", {}, {}},
+    };
+    const auto lastOf = [&](int type) {
+        return count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(type));
+    };
+    int vendorNumber = 0;
+    for (const Case& c : cases) {
+        for (const int units : {2, 3, 7}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(units) + " units");
+            UserSettings::setPriceIncludesVat(c.pricesIncludeVat);
+            const QString quantity = QString::number(units);
+
+            // The document, typed in its window.
+            QWidget* w = nullptr;
+            if (c.kind == Sold::Bill) {
+                const PurchaseKind& k = PurchaseKind::bill();
+                w = s.host->open(k.windowName, OpenMode::Child, k.menuRight);
+            } else {
+                w = s.host->open(c.kind == Sold::Till ? SaleInvoicesPOS::Name : SaleInvoicesSimple::Name, OpenMode::Child,
+                                 c.kind == Sold::Till ? SaleInvoicesPOS::MenuRight : SaleInvoicesSimple::MenuRight);
+            }
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(ui::showActive(w));
+            if (c.kind != Sold::Till) {
+                auto* party = w->findChild<QLineEdit*>(QStringLiteral("PartyCodeTxt"));
+                ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(c.kind == Sold::Bill ? Xyz : Abc));
+                ui::leave(party);
+            }
+            if (c.kind == Sold::Bill) ui::type(w, QStringLiteral("D1"), QStringLiteral("V-%1").arg(++vendorNumber));
+            auto* soldGrid = w->findChild<ItemLineGrid*>();
+            ui::typeInGrid(soldGrid, 0, ItemLineModel::ColItemCode, QStringLiteral("ROD"));
+            ui::typeInGrid(soldGrid, 0, ItemLineModel::ColQuantity, quantity);
+            ui::typeInGrid(soldGrid, 0, ItemLineModel::ColRate, QString::fromLatin1(c.rate));
+            saveInItsWindow(w);
+            s.messages.expectNone();
+            s.closeAllWindows();
+            const int soldType = c.kind == Sold::Bill ? TranPurchaseBill : TranSaleInvoice;
+            const qint64 soldTran = lastOf(soldType);
+            const qint64 soldNo = count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(soldTran));
+            const Amount line = stored(QStringLiteral("SELECT ItemValue FROM StockFlow WHERE TranNo = %1").arg(soldTran));
+            const Amount total = stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(soldTran));
+
+            // Each unit returned on its own note.
+            const int returnType = c.kind == Sold::Bill ? TranPurchaseReturn : TranSaleReturn;
+            QStringList credits;
+            Amount credited;
+            Amount refunded;
+            for (int unit = 1; unit <= units; ++unit) {
+                SCOPED_TRACE(unit);
+                const QList<Line> one = {{"ROD", "Rod", "1", c.rate}};
+                DocumentEntryForm* note = nullptr;
+                ItemLineGrid* grid = nullptr;
+                QLineEdit* netTotal = nullptr;
+                if (c.kind == Sold::Bill) {
+                    auto* n = typedDebitNote(s.ctx, soldNo, one);
+                    note = n;
+                    grid = n->Grid;
+                    netTotal = n->NetTotal;
+                } else {
+                    auto* n = typedCreditNote(s.ctx, soldNo, c.kind == Sold::Till ? AccWalkInCustomer : Abc, one);
+                    note = n;
+                    grid = n->Grid;
+                    netTotal = n->NetTotal;
+                }
+                const QString shownLine = grid->model()->index(0, ItemLineModel::ColNet).data().toString();
+                const QString shownTotal = netTotal->text();
+                ui::click(note, QStringLiteral("SaveBttn"));
+                s.messages.expectNone();
+                EXPECT_EQ(note->RecordMode, -1);
+                note->close();
+
+                // What the window showed is what was stored.
+                const qint64 tran = lastOf(returnType);
+                const Amount value = stored(QStringLiteral("SELECT ItemValue FROM StockFlow WHERE TranNo = %1").arg(tran));
+                const Amount net = stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(tran));
+                EXPECT_EQ(shownLine, shown(value));
+                EXPECT_EQ(shownTotal, shown(net));
+                credits << shown(value);
+                credited += value;
+                refunded += net;
+            }
+            EXPECT_EQ(shown(credited), shown(line)) << credits.join(u' ').toStdString();
+            EXPECT_EQ(shown(refunded), shown(total));
+            if (units == 2 && !c.two.isEmpty()) EXPECT_EQ(credits, c.two);
+            if (units == 3 && !c.three.isEmpty()) EXPECT_EQ(credits, c.three);
+            expectRuleHolds(c.name);
+        }
+    }
+    UserSettings::setPriceIncludesVat(true);
+}
+
+// A return at a value of its own, below the invoice's price, credits that
+// value and leaves the rest of the line uncredited: the next unit at the
+// invoice's price still credits only its share, never what the cheaper one
+// left.
+TEST_F(ReturnedDocuments, AUnitReturnedBelowItsPriceLeavesTheNextItsShare)
+{
+    UserSettings::setPriceIncludesVat(true);
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    stock.stock = {{QStringLiteral("ROD"), A("10"), std::nullopt, Amount()}};
+    build::document(db(), stock);
+    auto* w = qobject_cast<SaleInvoicesSimple*>(s.host->open(SaleInvoicesSimple::Name, OpenMode::Child, SaleInvoicesSimple::MenuRight));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ui::showActive(w));
+    ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(Abc));
+    ui::leave(w->PartyCodeTxt);
+    ui::typeInGrid(w->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("ROD"));
+    ui::typeInGrid(w->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("2"));
+    ui::typeInGrid(w->Grid, 0, ItemLineModel::ColRate, QStringLiteral("40"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    s.closeAllWindows();
+    const qint64 invoiceNo = count(QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE TranType = %1").arg(TranSaleInvoice));
+
+    // 30.00 with its VAT out is 28.57; the second unit at 40.00 is 38.09, as
+    // after a first unit at the invoice's price, not the 47.62 left.
+    for (const auto& [rate, credit] : {std::pair{"30", "28.57"}, std::pair{"40", "38.09"}}) {
+        SCOPED_TRACE(rate);
+        SaleReturns* n = typedCreditNote(s.ctx, invoiceNo, Abc, {{"ROD", "Rod", "1", rate}});
+        EXPECT_EQ(n->Grid->model()->index(0, ItemLineModel::ColNet).data().toString(), QString::fromLatin1(credit));
+        ui::click(n, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(n->RecordMode, -1);
+        n->close();
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT SUM(ItemValue) FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
+                                    "WHERE t.TranType = %1").arg(TranSaleReturn)),
+              A("66.66"));
+    expectRuleHolds("a cheaper unit, then one at the invoice's price");
 }

@@ -1,4 +1,6 @@
+#include "common/controls/InputRefusal.h"
 #include "common/session/CompanySettings.h"
+#include "data/Sql.h"
 #include "frame/CardAccounts.h"
 #include "frame/FrameWindows.h"
 #include "frame/CardAccountSettingWindow.h"
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStandardItemModel>
+#include <QTest>
 
 namespace {
 
@@ -134,14 +137,17 @@ TEST_F(OtherSettingTest, TheListAnswersTabEscapeAndADoubleClick)
     EXPECT_EQ(w->Acc->text(), QStringLiteral("Petty Cash"));
     EXPECT_TRUE(w->Acc->hasFocus());
 
-    // Escape in the list empties the code box and goes back to it.
+    // Escape in the list closes it and goes back to the code box, which
+    // keeps what it held.
     w->ACodeTxt->setFocus();
+    w->ACodeTxt->clear();
     ui::keys(w->ACodeTxt, QStringLiteral("1"));
     ui::key(w->ACodeTxt, Qt::Key_Down);
     ui::key(w->AccCodeList, Qt::Key_Escape);
-    EXPECT_EQ(w->ACodeTxt->text(), QString());
+    EXPECT_EQ(w->ACodeTxt->text(), QStringLiteral("1"));
     EXPECT_TRUE(w->ACodeTxt->hasFocus());
     EXPECT_FALSE(w->AccCodeList->isVisible());
+    w->ACodeTxt->clear();
 
     // A double-click takes the current row.
     ui::keys(w->ACodeTxt, QStringLiteral("Bank"));
@@ -154,7 +160,7 @@ TEST_F(OtherSettingTest, TheListAnswersTabEscapeAndADoubleClick)
     EXPECT_TRUE(w->ACodeTxt->hasFocus());
 }
 
-TEST_F(OtherSettingTest, EscapeInTheCodeBoxEmptiesItAndTheNameAndHidesTheList)
+TEST_F(OtherSettingTest, EscapeClosesTheOpenListKeepingTheCodeAndThenEmptiesTheBox)
 {
     CardAccountSettingWindow* w = open();
     ASSERT_NE(w, nullptr);
@@ -163,24 +169,68 @@ TEST_F(OtherSettingTest, EscapeInTheCodeBoxEmptiesItAndTheNameAndHidesTheList)
     EXPECT_TRUE(w->AccCodeList->isVisible());
 
     ui::key(w->ACodeTxt, Qt::Key_Escape);
+    EXPECT_FALSE(w->AccCodeList->isVisible());
+    EXPECT_EQ(w->ACodeTxt->text(), QStringLiteral("11001001"));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("City Bank"));
+    // A key released in the box that was pressed elsewhere opens nothing.
+    QTest::keyRelease(w->ACodeTxt, Qt::Key_Tab);
+    EXPECT_FALSE(w->AccCodeList->isVisible());
+
+    ui::key(w->ACodeTxt, Qt::Key_Escape);
     EXPECT_EQ(w->ACodeTxt->text(), QString());
     EXPECT_EQ(w->Acc->text(), QString());
     EXPECT_FALSE(w->AccCodeList->isVisible());
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(OtherSettingTest, SaveStoresTheCodeAsTypedAndKeepsTheWindowOpen)
+TEST_F(OtherSettingTest, SaveKeepsACashOrBankAccountWithItsKeyAndRefusesAnyOtherCode)
 {
     UserSettings::setCardPaymentAccount(QStringLiteral("10001001"));
+    const auto key = [&](qint64 code) {
+        return Sql(s.db(), QStringLiteral("SELECT AccKey FROM AccLevel3 WHERE AccCode = %1").arg(code)).scalar().toLongLong();
+    };
     CardAccountSettingWindow* w = open();
     ASSERT_NE(w, nullptr);
-    for (const QString& typed : {QStringLiteral("99999999"), QStringLiteral("abc"), QString()}) {
+    struct Case {
+        QString typed;
+        QString note;    // beside the box as it is typed
+        QString refusal; // at Save; empty when stored
+    };
+    const Case cases[] = {
+        {QStringLiteral("12001005"), QStringLiteral("12001005 (City Traders) is not a cash or bank account: this box takes cash and bank accounts only."),
+         QStringLiteral("12001005 (City Traders) is not a cash or bank account: this box takes cash and bank accounts only. "
+                        "Nothing was stored.")},
+        {QStringLiteral("99999999"), QString(),
+         QStringLiteral("No account has the code 99999999. The card account is a cash or bank account: choose one from the "
+                        "list. Nothing was stored.")},
+        {QStringLiteral("abc"), QString(),
+         QStringLiteral("No account has the code abc. The card account is a cash or bank account: choose one from the list. "
+                        "Nothing was stored.")},
+        {QStringLiteral("11001001"), QString(), QString()},
+        {QString(), QString(), QString()}, // clears the setting
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const QString before = UserSettings::cardPaymentAccount();
+        const qint64 keyBefore = UserSettings::cardPaymentAccountKey();
+        hideInputRefusal(w);
+        w->ACodeTxt->setFocus();
         w->ACodeTxt->selectAll();
         ui::key(w->ACodeTxt, Qt::Key_Delete);
-        ui::keys(w->ACodeTxt, typed);
-        EXPECT_EQ(w->Acc->text(), QString()); // no such cash or bank account
+        ui::keys(w->ACodeTxt, c.typed);
+        EXPECT_EQ(shownInputRefusal(w), c.note);
+        EXPECT_EQ(w->Acc->text(), c.typed == QStringLiteral("11001001") ? QStringLiteral("City Bank") : QString());
         ui::click(w, QStringLiteral("Command1"));
-        EXPECT_EQ(UserSettings::cardPaymentAccount(), typed);
+        if (c.refusal.isEmpty()) {
+            s.messages.expectNone();
+            EXPECT_EQ(UserSettings::cardPaymentAccount(), c.typed);
+            EXPECT_EQ(UserSettings::cardPaymentAccountKey(), c.typed.isEmpty() ? 0 : key(c.typed.toLongLong()));
+            EXPECT_EQ(UserSettings::cardPaymentAccountName(), c.typed.isEmpty() ? QString() : QStringLiteral("City Bank"));
+        } else {
+            s.messages.expectInformation(c.refusal, QStringLiteral("Other Settings"));
+            EXPECT_EQ(UserSettings::cardPaymentAccount(), before);
+            EXPECT_EQ(UserSettings::cardPaymentAccountKey(), keyBefore);
+        }
         EXPECT_TRUE(s.host->find(QStringLiteral("frmOtherSetting")));
     }
     // The caption keeps the code stored at opening.

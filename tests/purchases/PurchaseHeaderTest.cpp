@@ -35,10 +35,11 @@ TEST_P(PurchaseHeader, AVendorsCodeFillsItsDetailsAndBalance)
     EXPECT_EQ(w->Terms->text(), QStringLiteral("30 days"));
     EXPECT_EQ(w->PartyBal->text(), QStringLiteral("262.50 Cr"));
 
-    // Any account in the chart is taken when typed by hand.
+    // An account that is not a vendor is refused as an unknown code is:
+    // the vendor's open item would stand where no payables report reads it.
     chooseVendor(w, QStringLiteral("10001001"));
-    EXPECT_EQ(w->PartyCodeTxt->text(), QStringLiteral("10001001"));
-    EXPECT_EQ(w->PartyNameTxt->text(), QStringLiteral("Cash in Hand"));
+    EXPECT_EQ(w->PartyCodeTxt->text(), QString());
+    EXPECT_EQ(w->PartyNameTxt->text(), QString());
     EXPECT_EQ(w->PartyBal->text(), QStringLiteral("0.00"));
 
     // The retail purchase vendor's name is not typed either.

@@ -16,6 +16,8 @@ namespace {
 
 using DocumentPrintDispatch::InvoicePrint;
 
+Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
+
 ReportRow line(int serial, const QString& item, const QString& quantity, const QString& rate, const QString& gross,
                const QString& discount, const QString& net, const QString& serials = QString())
 {
@@ -172,7 +174,7 @@ TEST_F(InvoiceLayouts, ServiceInvoicesAndCancelledInvoicesAndNegativeAmounts)
 {
     InvoiceSnapshot service = fixtureInvoice();
     service.kind = SaleInvoice::Service;
-    service.Balance = QStringLiteral("(10.00)");
+    service.Balance = A("(10.00)");
     for (const InvoicePrint layout : {InvoicePrint::Invoice, InvoicePrint::InvoiceA4NoDiscounts}) {
         const ReportPage p = compose(layout, 1, service).pages[0];
         EXPECT_EQ(text(p, "VLabel").text, QStringLiteral("SERVICE INVOICE"));
@@ -216,8 +218,8 @@ TEST_F(InvoiceLayouts, A4InvoiceWithoutDiscountColumnTotalsEveryDiscountAndClose
 
     // Only an additional discount: both rows print.
     InvoiceSnapshot additional = fixtureInvoice();
-    additional.Disc = QStringLiteral("0.00");
-    additional.Discount = QStringLiteral("5.00");
+    additional.Disc = A("0.00");
+    additional.Discount = A("5.00");
     const ReportPage a = compose(InvoicePrint::InvoiceA4NoDiscounts, 2, additional).pages[0];
     EXPECT_EQ(text(a, "T1").text, QStringLiteral("5.00"));
     EXPECT_TRUE(printed(a, "T2"));
@@ -225,8 +227,8 @@ TEST_F(InvoiceLayouts, A4InvoiceWithoutDiscountColumnTotalsEveryDiscountAndClose
     // No discount at all: the discount and gross-total rows go, the rest
     // move up two rows and the box closes up.
     InvoiceSnapshot none = fixtureInvoice();
-    none.Disc = QStringLiteral("0.00");
-    none.Discount = QStringLiteral("0.00");
+    none.Disc = A("0.00");
+    none.Discount = A("0.00");
     const ReportDocument doc = compose(InvoicePrint::InvoiceA4NoDiscounts, 2, none);
     const ReportPage& n = doc.pages[0];
     for (const char* gone : {"TLbl1", "T1", "TLbl2", "T2"}) EXPECT_FALSE(printed(n, gone)) << gone;
@@ -291,15 +293,17 @@ TEST_F(InvoiceLayouts, HalfSheetTotalRowsCloseUp)
         {"nothing", "0.00", "0.00", "0.00", "2610.00", {}, {}},
         {"discounts only", "10.00", "0.00", "0.00", "2600.00", {"T1", "T4"}, {288, 573}},
         {"VAT only", "0.00", "0.00", "130.50", "2740.50", {"T3", "T4"}, {288, 573}},
-        {"cancelling out", "5.00", "0.00", "5.00", "2610.00", {"T1", "T3"}, {288, 573}},
+        // The net total equals the gross total, but a VAT row never prints
+        // without the net total it makes up.
+        {"cancelling out", "5.00", "0.00", "5.00", "2610.00", {"T1", "T3", "T4"}, {288, 573, 858}},
         {"a negative discount reads as none", "(5.00)", "0.00", "0.00", "2610.00", {}, {}},
     };
     for (const Case& c : cases) {
         InvoiceSnapshot inv = fixtureInvoice();
-        inv.Disc = QString::fromLatin1(c.disc);
-        inv.Discount = QString::fromLatin1(c.discount);
-        inv.Carriage = QString::fromLatin1(c.vat);
-        inv.NetTotal = QString::fromLatin1(c.net);
+        inv.Disc = A(c.disc);
+        inv.Discount = A(c.discount);
+        inv.Carriage = A(c.vat);
+        inv.NetTotal = A(c.net);
         const ReportPage p = compose(InvoicePrint::InvoiceHalfSheetLandscape, 3, inv).pages[0];
         const int footerTop = 16838 - 8800 - 1440;
         QStringList shown;
@@ -377,17 +381,17 @@ TEST_F(InvoiceLayouts, ReceiptIsAsLongAsItsLinesAndTotalsItsOwnAmounts)
     InvoiceSnapshot small = fixtureInvoice();
     small.lines = {line(1, QStringLiteral("Pen"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("100"),
                         QStringLiteral("10"), QStringLiteral("90"))};
-    small.GrTot = QStringLiteral("100.00");
-    small.Disc = QStringLiteral("10.00");
-    small.Discount = QStringLiteral("0.00");
-    small.Carriage = QStringLiteral("4.50");
-    small.NetTotal = QStringLiteral("94.50");
+    small.GrTot = A("100.00");
+    small.Disc = A("10.00");
+    small.Discount = A("0.00");
+    small.Carriage = A("4.50");
+    small.NetTotal = A("94.50");
     const ReportPage s1 = compose(InvoicePrint::InvoiceReceiptRoll, 7, small).pages[0];
     EXPECT_EQ((QStringList{text(s1, "Function1").text, text(s1, "T1").text, text(s1, "T3").text, text(s1, "T4").text}),
               (QStringList{"100.00", "(10.00)", "4.50", "94.50"}));
-    small.Disc = QStringLiteral("0.00");
-    small.Carriage = QStringLiteral("0.00");
-    small.NetTotal = QStringLiteral("100.00");
+    small.Disc = A("0.00");
+    small.Carriage = A("0.00");
+    small.NetTotal = A("100.00");
     const ReportPage s2 = compose(InvoicePrint::InvoiceReceiptRoll, 7, small).pages[0];
     for (const char* hidden : {"T1", "T3", "T4"}) EXPECT_FALSE(printed(s2, hidden)) << hidden;
     EXPECT_EQ(text(s2, "PrintByLbl").rect.top(), text(s2, "TLbl").rect.top() - 160 + 720);

@@ -134,6 +134,8 @@ TEST(POSInvoicePosting, TheSaleIsPostedAsPaidInFullToItsDebitAccount)
 
 namespace {
 
+Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
+
 class POSReceipt : public ::testing::Test {
 protected:
     POSReceipt()
@@ -154,20 +156,22 @@ protected:
         i.date = QDate(2019, 3, 1);
         i.kind = SaleInvoice::PointOfSale;
         i.partyName = QStringLiteral("Walk-in Customer");
-        i.GrTot = QStringLiteral("100.00");
-        i.Disc = QStringLiteral("0.00");
-        i.Discount = QStringLiteral("0.00");
-        i.GTotal = QStringLiteral("100.00");
-        i.Carriage = QStringLiteral("5.00");
-        i.NetTotal = QStringLiteral("105.00");
-        i.Received = QStringLiteral("200.00");
-        i.Balance = QStringLiteral("95.00");
+        i.basis = DocumentTotals::VatBasis::Included;
+        i.GrTot = A("105.00");
+        i.Disc = A("0.00");
+        i.TExc = A("100.00");
+        i.Discount = A("0.00");
+        i.GTotal = A("100.00");
+        i.Carriage = A("5.00");
+        i.NetTotal = A("105.00");
+        i.Received = A("200.00");
+        i.Balance = A("95.00");
         ReportRow line;
         line.set(QStringLiteral("serial"), 1)
             .set(QStringLiteral("itm"), QStringLiteral("PEN01\r\n Blue Pen"))
             .set(QStringLiteral("stockout"), QVariant::fromValue(Amount::fromCents(175)))
             .set(QStringLiteral("rate"), QVariant::fromValue(Amount::fromUnits(60)))
-            .set(QStringLiteral("itemValue"), QVariant::fromValue(Amount::fromUnits(105)));
+            .set(QStringLiteral("itemValue"), QVariant::fromValue(Amount::fromUnits(100)));
         i.lines = {line};
         return i;
     }
@@ -227,7 +231,10 @@ TEST_F(POSReceipt, TheTotalsCloseUpAroundTheRowsThatPrint)
 
     // A discount of 5.00 prints in parentheses above the VAT, which moves down.
     InvoiceSnapshot discounted = sale();
-    discounted.Discount = QStringLiteral("5.00");
+    discounted.Discount = A("5.00");
+    discounted.GTotal = A("95.00");
+    discounted.Carriage = A("4.75");
+    discounted.NetTotal = A("99.75");
     const ReportPage d = page(discounted);
     EXPECT_EQ(text(d, "T1"), QStringLiteral("(5.00)"));
     EXPECT_EQ(text(d, "TLbl1"), QStringLiteral("Discount  $"));
@@ -238,8 +245,8 @@ TEST_F(POSReceipt, TheTotalsCloseUpAroundTheRowsThatPrint)
     // Before 2018 without VAT: no VAT row; the net total follows the bar.
     InvoiceSnapshot old = sale();
     old.date = QDate(2017, 6, 1);
-    old.Carriage = QStringLiteral("0.00");
-    old.NetTotal = QStringLiteral("100.00");
+    old.Carriage = A("0.00");
+    old.NetTotal = A("100.00");
     const ReportPage o = page(old);
     EXPECT_EQ(text(o, "T3"), QStringLiteral("<none>"));
     EXPECT_EQ(top(o, "T4"), top(cash, "T3"));

@@ -1,10 +1,14 @@
 #include "POSFixture.h"
 
 #include "common/controls/FloatingCodeList.h"
+#include "common/controls/InputRefusal.h"
 #include "common/session/CompanySettings.h"
+#include "data/Codes.h"
 #include "sales/POSInvoiceChecks.h"
 
 #include <QFrame>
+
+#include <functional>
 
 namespace {
 
@@ -293,7 +297,62 @@ TEST_F(POSTender, ACardSaleWithoutACardAccountIsRefusedUntilAnAccountIsTyped)
     s.messages.expectNone();
 }
 
-TEST_F(POSTender, TheDebitAccountListOffersCashAndBanksButAnyAccountIsTaken)
+// The card account is the account the setting chose, held by its own key:
+// one that is no longer under its code, or is no cash or bank account (a
+// setting stored by an older program), stops the card sale with the way
+// out, and nothing is written.
+TEST_F(POSTender, ACardSaleIsRefusedWhenTheSettingNoLongerNamesItsAccount)
+{
+    const auto keyOf = [&](qint64 code) {
+        return scalar(QStringLiteral("SELECT AccKey FROM AccLevel3 WHERE AccCode = %1").arg(code)).toLongLong();
+    };
+    constexpr qint64 CardBank = 11001009;
+    build::account(db(), CardBank, QStringLiteral("Card Bank"));
+    UserSettings::setCardPaymentAccount(QString::number(CardBank), keyOf(CardBank), QStringLiteral("Card Bank"));
+    // The card bank, never used, is deleted and a new account takes its code.
+    Sql(db(), QStringLiteral("DELETE FROM AccLevel3 WHERE AccCode = %1").arg(CardBank)).exec();
+    build::account(db(), CardBank, QStringLiteral("New Float"));
+    s.ctx.reloadAccList();
+
+    const QString wayOut = QStringLiteral(" Nothing was saved; choose the card account again under Other Settings.");
+    struct Case {
+        std::function<void()> setting;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {[] {}, QStringLiteral("The card account chosen under Other Settings, 11001009 (Card Bank), was deleted, and 11001009 "
+                               "now names another account, New Float.")},
+        {[&] { Sql(db(), QStringLiteral("DELETE FROM AccLevel3 WHERE AccCode = %1").arg(CardBank)).exec(); },
+         QStringLiteral("The card account chosen under Other Settings, 11001009 (Card Bank), was deleted.")},
+        {[&] { UserSettings::setCardPaymentAccount(QString::number(Bankside)); },
+         QStringLiteral("The card account chosen under Other Settings, 12001007 (Bankside Traders), is a customer, not a "
+                        "cash or bank account.")},
+    };
+    const int ledgerRows = scalar(QStringLiteral("SELECT COUNT(*) FROM SubTransactions")).toInt();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal.toStdString());
+        c.setting();
+        s.ctx.reloadAccList();
+        SaleInvoicesPOS* w = tillWithFourPens();
+        ui::pick(w, QStringLiteral("PayMode"), QStringLiteral("Credit Card"));
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(c.refusal + wayOut, QStringLiteral("Cannot Save"));
+        EXPECT_EQ(tillSales(), 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SubTransactions")).toInt(), ledgerRows);
+        s.closeAllWindows();
+    }
+
+    // Chosen again, the card sale goes into the account chosen.
+    UserSettings::setCardPaymentAccount(QString::number(CityBank), keyOf(CityBank), QStringLiteral("City Bank"));
+    SaleInvoicesPOS* w = tillWithFourPens();
+    ui::pick(w, QStringLiteral("PayMode"), QStringLiteral("Credit Card"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(tillSales(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Text4 FROM Transactions WHERE TranType = 32")).toString(), QString::number(CityBank));
+}
+
+TEST_F(POSTender, TheDebitAccountListOffersCashAndBanksAndNoPartyIsTaken)
 {
     SaleInvoicesPOS* w = openTill();
     FloatingCodeList* list = w->AccBox->list();
@@ -309,11 +368,16 @@ TEST_F(POSTender, TheDebitAccountListOffersCashAndBanksButAnyAccountIsTaken)
     EXPECT_EQ(w->Acc->text(), QStringLiteral("City Bank"));
     EXPECT_EQ(QApplication::focusWidget(), w->Acc);
 
-    // A customer's code typed by hand is accepted; an unknown one is emptied.
-    ui::type(w, QStringLiteral("ACodeTxt"), QString::number(Bankside));
+    // Another account typed by hand is taken, but not a customer's: it is
+    // refused as an unknown code is, and the note beside the box says why.
+    ui::type(w, QStringLiteral("ACodeTxt"), QString::number(AccSales));
     ui::leave(w->ACodeTxt);
-    EXPECT_EQ(w->ACodeTxt->text(), QString::number(Bankside));
-    EXPECT_EQ(w->Acc->text(), QStringLiteral("Bankside Traders"));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("Sales"));
+    ui::type(w, QStringLiteral("ACodeTxt"), QString::number(Bankside));
+    EXPECT_EQ(shownInputRefusal(w), QStringLiteral("12001007 (Bankside Traders) is a customer: this box takes no customer or vendor."));
+    ui::leave(w->ACodeTxt);
+    EXPECT_EQ(w->ACodeTxt->text(), QString());
+    EXPECT_EQ(w->Acc->text(), QString());
     ui::type(w, QStringLiteral("ACodeTxt"), QStringLiteral("99999999"));
     ui::leave(w->ACodeTxt);
     EXPECT_EQ(w->ACodeTxt->text(), QString());

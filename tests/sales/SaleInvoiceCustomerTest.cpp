@@ -36,13 +36,15 @@ TEST_F(SaleInvoiceCustomer, ACustomersCodeFillsItsDetailsBeforeTheBoxIsLeft)
     EXPECT_EQ(w->PartyNameTxt->text(), QStringLiteral("Mr Lane"));
 }
 
-TEST_F(SaleInvoiceCustomer, AnyAccountCodeIsRecognisedThoughTheListOffersCustomersOnly)
+TEST_F(SaleInvoiceCustomer, OnlyACustomerIsRecognisedAndTheListOffersCustomersOnly)
 {
+    // A supplier's code is refused as a code of no account is: its open
+    // invoice would stand where no receivables report reads it.
     SaleInvoicesSimple* w = open();
     ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(Supplier));
-    EXPECT_EQ(w->PartyNameTxt->text(), QStringLiteral("Delta Supplies"));
+    EXPECT_EQ(w->PartyNameTxt->text(), QString());
     ui::leave(w->PartyCodeTxt);
-    EXPECT_EQ(w->PartyCodeTxt->text(), QString::number(Supplier));
+    EXPECT_EQ(w->PartyCodeTxt->text(), QString());
     const auto* list = get<FloatingCodeList>(w, "PartyList");
     for (int r = 0; r < list->count(); ++r) EXPECT_TRUE(list->codeAt(r).startsWith(u"120")) << list->codeAt(r).toStdString();
 }

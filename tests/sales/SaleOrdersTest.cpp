@@ -1,5 +1,6 @@
 #include "OrderFixture.h"
 
+#include "common/documents/OpenDocumentWindow.h"
 #include "data/Codes.h"
 #include "data/DocumentRules.h"
 #include "sales/Quotations.h"
@@ -170,9 +171,11 @@ TEST_F(SaleOrderWindow, AQuotationConvertsIntoTheNextSaleOrderAndIsMarked)
     const RowValues h = header(order);
     EXPECT_EQ(h.integer(QStringLiteral("DocNo")), 7); // cancelled orders count
     EXPECT_EQ(h.date(QStringLiteral("TranDate")), QDate::currentDate());
-    EXPECT_EQ(h.amount(QStringLiteral("TrAmount")), Amount::fromUnits(1234));
-    EXPECT_EQ(h.amount(QStringLiteral("Balance")), Amount::fromUnits(1234));
-    EXPECT_EQ(h.text(QStringLiteral("WordsAmt")), QStringLiteral("one thousand, two hundred thirty-four and 00/100 only."));
+    // The order's own total of the lines, as its window shows it: the
+    // quotation's rounding to a whole amount is the quotation's alone.
+    EXPECT_EQ(h.amount(QStringLiteral("TrAmount")), Amount::fromCents(123440));
+    EXPECT_EQ(h.amount(QStringLiteral("Balance")), Amount::fromCents(123440));
+    EXPECT_EQ(h.text(QStringLiteral("WordsAmt")), QStringLiteral("one thousand, two hundred thirty-four and 40/100 only."));
     EXPECT_EQ(h.integer(QStringLiteral("PartyCode2")), Harbour);
     EXPECT_EQ(h.text(QStringLiteral("Text1")), QStringLiteral("Harbour Stores"));
     EXPECT_EQ(h.text(QStringLiteral("Nature")), QStringLiteral("30 days"));
@@ -202,12 +205,17 @@ TEST_F(SaleOrderWindow, AQuotationConvertsIntoTheNextSaleOrderAndIsMarked)
     EXPECT_EQ(orders->RecordMode, 0);
     EXPECT_EQ(orders->DocNo->text(), QStringLiteral("7"));
     EXPECT_EQ(orders->TExc->text(), QStringLiteral("1234.40")); // the order sums its own lines
-    EXPECT_FALSE(s.ctx.LOpen);
+    EXPECT_EQ(orders->AmtWords->text(), s.ctx.CurrencyName + u' ' + h.text(QStringLiteral("WordsAmt")));
+    // Reopened, it shows the same figure and words.
+    orders->close();
+    auto* reopened = qobject_cast<SaleOrders*>(OpenDocumentWindow(s.ctx, SaleOrders::Name, SaleOrders::ViewRight, order));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->TExc->text(), QStringLiteral("1234.40"));
+    EXPECT_EQ(reopened->AmtWords->text(), s.ctx.CurrencyName + u' ' + h.text(QStringLiteral("WordsAmt")));
+    reopened->close();
 
     // Converted again, it gives a further order and names that one.
-    s.ctx.LedgerRef = quotation;
-    s.ctx.LOpen = true;
-    w->EditingRecord();
+    w->EditingRecord(quotation);
     EXPECT_EQ(w->ConvLbls[0]->text(), QStringLiteral("Order No. 7"));
     convert(w);
     EXPECT_EQ(header(quotation).text(QStringLiteral("Text9")), QStringLiteral("Order No. 8"));

@@ -8,7 +8,8 @@ namespace build {
 
 namespace {
 
-QVariant amount(const char* text) { return QVariant::fromValue(*Amount::parse(QString::fromLatin1(text))); }
+Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
+QVariant amount(const char* text) { return QVariant::fromValue(A(text)); }
 
 ReportRow invoiceLine(int serial, const char* item, const char* quantity, const char* rate, const char* gross,
                       const char* discount, const char* net, const char* serials)
@@ -77,14 +78,15 @@ InvoiceSnapshot invoiceSnapshot()
     s.d1Date = QStringLiteral("01/03/2024");
     s.d2 = QStringLiteral("DC-3");
     s.d2Date = QStringLiteral("02/03/2024");
-    s.GrTot = QStringLiteral("2610.00");
-    s.Disc = QStringLiteral("10.00");
-    s.Discount = QStringLiteral("20.00");
-    s.GTotal = QStringLiteral("2580.00");
-    s.Carriage = QStringLiteral("129.00");
-    s.NetTotal = QStringLiteral("2709.00");
-    s.Received = QStringLiteral("1000.00");
-    s.Balance = QStringLiteral("1709.00");
+    s.GrTot = A("2610.00");
+    s.Disc = A("10.00");
+    s.TExc = A("2600.00");
+    s.Discount = A("20.00");
+    s.GTotal = A("2580.00");
+    s.Carriage = A("129.00");
+    s.NetTotal = A("2709.00");
+    s.Received = A("1000.00");
+    s.Balance = A("1709.00");
     s.AmtWords = QStringLiteral("US Dollar two thousand, seven hundred nine and 00/100 only.");
     s.lines = {invoiceLine(1, "Blue Pen", "2", "105", "210", "10", "190.48", "SN-1, SN-2"),
                invoiceLine(2, "Black Ink", "2.4", "1000", "2400", "0", "2285.71", "")};

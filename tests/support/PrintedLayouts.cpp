@@ -336,14 +336,16 @@ InvoiceSnapshot rollInvoice(bool discountAndVat, bool card)
     i.date = Day;
     i.payMode = card ? SaleInvoice::PayModeCreditCard : SaleInvoice::PayModeCash;
     i.partyName = QStringLiteral("Walk-in Customer");
-    i.GrTot = QStringLiteral("1,000.00");
-    i.Disc = discountAndVat ? QStringLiteral("20.00") : QStringLiteral("0.00");
-    i.Discount = discountAndVat ? QStringLiteral("5.00") : QStringLiteral("0.00");
-    i.GTotal = discountAndVat ? QStringLiteral("975.00") : QStringLiteral("1,000.00");
-    i.Carriage = discountAndVat ? QStringLiteral("48.75") : QStringLiteral("0.00");
-    i.NetTotal = discountAndVat ? QStringLiteral("1,023.75") : QStringLiteral("1,000.00");
-    i.Received = QStringLiteral("1,100.00");
-    i.Balance = discountAndVat ? QStringLiteral("76.25") : QStringLiteral("100.00");
+    const auto A = [](const char* text) { return *Amount::parse(QString::fromLatin1(text)); };
+    i.GrTot = A("1,000.00");
+    i.Disc = discountAndVat ? A("20.00") : A("0.00");
+    i.TExc = discountAndVat ? A("980.00") : A("1,000.00");
+    i.Discount = discountAndVat ? A("5.00") : A("0.00");
+    i.GTotal = discountAndVat ? A("975.00") : A("1,000.00");
+    i.Carriage = discountAndVat ? A("48.75") : A("0.00");
+    i.NetTotal = discountAndVat ? A("1,023.75") : A("1,000.00");
+    i.Received = A("1,100.00");
+    i.Balance = discountAndVat ? A("76.25") : A("100.00");
     i.AmtWords = QStringLiteral("Dirham One Thousand only.");
     return i;
 }

@@ -1,5 +1,7 @@
 // The main() of every test program: an offscreen QApplication, settings and
 // files kept away from the user's own, then GoogleTest.
+#include "data/NumericLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +19,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
 
     QApplication app(argc, argv);
+    NumericLocale::useC(); // as the program does
     QApplication::setApplicationName(QStringLiteral("BriscoTests"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -99,15 +99,30 @@ QMap<QString, Cell> cells(const QString& path)
             Cell c;
             c.bold = looks.value(style).bold;
             c.format = looks.value(style).format;
-            c.written = text;
+            c.text = text;
             if (type == u"s") c.value = strings.value(text.toInt());
             else if (type == u"str" || type == u"inlineStr") c.value = text;
             else {
-                c.value = text.toDouble();
+                // The file format's numbers: a decimal point, whatever the
+                // reader's language.
+                bool ok = false;
+                const double d = text.toDouble(&ok);
+                if (ok) c.value = d;
                 c.number = true;
             }
             out.insert(ref, c);
         }
+    }
+    return out;
+}
+
+QStringList columnWidths(const QString& path)
+{
+    QStringList out;
+    QXmlStreamReader r(member(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == u"col") out << r.attributes().value(QStringLiteral("width")).toString();
     }
     return out;
 }

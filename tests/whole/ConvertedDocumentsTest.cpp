@@ -95,6 +95,10 @@ protected:
         d.docNo = docNo;
         d.date = date;
         d.partyCode = d.partyCode2 = party.value_or(isPurchase(type) ? Vendor : Customer);
+        // A bill or an invoice keeps its expense or income account beside
+        // the party.
+        if (type == TranSaleInvoice || type == TranSaleReturn || type == TranPurchaseBill || type == TranPurchaseReturn)
+            d.partyCode = isPurchase(type) ? AccPurchases : AccSales;
         d.text1 = isPurchase(type) ? QStringLiteral("Acme Supply") : QStringLiteral("Harbour Stores");
         d.invLedger = isOrderLike(type) && type != TranDeliveryChallan && type != TranOutwardGatePass && type != TranInwardGatePass;
         d.total = Amount::fromUnits(60);

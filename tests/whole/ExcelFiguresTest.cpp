@@ -1,8 +1,9 @@
 // Every window that exports to a spreadsheet writes the figures it shows:
 // over the sample company with a bill and an invoice whose figures binary
 // floating point cannot hold (8,400.61; 716.32; 9.45; quantities 2.5, 0.3
-// and 0.2; a rate of 3,360.244), each export's number cells hold exact
-// decimals, and the figures the window shows read back from its sheet.
+// and 0.2; a rate of 3,360.244), each export's number cells read back as
+// figures of the decimals their columns show, and the figures the window
+// shows read back from its sheet.
 
 #include "app/Registrations.h"
 #include "common/documents/DocumentStore.h"
@@ -172,29 +173,38 @@ QSet<QString> shownFigures(QWidget* w)
     return out;
 }
 
-// The written digits of the number cells under a heading of row 4.
-QStringList column(const QMap<QString, xlsx::Cell>& cells, const QString& heading)
+// The numbers under a heading of row 4, as a spreadsheet program reads them.
+QList<double> column(const QMap<QString, xlsx::Cell>& cells, const QString& heading)
 {
     QString letter;
     for (auto it = cells.begin(); it != cells.end(); ++it)
         if (it.key().endsWith(u'4') && it.key().size() == 2 && it.value().value.toString() == heading) letter = it.key().left(1);
-    QStringList out;
+    QList<double> out;
     if (letter.isEmpty()) return out;
     static const QRegularExpression rowOf(QStringLiteral("^[A-Z](\\d+)$"));
     for (auto it = cells.begin(); it != cells.end(); ++it) {
         const auto m = rowOf.match(it.key());
-        if (m.hasMatch() && it.key().startsWith(letter) && m.captured(1).toInt() > 4 && it.value().number) out << it.value().written;
+        if (m.hasMatch() && it.key().startsWith(letter) && m.captured(1).toInt() > 4 && it.value().number)
+            out << it.value().value.toDouble();
     }
     return out;
 }
 
+// A column's numbers for a failure message.
+std::string listed(const QList<double>& numbers)
+{
+    QStringList out;
+    for (const double d : numbers) out << QString::number(d, 'g', 17);
+    return out.join(u' ').toStdString();
+}
+
 } // namespace
 
-TEST_F(ExcelFigures, EveryExportWritesTheExactDecimalsOfTheFiguresShown)
+TEST_F(ExcelFigures, EveryExportReadsBackAsTheFiguresShown)
 {
     struct Figure {
         const char* heading; // the sheet's column
-        const char* written; // its exact decimal there
+        const char* figure;  // the decimal its cell there reads back as
         const char* shown;   // the window's grid text of it
     };
     struct Case {
@@ -277,9 +287,6 @@ TEST_F(ExcelFigures, EveryExportWritesTheExactDecimalsOfTheFiguresShown)
          // the value 6,720.49.
          {{"Closing Balance", "2", "2.00"}, {"Cost", "3360.244", "3,360.24"}, {"Value", "6720.49", "6,720.49"}}},
     };
-    // A plain decimal: money to the cent, quantities, rates and costs to
-    // four places, codes, counts and dates whole.
-    static const QRegularExpression exact(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?$"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget* w = s.host->open(c.window, OpenMode::Child, c.right);
@@ -290,33 +297,44 @@ TEST_F(ExcelFigures, EveryExportWritesTheExactDecimalsOfTheFiguresShown)
         s.messages.expectNone();
         ASSERT_EQ(opened.size(), before + 1);
         const QMap<QString, xlsx::Cell> cells = xlsx::cells(opened.last());
+        // Every number reads back as a figure of the decimals its column
+        // shows: money to the cent, quantities, rates and costs to four
+        // places, codes, counts and dates whole.
         int numbers = 0;
         for (auto it = cells.begin(); it != cells.end(); ++it) {
             if (!it.value().number) continue;
             ++numbers;
-            const QString& digits = it.value().written;
-            const qsizetype point = digits.indexOf(u'.');
-            const qsizetype decimals = point < 0 ? 0 : digits.size() - point - 1;
-            const qsizetype most = it.value().format == u"0.00" ? 2 : it.value().format == u"0.00##" ? 4 : 0;
-            EXPECT_TRUE(exact.match(digits).hasMatch() && decimals <= most)
-                << it.key().toStdString() << " holds " << digits.toStdString() << " (format " << it.value().format.toStdString() << ")";
+            const int most = it.value().format == u"0.00" ? 2 : it.value().format == u"0.00##" ? 4 : 0;
+            const bool read = it.value().value.typeId() == QMetaType::Double;
+            const double v = it.value().value.toDouble();
+            EXPECT_TRUE(read && v == QString::number(v, 'f', most).toDouble())
+                << it.key().toStdString() << " reads " << QString::number(v, 'g', 17).toStdString() << " (format "
+                << it.value().format.toStdString() << ")";
         }
         EXPECT_GT(numbers, 0);
         const QSet<QString> shown = shownFigures(w);
         for (const Figure& f : c.figures) {
             const QString heading = QString::fromLatin1(f.heading);
-            EXPECT_TRUE(column(cells, heading).contains(QString::fromLatin1(f.written)))
-                << f.heading << ": " << column(cells, heading).join(u' ').toStdString();
+            EXPECT_TRUE(column(cells, heading).contains(QString::fromLatin1(f.figure).toDouble()))
+                << f.heading << " has no " << f.figure << ": " << listed(column(cells, heading));
             EXPECT_TRUE(shown.contains(A(f.shown).toPlain())) << f.shown << " is not shown";
         }
         if (c.window == WindowNames::InventoryBalances) {
             // Every item's unit cost times its closing quantity gives its
             // value, to the cent.
             for (int row = 5; cells.contains(QStringLiteral("A%1").arg(row)); ++row) {
-                const auto at = [&](char col) { return cells.value(QStringLiteral("%1%2").arg(QChar::fromLatin1(col)).arg(row)).written; };
-                if (at('H').isEmpty()) continue;
-                const Amount value = (*Amount::parse(at('F')) * *Amount::parse(at('H'))).roundedToCents();
-                EXPECT_EQ(value.toPlain(), at('I')) << "row " << row << ": " << at('F').toStdString() << " at " << at('H').toStdString();
+                // The figure a cell reads back as, to the four decimals the
+                // program holds.
+                const auto at = [&](char col) -> std::optional<Amount> {
+                    const QVariant v = cells.value(QStringLiteral("%1%2").arg(QChar::fromLatin1(col)).arg(row)).value;
+                    if (v.typeId() != QMetaType::Double) return std::nullopt;
+                    return Amount::parse(QString::number(v.toDouble(), 'f', 4));
+                };
+                if (!at('H')) continue;
+                ASSERT_TRUE(at('F') && at('I')) << "row " << row;
+                const Amount value = (*at('F') * *at('H')).roundedToCents();
+                EXPECT_EQ(value.toPlain(), at('I')->toPlain()) << "row " << row << ": " << at('F')->toPlain().toStdString() << " at "
+                                                               << at('H')->toPlain().toStdString();
             }
         }
         s.closeAllWindows();

@@ -5,9 +5,11 @@
 #include <QStringList>
 
 QList<FloatingCodeList::Entry> accountListEntries(const QSqlDatabase& db, const QList<int>& accountTypes,
-                                                  const QString& typed, bool searchTaxNumber)
+                                                  const QString& typed, bool searchTaxNumber, AccountKinds::Takes takes)
 {
     QStringList where;
+    const QString taken = AccountKinds::typeCondition(takes, QStringLiteral("Level1ID"));
+    if (!taken.isEmpty()) where << taken;
     if (!accountTypes.isEmpty()) {
         QStringList holders;
         for (int i = 0; i < accountTypes.size(); ++i) holders << QStringLiteral(":t%1").arg(i);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/controls/FloatingCodeList.h"
+#include "data/AccountKinds.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -12,7 +13,9 @@
 // shown as "code  name" (with the tax number, "code  name  number") with the
 // name and the account's own key as its further columns "AccName" and
 // "AccKey". The typed text is bound as a LIKE pattern (its % and _ act as
-// wildcards).
+// wildcards). Accounts of a kind the box does not take (AccountKinds) are
+// never offered, whatever the types given.
 // Throws DbError.
 QList<FloatingCodeList::Entry> accountListEntries(const QSqlDatabase& db, const QList<int>& accountTypes,
-                                                  const QString& typed, bool searchTaxNumber = false);
+                                                  const QString& typed, bool searchTaxNumber = false,
+                                                  AccountKinds::Takes takes = AccountKinds::Takes::Any);

@@ -3,6 +3,7 @@
 #include "common/controls/AccountBalanceText.h"
 #include "common/controls/AccountListEntries.h"
 #include "common/controls/Controls.h"
+#include "common/controls/InputRefusal.h"
 #include "common/session/LoginContext.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/controls/Twips.h"
@@ -98,11 +99,25 @@ const QSqlRecord* CodeLookupBox::find(const QString& text) const
     // the code as typed, and a pattern there would show the lines of every
     // item it fits under the one name shown.
     if (m_config.kind == Kind::Item) return (m_config.names ? *m_config.names : m_ctx.InvListRst).find(text.trimmed());
+    const QSqlRecord* row = accountRow(text);
+    return row && !refusedKind(text) ? row : nullptr;
+}
+
+const QSqlRecord* CodeLookupBox::accountRow(const QString& text) const
+{
     // An account is recognised by its code exactly as it is written.
     const QString t = text.trimmed();
     const qint64 code = t.toLongLong();
     if (QString::number(code) != t) return nullptr;
     return m_ctx.AccListRst.find(code);
+}
+
+const QSqlRecord* CodeLookupBox::refusedKind(const QString& text) const
+{
+    if (m_config.kind != Kind::Account || m_config.takes == AccountKinds::Takes::Any) return nullptr;
+    const QSqlRecord* row = accountRow(text);
+    if (!row || AccountKinds::takes(m_config.takes, row->value(QStringLiteral("Level1ID")).toLongLong())) return nullptr;
+    return row;
 }
 
 void CodeLookupBox::keepChosen(const QSqlRecord* row)
@@ -151,6 +166,15 @@ void CodeLookupBox::lookup()
         } else {
             m_name->clear();
             emit cleared();
+            // An account of a kind the box does not take, typed or pasted:
+            // it is refused as a code of no account is (the box is emptied
+            // when left), and the note says why.
+            const QSqlRecord* other = refusedKind(text);
+            if (other && (m_focus || m_code->hasFocus())) {
+                showInputRefusal(m_code, AccountKinds::refusal(m_config.takes, text.trimmed(),
+                                                               other->value(QStringLiteral("AccName")).toString(),
+                                                               other->value(QStringLiteral("Level1ID")).toLongLong()));
+            }
         }
     }
     emit codeChanged();
@@ -174,7 +198,7 @@ void CodeLookupBox::refreshList(const QString& text)
     QList<FloatingCodeList::Entry> entries;
     try {
         if (m_config.kind == Kind::Account) {
-            entries = accountListEntries(m_ctx.ZELKconn, m_config.accountTypes, text, m_config.searchTaxNumber);
+            entries = accountListEntries(m_ctx.ZELKconn, m_config.accountTypes, text, m_config.searchTaxNumber, m_config.takes);
         } else {
             QString sql = m_config.items == Config::Items::Active
                               ? QStringLiteral("SELECT ItemCode, ItemName FROM StockLevel3 WHERE Status = 0")
@@ -198,6 +222,11 @@ void CodeLookupBox::refreshList(const QString& text)
         return; // the list keeps the rows it showed
     }
     m_list->setEntries(entries);
+}
+
+void CodeLookupBox::closeList()
+{
+    if (servesList()) m_list->hide();
 }
 
 void CodeLookupBox::placeList()
@@ -234,6 +263,7 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::FocusIn:
             m_focus = true;
+            m_keysDown.clear();
             if (m_list->server() != this) {
                 // A shared list turns to this box, and moves under it when shown.
                 m_list->setServer(this);
@@ -246,17 +276,25 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
             leaveCode();
             m_focus = false;
+            m_keysDown.clear();
             m_hideTimer.start();
             break;
         }
         case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto* press = static_cast<QKeyEvent*>(event);
+            const int key = press->key();
             if (key == Qt::Key_Down || key == Qt::Key_Up) {
                 if (m_list->isVisible()) {
                     m_list->setFocus(Qt::OtherFocusReason);
                     return true;
                 }
             } else if (key == Qt::Key_Escape) {
+                // Esc with the list open closes the list and keeps what the
+                // box holds; with no list it empties the box.
+                if (m_list->isVisible() && servesList()) {
+                    m_list->hide();
+                    return true;
+                }
                 m_code->clear();
                 m_list->hide();
                 return true;
@@ -270,10 +308,15 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
                 emit enterPressed(m_code->text() != typed);
                 return true;
             }
+            m_keysDown.insert(key);
             break;
         }
-        case QEvent::KeyRelease:
-            // The release of every key typed in the box narrows the list.
+        case QEvent::KeyRelease: {
+            // The release of every key typed in the box narrows the list;
+            // a key pressed before the box had the focus opens nothing.
+            const auto* release = static_cast<QKeyEvent*>(event);
+            if (!m_keysDown.contains(release->key())) break;
+            if (!release->isAutoRepeat()) m_keysDown.remove(release->key());
             if (m_code->hasFocus()) {
                 const QString text = m_code->text();
                 if (text.isEmpty()) {
@@ -285,6 +328,7 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
                 }
             }
             break;
+        }
         default: break;
         }
         return false;
@@ -299,8 +343,10 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (key == Qt::Key_Escape) {
-                m_code->clear();
+                // The list closes; the box keeps what it held and takes the
+                // focus back.
                 m_code->setFocus(Qt::OtherFocusReason);
+                m_list->hide();
                 return true;
             }
             break;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/controls/FloatingCodeList.h"
+#include "data/AccountKinds.h"
 #include "data/MasterReferences.h"
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSqlRecord>
 #include <QString>
 #include <QTimer>
@@ -23,7 +25,10 @@ class QWidget;
 // with every key. A typed code is recognised in the login context's list
 // cache (accounts or items) without asking the database; a recognised code
 // shows its name in the name box beside it, and a box left with a code that
-// is not recognised is emptied.
+// is not recognised is emptied. An account box recognises only the kinds of
+// account it takes (Config::takes): the code of another kind, typed or
+// pasted, is refused as a code of no account is, with a note beside the box
+// that names the account and the kinds the box takes.
 //
 // The box makes its code box, name box, floating list and hide timer; the
 // window lays the two boxes out where it wants them. Windows that show more
@@ -38,8 +43,13 @@ public:
     struct Config {
         Kind kind = Kind::Account;
         // Account types (Level1ID) the list offers; empty for every level-3
-        // account. Any account in the cache is recognised when typed.
+        // account. Any account in the cache that the box takes is
+        // recognised when typed.
         QList<int> accountTypes;
+        // The kinds of account the box takes (a box of a posting document:
+        // DocumentAccountBoxes); the list never offers, and the box never
+        // recognises, an account of another kind.
+        AccountKinds::Takes takes = AccountKinds::Takes::Any;
         // The list also searches the tax registration number.
         bool searchTaxNumber = false;
         int hideIntervalMs = 200;
@@ -109,6 +119,8 @@ public:
     // True when the (possibly shared) list serves this box: always for a
     // list of its own, for a shared one since this box last got the focus.
     bool servesList() const { return m_list->server() == this; }
+    // Hides the list when it serves this box; what the box holds stays.
+    void closeList();
 
 signals:
     // A code was recognised: the cache row of the account or item.
@@ -134,7 +146,14 @@ private:
     void placeList();
     void takeListCode(bool onlyHighlighted);
     bool isAccountNumber(const QString& text) const;
+    // The cache row of the code; none when no account (item) has it, or
+    // the account is of a kind the box does not take.
     const QSqlRecord* find(const QString& text) const;
+    // The cache row of an account the code names that the box does not
+    // take; none otherwise.
+    const QSqlRecord* refusedKind(const QString& text) const;
+    // The account code as written ("40001001"); none for other text.
+    const QSqlRecord* accountRow(const QString& text) const;
     bool cacheHasRows() const;
 
     LoginContext& m_ctx;
@@ -145,5 +164,10 @@ private:
     FloatingCodeList* m_list;
     QTimer m_hideTimer;
     bool m_focus = false;
+    // The keys pressed in the code box and not yet released: only the
+    // release of a key typed here narrows and shows the list, not the
+    // release of a key pressed elsewhere (the Tab that brought the focus,
+    // the Enter that closed a message box).
+    QSet<int> m_keysDown;
     std::optional<MasterReferences::Chosen> m_chosen;
 };

@@ -111,6 +111,26 @@ Priced price(const QList<RowValues>& stored, const QString& quantityField, const
     return p;
 }
 
+void totalAsShown(RowValues& header, const QList<RowValues>& lines, const QString& quantityField,
+                  const DocumentTotals::Rule& rule, const QDate& date)
+{
+    // The lines summed as the window sums them once they are shown.
+    ItemLineConfig config;
+    config.quantityField = quantityField;
+    config.lineSlots = 0;
+    ItemLineModel shown(config);
+    shown.setStored(lines);
+    DocumentTotals::Rule r = rule;
+    r.words = false;
+    const DocumentTotals::Boxes b = DocumentTotals::compute(r, shown.sums(), {}, date, QString(), QString());
+    // A total beyond what the program holds is refused by the store's own
+    // check of the amounts; here it counts 0, as the window's does.
+    const Amount total = b.figures.lineTotal.value_or(Amount());
+    header.set(QStringLiteral("TrAmount"), total)
+        .set(Columns::Generic::Balance, total)
+        .set(Columns::TotalInWords, DocumentRows::storedWords(total));
+}
+
 void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced)
 {
     for (int i = 0; i < rows.size() && i < priced.size(); ++i) {

@@ -99,6 +99,13 @@ Priced price(const QList<RowValues>& stored, const QString& quantityField, const
              const QDate& date);
 void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced);
 
+// The total a target's own window gives its lines, under the rule of the
+// target's kind with nothing typed into its boxes, written into the target's
+// header as its amount, balance and words: the window opened on the
+// converted document shows the figure and the words it stores.
+void totalAsShown(RowValues& header, const QList<RowValues>& lines, const QString& quantityField,
+                  const DocumentTotals::Rule& rule, const QDate& date);
+
 // Writes one conversion in one transaction: the target kind's next number
 // in the year, the target's rows as build(number) gives them, and the
 // columns mark(number) gives on the source's Transactions row (which must

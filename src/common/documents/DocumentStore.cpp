@@ -7,6 +7,7 @@
 #include "common/documents/ReturnedDocument.h"
 #include "common/documents/ReturnLimits.h"
 
+#include "data/AccountKinds.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/Dates.h"
@@ -414,6 +415,7 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     const qint64 docNo = posting.header.integer(QStringLiteral("DocNo"));
     requireItemsUnderCodes(docNo, posting.lines);
     requireChosenUnderCodes(docNo, posting);
+    AccountKinds::requireTaken(m_db, m_kind.tranType, posting.header.columns(), posting.header.values());
     if (DocumentRules::docNoTaken(m_db, m_kind.tranType, m_fyid, docNo, tranNo)) return {true, 0};
     // Whoever writes a return, it is not dated before what it returns.
     if (const std::optional<QString> early = ReturnedDocument::datedBefore(m_db, m_kind.tranType, posting.header))

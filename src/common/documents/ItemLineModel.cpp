@@ -113,6 +113,7 @@ ItemLine ItemLineModel::fromStored(const RowValues& r, const QString& quantityFi
     l.serials = r.text(QStringLiteral("ProductSerials"));
     l.storedItem = l.itemCode;
     l.storedQuantity = l.quantity.value_or(Amount());
+    l.storedLocation = r.integer(QStringLiteral("LocationID"));
     return l;
 }
 
@@ -191,14 +192,20 @@ QString ItemLineModel::refusal(int row, int column, const QString& text, const L
     case ColDiscRate: return text.trimmed().isEmpty() ? QString() : within(100);
     // The discount goes no further than the gross amount, on the side of
     // the line's sign: a line of a negative quantity is not made positive
-    // by its discount.
+    // by its discount. It counts to the cent (as the line takes it).
     case ColDiscount: {
-        const auto n = number(text);
-        if (!n) return CellRefusal::notANumber(caption, text);
+        const auto typed = number(text);
+        if (!typed) return CellRefusal::notANumber(caption, text);
+        const std::optional<Amount> cents = Amount::checked([&] { return typed->roundedToCents(); });
         const Amount gross = m_lines[row].gross.value_or(Amount());
         const QString limit = gross.format(u"#,##0.00; (#,##0.00)").trimmed();
-        if (gross.isNegative()) return *n < gross ? CellRefusal::belowLimit(caption, text, limit) : QString();
-        if (*n > gross) return CellRefusal::aboveLimit(caption, text, limit);
+        if (!cents) {
+            return typed->isNegative() ? CellRefusal::belowLimit(caption, text, limit)
+                                       : CellRefusal::aboveLimit(caption, text, limit);
+        }
+        const Amount n = *cents;
+        if (gross.isNegative()) return n < gross ? CellRefusal::belowLimit(caption, text, limit) : QString();
+        if (n > gross) return CellRefusal::aboveLimit(caption, text, limit);
         return {};
     }
     default: return CellRefusal::notTyped(caption);
@@ -224,7 +231,7 @@ bool ItemLineModel::apply(int row, int column, const QString& text, const ListCa
     case ColQuantity: l.quantity = number(text); break;
     case ColRate: l.rate = number(text); break;
     case ColDiscRate: l.discountRate = number(text); break;
-    case ColDiscount: l.discount = number(text); break;
+    case ColDiscount: l.discount = number(text)->roundedToCents(); break;
     default: return false;
     }
     computeLine(row, pricesIncludeVat);
@@ -253,6 +260,7 @@ void ItemLineModel::computeLine(int row, bool pricesIncludeVat)
     l.gross = a.tooLarge ? std::nullopt : std::optional(a.gross);
     l.discount = a.tooLarge ? std::nullopt : std::optional(a.discount);
     l.net = a.tooLarge ? std::nullopt : std::optional(a.net);
+    l.ownNet.reset();
     changed(row);
 }
 
@@ -289,6 +297,7 @@ void ItemLineModel::placeLine(int row, const ItemLine& values)
     l.discountRate = values.discountRate;
     l.discount = values.discount;
     l.net = values.net;
+    l.ownNet.reset();
     l.tooLarge = values.tooLarge;
     changed(row);
 }
@@ -301,8 +310,36 @@ void ItemLineModel::priceLine(int row, Amount rate, Amount amount)
     l.discountRate = Amount();
     l.discount = Amount();
     l.net = amount;
+    l.ownNet.reset();
     l.tooLarge = false;
     changed(row);
+}
+
+bool ItemLineModel::holdNets(const std::function<QList<std::optional<Amount>>()>& held)
+{
+    QList<std::optional<Amount>> shown;
+    for (ItemLine& l : m_lines) {
+        shown << l.net;
+        if (l.ownNet) l.net = *l.ownNet;
+        l.ownNet.reset();
+    }
+    const QList<std::optional<Amount>> figures = held();
+    bool any = false;
+    int filled = 0;
+    for (int row = 0; row < m_lines.size(); ++row) {
+        ItemLine& l = m_lines[row];
+        if (l.isBlank()) continue;
+        const std::optional<Amount> figure = figures.value(filled++);
+        if (figure && !l.tooLarge && figure != l.net) {
+            l.ownNet = l.net;
+            l.net = figure;
+        }
+        if (l.net != shown[row]) {
+            any = true;
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        }
+    }
+    return any;
 }
 
 void ItemLineModel::removeLines(QList<int> rows)

@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class ListCache;
@@ -31,6 +32,10 @@ struct ItemLine {
     std::optional<Amount> discountRate;
     std::optional<Amount> discount;
     std::optional<Amount> net;
+    // The net the line's own figures give, while a return holds net to what
+    // its invoice charged (ItemLineModel::holdNets); none otherwise. Every
+    // change of the line's figures lets the hold go.
+    std::optional<Amount> ownNet;
     // Quantity × rate is beyond what the program holds: the amounts show
     // AmountLimits::TooLargeText and the document is refused.
     bool tooLarge = false;
@@ -40,6 +45,7 @@ struct ItemLine {
     // quantity is already inside the item's stock balance.
     QString storedItem;
     Amount storedQuantity;
+    qint64 storedLocation = 0; // the location that quantity moved at
 
     bool isBlank() const { return itemCode.isEmpty(); }
 };
@@ -208,6 +214,13 @@ public:
     void placeLine(int row, const ItemLine& values);
     // Sets a line's rate and amount as given (no discount), not computed.
     void priceLine(int row, Amount rate, Amount amount);
+    // Holds the nets of the filled lines to what a return credits for them:
+    // each line is given back its own net, held() (which reads the lines so)
+    // gives the figure of each filled line in their order (none, or a list
+    // too short: its own), and the lines take them. A line whose net shown
+    // changes is redrawn; true when any did. linesChanged is not emitted:
+    // the totals that hold the lines are the ones running.
+    bool holdNets(const std::function<QList<std::optional<Amount>>()>& held);
     // Removes lines (the grid's row deletion); blank slots stay, and the
     // lines are padded with blank slots again.
     void removeLines(QList<int> rows);

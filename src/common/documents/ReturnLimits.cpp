@@ -260,6 +260,92 @@ Charge chargeFor(const Sold& s, const QHash<QString, Amount>& units)
     return {value, shareOf(s.net, value, s.lineTotal), shareOf(s.vat, value, s.lineTotal)};
 }
 
+// The value of some units of an item the invoice sold: their share of the
+// item's value, to the cent; all of them, the item's whole value exactly.
+Amount unitsValue(const ItemSum& sold, Amount units)
+{
+    if (units <= Amount() || sold.quantity <= Amount()) return Amount();
+    if (units >= sold.quantity) return sold.value;
+    return cents(Amount::fromRaw(divideRoundHalfAway(__int128(sold.value.raw()) * units.raw(), sold.quantity.raw())));
+}
+
+// What the invoice charged for units of an item taken back after earlier
+// goods returns took back some: the value of them all less the value of the
+// earlier ones. Units returned in parts so add up to the item's value to the
+// cent, the last of them taking exactly what is left (1.00 for three units:
+// 0.33, 0.34, 0.33).
+Amount unitsShare(const ItemSum& sold, Amount earlier, Amount units)
+{
+    return unitsValue(sold, earlier + units) - unitsValue(sold, earlier);
+}
+
+// The most a goods return credits for units of an item: what the invoice
+// charged per unit for them, to the cent, or their share where that is more.
+Amount unitsCap(const ItemSum& sold, Amount earlier, Amount units)
+{
+    const Amount perUnit = cents(Amount::fromRaw(divideRoundHalfAway(__int128(sold.value.raw()) * units.raw(), sold.quantity.raw())));
+    return std::max(perUnit, unitsShare(sold, earlier, units));
+}
+
+// How far a line's own value may stand from its share and still be the
+// invoice's price: the gross, the discount and the VAT of the return's line
+// and of the invoice's, each to the cent, and the two shares its share is
+// the difference of, each move a value by half a cent at most.
+constexpr Amount PriceSlack = Amount::fromCents(4);
+
+// The units of each item the goods returns saved before the return
+// ownTranNo took back (every goods return but its own, for a new one).
+QHash<QString, Amount> earlierUnits(const QList<Returned>& returns, qint64 ownTranNo)
+{
+    QHash<QString, Amount> earlier;
+    for (const Returned& r : returns) {
+        if (r.tranNo == ownTranNo || r.rateAdjustment || (ownTranNo != 0 && r.tranNo > ownTranNo)) continue;
+        for (const QString& key : r.items.order) earlier[key] += r.items.value(key).quantity;
+    }
+    return earlier;
+}
+
+// What each line of a return credits (in the order of its lines). A goods
+// return's item at the invoice's price (its lines' value within PriceSlack
+// of its share) credits its share, and never more than the invoice's value
+// of the item less what every other return credited for it: so the return
+// that takes back all that is left of an item credits exactly what is left,
+// whatever the rounding of its own line. An item at another value, and
+// every line of a rate adjustment, credit their own values. What an item is
+// held to is taken up by its last line.
+QList<Amount> heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ownTranNo, const QList<RowValues>& lines,
+                         bool rateAdjustment)
+{
+    QList<Amount> values;
+    for (const RowValues& l : lines) values << l.amount(QStringLiteral("ItemValue"));
+    if (rateAdjustment) return values;
+    const Items own = linesOf(lines);
+    const QHash<QString, Amount> earlier = earlierUnits(returns, ownTranNo);
+    QHash<QString, Amount> credited;
+    for (const Returned& r : returns) {
+        if (r.tranNo == ownTranNo) continue;
+        for (const QString& key : r.items.order) credited[key] += r.items.value(key).value;
+    }
+    for (const QString& key : own.order) {
+        if (!sold.items.contains(key)) continue;
+        const ItemSum s = sold.items.value(key);
+        const ItemSum r = own.value(key);
+        const Amount before = earlier.value(key);
+        if (s.quantity <= Amount() || r.quantity <= Amount() || before + r.quantity > s.quantity) continue;
+        const Amount share = unitsShare(s, before, r.quantity);
+        if ((r.value - share).abs() > PriceSlack) continue;
+        const Amount left = s.value - credited.value(key);
+        if (left < Amount()) continue;
+        const Amount held = std::min(share, left);
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            if (lines[i].text(QStringLiteral("ItemCode")).trimmed().toUpper() != key) continue;
+            values[i] += held - r.value;
+            break;
+        }
+    }
+    return values;
+}
+
 // The allowance of a return and what bounds it.
 struct Detail {
     Allowance allowance;
@@ -279,14 +365,10 @@ std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qi
 
     Detail d;
     d.allowance.rateAdjustment = rateAdjustment;
-    QHash<QString, Amount> earlier;
-    for (const Returned& r : returns) {
-        if (r.tranNo == ownTranNo) continue;
-        d.before += r.net;
-        // The units of the goods returns saved before this one.
-        if (r.rateAdjustment || (ownTranNo != 0 && r.tranNo > ownTranNo)) continue;
-        for (const QString& key : r.items.order) earlier[key] += r.items.value(key).quantity;
-    }
+    for (const Returned& r : returns)
+        if (r.tranNo != ownTranNo) d.before += r.net;
+    // The units of the goods returns saved before this one.
+    const QHash<QString, Amount> earlier = earlierUnits(returns, ownTranNo);
     d.left = std::max(cents(s.net - d.before), Amount());
     const auto vatOf = [&](Amount net) { return s.net == Amount() ? Amount() : shareOf(s.vat, net, s.net); };
     if (rateAdjustment) {
@@ -295,15 +377,19 @@ std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qi
         return d;
     }
     QHash<QString, Amount> upTo = earlier;
-    QHash<QString, Amount> own;
+    // What the invoice's lines charged for the units taken back, after the
+    // earlier returns' units: the value their lines are held to at the
+    // invoice's price.
+    Amount charged;
     for (const QString& key : lines.order) {
         upTo[key] += lines.value(key).quantity;
-        own[key] = lines.value(key).quantity;
+        if (s.items.contains(key))
+            charged += unitsShare(s.items.value(key), earlier.value(key), std::max(lines.value(key).quantity, Amount()));
     }
     const Charge was = chargeFor(s, earlier);
     const Charge now = chargeFor(s, upTo);
     d.share = std::max(now.net - was.net, Amount());
-    d.allowance.charged = cents(chargeFor(s, own).value);
+    d.allowance.charged = cents(charged);
     d.byShare = d.share <= d.left;
     d.allowance.net = d.byShare ? d.share : d.left;
     d.allowance.vat = d.byShare ? now.vat - was.vat : vatOf(d.left);
@@ -338,6 +424,8 @@ std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QLi
         }
     }
 
+    const QHash<QString, Amount> earlier = earlierUnits(returns, ownTranNo);
+
     const QString sells = payable ? QStringLiteral(" bought ") : QStringLiteral(" sold ");
     const QString tookBack = payable ? QStringLiteral(", and earlier returns sent back ") : QStringLiteral(", and earlier returns took back ");
     const QString takeBack = payable ? QStringLiteral("; this return cannot send back ") : QStringLiteral("; this return cannot take back ");
@@ -357,8 +445,8 @@ std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QLi
         }
         // A goods return credits no more per unit than the invoice charged.
         if (!rateAdjustment && s.quantity > Amount()) {
-            const Amount charged = Amount::fromRaw(divideRoundHalfAway(__int128(s.value.raw()) * r.quantity.raw(), s.quantity.raw()));
-            if (cents(r.value) > cents(charged)) {
+            const Amount charged = unitsCap(s, earlier.value(key), r.quantity);
+            if (cents(r.value) > charged) {
                 return invoiceName + QStringLiteral(" charged ") + figure(charged) + QStringLiteral(" for ") + r.quantity.toPlain()
                      + QStringLiteral(" of ") + itemName(s) + QStringLiteral("; this return's ") + figure(r.value)
                      + QStringLiteral(" for them is more than that.") + Nothing;
@@ -425,13 +513,19 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, 
     if (!sold) return std::nullopt;
     const bool rateAdjustment = draft.header.text(Columns::Return::NoteKind).trimmed() == u"1";
     const QList<Returned> returns = returnsUnder(db, side, key);
-    const Items lines = linesOf(draft.lines);
+    // The lines as they credit: at the invoice's price, their share.
+    const QList<Amount> values = heldValues(*sold, returns, ownTranNo, draft.lines, rateAdjustment);
+    QList<RowValues> held = draft.lines;
+    for (qsizetype i = 0; i < held.size(); ++i) held[i].set(QStringLiteral("ItemValue"), values[i]);
+    const Items lines = linesOf(held);
     // Lines the save refuses on their own are left as they stand: the
     // refusal says what is wrong with them.
     if (lineRefusal(side, *sold, returns, ownTranNo, lines, rateAdjustment)) return std::nullopt;
     const std::optional<Detail> d = detailOf(*sold, returns, ownTranNo, lines, rateAdjustment);
     if (!d) return std::nullopt;
-    return d->allowance;
+    Allowance a = d->allowance;
+    a.lineValues = values;
+    return a;
 }
 
 void limitTotals(DocumentTotals::Boxes& b, const Allowance& a, const DocumentTotals::Rule& rule, const QString& partyCode,
@@ -461,20 +555,6 @@ void limitTotals(DocumentTotals::Boxes& b, const Allowance& a, const DocumentTot
     }
     const Amount received = f.received.value_or(Amount());
     f.balance = show(b.Balance, rule.balanceIsChange ? received - a.net : a.net - received);
-}
-
-void limitWindowTotals(DocumentTotals::Boxes& boxes, const QSqlDatabase& db, OpenItemTable side,
-                       const std::function<std::optional<DocumentPosting>()>& draft, qint64 ownTranNo,
-                       const DocumentTotals::Rule& rule, const QString& partyCode, const QString& currencyName)
-{
-    try {
-        const std::optional<DocumentPosting> note = draft();
-        if (!note) return;
-        if (const std::optional<Allowance> a = allowance(db, side, *note, ownTranNo))
-            limitTotals(boxes, *a, rule, partyCode, currencyName);
-    } catch (const DbError&) {
-    } catch (const AmountOverflow&) {
-    }
 }
 
 SoldDocumentRule::SoldDocumentRule(QSqlDatabase db, OpenItemTable side, int tranType)
@@ -547,11 +627,10 @@ QHash<QString, SoldDocumentRule::Fault> SoldDocumentRule::faults(qint64 tranNo) 
             takers << r.name;
             // Per unit, no less than the return credited for it.
             if (s.quantity > Amount() && line.quantity <= s.quantity) {
-                const Amount charged =
-                    Amount::fromRaw(divideRoundHalfAway(__int128(s.value.raw()) * line.quantity.raw(), s.quantity.raw()));
-                if (cents(line.value) > cents(charged)) {
+                const Amount charged = unitsCap(s, earlierUnits(returns, r.tranNo).value(k), line.quantity);
+                if (cents(line.value) > charged) {
                     found.insert(QStringLiteral("2|") + item + QStringLiteral("|%1").arg(r.tranNo, 12, 10, QChar(u'0')),
-                                 {cents(line.value) - cents(charged),
+                                 {cents(line.value) - charged,
                                   r.name + credits + figure(line.value) + QStringLiteral(" for ") + line.quantity.toPlain()
                                       + QStringLiteral(" of ") + nameOf(k) + fromThis
                                       + QStringLiteral("; it cannot charge less than that for them.")});

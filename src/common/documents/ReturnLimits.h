@@ -18,7 +18,11 @@
 //
 // A return takes back of each item no more than the invoice sold less what
 // earlier goods returns against it took back, credits no more per unit than
-// the invoice's lines charged, and no more in all than its share of the
+// the invoice's lines charged (a goods return at the invoice's price credits
+// its share of the item's value: that of the units taken back so far less
+// that of those returned before it, so that units returned one by one add up
+// to the line to the cent, the last taking exactly what is left of it, as
+// the window shows before the save), and no more in all than its share of the
 // invoice's net total (after the invoice's own rounding, additional discount
 // and VAT) for the units it takes back: the share of the units returned so
 // far less the share of those returned before it, so that returns in parts
@@ -53,12 +57,17 @@ struct Allowance {
     Amount vat;            // the part of net that is VAT
     Amount charged;        // what the invoice's lines charged for the units taken back
     bool rateAdjustment = false;
+    // What each of the note's lines credits, in their order: a goods
+    // return's item at the invoice's price its share (taken up by its last
+    // line), anything else its own value.
+    QList<Amount> lineValues;
 };
 
 // The allowance of a return before it is saved, from the rows it would
-// write (its header, stock lines and open item, as its posting gives them);
-// ownTranNo: the stored return being edited (0 for a new one). None when it
-// names no standing invoice with priced lines.
+// write (its header, stock lines with their own values and open item, as its
+// posting gives them); ownTranNo: the stored return being edited (0 for a
+// new one). None when it names no standing invoice with priced lines, or
+// when its lines are refused on their own.
 std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable side, const DocumentPosting& draft,
                                    qint64 ownTranNo);
 
@@ -69,14 +78,6 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable side, c
 // customer, balance and words).
 void limitTotals(DocumentTotals::Boxes& boxes, const Allowance& allowance, const DocumentTotals::Rule& rule,
                  const QString& partyCode, const QString& currencyName);
-
-// What a return window's totals take: the boxes as computed, held to the
-// allowance of the note as the window would post it (draft; none while it
-// names nothing, or is cancelled). A note that cannot be read, or a database
-// that cannot be, leaves the boxes as computed: the save checks again.
-void limitWindowTotals(DocumentTotals::Boxes& boxes, const QSqlDatabase& db, OpenItemTable side,
-                       const std::function<std::optional<DocumentPosting>()>& draft, qint64 ownTranNo,
-                       const DocumentTotals::Rule& rule, const QString& partyCode, const QString& currencyName);
 
 // The invoice's side, kept by the store for every save of an invoice, till
 // sale or bill: noted before the write, checked after it (once the rows

@@ -1,8 +1,11 @@
 #include "common/documents/ReturnNoteParts.h"
 
 #include "common/controls/DocumentFieldBoxes.h"
+#include "common/documents/ItemLineModel.h"
+#include "common/documents/ReturnLimits.h"
 #include "common/documents/RowValues.h"
 #include "data/Columns.h"
+#include "data/DbError.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -48,6 +51,30 @@ void showReturnedDate(QDateEdit* box, const QString& text)
 {
     const QDate d = readReturnedDate(text);
     if (d.isValid()) box->setDate(d);
+}
+
+void holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSqlDatabase& db, OpenItemTable side,
+                const std::function<std::optional<DocumentPosting>()>& draft, qint64 ownTranNo,
+                const DocumentTotals::Rule& rule, const QDate& date, const QString& partyCode, const QString& currencyName)
+{
+    std::optional<ReturnLimits::Allowance> allowance;
+    const bool linesChanged = lines.holdNets([&] {
+        QList<std::optional<Amount>> figures;
+        try {
+            if (const std::optional<DocumentPosting> note = draft())
+                allowance = ReturnLimits::allowance(db, side, *note, ownTranNo);
+        } catch (const DbError&) {
+            allowance.reset();
+        } catch (const AmountOverflow&) {
+            allowance.reset();
+        }
+        if (allowance)
+            for (const Amount& v : std::as_const(allowance->lineValues)) figures << v;
+        return figures;
+    });
+    // The typed boxes stay as the totals read them.
+    if (linesChanged) boxes = DocumentTotals::compute(rule, lines.sums(), boxes, date, partyCode, currencyName);
+    if (allowance) ReturnLimits::limitTotals(boxes, *allowance, rule, partyCode, currencyName);
 }
 
 } // namespace ReturnNoteParts

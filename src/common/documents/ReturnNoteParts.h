@@ -1,9 +1,17 @@
 #pragma once
 
+#include "common/documents/DocumentKind.h"
+#include "common/documents/DocumentPosting.h"
+#include "common/documents/DocumentTotals.h"
 #include "data/Codes.h"
 
+#include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+class ItemLineModel;
 class QComboBox;
 class QDate;
 class QDateEdit;
@@ -38,5 +46,19 @@ QDate readReturnedDate(const QString& text);
 // Shows a stored date text in the box; a text that reads as no date leaves
 // the box as it was.
 void showReturnedDate(QDateEdit* box, const QString& text);
+
+// A note's credit as its window shows it, held to what the invoice or bill
+// it names charged (ReturnLimits::allowance), run on the boxes as the totals
+// computed them. The note is drafted with its lines' own nets (draft: the
+// note as the window would post it; none while it names nothing or is
+// cancelled; ownTranNo the stored note shown, 0 for a new one); each line
+// then shows what it credits (at the invoice's price, its share: the last
+// unit of a line exactly what is left of it), the boxes are computed again
+// from the lines where one changed, and the totals are held to the
+// allowance. A note or a database that cannot be read leaves the lines their
+// own nets and the boxes as they are: the save checks again.
+void holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSqlDatabase& db, OpenItemTable side,
+                const std::function<std::optional<DocumentPosting>()>& draft, qint64 ownTranNo,
+                const DocumentTotals::Rule& rule, const QDate& date, const QString& partyCode, const QString& currencyName);
 
 } // namespace ReturnNoteParts

@@ -1,7 +1,5 @@
 #include "common/printing/ExcelExport.h"
 
-#include "common/printing/ExcelDecimals.h"
-
 #include "common/session/Messages.h"
 #include "data/Amount.h"
 #include "data/OutputFiles.h"
@@ -41,22 +39,20 @@ struct Formats {
     lxw_format* boldHeld = nullptr;
 };
 
-// Writes the cells of one worksheet, noting the decimal of every number.
+// Writes the cells of one worksheet.
 struct CellWriter {
     lxw_worksheet* ws = nullptr;
     Formats f;
-    QHash<QString, ExcelDecimals::Number> numbers;
 
-    // A number cell holding the decimal ("-8400.61"): libxlsxwriter gets
-    // the double nearest it, the finished workbook the decimal itself.
+    // A number cell holding the double nearest the decimal ("-8400.61"):
+    // libxlsxwriter writes it with enough digits that a reader parsing them
+    // gets that very double back, so the cell shows the decimal.
     lxw_error number(int row, int col, const QString& decimal, lxw_format* format)
     {
-        const std::optional<double> value = ExcelDecimals::nearest(decimal);
-        if (!value) return LXW_ERROR_PARAMETER_VALIDATION;
-        char cell[LXW_MAX_CELL_NAME_LENGTH];
-        lxw_rowcol_to_cell(cell, lxw_row_t(row), lxw_col_t(col));
-        numbers.insert(QString::fromLatin1(cell), {decimal, *value});
-        return worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), *value, format);
+        bool ok = false;
+        const double value = decimal.toDouble(&ok); // Qt's own reading: always a decimal point
+        if (!ok || !std::isfinite(value)) return LXW_ERROR_PARAMETER_VALIDATION;
+        return worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), value, format);
     }
 
     lxw_error value(int row, int col, const QVariant& v, Decimals decimals, bool bold)
@@ -83,7 +79,7 @@ struct CellWriter {
         case QMetaType::Double: {
             const double d = v.toDouble();
             if (!std::isfinite(d)) break;
-            return number(row, col, ExcelDecimals::shortest(d), bold ? f.heading : nullptr);
+            return worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), d, bold ? f.heading : nullptr);
         }
         default: break;
         }
@@ -160,8 +156,7 @@ std::optional<QString> writeWorkbook(const Sheet& sheet, const QString& path)
     const lxw_error closed = workbook_close(wb);
     if (e != LXW_NO_ERROR) return failure(e);
     if (closed != LXW_NO_ERROR) return failure(closed);
-    // The numbers' own decimals in place of libxlsxwriter's digits.
-    return ExcelDecimals::put(path, QStringLiteral("xl/worksheets/sheet1.xml"), w.numbers);
+    return std::nullopt;
 }
 
 } // namespace

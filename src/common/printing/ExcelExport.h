@@ -23,9 +23,10 @@ class QWidget;
 //
 // Dates are written as dates, amounts as numbers (see Decimals), empty
 // values as empty cells; a total whose text reads as a number ("(x)" is
-// negative) is written as that number, any other as text. Every number cell
-// holds the exact decimal ("8400.61"), never the digits of a binary
-// approximation (ExcelDecimals).
+// negative) is written as that number, any other as text. A number cell
+// holds the double nearest the figure ("8400.61"), in digits that read back
+// as that double; the digits follow the C library's numeric conventions,
+// which every program of ours sets to C at start-up (NumericLocale).
 namespace ExcelExport {
 
 // How a column writes its amounts.

@@ -101,6 +101,17 @@ bool setPriceIncludesVat(bool on) { return write(MainApp, QStringLiteral("VAT"),
 bool itemPriceIncludesVat() { return flag(QStringLiteral("VAT"), QStringLiteral("INC"), false); }
 bool setItemPriceIncludesVat(bool on) { return write(MainApp, QStringLiteral("VAT"), QStringLiteral("INC"), flagText(on)); }
 QString cardPaymentAccount() { return read(CardApp, QStringLiteral("CC"), QStringLiteral("Default")); }
-bool setCardPaymentAccount(const QString& code) { return write(CardApp, QStringLiteral("CC"), QStringLiteral("Default"), code); }
+qint64 cardPaymentAccountKey() { return read(CardApp, QStringLiteral("CC"), QStringLiteral("DefaultKey")).trimmed().toLongLong(); }
+QString cardPaymentAccountName() { return read(CardApp, QStringLiteral("CC"), QStringLiteral("DefaultName")); }
+bool setCardPaymentAccount(const QString& code, qint64 key, const QString& name)
+{
+    // The three together, in one write of the store.
+    QSettings store(CardApp, QString());
+    store.setValue(path(QStringLiteral("CC"), QStringLiteral("Default")), code);
+    store.setValue(path(QStringLiteral("CC"), QStringLiteral("DefaultKey")), key != 0 ? QString::number(key) : QString());
+    store.setValue(path(QStringLiteral("CC"), QStringLiteral("DefaultName")), name);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
 
 } // namespace UserSettings

@@ -56,8 +56,14 @@ bool setPriceIncludesVat(bool on);
 bool itemPriceIncludesVat();
 bool setItemPriceIncludesVat(bool on);
 // The cash or bank account a card payment is received into (CC/Default of
-// the card application): the code as typed, empty when never saved.
+// the card application): the code as chosen, empty when never saved.
 QString cardPaymentAccount();
-bool setCardPaymentAccount(const QString& code);
+// Beside the code, the account's own key (AccLevel3.AccKey, CC/DefaultKey)
+// and name (CC/DefaultName) as they stood when it was chosen, so that the
+// till knows the account when its code later names another; 0 and empty
+// when none was kept (no account, or a setting of an older program).
+qint64 cardPaymentAccountKey();
+QString cardPaymentAccountName();
+bool setCardPaymentAccount(const QString& code, qint64 key = 0, const QString& name = QString());
 
 } // namespace UserSettings

@@ -21,13 +21,46 @@
 
 namespace {
 
-// The masters a test document names; each case makes its own.
+// The masters a test document names; each case makes its own. The party
+// is a customer, or a vendor of the same name where the kind's party box
+// takes vendors.
 struct Masters {
     qint64 party = 0;
+    qint64 vendor = 0;
     qint64 account = 0;
     QString item;
     qint64 location = 0;
 };
+
+// The kinds whose party is a vendor: bills, debit notes, payments and the
+// party a production run is outsourced to.
+bool vendorSide(int type)
+{
+    return type == TranPurchaseBill || type == TranPurchaseReturn || type == TranBankPayment || type == TranCashPayment
+        || type == TranProduction;
+}
+qint64 partyOf(int type, const Masters& m) { return vendorSide(type) ? m.vendor : m.party; }
+
+// The header column of the kind's party; the kind's other account columns
+// name the account (its income, expense, cash or bank account). Kinds
+// without account boxes name the party in both.
+QString partyColumn(int type)
+{
+    switch (type) {
+    case TranBankReceipt:
+    case TranCashReceipt:
+    case TranBankPayment:
+    case TranCashPayment: return QStringLiteral("PartyCode");
+    case TranProduction: return QStringLiteral("Text3");
+    default: return QStringLiteral("PartyCode2");
+    }
+}
+bool hasAccountBoxes(int type)
+{
+    return QList<int>{TranSaleInvoice, TranSaleReturn, TranPurchaseBill, TranPurchaseReturn, TranBankReceipt, TranCashReceipt,
+                      TranBankPayment, TranCashPayment, TranProduction}
+        .contains(type);
+}
 
 const QString ChangedAt = QStringLiteral("2024-03-01T10:20:30");
 
@@ -48,14 +81,16 @@ DocumentPosting posting(int type, qint64 docNo, const Masters& m, Amount amount,
         .set(QStringLiteral("TranType"), type)
         .set(QStringLiteral("FYID"), 1)
         .set(QStringLiteral("TranDate"), QDate(2024, 3, 1))
-        .set(QStringLiteral("PartyCode"), m.party)
-        .set(QStringLiteral("PartyCode2"), m.party)
+        .set(QStringLiteral("PartyCode"), hasAccountBoxes(type) ? m.account : m.party)
+        .set(QStringLiteral("PartyCode2"), hasAccountBoxes(type) ? m.account : m.party)
         .set(QStringLiteral("LocationFrom"), m.location)
         .set(QStringLiteral("TrAmount"), amount)
         .set(QStringLiteral("Cancel"), 0)
         .set(QStringLiteral("UserAdded"), user)
         .set(QStringLiteral("UserEdited"), user)
         .set(QStringLiteral("TimeEdited"), at);
+    if (hasAccountBoxes(type))
+        p.header.set(partyColumn(type), type == TranProduction ? QVariant(QString::number(partyOf(type, m))) : QVariant(partyOf(type, m)));
     p.keptOnEdit = {QStringLiteral("UserAdded")};
     RowValues line;
     line.set(QStringLiteral("ItemCode"), m.item)
@@ -63,7 +98,7 @@ DocumentPosting posting(int type, qint64 docNo, const Masters& m, Amount amount,
         .set(QStringLiteral("StockOut"), Amount::fromUnits(1))
         .set(QStringLiteral("LocationID"), m.location);
     p.lines = {line};
-    p.ledger = {{m.party, QStringLiteral("Temp Cust"), QString(), amount, std::nullopt},
+    p.ledger = {{partyOf(type, m), QStringLiteral("Temp Cust"), QString(), amount, std::nullopt},
                 {m.account, QStringLiteral("Sundry Income"), QString(), std::nullopt, amount}};
     return p;
 }
@@ -81,9 +116,11 @@ protected:
     {
         Masters m;
         m.party = 12001100 + n;
+        m.vendor = 21001100 + n;
         m.account = 40001100 + n;
         m.item = QStringLiteral("P-%1").arg(n);
         build::customer(db(), m.party, QStringLiteral("Temp Cust"));
+        build::customer(db(), m.vendor, QStringLiteral("Temp Cust"));
         build::account(db(), m.account, QStringLiteral("Sundry Income"));
         build::item(db(), m.item, QStringLiteral("Part Two"));
         m.location = build::location(db(), QStringLiteral("Yard %1").arg(n));
@@ -220,8 +257,8 @@ TEST_F(TwoLogins, ASaveNamingAMasterTheOtherLoginDeletedMeanwhileIsRefusedForEve
                 named = QStringLiteral("account %1 (Sundry Income)").arg(m.account);
                 break;
             case Gone::Party:
-                ASSERT_EQ(AccountChartStore::deleteAccount(b.db(), m.party), AccountCodes::DeleteBlock::None);
-                named = QStringLiteral("account %1 (Temp Cust)").arg(m.party);
+                ASSERT_EQ(AccountChartStore::deleteAccount(b.db(), partyOf(type, m)), AccountCodes::DeleteBlock::None);
+                named = QStringLiteral("account %1 (Temp Cust)").arg(partyOf(type, m));
                 break;
             case Gone::Item: {
                 WriteTransaction tx(b.db());
@@ -577,6 +614,7 @@ TEST_F(TwoLogins, AnAccountWhoseCodeTheOtherLoginGaveToANewOneIsRefusedForEveryK
     };
     // Sub-types of their own, apart from the masters of each case.
     build::subType(db(), 12002, QStringLiteral("Walk-up Debtors"));
+    build::subType(db(), 21002, QStringLiteral("Other Creditors"));
     build::subType(db(), 40002, QStringLiteral("Other Income"));
     int n = 0;
     for (const int type : savedKinds()) {
@@ -585,19 +623,21 @@ TEST_F(TwoLogins, AnAccountWhoseCodeTheOtherLoginGaveToANewOneIsRefusedForEveryK
             ++n;
             // The account chosen: the last of its sub-type, so that the next
             // one added there takes its code.
-            const qint64 level2 = chose == Chose::LineAccount ? 40002 : 12002;
+            const QString party = vendorSide(type) ? QStringLiteral("vendor") : QStringLiteral("customer");
+            const qint64 level2 = chose == Chose::LineAccount ? 40002 : vendorSide(type) ? 21002 : 12002;
             const qint64 chosen =
                 AccountChartStore::addAccount(db(), {QStringLiteral("Chosen %1").arg(n), level2 / 100, level2, {}}).value();
             Masters m = masters(n);
             DocumentPosting p = posting(type, n, m, Amount::fromUnits(10));
             if (chose == Chose::Party || chose == Chose::Edited) {
-                p.header.set(QStringLiteral("PartyCode2"), chosen);
+                const QString column = hasAccountBoxes(type) ? partyColumn(type) : QStringLiteral("PartyCode2");
+                p.header.set(column, type == TranProduction ? QVariant(QString::number(chosen)) : QVariant(chosen));
                 p.ledger[0].accCode = chosen;
             } else if (chose == Chose::LineAccount) {
                 p.ledger[1].accCode = chosen;
             }
             p.chosen = {{MasterReferences::Master::Account, QString::number(chosen), keyOf(chosen), QStringLiteral("Chosen %1").arg(n),
-                         chose == Chose::LineAccount ? QStringLiteral("account") : QStringLiteral("customer"),
+                         chose == Chose::LineAccount ? QStringLiteral("account") : party,
                          chose == Chose::LineAccount ? 2 : 0}};
 
             {
@@ -617,10 +657,10 @@ TEST_F(TwoLogins, AnAccountWhoseCodeTheOtherLoginGaveToANewOneIsRefusedForEveryK
                 continue;
             }
             const QString named = chose == Chose::Party
-                                      ? QStringLiteral("the customer %1 (Chosen %2) was deleted by another user after it was chosen")
+                                      ? QStringLiteral("the ") + party + QStringLiteral(" %1 (Chosen %2) was deleted by another user after it was chosen")
                                       : QStringLiteral("the account of line 2, %1 (Chosen %2), was deleted by another user after the "
                                                        "line was filled");
-            const QString again = chose == Chose::Party ? QStringLiteral("the customer") : QStringLiteral("the account of that line");
+            const QString again = chose == Chose::Party ? QStringLiteral("the ") + party : QStringLiteral("the account of that line");
             EXPECT_EQ(refusalOf([&] { mine.save(0, p); }),
                       tranTypeName(type) + QStringLiteral(" No. %1: ").arg(n) + named.arg(chosen).arg(n)
                           + QStringLiteral(", and %1 now names another account, New Party. Nothing was saved; choose %2 again.")

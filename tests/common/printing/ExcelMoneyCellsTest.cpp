@@ -1,18 +1,18 @@
-#include "common/printing/ExcelDecimals.h"
 #include "common/printing/ExcelExport.h"
 #include "data/Amount.h"
+#include "data/NumericLocale.h"
 #include "support/XlsxCells.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <xlsxwriter.h>
-
-#include <cmath>
+#include <clocale>
+#include <cstdio>
 #include <limits>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -20,12 +20,22 @@ namespace {
 QVariant money(std::int64_t raw) { return QVariant::fromValue(Amount::fromRaw(raw)); }
 Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
 
-// The digits of a number cell as the sheet's XML holds them.
-std::string written(const QMap<QString, xlsx::Cell>& cells, const QString& at)
+// Whether the cell reads back, as a spreadsheet program reads it, as the
+// figure ("2159.32": the double nearest it; "(none)": no cell at all).
+::testing::AssertionResult reads(const QMap<QString, xlsx::Cell>& cells, const QString& at, const QString& figure)
 {
-    if (!cells.contains(at)) return "(none)";
+    if (figure == u"(none)") {
+        if (!cells.contains(at)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << at.toStdString() << " holds " << cells[at].value.toString().toStdString();
+    }
+    if (!cells.contains(at)) return ::testing::AssertionFailure() << at.toStdString() << " is empty, not " << figure.toStdString();
     const xlsx::Cell& c = cells[at];
-    return c.number ? c.written.toStdString() : "text " + c.written.toStdString();
+    if (!c.number || c.value.typeId() != QMetaType::Double)
+        return ::testing::AssertionFailure() << at.toStdString() << " is no number that reads: " << c.text.toStdString();
+    const double read = c.value.toDouble();
+    if (read == figure.toDouble()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << at.toStdString() << " reads " << QString::number(read, 'g', 17).toStdString() << ", not "
+                                         << figure.toStdString();
 }
 
 QByteArray unzip(const QStringList& args)
@@ -89,35 +99,29 @@ TEST(ExcelMoneyCells, AmountsAreWrittenToTheCentAsShownSoColumnsFootToTheirTotal
     double creditSum = 0;
     for (int i = 0; i < expected.size(); ++i) {
         const int row = i + 5;
-        for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(written(cells, QStringLiteral("%1%2").arg(QChar(u'A' + c)).arg(row)), expected[i][c].toStdString()) << row;
+        for (int c = 0; c < 4; ++c) EXPECT_TRUE(reads(cells, QStringLiteral("%1%2").arg(QChar(u'A' + c)).arg(row), expected[i][c]));
         debitSum += cells.value(QStringLiteral("B%1").arg(row)).value.toDouble();
         creditSum += cells.value(QStringLiteral("C%1").arg(row)).value.toDouble();
     }
-    EXPECT_EQ(written(cells, QStringLiteral("B10")), "14458.12");
-    EXPECT_EQ(written(cells, QStringLiteral("C10")), "14458.12");
+    EXPECT_TRUE(reads(cells, QStringLiteral("B10"), QStringLiteral("14458.12")));
+    EXPECT_TRUE(reads(cells, QStringLiteral("C10"), QStringLiteral("14458.12")));
     EXPECT_NEAR(debitSum, 14458.12, 1e-9);
     EXPECT_NEAR(creditSum, 14458.12, 1e-9);
 }
 
-// libxlsxwriter prints a number with "%.16G": the doubles nearest 8400.61,
-// 716.32 and 9.45 come out as 8400.610000000001, 716.3200000000001 and
-// 9.449999999999999. Every number cell of the export holds the exact
-// decimal instead, money to the cent and quantities, rates and unit costs
-// with the decimals the program holds, in the rows and in the totals; a
-// reader parsing it gets the double nearest that decimal.
-TEST(ExcelMoneyCells, EveryNumberHoldsTheExactDecimalNeverBinaryDigits)
+// Every number cell reads back, as a spreadsheet program parses it, as the
+// very figure the program holds: money to the cent and quantities, rates
+// and unit costs with the decimals the program holds, in the rows and in
+// the totals (the doubles nearest 8400.61, 716.32 and 9.45 among them, whose
+// sixteen digits are not those decimals).
+TEST(ExcelMoneyCells, EveryNumberReadsBackAsTheFigureItStandsFor)
 {
-    // What the fault looks like, so that the table below exercises it.
-    ASSERT_EQ(ExcelDecimals::writtenDigits(8400.61), QStringLiteral("8400.610000000001"));
-    ASSERT_EQ(ExcelDecimals::writtenDigits(9.45), QStringLiteral("9.449999999999999"));
-
     const Amount maxAmount = Amount::fromRaw(std::numeric_limits<std::int64_t>::max());
     struct Case {
         const char* what;
         QVariant value;
-        const char* cents; // written in a money column
-        const char* held;  // written in a column of quantities, rates, costs
+        const char* cents; // read back from a money column
+        const char* held;  // read back from a column of quantities, rates, costs
     };
     const Case cases[] = {
         {"8400.61", QVariant::fromValue(A("8400.61")), "8400.61", "8400.61"},
@@ -135,7 +139,9 @@ TEST(ExcelMoneyCells, EveryNumberHoldsTheExactDecimalNeverBinaryDigits)
         {"zero", QVariant::fromValue(Amount()), "0", "0"},
         {"an account code", QVariant::fromValue<qlonglong>(13001001), "13001001", "13001001"},
         {"a count", QVariant(7), "7", "7"},
-        {"a double 0.1 + 0.2: its own shortest digits", QVariant(0.1 + 0.2), "0.30000000000000004", "0.30000000000000004"},
+        // A double of arithmetic outside the program's amounts keeps the
+        // sixteen significant digits a spreadsheet shows of it.
+        {"a double 0.1 + 0.2", QVariant(0.1 + 0.2), "0.3", "0.3"},
     };
     ExcelExport::Sheet sheet;
     sheet.title = QStringLiteral("Figures");
@@ -158,99 +164,117 @@ TEST(ExcelMoneyCells, EveryNumberHoldsTheExactDecimalNeverBinaryDigits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const bool amount = c.value.metaType() == QMetaType::fromType<Amount>();
-        for (const auto& [column, text, format] : {std::tuple{u'A', c.cents, "0.00"}, std::tuple{u'B', c.held, "0.00##"}}) {
+        for (const auto& [column, figure, format] : {std::tuple{u'A', c.cents, "0.00"}, std::tuple{u'B', c.held, "0.00##"}}) {
             const QString at = QStringLiteral("%1%2").arg(QChar(column)).arg(row);
-            EXPECT_EQ(written(cells, at), text) << at.toStdString();
-            // The value a reader gets: the double nearest the decimal.
-            EXPECT_EQ(cells.value(at).value.toDouble(), *ExcelDecimals::nearest(QString::fromLatin1(text))) << at.toStdString();
+            EXPECT_TRUE(reads(cells, at, QString::fromLatin1(figure)));
             EXPECT_EQ(cells.value(at).format, amount ? QString::fromLatin1(format) : QString()) << at.toStdString();
             EXPECT_FALSE(cells.value(at).bold);
         }
         ++row;
     }
     const QString totalRow = QString::number(row + 1);
-    EXPECT_EQ(written(cells, u'A' + totalRow), "-8400.61");
+    EXPECT_TRUE(reads(cells, u'A' + totalRow, QStringLiteral("-8400.61")));
     EXPECT_EQ(cells.value(u'A' + totalRow).format, QStringLiteral("0.00"));
-    EXPECT_EQ(written(cells, u'B' + totalRow), "1716.3245");
+    EXPECT_TRUE(reads(cells, u'B' + totalRow, QStringLiteral("1716.3245")));
     EXPECT_EQ(cells.value(u'B' + totalRow).format, QStringLiteral("0.00##"));
     EXPECT_TRUE(cells.value(u'A' + totalRow).bold);
     EXPECT_TRUE(cells.value(u'B' + totalRow).bold);
 }
 
-// The decimals go into the workbook libxlsxwriter finished without touching
-// anything else: every other part of the package is the same to the byte,
-// the sheet differs only in the digits, and the package tests whole.
-TEST(ExcelMoneyCells, PuttingTheDecimalsChangesOnlyTheDigitsOfTheNotedCells)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString before = dir.filePath(QStringLiteral("before.xlsx"));
-    const QString after = dir.filePath(QStringLiteral("after.xlsx"));
-    lxw_workbook* wb = workbook_new(QFile::encodeName(before).constData());
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    worksheet_write_string(ws, 0, 0, "8400.610000000001", nullptr);
-    worksheet_write_number(ws, 4, 1, 8400.61, nullptr);
-    worksheet_write_number(ws, 5, 1, 716.32, nullptr);
-    worksheet_write_number(ws, 6, 1, 9.45, nullptr); // not noted: left as written
-    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
-    ASSERT_TRUE(QFile::copy(before, after));
+namespace {
 
-    const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml");
-    ASSERT_EQ(ExcelDecimals::put(after, sheet, {{QStringLiteral("B5"), {QStringLiteral("8400.61"), 8400.61}},
-                                                {QStringLiteral("B6"), {QStringLiteral("716.32"), 716.32}}}),
-              std::nullopt);
-
-    EXPECT_TRUE(unzip({QStringLiteral("-tq"), after}).contains("No errors detected"));
-    const QByteArray names = unzip({QStringLiteral("-Z1"), before});
-    EXPECT_EQ(unzip({QStringLiteral("-Z1"), after}), names);
-    for (const QByteArray& name : names.split('\n')) {
-        if (name.isEmpty() || name == sheet.toUtf8()) continue;
-        EXPECT_EQ(unzip({QStringLiteral("-p"), after, QString::fromUtf8(name)}), unzip({QStringLiteral("-p"), before, QString::fromUtf8(name)}))
-            << name.constData();
+// The C library's locale as a German desktop starts the program: LANG and
+// LC_ALL name de_DE.UTF-8, which the application object hands to the C
+// library (setlocale with ""), and Qt's default locale is German. Put back
+// as it was when it goes.
+class GermanDesktop {
+public:
+    GermanDesktop()
+        : m_cLocale(std::setlocale(LC_ALL, nullptr))
+        , m_lang(qgetenv("LANG"))
+        , m_lcAll(qgetenv("LC_ALL"))
+    {
+        qputenv("LANG", "de_DE.UTF-8");
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        installed = std::setlocale(LC_ALL, "") != nullptr;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
-    QByteArray xml = unzip({QStringLiteral("-p"), before, sheet});
-    ASSERT_TRUE(xml.contains("<v>8400.610000000001</v>"));
-    xml.replace("<v>8400.610000000001</v>", "<v>8400.61</v>").replace("<v>716.3200000000001</v>", "<v>716.32</v>");
-    EXPECT_EQ(unzip({QStringLiteral("-p"), after, sheet}), xml);
+    ~GermanDesktop()
+    {
+        QLocale::setDefault(m_qtLocale);
+        put("LANG", m_lang);
+        put("LC_ALL", m_lcAll);
+        std::setlocale(LC_ALL, m_cLocale.c_str());
+    }
+    GermanDesktop(const GermanDesktop&) = delete;
+    GermanDesktop& operator=(const GermanDesktop&) = delete;
+
+    bool installed = false;
+
+private:
+    static void put(const char* name, const QByteArray& value)
+    {
+        if (value.isNull()) qunsetenv(name);
+        else qputenv(name, value);
+    }
+    std::string m_cLocale;
+    QByteArray m_lang;
+    QByteArray m_lcAll;
+    QLocale m_qtLocale;
+};
+
+std::string printed(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
 }
 
-// The notes belong to the workbook they were made for: a noted cell that is
-// not a number there, one the sheet lacks, or digits another double gives
-// fail the write and leave the file as it was; so does a file that is no
-// workbook.
-TEST(ExcelMoneyCells, DecimalsNotedForAnotherWorkbookFailTheWrite)
+} // namespace
+
+// A user whose desktop writes a decimal comma gets a workbook a spreadsheet
+// program reads: the numbers and the column widths keep their decimal
+// point, because the program sets the C library's numbers to C as it
+// starts, whatever the desktop's language.
+TEST(ExcelMoneyCells, AnExportUnderACommaDecimalLanguageReadsBackAsTheFiguresShown)
 {
+    const GermanDesktop german;
+    ASSERT_TRUE(german.installed) << "the locale de_DE.UTF-8 is not installed: scripts/setup generates it";
+    // The desktop's comma is in force: printf writes it until the program
+    // starts as it does.
+    ASSERT_EQ(printed(8400.61), "8400,61");
+    NumericLocale::useC();
+    EXPECT_EQ(printed(8400.61), "8400.61");
+    EXPECT_EQ(QLocale().toString(8400.61, 'f', 2), QStringLiteral("8.400,61")); // Qt's own formatting stays German
+
+    ExcelExport::Sheet sheet;
+    sheet.title = QStringLiteral("Trial Balance");
+    sheet.columns = {{12.57, QStringLiteral("Debit"), QStringLiteral("debit")},
+                     {9.5, QStringLiteral("Rate"), QStringLiteral("rate"), ExcelExport::Decimals::Held}};
+    const QList<std::pair<const char*, const char*>> figures = {{"8400.61", "3360.2445"}, {"-716.32", "0.5"}, {"9.45", "2.345"}};
+    for (const auto& [debit, rate] : figures)
+        sheet.rows.append(ReportRow().set(QStringLiteral("debit"), QVariant::fromValue(A(debit))).set(QStringLiteral("rate"), QVariant::fromValue(A(rate))));
+    sheet.totals = {{QStringLiteral("debit"), QStringLiteral("7,693.74")}};
+
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("book.xlsx"));
-    lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    worksheet_write_string(ws, 0, 0, "Title", nullptr);
-    worksheet_write_number(ws, 4, 1, 8400.61, nullptr);
-    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray original = f.readAll();
-    f.close();
-
-    const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml");
-    using Numbers = QHash<QString, ExcelDecimals::Number>;
-    const std::pair<const char*, Numbers> cases[] = {
-        {"a text cell", {{QStringLiteral("A1"), {QStringLiteral("1"), 1.0}}}},
-        {"a cell the sheet lacks", {{QStringLiteral("C9"), {QStringLiteral("1"), 1.0}}}},
-        {"another double's digits", {{QStringLiteral("B5"), {QStringLiteral("8400.62"), 8400.62}}}},
-    };
-    for (const auto& [what, numbers] : cases) {
-        SCOPED_TRACE(what);
-        EXPECT_NE(ExcelDecimals::put(path, sheet, numbers), std::nullopt);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), original);
-        f.close();
+    const QString path = dir.filePath(QStringLiteral("german.xlsx"));
+    ASSERT_EQ(ExcelExport::write(sheet, path), std::nullopt);
+    EXPECT_TRUE(unzip({QStringLiteral("-tq"), path}).contains("No errors detected"));
+    const QMap<QString, xlsx::Cell> cells = xlsx::cells(path);
+    for (int i = 0; i < figures.size(); ++i) {
+        EXPECT_TRUE(reads(cells, QStringLiteral("A%1").arg(i + 5), QString::fromLatin1(figures[i].first)));
+        EXPECT_TRUE(reads(cells, QStringLiteral("B%1").arg(i + 5), QString::fromLatin1(figures[i].second)));
     }
-    const QString notBook = dir.filePath(QStringLiteral("plain.xlsx"));
-    QFile plain(notBook);
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.write("not a workbook");
-    plain.close();
-    EXPECT_NE(ExcelDecimals::put(notBook, sheet, {{QStringLiteral("B5"), {QStringLiteral("1"), 1.0}}}), std::nullopt);
+    EXPECT_TRUE(reads(cells, QStringLiteral("A9"), QStringLiteral("7693.74")));
+    // The widths as written read as numbers near those asked for (the file
+    // keeps them with the padding of the standard font).
+    const QStringList widths = xlsx::columnWidths(path);
+    ASSERT_EQ(widths.size(), 2);
+    for (int c = 0; c < widths.size(); ++c) {
+        bool ok = false;
+        const double width = widths[c].toDouble(&ok);
+        EXPECT_TRUE(ok) << widths[c].toStdString();
+        EXPECT_NEAR(width, sheet.columns[c].width, 1.0) << widths[c].toStdString();
+    }
 }

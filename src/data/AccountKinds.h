@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// Which kinds of account (by main type, AccLevel3.Level1ID) an account box
+// of a posting document takes, so that every posting keeps a party's ledger
+// with its open items. A box whose posting writes an open item takes only
+// the parties whose open items that side's reports read: customers for a
+// receivable (AgingDr: receivables aging, open invoices, customers'
+// balances), vendors for a payable (AgingCr). A box posted without an open
+// item (an income, purchase or expense account, a cash or bank account, the
+// account a card sale is received into) takes no customer and no vendor:
+// their entries there would stand on the party's ledger apart from its open
+// items. The boxes of ledgers, reports and journal lines take any account.
+//
+// The code lookup boxes refuse an account of a kind they do not take as
+// they refuse a code of no account; the document store refuses, at every
+// save, a header that names one in such a box (requireTaken), whoever wrote
+// it: a window, a conversion, an import.
+namespace AccountKinds {
+
+enum class Takes {
+    Any,        // every account
+    Customers,  // customers only (main type 120)
+    Suppliers,  // vendors only (main type 210)
+    NoParty,    // any account but a customer or a vendor
+    CashOrBank, // cash and bank accounts only (main types 100 and 110)
+};
+
+// Whether a box that takes these takes an account of the main type.
+bool takes(Takes box, qint64 typeId);
+
+// A condition on the main-type column (an AccLevel3 column, named by the
+// caller) that holds for the accounts the box takes; empty for Any. Only
+// numbers of this file go into it.
+QString typeCondition(Takes box, const QString& typeColumn);
+
+// What the box takes, as a refusal says it: "customers only", "no customer
+// or vendor", ...
+QString takenText(Takes box);
+
+// The note beside a box refusing an account of a kind it does not take:
+// "40001001 (Sales) is not a customer: this box takes customers only."
+QString refusal(Takes box, const QString& code, const QString& name, qint64 typeId);
+
+// Refuses (DbError::Kind::Refused), naming the document, the box and the
+// account, the header of a document of the type (its columns and values,
+// as the store writes them) when an account box of its kind names an
+// account of a kind that box does not take: the customer of a sale invoice,
+// sale return or receipt and the vendor of a purchase bill, purchase return
+// or payment, the outsourcing party of a production run (a vendor), and the
+// income, expense, debit, cash or bank account (no customer or vendor). A
+// code of no account is left to the check of the masters a document names.
+// Call inside the write transaction.
+void requireTaken(const QSqlDatabase& db, int tranType, const QStringList& columns, const QVariantList& values);
+
+} // namespace AccountKinds
