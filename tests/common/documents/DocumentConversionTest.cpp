@@ -21,15 +21,19 @@ DocumentKind challans()
     return k;
 }
 
-// A challan of one line numbered n.
-DocumentPosting challan(qint64 number)
+// A challan of one line of the pen, numbered n, as a conversion builds it.
+std::function<DocumentPosting(qint64)> challanOf(const QSqlDatabase& db)
 {
-    DocumentPosting p;
-    p.header.set(QStringLiteral("DocNo"), number).set(QStringLiteral("TranType"), 94).set(QStringLiteral("FYID"), 1);
-    RowValues line;
-    line.set(QStringLiteral("Serial"), 1).set(QStringLiteral("ItemCode"), QStringLiteral("PEN"));
-    p.lines = {line};
-    return p;
+    return [db](qint64 number) {
+        DocumentPosting p;
+        p.header.set(QStringLiteral("DocNo"), number).set(QStringLiteral("TranType"), 94).set(QStringLiteral("FYID"), 1);
+        RowValues line;
+        line.set(QStringLiteral("Serial"), 1)
+            .set(QStringLiteral("ItemCode"), QStringLiteral("PEN"))
+            .set(ItemLineModel::ItemKeyColumn, build::itemKey(db, QStringLiteral("PEN")));
+        p.lines = {line};
+        return p;
+    };
 }
 
 RowValues markD2(qint64 number)
@@ -95,7 +99,7 @@ TEST(DocumentConversion, WritesTheNextNumberAndTheMarkOrNothingAtAll)
     const qint64 source = build::document(db, inv);
 
     const DocumentConversion::Result r =
-        DocumentConversion::write(db, 1, challans(), source, 32, &challan, &markD2);
+        DocumentConversion::write(db, 1, challans(), source, 32, challanOf(db), &markD2);
     EXPECT_EQ(r.docNo, 4);
     EXPECT_EQ(count(db, QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(r.tranNo)), 4);
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1").arg(r.tranNo)), 1);
@@ -106,7 +110,7 @@ TEST(DocumentConversion, WritesTheNextNumberAndTheMarkOrNothingAtAll)
     const qint64 flows = count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow"));
     const qint64 headers = count(db, QStringLiteral("SELECT COUNT(*) FROM Transactions"));
     for (const auto& [tran, type] : {std::pair<qint64, int>{99999, 32}, {source, 30}}) {
-        EXPECT_THROW(DocumentConversion::write(db, 1, challans(), tran, type, &challan, &markD2), DbError);
+        EXPECT_THROW(DocumentConversion::write(db, 1, challans(), tran, type, challanOf(db), &markD2), DbError);
         EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow")), flows);
         EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Transactions")), headers);
     }
