@@ -288,11 +288,6 @@ QString missingText(const QString& rowName, const Missing& missing)
          + QStringLiteral(", which is no longer on record; another user may have deleted it. Nothing was saved.");
 }
 
-std::optional<MovedItem> itemMoved(const QSqlDatabase& db, const QString& code, qint64 key)
-{
-    return moved(db, M::Item, code, key);
-}
-
 QString ownKeyColumn(Master master)
 {
     switch (master) {

@@ -108,21 +108,18 @@ void requireInRow(const QSqlDatabase& db, const QString& table, const QString& k
 // The text of such a refusal.
 QString missingText(const QString& rowName, const Missing& missing);
 
-// Where the item a line was filled from stands now, when its code no longer
-// names it: the item's key (StockLevel3.ItemKey) as the line keeps it,
+// Where the item or account a line or box was filled from stands now, when
+// its code no longer names it: the master's own key as the line keeps it,
 // looked up against the code the line names.
 struct MovedItem {
     QString code;    // the code the line names
-    QString newCode; // the code the item has now; empty when it was deleted
-    QString nowName; // the name of another item that has taken the code; empty when none has
+    QString newCode; // the code the master has now; empty when it was deleted
+    QString nowName; // the name of another master that has taken the code; empty when none has
     // This login gave the master another code or deleted it (in another of
     // its windows) since the connection was opened; another user may have
     // changed it too. False: only another login can have.
     bool changedHere = false;
 };
-// None while the code still names the item of the key (whatever else of it
-// changed). Call inside the write transaction. Throws DbError.
-std::optional<MovedItem> itemMoved(const QSqlDatabase& db, const QString& code, qint64 key);
 
 // Items and accounts carry a key of their own (StockLevel3.ItemKey,
 // AccLevel3.AccKey) from a sequence that never goes back: no master added
@@ -145,9 +142,9 @@ struct Chosen {
 // "bank account", "cash account", and "account" for the others.
 QString accountWord(qint64 typeId);
 // Where the master of the key stands now, when the code no longer names it
-// (deleted, given a new code, or the code given to another master): as for
-// itemMoved. None while the code names it. Call inside the write
-// transaction. Throws DbError.
+// (deleted, given a new code, or the code given to another master). None
+// while the code still names the master of the key (whatever else of it
+// changed). Call inside the write transaction. Throws DbError.
 std::optional<MovedItem> moved(const QSqlDatabase& db, Master master, const QString& code, qint64 key);
 // The refusal of a write that names the chosen master by a code that no
 // longer names it: "the customer 12001006 (Fresh Cust) was deleted by

@@ -24,9 +24,10 @@ public:
     static constexpr int MenuRight = RightProduction;
     static constexpr int ViewRight = RightViewProduction;
     static DocumentKind documentKind();
-    // The accounts a run may name as its input and output.
+    // The accounts a run may name as its input and output, each with its
+    // own key.
     static inline const QString AccountsQuery = QStringLiteral(
-        "SELECT AccCode, AccName FROM AccLevel3 WHERE AccCode IN (50001002, 50001007, 50001008) ORDER BY AccCode");
+        "SELECT AccCode, AccName, AccKey, Level1ID FROM AccLevel3 WHERE AccCode IN (50001002, 50001007, 50001008) ORDER BY AccCode");
     // The parties a run may be outsourced to: the suppliers, each with its
     // own key (the save refuses a party whose code another login gave to
     // another account since the list was filled).

@@ -92,6 +92,7 @@ DocumentPosting target(Route route, const Source& source, qint64 number, const C
         RowValues r;
         r.set(QStringLiteral("Serial"), ++serial)
             .set(QStringLiteral("ItemCode"), l.itemCode)
+            .set(ItemLineModel::ItemKeyColumn, l.itemKey)
             .set(QStringLiteral("ItemName"), l.itemName)
             .set(QStringLiteral("ProductSerials"), l.serials)
             .set(QStringLiteral("Packs"), 1)

@@ -59,6 +59,8 @@ DocumentPosting post(const Transfer& t, const PostingContext& context)
         in.set(QStringLiteral("Serial"), o.value(QStringLiteral("Serial")));
         for (const char* c : {"ItemCode", "ItemName", "ProductSerials", "Packs", "PackPcs"})
             in.set(QString::fromLatin1(c), o.value(QString::fromLatin1(c)));
+        // The same item, checked under its key as the out row is.
+        in.set(ItemLineModel::ItemKeyColumn, o.value(ItemLineModel::ItemKeyColumn));
         in.set(QStringLiteral("StockIn"), o.value(QStringLiteral("StockOut")));
         for (const char* c : {"Unit", "Rate", "GrossAmt", "DiscRate", "DiscAmt", "ItemValue"})
             in.set(QString::fromLatin1(c), o.value(QString::fromLatin1(c)));

@@ -6,6 +6,7 @@
 #include "data/Codes.h"
 #include "data/Dates.h"
 #include "data/DbError.h"
+#include "data/MasterReferences.h"
 #include "data/Sql.h"
 #include "years/OpeningHeader.h"
 
@@ -58,7 +59,12 @@ int accountCount(const QSqlDatabase& db)
 
 QList<RowValues> lines(const QSqlDatabase& db, qint64 tranNo)
 {
-    Sql q(db, QStringLiteral("SELECT * FROM SubTransactions WHERE TranNo = :tran ORDER BY Serial"));
+    // Each line with the key of the account its code names as it is read:
+    // the save refuses it when the code has come to name another account
+    // since.
+    Sql q(db, QStringLiteral("SELECT s.*, (SELECT a.AccKey FROM AccLevel3 a WHERE a.AccCode = s.AccCode) AS %1 "
+                             "FROM SubTransactions s WHERE s.TranNo = :tran ORDER BY s.Serial")
+                  .arg(MasterReferences::ownKeyColumn(MasterReferences::Master::Account)));
     q.bind(QStringLiteral(":tran"), tranNo).exec();
     QList<RowValues> out;
     while (q.next()) out.append(RowValues::fromRecord(q.query().record()));
@@ -74,6 +80,7 @@ QList<RowValues> rows(const QList<PettyLine>& lines)
         RowValues r;
         if (l.serial > 0) r.set(QStringLiteral("Serial"), l.serial);
         r.set(QStringLiteral("AccCode"), l.accCode.toLongLong())
+            .set(MasterReferences::ownKeyColumn(MasterReferences::Master::Account), l.accKey)
             .set(QStringLiteral("AccName"), l.accName)
             .set(QStringLiteral("Desc"), LineDescription);
         if (l.amount) r.set(QStringLiteral("Debit"), *l.amount);

@@ -19,7 +19,11 @@ int itemCount(const QSqlDatabase& db)
 
 QList<RowValues> lines(const QSqlDatabase& db, qint64 tranNo, qint64 location)
 {
-    Sql q(db, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = :tran AND LocationID = :loc ORDER BY Serial, FlowId"));
+    // Each line with the key of the item its code names as it is read: the
+    // save refuses it when the code has come to name another item since.
+    Sql q(db, QStringLiteral("SELECT f.*, (SELECT i.ItemKey FROM StockLevel3 i WHERE i.ItemCode = f.ItemCode COLLATE NOCASE) AS %1 "
+                             "FROM StockFlow f WHERE f.TranNo = :tran AND f.LocationID = :loc ORDER BY f.Serial, f.FlowId")
+                  .arg(ItemLineModel::ItemKeyColumn));
     q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":loc"), location).exec();
     QList<RowValues> out;
     while (q.next()) out.append(RowValues::fromRecord(q.query().record()));
@@ -59,8 +63,8 @@ QList<RowValues> rows(const QList<ItemLine>& lines)
         if (l.flowId > 0) r.set(QStringLiteral("FlowId"), l.flowId);
         const Amount gross = l.gross.value_or(Amount());
         r.set(QStringLiteral("Serial"), ++serial).set(QStringLiteral("ItemCode"), l.itemCode);
-        if (l.itemKey != 0) r.set(ItemLineModel::ItemKeyColumn, l.itemKey);
-        r.set(QStringLiteral("ItemName"), l.itemName)
+        r.set(ItemLineModel::ItemKeyColumn, l.itemKey)
+            .set(QStringLiteral("ItemName"), l.itemName)
             .set(QStringLiteral("ProductSerials"), l.serials)
             .set(QStringLiteral("Packs"), 1)
             .set(QStringLiteral("PackPcs"), 1)

@@ -68,85 +68,70 @@ protected:
 
 TEST(EmployeesRefusals, EachRefusedSaveOrDeleteShowsItsMessageAndWritesNothing)
 {
-    using Db = std::function<void(const QSqlDatabase&, qint64 ali)>;
-    using Act = std::function<void(Employees*)>;
-    struct Case {
-        const char* what;
-        bool onlyGeneral; // the company's one employee and no other
-        Db setUp;
-        Act act;
-        QString title;
-        QString text;
-        QString focus;
-        bool staysEditing = false;
-        bool question = false; // a "Delete Confirmation" answered No
+    using Case = master::Refusal<Employees>;
+    using Db = std::function<void(const QSqlDatabase&)>;
+    const Db none = [](const QSqlDatabase&) {};
+    // Every case but the first has the employee Ali beside the general one.
+    const auto ali = [](const QSqlDatabase& db) {
+        return Sql(db, QStringLiteral("SELECT EmpID FROM Employees WHERE EmpName = 'Ali'")).scalar().toLongLong();
     };
-    const Db none = [](const QSqlDatabase&, qint64) {};
     const auto deleteAli = [](Employees* w) {
         ui::pickText(w, QStringLiteral("EmpList"), QStringLiteral("Ali"));
         ui::click(w, QStringLiteral("DelBttn"));
     };
+    const auto staysEditing = [](Employees* w) { EXPECT_TRUE(editing(w)); };
+    const auto browses = [](Employees* w) { EXPECT_FALSE(editing(w)); };
     const QString cannotDelete = QStringLiteral("Cannot Delete");
 
     const Case cases[] = {
-        {"the last employee, used nowhere", true, none, [](Employees* w) { ui::click(w, QStringLiteral("DelBttn")); }, cannotDelete,
-         QStringLiteral("You cannot delete the last employee in record."), QStringLiteral("EmpTxt0")},
-        {"named on a cancelled document of another year (before the customer test)", false,
-         [](const QSqlDatabase& db, qint64 ali) {
+        {"the last employee, used nowhere", [](const QSqlDatabase& db) { Sql::run(db, QStringLiteral("DELETE FROM Employees WHERE EmpName = 'Ali'")); },
+         [](Employees* w) { ui::click(w, QStringLiteral("DelBttn")); }, cannotDelete,
+         QStringLiteral("You cannot delete the last employee in record."), QStringLiteral("EmpTxt0"), false, browses},
+        {"named on a cancelled document of another year (before the customer test)",
+         [ali](const QSqlDatabase& db) {
              build::Document d;
              d.type = TranCashReceipt;
              d.fyid = 7;
              d.cancelled = true;
-             d.empId = ali;
+             d.empId = ali(db);
              build::document(db, d);
-             build::customer(db, 12001002, QStringLiteral("Harbour Stores"), {.empId = ali});
+             build::customer(db, 12001002, QStringLiteral("Harbour Stores"), {.empId = ali(db)});
          },
-         deleteAli, cannotDelete, QStringLiteral("There have been transactions recorded for the selected employee.")},
-        {"a customer's account manager", false,
-         [](const QSqlDatabase& db, qint64 ali) { build::customer(db, 12001002, QStringLiteral("Harbour Stores"), {.empId = ali}); },
-         deleteAli, cannotDelete, QStringLiteral("There have been customers linked with the selected employee.")},
-        {"in charge of a job", false,
-         [](const QSqlDatabase& db, qint64 ali) {
+         deleteAli, cannotDelete, QStringLiteral("There have been transactions recorded for the selected employee."), QString(), false, browses},
+        {"a customer's account manager",
+         [ali](const QSqlDatabase& db) { build::customer(db, 12001002, QStringLiteral("Harbour Stores"), {.empId = ali(db)}); },
+         deleteAli, cannotDelete, QStringLiteral("There have been customers linked with the selected employee."), QString(), false, browses},
+        {"in charge of a job",
+         [ali](const QSqlDatabase& db) {
              Sql q(db, QStringLiteral("INSERT INTO Jobs (JobNo, JobDesc, InchargeID, Status) VALUES (1, 'Refit', :e, 0)"));
-             q.bind(QStringLiteral(":e"), ali).exec();
+             q.bind(QStringLiteral(":e"), ali(db)).exec();
          },
-         deleteAli, cannotDelete, QStringLiteral("There have been jobs linked with the selected employee.")},
-        {"a new employee without a name", false, none,
+         deleteAli, cannotDelete, QStringLiteral("There have been jobs linked with the selected employee."), QString(), false, browses},
+        {"a new employee without a name", none,
          [](Employees* w) {
              ui::click(w, QStringLiteral("AddBttn"));
              ui::type(w, QStringLiteral("EmpTxt1"), QStringLiteral("Karim"));
              ui::click(w, QStringLiteral("SaveBttn"));
          },
-         QStringLiteral("Cannot Save"), QStringLiteral("Give employee name to save record."), QString(), true},
-        {"a stored employee's name emptied", false, none,
+         QStringLiteral("Cannot Save"), QStringLiteral("Give employee name to save record."), QString(), false, staysEditing},
+        {"a stored employee's name emptied", none,
          [](Employees* w) {
              ui::pickText(w, QStringLiteral("EmpList"), QStringLiteral("Ali"));
              ui::type(w, QStringLiteral("EmpTxt0"), QStringLiteral(" "));
              ui::click(w, QStringLiteral("SaveBttn"));
          },
-         QStringLiteral("Cannot Save"), QStringLiteral("Give employee name to save record."), QString(), true},
-        {"question", false, none, deleteAli, MasterData::DeleteConfirmation, QStringLiteral("Are you sure, you want to delete this employee?"),
-         QString(), false, true},
+         QStringLiteral("Cannot Save"), QStringLiteral("Give employee name to save record."), QString(), false, staysEditing},
+        {"question", none, deleteAli, MasterData::DeleteConfirmation, QStringLiteral("Are you sure, you want to delete this employee?"),
+         QString(), true, browses},
     };
 
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestSession s;
-        registerAccountsWindows(*s.host);
-        const qint64 ali = c.onlyGeneral ? 0 : build::employee(s.db(), QStringLiteral("Ali"));
-        c.setUp(s.db(), ali);
-        const QString before = employeeRows(s.db());
-        Employees* w = openEmployees(s);
-        ASSERT_NE(w, nullptr);
-        if (c.question) s.messages.answerNo();
-        c.act(w);
-        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
-        EXPECT_EQ(employeeRows(s.db()), before);
-        EXPECT_EQ(editing(w), c.staysEditing);
-        if (!c.focus.isEmpty()) {
-            EXPECT_EQ(ui::focusedName(), c.focus);
-        }
-    }
+    master::expectRefusals<Employees>(
+        QStringLiteral("Employees"),
+        [](TestSession& s) {
+            registerAccountsWindows(*s.host);
+            build::employee(s.db(), QStringLiteral("Ali"));
+        },
+        employeeRows, {std::begin(cases), std::end(cases)});
 }
 
 TEST_F(EmployeesTest, AddStartsOnTodayAndSaveWritesEveryDetailAsTyped)

@@ -54,14 +54,7 @@ TEST(ModifyAccountsRefusals, EachRefusedSaveOrDeleteShowsItsMessageAndWritesNoth
 {
     using Db = std::function<void(const QSqlDatabase&)>;
     using Act = std::function<void(ModifyAccounts*)>;
-    struct Case {
-        const char* what;
-        Db setUp;
-        Act act;
-        QString title;
-        QString text;
-        bool question = false; // a "Delete Confirmation" answered No
-    };
+    using Case = master::Refusal<ModifyAccounts>;
     const Db none = [](const QSqlDatabase&) {};
     const Db noMainTypes = [](const QSqlDatabase& db) { Sql::run(db, QStringLiteral("DELETE FROM AccLevel1")); };
     const Db emptySubType = [](const QSqlDatabase& db) { build::subType(db, 10002, QStringLiteral("Petty Cash Funds")); };
@@ -197,27 +190,15 @@ TEST(ModifyAccountsRefusals, EachRefusedSaveOrDeleteShowsItsMessageAndWritesNoth
         // --- the questions, answered No ----------------------------------
         {"main type: question", [](const QSqlDatabase& db) { build::mainType(db, 150, QStringLiteral("Deposits"), 10); },
          pickThen("L1List", "Deposits", "DelBttn"), MasterData::DeleteConfirmation,
-         QStringLiteral("Are you sure, you want to delete this selected main account type?"), true},
+         QStringLiteral("Are you sure, you want to delete this selected main account type?"), {}, true},
         {"sub-type: question", emptySubType, pickThen("L2List", "Petty Cash Funds", "DelBttn2"), MasterData::DeleteConfirmation,
-         QStringLiteral("Are you sure, you want to delete this selected sub account type?"), true},
+         QStringLiteral("Are you sure, you want to delete this selected sub account type?"), {}, true},
         {"account: question", pettyCash, pickThen("L3List", "Petty Cash", "DelBttn3"), MasterData::DeleteConfirmation,
-         QStringLiteral("Are you sure, you want to delete this selected account, Petty Cash?"), true},
+         QStringLiteral("Are you sure, you want to delete this selected account, Petty Cash?"), {}, true},
     };
 
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestSession s;
-        registerAccountsWindows(*s.host);
-        c.setUp(s.db());
-        const QString before = chart(s.db());
-        ModifyAccounts* w = openChart(s);
-        ASSERT_NE(w, nullptr);
-        if (c.question) s.messages.answerNo();
-        c.act(w);
-        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
-        EXPECT_EQ(chart(s.db()), before);
-        EXPECT_TRUE(w->isVisible());
-    }
+    master::expectRefusals<ModifyAccounts>(
+        QStringLiteral("ModifyAccounts"), [](TestSession& s) { registerAccountsWindows(*s.host); }, chart, {std::begin(cases), std::end(cases)});
 }
 
 TEST_F(ModifyAccountsTest, OpensOnTheLowestMainTypeWithItsFirstSubTypeAndItsAccounts)
@@ -628,16 +609,7 @@ TEST_F(ModifyAccountsTest, EachChartButtonPrintsItsScope)
     ui::pickText(w, QStringLiteral("L1List"), QStringLiteral("Customers"));
     ui::pickText(w, QStringLiteral("L2List"), QStringLiteral("Sub-type 12002"));
 
-    const auto printed = [this](const char* item) {
-        auto* viewer = qobject_cast<ReportViewer*>(s.host->find(QStringLiteral("ReportViewer")));
-        QStringList out;
-        if (!viewer) return out;
-        for (const ReportPage& p : viewer->document().pages) {
-            for (const PageText* t : p.named(QString::fromLatin1(item))) out.append(t->text);
-        }
-        viewer->close();
-        return out;
-    };
+    const auto printed = [this](const char* item) { return master::printed(s, item); };
     ui::click(w, QStringLiteral("PrintBttn0"));
     EXPECT_EQ(printed("Text1"), (QStringList{"100", "110", "120", "130", "140", "210", "220", "241", "320", "400", "500", "600"}));
     ui::click(w, QStringLiteral("PrintBttn1"));
@@ -653,17 +625,8 @@ TEST_F(ModifyAccountsTest, FindBringsTheWindowToTheChosenAccountOfAnotherType)
     ModifyAccounts* w = openChart(s);
     ASSERT_NE(w, nullptr);
     s.ctx.CAType = 0;
-    ui::click(w, QStringLiteral("FindBttn"));
+    master::pickFound(s, w, QStringLiteral("ChartofAccounts"), QStringLiteral("staff"));
     EXPECT_EQ(s.ctx.CAType, 1);
-    QPointer<QWidget> find = s.host->find(QStringLiteral("ChartofAccounts"));
-    ASSERT_FALSE(find.isNull());
-
-    ui::type(find, QStringLiteral("SearchBox"), QStringLiteral("staff"));
-    auto* grid = ui::child<QTableView>(find, QStringLiteral("InvGrid"));
-    ASSERT_EQ(ui::rowCount(grid), 1);
-    ui::doubleClickCell(grid, 0, 1);
-    ui::settle();
-    EXPECT_TRUE(find.isNull());
     EXPECT_EQ(currentText(w->L1List), QStringLiteral("Customers"));
     EXPECT_EQ(currentText(w->L2List), QStringLiteral("Sub-type 12002"));
     EXPECT_EQ(currentText(w->L3List), QStringLiteral("Staff Loans"));

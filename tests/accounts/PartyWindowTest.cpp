@@ -766,17 +766,8 @@ TEST_F(PartyWindowTest, FindListsTheKindsAccountsAndBringsTheWindowToTheChosenOn
     PartyWindow* w = openParty(s, Customers);
     ASSERT_NE(w, nullptr);
     s.ctx.CAType = 0;
-    ui::click(w, QStringLiteral("FindBttn"));
+    master::pickFound(s, w, QStringLiteral("ChartofAccounts"), QStringLiteral("staff"));
     EXPECT_EQ(s.ctx.CAType, 120);
-    QPointer<QWidget> find = s.host->find(QStringLiteral("ChartofAccounts"));
-    ASSERT_FALSE(find.isNull());
-
-    ui::type(find, QStringLiteral("SearchBox"), QStringLiteral("staff"));
-    auto* grid = ui::child<QTableView>(find, QStringLiteral("InvGrid"));
-    ASSERT_EQ(ui::rowCount(grid), 1);
-    ui::doubleClickCell(grid, 0, 1);
-    ui::settle();
-    EXPECT_TRUE(find.isNull());
     EXPECT_EQ(currentText(w->L2List), QStringLiteral("Sub-type 12002"));
     EXPECT_EQ(w->SubCode->text(), QStringLiteral("12002"));
     EXPECT_EQ(currentText(w->L3List), QStringLiteral("Staff Loans"));
@@ -790,16 +781,7 @@ TEST_F(PartyWindowTest, EachChartButtonPrintsTheKindOrItsCurrentSubType)
     ASSERT_NE(w, nullptr);
     ui::pickText(w, QStringLiteral("L2List"), QStringLiteral("Sub-type 21002"));
 
-    const auto printed = [this](const char* item) {
-        auto* viewer = qobject_cast<ReportViewer*>(s.host->find(QStringLiteral("ReportViewer")));
-        QStringList out;
-        if (!viewer) return out;
-        for (const ReportPage& p : viewer->document().pages) {
-            for (const PageText* t : p.named(QString::fromLatin1(item))) out.append(t->text);
-        }
-        viewer->close();
-        return out;
-    };
+    const auto printed = [this](const char* item) { return master::printed(s, item); };
     ui::click(w, QStringLiteral("PrintBttn1"));
     EXPECT_EQ(printed("Text1"), QStringList{"210"});
     ui::click(w, QStringLiteral("PrintBttn1"));

@@ -45,15 +45,7 @@ TEST(RegionsRefusals, EachRefusedSaveOrDeleteShowsItsMessageAndWritesNothing)
 {
     using Db = std::function<void(const QSqlDatabase&)>;
     using Act = std::function<void(Regions*)>;
-    struct Case {
-        const char* what;
-        Db setUp;
-        Act act;
-        QString title;
-        QString text;
-        QString focus; // the box that has the focus afterwards
-        bool question = false; // a "Delete Confirmation" answered No
-    };
+    using Case = master::Refusal<Regions>;
     const Db none = [](const QSqlDatabase&) {};
     const Db north = [](const QSqlDatabase& db) { build::mainRegion(db, QStringLiteral("North")); };
     const Db northWithHarbour = [](const QSqlDatabase& db) { build::subRegion(db, build::mainRegion(db, QStringLiteral("North")), QStringLiteral("Harbour")); };
@@ -124,23 +116,8 @@ TEST(RegionsRefusals, EachRefusedSaveOrDeleteShowsItsMessageAndWritesNothing)
          QStringLiteral("Are you sure, you want to delete this selected sub region, Harbour?"), QString(), true},
     };
 
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestSession s;
-        registerAccountsWindows(*s.host);
-        c.setUp(s.db());
-        const QString before = regionRows(s.db());
-        Regions* w = openRegions(s);
-        ASSERT_NE(w, nullptr);
-        if (c.question) s.messages.answerNo();
-        c.act(w);
-        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
-        EXPECT_EQ(regionRows(s.db()), before);
-        if (!c.focus.isEmpty()) {
-            EXPECT_EQ(ui::focusedName(), c.focus);
-        }
-        EXPECT_TRUE(w->isVisible());
-    }
+    master::expectRefusals<Regions>(
+        QStringLiteral("Regions"), [](TestSession& s) { registerAccountsWindows(*s.host); }, regionRows, {std::begin(cases), std::end(cases)});
 }
 
 TEST_F(RegionsTest, ListsTheMainRegionsButTheFixedOneAndTheSubRegionsOfTheChosenOne)

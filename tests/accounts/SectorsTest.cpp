@@ -47,16 +47,15 @@ protected:
 
 TEST(SectorsRefusals, EachRefusedSaveOrDeleteShowsItsMessageAndWritesNothing)
 {
-    using Act = std::function<void(Sectors*)>;
-    struct Case {
-        const char* what;
-        bool customerInRetail; // a customer carries the sector "Retail"
-        Act act;
-        QString title;
-        QString text;
-        bool staysEditing = false;
-        bool question = false; // a "Delete Confirmation" answered No
+    using Case = master::Refusal<Sectors>;
+    const auto none = [](const QSqlDatabase&) {};
+    // A customer carries the sector "Retail".
+    const auto customerInRetail = [](const QSqlDatabase& db) {
+        const qint64 retail = Sql(db, QStringLiteral("SELECT SectorID FROM bizsectors WHERE SectorName = 'Retail'")).scalar().toLongLong();
+        build::customer(db, 12001002, QStringLiteral("Harbour Stores"), {.sectorId = retail});
     };
+    const auto staysEditing = [](Sectors* w) { EXPECT_TRUE(editing(w)); };
+    const auto browses = [](Sectors* w) { EXPECT_FALSE(editing(w)); };
     const auto pickThen = [](const char* row, const char* button) {
         return [=](Sectors* w) {
             ui::pickText(w, QStringLiteral("LocList"), QString::fromLatin1(row));
@@ -67,49 +66,42 @@ TEST(SectorsRefusals, EachRefusedSaveOrDeleteShowsItsMessageAndWritesNothing)
     const QString cannotDelete = QStringLiteral("Cannot Delete");
 
     const Case cases[] = {
-        {"sector 1 renamed", false,
+        {"sector 1 renamed", none,
          [](Sectors* w) {
              ui::pickText(w, QStringLiteral("LocList"), QStringLiteral("None"));
              ui::type(w, QStringLiteral("LocName"), QStringLiteral("Nothing"));
              ui::click(w, QStringLiteral("SaveBttn"));
          },
-         cannotSave, QStringLiteral("You cannot modify this sector."), true},
-        {"sector 1 emptied: the name check comes first", false,
+         cannotSave, QStringLiteral("You cannot modify this sector."), QString(), false, staysEditing},
+        {"sector 1 emptied: the name check comes first", none,
          [](Sectors* w) {
              ui::pickText(w, QStringLiteral("LocList"), QStringLiteral("None"));
              ui::type(w, QStringLiteral("LocName"), QStringLiteral(" "));
              ui::click(w, QStringLiteral("SaveBttn"));
          },
-         cannotSave, QStringLiteral("Give sector name to save."), true},
-        {"new sector, no name", false,
+         cannotSave, QStringLiteral("Give sector name to save."), QString(), false, staysEditing},
+        {"new sector, no name", none,
          [](Sectors* w) {
              ui::click(w, QStringLiteral("AddBttn"));
              ui::click(w, QStringLiteral("SaveBttn"));
          },
-         cannotSave, QStringLiteral("Give sector name to save."), true},
-        {"sector 1, used by no customer", false, pickThen("None", "DelBttn"), cannotDelete, QStringLiteral("You cannot delete this sector.")},
-        {"a sector a customer carries", true, pickThen("Retail", "DelBttn"), cannotDelete,
-         QStringLiteral("There have been customers recorded for the selected sector.")},
-        {"question", false, pickThen("Retail", "DelBttn"), MasterData::DeleteConfirmation,
-         QStringLiteral("Are you sure, you want to delete this sector?"), false, true},
+         cannotSave, QStringLiteral("Give sector name to save."), QString(), false, staysEditing},
+        {"sector 1, used by no customer", none, pickThen("None", "DelBttn"), cannotDelete, QStringLiteral("You cannot delete this sector."),
+         QString(), false, browses},
+        {"a sector a customer carries", customerInRetail, pickThen("Retail", "DelBttn"), cannotDelete,
+         QStringLiteral("There have been customers recorded for the selected sector."), QString(), false, browses},
+        {"question", none, pickThen("Retail", "DelBttn"), MasterData::DeleteConfirmation,
+         QStringLiteral("Are you sure, you want to delete this sector?"), QString(), true, browses},
     };
 
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestSession s;
-        registerAccountsWindows(*s.host);
-        const qint64 retail = build::sector(s.db(), QStringLiteral("Retail"));
-        if (c.customerInRetail) build::customer(s.db(), 12001002, QStringLiteral("Harbour Stores"), {.sectorId = retail});
-        Sql::run(s.db(), QStringLiteral("UPDATE AccLevel3 SET SectorID = 0 WHERE SectorID = 1")); // sector 1 used by no one
-        const QString before = sectorRows(s.db());
-        Sectors* w = openSectors(s);
-        ASSERT_NE(w, nullptr);
-        if (c.question) s.messages.answerNo();
-        c.act(w);
-        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
-        EXPECT_EQ(sectorRows(s.db()), before);
-        EXPECT_EQ(editing(w), c.staysEditing);
-    }
+    master::expectRefusals<Sectors>(
+        QStringLiteral("Sectors"),
+        [](TestSession& s) {
+            registerAccountsWindows(*s.host);
+            build::sector(s.db(), QStringLiteral("Retail"));
+            Sql::run(s.db(), QStringLiteral("UPDATE AccLevel3 SET SectorID = 0 WHERE SectorID = 1")); // sector 1 used by no one
+        },
+        sectorRows, {std::begin(cases), std::end(cases)});
 }
 
 TEST_F(SectorsTest, TypingLocksTheListUntilCancelRestoresTheStoredName)

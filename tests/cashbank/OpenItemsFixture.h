@@ -23,6 +23,7 @@
 #include "sales/SaleReturnPosting.h"
 #include "sales/SaleReturns.h"
 #include "sales/SalesWindows.h"
+#include "support/KeyedPostings.h"
 #include "support/OpenItemsLedger.h"
 #include "years/OpenItemSide.h"
 #include "years/OpeningAccounts.h"
@@ -129,7 +130,7 @@ protected:
     qint64 saveInvoice(const SaleInvoice& inv, qint64 tranNo = 0)
     {
         DocumentStore store(db(), SaleInvoicesSimple::documentKind(), 1);
-        return store.save(tranNo, SaleInvoicePosting::post(inv, context())).tranNo;
+        return store.save(tranNo, build::withItemKeys(db(), SaleInvoicePosting::post(inv, context()))).tranNo;
     }
 
     // A purchase bill typed in the bill window, on account.
@@ -156,7 +157,7 @@ protected:
     qint64 saveBill(const PurchaseDocument& b, qint64 tranNo = 0)
     {
         DocumentStore store(db(), PurchaseKind::bill().documentKind(), 1);
-        return store.save(tranNo, PurchasePosting::post(b, context())).tranNo;
+        return store.save(tranNo, build::withItemKeys(db(), PurchasePosting::post(b, context()))).tranNo;
     }
 
     // A purchase order of 4 rods at 100.00 from a supplier, converted into a
@@ -308,7 +309,7 @@ protected:
         sale.kind = SaleInvoice::PointOfSale;
         sale.debitAccount = QString::number(AccCashInHand);
         sale.debitAccountName = QStringLiteral("Cash in Hand");
-        return DocumentStore(db(), SaleInvoicesPOS::documentKind(), 1).save(0, POSInvoicePosting::post(sale, context())).tranNo;
+        return DocumentStore(db(), SaleInvoicesPOS::documentKind(), 1).save(0, build::withItemKeys(db(), POSInvoicePosting::post(sale, context()))).tranNo;
     }
 
     // A credit note of rods against an invoice of the customer dated day 10,
@@ -328,7 +329,7 @@ protected:
     }
     qint64 saveCreditNote(const SaleReturn& note, qint64 tranNo = 0)
     {
-        return DocumentStore(db(), SaleReturns::documentKind(), 1).save(tranNo, SaleReturnPosting::post(note, context())).tranNo;
+        return DocumentStore(db(), SaleReturns::documentKind(), 1).save(tranNo, build::withItemKeys(db(), SaleReturnPosting::post(note, context()))).tranNo;
     }
 
     // A bill of rods on account with VAT on top.
@@ -356,7 +357,7 @@ protected:
     qint64 saveDebitNote(const PurchaseDocument& d, qint64 tranNo = 0)
     {
         return DocumentStore(db(), PurchaseKind::purchaseReturn().documentKind(), 1)
-            .save(tranNo, PurchasePosting::post(d, context()))
+            .save(tranNo, build::withItemKeys(db(), PurchasePosting::post(d, context())))
             .tranNo;
     }
 
@@ -411,6 +412,7 @@ protected:
             PettyLine l;
             l.accCode = QString::number(code);
             l.accName = QString::fromLatin1(name);
+            l.accKey = build::accountKey(db(), code);
             if (debit) l.amount = A(debit);
             if (credit) l.otherAmount = A(credit);
             petty << l;

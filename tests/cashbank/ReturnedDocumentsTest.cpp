@@ -84,7 +84,7 @@ protected:
         sale.kind = SaleInvoice::PointOfSale;
         sale.debitAccount = QString::number(AccCashInHand);
         sale.debitAccountName = QStringLiteral("Cash in Hand");
-        return store.save(0, POSInvoicePosting::post(sale, context())).tranNo;
+        return store.save(0, build::withItemKeys(db(), POSInvoicePosting::post(sale, context()))).tranNo;
     }
     qint64 purchaseBill(qint64 docNo, const QString& vendorInvNo, const QList<Line>& lines, const char* discount = "0")
     {
@@ -1091,8 +1091,12 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
             }
             EXPECT_EQ(shown(credited), shown(line)) << credits.join(u' ').toStdString();
             EXPECT_EQ(shown(refunded), shown(total));
-            if (units == 2 && !c.two.isEmpty()) EXPECT_EQ(credits, c.two);
-            if (units == 3 && !c.three.isEmpty()) EXPECT_EQ(credits, c.three);
+            if (units == 2 && !c.two.isEmpty()) {
+                EXPECT_EQ(credits, c.two);
+            }
+            if (units == 3 && !c.three.isEmpty()) {
+                EXPECT_EQ(credits, c.three);
+            }
             expectRuleHolds(c.name);
         }
     }

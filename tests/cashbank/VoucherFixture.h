@@ -19,6 +19,7 @@
 #include "data/Sql.h"
 #include "pageengine/ReportOutput.h"
 #include "support/Builders.h"
+#include "support/FindWindows.h"
 #include "support/PdfText.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
@@ -112,24 +113,10 @@ protected:
     // The find window of a voucher window, opened by its Find button.
     FindDocumentForm* openFind(const QString& window)
     {
-        CashBankVoucherForm* w = open(window);
-        if (!w) return nullptr;
-        ui::click(w, QStringLiteral("EditBttn"));
-        auto* f = qobject_cast<FindDocumentForm*>(s.host->find(kindOf(window).document.findWindow));
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            EXPECT_TRUE(ui::showActive(f));
-        }
-        return f;
+        return finds::byFindButton(*s.host, open(window), kindOf(window).document.findWindow);
     }
-    static QStringList listed(FindDocumentForm* f) { return ui::texts(f, QStringLiteral("TranGrid")); }
-    static void search(FindDocumentForm* f, const QString& entry, const QString& value)
-    {
-        ui::pick(f, QStringLiteral("ColList"), entry);
-        f->ValueBox->clear();
-        if (!value.isEmpty()) ui::type(f, QStringLiteral("ValueBox"), value);
-        ui::click(f, QStringLiteral("FindBttn"));
-    }
+    static QStringList listed(FindDocumentForm* f) { return finds::listed(f); }
+    static void search(FindDocumentForm* f, const QString& entry, const QString& value) { finds::search(f, entry, value); }
 
     // A search of a find window: the entry and the value typed, and the
     // serials it lists, or (with a message) the refusal.

@@ -8,6 +8,7 @@
 #include "data/Sql.h"
 #include "data/StartupUpkeep.h"
 #include "support/Builders.h"
+#include "support/OlderCompany.h"
 #include "support/TempCompany.h"
 
 #include <gtest/gtest.h>
@@ -181,32 +182,24 @@ TEST(CompanyDatabase, AnOlderFileGetsItsCoveringIndexes)
         int version;
         const char* covering;   // the index the step creates
         const char* narrow;     // the index it replaces
-        const char* narrowSql;
         const char* lookup;     // a read that the covering index serves alone
         QVariant key;
     } steps[] = {
         {3, "SubTransactionsAccountLines", "SubTransactionsAccCode",
-         "CREATE INDEX SubTransactionsAccCode ON SubTransactions (AccCode, TranNo)",
          "SELECT s.TranNo, s.\"Desc\", s.Debit, s.Credit, s.Serial FROM SubTransactions s WHERE s.AccCode = :key",
          qint64(AccCashInHand)},
-        {4, "StockFlowItemValues", "StockFlowItem", "CREATE INDEX StockFlowItem ON StockFlow (ItemCode, TranNo)",
+        {4, "StockFlowItemValues", "StockFlowItem",
          "SELECT f.TranNo, f.StockIn, f.StockOut, f.LocationID FROM StockFlow f WHERE f.ItemCode = :key",
          QStringLiteral("PEN01")},
         {8, "StockFlowItemValues", "StockFlowItemLines",
-         "CREATE INDEX StockFlowItemLines ON StockFlow (ItemCode, TranNo, StockIn, StockOut, LocationID)",
          "SELECT f.TranNo, f.StockIn, f.StockOut, f.LocationID, f.ItemValue FROM StockFlow f WHERE f.ItemCode = :key",
          QStringLiteral("PEN01")},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.covering);
-        TempCompany c;
+        OlderCompany c(step.version);
         const auto db = c.db();
-        Sql::run(db, QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(step.covering)));
-        Sql::run(db, QString::fromLatin1(step.narrowSql));
-        Sql::run(db, QStringLiteral("PRAGMA user_version = %1").arg(step.version));
-
-        Schema::createOrUpgrade(db);
-        EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+        c.moveForward();
         const auto hasIndex = [&](const char* name) {
             return count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'")
                                  .arg(QString::fromLatin1(name)))
@@ -416,17 +409,13 @@ TEST(CompanyDatabase, CommitsAreDurableAndACleanCloseLeavesTheFileComplete)
 // notes, and a number written with blanks afterwards is kept trimmed.
 TEST(CompanyDatabase, AnOlderFileKeepsSuppliersInvoiceNumbersTrimmed)
 {
-    TempCompany c;
+    OlderCompany c(6);
     const auto db = c.db();
-    Sql::run(db, QStringLiteral("DROP TRIGGER AgingCrVendorInvNoTrimmedInsert"));
-    Sql::run(db, QStringLiteral("DROP TRIGGER AgingCrVendorInvNoTrimmedUpdate"));
     Sql::run(db, QStringLiteral("INSERT INTO Transactions (TranNo, DocNo, TranType, FYID, D1) VALUES (900, 1, 22, 1, ' Z-1 ')"));
     Sql::run(db, QStringLiteral("INSERT INTO Transactions (TranNo, DocNo, TranType, FYID, D1) VALUES (901, 1, 32, 1, ' PO-1 ')"));
     Sql::run(db, QStringLiteral("INSERT INTO AgingCr (TranNo, DocNo, VendorInvNo, TranType, FYID) VALUES (900, 1, 'Z-1 ', 22, 1)"));
-    Sql::run(db, QStringLiteral("PRAGMA user_version = 6"));
 
-    Schema::createOrUpgrade(db);
-    EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+    c.moveForward();
     const auto text = [&](const char* sql) { return Sql(db, QString::fromLatin1(sql)).scalar().toString(); };
     EXPECT_EQ(text("SELECT VendorInvNo FROM AgingCr WHERE TranNo = 900"), QStringLiteral("Z-1"));
     EXPECT_EQ(text("SELECT D1 FROM Transactions WHERE TranNo = 900"), QStringLiteral("Z-1"));
@@ -442,15 +431,11 @@ TEST(CompanyDatabase, AnOlderFileKeepsSuppliersInvoiceNumbersTrimmed)
 // every change of a document's header whoever writes it.
 TEST(CompanyDatabase, AnOlderFileGetsDocumentVersions)
 {
-    TempCompany c;
+    OlderCompany c(7);
     const auto db = c.db();
-    Sql::run(db, QStringLiteral("DROP TRIGGER TransactionsVersion"));
-    Sql::run(db, QStringLiteral("ALTER TABLE Transactions DROP COLUMN Version"));
     Sql::run(db, QStringLiteral("INSERT INTO Transactions (TranNo, DocNo, TranType, FYID) VALUES (900, 1, 32, 1)"));
-    Sql::run(db, QStringLiteral("PRAGMA user_version = 7"));
 
-    Schema::createOrUpgrade(db);
-    EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+    c.moveForward();
     const auto version = [&] { return count(db, QStringLiteral("SELECT Version FROM Transactions WHERE TranNo = 900")); };
     EXPECT_EQ(version(), 0);
     Sql::run(db, QStringLiteral("UPDATE Transactions SET \"Desc\" = 'changed' WHERE TranNo = 900"));
@@ -471,19 +456,17 @@ TEST(CompanyDatabase, EveryItemAndAccountKeepsAKeyNoOtherTakes)
     const struct {
         const char* table;
         const char* code;    // the code column
-        const char* key;     // the key column, its sequence, trigger and index
+        const char* key;     // the key column and its sequence
         const char* keys;
-        const char* trigger;
-        const char* index;
         const char* insert;  // adds a master under :c
         const char* first;   // two codes, the second the last of its parent
         const char* second;
         const char* renamed; // the second's new code; null: codes do not change
         int before;          // the version before the key
     } masters[] = {
-        {"StockLevel3", "ItemCode", "ItemKey", "ItemKeys", "StockLevel3ItemKey", "StockLevel3Key",
+        {"StockLevel3", "ItemCode", "ItemKey", "ItemKeys",
          "INSERT INTO StockLevel3 (ItemCode, ItemName, CatID, SubCatID) VALUES (:c, 'x', 'GEN', 'GEN01')", "A1", "A2", "A2X", 10},
-        {"AccLevel3", "AccCode", "AccKey", "AccKeys", "AccLevel3AccKey", "AccLevel3Key",
+        {"AccLevel3", "AccCode", "AccKey", "AccKeys",
          "INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (:c, 'x', 600, 60001)", "60001501", "60001502",
          nullptr, 11},
     };
@@ -505,15 +488,10 @@ TEST(CompanyDatabase, EveryItemAndAccountKeepsAKeyNoOtherTakes)
                     .scalar();
             };
             if (older) {
-                Sql::run(db, QStringLiteral("DROP TRIGGER %1").arg(QString::fromLatin1(m.trigger)));
-                Sql::run(db, QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(m.index)));
-                Sql::run(db, QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(m.keys)));
-                Sql::run(db, QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(QString::fromLatin1(m.table), QString::fromLatin1(m.key)));
+                OlderCompany::takeBack(db, m.before);
                 add(m.first);
                 add(m.second);
-                Sql::run(db, QStringLiteral("PRAGMA user_version = %1").arg(m.before));
-                Schema::createOrUpgrade(db);
-                EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+                OlderCompany::moveForward(db);
             } else {
                 add(m.first);
                 add(m.second);

@@ -2,6 +2,7 @@
 #include "data/RunningTotals.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
+#include "support/OlderCompany.h"
 #include "support/TempCompany.h"
 #include "support/YearTotalsRecount.h"
 
@@ -122,14 +123,8 @@ namespace {
 // at start-up with its day totals filled from the lines already stored.
 TEST(DayTotals, AnOlderFileGetsThemFilledFromItsLines)
 {
-    TempCompany c;
+    OlderCompany c(2);
     const auto db = c.db();
-    for (const char* t : {"SubTransactionsDayInsert", "SubTransactionsDayDelete", "SubTransactionsDayUpdate", "StockFlowDayInsert",
-                          "StockFlowDayDelete", "StockFlowDayUpdate", "TransactionsDayUpdate"})
-        Sql::run(db, QStringLiteral("DROP TRIGGER %1").arg(QString::fromLatin1(t)));
-    Sql::run(db, QStringLiteral("DROP TABLE AccountDayTotals"));
-    Sql::run(db, QStringLiteral("DROP TABLE ItemDayStock"));
-    Sql::run(db, QStringLiteral("PRAGMA user_version = 2"));
     Sql h(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranType, FYID, Cancel, InvLedger, TranDate) "
                              "VALUES (7, 32, 1, 0, 0, '2026-02-03')"));
     h.exec();
@@ -137,8 +132,7 @@ TEST(DayTotals, AnOlderFileGetsThemFilledFromItsLines)
     Sql(db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, Debit) VALUES (:t, 10001001, 50000)")).bind(QStringLiteral(":t"), t).exec();
     Sql(db, QStringLiteral("INSERT INTO StockFlow (TranNo, ItemCode, StockIn) VALUES (:t, 'A1', 30000)")).bind(QStringLiteral(":t"), t).exec();
 
-    Schema::createOrUpgrade(db);
-    EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+    c.moveForward();
     EXPECT_EQ(keptDayAccounts(db), recomputedDayAccounts(db));
     EXPECT_EQ(keptDayStock(db), recomputedDayStock(db));
     EXPECT_TRUE(keptDayAccounts(db).contains(QStringLiteral("1/2026-02-03/10001001:50000/0")));
@@ -208,18 +202,13 @@ TEST(RunningTotals, AnOlderFileWithFractionalTotalsIsCountedAgain)
     Sql(db, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, Debit) VALUES (:t, 10001001, 50000)")).bind(QStringLiteral(":t"), t).exec();
     Sql(db, QStringLiteral("INSERT INTO StockFlow (TranNo, ItemCode, StockIn) VALUES (:t, 'A1', 30000)")).bind(QStringLiteral(":t"), t).exec();
     // As the older program left it: no guards, totals gone astray.
-    for (const char* table : {"AccountYearTotals", "AccountDayTotals", "ItemYearStock", "ItemDayStock"}) {
-        for (const char* e : {"Insert", "Update"})
-            Sql::run(db, QStringLiteral("DROP TRIGGER %1Whole%2").arg(QString::fromLatin1(table), QString::fromLatin1(e)));
-    }
+    OlderCompany::takeBack(db, 5);
     Sql::run(db, QStringLiteral("UPDATE AccountYearTotals SET Debit = 9.9999999999999e18"));
     Sql::run(db, QStringLiteral("UPDATE AccountDayTotals SET Credit = 100"));
     Sql::run(db, QStringLiteral("UPDATE ItemYearStock SET StockOut = 2.5"));
     Sql::run(db, QStringLiteral("INSERT INTO ItemDayStock (FYID, TranDate, ItemCode, StockIn, StockOut) VALUES (1, '2026-02-04', 'B2', 100, 0)"));
-    Sql::run(db, QStringLiteral("PRAGMA user_version = 5"));
 
-    Schema::createOrUpgrade(db);
-    EXPECT_EQ(Schema::version(db), Schema::CurrentVersion);
+    OlderCompany::moveForward(db);
     EXPECT_EQ(keptAccounts(db), QStringList{QStringLiteral("1/10001001:50000/0")});
     EXPECT_EQ(keptAccounts(db), recomputedAccounts(db));
     EXPECT_EQ(keptStock(db), recomputedStock(db));

@@ -55,15 +55,7 @@ TEST(ModifyInventoryRefusals, EachRefusedSaveOrDeleteShowsItsMessageInOrderAndWr
 {
     using Db = std::function<void(const QSqlDatabase&)>;
     using Act = std::function<void(ModifyInventory*)>;
-    struct Case {
-        const char* what;
-        Db setUp;
-        Act act;
-        QString title;
-        QString text;
-        QString focus;
-        bool question = false; // a "Delete Confirmation" answered No
-    };
+    using Case = master::Refusal<ModifyInventory>;
     const Db none = [](const QSqlDatabase&) {};
     const Db emptyCompany = [](const QSqlDatabase& db) { inv::removeGoods(db); };
     const Db emptyCategory = [](const QSqlDatabase& db) { build::category(db, QStringLiteral("EM"), QStringLiteral("Empty Shelf")); };
@@ -230,26 +222,11 @@ TEST(ModifyInventoryRefusals, EachRefusedSaveOrDeleteShowsItsMessageInOrderAndWr
          QStringLiteral("Are you sure, you want to delete this selected inventory item, Bolt 12mm?"), "", true},
     };
 
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        UserSettingsSandbox settings;
-        TestSession s;
+    const auto prepare = [](TestSession& s) {
         registerInventoryWindows(*s.host);
         inv::catalogue(s.db());
-        c.setUp(s.db());
-        const QString before = inv::tables(s.db());
-        ModifyInventory* w = openGoods(s);
-        ASSERT_NE(w, nullptr);
-        if (c.question) s.messages.answerNo();
-        c.act(w);
-        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
-        if (!c.focus.isEmpty()) {
-            ASSERT_NE(QApplication::focusWidget(), nullptr);
-            EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
-        }
-        EXPECT_EQ(inv::tables(s.db()), before);
-        EXPECT_TRUE(w->isVisible());
-    }
+    };
+    master::expectRefusals<ModifyInventory>(QStringLiteral("ModifyInventory"), prepare, inv::tables, {std::begin(cases), std::end(cases)});
 }
 
 TEST_F(ModifyInventoryTest, OpensOnTheFirstCategoryAndShowsNoServices)

@@ -52,14 +52,7 @@ TEST(ModifyServicesRefusals, EachRefusedSaveOrDeleteShowsItsMessageInOrderAndWri
 {
     using Db = std::function<void(const QSqlDatabase&)>;
     using Act = std::function<void(ModifyServices*)>;
-    struct Case {
-        const char* what;
-        Db setUp;
-        Act act;
-        QString title;
-        QString text;
-        bool question = false; // a "Delete Confirmation" answered No
-    };
+    using Case = master::Refusal<ModifyServices>;
     const Db none = [](const QSqlDatabase&) {};
     const Db usedOnCancelledLine = [](const QSqlDatabase& db) {
         build::Document d;
@@ -119,31 +112,20 @@ TEST(ModifyServicesRefusals, EachRefusedSaveOrDeleteShowsItsMessageInOrderAndWri
         {"category: with services", consulting, click("DelBttn2"), cannotDelete,
          QStringLiteral("There have been service present in this category. Delete them before deleting it.")},
         {"category: question", emptyCategory, pickThen("L2List", "Spare", "DelBttn2"), MasterData::DeleteConfirmation,
-         QStringLiteral("Are you sure, you want to delete this selected category?"), true},
+         QStringLiteral("Are you sure, you want to delete this selected category?"), {}, true},
         {"service: the only one of its category", consulting, pickThen("L2List", "Consulting", "DelBttn3"), cannotDelete,
          QStringLiteral("The only service cannot be deleted.")},
         {"service: on a cancelled document of another year", usedOnCancelledLine, click("DelBttn3"), cannotDelete,
          QStringLiteral("There have been ledger entries recorded for the selected service, Installation.")},
         {"service: question", none, pickThen("L3List", "Repairs", "DelBttn3"), MasterData::DeleteConfirmation,
-         QStringLiteral("Are you sure, you want to delete this selected inventory service, Repairs?"), true},
+         QStringLiteral("Are you sure, you want to delete this selected inventory service, Repairs?"), {}, true},
     };
 
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        UserSettingsSandbox settings;
-        TestSession s;
+    const auto prepare = [](TestSession& s) {
         registerInventoryWindows(*s.host);
         inv::catalogue(s.db());
-        c.setUp(s.db());
-        const QString before = inv::tables(s.db());
-        ModifyServices* w = openServices(s);
-        ASSERT_NE(w, nullptr);
-        if (c.question) s.messages.answerNo();
-        c.act(w);
-        s.messages.expectOnly(c.question ? ScriptedMessages::Kind::Question : ScriptedMessages::Kind::Information, c.title, c.text);
-        EXPECT_EQ(inv::tables(s.db()), before);
-        EXPECT_TRUE(w->isVisible());
-    }
+    };
+    master::expectRefusals<ModifyServices>(QStringLiteral("ModifyServices"), prepare, inv::tables, {std::begin(cases), std::end(cases)});
 }
 
 TEST_F(ModifyServicesTest, WithoutServiceCategoriesTheFirstOneOpensTheServicesFrame)

@@ -8,6 +8,7 @@
 #include "production/Production.h"
 #include "production/ProductionPosting.h"
 #include "pageengine/ReportViewer.h"
+#include "support/KeyedPostings.h"
 
 #include <QTableView>
 
@@ -79,7 +80,7 @@ protected:
         pc.fyid = 1;
         pc.user = 1;
         pc.now = QDateTime::currentDateTime();
-        return DocumentStore(db(), Production::documentKind(), 1).save(0, ProductionPosting::post(r, pc)).tranNo;
+        return DocumentStore(db(), Production::documentKind(), 1).save(0, build::withItemKeys(db(), ProductionPosting::post(r, pc))).tranNo;
     }
 
     static QStringList lines(const JobLedger& l)

@@ -5,6 +5,7 @@
 #include "production/BillofMaterial.h"
 #include "production/ProductionWindows.h"
 #include "stock/StockFixture.h"
+#include "support/KeyedPostings.h"
 
 // The stock session with the production windows registered, a supplier to
 // outsource to and a product to make.
@@ -59,7 +60,7 @@ protected:
         pc.user = 1;
         pc.now = QDateTime::currentDateTime();
         DocumentStore store(db(), BillofMaterial::documentKind(), fyid);
-        return store.save(0, BillOfMaterialPosting::post(b, 1, pc)).tranNo;
+        return store.save(0, build::withItemKeys(db(), BillOfMaterialPosting::post(b, 1, pc))).tranNo;
     }
 
     static constexpr qint64 Supplier = 21001005;

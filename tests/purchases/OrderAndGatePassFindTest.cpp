@@ -4,8 +4,12 @@
 #include "purchases/GatePassesIn.h"
 #include "purchases/PurchaseFindWindows.h"
 #include "purchases/PurchaseOrders.h"
+#include "support/FindWindows.h"
 
 namespace {
+
+using finds::listed;
+using finds::search;
 
 // Purchase orders and inward gate passes of the year (one of each cancelled
 // and its location gone), and one of another year.
@@ -44,20 +48,11 @@ protected:
     FindDocumentForm* openFind(const QString& window, int right, const QString& find)
     {
         QWidget* w = s.host->open(window, OpenMode::Child, right);
-        EXPECT_NE(w, nullptr);
-        if (!w) return nullptr;
-        ui::click(w, QStringLiteral("EditBttn"));
-        auto* f = qobject_cast<FindDocumentForm*>(s.host->find(find));
-        EXPECT_NE(f, nullptr) << find.toStdString();
-        if (f) {
-            EXPECT_TRUE(ui::showActive(f));
-        }
-        return f;
+        return finds::byFindButton(*s.host, w, find);
     }
     FindDocumentForm* findOrders() { return openFind(PurchaseOrders::Name, RightPurchaseOrders, PurchaseFindWindows::FindPO); }
     FindDocumentForm* findPasses() { return openFind(GatePassesIn::Name, RightInwardGatePasses, PurchaseFindWindows::FindIGP); }
 
-    static QStringList listed(FindDocumentForm* f) { return ui::texts(f, QStringLiteral("TranGrid")); }
     static QStringList headings(FindDocumentForm* f)
     {
         QStringList h;
@@ -70,13 +65,6 @@ protected:
         QStringList e;
         for (int i = 0; i < f->ColList->count(); ++i) e << f->ColList->itemText(i);
         return e;
-    }
-    void search(FindDocumentForm* f, const QString& entry, const QString& value)
-    {
-        ui::pick(f, QStringLiteral("ColList"), entry);
-        f->ValueBox->clear();
-        if (!value.isEmpty()) ui::type(f, QStringLiteral("ValueBox"), value);
-        ui::click(f, QStringLiteral("FindBttn"));
     }
 };
 

@@ -3,8 +3,12 @@
 #include "common/documents/FindDocumentForm.h"
 #include "purchases/FindPReturns.h"
 #include "purchases/FindPurchasesSimple.h"
+#include "support/FindWindows.h"
 
 namespace {
+
+using finds::listed;
+using finds::search;
 
 class PurchaseFind : public PurchaseKindFixture {
 protected:
@@ -43,22 +47,7 @@ protected:
     FindDocumentForm* openFind()
     {
         PurchaseDocumentForm* w = open(kind());
-        ui::click(w, QStringLiteral("EditBttn"));
-        auto* f = qobject_cast<FindDocumentForm*>(s.host->find(findName()));
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            EXPECT_TRUE(ui::showActive(f));
-        }
-        return f;
-    }
-
-    static QStringList listed(FindDocumentForm* f) { return ui::texts(f, QStringLiteral("TranGrid")); }
-
-    void search(FindDocumentForm* f, const QString& entry, const QString& value)
-    {
-        ui::pick(f, QStringLiteral("ColList"), entry);
-        f->ValueBox->setText(value);
-        ui::click(f, QStringLiteral("FindBttn"));
+        return finds::byFindButton<FindDocumentForm>(*s.host, w, findName());
     }
 
     qint64 first = 0;

@@ -7,6 +7,7 @@
 #include "statements/BalanceSheet.h"
 #include "stock/InventoryBalanceQuery.h"
 #include "support/DbFaults.h"
+#include "support/KeyedPostings.h"
 
 #include <QDateEdit>
 #include <QRadioButton>
@@ -240,7 +241,7 @@ protected:
         DocumentStore s = store(d.bill ? PurchaseKind::bill() : PurchaseKind::purchaseReturn());
         PostingContext c = context(invPB);
         c.fyid = 1;
-        const auto r = s.save(tranNo, PurchasePosting::post(d, c));
+        const auto r = s.save(tranNo, build::withItemKeys(db(), PurchasePosting::post(d, c)));
         EXPECT_FALSE(r.duplicateNumber);
         return r.tranNo;
     }

@@ -2,10 +2,14 @@
 
 #include "common/documents/FindDocumentForm.h"
 #include "sales/FindSalesPOS.h"
+#include "support/FindWindows.h"
 
 #include <QHeaderView>
 
 namespace {
+
+using finds::listed;
+using finds::search;
 
 class FindTillSales : public POSFixture {
 protected:
@@ -32,25 +36,7 @@ protected:
     FindSalesPOS* openFind()
     {
         SaleInvoicesPOS* w = openTill();
-        ui::click(w, QStringLiteral("EditBttn"));
-        auto* f = qobject_cast<FindSalesPOS*>(s.host->find(FindSalesPOS::Name));
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            EXPECT_TRUE(ui::showActive(f));
-        }
-        return f;
-    }
-
-    static QStringList listed(FindDocumentForm* f) { return ui::texts(f, QStringLiteral("TranGrid")); }
-
-    void search(FindDocumentForm* f, const QString& entry, const QString& value)
-    {
-        ui::pick(f, QStringLiteral("ColList"), entry);
-        if (f->ValueBox->isVisibleTo(f)) {
-            f->ValueBox->setText(value);
-            f->FindBttn->setFocus();
-        }
-        ui::click(f, QStringLiteral("FindBttn"));
+        return finds::byFindButton<FindSalesPOS>(*s.host, w, FindSalesPOS::Name);
     }
 
     qint64 first = 0;

@@ -2,11 +2,16 @@
 
 #include "common/documents/FindDocumentForm.h"
 #include "sales/FindSalesSimple.h"
+#include "support/FindWindows.h"
 
 #include <QHeaderView>
 #include <QScreen>
 
 namespace {
+
+using finds::clickHeader;
+using finds::listed;
+using finds::search;
 
 class FindSales : public InvoiceFixture {
 protected:
@@ -53,29 +58,7 @@ protected:
     FindSalesSimple* openFind()
     {
         SaleInvoicesSimple* w = open();
-        ui::click(w, QStringLiteral("EditBttn"));
-        auto* f = qobject_cast<FindSalesSimple*>(s.host->find(FindSalesSimple::Name));
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            EXPECT_TRUE(ui::showActive(f));
-        }
-        return f;
-    }
-
-    static QStringList listed(FindDocumentForm* f) { return ui::texts(f, QStringLiteral("TranGrid")); }
-
-    void search(FindDocumentForm* f, const QString& entry, const QString& value)
-    {
-        ui::pick(f, QStringLiteral("ColList"), entry);
-        if (f->ValueBox->isVisibleTo(f)) ui::type(f, QStringLiteral("ValueBox"), value);
-        ui::click(f, QStringLiteral("FindBttn"));
-    }
-
-    static void clickHeader(QTableView* grid, int column)
-    {
-        QHeaderView* h = grid->horizontalHeader();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 4, h->height() / 2));
-        QApplication::processEvents();
+        return finds::byFindButton<FindSalesSimple>(*s.host, w, FindSalesSimple::Name);
     }
 
     QDate start;

@@ -10,6 +10,7 @@
 #include "sales/SaleReturnPosting.h"
 #include "sales/SaleReturnPrint.h"
 #include "sales/SaleReturns.h"
+#include "support/KeyedPostings.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ protected:
         inv.balance = *Amount::parse(u"105.00");
         inv.lines = {penLine()};
         DocumentStore store(db(), SaleInvoicesSimple::documentKind(), 1);
-        store.save(0, SaleInvoicePosting::post(inv, context()));
+        store.save(0, build::withItemKeys(db(), SaleInvoicePosting::post(inv, context())));
     }
 
     qint64 save(SaleReturn n, qint64 tranNo = 0)
@@ -192,7 +193,7 @@ protected:
         n.date = day(5);
         n.invoiceDate = day(3);
         DocumentStore store(db(), SaleReturns::documentKind(), 1);
-        const auto r = store.save(tranNo, SaleReturnPosting::post(n, context()));
+        const auto r = store.save(tranNo, build::withItemKeys(db(), SaleReturnPosting::post(n, context())));
         EXPECT_FALSE(r.duplicateNumber);
         return r.tranNo;
     }

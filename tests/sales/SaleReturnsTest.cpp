@@ -5,8 +5,12 @@
 #include "sales/FindSReturns.h"
 #include "sales/SaleReturns.h"
 #include "data/Codes.h"
+#include "support/FindWindows.h"
 
 namespace {
+
+using finds::listed;
+using finds::search;
 
 class SaleReturnsWindow : public InvoiceFixture {
 protected:
@@ -276,25 +280,7 @@ protected:
     FindSReturns* openFind()
     {
         SaleReturns* w = openReturns();
-        ui::click(w, QStringLiteral("EditBttn"));
-        auto* f = qobject_cast<FindSReturns*>(s.host->find(FindSReturns::Name));
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            EXPECT_TRUE(ui::showActive(f));
-        }
-        return f;
-    }
-
-    static QStringList listed(FindDocumentForm* f) { return ui::texts(f, QStringLiteral("TranGrid")); }
-
-    void search(FindDocumentForm* f, const QString& entry, const QString& value)
-    {
-        ui::pick(f, QStringLiteral("ColList"), entry);
-        if (f->ValueBox->isVisibleTo(f)) {
-            f->ValueBox->setText(value);
-            f->FindBttn->setFocus();
-        }
-        ui::click(f, QStringLiteral("FindBttn"));
+        return finds::byFindButton<FindSReturns>(*s.host, w, FindSReturns::Name);
     }
 
     qint64 first = 0;

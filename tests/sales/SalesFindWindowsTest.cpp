@@ -7,10 +7,14 @@
 #include "sales/Quotations.h"
 #include "sales/SaleOrders.h"
 #include "sales/SalesFindWindows.h"
+#include "support/FindWindows.h"
 
 #include <QHeaderView>
 
 namespace {
+
+using finds::listed;
+using finds::search;
 
 // Two documents of each kind in the year (the second cancelled, its
 // location deleted), one in another year, and one whose adding user is gone.
@@ -52,22 +56,7 @@ protected:
     {
         auto* w = open<DocumentEntryForm>(window, right);
         if (!w) return nullptr;
-        ui::click(w, QStringLiteral("EditBttn"));
-        auto* f = qobject_cast<FindDocumentForm*>(s.host->find(find));
-        EXPECT_NE(f, nullptr) << find.toStdString();
-        if (f) {
-            EXPECT_TRUE(ui::showActive(f));
-        }
-        return f;
-    }
-
-    static QStringList listed(FindDocumentForm* f) { return ui::texts(f, QStringLiteral("TranGrid")); }
-
-    void search(FindDocumentForm* f, const QString& entry, const QString& value)
-    {
-        ui::pick(f, QStringLiteral("ColList"), entry);
-        if (f->ValueBox->isVisibleTo(f)) ui::type(f, QStringLiteral("ValueBox"), value);
-        ui::click(f, QStringLiteral("FindBttn"));
+        return finds::byFindButton(*s.host, w, find);
     }
 
     struct Window {

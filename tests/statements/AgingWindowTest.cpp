@@ -11,6 +11,7 @@
 #include "sales/SaleInvoicePosting.h"
 #include "sales/SaleInvoicesSimple.h"
 #include "statements/AgingWindow.h"
+#include "support/KeyedPostings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -342,7 +343,7 @@ TEST_F(AgingWindows, EachCustomersAgingTotalIsItsLedgersClosingBalance)
         inv.discount = inv.carriage = Amount();
         inv.received = received;
         inv.balance = net - received;
-        const qint64 tranNo = invoices.save(0, SaleInvoicePosting::post(inv, pc)).tranNo;
+        const qint64 tranNo = invoices.save(0, build::withItemKeys(db(), SaleInvoicePosting::post(inv, pc))).tranNo;
         if (n % 9 == 0) invoices.cancel(tranNo);
         else if (net > received) open.append({n, inv.date, party, net - received});
     }

@@ -3,6 +3,7 @@
 #include "common/session/WeightedAverageCostUpdate.h"
 #include "stock/AdjustmentPosting.h"
 #include "stock/InventoryAdjustments.h"
+#include "support/KeyedPostings.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
         c.fyid = 1;
         c.user = 1;
         c.now = QDateTime::currentDateTime();
-        const DocumentStore::SaveResult r = store.save(0, AdjustmentPosting::post(kind, a, c));
+        const DocumentStore::SaveResult r = store.save(0, build::withItemKeys(db(), AdjustmentPosting::post(kind, a, c)));
         EXPECT_FALSE(r.duplicateNumber);
         return r.tranNo;
     }

@@ -5,11 +5,17 @@
 #include "stock/InventoryAdjustments.h"
 #include "stock/InventoryTransfers.h"
 #include "stock/StockFindWindows.h"
+#include "support/FindWindows.h"
 
 #include <QHeaderView>
 #include <QTest>
 
 namespace {
+
+using finds::clickHeader;
+using finds::headers;
+using finds::listed;
+using finds::search;
 
 class StockFind : public StockFixture {
 protected:
@@ -58,41 +64,11 @@ protected:
         EXPECT_NE(w, nullptr);
         if (!w) return nullptr;
         EXPECT_TRUE(ui::showActive(w));
-        ui::click(w, QStringLiteral("EditBttn"));
-        auto* f = qobject_cast<FindDocumentForm*>(s.host->find(findName));
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            EXPECT_TRUE(ui::showActive(f));
-        }
-        return f;
+        return finds::byFindButton(*s.host, w, findName);
     }
     FindDocumentForm* openAdd()
     {
         return openFind(WindowNames::AddInventory, RightAdjustments, StockFindWindows::FindAddAdjustments);
-    }
-
-    static QStringList listed(FindDocumentForm* f) { return ui::texts(f, QStringLiteral("TranGrid")); }
-    static void search(FindDocumentForm* f, const QString& entry, const QString& value)
-    {
-        ui::pick(f, QStringLiteral("ColList"), entry);
-        if (f->ValueBox->isVisibleTo(f)) {
-            ui::type(f, QStringLiteral("ValueBox"), value);
-            if (value.isEmpty()) f->ValueBox->clear();
-        }
-        ui::click(f, QStringLiteral("FindBttn"));
-    }
-    static void clickHeader(QTableView* grid, int column)
-    {
-        QHeaderView* h = grid->horizontalHeader();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 4, h->height() / 2));
-        QApplication::processEvents();
-    }
-    static QStringList headers(FindDocumentForm* f)
-    {
-        QStringList l;
-        for (int c = 0; c < f->TranGrid->model()->columnCount(); ++c)
-            l << f->TranGrid->model()->headerData(c, Qt::Horizontal).toString();
-        return l;
     }
 
     QDate start;

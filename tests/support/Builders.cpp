@@ -48,6 +48,20 @@ void item(const QSqlDatabase& db, const QString& code, const QString& name, cons
         .bind(QStringLiteral(":sub"), subCatId).exec();
 }
 
+qint64 itemKey(const QSqlDatabase& db, const QString& code)
+{
+    Sql q(db, QStringLiteral("SELECT ItemKey FROM StockLevel3 WHERE ItemCode = :c COLLATE NOCASE"));
+    q.bind(QStringLiteral(":c"), code);
+    return q.scalar().toLongLong();
+}
+
+qint64 accountKey(const QSqlDatabase& db, qint64 code)
+{
+    Sql q(db, QStringLiteral("SELECT AccKey FROM AccLevel3 WHERE AccCode = :c"));
+    q.bind(QStringLiteral(":c"), code);
+    return q.scalar().toLongLong();
+}
+
 qint64 mainRegion(const QSqlDatabase& db, const QString& name)
 {
     Sql q(db, QStringLiteral("INSERT INTO Regions1 (Region1Name) VALUES (:n)"));

@@ -23,6 +23,12 @@ void account(const QSqlDatabase& db, qint64 code, const QString& name, Amount cr
 void item(const QSqlDatabase& db, const QString& code, const QString& name, const QString& catId = QStringLiteral("GEN"),
           const QString& subCatId = QStringLiteral("GEN01"), bool weightedAverage = true, Amount cost = Amount());
 
+// The own key of the item (StockLevel3.ItemKey) or account (AccLevel3.AccKey)
+// under the code now, 0 for none: what a line or box filled from it hands
+// to the store with the code.
+qint64 itemKey(const QSqlDatabase& db, const QString& code);
+qint64 accountKey(const QSqlDatabase& db, qint64 code);
+
 // A category and a sub-category of the chart of inventory with their names
 // (build::item adds missing ones named after their codes).
 void category(const QSqlDatabase& db, const QString& catId, const QString& name);

@@ -45,6 +45,7 @@ void saleYear(const QSqlDatabase& db, const SaleYear& spec)
         for (int l = 0; l < spec.linesPerInvoice; ++l) {
             ItemLine line;
             line.itemCode = itemCode(int(rng.bounded(spec.items)));
+            line.itemKey = itemKey(db, line.itemCode);
             line.itemName = QStringLiteral("Item ") + line.itemCode;
             line.quantity = Amount::fromUnits(1 + rng.bounded(9));
             line.unit = QStringLiteral("Pcs");

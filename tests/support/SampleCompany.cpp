@@ -62,14 +62,15 @@ QString itemName(const QString& code)
     return QStringLiteral("Note Pad");
 }
 
-// The item lines and their net total.
-QList<ItemLine> lines(std::initializer_list<Line> of, Amount* total = nullptr)
+// The item lines, each with its item's key, and their net total.
+QList<ItemLine> lines(const QSqlDatabase& db, std::initializer_list<Line> of, Amount* total = nullptr)
 {
     QList<ItemLine> out;
     Amount sum;
     for (const Line& l : of) {
         ItemLine i;
         i.itemCode = QString::fromLatin1(l.item);
+        i.itemKey = itemKey(db, i.itemCode);
         i.itemName = itemName(i.itemCode);
         i.unit = QStringLiteral("Pcs");
         i.quantity = A(l.quantity);
@@ -116,7 +117,7 @@ void invoice(const QSqlDatabase& db, int docNo, const QDate& date, qint64 custom
     party(inv, customer, name);
     inv.cancelled = cancelled;
     Amount total;
-    inv.lines = lines(of, &total);
+    inv.lines = lines(db, of, &total);
     totals(inv, total, received);
     save(db, SaleInvoicesSimple::documentKind(), SaleInvoicePosting::post(inv, context(date)));
 }
@@ -133,7 +134,7 @@ void bill(const QSqlDatabase& db, int docNo, const QDate& date, qint64 supplier,
     b.expenseName = QStringLiteral("Purchases");
     party(b, supplier, name);
     Amount total;
-    b.lines = lines(of, &total);
+    b.lines = lines(db, of, &total);
     totals(b, total, paid);
     save(db, PurchaseKind::bill().documentKind(), PurchasePosting::post(b, context(date)));
 }
@@ -232,7 +233,7 @@ void sampleCompany(const QSqlDatabase& db)
         n.incomeName = QStringLiteral("Sale Returns");
         party(n, S::Harbour, "Harbour Stores");
         Amount total;
-        n.lines = lines({{"PEN01", "5", "4"}}, &total);
+        n.lines = lines(db, {{"PEN01", "5", "4"}}, &total);
         totals(n, total, "0");
         save(db, SaleReturns::documentKind(), SaleReturnPosting::post(n, context(n.date)));
     }
@@ -248,7 +249,7 @@ void sampleCompany(const QSqlDatabase& db)
         r.expenseName = QStringLiteral("Purchase Returns");
         party(r, S::Delta, "Delta Mills");
         Amount total;
-        r.lines = lines({{"PAD03", "20", "1.5"}}, &total);
+        r.lines = lines(db, {{"PAD03", "20", "1.5"}}, &total);
         totals(r, total, "0");
         save(db, PurchaseKind::purchaseReturn().documentKind(), PurchasePosting::post(r, context(r.date)));
     }
@@ -264,7 +265,7 @@ void sampleCompany(const QSqlDatabase& db)
         a.date = add ? day(3, 31) : day(4, 30);
         a.location = 1;
         a.remarks = add ? QStringLiteral("Count of March") : QStringLiteral("Damaged pads");
-        a.lines = add ? lines({{"INK02", "3", "5"}}) : lines({{"PAD03", "2", "1.5"}});
+        a.lines = add ? lines(db, {{"INK02", "3", "5"}}) : lines(db, {{"PAD03", "2", "1.5"}});
         save(db, InventoryAdjustments::documentKind(kind), AdjustmentPosting::post(kind, a, context(a.date)));
     }
     {
@@ -274,7 +275,7 @@ void sampleCompany(const QSqlDatabase& db)
         t.locationFrom = 1;
         t.locationTo = S::Yard;
         t.remarks = QStringLiteral("To the yard");
-        t.lines = lines({{"PEN01", "20", "2"}});
+        t.lines = lines(db, {{"PEN01", "20", "2"}});
         save(db, InventoryTransfers::documentKind(), TransferPosting::post(t, context(t.date)));
     }
 

@@ -23,6 +23,7 @@
 #include "sales/SaleInvoicesSimple.h"
 #include "sales/SaleReturnPosting.h"
 #include "sales/SaleReturns.h"
+#include "support/KeyedPostings.h"
 #include "support/OpenItemsLedger.h"
 #include "whole/TwoProgramsFixture.h"
 
@@ -98,12 +99,12 @@ protected:
         d.balance = *l.net - paid;
     }
 
-    // Saves through the store as a conversion or an import does: the
-    // refusal's text, empty when saved.
+    // Saves through the store as a conversion or an import does, its lines
+    // with their items' keys: the refusal's text, empty when saved.
     QString write(const DocumentKind& kind, const DocumentPosting& posting)
     {
         try {
-            DocumentStore(db(), kind, s.ctx.FYID).save(0, posting);
+            DocumentStore(db(), kind, s.ctx.FYID).save(0, build::withItemKeys(db(), posting));
         } catch (const DbError& e) {
             return e.message();
         }

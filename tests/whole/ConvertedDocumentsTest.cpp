@@ -203,6 +203,7 @@ DocumentConversion::Plan fromInvoice(SaleInvoiceConversion::Route route, const S
     source.invoice.netTotal = source.lineTotal = Amount::fromUnits(60);
     ItemLine l;
     l.itemCode = QStringLiteral("PEN");
+    l.itemKey = d.lines.value(0).integer(ItemLineModel::ItemKeyColumn); // as the invoice's line was read
     l.itemName = QStringLiteral("Blue Pen");
     l.quantity = Amount::fromUnits(10);
     l.rate = Amount::fromUnits(6);

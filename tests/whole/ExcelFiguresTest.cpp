@@ -22,6 +22,7 @@
 #include "stock/InventoryBalances.h"
 #include "stock/InventoryLedgers.h"
 #include "support/Builders.h"
+#include "support/KeyedPostings.h"
 #include "support/SampleCompany.h"
 #include "support/TestSession.h"
 #include "support/UserSettingsSandbox.h"
@@ -90,7 +91,7 @@ void totals(TradeDocument& d)
 void save(const QSqlDatabase& db, const DocumentKind& kind, const DocumentPosting& posting)
 {
     ASSERT_EQ(posting.debits(), posting.credits());
-    ASSERT_FALSE(DocumentStore(db, kind, S::Fyid).save(0, posting).duplicateNumber);
+    ASSERT_FALSE(DocumentStore(db, kind, S::Fyid).save(0, build::withItemKeys(db, posting)).duplicateNumber);
 }
 
 class ExcelFigures : public ::testing::Test {

@@ -4,13 +4,15 @@
 // own, or those of the document it saved) through the function the golden
 // catalogue calls, fed what the window shows. So a change to a window's
 // print either moves its golden file (the shared function changed) or fails
-// here (the window printed something else). The document windows print what
-// they save: each saves a document (a stored one it opened, or one typed)
-// with "Print".
+// here (the window printed something else). The document windows print what they save: each saves a document
+// (a stored one it opened, or one typed) with "Print", and its print shows
+// the totals the window shows and the store holds, in every form a window
+// prints in (the five forms of a sale invoice, the till's receipt).
 
 #include "app/Registrations.h"
 #include "cashbank/CashBankNote.h"
 #include "cashbank/ReceiptPaymentNote.h"
+#include "common/controls/AmountEntryBox.h"
 #include "common/documents/DocumentEntryForm.h"
 #include "common/documents/DocumentStore.h"
 #include "common/documents/ItemLineGrid.h"
@@ -30,22 +32,29 @@
 #include "journal/AccLedger.h"
 #include "journal/AccLedgers.h"
 #include "pageengine/ReportViewer.h"
+#include "production/Production.h"
+#include "production/ProductionNote.h"
+#include "purchases/PurchaseOrderPrints.h"
 #include "purchases/PurchasePrint.h"
 #include "reports/ActivityInvoice.h"
 #include "reports/ActivityReportInvoice.h"
 #include "reports/SalePurch.h"
 #include "reports/SummaryReport.h"
 #include "sales/InvoiceSnapshot.h"
+#include "sales/DispatchPrints.h"
 #include "sales/OrderPrints.h"
 #include "sales/SaleInvoicePrint.h"
+#include "sales/SaleInvoicesPOS.h"
 #include "sales/SaleInvoicesSimple.h"
 #include "sales/SaleReturnPrint.h"
+#include "sales/TillReceiptRoll.h"
 #include "statements/AccBalances.h"
 #include "statements/PartyBalances.h"
 #include "statements/TrialBalanceLayouts.h"
 #include "stock/StockDocumentForm.h"
 #include "stock/StockNote.h"
 #include "support/LayoutDump.h"
+#include "support/PdfText.h"
 #include "support/SampleCompany.h"
 #include "support/TestSession.h"
 #include "support/UserSettingsSandbox.h"
@@ -53,9 +62,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -64,6 +76,36 @@ namespace {
 
 using S = build::SampleCompany;
 using ByLine = ReportHandOver::ByLine;
+using InvoicePrint = DocumentPrintDispatch::InvoicePrint;
+
+template <typename W>
+W* as(QWidget* w)
+{
+    return qobject_cast<W*>(w);
+}
+
+// The text of a box of the window, by its name.
+QString shown(QWidget* w, const char* box) { return ui::child<QLineEdit>(w, QString::fromLatin1(box))->text(); }
+
+// One window (or print step) printing: what the user does up to the print,
+// the rows its print reads, the layout the catalogued function builds
+// from what the window shows, and the totals the print must show.
+struct Case {
+    const char* family;
+    QString window; // none: a print step the document window calls
+    int right;
+    qint64 opens = 0; // the stored document the window opens with, as a drill-down opens it
+    std::function<void(QWidget*)> print;
+    // The rows the print reads, read as the preview opens.
+    std::function<ReportData(QWidget*)> rows;
+    // The catalogued function, fed what the window shows.
+    std::function<ReportLayout(QWidget*)> layout;
+    ByLine byLine;
+    // The totals, as the window shows them and the store holds them, that
+    // stand on the printed pages; read as the preview opens.
+    std::function<QStringList(QWidget*)> totals = {};
+    int invoiceType = 0; // the form a sale invoice prints in; 0: the company's
+};
 
 class WindowPrints : public ::testing::Test {
 protected:
@@ -86,16 +128,16 @@ protected:
         });
     }
 
-    qint64 firstDocument(int tranType) const
-    {
-        Sql q(s.db(), QStringLiteral("SELECT MIN(TranNo) FROM Transactions WHERE TranType = :t"));
-        q.bind(QStringLiteral(":t"), tranType).exec();
-        return q.next() ? q.value(0).toLongLong() : 0;
-    }
     qint64 document(int tranType, int docNo) const
     {
         Sql q(s.db(), QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = :t AND DocNo = :n"));
         q.bind(QStringLiteral(":t"), tranType).bind(QStringLiteral(":n"), docNo).exec();
+        return q.next() ? q.value(0).toLongLong() : 0;
+    }
+    qint64 firstDocument(int tranType) const
+    {
+        Sql q(s.db(), QStringLiteral("SELECT MIN(TranNo) FROM Transactions WHERE TranType = :t"));
+        q.bind(QStringLiteral(":t"), tranType).exec();
         return q.next() ? q.value(0).toLongLong() : 0;
     }
 
@@ -107,31 +149,93 @@ protected:
         if (!d) ADD_FAILURE() << "the window saved no document";
         return d.value_or(StoredDocument{});
     }
-    // The invoice the window saved last, with the totals and words it shows.
+    // The invoice the window saved last, with the totals and words its
+    // boxes show (read from the boxes, so that a window handing its print
+    // other figures than it shows prints other pages).
     InvoiceSnapshot savedInvoice(QWidget* w) const
     {
-        auto* i = qobject_cast<SaleInvoicesSimple*>(w);
-        return InvoiceSnapshot::read(s.db(), i->VoucherTranNo, i->printValues());
+        auto* i = as<SaleInvoicesSimple>(w);
+        InvoiceSnapshot::WindowValues shown;
+        shown.GrTot = figure(i->GrTot);
+        shown.Disc = figure(i->Disc);
+        shown.TExc = figure(i->TExc);
+        shown.GTotal = figure(i->GTotal);
+        shown.basis = i->printValues().basis; // how the window reads its prices, no box
+        shown.AmtWords = i->AmtWords->text();
+        shown.lblTRN = i->lblTRN->text();
+        return InvoiceSnapshot::read(s.db(), i->VoucherTranNo, shown);
     }
-    // The transfer the window saved last, with the words it shows.
-    StockNote::Snapshot savedTransfer(QWidget* w) const
+    static Amount figure(const QLineEdit* box) { return Amount::parse(box->text()).value_or(Amount()); }
+    // The saved document's total as its prints show it.
+    QString savedTotal(QWidget* w) const { return saved(w).header.amount(QStringLiteral("TrAmount")).toGrouped2(); }
+
+    // The snapshot a party document window hands its print.
+    PartyDocumentSnapshot partySnapshot(QWidget* w) const
     {
-        auto* t = qobject_cast<StockDocumentForm*>(w);
-        return StockNote::Snapshot::read(s.db(), t->VoucherTranNo, StockNote::transfer(), t->AmtWords->text());
+        auto* d = as<PartyDocumentForm>(w);
+        PartyDocumentSnapshot doc;
+        doc.saved = saved(w);
+        doc.words = d->AmtWords->text();
+        doc.partyTrn = d->lblTRN ? d->lblTRN->text() : QString();
+        doc.total = Amount::parse(d->TExc->text()).value_or(Amount());
+        doc.basis = d->config().totals.basis;
+        return doc;
+    }
+
+    // Opens the case's window (none for a print step), prints, and checks
+    // the preview against the catalogued layout and the totals.
+    void expectPrint(const Case& c)
+    {
+        SCOPED_TRACE(c.family);
+        const int companyForm = s.ctx.InvoiceType;
+        if (c.invoiceType) s.ctx.InvoiceType = c.invoiceType;
+        QWidget* w = nullptr;
+        if (!c.window.isEmpty()) {
+            const OpenMode mode = c.window == WindowNames::ModifyInventory ? OpenMode::Modal : OpenMode::Child;
+            w = c.opens ? s.host->openOn(c.window, mode, {.tranNo = c.opens}, c.right) : s.host->open(c.window, mode, c.right);
+            ASSERT_TRUE(w);
+            ASSERT_TRUE(ui::showActive(w));
+        }
+        ReportData caught;
+        std::optional<ReportLayout> expectedLayout;
+        QStringList totals;
+        atPreview = [&] {
+            caught = c.rows(w);
+            expectedLayout = c.layout(w);
+            if (c.totals) totals = c.totals(w);
+        };
+        const int previews = int(s.modalOpened.size());
+        c.print(w);
+        ASSERT_TRUE(ui::waitFor([&] { return s.modalOpened.size() > previews; }, 5000));
+        atPreview = nullptr;
+        s.ctx.InvoiceType = companyForm;
+        auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
+        ASSERT_TRUE(viewer);
+        ASSERT_FALSE(caught.isEmpty()) << "the print read no rows";
+        ASSERT_TRUE(expectedLayout);
+
+        const ReportDocument expected = ReportHandOver::compose(*expectedLayout, s.ctx, caught, c.byLine);
+        EXPECT_EQ(layoutdump::pages(viewer->document()).toStdString(), layoutdump::pages(expected).toStdString());
+        const QStringList printed = texts(viewer->document());
+        for (const QString& total : std::as_const(totals)) EXPECT_TRUE(printed.contains(total)) << "not printed: " << total.toStdString();
+        s.messages.expectNone();
+        s.closeAllWindows();
+    }
+
+    // Every text of the pages, one per printed item.
+    static QStringList texts(const ReportDocument& doc)
+    {
+        QStringList out;
+        for (const ReportPage& p : doc.pages) {
+            for (const PageText& t : p.texts) out << t.lines.join(u' ');
+        }
+        return out;
     }
 
     UserSettingsSandbox settings;
     TestSession s;
     std::function<void()> atPreview;
-    ReportData caught;
-    std::optional<ReportLayout> expectedLayout;
 };
-
-template <typename W>
-W* as(QWidget* w)
-{
-    return qobject_cast<W*>(w);
-}
 
 void printShown(QWidget* w) { ui::click(w, QStringLiteral("PrintBill0")); }
 
@@ -142,6 +246,24 @@ void printLastStored(QWidget* w)
     printShown(w);
 }
 
+// Types a document of a party's window (the last day of July, the party, a
+// reference where the kind asks for one, three pens at 4.35) and prints it.
+std::function<void(QWidget*)> typeAndPrint(qint64 party, const QString& reference = QString())
+{
+    return [=](QWidget* w) {
+        auto* d = as<PartyDocumentForm>(w);
+        d->TrDate->setDate(QDate(2025, 7, 31));
+        ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(party));
+        ui::leave(d->PartyCodeTxt);
+        if (!reference.isEmpty()) ui::type(w, QStringLiteral("D1"), reference);
+        ui::typeInGrid(d->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
+        ui::typeInGrid(d->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("3"));
+        if (!d->Grid->isColumnHidden(ItemLineModel::ColRate))
+            ui::typeInGrid(d->Grid, 0, ItemLineModel::ColRate, QStringLiteral("4.35"));
+        ui::click(w, QStringLiteral("PrintBill0"));
+    };
+}
+
 } // namespace
 
 TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
@@ -149,25 +271,6 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
     const QDate today = QDate::currentDate();
     const qint64 receipt = firstDocument(TranCashReceipt);
     ASSERT_GT(receipt, 0);
-    // Invoice 2 has a line discount and part received; bill 2 two lines
-    // and part paid.
-    const qint64 invoice = document(TranSaleInvoice, 2);
-    const qint64 bill = document(TranPurchaseBill, 2);
-    ASSERT_GT(invoice, 0);
-    ASSERT_GT(bill, 0);
-    struct Case {
-        const char* family;
-        QString window; // none: a print step the document window calls
-        int right;
-        qint64 opens = 0; // the stored document the window opens with, as a drill-down opens it
-        // What the user does up to the print.
-        std::function<void(QWidget*)> print;
-        // The rows the print reads, read as the preview opens.
-        std::function<ReportData(QWidget*)> rows;
-        // The catalogued function, fed what the window shows.
-        std::function<ReportLayout(QWidget*)> layout;
-        ByLine byLine;
-    };
     const Case cases[] = {
         {"reports: sale activity, invoice wise", ActivityReportInvoice::description(ReportSide::sale()).name, RightSaleActivity, 0,
          [](QWidget* w) { ui::click(w, QStringLiteral("PrintBttn")); },
@@ -229,76 +332,201 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
              return ReceiptPaymentNote::prepared(s.ctx, TranCashReceipt, notes.first());
          },
          ByLine::UserName},
-        // Document windows: each saves with "Print" and prints the saved
-        // document through its print step.
-        {"invoices: a sale invoice", WindowNames::SaleInvoicesSimple, RightSaleInvoices, invoice, printShown,
-         [&](QWidget* w) { return savedInvoice(w).lines; },
-         [&](QWidget* w) {
-             return SaleInvoicePrint::prepared(DocumentPrintDispatch::invoicePrint(s.ctx.InvoiceType, 0), s.ctx, savedInvoice(w));
-         },
-         ByLine::PreparedBy},
-        {"bills: a purchase bill", WindowNames::PurchaseBillsSimple, RightPurchases, bill, printShown,
-         [&](QWidget* w) { return TradeLayoutBands::lineRows(saved(w).lines); },
-         [&](QWidget* w) { return PurchasePrint::prepared(s.ctx, saved(w)); },
-         ByLine::PreparedBy},
-        {"credit notes: a sale return", WindowNames::SaleReturns, RightSaleReturns, 0, printLastStored,
-         [&](QWidget* w) { return TradeLayoutBands::lineRows(saved(w).lines); },
-         [&](QWidget* w) { return SaleReturnPrint::prepared(s.ctx, saved(w)); },
-         ByLine::PreparedBy},
-        {"quotations: a quotation typed", WindowNames::Quotations, RightQuotations, 0,
+    };
+    for (const Case& c : cases) expectPrint(c);
+}
+
+// Invoice 2 has a line discount, VAT and part received, so that each of its
+// totals differs from the others: a print handed the wrong box shows it.
+TEST_F(WindowPrints, EveryFormOfASaleInvoicePrintsTheTotalsTheWindowShows)
+{
+    const qint64 invoice = document(TranSaleInvoice, 2);
+    ASSERT_GT(invoice, 0);
+    const auto rows = [&](QWidget* w) { return savedInvoice(w).lines; };
+    const auto layout = [&](QWidget* w) {
+        return SaleInvoicePrint::prepared(DocumentPrintDispatch::invoicePrint(s.ctx.InvoiceType, 0), s.ctx, savedInvoice(w));
+    };
+    // The boxes each form prints ("-Disc": printed as a deduction, in
+    // brackets), and the stored net total where it shows it.
+    const auto totals = [this](std::initializer_list<const char*> boxes, bool net) {
+        return [this, boxes = QList<const char*>(boxes), net](QWidget* w) {
+            QStringList out;
+            for (const char* box : boxes) {
+                if (box[0] == '-') {
+                    out << u'(' + shown(w, box + 1) + u')';
+                } else {
+                    out << shown(w, box);
+                }
+            }
+            if (net) out << savedTotal(w);
+            return out;
+        };
+    };
+    const Case cases[] = {
+        {"A4 invoice", WindowNames::SaleInvoicesSimple, RightSaleInvoices, invoice, printShown, rows, layout, ByLine::PreparedBy,
+         totals({"GTotal", "Carriage", "NetTotal", "Received", "Balance"}, true), 1},
+        // Its one discount row holds the lines' discounts and the
+        // additional one (none here).
+        {"A4 invoice without discounts column", WindowNames::SaleInvoicesSimple, RightSaleInvoices, invoice, printShown, rows, layout,
+         ByLine::PreparedBy, totals({"Disc", "GTotal", "Carriage", "NetTotal"}, true), 2},
+        {"half sheet, landscape", WindowNames::SaleInvoicesSimple, RightSaleInvoices, invoice, printShown, rows, layout,
+         ByLine::PreparedBy, totals({"-Disc", "GTotal", "Carriage", "NetTotal"}, true), 3},
+        {"half sheet, portrait", WindowNames::SaleInvoicesSimple, RightSaleInvoices, invoice, printShown, rows, layout,
+         ByLine::PreparedBy, totals({"-Disc", "GTotal", "Carriage", "NetTotal"}, true), 4},
+        {"receipt roll", WindowNames::SaleInvoicesSimple, RightSaleInvoices, invoice, printShown, rows, layout, ByLine::PreparedBy,
+         totals({"Carriage", "NetTotal"}, true), 6},
+    };
+    for (const Case& c : cases) expectPrint(c);
+}
+
+// Every other document window with a print saves with "Print" and prints
+// the document as it saved it, its total as stored.
+TEST_F(WindowPrints, EveryDocumentWindowPrintsWhatItSavedWithItsStoredTotal)
+{
+    const qint64 bill = document(TranPurchaseBill, 2);
+    ASSERT_GT(bill, 0);
+    const auto tradeLines = [this](QWidget* w) { return TradeLayoutBands::lineRows(saved(w).lines); };
+    const auto noteRows = [this](int type) {
+        return [this, type](QWidget* w) {
+            const ReportData notes = CashBankNote::noteData(s.db(), as<DocumentEntryForm>(w)->VoucherTranNo, type, s.ctx.CurrencyName);
+            return ReportData{notes.first().withoutChildren()};
+        };
+    };
+    const auto stockLines = [this](const StockNote::Kind& kind) {
+        return [this, &kind](QWidget* w) {
+            auto* d = as<StockDocumentForm>(w);
+            return StockNote::Snapshot::read(s.db(), d->VoucherTranNo, kind, d->AmtWords->text()).lines;
+        };
+    };
+    const auto storedTotal = [this](QWidget* w) { return QStringList{savedTotal(w)}; };
+    const auto party = [this](ReportLayout (*prepared)(const LoginContext&, const PartyDocumentSnapshot&)) {
+        return [this, prepared](QWidget* w) { return prepared(s.ctx, partySnapshot(w)); };
+    };
+    const auto voucher = [this](int type) {
+        return [this, type](QWidget* w) {
+            const ReportData notes = CashBankNote::noteData(s.db(), as<DocumentEntryForm>(w)->VoucherTranNo, type, s.ctx.CurrencyName);
+            return ReceiptPaymentNote::prepared(s.ctx, type, notes.first());
+        };
+    };
+    const auto stockNote = [this](const StockNote::Kind& kind) {
+        return [this, &kind](QWidget* w) {
+            auto* d = as<StockDocumentForm>(w);
+            return StockNote::prepared(s.ctx, kind, StockNote::Snapshot::read(s.db(), d->VoucherTranNo, kind, d->AmtWords->text()));
+        };
+    };
+    const Case cases[] = {
+        {"bills: a purchase bill", WindowNames::PurchaseBillsSimple, RightPurchases, bill, printShown, tradeLines,
+         [&](QWidget* w) { return PurchasePrint::prepared(s.ctx, saved(w)); }, ByLine::PreparedBy, storedTotal},
+        {"debit notes: a purchase return", WindowNames::PurchaseReturns, RightPurchaseReturns, 0, printLastStored, tradeLines,
+         [&](QWidget* w) { return PurchasePrint::prepared(s.ctx, saved(w)); }, ByLine::PreparedBy, storedTotal},
+        {"credit notes: a sale return", WindowNames::SaleReturns, RightSaleReturns, 0, printLastStored, tradeLines,
+         [&](QWidget* w) { return SaleReturnPrint::prepared(s.ctx, saved(w)); }, ByLine::PreparedBy, storedTotal},
+        {"quotations: a quotation typed", WindowNames::Quotations, RightQuotations, 0, typeAndPrint(S::Harbour), tradeLines,
+         party(Quotation::prepared), ByLine::PreparedBy, storedTotal},
+        {"orders: a sale order typed", WindowNames::SaleOrders, RightSaleOrders, 0, typeAndPrint(S::Harbour, QStringLiteral("PO-77")),
+         tradeLines, party(SaleOrder::prepared), ByLine::PreparedBy, storedTotal},
+        {"orders: a purchase order typed", WindowNames::PurchaseOrders, RightPurchaseOrders, 0, typeAndPrint(S::Alpha), tradeLines,
+         party(PurchaseOrder::prepared), ByLine::PreparedBy, storedTotal},
+        {"dispatch: a delivery challan typed", WindowNames::DeliveryChallans, RightDeliveryChallans, 0, typeAndPrint(S::Harbour),
+         tradeLines, party(DeliveryChallan::prepared), ByLine::PreparedBy},
+        {"dispatch: an outward gate pass typed", WindowNames::GatePassesOut, RightOutwardGatePasses, 0, typeAndPrint(S::Harbour),
+         tradeLines, party(OGP::prepared), ByLine::PreparedBy},
+        {"dispatch: an inward gate pass typed", WindowNames::GatePassesIn, RightInwardGatePasses, 0, typeAndPrint(S::Alpha), tradeLines,
+         party(IGP::prepared), ByLine::PreparedBy},
+        {"money: a cash receipt", WindowNames::CashReceipts, RightCashReceipts, 0, printLastStored, noteRows(TranCashReceipt), voucher(TranCashReceipt),
+         ByLine::UserName, storedTotal},
+        {"money: a bank receipt", WindowNames::BankReceipts, RightBankReceipts, 0, printLastStored, noteRows(TranBankReceipt), voucher(TranBankReceipt),
+         ByLine::UserName, storedTotal},
+        {"money: a cash payment", WindowNames::CashPayments, RightCashPayments, 0, printLastStored, noteRows(TranCashPayment), voucher(TranCashPayment),
+         ByLine::UserName, storedTotal},
+        {"money: a bank payment", WindowNames::BankPayments, RightBankPayments, 0, printLastStored, noteRows(TranBankPayment), voucher(TranBankPayment),
+         ByLine::UserName, storedTotal},
+        {"stock notes: a transfer", WindowNames::InventoryTransfers, RightTransfers, 0, printLastStored, stockLines(StockNote::transfer()),
+         stockNote(StockNote::transfer()), ByLine::UserName},
+        {"stock notes: an add adjustment", WindowNames::AddInventory, RightAdjustments, 0, printLastStored, stockLines(StockNote::addAdjustment()),
+         stockNote(StockNote::addAdjustment()), ByLine::UserName},
+        {"stock notes: a reduce adjustment", WindowNames::ReduceInventory, RightAdjustments, 0, printLastStored, stockLines(StockNote::reduceAdjustment()),
+         stockNote(StockNote::reduceAdjustment()), ByLine::UserName},
+        // Ten pens at 10.00, labour 10.00 and overhead 5.00 make two pads.
+        {"production: a run typed", WindowNames::Production, RightProduction, 0,
          [](QWidget* w) {
-             as<PartyDocumentForm>(w)->TrDate->setDate(QDate(2025, 7, 31));
-             ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(S::Harbour));
-             ui::leave(as<PartyDocumentForm>(w)->PartyCodeTxt);
-             ui::typeInGrid(as<PartyDocumentForm>(w)->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
-             ui::typeInGrid(as<PartyDocumentForm>(w)->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("3"));
-             ui::typeInGrid(as<PartyDocumentForm>(w)->Grid, 0, ItemLineModel::ColRate, QStringLiteral("4.35"));
+             auto* p = as<Production>(w);
+             p->TrDate->setDate(QDate(2025, 7, 31));
+             ui::typeInGrid(p->GridIn, 0, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
+             ui::typeInGrid(p->GridIn, 0, ItemLineModel::ColQuantity, QStringLiteral("10"));
+             ui::typeInGrid(p->GridIn, 0, ItemLineModel::ColRate, QStringLiteral("10"));
+             ui::type(w, QStringLiteral("TotL"), QStringLiteral("10"));
+             ui::type(w, QStringLiteral("TotFOH"), QStringLiteral("5"));
+             ui::typeInGrid(p->GridOut, 0, ItemLineModel::ColItemCode, QStringLiteral("PAD03"));
+             ui::typeInGrid(p->GridOut, 0, ItemLineModel::ColQuantity, QStringLiteral("2"));
+             ui::typeInGrid(p->GridOut, 0, ItemLineModel::ColRate, QStringLiteral("57.50"));
              ui::click(w, QStringLiteral("PrintBill0"));
          },
-         [&](QWidget* w) { return TradeLayoutBands::lineRows(saved(w).lines); },
+         [&](QWidget* w) { return ProductionNote::Snapshot::read(s.db(), as<DocumentEntryForm>(w)->VoucherTranNo).lines; },
          [&](QWidget* w) {
-             auto* q = as<PartyDocumentForm>(w);
-             PartyDocumentSnapshot doc;
-             doc.saved = saved(w);
-             doc.words = q->AmtWords->text();
-             doc.partyTrn = q->lblTRN ? q->lblTRN->text() : QString();
-             doc.total = Amount::parse(q->TExc->text()).value_or(Amount());
-             doc.basis = DocumentTotals::basisFor(UserSettings::priceIncludesVat());
-             return Quotation::prepared(s.ctx, doc);
+             return ProductionNote::prepared(s.ctx, ProductionNote::Snapshot::read(s.db(), as<DocumentEntryForm>(w)->VoucherTranNo));
          },
-         ByLine::PreparedBy},
-        {"stock notes: a transfer", WindowNames::InventoryTransfers, RightTransfers, 0, printLastStored,
-         [&](QWidget* w) { return savedTransfer(w).lines; },
-         [&](QWidget* w) { return StockNote::prepared(s.ctx, StockNote::transfer(), savedTransfer(w)); },
          ByLine::UserName},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.family);
-        QWidget* w = nullptr;
-        if (!c.window.isEmpty()) {
-            const OpenMode mode = c.window == WindowNames::ModifyInventory ? OpenMode::Modal : OpenMode::Child;
-            w = c.opens ? s.host->openOn(c.window, mode, {.tranNo = c.opens}, c.right) : s.host->open(c.window, mode, c.right);
-            ASSERT_TRUE(w);
-            ASSERT_TRUE(ui::showActive(w));
-        }
-        caught.clear();
-        expectedLayout.reset();
-        atPreview = [this, &c, w] {
-            caught = c.rows(w);
-            expectedLayout = c.layout(w);
-        };
-        const int shown = int(s.modalOpened.size());
-        c.print(w);
-        ASSERT_TRUE(ui::waitFor([&] { return s.modalOpened.size() > shown; }, 5000));
-        atPreview = nullptr;
-        auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
-        ASSERT_TRUE(viewer);
-        ASSERT_FALSE(caught.isEmpty()) << "the print read no rows";
-        ASSERT_TRUE(expectedLayout);
+    for (const Case& c : cases) expectPrint(c);
+}
 
-        const ReportDocument expected = ReportHandOver::compose(*expectedLayout, s.ctx, caught, c.byLine);
-        EXPECT_EQ(layoutdump::pages(viewer->document()).toStdString(), layoutdump::pages(expected).toStdString());
-        s.messages.expectNone();
-        s.closeAllWindows();
+// The till prints its receipt straight to the printer: what it prints
+// holds the totals its tender panel shows as the sale is saved, in a sale
+// whose totals all differ (a line discount, VAT, change given).
+TEST_F(WindowPrints, TheTillsReceiptPrintsTheTotalsItsPanelShows)
+{
+    auto* w = qobject_cast<SaleInvoicesPOS*>(s.host->open(WindowNames::SaleInvoicesPOS, OpenMode::Child, RightPOSInvoices));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ui::showActive(w));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("receipt.pdf"));
+    QString expected;
+    w->choosePrinter = [&](QPrinter& printer, int) {
+        // The panel as the sale was saved, as the receipt should print it.
+        InvoiceSnapshot::WindowValues shown;
+        shown.GrTot = figure(w->GrTot);
+        shown.Disc = figure(w->Disc);
+        shown.TExc = figure(w->TExc);
+        shown.GTotal = figure(w->GTotal);
+        shown.basis = w->printValues().basis; // how the window reads its prices, no box
+        shown.AmtWords = w->AmtWords->text();
+        shown.tendered = figure(w->Received);
+        shown.change = figure(w->Balance);
+        const InvoiceSnapshot sale = InvoiceSnapshot::read(s.db(), w->VoucherTranNo, shown);
+        const ReportDocument receipt =
+            ReportHandOver::compose(TillReceiptRoll::prepared(s.ctx, sale), s.ctx, sale.lines, ByLine::PreparedBy);
+        for (const ReportPage& p : receipt.pages) {
+            for (const PageText& t : p.texts) {
+                if (t.name.startsWith(u'T') && t.name.size() <= 2) expected += t.lines.join(u' ') + u'\n';
+            }
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    w->TrDate->setDate(QDate(2025, 7, 31)); // in the sample company's year
+    ui::typeInGrid(w->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("PAD03"));
+    ui::typeInGrid(w->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("5"));
+    ui::typeInGrid(w->Grid, 0, ItemLineModel::ColRate, QStringLiteral("6.40"));
+    ui::typeInGrid(w->Grid, 0, ItemLineModel::ColDiscount, QStringLiteral("1.50"));
+    ui::typeInGrid(w->Grid, 1, ItemLineModel::ColItemCode, QStringLiteral("PEN01"));
+    ui::typeInGrid(w->Grid, 1, ItemLineModel::ColQuantity, QStringLiteral("2"));
+    ui::typeInGrid(w->Grid, 1, ItemLineModel::ColRate, QStringLiteral("4.35"));
+    s.messages.clear();
+    ui::click(w, QStringLiteral("PrintBill0"));
+    w->Received->selectAll();
+    ui::keys(w->Received, QStringLiteral("100"));
+    const QStringList panel{w->Carriage->text(), w->NetTotal->text(), w->Received->text(), w->Balance->text()};
+    ui::key(w->Received, Qt::Key_Return);
+    s.messages.expectNone();
+    ASSERT_FALSE(expected.isEmpty()) << "nothing was printed";
+    const QString printed = pdfText(pdf);
+    for (const QString& total : expected.split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(printed.contains(total)) << total.toStdString() << " is not printed:\n" << printed.toStdString();
+    // And those are the panel's own figures.
+    for (const QString& figure : panel) {
+        const QString plain = Amount::parse(figure).value_or(Amount()).abs().toString2();
+        EXPECT_TRUE(printed.contains(plain)) << plain.toStdString() << " is not printed:\n" << printed.toStdString();
     }
 }

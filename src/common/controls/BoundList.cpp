@@ -16,6 +16,9 @@ void fillBoundList(QComboBox* list, const QSqlDatabase& db, const QString& sql, 
     const QSqlRecord columns = q.query().record();
     const int key = columns.indexOf(QStringLiteral("AccKey"));
     const int type = columns.indexOf(QStringLiteral("Level1ID"));
+    // A list of accounts (bound to AccCode) hands each account's key to
+    // the save; one read without it fails that save (boundChoice).
+    list->setProperty(AccountListProperty, columns.fieldName(0).compare(QStringLiteral("AccCode"), Qt::CaseInsensitive) == 0);
     while (q.next()) {
         list->addItem(q.value(1).toString(), QVariant::fromValue<qlonglong>(q.value(0).toLongLong()));
         if (key < 0) continue;
@@ -32,8 +35,8 @@ std::optional<MasterReferences::Chosen> boundChoice(const QComboBox* list)
     if (text.isEmpty()) return std::nullopt;
     const int i = list->findText(text, Qt::MatchFixedString);
     if (i < 0) return std::nullopt;
+    if (!list->property(AccountListProperty).toBool()) return std::nullopt;
     const qint64 key = list->itemData(i, AccountKeyRole).toLongLong();
-    if (key == 0) return std::nullopt;
     const QString what = list->itemData(i, AccountWordRole).toString();
     return MasterReferences::Chosen{MasterReferences::Master::Account, QString::number(list->itemData(i).toLongLong()), key,
                                     list->itemText(i), what.isEmpty() ? QStringLiteral("account") : what, 0};

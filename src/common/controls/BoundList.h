@@ -27,15 +27,18 @@ void selectById(QComboBox* list, qint64 id);
 qint64 boundId(const QComboBox* list);
 // The same for lists bound to text ids (categories); none for no entry.
 std::optional<QVariant> boundValue(const QComboBox* list);
-// The account the (typed) text names in a list that keeps the accounts'
-// own keys, as the list was filled: its code, key, name and what a refusal
-// calls it. The document engine hands it to the store, which refuses the
-// save when the code no longer names that account. None for no entry, and
-// for lists without keys.
+// The account the (typed) text names in a list of accounts (one whose
+// query's first column is AccCode), as the list was filled: its code, key,
+// name and what a refusal calls it. The document engine hands it to the
+// store, which refuses the save when the code no longer names that account,
+// and fails it when the list was read without the accounts' keys. None for
+// no entry, and for lists of other rows.
 std::optional<MasterReferences::Chosen> boundChoice(const QComboBox* list);
-// The roles of those entries' key and word.
+// The roles of those entries' key and word, and the property that marks a
+// list of accounts.
 constexpr int AccountKeyRole = Qt::UserRole + 1;
 constexpr int AccountWordRole = Qt::UserRole + 2;
+constexpr const char* AccountListProperty = "accountList";
 // The texts of the entries, top to bottom.
 QStringList entryTexts(const QComboBox* list);
 

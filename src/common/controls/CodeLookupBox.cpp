@@ -134,7 +134,7 @@ void CodeLookupBox::keepChosen(const QSqlRecord* row)
     c.what = !m_config.what.isEmpty() ? m_config.what
            : item                     ? QStringLiteral("item")
                                       : MasterReferences::accountWord(row->value(QStringLiteral("Level1ID")).toLongLong());
-    if (c.key != 0) m_chosen = c;
+    m_chosen = c;
 }
 
 void CodeLookupBox::lookup()

@@ -112,7 +112,7 @@ public:
     // held it: its code, its own key (AccKey, ItemKey), name and what a
     // refusal calls it. None while no code is recognised. The document
     // engine hands it to the store, which refuses the save when the code no
-    // longer names that master.
+    // longer names that master (and fails it when the list held no key).
     std::optional<MasterReferences::Chosen> chosen() const { return m_chosen; }
     // True while the code box or its list has the focus.
     bool hasFocusFlag() const { return m_focus; }

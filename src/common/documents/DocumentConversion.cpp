@@ -147,7 +147,8 @@ QList<RowValues> copyLines(const QList<RowValues>& stored, qint64 location, qint
     static const QStringList copied{QStringLiteral("Serial"),   QStringLiteral("ItemCode"), QStringLiteral("ItemName"),
                                     QStringLiteral("Packs"),    QStringLiteral("PackPcs"),  QStringLiteral("StockOut"),
                                     QStringLiteral("Unit"),     QStringLiteral("Rate"),     QStringLiteral("GrossAmt"),
-                                    QStringLiteral("DiscRate"), QStringLiteral("DiscAmt"),  QStringLiteral("ItemValue")};
+                                    QStringLiteral("DiscRate"), QStringLiteral("DiscAmt"),  QStringLiteral("ItemValue"),
+                                    ItemLineModel::ItemKeyColumn};
     QList<RowValues> lines;
     for (const RowValues& line : stored) {
         RowValues r;

@@ -88,7 +88,8 @@ struct Plan {
 // The target's lines as copies of the source's stored lines, in their
 // order: Serial, ItemCode, ItemName, Packs, PackPcs, StockOut, Unit, Rate,
 // GrossAmt, DiscRate, DiscAmt and ItemValue, and the further columns named
-// (ProductSerials, ...), at the location and job given.
+// (ProductSerials, ...), at the location and job given, with the key of
+// each line's item (ItemLineModel::ItemKeyColumn) as the stored lines were read.
 QList<RowValues> copyLines(const QList<RowValues>& stored, qint64 location, qint64 job,
                            const QStringList& furtherColumns = {});
 

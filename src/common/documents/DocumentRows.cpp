@@ -74,7 +74,7 @@ QList<RowValues> stockLines(const QList<ItemLine>& lines, const QString& quantit
         r.set(QStringLiteral("Serial"), ++serial)
             .set(QStringLiteral("ItemCode"), l.itemCode)
             .set(QStringLiteral("ItemName"), l.itemName);
-        if (l.itemKey != 0) r.set(ItemLineModel::ItemKeyColumn, l.itemKey);
+        r.set(ItemLineModel::ItemKeyColumn, l.itemKey);
         setAmount(r, quantityField, l.quantity);
         r.setNull(otherField);
         r.set(QStringLiteral("Unit"), l.unit);

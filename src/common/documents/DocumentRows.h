@@ -46,8 +46,8 @@ Amount grossTotal(const QList<ItemLine>& lines);
 // One StockFlow row per filled line, in the order the lines stand, numbered
 // from 1: the quantity in quantityField and the other quantity column Null,
 // the line's amounts, packing and serials, the header's location and job, a
-// pack of one; a line read from the store keeps its FlowId, a line filled
-// from an item carries the item's key (ItemLineModel::ItemKeyColumn).
+// pack of one; a line read from the store keeps its FlowId, and every line
+// carries its item's key (ItemLineModel::ItemKeyColumn).
 QList<RowValues> stockLines(const QList<ItemLine>& lines, const QString& quantityField, qint64 location, qint64 job);
 
 } // namespace DocumentRows

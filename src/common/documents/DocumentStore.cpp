@@ -259,6 +259,7 @@ void syncRows(const QSqlDatabase& db, qint64 tranNo, const LineScope& scope, con
         const qint64 id = row.integer(key);
         row.remove(key);
         row.remove(ItemLineModel::ItemKeyColumn);
+        row.remove(MasterReferences::ownKeyColumn(MasterReferences::Master::Account));
         row.set(QStringLiteral("TranNo"), tranNo);
         if (!scope.column.isEmpty()) row.set(scope.column, scope.value);
         if (id > 0 && stored.remove(id)) writer.update(row, key, id);
@@ -389,11 +390,19 @@ std::optional<StoredDocument> DocumentStore::load(qint64 tranNo) const
     StoredDocument doc;
     doc.header = RowValues::fromRecord(h.query().record());
 
-    Sql l(m_db, QStringLiteral("SELECT * FROM StockFlow WHERE TranNo = :tran ORDER BY Serial, FlowId"));
+    // Each line with the key of the item its code names as it is read, and
+    // each double-entry line with its account's: a window that saves the
+    // document again hands them back, so the save is refused when a code
+    // has come to name another item or account since.
+    Sql l(m_db, QStringLiteral("SELECT f.*, (SELECT i.ItemKey FROM StockLevel3 i WHERE i.ItemCode = f.ItemCode COLLATE NOCASE) AS %1 "
+                               "FROM StockFlow f WHERE f.TranNo = :tran ORDER BY f.Serial, f.FlowId")
+                    .arg(ItemLineModel::ItemKeyColumn));
     l.bind(QStringLiteral(":tran"), tranNo).exec();
     while (l.next()) doc.lines.append(RowValues::fromRecord(l.query().record()));
 
-    Sql s(m_db, QStringLiteral("SELECT * FROM SubTransactions WHERE TranNo = :tran ORDER BY Serial"));
+    Sql s(m_db, QStringLiteral("SELECT s.*, (SELECT a.AccKey FROM AccLevel3 a WHERE a.AccCode = s.AccCode) AS %1 "
+                               "FROM SubTransactions s WHERE s.TranNo = :tran ORDER BY s.Serial")
+                    .arg(MasterReferences::ownKeyColumn(MasterReferences::Master::Account)));
     s.bind(QStringLiteral(":tran"), tranNo).exec();
     while (s.next()) doc.ledger.append(RowValues::fromRecord(s.query().record()));
 
@@ -548,6 +557,7 @@ void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList
     // Another login's save of the same lines since this window read them.
     if (asRead && linesStamp(m_db, tranNo, scope) != *asRead) throw DbError(DbError::Kind::Refused, linesChangedText(docNo.toLongLong()));
     if (scope.table == LineScope::Table::Stock) requireItemsUnderCodes(docNo.toLongLong(), rows);
+    if (scope.table == LineScope::Table::Ledger) requireAccountsUnderCodes(docNo.toLongLong(), rows);
     // Open items of a scope (a party's opening invoices) keep the rule of
     // every open item.
     const bool openItemScope = scope.table == LineScope::Table::Receivable || scope.table == LineScope::Table::Payable;
@@ -675,10 +685,20 @@ void DocumentStore::requireItemsUnderCodes(qint64 docNo, const QList<RowValues>&
 {
     for (int i = 0; i < lines.size(); ++i) {
         const RowValues& line = lines[i];
-        const qint64 key = line.integer(ItemLineModel::ItemKeyColumn);
-        if (key == 0) continue;
-        const MasterReferences::Chosen chosen{MasterReferences::Master::Item, line.text(QStringLiteral("ItemCode")), key,
-                                              line.text(QStringLiteral("ItemName")), QStringLiteral("item"), i + 1};
+        const MasterReferences::Chosen chosen{MasterReferences::Master::Item, line.text(QStringLiteral("ItemCode")),
+                                              line.integer(ItemLineModel::ItemKeyColumn), line.text(QStringLiteral("ItemName")),
+                                              QStringLiteral("item"), i + 1};
+        requireUnderCode(docNo, chosen);
+    }
+}
+
+void DocumentStore::requireAccountsUnderCodes(qint64 docNo, const QList<RowValues>& lines) const
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        const RowValues& line = lines[i];
+        const MasterReferences::Chosen chosen{MasterReferences::Master::Account, line.text(QStringLiteral("AccCode")),
+                                              line.integer(MasterReferences::ownKeyColumn(MasterReferences::Master::Account)),
+                                              line.text(QStringLiteral("AccName")), QStringLiteral("account"), i + 1};
         requireUnderCode(docNo, chosen);
     }
 }
@@ -686,13 +706,25 @@ void DocumentStore::requireItemsUnderCodes(qint64 docNo, const QList<RowValues>&
 void DocumentStore::requireChosenUnderCodes(qint64 docNo, const DocumentPosting& posting) const
 {
     for (const MasterReferences::Chosen& chosen : posting.chosen) {
-        if (chosen.key == 0 || !posting.names(chosen.master, chosen.code)) continue;
+        if (!posting.names(chosen.master, chosen.code)) continue;
         requireUnderCode(docNo, chosen);
     }
 }
 
 void DocumentStore::requireUnderCode(qint64 docNo, const MasterReferences::Chosen& chosen) const
 {
+    // Whoever wrote the line or filled the box (a window, a conversion, an
+    // import) hands over the key of the master it was filled from: one
+    // without it is a fault of the program, which fails the save rather
+    // than pass it unchecked.
+    if (chosen.key == 0) {
+        const QString where = chosen.line > 0 ? QStringLiteral("line %1 (%2 %3)").arg(chosen.line).arg(chosen.what, chosen.code)
+                                              : QStringLiteral("the %1 %2").arg(chosen.what, chosen.code);
+        throw DbError(DbError::Kind::Other,
+                      documentName(docNo)
+                          + QStringLiteral(": %1 came to be written without the key of the %2 it was filled from. Nothing was saved.")
+                                .arg(where, MasterReferences::tableOf(chosen.master).what));
+    }
     const std::optional<MasterReferences::MovedItem> moved = MasterReferences::moved(m_db, chosen.master, chosen.code, chosen.key);
     if (moved) throw MasterReferences::MovedError(documentName(docNo) + QStringLiteral(": ") + MasterReferences::movedText(chosen, *moved));
 }

@@ -101,8 +101,8 @@ public:
     // the scope stay. Throws when the document is no longer stored, and
     // refuses (DbError::Kind::Refused) rows with an amount beyond the
     // program's limits (AmountLimits), lines naming a master not on record,
-    // and stock lines whose code no longer names the item they were filled
-    // from. Given the scope's stamp as the window read its lines (asRead),
+    // and stock (double-entry) lines whose code no longer names the item
+    // (account) they were filled from. Given the scope's stamp as the window read its lines (asRead),
     // refuses when another login changed those lines since.
     void saveLines(qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows,
                    const std::optional<QByteArray>& asRead = std::nullopt);
@@ -140,11 +140,14 @@ private:
     // document since the window read it; every master it names is on record.
     void requireUnchanged(const std::optional<DocumentRead>& asRead) const;
     void requireNamedMasters(qint64 tranNo, qint64 docNo) const;
-    // Every stock line that carries the key of the item it was filled from
-    // (ItemLineModel::ItemKeyColumn) still names that item by its code: a
-    // line whose item another login gave a new code or deleted, or whose
-    // code it gave to another item, is refused naming the line and the item.
+    // Every stock line still names, by its code, the item it was filled from
+    // (its key, ItemLineModel::ItemKeyColumn): a line whose item another
+    // login gave a new code or deleted, or whose code it gave to another
+    // item, is refused naming the line and the item.
     void requireItemsUnderCodes(qint64 docNo, const QList<RowValues>& lines) const;
+    // The same for double-entry lines written alone (AccCode with its
+    // account's key in AccKey).
+    void requireAccountsUnderCodes(qint64 docNo, const QList<RowValues>& lines) const;
     // The same for the accounts and items the window's boxes and account
     // lines were filled from (DocumentPosting::chosen), where the posting
     // names them: the customer, vendor, account or product whose code
@@ -152,7 +155,8 @@ private:
     // the line.
     void requireChosenUnderCodes(qint64 docNo, const DocumentPosting& posting) const;
     // Throws MasterReferences::MovedError when the code no longer names the
-    // chosen master.
+    // chosen master, and DbError (a fault of the program, not a refusal)
+    // naming the line or box when its writer handed over no key.
     void requireUnderCode(qint64 docNo, const MasterReferences::Chosen& chosen) const;
     // Writes the header and syncs the stock lines, double-entry lines and
     // open-item rows; returns the document's TranNo.

@@ -20,9 +20,10 @@ struct ItemLine {
     qint64 flowId = 0;
     QString itemCode;
     // The key (StockLevel3.ItemKey) of the item the line was filled from, as
-    // it stood under itemCode then: the save refuses the line when the code
-    // no longer names that item. 0 for a line as read from its stored
-    // document, which its document's version guards.
+    // it stood under itemCode then (for a line read from its stored
+    // document, the item its code named at the read): the save refuses the
+    // line when the code no longer names that item, and fails a line
+    // without one.
     qint64 itemKey = 0;
     QString itemName;
     std::optional<Amount> quantity;
@@ -167,8 +168,8 @@ public:
     // The stored lines of a document, padded with blank slots.
     void setStored(const QList<RowValues>& lines);
     // A stored StockFlow row as a line, its quantity read from quantityField
-    // (and its item key from ItemKeyColumn, when a row made from lines
-    // carries it).
+    // and its item key from ItemKeyColumn (which the store's reads and rows
+    // made from lines carry).
     static ItemLine fromStored(const RowValues& row, const QString& quantityField);
     // The column of a stock row made from lines that carries the line's item
     // key. It is no StockFlow column: the store checks it and writes the row

@@ -50,6 +50,7 @@ void PettyLineModel::setStored(const QList<RowValues>& ledger)
         PettyLine l;
         l.accCode = r.text(QStringLiteral("AccCode"));
         l.accName = r.text(QStringLiteral("AccName"));
+        l.accKey = r.integer(MasterReferences::ownKeyColumn(MasterReferences::Master::Account));
         l.desc = r.text(QStringLiteral("Desc"));
         l.serial = r.integer(QStringLiteral("Serial"));
         if (!r.isNull(m_config.amountColumn)) l.amount = r.amount(m_config.amountColumn);
@@ -83,7 +84,7 @@ QList<MasterReferences::Chosen> PettyLineModel::chosenAccounts() const
     QList<MasterReferences::Chosen> out;
     for (int i = 0; i < m_lines.size(); ++i) {
         const PettyLine& l = m_lines[i];
-        if (l.isBlank() || l.accKey == 0) continue;
+        if (l.isBlank()) continue;
         out.append({MasterReferences::Master::Account, l.accCode, l.accKey, l.accName, QStringLiteral("account"), i + 1});
     }
     return out;

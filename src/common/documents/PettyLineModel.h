@@ -26,9 +26,10 @@ struct PettyLine {
     // 0 for a line typed since.
     qint64 serial = 0;
     // The own key (AccLevel3.AccKey) of the account the line was filled
-    // with, as it stood under accCode then: the save refuses the line when
-    // the code no longer names that account. 0 for a line as read from its
-    // stored document, which its document's version guards.
+    // with, as it stood under accCode then (for a line read from its stored
+    // document, the account its code named at the read, AccKey of the row):
+    // the save refuses the line when the code no longer names that
+    // account, and fails a line without one.
     qint64 accKey = 0;
 
     bool isBlank() const { return accCode.isEmpty(); }

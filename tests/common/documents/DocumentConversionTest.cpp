@@ -21,15 +21,19 @@ DocumentKind challans()
     return k;
 }
 
-// A challan of one line numbered n.
-DocumentPosting challan(qint64 number)
+// A challan of one line of the pen, numbered n, as a conversion builds it.
+std::function<DocumentPosting(qint64)> challanOf(const QSqlDatabase& db)
 {
-    DocumentPosting p;
-    p.header.set(QStringLiteral("DocNo"), number).set(QStringLiteral("TranType"), 94).set(QStringLiteral("FYID"), 1);
-    RowValues line;
-    line.set(QStringLiteral("Serial"), 1).set(QStringLiteral("ItemCode"), QStringLiteral("PEN"));
-    p.lines = {line};
-    return p;
+    return [db](qint64 number) {
+        DocumentPosting p;
+        p.header.set(QStringLiteral("DocNo"), number).set(QStringLiteral("TranType"), 94).set(QStringLiteral("FYID"), 1);
+        RowValues line;
+        line.set(QStringLiteral("Serial"), 1)
+            .set(QStringLiteral("ItemCode"), QStringLiteral("PEN"))
+            .set(ItemLineModel::ItemKeyColumn, build::itemKey(db, QStringLiteral("PEN")));
+        p.lines = {line};
+        return p;
+    };
 }
 
 RowValues markD2(qint64 number)
@@ -94,7 +98,7 @@ TEST(DocumentConversion, WritesTheNextNumberAndTheMarkOrNothingAtAll)
     inv.type = 32;
     const qint64 source = build::document(db, inv);
 
-    const DocumentConversion::Plan plan{challans(), &challan, &markD2, DocumentConversion::Names::Nothing};
+    const DocumentConversion::Plan plan{challans(), challanOf(db), &markD2, DocumentConversion::Names::Nothing};
     const DocumentConversion::Result r =
         DocumentConversion::write(db, 1, plan, source, 32);
     EXPECT_EQ(r.docNo, 4);

@@ -1,6 +1,7 @@
 #include "common/documents/DocumentStore.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
+#include "data/Codes.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 
@@ -18,13 +19,22 @@ DocumentKind invoices()
     return k;
 }
 
+// The keys of the items of the test's company, as a line filled from one
+// hands them to the store.
+QHash<QString, qint64> itemKeys;
+
 // The customers, items and second location the documents of these tests
 // name: a document is stored only while every master it names is.
 void addMasters(const QSqlDatabase& db)
 {
     build::customer(db, 12001002, QStringLiteral("Hill Traders"));
     build::customer(db, 12001005, QStringLiteral("Harbour Stores"));
-    for (const char* item : {"PEN", "INK", "CAP"}) build::item(db, QString::fromLatin1(item), QString::fromLatin1(item));
+    itemKeys.clear();
+    for (const char* item : {"PEN", "INK", "CAP"}) {
+        const QString code = QString::fromLatin1(item);
+        build::item(db, code, code);
+        itemKeys.insert(code, build::itemKey(db, code));
+    }
     build::location(db, QStringLiteral("Second Store"));
 }
 
@@ -44,7 +54,9 @@ RowValues line(const QString& item, qint64 qty, qint64 flowId = 0)
 {
     RowValues r;
     if (flowId) r.set(QStringLiteral("FlowId"), flowId);
-    r.set(QStringLiteral("ItemCode"), item).set(QStringLiteral("StockOut"), Amount::fromUnits(qty));
+    r.set(QStringLiteral("ItemCode"), item)
+        .set(ItemLineModel::ItemKeyColumn, itemKeys.value(item))
+        .set(QStringLiteral("StockOut"), Amount::fromUnits(qty));
     return r;
 }
 
@@ -127,6 +139,10 @@ TEST(DocumentStore, SavesADocumentCompletelyAndReadsItBack)
     EXPECT_TRUE(doc->ledger[0].isNull(QStringLiteral("Credit")));
     EXPECT_EQ(doc->ledger[1].amount(QStringLiteral("Credit")), Amount::fromUnits(100));
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE TranNo = %1").arg(r.tranNo)), 1);
+    // Each line read carries the key of the master its code names, which a
+    // save of what was read hands back.
+    EXPECT_EQ(doc->lines[1].integer(ItemLineModel::ItemKeyColumn), itemKeys.value(QStringLiteral("INK")));
+    EXPECT_EQ(doc->ledger[0].integer(QStringLiteral("AccKey")), build::accountKey(db, 12001005));
 
     // Not a document of the kind in the year: nothing.
     EXPECT_FALSE(store.load(r.tranNo + 100).has_value());
@@ -391,7 +407,9 @@ TEST(DocumentStore, SavesOneScopeOfADocumentsLinesAndLeavesTheRest)
     const auto stock = [](const QString& item, qint64 qty, qint64 flowId = 0) {
         RowValues r;
         if (flowId) r.set(QStringLiteral("FlowId"), flowId);
-        return r.set(QStringLiteral("ItemCode"), item).set(QStringLiteral("StockIn"), Amount::fromUnits(qty));
+        return r.set(QStringLiteral("ItemCode"), item)
+            .set(ItemLineModel::ItemKeyColumn, itemKeys.value(item))
+            .set(QStringLiteral("StockIn"), Amount::fromUnits(qty));
     };
     const auto party = [](qint64 code, qint64 doc, qint64 serial = 0) {
         RowValues r;
@@ -530,4 +548,84 @@ TEST(DocumentStore, DeletingAConvertedDocumentClearsTheMarkItLeftOnItsSource)
         EXPECT_EQ(markOf(otherYear), QString::fromLatin1(r.mark));
         Sql(db, QStringLiteral("DELETE FROM Transactions")).exec();
     }
+}
+
+// Whoever writes a document (a window, a conversion, an import) hands the
+// store the key of each item and account its lines and boxes were filled
+// from. A line or box without one is a fault of that writer: the save fails
+// loudly, naming the line or box, rather than pass it unchecked, and
+// nothing is written.
+TEST(DocumentStore, ALineOrBoxWithoutItsMastersKeyFailsTheSaveNamingIt)
+{
+    TempCompany c;
+    addMasters(c.db());
+    const QSqlDatabase db = c.db();
+    DocumentStore invoiceStore(db, invoices(), 1);
+    DocumentKind opening;
+    opening.tranType = TranOpeningBalance;
+    opening.mayPostUnbalanced = true;
+    const qint64 header = stored(db, 5, false, 1, TranOpeningBalance);
+    DocumentStore openingStore(db, opening, 1);
+    const auto unkeyed = [](RowValues r, const QString& column) {
+        r.remove(column);
+        return r;
+    };
+    RowValues account;
+    account.set(QStringLiteral("AccCode"), 12001002).set(QStringLiteral("AccName"), QStringLiteral("Hill Traders"));
+    account.set(QStringLiteral("Debit"), Amount::fromUnits(5));
+
+    const QString invoice = tranTypeName(TranSaleInvoice) + QStringLiteral(" No. 7: ");
+    const QString balances = tranTypeName(TranOpeningBalance) + QStringLiteral(" No. 5: ");
+    const QString unsaved = QStringLiteral(" came to be written without the key of the %1 it was filled from. Nothing was saved.");
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        QString failure;
+    } cases[] = {
+        {"a stock line of a document",
+         [&] {
+             DocumentPosting p = posting(7);
+             p.lines[1] = unkeyed(p.lines[1], ItemLineModel::ItemKeyColumn);
+             invoiceStore.save(0, p);
+         },
+         invoice + QStringLiteral("line 2 (item INK)") + unsaved.arg(QStringLiteral("item"))},
+        {"a box the posting names",
+         [&] {
+             DocumentPosting p = posting(7);
+             p.chosen = {{MasterReferences::Master::Account, QStringLiteral("12001005"), 0, QStringLiteral("Harbour Stores"),
+                          QStringLiteral("customer"), 0}};
+             invoiceStore.save(0, p);
+         },
+         invoice + QStringLiteral("the customer 12001005") + unsaved.arg(QStringLiteral("account"))},
+        {"an account line of the opening balances",
+         [&] { openingStore.saveLines(header, LineScope::ledger(), {account}); },
+         balances + QStringLiteral("line 1 (account 12001002)") + unsaved.arg(QStringLiteral("account"))},
+        {"a line of the opening stock",
+         [&] { openingStore.saveLines(header, LineScope::stockAt(1), {unkeyed(line(QStringLiteral("CAP"), 1), ItemLineModel::ItemKeyColumn)}); },
+         balances + QStringLiteral("line 1 (item CAP)") + unsaved.arg(QStringLiteral("item"))},
+    };
+    const auto rows = [&] {
+        return count(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM Transactions) * 10000 + (SELECT COUNT(*) FROM StockFlow) * 100 "
+                                        "+ (SELECT COUNT(*) FROM SubTransactions)"));
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const qint64 before = rows();
+        try {
+            k.write();
+            ADD_FAILURE() << "the write went through";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbError::Kind::Other);
+            EXPECT_EQ(e.message(), k.failure);
+        }
+        EXPECT_EQ(rows(), before);
+    }
+    // Handed over, the same lines and box are written.
+    DocumentPosting p = posting(7);
+    p.chosen = {{MasterReferences::Master::Account, QStringLiteral("12001005"), build::accountKey(db, 12001005),
+                 QStringLiteral("Harbour Stores"), QStringLiteral("customer"), 0}};
+    EXPECT_FALSE(invoiceStore.save(0, p).duplicateNumber);
+    account.set(QStringLiteral("AccKey"), build::accountKey(db, 12001002));
+    openingStore.saveLines(header, LineScope::ledger(), {account});
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1").arg(header)), 1);
 }

@@ -29,6 +29,7 @@ struct Masters {
     qint64 vendor = 0;
     qint64 account = 0;
     QString item;
+    qint64 itemKey = 0; // the item's key, as a line filled from it carries it
     qint64 location = 0;
 };
 
@@ -94,6 +95,7 @@ DocumentPosting posting(int type, qint64 docNo, const Masters& m, Amount amount,
     p.keptOnEdit = {QStringLiteral("UserAdded")};
     RowValues line;
     line.set(QStringLiteral("ItemCode"), m.item)
+        .set(ItemLineModel::ItemKeyColumn, m.itemKey)
         .set(QStringLiteral("ItemName"), QStringLiteral("Part Two"))
         .set(QStringLiteral("StockOut"), Amount::fromUnits(1))
         .set(QStringLiteral("LocationID"), m.location);
@@ -123,6 +125,7 @@ protected:
         build::customer(db(), m.vendor, QStringLiteral("Temp Cust"));
         build::account(db(), m.account, QStringLiteral("Sundry Income"));
         build::item(db(), m.item, QStringLiteral("Part Two"));
+        m.itemKey = build::itemKey(db(), m.item);
         m.location = build::location(db(), QStringLiteral("Yard %1").arg(n));
         return m;
     }
@@ -250,6 +253,8 @@ TEST_F(TwoLogins, ASaveNamingAMasterTheOtherLoginDeletedMeanwhileIsRefusedForEve
             const Masters m = masters(n);
             // The other login deletes the master while this one has it on
             // a new document (nothing names it yet, so the delete is allowed).
+            // The item's line carries its key: its refusal says the item was
+            // deleted after the line was filled.
             QString named;
             switch (gone) {
             case Gone::Account:
@@ -264,7 +269,6 @@ TEST_F(TwoLogins, ASaveNamingAMasterTheOtherLoginDeletedMeanwhileIsRefusedForEve
                 WriteTransaction tx(b.db());
                 InventoryStore::deleteItem(b.db(), m.item);
                 tx.commit();
-                named = QStringLiteral("item %1 (Part Two)").arg(m.item);
                 break;
             }
             case Gone::Location:
@@ -274,9 +278,15 @@ TEST_F(TwoLogins, ASaveNamingAMasterTheOtherLoginDeletedMeanwhileIsRefusedForEve
             }
             const QString rows = allRows();
             DocumentStore mine(a.ctx.ZELKconn, kindOf(type), 1);
+            const QString refusal =
+                gone == Gone::Item
+                    ? QStringLiteral(": the item of line 1, %1 (Part Two), was deleted by another user after the line was filled. "
+                                     "Nothing was saved; choose the item of that line again.")
+                          .arg(m.item)
+                    : QStringLiteral(" names %1, which is no longer on record; another user may have deleted it. Nothing was saved.")
+                          .arg(named);
             EXPECT_EQ(refusalOf([&] { mine.save(0, posting(type, 1, m, Amount::fromUnits(10))); }),
-                      tranTypeName(type) + QStringLiteral(" No. 1 names ") + named
-                          + QStringLiteral(", which is no longer on record; another user may have deleted it. Nothing was saved."));
+                      tranTypeName(type) + QStringLiteral(" No. 1") + refusal);
             EXPECT_EQ(allRows(), rows);
         }
     }
@@ -292,14 +302,17 @@ TEST_F(TwoLogins, OpeningBalanceLinesKeepTheSameRulesPartByPart)
     const qint64 header = OpeningHeader::find(db(), 1).value();
     DocumentStore mine(a.ctx.ZELKconn, OpeningHeader::kind(), 1);
     DocumentStore theirs(b.ctx.ZELKconn, OpeningHeader::kind(), 1);
-    const auto account = [](qint64 code, qint64 debit) {
+    // Each line with the key of its master as this login read it.
+    const auto account = [key = QHash<qint64, qint64>{{m.account, build::accountKey(db(), m.account)},
+                                                      {m.party, build::accountKey(db(), m.party)}}](qint64 code, qint64 debit) {
         RowValues r;
-        r.set(QStringLiteral("AccCode"), code).set(QStringLiteral("AccName"), QStringLiteral("Sundry Income"));
-        r.set(QStringLiteral("Debit"), Amount::fromUnits(debit));
+        r.set(QStringLiteral("AccCode"), code).set(QStringLiteral("AccKey"), key.value(code));
+        r.set(QStringLiteral("AccName"), QStringLiteral("Sundry Income")).set(QStringLiteral("Debit"), Amount::fromUnits(debit));
         return r;
     };
     RowValues stock;
-    stock.set(QStringLiteral("ItemCode"), m.item).set(QStringLiteral("StockIn"), Amount::fromUnits(3));
+    stock.set(QStringLiteral("ItemCode"), m.item).set(ItemLineModel::ItemKeyColumn, m.itemKey);
+    stock.set(QStringLiteral("StockIn"), Amount::fromUnits(3));
     const QByteArray myAccounts = DocumentStore::linesStamp(a.db(), header, LineScope::ledger());
     const QByteArray myStock = DocumentStore::linesStamp(a.db(), header, LineScope::stockAt(m.location));
 
@@ -318,8 +331,8 @@ TEST_F(TwoLogins, OpeningBalanceLinesKeepTheSameRulesPartByPart)
                   mine.saveLines(header, LineScope::ledger(), {account(m.party, 7)},
                                  DocumentStore::linesStamp(a.db(), header, LineScope::ledger()));
               }),
-              QStringLiteral("Opening Balance No. 1 names account %1 (Sundry Income), which is no longer on record; another user "
-                             "may have deleted it. Nothing was saved.")
+              QStringLiteral("Opening Balance No. 1: the account of line 1, %1 (Sundry Income), was deleted by another user after "
+                             "the line was filled. Nothing was saved; choose the account of that line again.")
                   .arg(m.party));
     EXPECT_EQ(allRows(), before);
 }
@@ -433,8 +446,9 @@ TEST_F(TwoLogins, AChangeOfAMasterADocumentNamesBetweenReadAndSave)
             }
             tx.commit();
         }
-        if (c.route == Route::CostUpdate)
+        if (c.route == Route::CostUpdate) {
             ASSERT_EQ(count(QStringLiteral("SELECT ValuationCost2 FROM StockLevel3 WHERE ItemCode = '%1'").arg(m.item)), 100000);
+        }
         const QString rows = allRows();
         const QString lines = QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1 AND ItemCode = '%2'").arg(tranNo);
 
@@ -516,7 +530,7 @@ TEST_F(TwoLogins, ALineWhoseItemTheOtherLoginMovedOffItsCodeIsRefusedForEveryKin
                     const QString other = m.item + QStringLiteral("-O");
                     build::item(db(), other, QStringLiteral("Part One"));
                     DocumentPosting first = posting(type, n, m, Amount::fromUnits(10));
-                    first.lines[0].set(QStringLiteral("ItemCode"), other);
+                    first.lines[0].set(QStringLiteral("ItemCode"), other).set(ItemLineModel::ItemKeyColumn, build::itemKey(db(), other));
                     tranNo = mine.save(0, first).tranNo;
                     const StoredDocument read = *mine.load(tranNo);
                     asRead = DocumentRead::of(read);
