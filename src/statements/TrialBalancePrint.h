@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/printing/ExcelExport.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "statements/TrialBalanceQuery.h"
 
 // What the trial balance prints and exports.

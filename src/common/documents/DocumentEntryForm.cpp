@@ -14,7 +14,7 @@
 #include "common/session/Messages.h"
 #include "common/session/RightsCheck.h"
 #include "common/controls/SelectAllOnFocus.h"
-#include "common/documents/AmountLimits.h"
+#include "core/documents/AmountLimits.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/LineGridEditing.h"
 #include "common/documents/PettyLineGrid.h"

@@ -1,9 +1,9 @@
 #include "common/documents/ReturnNoteParts.h"
 
 #include "common/controls/DocumentFieldBoxes.h"
-#include "common/documents/ItemLineModel.h"
-#include "common/documents/ReturnLimits.h"
-#include "common/documents/RowValues.h"
+#include "core/documents/ItemLineModel.h"
+#include "core/documents/ReturnLimits.h"
+#include "core/rows/RowValues.h"
 #include "data/Columns.h"
 #include "data/DbError.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/documents/DocumentKind.h"
-#include "common/documents/DocumentPosting.h"
-#include "common/documents/DocumentTotals.h"
+#include "core/documents/DocumentKind.h"
+#include "core/documents/DocumentPosting.h"
+#include "core/documents/DocumentTotals.h"
 #include "data/Codes.h"
 
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #include "common/session/LoginContext.h"
 
 #include "common/session/Messages.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
 

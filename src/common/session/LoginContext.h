@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/session/ListCache.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ListCache.h"
+#include "core/rows/ReportData.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,4 +1,4 @@
-#include "common/controls/AccountBalanceText.h"
+#include "core/documents/AccountBalanceText.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 

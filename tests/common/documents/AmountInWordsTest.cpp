@@ -1,4 +1,4 @@
-#include "common/documents/AmountInWords.h"
+#include "core/documents/AmountInWords.h"
 
 #include <gtest/gtest.h>
 

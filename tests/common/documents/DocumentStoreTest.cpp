@@ -1,4 +1,4 @@
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 #include "support/Builders.h"

@@ -1,7 +1,7 @@
-#include "common/documents/DocumentTotals.h"
-#include "common/documents/AmountLimits.h"
-#include "common/documents/LineAmounts.h"
-#include "common/documents/ReturnLimits.h"
+#include "core/documents/DocumentTotals.h"
+#include "core/documents/AmountLimits.h"
+#include "core/documents/LineAmounts.h"
+#include "core/documents/ReturnLimits.h"
 
 #include <gtest/gtest.h>
 

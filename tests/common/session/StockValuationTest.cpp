@@ -1,4 +1,4 @@
-#include "common/session/StockValuation.h"
+#include "core/valuation/StockValuation.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "support/Builders.h"
