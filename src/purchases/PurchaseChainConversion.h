@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/documents/DocumentConversion.h"
+#include "common/documents/DocumentConversionSteps.h"
 
 #include <QString>
 

@@ -19,6 +19,7 @@
 #include "core/documents/ReturnLimits.h"
 #include "common/documents/ReturnNoteParts.h"
 #include "common/documents/TotalsBoxes.h"
+#include "common/documents/TradeEntryBoxes.h"
 #include "common/printing/TemplateReports.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"

@@ -4,7 +4,7 @@
 // IncludeVAT", and shows them again when it is reopened.
 
 #include "app/Registrations.h"
-#include "core/documents/DocumentConversion.h"
+#include "common/documents/DocumentConversionSteps.h"
 #include "core/documents/DocumentStore.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/session/CompanySettings.h"

@@ -8,6 +8,7 @@
 #include "common/controls/DigitsOnlyBox.h"
 #include "common/controls/FigureWidth.h"
 #include "common/controls/WindowPlacement.h"
+#include "common/documents/DocumentConversionSteps.h"
 #include "common/documents/DocumentFormLayout.h"
 #include "common/documents/DocumentLists.h"
 #include "common/session/LoginContext.h"

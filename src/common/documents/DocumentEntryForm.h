@@ -19,6 +19,7 @@
 class LoginContext;
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;

@@ -40,13 +40,6 @@ QDateEdit* makeReturnedDateBox(const QString& name, QWidget* parent)
     return box;
 }
 
-QDate readReturnedDate(const QString& text)
-{
-    QDate d = QDate::fromString(text.trimmed(), ReturnedDateFormat);
-    if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
-    return d;
-}
-
 void showReturnedDate(QDateEdit* box, const QString& text)
 {
     const QDate d = readReturnedDate(text);

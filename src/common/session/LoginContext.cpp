@@ -5,6 +5,11 @@
 #include "data/Codes.h"
 #include "data/DbError.h"
 
+void WeightedAverageCostUpdate(LoginContext& ctx)
+{
+    WeightedAverageCost::update(ctx.ZELKconn, ctx.FYID, ctx.FYEnd);
+}
+
 LoginContext::LoginContext()
 {
     const auto oneShot = [](QTimer& t, int ms) {

@@ -129,6 +129,10 @@ private:
     WindowRegistry* m_windows = nullptr;
 };
 
+// The cost timer's work: the weighted-average cost update of the login's
+// year up to its last day (WeightedAverageCost::update).
+void WeightedAverageCostUpdate(LoginContext& ctx);
+
 // The queries behind the two list caches.
 namespace ListQueries {
 inline const QString Accounts = QStringLiteral("SELECT * FROM AccLevel3 ORDER BY AccCode");

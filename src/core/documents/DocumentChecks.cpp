@@ -1,13 +1,6 @@
 #include "core/documents/DocumentChecks.h"
 
-#include "common/controls/AmountEntryBox.h"
-#include "common/controls/BoundList.h"
-#include "common/controls/CodeLookupBox.h"
-#include "common/documents/TotalsBoxes.h"
 #include "data/DocumentRules.h"
-
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace DocumentChecks {
 
@@ -40,23 +33,6 @@ std::optional<Refusal> jobAndEmployee(const Choice& job, const Choice& employee)
     if (!job.text.isEmpty() && !listed(job.text, job.entries)) return cannotSave(JobNotListed);
     if (!employee.text.isEmpty() && !listed(employee.text, employee.entries)) return cannotSave(EmployeeNotListed);
     return std::nullopt;
-}
-
-TradeEntry tradeEntry(const CodeLookupBox& party, const TotalsBoxes& totals, const QComboBox* location,
-                      const QComboBox* job, const QComboBox* employee)
-{
-    const auto choice = [](const QComboBox* list) { return Choice{list->currentText(), entryTexts(list)}; };
-    TradeEntry e;
-    e.partyCode = party.codeBox()->text();
-    e.partyName = party.nameBox()->text();
-    const DocumentTotals::Figures& f = totals.figures();
-    e.netTotal = f.net.value_or(Amount());
-    e.received = f.received.value_or(Amount());
-    e.balance = f.balance.value_or(Amount());
-    e.location = choice(location);
-    e.job = choice(job);
-    e.employee = choice(employee);
-    return e;
 }
 
 std::optional<Refusal> common(const QSqlDatabase& db, const DocumentKind& kind, int fyid, const QDate& fyStart,

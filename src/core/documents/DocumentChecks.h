@@ -11,10 +11,6 @@
 
 #include <optional>
 
-class CodeLookupBox;
-class QComboBox;
-class TotalsBoxes;
-
 // The checks every document window runs first when it saves. A failed check
 // is a Refusal (its title, message and the control that takes the focus).
 namespace DocumentChecks {
@@ -75,10 +71,7 @@ struct TradeEntry {
     Choice job;
     Choice employee;
 };
-// The entry as a window shows it: its party's code and name boxes, its
-// totals boxes, and its location, job and employee lists.
-TradeEntry tradeEntry(const CodeLookupBox& party, const TotalsBoxes& totals, const QComboBox* location,
-                      const QComboBox* job, const QComboBox* employee);
+// (A window reads it from its boxes with tradeEntry, TradeEntryBoxes.h.)
 
 // In order: the number another document of the kind holds in the year, a
 // date before or after the year (kinds that span years skip both), a number

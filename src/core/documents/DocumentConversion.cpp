@@ -3,11 +3,6 @@
 #include "core/documents/DocumentRows.h"
 #include "core/documents/DocumentStore.h"
 #include "core/documents/LineAmounts.h"
-#include "common/session/CompanySettings.h"
-#include "common/session/LoginContext.h"
-#include "common/session/Messages.h"
-#include "common/documents/OpenDocumentWindow.h"
-#include "common/session/RightsCheck.h"
 #include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/DbError.h"
@@ -19,35 +14,11 @@
 
 namespace DocumentConversion {
 
-bool mayConvert(LoginContext& ctx, int targetRight, bool sourceCancelled, const QString& cancelledMessage)
-{
-    if (!RightsCheck(ctx, targetRight)) return false;
-    if (sourceCancelled) {
-        ctx.messages().information(cancelledMessage, RefusalTitle);
-        return false;
-    }
-    return true;
-}
-
 QDate targetDate(const QDate& fyStart, const QDate& fyEnd, const QDate& today)
 {
     if (today < fyStart) return fyStart;
     if (today > fyEnd) return fyEnd;
     return today;
-}
-
-Context contextOf(const LoginContext& login, int invLedger)
-{
-    Context c;
-    c.fyid = login.FYID;
-    c.user = login.ZELKUser;
-    c.now = QDateTime::currentDateTime();
-    c.date = targetDate(login.FYStart, login.FYEnd, c.now.date());
-    c.location = login.SLocation;
-    c.invLedger = invLedger;
-    c.currencySymbol = login.CurrencySymbol;
-    c.pricesIncludeVat = UserSettings::priceIncludesVat();
-    return c;
 }
 
 QString dateText(const QDate& d) { return Dates::format(d, QStringLiteral("dd/MM/yyyy")); }
@@ -190,11 +161,6 @@ Result write(const QSqlDatabase& db, int fyid, const DocumentKind& target, qint6
     }
     tx.commit();
     return {saved.tranNo, number};
-}
-
-QWidget* openTarget(LoginContext& ctx, const QString& windowName, qint64 tranNo, bool askFirst)
-{
-    return OpenDocumentWindow(ctx, windowName, 0, tranNo, askFirst);
 }
 
 } // namespace DocumentConversion

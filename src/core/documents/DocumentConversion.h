@@ -12,23 +12,16 @@
 
 #include <functional>
 
-class LoginContext;
-class QWidget;
-
 // A stored document turned into the next document of its chain: the source
 // is saved first by its window; then the whole target (header and lines,
 // and for targets that post, their entries and open item) is written with
 // the next number of its kind, a mark naming the target is written into the
 // source, and the target's window opens on the new document. Each window
 // supplies its route's rows; the rule and the single transaction are here.
+// (The steps that need the login and the windows: DocumentConversionSteps.h.)
 namespace DocumentConversion {
 
 inline const QString RefusalTitle = QStringLiteral("Cannot Save");
-
-// The conversion button's refusals, before anything is saved: the target's
-// menu right (operators only), then a cancelled source (cancelledMessage,
-// titled "Cannot Save"). True when the conversion may go on.
-bool mayConvert(LoginContext& ctx, int targetRight, bool sourceCancelled, const QString& cancelledMessage);
 
 // The date of a converted document and of the mark on its source: today
 // while today lies in the financial year, else the year's nearest day.
@@ -47,10 +40,6 @@ struct Context {
     // prices its lines by it, as one typed now would.
     bool pricesIncludeVat = false;
 };
-
-// The context of a conversion that runs now under the login, its target
-// carrying the stock-movement flag given.
-Context contextOf(const LoginContext& login, int invLedger = 0);
 
 // A date as converted documents write it into a text column.
 QString dateText(const QDate& date);
@@ -113,12 +102,5 @@ void totalAsShown(RowValues& header, const QList<RowValues>& lines, const QStrin
 Result write(const QSqlDatabase& db, int fyid, const DocumentKind& target, qint64 sourceTranNo, int sourceType,
              const std::function<DocumentPosting(qint64 number)>& build,
              const std::function<RowValues(qint64 number)>& mark);
-
-// Opens the target's window on the new document (the open-a-document
-// protocol; the target's menu right was tested by the button). A window
-// holding unsaved changes asks first unless askFirst is false (the button
-// asked it already). Returns the window, or nullptr when no window of that
-// name is registered or the user kept the window's changes.
-QWidget* openTarget(LoginContext& ctx, const QString& windowName, qint64 tranNo, bool askFirst = true);
 
 } // namespace DocumentConversion

@@ -1,6 +1,6 @@
 #include "core/documents/ReturnedDocument.h"
 
-#include "common/documents/ReturnNoteParts.h"
+#include "core/documents/ReturnedDate.h"
 #include "core/documents/TradePosting.h"
 #include "data/Codes.h"
 #include "data/Columns.h"

@@ -1,6 +1,5 @@
 #include "core/valuation/WeightedAverageCostUpdate.h"
 
-#include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "data/DocumentRules.h"
 #include "data/Sql.h"
@@ -112,8 +111,3 @@ int update(const QSqlDatabase& db, int fyid, const QDate& yearEnd)
 }
 
 } // namespace WeightedAverageCost
-
-void WeightedAverageCostUpdate(LoginContext& ctx)
-{
-    WeightedAverageCost::update(ctx.ZELKconn, ctx.FYID, ctx.FYEnd);
-}

@@ -7,8 +7,6 @@
 #include <QSqlDatabase>
 #include <QString>
 
-class LoginContext;
-
 // The unit cost of items costed by weighted average: the value of their
 // stock-in lines divided by their quantity (0 when the quantity is not
 // above 0), over the year's not-cancelled documents that move stock, of the
@@ -70,6 +68,3 @@ Amount unitCost(const Amount& quantity, const Amount& value);
 int update(const QSqlDatabase& db, int fyid, const QDate& yearEnd);
 
 } // namespace WeightedAverageCost
-
-// The timer form: the current year up to its last day.
-void WeightedAverageCostUpdate(LoginContext& ctx);

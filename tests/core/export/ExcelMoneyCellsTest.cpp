@@ -1,4 +1,4 @@
-#include "common/printing/ExcelExport.h"
+#include "core/export/ExcelWorkbook.h"
 #include "data/Amount.h"
 #include "data/NumericLocale.h"
 #include "support/XlsxCells.h"
