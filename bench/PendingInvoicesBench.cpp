@@ -62,10 +62,10 @@ void BM_PendingInvoicesOfACustomer(benchmark::State& state)
     registerCashBankWindows(*s.host);
     auto* w = qobject_cast<CashBankVoucherForm*>(s.host->open(WindowNames::BankReceipts, OpenMode::Child, RightBankReceipts));
     w->PartyCode->setText(QString::number(Chosen));
-    s.ctx.DocType = TranBankReceipt;
     int listed = 0;
     for (auto _ : state) {
         PendingInvoicePicker picker(s.ctx, OpenItemTable::Receivable);
+        picker.showRequest({.tranType = TranBankReceipt}, true);
         listed = int(picker.items().size());
         benchmark::DoNotOptimize(listed);
     }

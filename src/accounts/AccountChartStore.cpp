@@ -215,6 +215,8 @@ AccountCodes::DeleteBlock deleteSubType(const QSqlDatabase& db, qint64 level2Id)
 AccountCodes::DeleteBlock deleteAccount(const QSqlDatabase& db, qint64 accCode)
 {
     WriteTransaction t(db);
+    // Rolled back with the delete when it is blocked.
+    MasterReferences::noteMovedHere(db, MasterReferences::Master::Account, accCode);
     const auto block = removeUnlessBlocked(db, AccountCodes::accountDeleteBlock(db, accCode),
                                            QStringLiteral("DELETE FROM AccLevel3 WHERE AccCode = :k"), accCode);
     if (block == AccountCodes::DeleteBlock::None) t.commit();

@@ -21,6 +21,8 @@ std::optional<Refusal> remove(EmployeeStore::DeleteBlock block)
         return cannotDelete(QStringLiteral("There have been transactions recorded for the selected employee."));
     case DeleteBlock::Customers:
         return cannotDelete(QStringLiteral("There have been customers linked with the selected employee."));
+    // The program's own refusals, worded as the two above: an employee that a
+    // job or another row names is kept (EmployeeStore::deleteBlock).
     case DeleteBlock::Jobs:
         return cannotDelete(QStringLiteral("There have been jobs linked with the selected employee."));
     case DeleteBlock::OtherRows:

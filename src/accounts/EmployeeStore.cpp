@@ -86,6 +86,10 @@ DeleteBlock deleteBlock(const QSqlDatabase& db, qint64 empId)
     if (RowChecks::exists(db, QStringLiteral("SELECT 1 FROM Transactions WHERE %1 = :k LIMIT 1").arg(Columns::Employee), empId))
         return DeleteBlock::Documents;
     if (RowChecks::exists(db, QStringLiteral("SELECT 1 FROM AccLevel3 WHERE EmpID = :k LIMIT 1"), empId)) return DeleteBlock::Customers;
+    // Beyond documents and customers, an employee in charge of a job, or
+    // named by any other row that names employees, is kept too: like every
+    // master, an employee is deleted only while no row names it, so that no
+    // job or record is left pointing at someone who is gone.
     if (RowChecks::exists(db, QStringLiteral("SELECT 1 FROM Jobs WHERE InchargeID = :k LIMIT 1"), empId)) return DeleteBlock::Jobs;
     if (MasterReferences::firstUse(db, MasterReferences::Master::Employee, empId)) return DeleteBlock::OtherRows;
     return DeleteBlock::None;

@@ -36,6 +36,8 @@ std::optional<Refusal> mainRegionDelete(bool hasRows, RegionStore::DeleteBlock b
     case DeleteBlock::HasSubRegions:
         return cannotDelete(QStringLiteral("There have been sub regions present in this region. Delete them before deleting it."));
     case DeleteBlock::UsedByAccounts:
+        // The program's own refusal, worded as the sub-region's: a main
+        // region that customers carry is kept (RegionStore).
         return cannotDelete(QStringLiteral("There have been customers recorded in this region, ") + name + u'.');
     case DeleteBlock::None:
         break;

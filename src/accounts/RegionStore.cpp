@@ -65,6 +65,11 @@ void updateSubRegion(const QSqlDatabase& db, qint64 region2Id, qint64 region1Id,
 
 DeleteBlock mainRegionDeleteBlock(const QSqlDatabase& db, qint64 region1Id)
 {
+    // Beyond its sub-regions, a main region that a customer still carries is
+    // kept too (a customer may carry a main region under the fixed
+    // sub-region): like every master, a region is deleted only while no row
+    // names it, so that no customer is left filed under a region that is
+    // gone and drops out of every report filtered by region.
     if (exists(db, QStringLiteral("SELECT 1 FROM Regions2 WHERE Region1ID = :k LIMIT 1"), region1Id)) return DeleteBlock::HasSubRegions;
     if (exists(db, QStringLiteral("SELECT 1 FROM AccLevel3 WHERE Region1ID = :k LIMIT 1"), region1Id)) return DeleteBlock::UsedByAccounts;
     return DeleteBlock::None;

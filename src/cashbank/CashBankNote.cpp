@@ -111,21 +111,18 @@ ReportData noteData(const QSqlDatabase& db, qint64 tranNo, int docType, const QS
 
 void print(LoginContext& ctx, qint64 tranNo, int docType, const QString& pettyNature)
 {
-    ctx.DocType = docType;
-    ctx.VoucherRst.clear();
     ReportData notes = noteData(ctx.ZELKconn, tranNo, docType, ctx.CurrencyName);
     if (notes.isEmpty())
         throw DbError(DbError::Kind::Other, QStringLiteral("The saved voucher was not found; nothing was printed."));
 
     if (notes.first().value(Columns::CashBank::Nature).toString() == pettyNature) {
         const ReportLayout l = PettyNote::prepared(ctx, docType);
-        ctx.VoucherRst = notes;
-        ReportHandOver::show(ctx, l, ctx.VoucherRst, ReportHandOver::ByLine::UserName);
+        ReportHandOver::show(ctx, l, notes, ReportHandOver::ByLine::UserName);
         return;
     }
     const ReportLayout l = ReceiptPaymentNote::prepared(ctx, docType, notes.first());
-    ctx.VoucherRst = {notes.first().withoutChildren()};
-    ReportHandOver::show(ctx, l, ctx.VoucherRst, ReportHandOver::ByLine::UserName);
+    ReportData note = {notes.first().withoutChildren()};
+    ReportHandOver::show(ctx, l, note, ReportHandOver::ByLine::UserName);
 }
 
 } // namespace CashBankNote

@@ -54,8 +54,7 @@ void signatures(ReportBand& band, int top, int byLineTop);
 // there is no such document. Throws DbError.
 ReportData noteData(const QSqlDatabase& db, qint64 tranNo, int docType, const QString& currencyName);
 
-// Sets ctx.DocType, fills ctx.VoucherRst with the note of the voucher and
-// shows its layout modally; the member is emptied when the preview closes.
+// Reads the note of the voucher and shows its layout modally over it.
 // Throws DbError when the voucher cannot be read (nothing is shown then).
 void print(LoginContext& ctx, qint64 tranNo, int docType, const QString& pettyNature);
 

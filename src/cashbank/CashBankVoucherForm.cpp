@@ -396,8 +396,8 @@ void CashBankVoucherForm::showPendingItems()
         ctx().messages().information(m_kind.noPartyMessage, m_kind.noPartyTitle);
         return;
     }
-    ctx().DocType = m_kind.document.tranType;
-    if (ctx().hasWindows()) ctx().windows().open(m_kind.pendingPicker, OpenMode::Modal);
+    // The picker serves the voucher window of this kind.
+    if (ctx().hasWindows()) ctx().windows().openOn(m_kind.pendingPicker, OpenMode::Modal, {.tranType = m_kind.document.tranType});
 }
 
 void CashBankVoucherForm::takePendingItem(const OpenItem& item)
@@ -609,7 +609,6 @@ void CashBankVoucherForm::printDocument()
     try {
         CashBankNote::print(ctx(), VoucherTranNo, m_kind.document.tranType, m_kind.pettyNature);
     } catch (const DbError& e) {
-        ctx().VoucherRst.clear();
         ctx().messages().error(e);
     }
     NewDocument();

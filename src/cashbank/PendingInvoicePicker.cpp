@@ -122,13 +122,19 @@ PendingInvoicePicker::PendingInvoicePicker(LoginContext& ctx, OpenItemTable side
     resize(Twips::toPixels(14235 + 900, this), Twips::toPixels(6600, this));
 
     ApplyFormTheme(this);
-    load();
 }
 
-void PendingInvoicePicker::load()
+void PendingInvoicePicker::showRequest(const WindowRequest& request, bool opening)
+{
+    Q_UNUSED(opening);
+    load(request.tranType);
+}
+
+void PendingInvoicePicker::load(int tranType)
 {
     // The caller is the voucher window of the document type being entered.
-    const std::optional<CashBankKind> kind = CashBankKind::forType(m_ctx.DocType);
+    const std::optional<CashBankKind> kind = CashBankKind::forType(tranType);
+    m_caller = nullptr;
     if (kind && m_ctx.hasWindows()) m_caller = qobject_cast<CashBankVoucherForm*>(m_ctx.windows().find(kind->name));
     if (!m_caller) return;
     PartyCodeLbl->setText(m_caller->PartyCode->text());

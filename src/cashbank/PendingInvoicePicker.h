@@ -2,6 +2,7 @@
 
 #include "cashbank/OpenItems.h"
 #include "common/controls/PickerDialog.h"
+#include "common/session/WindowRegistry.h"
 
 #include <QList>
 
@@ -16,9 +17,10 @@ class ReportTotalsFrame;
 // of the party in the calling window, with what has been settled on each and
 // their totals. A double-click or Enter hands the chosen item to the caller's
 // current allocation row and closes the picker. The caller is the voucher
-// window of ctx.DocType. One window configured by side: PendingInvoices for
-// receipts, PendingBills for payments.
-class PendingInvoicePicker : public PickerDialog {
+// window of the document type the picker is asked for (a WindowRequest's
+// tranType); it lists nothing until asked. One window configured by side:
+// PendingInvoices for receipts, PendingBills for payments.
+class PendingInvoicePicker : public PickerDialog, public RequestedWindow {
     Q_OBJECT
 public:
     static inline const QString InvoicesName = QStringLiteral("PendingInvoices");
@@ -26,6 +28,9 @@ public:
 
     PendingInvoicePicker(LoginContext& ctx, OpenItemTable side, QWidget* parent = nullptr);
 
+    // Lists the open items of the party in the voucher window of the type
+    // asked for.
+    void showRequest(const WindowRequest& request, bool opening) override;
     // Hands the current row to the caller (nothing while the list is empty).
     void pick();
 
@@ -41,7 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void load();
+    void load(int tranType);
 
     LoginContext& m_ctx;
     OpenItemTable m_side;

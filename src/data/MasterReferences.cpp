@@ -241,6 +241,8 @@ std::optional<QString> firstUse(const QSqlDatabase& db, Master master, const QVa
 void moveKey(const QSqlDatabase& db, Master master, const QVariant& oldKey, const QVariant& newKey)
 {
     const QString collate = tableOf(master).textKey ? QStringLiteral(" COLLATE NOCASE") : QString();
+    // This login moved the master off its code.
+    noteMovedHere(db, master, newKey);
     for (const Reference& r : all()) {
         if (r.master != master) continue;
         // A header that moves raises its own version (the trigger); a
@@ -311,6 +313,45 @@ QString accountWord(qint64 typeId)
     }
 }
 
+namespace {
+
+// The connection's own notes of the masters it moved off their codes.
+const QString OwnChanges = QStringLiteral("MastersChangedHere");
+
+// The connection's own note (a TEMP table: no other connection sees it, and
+// a change rolled back takes its note with it) of the master under its key.
+void noteChangedHere(const QSqlDatabase& db, Master master, qint64 key)
+{
+    Sql::run(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (Master INTEGER NOT NULL, MasterKey INTEGER NOT NULL)")
+                     .arg(OwnChanges));
+    Sql q(db, QStringLiteral("INSERT INTO temp.%1 (Master, MasterKey) VALUES (:m, :k)").arg(OwnChanges));
+    q.bind(QStringLiteral(":m"), int(master)).bind(QStringLiteral(":k"), key).exec();
+}
+
+bool changedHere(const QSqlDatabase& db, Master master, qint64 key)
+{
+    Sql exists(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'table' AND name = :t"));
+    exists.bind(QStringLiteral(":t"), OwnChanges);
+    if (exists.scalar().toInt() == 0) return false;
+    Sql q(db, QStringLiteral("SELECT COUNT(*) FROM temp.%1 WHERE Master = :m AND MasterKey = :k").arg(OwnChanges));
+    q.bind(QStringLiteral(":m"), int(master)).bind(QStringLiteral(":k"), key);
+    return q.scalar().toInt() > 0;
+}
+
+} // namespace
+
+void noteMovedHere(const QSqlDatabase& db, Master master, const QVariant& code)
+{
+    const QString own = ownKeyColumn(master);
+    if (own.isEmpty()) return;
+    const MasterTable m = tableOf(master);
+    // Names from this file, never from input.
+    Sql q(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :code%4")
+                  .arg(own, m.table, m.key, m.textKey ? QStringLiteral(" COLLATE NOCASE") : QString()));
+    q.bind(QStringLiteral(":code"), code).exec();
+    while (q.next()) noteChangedHere(db, master, q.value(0).toLongLong());
+}
+
 std::optional<MovedItem> moved(const QSqlDatabase& db, Master master, const QString& code, qint64 key)
 {
     const MasterTable m = tableOf(master);
@@ -332,6 +373,7 @@ std::optional<MovedItem> moved(const QSqlDatabase& db, Master master, const QStr
         out.nowName = q.value(1).toString().trimmed();
         if (out.nowName.isEmpty()) out.nowName = code;
     }
+    out.changedHere = changedHere(db, master, key);
     return out;
 }
 
@@ -344,8 +386,10 @@ QString movedText(const Chosen& chosen, const MovedItem& moved)
     if (!name.isEmpty() && name != chosen.code) text += QStringLiteral(" (%1)").arg(name);
     if (line) text += u',';
     text += moved.newCode.isEmpty() ? QStringLiteral(" was deleted") : QStringLiteral(" was given the new code %1").arg(moved.newCode);
-    text += line ? QStringLiteral(" by another user after the line was filled")
-                 : QStringLiteral(" by another user after it was chosen");
+    // Only another login's change is told as another user's: this login's
+    // own may have been made in another of its windows.
+    text += moved.changedHere ? QStringLiteral(" in another window or by another user") : QStringLiteral(" by another user");
+    text += line ? QStringLiteral(" after the line was filled") : QStringLiteral(" after it was chosen");
     if (!moved.nowName.isEmpty())
         text += QStringLiteral(", and %1 now names another %2, %3").arg(chosen.code, tableOf(chosen.master).what, moved.nowName);
     text += line ? QStringLiteral(". Nothing was saved; choose the %1 of that line again.").arg(chosen.what)

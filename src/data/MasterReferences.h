@@ -115,6 +115,10 @@ struct MovedItem {
     QString code;    // the code the line names
     QString newCode; // the code the item has now; empty when it was deleted
     QString nowName; // the name of another item that has taken the code; empty when none has
+    // This login gave the master another code or deleted it (in another of
+    // its windows) since the connection was opened; another user may have
+    // changed it too. False: only another login can have.
+    bool changedHere = false;
 };
 // None while the code still names the item of the key (whatever else of it
 // changed). Call inside the write transaction. Throws DbError.
@@ -149,7 +153,9 @@ std::optional<MovedItem> moved(const QSqlDatabase& db, Master master, const QStr
 // longer names it: "the customer 12001006 (Fresh Cust) was deleted by
 // another user after it was chosen, and 12001006 now names another account,
 // New Cust. Nothing was saved; choose the customer again." (a line: "the
-// item of line 2, W3 (Widget Three), was given the new code ...").
+// item of line 2, W3 (Widget Three), was given the new code ..."). "By
+// another user" only when this login made no such change of the master:
+// else "in another window or by another user".
 QString movedText(const Chosen& chosen, const MovedItem& moved);
 
 // The refusal of such a write (DbError::Kind::Refused): the window that
@@ -162,6 +168,14 @@ public:
     {
     }
 };
+
+// Notes, for MovedItem's changedHere, that this login moves the master now
+// under code off it: it gives the master another code (moveKey notes that
+// itself) or deletes it (its writer calls this first). Call inside the write
+// transaction: the note lives with the connection alone (a TEMP table), and
+// a change rolled back takes its note with it. Masters without a key of
+// their own are not noted. Throws DbError.
+void noteMovedHere(const QSqlDatabase& db, Master master, const QVariant& code);
 
 // "account 12001003 (Temp Cust)".
 QString describe(const Missing& missing);

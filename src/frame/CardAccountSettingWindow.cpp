@@ -135,9 +135,18 @@ QString CardAccountSettingWindow::currentCode() const
 bool CardAccountSettingWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ACodeTxt) {
-        if (event->type() == QEvent::KeyPress) return codeBoxKey(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::KeyPress) {
+            if (codeBoxKey(static_cast<QKeyEvent*>(event))) return true;
+            m_keysDown.insert(static_cast<QKeyEvent*>(event)->key());
+        }
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) m_keysDown.clear();
         if (event->type() == QEvent::KeyRelease) {
-            // After every key: the drop-down follows the typed text.
+            // After every key typed in the box: the drop-down follows the
+            // typed text. A key pressed elsewhere (the Tab that brought the
+            // focus) opens nothing.
+            const auto* release = static_cast<QKeyEvent*>(event);
+            if (!m_keysDown.contains(release->key())) return QDialog::eventFilter(watched, event);
+            if (!release->isAutoRepeat()) m_keysDown.remove(release->key());
             AccCodeList->setVisible(!ACodeTxt->text().isEmpty());
             requery();
         }
@@ -156,7 +165,9 @@ bool CardAccountSettingWindow::codeBoxKey(QKeyEvent* event)
         if (AccCodeList->isVisible()) AccCodeList->setFocus();
         return true;
     case Qt::Key_Escape:
-        ACodeTxt->clear();
+        // An open drop-down closes, the code staying; with none open the
+        // box empties.
+        if (!AccCodeList->isVisible()) ACodeTxt->clear();
         AccCodeList->hide();
         return true;
     case Qt::Key_Return:
@@ -179,8 +190,9 @@ bool CardAccountSettingWindow::listKey(QKeyEvent* event)
         Acc->setFocus();
         return true;
     case Qt::Key_Escape:
-        ACodeTxt->clear();
+        // The drop-down closes; the code box keeps its code and the focus.
         ACodeTxt->setFocus();
+        AccCodeList->hide();
         return true;
     default:
         return false;

@@ -3,6 +3,8 @@
 
 #include "common/controls/SystemDialog.h"
 
+#include <QSet>
+
 class LoginContext;
 class QLabel;
 class QLineEdit;
@@ -49,4 +51,6 @@ private:
     void onSave();
 
     LoginContext& m_ctx;
+    // The keys pressed in the code box and not yet released.
+    QSet<int> m_keysDown;
 };

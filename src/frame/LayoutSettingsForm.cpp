@@ -69,7 +69,15 @@ void LayoutSettingsForm::build(QWidget* ownControls)
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
-    // The margin is asked for only while the letterhead box is ticked.
+    // The margin is asked for only while the letterhead box is ticked. Its
+    // row keeps its room while hidden: the window keeps its size and no
+    // other control moves as the box is ticked or cleared, so the next
+    // click lands where the user aimed.
+    for (QWidget* w : {static_cast<QWidget*>(MarginLbl), static_cast<QWidget*>(TM)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
     const auto showMargin = [this](bool on) {
         MarginLbl->setVisible(on);
         TM->setVisible(on);

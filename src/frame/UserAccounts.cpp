@@ -5,36 +5,97 @@
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 
+#include <unicode/uchar.h>
+#include <unicode/uspoof.h>
+
 namespace UserAccounts {
 
 namespace {
 
-// Refuses an empty login name, and one that another user holds as
-// comparedName() compares them: the login and the user lists could not
-// tell the two apart. Stored names are compared as they are, whatever
-// program wrote them. Runs inside the write's transaction, so two programs
-// cannot add the same name at once.
+// ICU's spoof checker, opened once; its skeletons are computed on a checker
+// that is never changed again, which ICU allows from any thread.
+const USpoofChecker* spoofChecker()
+{
+    static const USpoofChecker* const checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        USpoofChecker* c = uspoof_open(&status);
+        if (U_FAILURE(status)) {
+            uspoof_close(c);
+            return static_cast<USpoofChecker*>(nullptr);
+        }
+        return c;
+    }();
+    if (!checker)
+        throw DbError(DbError::Kind::Refused, QStringLiteral("Login names cannot be compared: the Unicode library's look-alike "
+                                                             "data is missing. Nothing was saved."));
+    return checker;
+}
+
+// The confusable skeleton of the text: every character replaced by the one
+// it is mistaken for, so that texts that look alike have one skeleton.
+QString skeleton(const QString& text)
+{
+    const auto* in = reinterpret_cast<const UChar*>(text.utf16());
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uspoof_getSkeleton(spoofChecker(), 0, in, int32_t(text.size()), nullptr, 0, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status))
+        throw DbError(DbError::Kind::Refused, QStringLiteral("The login name \"%1\" cannot be compared with the others (%2). "
+                                                             "Nothing was saved.")
+                                                  .arg(text, QString::fromLatin1(u_errorName(status))));
+    QString out(length, Qt::Uninitialized);
+    status = U_ZERO_ERROR;
+    uspoof_getSkeleton(spoofChecker(), 0, in, int32_t(text.size()), reinterpret_cast<UChar*>(out.data()), length, &status);
+    if (U_FAILURE(status))
+        throw DbError(DbError::Kind::Refused, QStringLiteral("The login name \"%1\" cannot be compared with the others (%2). "
+                                                             "Nothing was saved.")
+                                                  .arg(text, QString::fromLatin1(u_errorName(status))));
+    return out;
+}
+
+// The name as it is compared: its login name in compatibility form, once as
+// typed (an "I" and an "l" look alike) and once without letter case.
+struct Compared {
+    QString asTyped;
+    QString caseless;
+};
+Compared compared(const QString& name)
+{
+    // The compatibility form may itself leave blanks around the name (an
+    // ideographic space) or, rarely, a character that takes no room: taken
+    // off again.
+    const QString plain = loginName(loginName(name).normalized(QString::NormalizationForm_KC));
+    return {skeleton(plain), skeleton(plain.toCaseFolded())};
+}
+
+bool lookAlike(const Compared& a, const Compared& b) { return a.asTyped == b.asTyped || a.caseless == b.caseless; }
+
+// Refuses an empty login name, and one that looks like another user's
+// (lookAlike): the login and the user lists could not tell the two apart.
+// Stored names are compared as they are, whatever program wrote them. Runs
+// inside the write's transaction, so two programs cannot add the same name
+// at once.
 void refuseName(const QSqlDatabase& db, const QString& name, int userId)
 {
     if (name.isEmpty()) throw DbError(DbError::Kind::Refused, NoNameText);
-    const QString compared = comparedName(name);
+    const Compared given = compared(name);
     Sql q(db, QStringLiteral("SELECT UserID, UserName FROM Users"));
     q.exec();
     while (q.next()) {
         if (q.integer(QStringLiteral("UserID")) == userId) continue;
         const QString other = q.text(QStringLiteral("UserName"));
-        if (comparedName(other) == compared) throw DbError(DbError::Kind::Refused, NameTakenText.arg(name, other));
+        if (lookAlike(given, compared(other))) throw DbError(DbError::Kind::Refused, NameTakenText.arg(name, other));
     }
 }
 
-// The text without its Unicode format characters (invisible: they only
-// steer how the text around them is shown).
-QString withoutFormatCharacters(const QString& text)
+// The text without the characters that take no room (Unicode's
+// default-ignorable code points: they only steer how the text around them
+// is shown, or show nothing at all).
+QString withoutIgnorables(const QString& text)
 {
     QString out;
     out.reserve(text.size());
     for (const char32_t c : text.toUcs4()) {
-        if (QChar::category(c) != QChar::Other_Format) out.append(QString::fromUcs4(&c, 1));
+        if (!u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) out.append(QString::fromUcs4(&c, 1));
     }
     return out;
 }
@@ -50,14 +111,9 @@ QList<User> list(const QSqlDatabase& db, const QString& text)
 
 } // namespace
 
-QString loginName(const QString& typed) { return withoutFormatCharacters(typed).trimmed(); }
+QString loginName(const QString& typed) { return withoutIgnorables(typed).trimmed(); }
 
-QString comparedName(const QString& name)
-{
-    // The compatibility form may itself leave blanks around the name (an
-    // ideographic space) or, rarely, a format character: taken off again.
-    return loginName(loginName(name).normalized(QString::NormalizationForm_KC)).toCaseFolded();
-}
+bool lookAlike(const QString& name, const QString& other) { return lookAlike(compared(name), compared(other)); }
 
 QList<User> byNumber(const QSqlDatabase& db)
 {

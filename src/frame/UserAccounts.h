@@ -29,20 +29,23 @@ QList<User> byName(const QSqlDatabase& db);
 QList<User> operatorsByName(const QSqlDatabase& db);
 
 // The login name a typed name stands for: without the characters that take
-// no room on screen (Unicode format characters: zero-width spaces and
-// joiners, the byte-order mark, soft hyphens, direction marks ...) and
-// without the blanks around it. Names are stored so.
+// no room on screen (Unicode's default-ignorable code points: zero-width
+// spaces and joiners, the combining grapheme joiner, the byte-order mark,
+// soft hyphens, direction marks, variation selectors ...) and without the
+// blanks around it. Names are stored so.
 QString loginName(const QString& typed);
-// What a login name is compared as: its login name in Unicode compatibility
-// form (NFKC: full-width letters, ligatures, no-break and other spaces read
-// as the plain forms they stand for), without letter case. Two names of one
-// compared form cannot be told apart in the login and user lists.
-QString comparedName(const QString& name);
+// Whether two login names cannot be told apart in the login and user lists:
+// their login names, in Unicode compatibility form (NFKC: full-width letters,
+// ligatures, no-break and other spaces read as the plain forms they stand
+// for), have the same confusable skeleton (ICU's spoof checker: Cyrillic,
+// Greek and other letters that look like Latin ones, "rn" and "m", "l" and
+// "I" ...), compared once as typed and once without letter case.
+bool lookAlike(const QString& name, const QString& other);
 
 // The refusal of a name that is empty or blanks only.
 inline const QString NoNameText = QStringLiteral("Give login name to save record.");
-// The refusal of a login name that another user holds (%1 the name given,
-// %2 the other user's), as comparedName() compares them.
+// The refusal of a login name that looks like another user's (%1 the name
+// given, %2 the other user's), as lookAlike() compares them.
 inline const QString NameTakenText = QStringLiteral(
     "The login name \"%1\" is already taken by the user \"%2\". Login names must differ in more than letter case, "
     "blanks around them, characters that cannot be seen and letters that only look different: give another login "
@@ -51,8 +54,8 @@ inline const QString NameTakenText = QStringLiteral(
 // Adds a user with the name (as loginName() gives it), an empty password
 // and empty notes, numbered the count of users plus one. Returns the
 // number, or 0 when there are already MaximumUsers users (nothing is
-// written). An empty name (NoNameText) and a name another user holds, as
-// comparedName() compares them (NameTakenText), are refused
+// written). An empty name (NoNameText) and a name that looks like another
+// user's, as lookAlike() compares them (NameTakenText), are refused
 // (DbError::Kind::Refused).
 int add(const QSqlDatabase& db, const QString& name);
 

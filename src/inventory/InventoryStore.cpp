@@ -172,6 +172,7 @@ void saveItem(const QSqlDatabase& db, const QString& storedCode, const ItemEntry
 
 void deleteItem(const QSqlDatabase& db, const QString& code)
 {
+    MasterReferences::noteMovedHere(db, MasterReferences::Master::Item, code);
     run(db, QStringLiteral("DELETE FROM StockLevel3 WHERE ItemCode = :c COLLATE NOCASE"), {{":c", code}});
 }
 

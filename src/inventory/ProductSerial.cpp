@@ -126,8 +126,6 @@ void ProductSerial::openDocument()
     if (target->wholeYear) {
         // The year's opening stock: the window shows the whole year.
         if (!RightsCheck(m_ctx, target->viewRight)) return;
-        m_ctx.LedgerRef = 0;
-        m_ctx.LOpen = false;
         if (m_ctx.hasWindows()) m_ctx.windows().open(target->window, OpenMode::Child);
         return;
     }

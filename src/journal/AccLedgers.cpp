@@ -167,21 +167,23 @@ AccLedgers::AccLedgers(LoginContext& ctx, QWidget* parent, Kind kind)
 
     ApplyFormTheme(this);
 
-    // The load: the default period (the pickers wait for the option), then
-    // a balance window's request for one account's whole year.
+    // The load: the default period (the pickers wait for the option). A
+    // balance window's request for an account follows (showRequest).
     const DefaultReportPeriod::Period p = DefaultReportPeriod::period(ctx);
     LedgerDt[0]->setDate(p.from);
     LedgerDt[1]->setDate(p.to);
     LedgerDt[0]->setEnabled(false);
     LedgerDt[1]->setEnabled(false);
-    if (m_ctx.BOpen) {
-        AccountBox->setCode(m_ctx.AccCodeRef);
-        DateOpt->setChecked(false);
-        if (summary) ShowAllAccountTotals();
-        else LoadLedger();
-        m_ctx.BOpen = false;
-    }
-    m_ctx.LOpen = false;
+}
+
+void AccLedgers::showRequest(const WindowRequest& request, bool opening)
+{
+    Q_UNUSED(opening);
+    if (request.code.isEmpty()) return;
+    AccountBox->setCode(request.code);
+    DateOpt->setChecked(false);
+    if (m_kind == Kind::AllAccounts) ShowAllAccountTotals();
+    else LoadLedger();
 }
 
 void AccLedgers::showEvent(QShowEvent* event)
@@ -254,13 +256,13 @@ void AccLedgers::ShowAllAccountTotals()
         m_ctx.messages().error(e);
         return;
     }
+    // Every figure in the grids' amount form: two decimals, a credit
+    // balance (below zero) in brackets.
+    const auto amount = [](const Amount& a) { return makeCell(a.format(u"0.00;(0.00)"), Qt::AlignRight | Qt::AlignVCenter); };
     for (const AccountTotalsQuery::Row& r : rows) {
         m_totals->appendRow({makeCell(QString::number(r.accCode), Qt::AlignLeft | Qt::AlignVCenter),
-                             makeCell(r.accName, Qt::AlignLeft | Qt::AlignVCenter),
-                             makeCell(r.debit, Qt::AlignRight | Qt::AlignVCenter),
-                             makeCell(r.credit, Qt::AlignRight | Qt::AlignVCenter),
-                             // The balance as the plain signed number it is.
-                             makeCell(r.balance.toPlain(), Qt::AlignRight | Qt::AlignVCenter)});
+                             makeCell(r.accName, Qt::AlignLeft | Qt::AlignVCenter), amount(r.debit), amount(r.credit),
+                             amount(r.balance)});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/printing/ExcelExport.h"
+#include "common/session/WindowRegistry.h"
 #include "journal/AccLedger.h"
 #include "journal/LedgerModel.h"
 
@@ -29,7 +30,10 @@ class QTableView;
 // the clipboard; Print and Excel print and export the chosen account's
 // ledger as the one-account window does; the totals frame stays empty and a
 // double-click opens nothing.
-class AccLedgers : public QWidget {
+//
+// Asked for an account (a balance window's double-click, by its code), the
+// window shows that account's whole year (the summary: runs its Display).
+class AccLedgers : public QWidget, public RequestedWindow {
     Q_OBJECT
 public:
     enum class Kind { OneAccount, AllAccounts };
@@ -41,6 +45,7 @@ public:
     void LoadLedger();
     // The summary's Display.
     void ShowAllAccountTotals();
+    void showRequest(const WindowRequest& request, bool opening) override;
     // The ledger shown (one account) or last printed or exported (summary).
     const Ledger& ledger() const { return m_kind == Kind::OneAccount ? m_model->ledger() : m_chosen; }
     Kind kind() const { return m_kind; }

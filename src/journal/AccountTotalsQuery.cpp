@@ -21,8 +21,6 @@ QString statement(bool period)
     return s;
 }
 
-QString twoDecimals(const QVariant& sum) { return sum.isNull() ? QStringLiteral("0.00") : Amount::fromVariant(sum).format(u"0.00"); }
-
 } // namespace
 
 QString statementText(const Period& period)
@@ -45,8 +43,8 @@ QList<Row> read(const QSqlDatabase& db, const Period& period)
         Row r;
         r.accCode = q.value(0).toLongLong();
         r.accName = q.value(1).toString();
-        r.debit = twoDecimals(q.value(2));
-        r.credit = twoDecimals(q.value(3));
+        r.debit = Amount::fromVariant(q.value(2));
+        r.credit = Amount::fromVariant(q.value(3));
         r.balance = Amount::fromVariant(q.value(4));
         rows.append(std::move(r));
     }

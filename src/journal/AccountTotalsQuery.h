@@ -19,8 +19,8 @@ namespace AccountTotalsQuery {
 struct Row {
     qint64 accCode = 0;
     QString accName;
-    QString debit;  // "0.00"
-    QString credit; // "0.00"
+    Amount debit;   // 0 when the group has no debit amount
+    Amount credit;  // 0 when it has no credit amount
     Amount balance;
 };
 

@@ -98,7 +98,6 @@ DailyJournal::DailyJournal(LoginContext& ctx, QWidget* parent)
     const DefaultReportPeriod::Period p = DefaultReportPeriod::period(ctx);
     LedgerDt[0]->setDate(p.from);
     LedgerDt[1]->setDate(p.to);
-    m_ctx.LOpen = false;
 }
 
 void DailyJournal::showEvent(QShowEvent* event)

@@ -168,9 +168,8 @@ ReportLayout prepared(const LoginContext& ctx, const Snapshot& run)
 
 void print(LoginContext& ctx, const Snapshot& run)
 {
-    ctx.DocType = TranProduction;
-    ctx.VoucherRst = run.lines;
-    ReportHandOver::show(ctx, prepared(ctx, run), ctx.VoucherRst, ReportHandOver::ByLine::UserName);
+    ReportData lines = run.lines;
+    ReportHandOver::show(ctx, prepared(ctx, run), lines, ReportHandOver::ByLine::UserName);
 }
 
 } // namespace ProductionNote

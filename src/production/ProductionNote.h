@@ -45,8 +45,7 @@ ReportLayout layout();
 void initialize(ReportLayout& layout, const LoginContext& ctx, const Snapshot& run);
 ReportLayout prepared(const LoginContext& ctx, const Snapshot& run);
 
-// Sets ctx.DocType to 42, hands the lines over in ctx.VoucherRst and shows
-// the note modally; ctx.VoucherRst is emptied when the preview closes.
+// Shows the note modally over the run's lines.
 void print(LoginContext& ctx, const Snapshot& run);
 
 } // namespace ProductionNote

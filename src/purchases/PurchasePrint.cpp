@@ -162,9 +162,8 @@ ReportLayout prepared(const LoginContext& ctx, const StoredDocument& saved)
 
 void show(LoginContext& ctx, const StoredDocument& saved)
 {
-    ctx.DocType = isBill(saved) ? TranPurchaseBill : TranPurchaseReturn;
-    ctx.VoucherRst = TradeLayoutBands::lineRows(saved.lines);
-    ReportHandOver::show(ctx, prepared(ctx, saved), ctx.VoucherRst, ReportHandOver::ByLine::PreparedBy);
+    ReportData lines = TradeLayoutBands::lineRows(saved.lines);
+    ReportHandOver::show(ctx, prepared(ctx, saved), lines, ReportHandOver::ByLine::PreparedBy);
 }
 
 TemplateReports::PrintResult print(LoginContext& ctx, const StoredDocument& saved, const QComboBox* templates)
@@ -174,7 +173,6 @@ TemplateReports::PrintResult print(LoginContext& ctx, const StoredDocument& save
         return TemplateReports::PrintResult::Done;
     };
     if (isBill(saved)) return ownLayout();
-    ctx.DocType = TranPurchaseReturn;
     const DocumentPrintDispatch::Request request{saved.tranNo(), TranPurchaseReturn, TemplateReports::PurchaseReturn, templates};
     return DocumentPrintDispatch::print(ctx, request, ownLayout);
 }

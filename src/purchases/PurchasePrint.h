@@ -23,8 +23,7 @@ ReportLayout layout(bool bill);
 void initialize(ReportLayout& layout, const LoginContext& ctx, const StoredDocument& saved);
 ReportLayout prepared(const LoginContext& ctx, const StoredDocument& saved);
 
-// Shows the saved document's layout modally: ctx.DocType is its type and
-// ctx.VoucherRst its lines until the preview closes.
+// Shows the saved document's layout modally over its lines.
 void show(LoginContext& ctx, const StoredDocument& saved);
 
 // The print after "Print": a bill shows its layout; a debit note prints the

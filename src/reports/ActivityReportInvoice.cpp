@@ -1,6 +1,7 @@
 #include "reports/ActivityReportInvoice.h"
 
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -10,7 +11,6 @@
 #include "reports/ActivityInvoice.h"
 #include "reports/FrameColumns.h"
 #include "reports/OpenItemActivityQuery.h"
-#include "reports/ReportRowsModel.h"
 #include "reports/TradeFilters.h"
 
 #include <QLabel>

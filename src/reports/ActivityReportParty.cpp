@@ -1,6 +1,7 @@
 #include "reports/ActivityReportParty.h"
 
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -8,7 +9,6 @@
 #include "reports/ActivityParty.h"
 #include "reports/FrameColumns.h"
 #include "reports/PartyActivityQuery.h"
-#include "reports/ReportRowsModel.h"
 #include "reports/TradeFilters.h"
 
 #include <QLabel>

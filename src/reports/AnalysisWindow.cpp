@@ -408,11 +408,10 @@ void AnalysisWindow::onPrint()
 {
     if (!checks(true)) return;
     if (!LoadAnalysis()) return;
-    m_ctx.SaleOrPurchase = m_config.saleOrPurchase;
-    // The wording follows the value this window has just set; the item,
-    // period and rows are this window's own.
+    // The wording is this window's kind's; the item, period and rows are
+    // this window's own.
     const ReportLayout layout = AnalysisLayout::prepared(
-        m_ctx, {m_ctx.SaleOrPurchase, IName->text(), SelectionOpt3->isChecked(), DateFrom->date(), DateTo->date(), QDate::currentDate()});
+        m_ctx, {m_config.saleOrPurchase, IName->text(), SelectionOpt3->isChecked(), DateFrom->date(), DateTo->date(), QDate::currentDate()});
     // The layout reads a copy: the grid keeps its rows.
     ReportData copy = m_model->rows();
     ReportHandOver::show(m_ctx, layout, copy, ReportHandOver::ByLine::PrintedBy);

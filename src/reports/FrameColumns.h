@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/reporting/ReportRowsModel.h"
 #include "common/reporting/ReportWindowFrame.h"
-#include "reports/ReportRowsModel.h"
 
 // The frame's grid columns (caption, width, alignment) of a rows model's
 // columns, so a report states each column once.

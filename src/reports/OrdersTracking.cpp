@@ -2,6 +2,7 @@
 
 #include "common/controls/CodeLookupBox.h"
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -11,7 +12,6 @@
 #include "data/RightIds.h"
 #include "reports/FrameColumns.h"
 #include "reports/OrderTrackingLayout.h"
-#include "reports/ReportRowsModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

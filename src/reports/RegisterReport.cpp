@@ -82,7 +82,6 @@ std::pair<qint64, int> RegisterReport::rowDocument(int row) const
 
 void RegisterReport::PrintReport()
 {
-    m_ctx.SaleOrPurchase = m_side.isSale() ? 3 : 1;
     m_model->fetchAll();
     const ReportLayout layout =
         SalePurchDetail::prepared(m_ctx, SalePurch::wording(m_side.isSale(), TradeFilters::periodLine(*Filters, QDate::currentDate())));

@@ -73,7 +73,6 @@ QString SummaryReport::periodLine(const QDate& today) const { return TradeFilter
 
 void SummaryReport::PrintReport()
 {
-    m_ctx.SaleOrPurchase = m_side.isSale() ? 3 : 1;
     const ReportLayout layout = SalePurch::prepared(m_ctx, SalePurch::wording(m_side.isSale(), periodLine(QDate::currentDate())));
     m_ctx.DetailRepRst = SalePurch::data(m_side, m_model->rows());
     ReportHandOver::show(m_ctx, layout, m_ctx.DetailRepRst, ReportHandOver::ByLine::PrintedBy);

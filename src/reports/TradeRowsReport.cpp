@@ -41,7 +41,6 @@ bool TradeRowsReport<Model>::ShowReport()
 template <typename Model>
 void TradeRowsReport<Model>::PrintReport()
 {
-    m_ctx.SaleOrPurchase = m_side.isSale() ? 3 : 1;
     m_ctx.DetailRepRst.clear();
     try {
         m_ctx.DetailRepRst = m_parts.printData(m_ctx.ZELKconn, m_ctx.FYID, m_side, filterValues());

@@ -1,6 +1,7 @@
 #include "reports/VoucherReport.h"
 
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -9,7 +10,6 @@
 #include "data/DbError.h"
 #include "data/RightIds.h"
 #include "reports/FrameColumns.h"
-#include "reports/ReportRowsModel.h"
 #include "reports/SalePurch.h"
 #include "reports/TradeFilters.h"
 #include "reports/VoucherReportLayout.h"

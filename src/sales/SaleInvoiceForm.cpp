@@ -77,6 +77,8 @@ SaleInvoiceForm::SaleInvoiceForm(LoginContext& ctx, DocumentKind kind, Setup set
     Desc = makeNotesBox(QStringLiteral("Desc"), this, 250);
     setup.lines.lineSlots = this->kind().lineSlots;
     Grid = new ItemLineGrid(ctx, setup.lines, this);
+    // The sale takes its stock from the location chosen.
+    Grid->stockLocation = [this] { return boundId(LocationList); };
     connect(Grid, &ItemLineGrid::totalsChanged, this, [this] { DocumentTotals(); });
 
     m_boxes = new TotalsBoxes(ctx.messages(), setup.totals, true, this);

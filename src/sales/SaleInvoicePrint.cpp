@@ -28,15 +28,13 @@ ReportLayout prepared(InvoicePrint layout, const LoginContext& ctx, const Invoic
 
 void show(LoginContext& ctx, InvoicePrint layout, const InvoiceSnapshot& invoice)
 {
-    ctx.DocType = TranSaleInvoice;
-    ctx.VoucherRst = invoice.lines;
-    ReportHandOver::show(ctx, prepared(layout, ctx, invoice), ctx.VoucherRst, ReportHandOver::ByLine::PreparedBy);
+    ReportData lines = invoice.lines;
+    ReportHandOver::show(ctx, prepared(layout, ctx, invoice), lines, ReportHandOver::ByLine::PreparedBy);
 }
 
 TemplateReports::PrintResult print(LoginContext& ctx, const InvoiceSnapshot& invoice, const QComboBox* templates,
                                    const ReportViewer::PrinterChooser& choosePrinter)
 {
-    ctx.DocType = TranSaleInvoice;
     const DocumentPrintDispatch::Request request{invoice.tranNo, TranSaleInvoice, TemplateReports::SalesInvoice, templates};
     return DocumentPrintDispatch::printInvoice(
         ctx, request, invoice.partyTrn, [&](InvoicePrint layout) { show(ctx, layout, invoice); }, choosePrinter);

@@ -15,8 +15,7 @@ namespace SaleInvoicePrint {
 // The layout of a choice, initialised for the invoice.
 ReportLayout prepared(DocumentPrintDispatch::InvoicePrint layout, const LoginContext& ctx, const InvoiceSnapshot& invoice);
 
-// Hands the invoice's lines over (ctx.DocType 32, ctx.VoucherRst) and shows
-// the layout modally; ctx.VoucherRst is emptied when the preview closes.
+// Shows the layout modally over the invoice's lines.
 void show(LoginContext& ctx, DocumentPrintDispatch::InvoicePrint layout, const InvoiceSnapshot& invoice);
 
 // The print step: DocumentPrintDispatch::printInvoice with the sale

@@ -455,7 +455,6 @@ void SaleInvoicesPOS::printDocument()
     FormPic->setEnabled(true);
     try {
         const InvoiceSnapshot saved = InvoiceSnapshot::read(ctx().ZELKconn, VoucherTranNo, window);
-        ctx().DocType = TranSaleInvoice;
         const auto receipt = [&] {
             return ReportHandOver::compose(TillReceiptRoll::prepared(ctx(), saved), ctx(), saved.lines, ReportHandOver::ByLine::PreparedBy);
         };

@@ -121,14 +121,12 @@ ReportLayout prepared(const LoginContext& ctx, const StoredDocument& saved)
 
 void show(LoginContext& ctx, const StoredDocument& saved)
 {
-    ctx.DocType = TranSaleReturn;
-    ctx.VoucherRst = TradeLayoutBands::lineRows(saved.lines);
-    ReportHandOver::show(ctx, prepared(ctx, saved), ctx.VoucherRst, ReportHandOver::ByLine::PreparedBy);
+    ReportData lines = TradeLayoutBands::lineRows(saved.lines);
+    ReportHandOver::show(ctx, prepared(ctx, saved), lines, ReportHandOver::ByLine::PreparedBy);
 }
 
 TemplateReports::PrintResult print(LoginContext& ctx, const StoredDocument& saved, const QComboBox* templates)
 {
-    ctx.DocType = TranSaleReturn;
     const DocumentPrintDispatch::Request request{saved.tranNo(), TranSaleReturn, TemplateReports::SalesReturn, templates};
     return DocumentPrintDispatch::print(ctx, request, [&] {
         show(ctx, saved);

@@ -21,8 +21,7 @@ ReportLayout layout();
 void initialize(ReportLayout& layout, const LoginContext& ctx, const StoredDocument& saved);
 ReportLayout prepared(const LoginContext& ctx, const StoredDocument& saved);
 
-// Shows the saved note's layout modally: ctx.DocType is 35 and
-// ctx.VoucherRst its lines until the preview closes.
+// Shows the saved note's layout modally over its lines.
 void show(LoginContext& ctx, const StoredDocument& saved);
 
 // The print after "Print": the template chosen in the window's template

@@ -9,6 +9,7 @@
 #include "common/controls/EnterRuns.h"
 #include "common/printing/ExcelExport.h"
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/RightsCheck.h"
@@ -18,7 +19,6 @@
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "statements/ClosingStockPosting.h"
-#include "statements/TrialBalanceModel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -69,6 +69,13 @@ void oneShot(QTimer& t, int ms, const QString& name)
     t.setObjectName(name);
     t.setSingleShot(true);
     t.setInterval(ms);
+}
+
+// The account code of a grid's row, empty outside its rows.
+QString codeAt(const ReportRowsModel* model, int row)
+{
+    const ReportRow* r = model->row(row);
+    return r ? r->value(QStringLiteral("AccCode")).toString() : QString();
 }
 
 CodeLookupBox* rangeBox(LoginContext& ctx, const QString& code, const QString& name, const QString& list, const QString& timer,
@@ -127,20 +134,22 @@ AccBalances::AccBalances(LoginContext& ctx, QWidget* parent)
     PrintBttn->setToolTip(QStringLiteral("Print Balances"));
     ExcelBttn->setToolTip(QStringLiteral("Export to Excel"));
 
-    m_six = new TrialBalanceModel(TrialBalanceModel::Form::Six, this);
-    m_two = new TrialBalanceModel(TrialBalanceModel::Form::Two, this);
+    // Each form's grid shows its column list; the print and the spreadsheet
+    // of the form on show take the same list from it.
+    m_six = new ReportRowsModel(TrialBalancePrint::columns(TrialBalancePrint::Form::Six), this);
+    m_two = new ReportRowsModel(TrialBalancePrint::columns(TrialBalancePrint::Form::Two), this);
     DetailGrid = makeGrid(QStringLiteral("DetailGrid"), m_six, this);
     DetailGrid2 = makeGrid(QStringLiteral("DetailGrid2"), m_two, this);
     // The columns take their widths, but never less than their captions and
     // a side ("Credit") need; the account name takes what is left.
     for (QTableView* g : {DetailGrid, DetailGrid2}) {
-        const QList<int> widths = static_cast<TrialBalanceModel*>(g->model())->widthsTwips();
+        const QList<ReportColumn>& columns = static_cast<ReportRowsModel*>(g->model())->columns();
         QFont bold = g->font();
         bold.setBold(true);
         const int side = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Credit")) + 12;
-        for (int i = 0; i < widths.size(); ++i) {
+        for (int i = 0; i < columns.size(); ++i) {
             const int hint = std::max(g->horizontalHeader()->sectionSizeHint(i), side);
-            g->setColumnWidth(i, std::max(Twips::toPixels(widths[i], this), hint));
+            g->setColumnWidth(i, std::max(Twips::toPixels(columns[i].widthTwips, this), hint));
         }
         g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     }
@@ -237,9 +246,9 @@ AccBalances::AccBalances(LoginContext& ctx, QWidget* parent)
     connect(&Timer2, &QTimer::timeout, this, &AccBalances::PrintTrialBalance);
     connect(&Timer3, &QTimer::timeout, this, &AccBalances::PrintTrialBalanceRange);
     connect(DetailGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { BalCode->setText(m_six->codeAt(i.row())); });
+            [this](const QModelIndex& i) { BalCode->setText(codeAt(m_six, i.row())); });
     connect(DetailGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { BalCode2->setText(m_two->codeAt(i.row())); });
+            [this](const QModelIndex& i) { BalCode2->setText(codeAt(m_two, i.row())); });
     connect(DetailGrid, &QTableView::doubleClicked, this, [this] { openLedger(DetailGrid, BalCode); });
     connect(DetailGrid2, &QTableView::doubleClicked, this, [this] { openLedger(DetailGrid2, BalCode2); });
 
@@ -409,10 +418,10 @@ void AccBalances::ShowTrialBalance()
         idle();
         return;
     }
-    m_six->setRows(m_result);
-    m_two->setRows(m_result);
-    BalCode->setText(m_six->codeAt(0));
-    BalCode2->setText(m_two->codeAt(0));
+    m_six->setRows(TrialBalancePrint::rows(m_result, TrialBalancePrint::Form::Six));
+    m_two->setRows(TrialBalancePrint::rows(m_result, TrialBalancePrint::Form::Two));
+    BalCode->setText(codeAt(m_six, 0));
+    BalCode2->setText(codeAt(m_two, 0));
     if (m_six->rowCount() > 0) DetailGrid->setCurrentIndex(m_six->index(0, 0));
     if (m_two->rowCount() > 0) DetailGrid2->setCurrentIndex(m_two->index(0, 0));
     OpenBalance->setText(m_result.OpenBalance);
@@ -435,6 +444,11 @@ TrialBalancePrint::Form AccBalances::form() const
     return TrialOpt[0]->isChecked() ? TrialBalancePrint::Form::Six : TrialBalancePrint::Form::Two;
 }
 
+const QList<ReportColumn>& AccBalances::shownColumns() const
+{
+    return (form() == TrialBalancePrint::Form::Six ? m_six : m_two)->columns();
+}
+
 TrialBalanceLayouts::Heading AccBalances::heading() const
 {
     TrialBalanceLayouts::Heading h;
@@ -454,7 +468,7 @@ void AccBalances::showPrint(const std::function<ReportData()>& build, bool range
     ReportLayout layout;
     try {
         PrintBalances = build();
-        layout = TrialBalanceLayouts::prepared(m_ctx, range, form() == TrialBalancePrint::Form::Six, heading());
+        layout = TrialBalanceLayouts::prepared(m_ctx, range, form() == TrialBalancePrint::Form::Six, heading(), shownColumns());
     } catch (const DbError& e) {
         PrintBalances.clear();
         m_ctx.messages().error(e);
@@ -502,7 +516,8 @@ void AccBalances::ExportTrialBalance()
     totals.CloseBalance = CloseBalance->text();
     totals.TDr = TDr->text();
     totals.TCr = TCr->text();
-    ExcelExport::run(m_ctx.messages(), TrialBalancePrint::sheet(m_result, form(), BalDt[0]->date(), BalDt[1]->date(), totals),
+    ExcelExport::run(m_ctx.messages(),
+                     TrialBalancePrint::sheet(m_result, form(), BalDt[0]->date(), BalDt[1]->date(), totals, shownColumns()),
                      QStringLiteral("TrialBalance"), WaitPic);
 }
 
@@ -512,8 +527,7 @@ void AccBalances::openLedger(QTableView* grid, QLineEdit* code)
     if (code->text().isEmpty()) return;
     if (!RightsCheck(m_ctx, RightAccountLedgers)) return;
     if (!m_ctx.hasWindows()) return;
-    m_ctx.AccCodeRef = code->text();
-    m_ctx.BOpen = true;
+    // A ledger open for another account starts afresh on this one.
     m_ctx.windows().close(WindowNames::AccLedgers);
-    m_ctx.windows().open(WindowNames::AccLedgers, OpenMode::Child);
+    m_ctx.windows().openOn(WindowNames::AccLedgers, OpenMode::Child, {.code = code->text()});
 }

@@ -21,7 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
-class TrialBalanceModel;
+class ReportRowsModel;
 
 // The trial balance of the current year over the level-3 accounts: all of
 // them, one main type, one sub-type or a range of codes, in six columns
@@ -100,12 +100,14 @@ private:
     void openLedger(QTableView* grid, QLineEdit* code);
     TrialBalancePrint::Form form() const;
     TrialBalanceLayouts::Heading heading() const;
+    // The columns of the form on show, as its grid shows them.
+    const QList<ReportColumn>& shownColumns() const;
     // Shows a print of PrintBalances; a failure to build it is shown.
     void showPrint(const std::function<ReportData()>& build, bool range);
 
     LoginContext& m_ctx;
-    TrialBalanceModel* m_six;
-    TrialBalanceModel* m_two;
+    ReportRowsModel* m_six;
+    ReportRowsModel* m_two;
     TrialBalanceQuery::TrialBalance m_result;
     // The closing stock the last Display, Print or Excel posted: its view and
     // print steps show this pair, whatever another run posted meanwhile.

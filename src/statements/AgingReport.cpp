@@ -16,7 +16,59 @@ constexpr int Width = 13260;
 
 QString name(Buckets buckets) { return buckets == Buckets::Ten ? QStringLiteral("AgingReport10") : QStringLiteral("AgingReport30"); }
 
-ReportLayout layout(Buckets buckets)
+QList<ReportColumn> columns(OpenItemTable side)
+{
+    using Kind = ReportColumn::Kind;
+    const bool payable = side == OpenItemTable::Payable;
+    const QString grid = QStringLiteral("0.00;(0.00)");
+    const Qt::Alignment right = Qt::AlignRight;
+    const Qt::Alignment centre = Qt::AlignHCenter;
+    QList<ReportColumn> c = {
+        {.caption = QStringLiteral("Account Code"), .field = QStringLiteral("PartyCode"), .align = centre, .widthTwips = 1200},
+        {.caption = payable ? QStringLiteral(" Vendor") : QStringLiteral("Customer"), .field = QStringLiteral("accname"),
+         .widthTwips = 2880,
+         .print = {.item = QStringLiteral("Text1"), .left = 0, .width = 2448, .headingItem = QStringLiteral("Label2"),
+                   .heading = QStringLiteral("Party Name"), .headingLeft = 144, .headingWidth = 2304}},
+        {.caption = QStringLiteral("  Invoice No."), .field = payable ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"),
+         .align = centre, .widthTwips = 1095,
+         .print = {.item = QStringLiteral("Text2"), .left = 3168, .width = 1152, .align = centre,
+                   .headingItem = QStringLiteral("Label4"), .heading = QStringLiteral("Invoice No."), .headingWidth = 1146}},
+        {.caption = QStringLiteral(" Invoice Date"), .field = QStringLiteral("trandate"), .kind = Kind::Date,
+         .format = QStringLiteral("dd-MM-yyyy"), .align = centre, .widthTwips = 1095,
+         .print = {.item = QStringLiteral("Text3"), .left = 4320, .width = 1011, .format = QStringLiteral("dd-MM-yyyy"), .align = centre,
+                   .headingItem = QStringLiteral("Label5"), .heading = QStringLiteral("Date")}},
+        {.caption = QStringLiteral(" Days"), .field = QStringLiteral("DaysPast"), .align = centre, .widthTwips = 600,
+         .print = {.item = QStringLiteral("Text10"), .left = 2448, .width = 720, .align = centre,
+                   .headingItem = QStringLiteral("Label8"), .heading = QStringLiteral("Days"), .headingWidth = 705}},
+        {.caption = QStringLiteral("Invoice Amount"), .field = QStringLiteral("TrAmounts"), .kind = Kind::Amount, .format = grid,
+         .align = right, .widthTwips = 1305,
+         .print = {.item = QStringLiteral("Text9"), .left = 5328, .width = 1440, .format = AmountFormat, .align = right,
+                   .headingItem = QStringLiteral("Label6"), .heading = QStringLiteral("Invoice Amount")}},
+    };
+    // Each bucket is printed at its set's place: a print shows one set.
+    const QStringList grids = {QStringLiteral("    0-10 Days"), QStringLiteral("   11-20 Days"), QStringLiteral("   21-30 Days"),
+                               QStringLiteral("Above 30 Days"), QStringLiteral("    0-30 Days"), QStringLiteral("   31-60 Days"),
+                               QStringLiteral("   61-90 Days"), QStringLiteral("Above 90 Days")};
+    const char* items[] = {"Text8", "Text7", "Text6", "Text5"};
+    const char* headingItems[] = {"Label1", "Label3", "Lbl1", "Lbl2"};
+    const int lefts[] = {6768, 8064, 9360, 10656};
+    const int headingWidths[] = {1305, 1290, 1290, 1440};
+    for (int b = 0; b < AgingQuery::BucketCount; ++b) {
+        const int at = b % 4;
+        c.append({.caption = grids[b], .field = AgingQuery::bucketFields()[b], .kind = Kind::Amount, .format = grid, .align = right,
+                  .widthTwips = 1200, .blankWhenEmpty = true,
+                  .print = {.item = QString::fromLatin1(items[at]), .left = lefts[at], .width = 1296, .format = AmountFormat, .align = right,
+                            .headingItem = QString::fromLatin1(headingItems[at]), .heading = grids[b].trimmed(),
+                            .headingWidth = headingWidths[at]}});
+    }
+    c.append({.caption = QStringLiteral("Balance Amount"), .field = QStringLiteral("balamt"), .kind = Kind::Amount, .format = grid,
+              .align = right, .widthTwips = 1350,
+              .print = {.item = QStringLiteral("Text4"), .left = 11952, .width = 1290, .format = AmountFormat, .align = right,
+                        .headingItem = QStringLiteral("Lbl3"), .heading = QStringLiteral("Balance"), .headingWidth = 1245}});
+    return c;
+}
+
+ReportLayout layout(Buckets buckets, const QList<ReportColumn>& columns)
 {
     const bool ten = buckets == Buckets::Ten;
     ReportLayout l = ReportLayoutParts::page(name(buckets), QStringLiteral("Aging Report"),
@@ -26,40 +78,20 @@ ReportLayout layout(Buckets buckets)
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, 13248, 435).size(14.25).bold();
     rh.label(QStringLiteral("ReportLabel"), QStringLiteral("Aging Report"), 0, 432, 13248, 300).size(12).bold().italic();
 
+    // The other set's buckets stay off the page.
+    const QStringList& fields = AgingQuery::bucketFields();
+    const QStringList other = ten ? fields.mid(AgingQuery::Days0To30, 4) : fields.mid(AgingQuery::Days0To10, 4);
+    QList<ReportColumn> printed;
+    for (const ReportColumn& c : columns) {
+        if (!other.contains(c.field, Qt::CaseInsensitive)) printed.append(c);
+    }
+
     ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 400);
     ph.shade(QStringLiteral("Shape1"), 0, 0, Width, 285, LightGrey);
-    const auto heading = [&](const char* item, const QString& text, int left, int width) -> ReportItem& {
-        return ph.label(QString::fromLatin1(item), text, left, 0, width, 285).size(9).bold().italic().fill(LightGrey);
-    };
-    const QStringList captions = ten ? QStringList{QStringLiteral("0-10 Days"), QStringLiteral("11-20 Days"), QStringLiteral("21-30 Days"),
-                                                   QStringLiteral("Above 30 Days")}
-                                     : QStringList{QStringLiteral("0-30 Days"), QStringLiteral("31-60 Days"), QStringLiteral("61-90 Days"),
-                                                   QStringLiteral("Above 90 Days")};
-    heading("Label2", QStringLiteral("Party Name"), 144, 2304);
-    heading("Label8", QStringLiteral("Days"), 2448, 705).center();
-    heading("Label4", QStringLiteral("Invoice No."), 3168, 1146).center();
-    heading("Label5", QStringLiteral("Date"), 4320, 1011).center();
-    heading("Label6", QStringLiteral("Invoice Amount"), 5328, 1440).right();
-    heading("Label1", captions[0], 6768, 1305).right();
-    heading("Label3", captions[1], 8064, 1290).right();
-    heading("Lbl1", captions[2], 9360, 1290).right();
-    heading("Lbl2", captions[3], 10656, 1440).right();
-    heading("Lbl3", QStringLiteral("Balance"), 11952, 1245).right();
+    ReportColumns::headings(ph, printed, 0, 285, {9, true, LightGrey});
 
-    const QStringList& fields = AgingQuery::bucketFields();
-    const int first = ten ? AgingQuery::Days0To10 : AgingQuery::Days0To30;
     const int h = ten ? 290 : 285;
-    ReportBand& d = l.detail.set(QStringLiteral("Section1"), h);
-    d.field(QStringLiteral("Text1"), QStringLiteral("accname"), 0, 0, 2448, h);
-    d.field(QStringLiteral("Text10"), QStringLiteral("DaysPast"), 2448, 0, 720, h).center();
-    d.field(QStringLiteral("Text2"), QStringLiteral("docno"), 3168, 0, 1152, h).center();
-    d.field(QStringLiteral("Text3"), QStringLiteral("trandate"), 4320, 0, 1011, h).date(QStringLiteral("dd-MM-yyyy")).center();
-    d.field(QStringLiteral("Text9"), QStringLiteral("TrAmounts"), 5328, 0, 1440, h).number(AmountFormat).right();
-    d.field(QStringLiteral("Text8"), fields[first], 6768, 0, 1296, h).number(AmountFormat).right();
-    d.field(QStringLiteral("Text7"), fields[first + 1], 8064, 0, 1296, h).number(AmountFormat).right();
-    d.field(QStringLiteral("Text6"), fields[first + 2], 9360, 0, 1296, h).number(AmountFormat).right();
-    d.field(QStringLiteral("Text5"), fields[first + 3], 10656, 0, 1296, h).number(AmountFormat).right();
-    d.field(QStringLiteral("Text4"), QStringLiteral("balamt"), 11952, 0, 1290, h).number(AmountFormat).right();
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), h), printed, 0, h);
 
     ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 385);
     pf.line(QStringLiteral("Line1"), 0, 144, Width, 0).outline(Grey);
@@ -126,7 +158,14 @@ ReportData data(const QList<AgingQuery::Line>& lines)
 
 ReportLayout prepared(const LoginContext& ctx, Buckets buckets, int saleOrPurchase, const QStringList& bucketTotals)
 {
-    ReportLayout l = layout(buckets);
+    return prepared(ctx, buckets, saleOrPurchase, bucketTotals,
+                    columns(saleOrPurchase == Payables ? OpenItemTable::Payable : OpenItemTable::Receivable));
+}
+
+ReportLayout prepared(const LoginContext& ctx, Buckets buckets, int saleOrPurchase, const QStringList& bucketTotals,
+                      const QList<ReportColumn>& columns)
+{
+    ReportLayout l = layout(buckets, columns);
     initialize(l, ctx, saleOrPurchase, bucketTotals);
     return l;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/reporting/ReportColumns.h"
 #include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 #include "statements/AgingQuery.h"
@@ -17,12 +18,19 @@ namespace AgingReport {
 
 enum class Buckets { Ten, Thirty };
 
-// The wording of the aging windows (LoginContext::SaleOrPurchase).
+// The wording of the aging windows (the layouts' saleOrPurchase).
 inline constexpr int Payables = 2;
 inline constexpr int Receivables = 4;
 
 QString name(Buckets buckets);
-ReportLayout layout(Buckets buckets);
+
+// The columns of the aging, stated once for the window's grid and the
+// print: the party's code (not printed), name, the invoice's number (the
+// supplier's for payables), date, age in days and amount, the buckets of
+// both sets and the balance. A print draws one set's buckets.
+QList<ReportColumn> columns(OpenItemTable side);
+
+ReportLayout layout(Buckets buckets, const QList<ReportColumn>& columns = AgingReport::columns(OpenItemTable::Receivable));
 
 // Initialise: the company, the by-line, "Totals  " and the currency,
 // landscape, and by saleOrPurchase the title (also the preview's), the
@@ -35,7 +43,10 @@ void initialize(ReportLayout& layout, const LoginContext& ctx, int saleOrPurchas
 // not in holds an empty text).
 ReportData data(const QList<AgingQuery::Line>& lines);
 
-// The layout built and filled as the window prints it.
+// The layout built and filled as the window prints it, with the columns of
+// the window's grid (by default those of the wording's side).
 ReportLayout prepared(const LoginContext& ctx, Buckets buckets, int saleOrPurchase, const QStringList& bucketTotals);
+ReportLayout prepared(const LoginContext& ctx, Buckets buckets, int saleOrPurchase, const QStringList& bucketTotals,
+                      const QList<ReportColumn>& columns);
 
 } // namespace AgingReport

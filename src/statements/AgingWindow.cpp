@@ -8,13 +8,13 @@
 #include "common/controls/WindowPlacement.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/reporting/ReportFilterBoxes.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/reporting/ReportTotalsFrame.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
-#include "statements/AgingModel.h"
 #include "statements/AgingReport.h"
 
 #include <QButtonGroup>
@@ -34,6 +34,11 @@
 namespace {
 
 constexpr int EmployeeBox = 1;
+// The grid's columns: the invoice date, the first bucket of the ten-day set
+// (the thirty-day set's four follow its four), the balance.
+constexpr int DateColumn = 3;
+constexpr int FirstBucketColumn = 6;
+constexpr int BalanceColumn = 14;
 
 } // namespace
 
@@ -102,17 +107,18 @@ AgingWindow::AgingWindow(LoginContext& ctx, OpenItemTable side, QWidget* parent)
     ViewBttn = makeButton(QStringLiteral("ViewBttn"), QStringLiteral("Display"), this);
     PrintBttn = makeButton(QStringLiteral("PrintBttn"), QStringLiteral("Print"), this);
 
-    m_model = new AgingModel(side, this);
+    // The grid shows the column list the print draws.
+    m_model = new ReportRowsModel(AgingReport::columns(side), this);
     Grid = makeGrid(QStringLiteral("Grid"), m_model, this);
     {
         // The widths of the design (the whole grid fits the window), the
         // date's widened to show it whole in the bold grid text.
-        const QList<int> widths = AgingModel::widthsTwips();
+        const QList<ReportColumn>& columns = m_model->columns();
         QFont bold = Grid->font();
         bold.setBold(true);
         const int date = QFontMetrics(bold).horizontalAdvance(QStringLiteral("00-00-0000")) + 12;
-        for (int i = 0; i < widths.size(); ++i) Grid->setColumnWidth(i, Twips::toPixels(widths[i], this));
-        Grid->setColumnWidth(3, std::max(Grid->columnWidth(3), date));
+        for (int i = 0; i < columns.size(); ++i) Grid->setColumnWidth(i, Twips::toPixels(columns[i].widthTwips, this));
+        Grid->setColumnWidth(DateColumn, std::max(Grid->columnWidth(DateColumn), date));
         Grid->horizontalHeader()->setStretchLastSection(false);
     }
 
@@ -120,7 +126,7 @@ AgingWindow::AgingWindow(LoginContext& ctx, OpenItemTable side, QWidget* parent)
     // set's columns, which take the place of the first set's when shown.
     QList<ReportTotalsFrame::Box> boxes;
     for (int i = 1; i <= 9; ++i)
-        boxes.append({QStringLiteral("T%1").arg(i), i == 9 ? AgingModel::BalanceColumn : AgingModel::FirstBucketColumn + i - 1,
+        boxes.append({QStringLiteral("T%1").arg(i), i == 9 ? BalanceColumn : FirstBucketColumn + i - 1,
                       QStringLiteral("0.00")});
     LedgerTotals = new ReportTotalsFrame(Grid, boxes, this);
     LedgerTotals->setObjectName(QStringLiteral("LedgerTotals"));
@@ -185,14 +191,14 @@ void AgingWindow::showEvent(QShowEvent* event)
 
 QSize AgingWindow::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(1000, 600)); }
 
-const QList<AgingQuery::Line>& AgingWindow::lines() const { return m_model->lines(); }
+const QList<AgingQuery::Line>& AgingWindow::lines() const { return m_lines; }
 
 void AgingWindow::showGap()
 {
     const bool ten = GapOpt[0]->isChecked();
     for (int i = 0; i < 4; ++i) {
-        Grid->setColumnHidden(AgingModel::FirstBucketColumn + i, !ten);
-        Grid->setColumnHidden(AgingModel::FirstBucketColumn + 4 + i, ten);
+        Grid->setColumnHidden(FirstBucketColumn + i, !ten);
+        Grid->setColumnHidden(FirstBucketColumn + 4 + i, ten);
         T[1 + i]->setVisible(ten);
         T[5 + i]->setVisible(!ten);
     }
@@ -212,7 +218,8 @@ bool AgingWindow::ShowAging()
         m_ctx.messages().error(e);
         return false;
     }
-    m_model->setLines(result.lines);
+    m_lines = result.lines;
+    m_model->setRows(AgingReport::data(m_lines));
     if (m_model->rowCount() > 0) Grid->setCurrentIndex(m_model->index(0, 0));
     for (int i = 1; i <= 9; ++i) T[i]->setText(result.totalText(i - 1));
     return true;
@@ -243,13 +250,12 @@ void AgingWindow::onPrint()
     PartyBox->list()->hide();
     // The printout shows the books as they are now.
     if (!ShowAging()) return;
-    m_ctx.SaleOrPurchase = m_config.saleOrPurchase;
     const bool ten = GapOpt[0]->isChecked();
     const AgingReport::Buckets buckets = ten ? AgingReport::Buckets::Ten : AgingReport::Buckets::Thirty;
     QStringList totals;
     for (int i = 0; i < 4; ++i) totals << T[(ten ? 1 : 5) + i]->text();
-    const ReportLayout layout = AgingReport::prepared(m_ctx, buckets, m_ctx.SaleOrPurchase, totals);
+    const ReportLayout layout = AgingReport::prepared(m_ctx, buckets, m_config.saleOrPurchase, totals, m_model->columns());
     // The window keeps its lines: the layout reads a copy.
-    ReportData rows = AgingReport::data(m_model->lines());
+    ReportData rows = m_model->rows();
     ReportHandOver::show(m_ctx, layout, rows, ReportHandOver::ByLine::PrintedBy);
 }

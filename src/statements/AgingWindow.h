@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class AgingModel;
 class CodeLookupBox;
 class LoginContext;
 class QComboBox;
@@ -15,6 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class ReportFilterBoxes;
+class ReportRowsModel;
 class ReportTotalsFrame;
 
 // The aging of the year's open invoices (AgingDebtors) or bills
@@ -70,5 +70,6 @@ private:
 
     LoginContext& m_ctx;
     Config m_config;
-    AgingModel* m_model;
+    QList<AgingQuery::Line> m_lines;
+    ReportRowsModel* m_model;
 };

@@ -3,18 +3,36 @@
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
+#include "statements/TrialBalancePrint.h"
 
 namespace BalancesLayout {
 
 namespace {
 
-const QString AmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 const QColor Grey(0x80, 0x80, 0x80);
 const QColor LightGrey(224, 224, 224);
 
 } // namespace
 
-ReportLayout layout(const Design& design)
+QList<ReportColumn> columns(const QString& nameCaption)
+{
+    using ReportColumns::column;
+    QList<ReportColumn> c = TrialBalancePrint::columns(TrialBalancePrint::Form::Six);
+    ReportColumn::Printed& code = column(c, QStringLiteral("acccode")).print;
+    code.item = QStringLiteral("Text2");
+    code.headingLeft = 40;
+    code.headingWidth = 968;
+    ReportColumn::Printed& name = column(c, QStringLiteral("accname")).print;
+    name.heading = nameCaption;
+    name.headingWidth = 2571;
+    column(c, QStringLiteral("obalance")).print.width = 1155;
+    column(c, QStringLiteral("debits")).print.width = 1290;
+    column(c, QStringLiteral("credits")).print.width = 1305;
+    column(c, QStringLiteral("cbalance")).print.width = 1155;
+    return c;
+}
+
+ReportLayout layout(const Design& design, const QList<ReportColumn>& columns)
 {
     ReportLayout l = ReportLayoutParts::page(design.name, design.title,
                                              {PageOrientation::Portrait, 1000, 300, 500, 300, 10080, 8.25});
@@ -26,25 +44,9 @@ ReportLayout layout(const Design& design)
 
     ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 400);
     ph.shade(QStringLiteral("Shape1"), 0, 0, 10080, 285, LightGrey);
-    const auto heading = [&](const char* name, const QString& text, int left, int width) -> ReportItem& {
-        return ph.label(QString::fromLatin1(name), text, left, 0, width, 285).size(9).bold().italic().fill(LightGrey);
-    };
-    heading("Label3", QStringLiteral("Acc Code"), 40, 968);
-    heading("Label2", design.nameCaption, 1008, 2571);
-    heading("Label1", QStringLiteral("Opening Balance"), 3744, 1725).right();
-    heading("Lbl1", QStringLiteral("Debit"), 5616, 1290).right();
-    heading("Lbl2", QStringLiteral("Credit"), 6912, 1290).right();
-    heading("Lbl3", QStringLiteral("Closing Balance"), 8208, 1725).right();
+    ReportColumns::headings(ph, columns, 0, 285, {9, true, LightGrey});
 
-    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
-    d.field(QStringLiteral("Text2"), QStringLiteral("acccode"), 0, 0, 1005, 285);
-    d.field(QStringLiteral("Text1"), QStringLiteral("accname"), 1008, 0, 2736, 285);
-    d.field(QStringLiteral("Text9"), QStringLiteral("obalance"), 3744, 0, 1155, 285).number(AmountFormat).right();
-    d.field(QStringLiteral("Text10"), QStringLiteral("ostatus"), 4896, 0, 720, 285).center();
-    d.field(QStringLiteral("Text3"), QStringLiteral("debits"), 5616, 0, 1290, 285).number(AmountFormat).right();
-    d.field(QStringLiteral("Text5"), QStringLiteral("credits"), 6912, 0, 1305, 285).number(AmountFormat).right();
-    d.field(QStringLiteral("Text4"), QStringLiteral("cbalance"), 8208, 0, 1155, 285).number(AmountFormat).right();
-    d.field(QStringLiteral("Text6"), QStringLiteral("cstatus"), 9360, 0, 720, 285).center();
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 285), columns, 0, 285);
 
     ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), design.pageFooterHeight);
     pf.line(QStringLiteral("Line1"), 0, 144, 10080, 0).outline(Grey);

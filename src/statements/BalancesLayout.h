@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/reporting/ReportColumns.h"
 #include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
@@ -28,7 +29,13 @@ struct Snapshot {
     QString CloseBalance;
 };
 
-ReportLayout layout(const Design& design);
+// The columns of the balances, stated once for the window's grid and the
+// print: the trial balance's six columns at this design's places, the names
+// headed by the kind's caption.
+QList<ReportColumn> columns(const QString& nameCaption);
+
+ReportLayout layout(const Design& design, const QList<ReportColumn>& columns);
+inline ReportLayout layout(const Design& design) { return layout(design, columns(design.nameCaption)); }
 void initialize(ReportLayout& layout, const LoginContext& ctx, const Snapshot& shown);
 
 } // namespace BalancesLayout

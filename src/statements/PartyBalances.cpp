@@ -8,6 +8,7 @@
 #include "common/documents/DefaultReportPeriod.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/reporting/ReportFilterBoxes.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/reporting/ReportTotalsFrame.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -18,7 +19,7 @@
 #include "data/DbError.h"
 #include "data/RightIds.h"
 #include "statements/BalancesLayout.h"
-#include "statements/TrialBalanceModel.h"
+#include "statements/TrialBalancePrint.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,11 +98,18 @@ PartyBalances::Config PartyBalances::config(Kind kind)
 
 ReportLayout PartyBalances::prepared(const LoginContext& ctx, Kind kind, const BalancesLayout::Snapshot& shown)
 {
+    return prepared(ctx, kind, shown, BalancesLayout::columns(config(kind).nameCaption));
+}
+
+ReportLayout PartyBalances::prepared(const LoginContext& ctx, Kind kind, const BalancesLayout::Snapshot& shown,
+                                     const QList<ReportColumn>& columns)
+{
     const Config c = config(kind);
     const QString name = kind == Kind::Customers ? QStringLiteral("AccBalRptCus")
                          : kind == Kind::Vendors ? QStringLiteral("AccBalRptSup")
                                                  : QStringLiteral("AccBalRptCash");
-    ReportLayout layout = BalancesLayout::layout({name, c.reportTitle, c.nameCaption, c.pageFooterHeight, c.reportFooterHeight});
+    ReportLayout layout =
+        BalancesLayout::layout({name, c.reportTitle, c.nameCaption, c.pageFooterHeight, c.reportFooterHeight}, columns);
     BalancesLayout::initialize(layout, ctx, shown);
     return layout;
 }
@@ -126,29 +134,30 @@ PartyBalances::PartyBalances(LoginContext& ctx, Kind kind, QWidget* parent)
     else if (kind == Kind::Vendors)
         Filters = new ReportFilterBoxes(ctx, vendorFilters(), {-1}, this);
 
-    m_model = new TrialBalanceModel(TrialBalanceModel::Form::Six, this);
+    // The grid shows the column list the print draws.
+    m_model = new ReportRowsModel(BalancesLayout::columns(m_config.nameCaption), this);
     DetailGrid = makeGrid(QStringLiteral("DetailGrid"), m_model, this);
     {
-        const QList<int> widths = m_model->widthsTwips();
+        const QList<ReportColumn>& columns = m_model->columns();
         QFont bold = DetailGrid->font();
         bold.setBold(true);
         const int side = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Credit")) + 12;
-        for (int i = 0; i < widths.size(); ++i) {
+        for (int i = 0; i < columns.size(); ++i) {
             const int hint = std::max(DetailGrid->horizontalHeader()->sectionSizeHint(i), side);
-            DetailGrid->setColumnWidth(i, std::max(Twips::toPixels(widths[i], this), hint));
+            DetailGrid->setColumnWidth(i, std::max(Twips::toPixels(columns[i].widthTwips, this), hint));
         }
         DetailGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     }
     BalCode = makeHiddenBox(QStringLiteral("BalCode"), this);
 
     // The totals under their columns: opening and closing as balances with
-    // their side, summed from the signed differences.
+    // their side, summed from the signed differences (the columns' sums).
     LedgerTotals = new ReportTotalsFrame(DetailGrid,
                                          {{QStringLiteral("OpenBalance"), 2, QStringLiteral("0.00; (0.00)"), true},
                                           {QStringLiteral("TotalDr"), 4},
                                           {QStringLiteral("TotalCr"), 5},
                                           {QStringLiteral("CloseBalance"), 6, QStringLiteral("0.00; (0.00)"), true}},
-                                         this, QString(), TrialBalanceModel::SignedRole);
+                                         this);
     LedgerTotals->setObjectName(QStringLiteral("LedgerTotals"));
     TtlLbl = LedgerTotals->caption();
     TtlLbl->setObjectName(QStringLiteral("TtlLbl"));
@@ -195,7 +204,7 @@ PartyBalances::PartyBalances(LoginContext& ctx, Kind kind, QWidget* parent)
     EnterRuns(this, ViewBttn);
     connect(PrintBttn, &QPushButton::clicked, this, &PartyBalances::onPrint);
     connect(DetailGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { BalCode->setText(m_model->codeAt(i.row())); });
+            [this](const QModelIndex& i) { BalCode->setText(codeAt(i.row())); });
     connect(DetailGrid, &QTableView::doubleClicked, this, &PartyBalances::openLedger);
 
     ApplyFormTheme(this);
@@ -237,39 +246,32 @@ void PartyBalances::QueryBalances()
 {
     ViewBttn->setEnabled(false);
     PrintBttn->setEnabled(false);
-    QList<TrialBalanceQuery::SixColumnRow> six;
+    TrialBalanceQuery::TrialBalance balances;
     try {
         for (const auto& b : AccountBalancesQuery::read(m_ctx.ZELKconn, m_ctx.FYID, BalDt[0]->date(), BalDt[1]->date(), selection(),
                                                         AccountBalancesQuery::RowRule::ClosingNotZero))
-            six.append(TrialBalanceQuery::sixColumnRow(b));
+            balances.six.append(TrialBalanceQuery::sixColumnRow(b));
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
         ViewBttn->setEnabled(true);
         PrintBttn->setEnabled(true);
         return;
     }
-    m_model->setSixRows(six);
-    m_rows.clear();
-    for (const auto& r : six) {
-        ReportRow row;
-        row.set(QStringLiteral("acccode"), QString::number(r.AccCode))
-            .set(QStringLiteral("accname"), r.AccName)
-            .set(QStringLiteral("odiff"), QVariant::fromValue(r.ODiff))
-            .set(QStringLiteral("obalance"), QVariant::fromValue(r.OBalance))
-            .set(QStringLiteral("ostatus"), r.OStatus)
-            .set(QStringLiteral("debits"), QVariant::fromValue(r.Debits))
-            .set(QStringLiteral("credits"), QVariant::fromValue(r.Credits))
-            .set(QStringLiteral("cdiff"), QVariant::fromValue(r.CDiff))
-            .set(QStringLiteral("cbalance"), QVariant::fromValue(r.CBalance))
-            .set(QStringLiteral("cstatus"), r.CStatus);
-        m_rows.append(row);
-    }
+    m_model->setRows(TrialBalancePrint::rows(balances, TrialBalancePrint::Form::Six));
     if (m_model->rowCount() > 0) DetailGrid->setCurrentIndex(m_model->index(0, 0));
-    BalCode->setText(m_model->codeAt(0));
+    BalCode->setText(codeAt(0));
     LedgerTotals->FillDetailTotals();
     ViewBttn->setEnabled(true);
     PrintBttn->setEnabled(true);
 }
+
+QString PartyBalances::codeAt(int row) const
+{
+    const ReportRow* r = m_model->row(row);
+    return r ? r->value(QStringLiteral("AccCode")).toString() : QString();
+}
+
+const ReportData& PartyBalances::rows() const { return m_model->rows(); }
 
 void PartyBalances::onDisplay()
 {
@@ -282,9 +284,10 @@ void PartyBalances::onPrint()
     if (Filters && !Filters->check()) return;
     QueryBalances();
     const ReportLayout layout =
-        prepared(m_ctx, m_config.kind, {BalDt[0]->date(), BalDt[1]->date(), OpenBalance->text(), CloseBalance->text()});
+        prepared(m_ctx, m_config.kind, {BalDt[0]->date(), BalDt[1]->date(), OpenBalance->text(), CloseBalance->text()},
+                 m_model->columns());
     // The window keeps its rows: the layout reads a copy.
-    ReportData copy = m_rows;
+    ReportData copy = m_model->rows();
     ReportHandOver::show(m_ctx, layout, copy, ReportHandOver::ByLine::PrintedBy);
 }
 
@@ -292,8 +295,7 @@ void PartyBalances::openLedger()
 {
     if (!RightsCheck(m_ctx, RightAccountLedgers)) return;
     if (BalCode->text().isEmpty() || !m_ctx.hasWindows()) return;
-    m_ctx.AccCodeRef = BalCode->text();
-    m_ctx.BOpen = true;
+    // A ledger open for another account starts afresh on this one.
     m_ctx.windows().close(WindowNames::AccLedgers);
-    m_ctx.windows().open(WindowNames::AccLedgers, OpenMode::Child);
+    m_ctx.windows().openOn(WindowNames::AccLedgers, OpenMode::Child, {.code = BalCode->text()});
 }

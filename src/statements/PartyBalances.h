@@ -13,8 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class ReportFilterBoxes;
+class ReportRowsModel;
 class ReportTotalsFrame;
-class TrialBalanceModel;
 
 // The balances of one kind of account for a period of the current year:
 // customers, vendors, or cash and bank accounts, each with its opening
@@ -43,6 +43,9 @@ public:
     // The kind's layout built and filled as the window prints it, for the
     // period and totals the window shows.
     static ReportLayout prepared(const LoginContext& ctx, Kind kind, const BalancesLayout::Snapshot& shown);
+    // The same with the columns the window's grid shows.
+    static ReportLayout prepared(const LoginContext& ctx, Kind kind, const BalancesLayout::Snapshot& shown,
+                                 const QList<ReportColumn>& columns);
 
     PartyBalances(LoginContext& ctx, Kind kind, QWidget* parent = nullptr);
 
@@ -51,8 +54,9 @@ public:
     // The account selection of the ticked filters.
     AccountBalancesQuery::Selection selection() const;
     const Config& kindConfig() const { return m_config; }
-    // The rows the layout reads (CusBalances, SupBalances or LiqBalances).
-    const ReportData& rows() const { return m_rows; }
+    // The rows the grid shows and the layout reads (CusBalances,
+    // SupBalances or LiqBalances).
+    const ReportData& rows() const;
 
     QLabel* TitleLbl;
     QDateEdit* BalDt[2];
@@ -76,9 +80,9 @@ private:
     void onDisplay();
     void onPrint();
     void openLedger();
+    QString codeAt(int row) const;
 
     LoginContext& m_ctx;
     Config m_config;
-    TrialBalanceModel* m_model;
-    ReportData m_rows;
+    ReportRowsModel* m_model;
 };

@@ -1,10 +1,9 @@
 #include "statements/TrialBalanceLayouts.h"
 
 #include "common/printing/ReportLayoutParts.h"
+#include "common/reporting/ReportColumns.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
-
-#include <array>
 
 namespace TrialBalanceLayouts {
 
@@ -48,11 +47,6 @@ ReportBand& reportFooter(ReportLayout& l, int height, int labelLeft)
     f.shade(QStringLiteral("Shape2"), 0, 144, Width, 285, LightGrey).outline(Grey);
     f.label(QStringLiteral("TtlLbl"), QStringLiteral("Totals"), labelLeft, 144, 1290, 285).right().size(9).bold().italic();
     return f;
-}
-
-ReportItem& heading(ReportBand& b, const QString& name, const QString& caption, int left, int top, int width)
-{
-    return b.label(name, caption, left, top, width, 255).italic().fill(LightGrey);
 }
 
 ReportItem& total(ReportBand& b, const QString& name, const QString& field, int left, int width, const QString& format)
@@ -124,54 +118,6 @@ ReportBand& rangePageHeader(ReportLayout& l)
     return ph;
 }
 
-// The headings of the six columns: the code's (whose caption and place
-// differ between the layouts), the name, the opening balance, the debits,
-// the credits and the closing balance.
-void sixColumnHeadings(ReportBand& b, int top, const QString& codeCaption, int codeLeft, int codeWidth)
-{
-    heading(b, QStringLiteral("Label3"), codeCaption, codeLeft, top, codeWidth);
-    heading(b, QStringLiteral("Label2"), QStringLiteral("Account Name"), 1008, top, 2580);
-    heading(b, QStringLiteral("Label1"), QStringLiteral("Opening Balance"), 3744, top, 1725).right();
-    heading(b, QStringLiteral("Lbl1"), QStringLiteral("Debit"), 5616, top, 1290).right();
-    heading(b, QStringLiteral("Lbl2"), QStringLiteral("Credit"), 6912, top, 1290).right();
-    heading(b, QStringLiteral("Lbl3"), QStringLiteral("Closing Balance"), 8208, top, 1725).right();
-}
-
-// The headings of the two columns: the code, the name, the debits and the
-// credits.
-std::array<ReportItem*, 4> twoColumnHeadings(ReportBand& b, int top, int codeWidth, int debitWidth)
-{
-    return {&heading(b, QStringLiteral("Label3"), QStringLiteral("Acc Code"), 144, top, codeWidth),
-            &heading(b, QStringLiteral("Label2"), QStringLiteral("Account Name"), 1152, top, 2580),
-            &heading(b, QStringLiteral("Lbl1"), QStringLiteral("Debit"), 7056, top, debitWidth).right(),
-            &heading(b, QStringLiteral("Lbl2"), QStringLiteral("Credit"), 8496, top, 1440).right()};
-}
-
-// An account's line in six columns: code, name, opening balance and its
-// side, debits, credits, closing balance and its side.
-void sixColumnDetail(ReportLayout& l, int nameWidth, int balanceWidth, int debitWidth, int creditWidth)
-{
-    ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
-    d.field(QStringLiteral("Text15"), QStringLiteral("acccode"), 0, 15, 1005, 255);
-    d.field(QStringLiteral("Text1"), QStringLiteral("accname"), 1008, 15, nameWidth, 255);
-    d.field(QStringLiteral("Text9"), QStringLiteral("obalance"), 3744, 15, balanceWidth, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text10"), QStringLiteral("ostatus"), 4896, 15, 720, 255).center();
-    d.field(QStringLiteral("Text3"), QStringLiteral("debits"), 5616, 15, debitWidth, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text5"), QStringLiteral("credits"), 6912, 15, creditWidth, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text4"), QStringLiteral("cbalance"), 8208, 15, balanceWidth, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text6"), QStringLiteral("cstatus"), 9360, 15, 720, 255).center();
-}
-
-// An account's line in two columns: code, name, debits and credits.
-void twoColumnDetail(ReportLayout& l, int height, int nameWidth, int debitWidth, int creditWidth)
-{
-    ReportBand& d = l.detail.set(QStringLiteral("Section1"), height);
-    d.field(QStringLiteral("Text15"), QStringLiteral("acccode"), 144, 15, 1005, 255);
-    d.field(QStringLiteral("Text1"), QStringLiteral("accname"), 1152, 15, nameWidth, 255);
-    d.field(QStringLiteral("Text3"), QStringLiteral("debits"), 7056, 15, debitWidth, 255).number(AmountFormat).right();
-    d.field(QStringLiteral("Text5"), QStringLiteral("credits"), 8496, 15, creditWidth, 255).number(AmountFormat).right();
-}
-
 // The six-column totals: the opening total's text, the sums of the debits
 // and the credits, the closing total's text.
 void sixColumnFooter(ReportLayout& l, int height, int openingWidth, int debitWidth, int closingWidth)
@@ -192,9 +138,35 @@ void twoColumnFooter(ReportLayout& l, int labelLeft, int creditWidth)
     total(f, QStringLiteral("Function2"), QStringLiteral("credits2"), 8496, creditWidth, AmountFormat);
 }
 
+// The range prints draw the columns a few twips apart from the grouped
+// ones, and head the six columns' codes "AccCode".
+QList<ReportColumn> rangePlaces(QList<ReportColumn> columns, bool six)
+{
+    using ReportColumns::column;
+    if (six) {
+        ReportColumn::Printed& code = column(columns, QStringLiteral("acccode")).print;
+        code.heading = QStringLiteral("AccCode");
+        code.headingLeft = 40;
+        code.headingWidth = 864;
+        column(columns, QStringLiteral("accname")).print.width = 2730;
+        column(columns, QStringLiteral("obalance")).print.width = 1155;
+        column(columns, QStringLiteral("debits")).print.width = 1290;
+        column(columns, QStringLiteral("credits")).print.width = 1305;
+        column(columns, QStringLiteral("cbalance")).print.width = 1155;
+    } else {
+        column(columns, QStringLiteral("acccode")).print.headingWidth = 975;
+        column(columns, QStringLiteral("accname")).print.width = 5616;
+        column(columns, QStringLiteral("debits")).print.width = 1434;
+        column(columns, QStringLiteral("credits")).print.width = 1440;
+    }
+    return columns;
+}
+
+const ReportColumns::HeadingLook Headings{0, false, LightGrey};
+
 } // namespace
 
-ReportLayout AccBalRpt()
+ReportLayout AccBalRpt(const QList<ReportColumn>& columns)
 {
     ReportLayout l = page(QStringLiteral("AccBalRpt"));
     reportHeader(l, 1005, QStringLiteral("Trial Balance"));
@@ -205,16 +177,16 @@ ReportLayout AccBalRpt()
 
     // Each sub-type with its balance, and the column headings over its accounts.
     ReportGroup& subTypes = subTypeGroup(l, 575, {0, 1005, 1008, 6768, 7776, 1584, 9360, 720});
-    sixColumnHeadings(subTypes.header, 288, QStringLiteral("Acc Code"), 0, 1005);
+    ReportColumns::headings(subTypes.header, columns, 288, 255, Headings);
     subTypes.footer.set(QStringLiteral("Section9"), 0);
 
-    sixColumnDetail(l, 2736, 1152, 1296, 1296);
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 285), columns, 15, 255);
     pageFooter(l, 390, QStringLiteral("Line1"));
     sixColumnFooter(l, 435, 2004, 1449, 1860);
     return l;
 }
 
-ReportLayout AccBalRpt2()
+ReportLayout AccBalRpt2(const QList<ReportColumn>& columns)
 {
     ReportLayout l = page(QStringLiteral("AccBalRpt2"));
     reportHeader(l, 1005, QStringLiteral("Trial Balance"));
@@ -223,37 +195,39 @@ ReportLayout AccBalRpt2()
     typeGroup(l, 570, 144, {40, 870, 1008, 6195, 6912, 2160, 9072, 870});
 
     ReportGroup& subTypes = subTypeGroup(l, 573, {144, 1005, 1152, 5760, 6912, 2166, 9072, 864});
-    twoColumnHeadings(subTypes.header, 288, 1005, 1440);
+    ReportColumns::headings(subTypes.header, columns, 288, 255, Headings);
     // Each sub-type's sums of its accounts, the empty side counting 0.
     ReportBand& sf = subTypes.footer.set(QStringLiteral("Section9"), 285);
     sf.sum(QStringLiteral("Function3"), QStringLiteral("debits2"), 7056, 15, 1455, 255).number(AmountFormat).right().bold();
     sf.sum(QStringLiteral("Function4"), QStringLiteral("credits2"), 8496, 15, 1440, 255).number(AmountFormat).right().bold();
 
-    twoColumnDetail(l, 285, 5760, 1440, 1455);
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 285), columns, 15, 255);
     pageFooter(l, 384, QStringLiteral("Line1"));
     twoColumnFooter(l, 5616, 1440);
     return l;
 }
 
-ReportLayout AccBalRptRange()
+ReportLayout AccBalRptRange(const QList<ReportColumn>& columns)
 {
     ReportLayout l = page(QStringLiteral("AccBalRptRange"));
     reportHeader(l, 1155, QStringLiteral("Accounts Balances"));
-    sixColumnHeadings(rangePageHeader(l), 159, QStringLiteral("AccCode"), 40, 864);
+    const QList<ReportColumn> placed = rangePlaces(columns, true);
+    ReportColumns::headings(rangePageHeader(l), placed, 159, 255, Headings);
 
-    sixColumnDetail(l, 2730, 1155, 1290, 1305);
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 285), placed, 15, 255);
     pageFooter(l, 390, QStringLiteral("Line2"));
     sixColumnFooter(l, 432, 2010, 1455, 1728);
     return l;
 }
 
-ReportLayout AccBalRptRange2()
+ReportLayout AccBalRptRange2(const QList<ReportColumn>& columns)
 {
     ReportLayout l = page(QStringLiteral("AccBalRptRange2"));
     reportHeader(l, 1149, QStringLiteral("Accounts Balances"));
-    for (ReportItem* h : twoColumnHeadings(rangePageHeader(l), 159, 975, 1434)) h->size(9).bold();
+    const QList<ReportColumn> placed = rangePlaces(columns, false);
+    ReportColumns::headings(rangePageHeader(l), placed, 159, 255, {9, true, LightGrey});
 
-    twoColumnDetail(l, 288, 5616, 1434, 1440);
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 288), placed, 15, 255);
     pageFooter(l, 388, QStringLiteral("Line2"));
     twoColumnFooter(l, 2160, 1434);
     return l;
@@ -271,9 +245,9 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const Heading& h)
     l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
 }
 
-ReportLayout prepared(const LoginContext& ctx, bool range, bool six, const Heading& heading)
+ReportLayout prepared(const LoginContext& ctx, bool range, bool six, const Heading& heading, const QList<ReportColumn>& columns)
 {
-    ReportLayout l = range ? (six ? AccBalRptRange() : AccBalRptRange2()) : (six ? AccBalRpt() : AccBalRpt2());
+    ReportLayout l = range ? (six ? AccBalRptRange(columns) : AccBalRptRange2(columns)) : (six ? AccBalRpt(columns) : AccBalRpt2(columns));
     initialize(l, ctx, heading);
     return l;
 }

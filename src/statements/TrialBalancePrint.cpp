@@ -172,26 +172,102 @@ ReportData range(const QSqlDatabase& db, int fyid, const QDate& from, const QDat
     return rows;
 }
 
+QList<ReportColumn> columns(Form form)
+{
+    using Kind = ReportColumn::Kind;
+    const QString grid = QStringLiteral("0.00;(0.00)");
+    const QString printed = QStringLiteral("#,##0.00;(#,##0.00)");
+    const Qt::Alignment right = Qt::AlignRight;
+    const Qt::Alignment centre = Qt::AlignHCenter;
+    if (form == Form::Six) {
+        return {
+            {.caption = QStringLiteral("  Account Code"), .field = QStringLiteral("acccode"), .align = centre, .widthTwips = 1320,
+             .print = {.item = QStringLiteral("Text15"), .left = 0, .width = 1005, .headingItem = QStringLiteral("Label3"),
+                       .heading = QStringLiteral("Acc Code")},
+             .sheet = {QStringLiteral("Acc Code"), 10}},
+            {.caption = QStringLiteral("Account Name"), .field = QStringLiteral("accname"), .widthTwips = 4995,
+             .print = {.item = QStringLiteral("Text1"), .left = 1008, .width = 2736, .headingItem = QStringLiteral("Label2"),
+                       .heading = QStringLiteral("Account Name"), .headingWidth = 2580},
+             .sheet = {QStringLiteral("Account Name"), 40}},
+            // The balances show without their sign; their totals sum the
+            // signed differences.
+            {.caption = QStringLiteral("   Opening Balance"), .field = QStringLiteral("obalance"), .kind = Kind::Amount, .format = grid,
+             .align = right, .widthTwips = 1695, .sumField = QStringLiteral("ODiff"),
+             .print = {.item = QStringLiteral("Text9"), .left = 3744, .width = 1152, .format = printed, .align = right,
+                       .headingItem = QStringLiteral("Label1"), .heading = QStringLiteral("Opening Balance"), .headingWidth = 1725},
+             .sheet = {QStringLiteral("Opening Balance"), 12}},
+            {.caption = QStringLiteral(" Status"), .field = QStringLiteral("ostatus"), .align = centre, .widthTwips = 705,
+             .print = {.item = QStringLiteral("Text10"), .left = 4896, .width = 720, .align = centre},
+             .sheet = {QStringLiteral("Status"), 8}},
+            {.caption = QStringLiteral("           Debit"), .field = QStringLiteral("debits"), .kind = Kind::Amount, .format = grid,
+             .align = right, .widthTwips = 1605,
+             .print = {.item = QStringLiteral("Text3"), .left = 5616, .width = 1296, .format = printed, .align = right,
+                       .headingItem = QStringLiteral("Lbl1"), .heading = QStringLiteral("Debit"), .headingWidth = 1290},
+             .sheet = {QStringLiteral("Debit"), 12}},
+            {.caption = QStringLiteral("          Credit"), .field = QStringLiteral("credits"), .kind = Kind::Amount, .format = grid,
+             .align = right, .widthTwips = 1605,
+             .print = {.item = QStringLiteral("Text5"), .left = 6912, .width = 1296, .format = printed, .align = right,
+                       .headingItem = QStringLiteral("Lbl2"), .heading = QStringLiteral("Credit"), .headingWidth = 1290},
+             .sheet = {QStringLiteral("Credit"), 12}},
+            {.caption = QStringLiteral("   Closing Balance"), .field = QStringLiteral("cbalance"), .kind = Kind::Amount, .format = grid,
+             .align = right, .widthTwips = 1695, .sumField = QStringLiteral("CDiff"),
+             .print = {.item = QStringLiteral("Text4"), .left = 8208, .width = 1152, .format = printed, .align = right,
+                       .headingItem = QStringLiteral("Lbl3"), .heading = QStringLiteral("Closing Balance"), .headingWidth = 1725},
+             .sheet = {QStringLiteral("Closing Balance"), 12}},
+            {.caption = QStringLiteral(" Status"), .field = QStringLiteral("cstatus"), .align = centre, .widthTwips = 705,
+             .print = {.item = QStringLiteral("Text6"), .left = 9360, .width = 720, .align = centre},
+             .sheet = {QStringLiteral("Status"), 8}},
+        };
+    }
+    // An account shows its net balance on its side only.
+    return {
+        {.caption = QStringLiteral("  Account Code"), .field = QStringLiteral("acccode"), .align = centre, .widthTwips = 1320,
+         .print = {.item = QStringLiteral("Text15"), .left = 144, .width = 1005, .headingItem = QStringLiteral("Label3"),
+                   .heading = QStringLiteral("Acc Code")},
+         .sheet = {QStringLiteral("Acc Code"), 10}},
+        {.caption = QStringLiteral("Account Name"), .field = QStringLiteral("accname"), .widthTwips = 9015,
+         .print = {.item = QStringLiteral("Text1"), .left = 1152, .width = 5760, .headingItem = QStringLiteral("Label2"),
+                   .heading = QStringLiteral("Account Name"), .headingWidth = 2580},
+         .sheet = {QStringLiteral("Account Name"), 40}},
+        {.caption = QStringLiteral("               Debit"), .field = QStringLiteral("debits"), .kind = Kind::Amount, .format = grid,
+         .align = right, .widthTwips = 1995, .blankWhenEmpty = true,
+         .print = {.item = QStringLiteral("Text3"), .left = 7056, .width = 1440, .format = printed, .align = right,
+                   .headingItem = QStringLiteral("Lbl1"), .heading = QStringLiteral("Debit")},
+         .sheet = {QStringLiteral("Debit"), 12}},
+        {.caption = QStringLiteral("              Credit"), .field = QStringLiteral("credits"), .kind = Kind::Amount, .format = grid,
+         .align = right, .widthTwips = 1995, .blankWhenEmpty = true,
+         .print = {.item = QStringLiteral("Text5"), .left = 8496, .width = 1455, .format = printed, .align = right,
+                   .headingItem = QStringLiteral("Lbl2"), .heading = QStringLiteral("Credit"), .headingWidth = 1440},
+         .sheet = {QStringLiteral("Credit"), 12}},
+    };
+}
+
+ReportData rows(const TrialBalanceQuery::TrialBalance& shown, Form form)
+{
+    ReportData out;
+    if (form == Form::Six) {
+        for (const SixColumnRow& r : shown.six) out.append(sixRow(r));
+    } else {
+        for (const TwoColumnRow& r : shown.two) out.append(twoRow(r));
+    }
+    return out;
+}
+
 ExcelExport::Sheet sheet(const TrialBalanceQuery::TrialBalance& shown, Form form, const QDate& from, const QDate& to,
                          const ShownTotals& totals)
 {
+    return sheet(shown, form, from, to, totals, columns(form));
+}
+
+ExcelExport::Sheet sheet(const TrialBalanceQuery::TrialBalance& shown, Form form, const QDate& from, const QDate& to,
+                         const ShownTotals& totals, const QList<ReportColumn>& columns)
+{
     ExcelExport::Sheet s;
     s.title = QStringLiteral("Trial Balance");
-    const QString code = QStringLiteral("acccode");
-    const QString name = QStringLiteral("accname");
+    s.columns = ReportColumns::sheet(columns);
+    s.rows = rows(shown, form);
     if (form == Form::Six) {
         s.periodLine = QStringLiteral("From ") + Dates::headingFormat(from) + QStringLiteral(" To ") + Dates::headingFormat(to);
-        s.columns = {
-            {10, QStringLiteral("Acc Code"), code},
-            {40, QStringLiteral("Account Name"), name},
-            {12, QStringLiteral("Opening Balance"), QStringLiteral("obalance")},
-            {8, QStringLiteral("Status"), QStringLiteral("ostatus")},
-            {12, QStringLiteral("Debit"), QStringLiteral("debits")},
-            {12, QStringLiteral("Credit"), QStringLiteral("credits")},
-            {12, QStringLiteral("Closing Balance"), QStringLiteral("cbalance")},
-            {8, QStringLiteral("Status"), QStringLiteral("cstatus")},
-        };
-        for (const SixColumnRow& r : shown.six) s.rows.append(sixRow(r));
         s.totals = {
             {QStringLiteral("obalance"), totals.OpenBalance},
             {QStringLiteral("debits"), totals.TotalDr},
@@ -200,13 +276,6 @@ ExcelExport::Sheet sheet(const TrialBalanceQuery::TrialBalance& shown, Form form
         };
     } else {
         s.periodLine = QStringLiteral("As On ") + Dates::headingFormat(to);
-        s.columns = {
-            {10, QStringLiteral("Acc Code"), code},
-            {40, QStringLiteral("Account Name"), name},
-            {12, QStringLiteral("Debit"), QStringLiteral("debits")},
-            {12, QStringLiteral("Credit"), QStringLiteral("credits")},
-        };
-        for (const TwoColumnRow& r : shown.two) s.rows.append(twoRow(r));
         s.totals = {
             {QStringLiteral("debits"), totals.TDr},
             {QStringLiteral("credits"), totals.TCr},

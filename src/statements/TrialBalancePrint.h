@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/printing/ExcelExport.h"
+#include "common/reporting/ReportColumns.h"
 #include "core/rows/ReportData.h"
 #include "statements/TrialBalanceQuery.h"
 
@@ -15,6 +16,18 @@
 namespace TrialBalancePrint {
 
 enum class Form { Six, Two };
+
+// The columns of a form, stated once: the window's grid, the lines of the
+// prints and the spreadsheet are made from them. Their print places are
+// those of the grouped print; the range prints move a few of them.
+QList<ReportColumn> columns(Form form);
+
+// The rows of the form on show, in the window's order, as its grid, the
+// range print and the sheet read them: a six-column row carries its signed
+// opening and closing differences (ODiff, CDiff) beside the shown balances;
+// a two-column row leaves the side without an amount empty (Debits,
+// Credits) and carries it as 0 for the sums (Debits2, Credits2).
+ReportData rows(const TrialBalanceQuery::TrialBalance& shown, Form form);
 
 // Types and sub-types, each with TDebits, TCredits (the lines up to the last
 // day), TDiff, TBalance and TStatus; every type and sub-type that has an
@@ -40,9 +53,11 @@ struct ShownTotals {
     QString TCr;
 };
 
-// The spreadsheet copy of the form on show: its rows in the window's order,
-// the period ("From … To …" for six columns, "As On …" for two) and the
-// totals as the boxes show them.
+// The spreadsheet copy of the form on show: its rows in the window's order
+// under the given columns (the form's), the period ("From … To …" for six
+// columns, "As On …" for two) and the totals as the boxes show them.
+ExcelExport::Sheet sheet(const TrialBalanceQuery::TrialBalance& shown, Form form, const QDate& from, const QDate& to,
+                         const ShownTotals& totals, const QList<ReportColumn>& columns);
 ExcelExport::Sheet sheet(const TrialBalanceQuery::TrialBalance& shown, Form form, const QDate& from, const QDate& to,
                          const ShownTotals& totals);
 

@@ -308,10 +308,9 @@ void InventoryBalances::openLedger()
     if (BalCode->text().isEmpty()) return;
     if (!RightsCheck(m_ctx, RightInventoryLedgers)) return;
     if (!m_ctx.hasWindows()) return;
-    m_ctx.BalCodeRef = BalCode->text();
-    m_ctx.BOpen = true;
+    // A ledger open for another item starts afresh on this one.
     m_ctx.windows().close(WindowNames::InventoryLedgers);
-    m_ctx.windows().open(WindowNames::InventoryLedgers, OpenMode::Child);
+    m_ctx.windows().openOn(WindowNames::InventoryLedgers, OpenMode::Child, {.code = BalCode->text()});
 }
 
 ExcelExport::Sheet InventoryBalances::sheet() const

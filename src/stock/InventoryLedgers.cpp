@@ -110,19 +110,21 @@ InventoryLedgers::InventoryLedgers(LoginContext& ctx, QWidget* parent)
     bf->addWidget(OBLbl2);
     addAboveGrid(bf);
 
-    // The load: the locations and the default period, then a balance
-    // window's request for one item's whole year.
+    // The load: the locations and the default period. A balance window's
+    // request for an item follows (showRequest).
     load();
-    if (m_ctx.BOpen) {
-        ItemBox->setCode(m_ctx.BalCodeRef);
-        LocationOpt->setChecked(false);
-        DateOpt->setChecked(false);
-        OBLbl1->clear();
-        OBLbl2->clear();
-        if (ShowReport()) showResult();
-        m_ctx.BOpen = false;
-    }
-    m_ctx.LOpen = false;
+}
+
+void InventoryLedgers::showRequest(const WindowRequest& request, bool opening)
+{
+    Q_UNUSED(opening);
+    if (request.code.isEmpty()) return;
+    ItemBox->setCode(request.code);
+    LocationOpt->setChecked(false);
+    DateOpt->setChecked(false);
+    OBLbl1->clear();
+    OBLbl2->clear();
+    if (ShowReport()) showResult();
 }
 
 void InventoryLedgers::ShowItemLedger()

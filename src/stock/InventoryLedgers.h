@@ -2,6 +2,7 @@
 
 #include "common/printing/ExcelExport.h"
 #include "common/reporting/ReportWindowFrame.h"
+#include "common/session/WindowRegistry.h"
 #include "stock/ItemLedgerModel.h"
 #include "stock/StockBinRpt.h"
 
@@ -16,8 +17,10 @@ class QDateEdit;
 // running quantity, and the totals under them. The ledger prints as a bin
 // card, goes to a spreadsheet, opens the document behind a line on a
 // double-click, and opens the printing of many items' ledgers. It only
-// reads; the running quantity lives in the rows shown.
-class InventoryLedgers : public ReportWindowFrame {
+// reads; the running quantity lives in the rows shown. Asked for an item (a
+// balance window's double-click, by its code), it shows that item's whole
+// year at every location.
+class InventoryLedgers : public ReportWindowFrame, public RequestedWindow {
     Q_OBJECT
 public:
     explicit InventoryLedgers(LoginContext& ctx, QWidget* parent = nullptr);
@@ -25,6 +28,7 @@ public:
     // Reads the ledger of the item in ICode for the options ticked and
     // shows it.
     void ShowItemLedger();
+    void showRequest(const WindowRequest& request, bool opening) override;
     const ItemLedger& ledger() const { return m_model->ledger(); }
     // What the print and the spreadsheet take from the window.
     StockBinRpt::Snapshot snapshot() const;

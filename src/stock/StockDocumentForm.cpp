@@ -154,7 +154,7 @@ void StockDocumentForm::printDocument()
     // document follows.
     try {
         const StockNote::Snapshot saved = StockNote::Snapshot::read(ctx().ZELKconn, VoucherTranNo, m_note, AmtWords->text());
-        StockNote::print(ctx(), kind().tranType, m_note, saved);
+        StockNote::print(ctx(), m_note, saved);
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }

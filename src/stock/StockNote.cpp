@@ -168,11 +168,10 @@ ReportLayout prepared(const LoginContext& ctx, const Kind& kind, const Snapshot&
     return l;
 }
 
-void print(LoginContext& ctx, int docType, const Kind& kind, const Snapshot& document)
+void print(LoginContext& ctx, const Kind& kind, const Snapshot& document)
 {
-    ctx.DocType = docType;
-    ctx.VoucherRst = document.lines;
-    ReportHandOver::show(ctx, prepared(ctx, kind, document), ctx.VoucherRst, ReportHandOver::ByLine::UserName);
+    ReportData lines = document.lines;
+    ReportHandOver::show(ctx, prepared(ctx, kind, document), lines, ReportHandOver::ByLine::UserName);
 }
 
 } // namespace StockNote

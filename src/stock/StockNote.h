@@ -50,8 +50,7 @@ ReportLayout layout(const Kind& kind);
 void initialize(ReportLayout& layout, const LoginContext& ctx, const Kind& kind, const Snapshot& document);
 ReportLayout prepared(const LoginContext& ctx, const Kind& kind, const Snapshot& document);
 
-// Sets ctx.DocType, hands the lines over in ctx.VoucherRst and shows the
-// note modally; ctx.VoucherRst is emptied when the preview closes.
-void print(LoginContext& ctx, int docType, const Kind& kind, const Snapshot& document);
+// Shows the note modally over the document's lines.
+void print(LoginContext& ctx, const Kind& kind, const Snapshot& document);
 
 } // namespace StockNote

@@ -38,13 +38,54 @@ StockValuation::Valuation closingStock(const QSqlDatabase& db, int sourceYear)
     return StockValuation::Valuation::asOf(db, sourceYear, q.date(QStringLiteral("FinancialYearEnd")));
 }
 
+// "1 account line", "42 account lines".
+QString counted(int n, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+QByteArray stampOf(const QSqlDatabase& db, qint64 tranNo, std::initializer_list<LineScope::Table> tables)
+{
+    QByteArray stamp;
+    for (const LineScope::Table t : tables) stamp += DocumentStore::linesStamp(db, tranNo, LineScope{t, {}, {}});
+    return stamp;
+}
+
+// Inside the import's transaction: the header holds of the side what the
+// user agreed to replace (nothing, when not replacing); then it is cleared.
+void clearHeld(const QSqlDatabase& db, qint64 tranNo, bool accounts, const std::optional<QByteArray>& replacing)
+{
+    const Held now = accounts ? heldAccounts(db, tranNo) : heldStock(db, tranNo);
+    const QString what = accounts ? QStringLiteral("opening balances") : QStringLiteral("opening stock");
+    if (!replacing && !now.isEmpty())
+        throw DbError(DbError::Kind::Refused, QStringLiteral("The %1 already hold lines: an import replaces them only once you "
+                                                             "have agreed to it. Nothing was imported.")
+                                                  .arg(what));
+    if (replacing && now.stamp != *replacing)
+        throw DbError(DbError::Kind::Refused, QStringLiteral("The %1 were changed in another window or by another user while you "
+                                                             "were asked. Nothing was imported; import the balances again to see "
+                                                             "what they hold now.")
+                                                  .arg(what));
+    if (now.isEmpty()) return;
+    // Table names from this file, never from input.
+    const QStringList tables = accounts ? QStringList{QStringLiteral("SubTransactions"), QStringLiteral("AgingDr"), QStringLiteral("AgingCr")}
+                                        : QStringList{QStringLiteral("StockFlow")};
+    for (const QString& table : tables) {
+        Sql del(db, QStringLiteral("DELETE FROM %1 WHERE TranNo = :tran").arg(table));
+        del.bind(QStringLiteral(":tran"), tranNo).exec();
+    }
+}
+
+// Lines written alone change the header as a whole, as a save of them does.
+void raiseVersion(const QSqlDatabase& db, qint64 tranNo)
+{
+    Sql raise(db, QStringLiteral("UPDATE Transactions SET Version = Version + 1 WHERE TranNo = :tran"));
+    raise.bind(QStringLiteral(":tran"), tranNo).exec();
+}
+
 void carryOpenItems(const QSqlDatabase& db, OpenItemTable side, int sourceYear, int year, qint64 tranNo)
 {
     const bool payable = side == OpenItemTable::Payable;
-    // The items join the invoices the header already holds; none may be
-    // left open below zero.
-    OpenItemRule rule(db, side);
-    rule.noteDocument(tranNo);
     Sql add(db, QStringLiteral("INSERT INTO %1 (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, TrAmount, "
                                "\"Return\", Payment, WHTaxRt, WHTax, AdvAdj, Discount, TotPayment, FYID%2) VALUES (:tran, :doc, "
                                ":doc, :date, :date, :party, :type, :amount, 0, 0, 0, 0, 0, 0, 0, :fy%3)")
@@ -62,10 +103,67 @@ void carryOpenItems(const QSqlDatabase& db, OpenItemTable side, int sourceYear, 
         if (payable) add.bind(QStringLiteral(":vendor"), item.vendorInvNo);
         add.exec();
     }
-    rule.check(tranNo);
 }
 
 } // namespace
+
+Held heldAccounts(const QSqlDatabase& db, qint64 tranNo)
+{
+    Held h;
+    Sql lines(db, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(Debit), 0), COALESCE(SUM(Credit), 0) FROM SubTransactions "
+                                 "WHERE TranNo = :tran"));
+    lines.bind(QStringLiteral(":tran"), tranNo).exec();
+    lines.next();
+    h.lines = lines.value(0).toInt();
+    h.debits = Amount::fromVariant(lines.value(1));
+    h.credits = Amount::fromVariant(lines.value(2));
+    for (const bool payable : {false, true}) {
+        Sql items(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TranNo = :tran")
+                          .arg(payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr")));
+        items.bind(QStringLiteral(":tran"), tranNo);
+        (payable ? h.bills : h.invoices) = items.scalar().toInt();
+    }
+    h.stamp = stampOf(db, tranNo, {LineScope::Table::Ledger, LineScope::Table::Receivable, LineScope::Table::Payable});
+    return h;
+}
+
+Held heldStock(const QSqlDatabase& db, qint64 tranNo)
+{
+    Held h;
+    Sql q(db, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT LocationID), COALESCE(SUM(ItemValue), 0) FROM StockFlow "
+                             "WHERE TranNo = :tran"));
+    q.bind(QStringLiteral(":tran"), tranNo).exec();
+    q.next();
+    h.lines = q.value(0).toInt();
+    h.locations = q.value(1).toInt();
+    h.value = Amount::fromVariant(q.value(2));
+    h.stamp = stampOf(db, tranNo, {LineScope::Table::Stock});
+    return h;
+}
+
+QString replaceQuestion(bool accounts, const Held& held, const QString& sourceYear)
+{
+    const auto money = [](Amount a) { return a.format(u"#,##0.00; (#,##0.00)").trimmed(); };
+    if (!accounts) {
+        return QStringLiteral("The opening stock already holds %1 at %2, worth %3, whether imported before or typed by hand. "
+                              "Importing the balances of %4 replaces all of them, at every location, with that year's closing "
+                              "stock as it stands now. Are you sure, you want to replace them?")
+            .arg(counted(held.lines, QStringLiteral("line"), QStringLiteral("lines")),
+                 counted(held.locations, QStringLiteral("location"), QStringLiteral("locations")), money(held.value), sourceYear);
+    }
+    QStringList parts;
+    if (held.lines > 0)
+        parts << counted(held.lines, QStringLiteral("account line"), QStringLiteral("account lines"))
+                     + QStringLiteral(" (debits %1, credits %2)").arg(money(held.debits), money(held.credits));
+    if (held.invoices > 0) parts << counted(held.invoices, QStringLiteral("open invoice"), QStringLiteral("open invoices"));
+    if (held.bills > 0) parts << counted(held.bills, QStringLiteral("open bill"), QStringLiteral("open bills"));
+    QString listed = parts.takeLast();
+    if (!parts.isEmpty()) listed = parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + listed;
+    return QStringLiteral("The opening balances already hold %1, whether imported before or typed by hand. Importing the "
+                          "balances of %2 replaces all of them with that year's closing balances as they stand now. Are you "
+                          "sure, you want to replace them?")
+        .arg(listed, sourceYear);
+}
 
 void addAccumulatedProfitAccount(const QSqlDatabase& db)
 {
@@ -82,10 +180,17 @@ void addAccumulatedProfitAccount(const QSqlDatabase& db)
     tx.commit();
 }
 
-void accounts(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo)
+void accounts(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo, const std::optional<QByteArray>& replacing)
 {
     WriteTransaction tx(db);
     checkHeader(db, year, tranNo);
+    // The open items the header holds are noted before they go: what settles
+    // them may be left settling more than the new set leaves open.
+    OpenItemRule receivables(db, OpenItemTable::Receivable);
+    receivables.noteDocument(tranNo);
+    OpenItemRule payables(db, OpenItemTable::Payable);
+    payables.noteDocument(tranNo);
+    clearHeld(db, tranNo, true, replacing);
 
     // A line that moves no amount counts for no account: a year without
     // documents carries only an empty profit line. The closing entry's pair
@@ -148,13 +253,18 @@ void accounts(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo)
 
     carryOpenItems(db, OpenItemTable::Receivable, sourceYear, year, tranNo);
     carryOpenItems(db, OpenItemTable::Payable, sourceYear, year, tranNo);
+    // None may be left open below zero.
+    receivables.check(tranNo);
+    payables.check(tranNo);
+    raiseVersion(db, tranNo);
     tx.commit();
 }
 
-void stock(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo)
+void stock(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo, const std::optional<QByteArray>& replacing)
 {
     WriteTransaction tx(db);
     checkHeader(db, year, tranNo);
+    clearHeld(db, tranNo, false, replacing);
     // Per item (not a service) and location with lines in the source year,
     // in code order: its quantity at the year's last day, at the item's cost
     // of that day, valued as the accounts side values the closing stock, so
@@ -184,6 +294,7 @@ void stock(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo)
             .bind(QStringLiteral(":item"), h.itemCode)
             .exec();
     }
+    raiseVersion(db, tranNo);
     tx.commit();
 }
 

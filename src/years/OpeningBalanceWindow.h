@@ -10,6 +10,11 @@ public:
 
     // The text of the window's opening-header number box.
     virtual QString headerNumberText() const = 0;
+    // The window's caption, as a question names it.
+    virtual QString windowCaption() const = 0;
+    // Whether its lines differ from those it last read or saved (lines
+    // typed, changed or deleted and not saved), which an import drops.
+    virtual bool hasUnsavedEdits() const = 0;
     // An import starts: the window's buttons go off and its grid stops
     // taking edits.
     virtual void beginImport() = 0;

@@ -196,6 +196,8 @@ int OpeningBalancesAcc::currentRow() const
 
 QString OpeningBalancesAcc::headerNumberText() const { return TranNo->text(); }
 
+bool OpeningBalancesAcc::hasUnsavedEdits() const { return OpeningAccounts::rows(Grid->lines()->lines()) != m_asRead; }
+
 QString OpeningBalancesAcc::rowCode() const
 {
     const int row = currentRow();
@@ -265,6 +267,7 @@ void OpeningBalancesAcc::readLines()
         m_ctx.messages().error(e);
     }
     showLines(lines);
+    m_asRead = OpeningAccounts::rows(Grid->lines()->lines());
 }
 
 void OpeningBalancesAcc::showLines(const QList<RowValues>& lines)
@@ -286,6 +289,7 @@ bool OpeningBalancesAcc::SaveOpeningBalances(bool buttonsBack)
         // Read back, so that every stored line carries its key.
         m_read = OpeningAccounts::stamp(m_ctx.ZELKconn, *m_tranNo);
         showLines(OpeningAccounts::lines(m_ctx.ZELKconn, *m_tranNo));
+        m_asRead = OpeningAccounts::rows(Grid->lines()->lines());
     } catch (const DbError& e) {
         // Nothing was stored: the lines stay as edited.
         setSaveCommandsEnabled(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rows/RowValues.h"
 #include "core/rows/ReportData.h"
 #include "years/OpeningBalanceWindow.h"
 #include "years/OpeningPartyRow.h"
@@ -38,6 +39,8 @@ public:
 
     // The current row, for the opening invoices and bills of its party.
     QString headerNumberText() const override;
+    QString windowCaption() const override { return windowTitle(); }
+    bool hasUnsavedEdits() const override;
     QString rowCode() const override;
     QString rowName() const override;
     void takePartyTotal(bool debit, Amount total) override;
@@ -95,4 +98,6 @@ private:
     // The stamp of the lines as read: a save refused when another login
     // changed them since.
     std::optional<QByteArray> m_read;
+    // The lines as they were last read or saved, as a save would store them.
+    QList<RowValues> m_asRead;
 };

@@ -163,6 +163,8 @@ void OpeningBalancesInv::setCommandsEnabled(bool enabled)
 
 QString OpeningBalancesInv::headerNumberText() const { return TranNo->text(); }
 
+bool OpeningBalancesInv::hasUnsavedEdits() const { return OpeningStock::rows(Grid->lines()->lines()) != m_asRead; }
+
 void OpeningBalancesInv::beginImport()
 {
     Grid->finishEditing();
@@ -208,6 +210,7 @@ void OpeningBalancesInv::readLines()
         m_ctx.messages().error(e);
     }
     showLines(lines);
+    m_asRead = OpeningStock::rows(Grid->lines()->lines());
 }
 
 void OpeningBalancesInv::showLines(const QList<RowValues>& lines)
@@ -244,6 +247,7 @@ bool OpeningBalancesInv::saveOpeningStock()
         // Read back, so that every stored line carries its key and number.
         m_read = OpeningStock::stamp(m_ctx.ZELKconn, *m_tranNo, m_location);
         showLines(OpeningStock::lines(m_ctx.ZELKconn, *m_tranNo, m_location));
+        m_asRead = OpeningStock::rows(Grid->lines()->lines());
         return true;
     } catch (const DbError& e) {
         setCommandsEnabled(true);

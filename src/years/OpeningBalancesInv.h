@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rows/RowValues.h"
 #include "core/rows/ReportData.h"
 #include "years/OpeningBalanceWindow.h"
 
@@ -39,6 +40,8 @@ public:
 
     // The carry-forward of another year's stock.
     QString headerNumberText() const override;
+    QString windowCaption() const override { return windowTitle(); }
+    bool hasUnsavedEdits() const override;
     void beginImport() override;
     void endImport() override;
     void importFailed() override;
@@ -92,6 +95,9 @@ private:
     // The stamp of the lines as read: a save refused when another login
     // changed them since.
     std::optional<QByteArray> m_read;
+    // The location's lines as they were last read or saved, as a save would
+    // store them.
+    QList<RowValues> m_asRead;
     qint64 m_location = 0;
     bool m_filling = false;
 };

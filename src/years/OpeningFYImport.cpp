@@ -95,17 +95,34 @@ void OpeningFYImport::onImport()
         m_ctx.messages().information(QStringLiteral("Opening balances cannot be imported to the same financial year."), title);
         return;
     }
-    if (!m_ctx.messages().question(m_side.question, QStringLiteral("Import Confirmation"))) return;
 
     OpeningBalanceWindow* opening = openingWindow();
-    if (opening) opening->beginImport();
+    // The header the opening-balance window shows, and what it holds of
+    // this side: an opening holds one set, so an import into a header that
+    // holds any replaces it, after a question that says what goes.
+    qint64 tranNo = 0;
+    CarryForward::Held held;
     try {
-        // The header the opening-balance window shows.
-        qint64 tranNo = 0;
         if (opening) tranNo = opening->headerNumberText().trimmed().toLongLong();
         else tranNo = OpeningHeader::find(m_ctx.ZELKconn, m_ctx.FYID).value_or(0);
-        if (m_side.accounts) CarryForward::accounts(m_ctx.ZELKconn, int(source), m_ctx.FYID, tranNo);
-        else CarryForward::stock(m_ctx.ZELKconn, int(source), m_ctx.FYID, tranNo);
+        held = m_side.accounts ? CarryForward::heldAccounts(m_ctx.ZELKconn, tranNo) : CarryForward::heldStock(m_ctx.ZELKconn, tranNo);
+    } catch (const DbError& e) {
+        m_ctx.messages().error(e);
+        return;
+    }
+    QString question = held.isEmpty() ? m_side.question
+                                      : CarryForward::replaceQuestion(m_side.accounts, held, FinYearList->currentText().trimmed());
+    // The opening-balance window reads its lines again after the import:
+    // what was typed there and not saved is said to go too.
+    if (opening && opening->hasUnsavedEdits())
+        question = QStringLiteral("What you typed in %1 and did not save is dropped. ").arg(opening->windowCaption()) + question;
+    if (!m_ctx.messages().question(question, QStringLiteral("Import Confirmation"))) return;
+
+    if (opening) opening->beginImport();
+    try {
+        const std::optional<QByteArray> replacing = held.isEmpty() ? std::nullopt : std::optional<QByteArray>(held.stamp);
+        if (m_side.accounts) CarryForward::accounts(m_ctx.ZELKconn, int(source), m_ctx.FYID, tranNo, replacing);
+        else CarryForward::stock(m_ctx.ZELKconn, int(source), m_ctx.FYID, tranNo, replacing);
     } catch (const DbError& e) {
         // Nothing was stored; this window stays open for another try.
         if (opening) opening->importFailed();

@@ -97,9 +97,9 @@ TEST_F(PaymentNotes, PrintAndVoucherSaveThenPrintAndANewPaymentKeepsTheMode)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 28")).toInt(), 1);
     ASSERT_TRUE(ui::waitFor([&] { return !s.modalOpened.isEmpty(); }));
     EXPECT_EQ(s.modalOpened, QStringList{ReceiptPaymentNote::Name});
-    EXPECT_EQ(s.ctx.DocType, TranBankPayment);
     auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
     ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->document().pages[0].named(QStringLiteral("VLabel")).first()->text, QStringLiteral("PAYMENT NOTE"));
     EXPECT_EQ(viewer->document().pages[0].named(QStringLiteral("Amt1")).first()->text, QStringLiteral("1,000.00"));
     viewer->close();
     QApplication::processEvents();

@@ -142,7 +142,6 @@ TEST_F(PaymentSave, F4ListsTheSuppliersOpenBillsAndAPickFillsTheRow)
     cellText(w, 0, AllocationModel::ColDiscount, "5");
     PendingInvoicePicker* p = pressF4(w);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(s.ctx.DocType, TranCashPayment);
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Pending Purchase Invoices"));
     EXPECT_EQ(p->Label2->text(), QStringLiteral("PENDING PURCHASE INVOICES"));
     EXPECT_EQ(p->PartyNameLbl->text(), QStringLiteral("XYZ Supplies"));

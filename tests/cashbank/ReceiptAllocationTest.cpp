@@ -141,7 +141,6 @@ TEST_F(ReceiptAllocation, F4ListsTheCustomersOpenInvoicesAndAPickFillsTheRow)
     ui::typeCell(w->AgingGrid, 1, AllocationModel::ColRate, QStringLiteral("10"));
     PendingInvoicePicker* p = pressF4(w, 1);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(s.ctx.DocType, TranCashReceipt);
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Pending Sale Invoices"));
     EXPECT_EQ(p->Label2->text(), QStringLiteral("PENDING SALE INVOICES"));
     EXPECT_EQ(p->PartyCodeLbl->text(), QString::number(Abc));

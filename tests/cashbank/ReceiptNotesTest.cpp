@@ -132,17 +132,16 @@ TEST_F(ReceiptNotes, PrintAndVoucherSaveThenPrintTheStoredReceiptASecondLaterAnd
     EXPECT_TRUE(s.modalOpened.isEmpty());
     ASSERT_TRUE(ui::waitFor([&] { return !s.modalOpened.isEmpty(); }));
     EXPECT_EQ(s.modalOpened, QStringList{ReceiptPaymentNote::Name});
-    EXPECT_EQ(s.ctx.DocType, TranCashReceipt);
     auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
     ASSERT_NE(viewer, nullptr);
     const ReportPage& page = viewer->document().pages[0];
+    EXPECT_EQ(page.named(QStringLiteral("VLabel")).first()->text, QStringLiteral("RECEIPT NOTE"));
     EXPECT_EQ(page.named(QStringLiteral("Amt1")).first()->text, QStringLiteral("1,000.00"));
     EXPECT_EQ(page.named(QStringLiteral("text3")).first()->text, QStringLiteral("Cash"));
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("2"));
     EXPECT_EQ(w->RecordMode, -1);
     viewer->close();
     QApplication::processEvents();
-    EXPECT_TRUE(s.ctx.VoucherRst.isEmpty());
 
     // "Voucher" prints the voucher layout with the cash receipt's title.
     s.modalOpened.clear();

@@ -178,6 +178,31 @@ TEST_F(ReceiptWindow, ACustomerCodeBringsItsNameSalesmanAndBalance)
     EXPECT_EQ(w->CBBalance->text(), QStringLiteral("0.00"));
 }
 
+// Keys typed at once, as a quick typist gives them: the cash account, Tab
+// through its name, the customer at once. When every list's hide timer has
+// run, the focus is where the keys took it and the customer is taken.
+TEST_F(ReceiptWindow, ACustomerTypedAtOnceAfterTabStaysWhereItWasTyped)
+{
+    CashBankVoucherForm* w = open(WindowNames::CashReceipts);
+    w->BankCode->setFocus(Qt::TabFocusReason);
+    const auto typeAtFocus = [](const QString& keys) {
+        for (const QChar c : keys) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    };
+    typeAtFocus(QStringLiteral("10001001"));
+    ASSERT_TRUE(w->BankBox->list()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::qWait(300);
+    typeAtFocus(QString::number(Abc));
+    // Past the lists' timers (half a second).
+    QTest::qWait(700);
+    EXPECT_EQ(ui::focusedName(), QStringLiteral("PartyCode"));
+    EXPECT_EQ(w->PartyCode->text(), QString::number(Abc));
+    EXPECT_EQ(w->PartyAcc->text(), QStringLiteral("ABC Traders"));
+    EXPECT_EQ(w->BankAcc->text(), QStringLiteral("Cash in Hand"));
+    EXPECT_FALSE(w->BankBox->list()->isVisible());
+}
+
 TEST_F(ReceiptWindow, TheAccountListsOfferTheirTypesAndNarrowWithAnyCharacter)
 {
     build::account(db(), 12001012, QStringLiteral("O'Brien Stores"));
@@ -318,14 +343,12 @@ TEST_F(ReceiptOperator, TheCashAndBankBalanceShowsOnlyWithItsRight)
     EXPECT_TRUE(s.modalOpened.isEmpty());
 }
 
-TEST_F(ReceiptWindow, TheAdministratorSeesTheBalanceAndClosingClearsTheOpenRequest)
+TEST_F(ReceiptWindow, TheAdministratorSeesTheBalanceAndClosingRefreshesTheDashboard)
 {
     CashBankVoucherForm* w = open(WindowNames::CashReceipts);
     EXPECT_TRUE(w->CBBalance->isVisible());
     EXPECT_TRUE(w->BalLbl1->isVisible());
-    s.ctx.LedgerRef = 77;
     w->close();
     ui::settle();
-    EXPECT_EQ(s.ctx.LedgerRef, 0);
     EXPECT_TRUE(s.ctx.TodayTimer.isActive());
 }

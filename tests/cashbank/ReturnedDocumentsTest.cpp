@@ -382,8 +382,7 @@ TEST_F(ReturnedDocuments, TwoLoginsKeepTheRuleFromBothSides)
     auto* theirBill = new PurchaseDocumentForm(secondLogin(), PurchaseKind::bill());
     theirBill->setAttribute(Qt::WA_DeleteOnClose);
     m_windows << theirBill;
-    secondLogin().LedgerRef = bill1;
-    theirBill->EditingRecord();
+    theirBill->EditingRecord(bill1);
     ASSERT_TRUE(ui::showActive(theirBill));
     ui::typeInGrid(theirBill->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("4"));
     ui::click(theirBill, QStringLiteral("SaveBttn"));
@@ -689,8 +688,7 @@ TEST_F(ReturnedDocuments, AReturnFollowsEveryKeyItTakesFromItsDocument)
                                             : new SaleReturns(secondLogin());
         stale->setAttribute(Qt::WA_DeleteOnClose);
         m_windows << stale;
-        secondLogin().LedgerRef = active;
-        stale->EditingRecord();
+        stale->EditingRecord(active);
         ASSERT_EQ(stale->RecordMode, 0);
 
         // The document's key changed in its window.

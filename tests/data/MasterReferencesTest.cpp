@@ -1,7 +1,10 @@
+#include "accounts/AccountChartStore.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/MasterReferences.h"
 #include "data/Sql.h"
+#include "data/WriteTransaction.h"
+#include "inventory/InventoryStore.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 
@@ -269,5 +272,89 @@ TEST(MasterReferences, AMasterUnderADeletedParentIsRefusedNamingTheParent)
                                                   "Nothing was saved.")
                                        .arg(QString::fromLatin1(c.named)));
         }
+    }
+}
+
+// A refusal of a code that no longer names the master chosen under it tells
+// who moved the master as far as the login can know: another login's change
+// is another user's; one made on this login's own connection (in another of
+// its windows) may be that, or another user's after it. A change this login
+// rolled back leaves no note.
+TEST(MasterReferences, OnlyAnotherLoginsChangeIsToldAsAnotherUsers)
+{
+    enum class Change { ItemGivenNewCode, ItemDeleted, AccountDeleted };
+    const struct {
+        Change change;
+        bool here;
+        bool rolledBackHereFirst;
+        const char* refusal;
+    } cases[] = {
+        {Change::ItemGivenNewCode, true, false,
+         "the item of line 2, K-1 (Kept Item), was given the new code K-9 in another window or by another user after the line "
+         "was filled. Nothing was saved; choose the item of that line again."},
+        {Change::ItemGivenNewCode, false, false,
+         "the item of line 2, K-1 (Kept Item), was given the new code K-9 by another user after the line was filled. Nothing "
+         "was saved; choose the item of that line again."},
+        {Change::ItemGivenNewCode, false, true,
+         "the item of line 2, K-1 (Kept Item), was given the new code K-9 by another user after the line was filled. Nothing "
+         "was saved; choose the item of that line again."},
+        {Change::ItemDeleted, true, false,
+         "the item of line 2, K-1 (Kept Item), was deleted in another window or by another user after the line was filled. "
+         "Nothing was saved; choose the item of that line again."},
+        {Change::ItemDeleted, false, false,
+         "the item of line 2, K-1 (Kept Item), was deleted by another user after the line was filled. Nothing was saved; "
+         "choose the item of that line again."},
+        {Change::AccountDeleted, true, false,
+         "the customer 40001201 (Kept Account) was deleted in another window or by another user after it was chosen. Nothing "
+         "was saved; choose the customer again."},
+        {Change::AccountDeleted, false, false,
+         "the customer 40001201 (Kept Account) was deleted by another user after it was chosen. Nothing was saved; choose the "
+         "customer again."},
+        {Change::AccountDeleted, false, true,
+         "the customer 40001201 (Kept Account) was deleted by another user after it was chosen. Nothing was saved; choose the "
+         "customer again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        TempCompany company;
+        const QSqlDatabase mine = company.db();
+        const QSqlDatabase theirs = company.openSecondConnection();
+        const bool item = c.change != Change::AccountDeleted;
+        const Master master = item ? Master::Item : Master::Account;
+        const QString code = item ? QStringLiteral("K-1") : QStringLiteral("40001201");
+        makeMaster(mine, master, keysOf(master).first);
+        const QString keyOf = item ? QStringLiteral("SELECT ItemKey FROM StockLevel3 WHERE ItemCode = 'K-1'")
+                                   : QStringLiteral("SELECT AccKey FROM AccLevel3 WHERE AccCode = 40001201");
+        const qint64 key = Sql(mine, keyOf).scalar().toLongLong();
+        const MasterReferences::Chosen chosen{master, code, key, item ? QStringLiteral("Kept Item") : QStringLiteral("Kept Account"),
+                                              item ? QStringLiteral("item") : QStringLiteral("customer"), item ? 2 : 0};
+
+        // Through the writers the windows use.
+        const auto change = [&](const QSqlDatabase& db) {
+            switch (c.change) {
+            case Change::ItemGivenNewCode: {
+                InventoryStore::ItemEntry moved;
+                moved.code = QStringLiteral("K-9");
+                moved.name = QStringLiteral("Kept Item");
+                moved.unit = QStringLiteral("Pcs");
+                moved.catId = QStringLiteral("GEN");
+                moved.subCatId = QStringLiteral("GEN01");
+                InventoryStore::saveItem(db, QStringLiteral("K-1"), moved);
+                break;
+            }
+            case Change::ItemDeleted: InventoryStore::deleteItem(db, QStringLiteral("K-1")); break;
+            case Change::AccountDeleted: AccountChartStore::deleteAccount(db, 40001201); break;
+            }
+        };
+        if (c.rolledBackHereFirst) {
+            WriteTransaction tx(mine);
+            change(mine);
+            tx.rollback();
+        }
+        EXPECT_FALSE(MasterReferences::moved(mine, master, code, key).has_value());
+        change(c.here ? mine : theirs);
+        const std::optional<MasterReferences::MovedItem> moved = MasterReferences::moved(mine, master, code, key);
+        ASSERT_TRUE(moved.has_value());
+        EXPECT_EQ(MasterReferences::movedText(chosen, *moved), QString::fromUtf8(c.refusal));
     }
 }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -276,4 +279,42 @@ TEST_F(LayoutSettingsTest, AnEmptyStoredCodeOpensAndAFailedSaveKeepsTheWindow)
     EXPECT_EQ(ui::child<QLineEdit>(w, QStringLiteral("TM"))->text(), QStringLiteral("1800"));
     EXPECT_EQ(s.ctx.POType, 1); // the context follows only a stored Save
     EXPECT_TRUE(column(QStringLiteral("POF")).isNull());
+}
+
+// Ticking the letterhead box shows the margin row and clearing it hides it
+// again; every other control, and the window itself, stays where it was, so
+// that the next click lands on what the user aimed at.
+TEST_F(LayoutSettingsTest, TheLetterheadTickMovesNoControl)
+{
+    for (const char* name : {"InvoiceSettings", "QuoteSettings", "POSettings", "DCSettings"}) {
+        SCOPED_TRACE(name);
+        setRow(QStringLiteral("SIF = 1, QF = 1, POF = 1, DCF = 1"));
+        QWidget* w = open(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(marginShown(w));
+        ui::settle();
+        const auto places = [w] {
+            const auto text = [](const QRect& r) {
+                return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+            };
+            std::map<QString, std::string> at;
+            at[QStringLiteral("window")] = text(w->geometry());
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                if (c->isVisible() && !c->objectName().isEmpty())
+                    at[c->objectName()] = text(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()));
+            }
+            return at;
+        };
+        const std::map<QString, std::string> before = places();
+        for (bool on : {true, false, true}) {
+            ui::tick(w, QStringLiteral("HeadCheck"));
+            ui::settle();
+            EXPECT_EQ(marginShown(w), on);
+            const std::map<QString, std::string> now = places();
+            for (const auto& [control, place] : before)
+                EXPECT_EQ(now.at(control), place) << control.toStdString() << (on ? " after the tick" : " after the clear");
+        }
+        w->close();
+        ui::settle();
+    }
 }

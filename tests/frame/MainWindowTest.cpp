@@ -173,10 +173,14 @@ TEST_F(ParentTest, EscReachesTheFocusedChildWindowBeforeCommand1)
     ASSERT_NE(invoice, nullptr);
     ui::settle();
 
-    // The customer code box has an Esc rule of its own: it empties the box,
-    // and the main window's cancel button does nothing.
+    // The customer code box has an Esc rule of its own: it closes the list
+    // typing opened, then empties the box; the main window's cancel button
+    // does nothing.
     auto* code = ui::child<QLineEdit>(invoice, QStringLiteral("PartyCodeTxt"));
     ui::type(invoice, QStringLiteral("PartyCodeTxt"), QStringLiteral("1200"));
+    ui::key(code, Qt::Key_Escape);
+    ui::settle();
+    EXPECT_EQ(code->text(), QStringLiteral("1200"));
     ui::key(code, Qt::Key_Escape);
     ui::settle();
     EXPECT_EQ(code->text(), QString());

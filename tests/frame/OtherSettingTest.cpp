@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStandardItemModel>
+#include <QTest>
 
 namespace {
 
@@ -136,14 +137,17 @@ TEST_F(OtherSettingTest, TheListAnswersTabEscapeAndADoubleClick)
     EXPECT_EQ(w->Acc->text(), QStringLiteral("Petty Cash"));
     EXPECT_TRUE(w->Acc->hasFocus());
 
-    // Escape in the list empties the code box and goes back to it.
+    // Escape in the list closes it and goes back to the code box, which
+    // keeps what it held.
     w->ACodeTxt->setFocus();
+    w->ACodeTxt->clear();
     ui::keys(w->ACodeTxt, QStringLiteral("1"));
     ui::key(w->ACodeTxt, Qt::Key_Down);
     ui::key(w->AccCodeList, Qt::Key_Escape);
-    EXPECT_EQ(w->ACodeTxt->text(), QString());
+    EXPECT_EQ(w->ACodeTxt->text(), QStringLiteral("1"));
     EXPECT_TRUE(w->ACodeTxt->hasFocus());
     EXPECT_FALSE(w->AccCodeList->isVisible());
+    w->ACodeTxt->clear();
 
     // A double-click takes the current row.
     ui::keys(w->ACodeTxt, QStringLiteral("Bank"));
@@ -156,13 +160,21 @@ TEST_F(OtherSettingTest, TheListAnswersTabEscapeAndADoubleClick)
     EXPECT_TRUE(w->ACodeTxt->hasFocus());
 }
 
-TEST_F(OtherSettingTest, EscapeInTheCodeBoxEmptiesItAndTheNameAndHidesTheList)
+TEST_F(OtherSettingTest, EscapeClosesTheOpenListKeepingTheCodeAndThenEmptiesTheBox)
 {
     CardAccountSettingWindow* w = open();
     ASSERT_NE(w, nullptr);
     ui::keys(w->ACodeTxt, QStringLiteral("11001001"));
     EXPECT_EQ(w->Acc->text(), QStringLiteral("City Bank"));
     EXPECT_TRUE(w->AccCodeList->isVisible());
+
+    ui::key(w->ACodeTxt, Qt::Key_Escape);
+    EXPECT_FALSE(w->AccCodeList->isVisible());
+    EXPECT_EQ(w->ACodeTxt->text(), QStringLiteral("11001001"));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("City Bank"));
+    // A key released in the box that was pressed elsewhere opens nothing.
+    QTest::keyRelease(w->ACodeTxt, Qt::Key_Tab);
+    EXPECT_FALSE(w->AccCodeList->isVisible());
 
     ui::key(w->ACodeTxt, Qt::Key_Escape);
     EXPECT_EQ(w->ACodeTxt->text(), QString());

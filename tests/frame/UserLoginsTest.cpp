@@ -265,6 +265,21 @@ TEST_F(UserLoginsTest, ANameThatDiffersFromAnotherOnlyInCaseBlanksUnseenOrLookAl
                           Case{false, 1, QStringLiteral("O\uFB03ce"), QStringLiteral("O\uFB03ce"), QStringLiteral("Office")},
                           Case{true, 0, QStringLiteral("Cler\u212A"), QStringLiteral("Cler\u212A"), QStringLiteral("Clerk")},
                           Case{true, 0, QStringLiteral("Clerk\u00A0"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          // Letters of other scripts that look like Latin
+                          // ones (a Cyrillic capital A, a Cyrillic i, a
+                          // Greek omicron), an "I" for an "l", "rn" for
+                          // "m", and the combining grapheme joiner, which
+                          // takes no room.
+                          Case{true, 0, QStringLiteral("\u0410dministrator"), QStringLiteral("\u0410dministrator"),
+                               QStringLiteral("Administrator")},
+                          Case{false, 1, QStringLiteral("Adm\u0456nistrator"), QStringLiteral("Adm\u0456nistrator"),
+                               QStringLiteral("Administrator")},
+                          Case{true, 0, QStringLiteral("\u039Fffice"), QStringLiteral("\u039Fffice"), QStringLiteral("Office")},
+                          Case{true, 0, QStringLiteral("CIerk"), QStringLiteral("CIerk"), QStringLiteral("Clerk")},
+                          Case{false, 2, QStringLiteral("Adrninistrator"), QStringLiteral("Adrninistrator"),
+                               QStringLiteral("Administrator")},
+                          Case{true, 0, QStringLiteral("Administrator\u034F"), QStringLiteral("Administrator"),
+                               QStringLiteral("Administrator")},
                           Case{true, 0, QStringLiteral("   "), QString(), QString()},
                           Case{false, 1, QStringLiteral("  "), QString(), QString()},
                           Case{true, 0, zeroWidthSpace + QStringLiteral(" ") + zeroWidthSpace, QString(), QString()}}) {
@@ -293,10 +308,16 @@ TEST_F(UserLoginsTest, ANameThatDiffersFromAnotherOnlyInCaseBlanksUnseenOrLookAl
     enterName(w, QStringLiteral(" Cash") + zeroWidthSpace + QStringLiteral("ier  "));
     ui::click(w, QStringLiteral("SaveBttn"));
     s.messages.expectNone();
+    // A name of another script that looks like no other name is taken.
+    ui::click(w, QStringLiteral("AddBttn"));
+    enterName(w, QStringLiteral("\u0411\u0443\u0445\u0433\u0430\u043B\u0442\u0435\u0440"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
     EXPECT_EQ(column(2, "UserName"), QStringLiteral("CLERK"));
     EXPECT_EQ(column(4, "UserName"), QStringLiteral("Cashier"));
+    EXPECT_EQ(column(5, "UserName"), QStringLiteral("\u0411\u0443\u0445\u0433\u0430\u043B\u0442\u0435\u0440"));
     EXPECT_EQ(listed(w), (QStringList{QStringLiteral("Administrator"), QStringLiteral("CLERK"), QStringLiteral("Office"),
-                                      QStringLiteral("Cashier")}));
+                                      QStringLiteral("Cashier"), QStringLiteral("\u0411\u0443\u0445\u0433\u0430\u043B\u0442\u0435\u0440")}));
 }
 
 // A file may hold names stored before look-alikes were refused: each still

@@ -793,10 +793,10 @@ TEST_F(ModifyInventoryTest, ABillOfMaterialsKeepsItsProductAndFollowsItsCodeChan
     w->close();
 
     s.ctx.reloadInvList();
-    s.ctx.LedgerRef = tran;
-    s.ctx.LOpen = true;
-    auto* shown = master::open<BillofMaterial>(s, WindowNames::BillofMaterial, RightBillOfMaterials);
+    auto* shown = qobject_cast<BillofMaterial*>(
+        s.host->openOn(WindowNames::BillofMaterial, OpenMode::Modal, {.tranNo = tran}, RightBillOfMaterials));
     ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(ui::showActive(shown));
     EXPECT_EQ(shown->RecordMode, 0);
     EXPECT_EQ(shown->IName->text(), QStringLiteral("Copper Pipe"));
 }

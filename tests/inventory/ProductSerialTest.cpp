@@ -174,24 +174,20 @@ TEST_F(ProductSerialTest, DoubleClickOpensTheRowsDocumentAfterItsViewRight)
     DocumentWindowStub* shown = stubShown(WindowNames::SaleInvoicesSimple);
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(shown->requests.size(), 1);
-    EXPECT_EQ(shown->requests[0].ledgerRef, invoice);
-    EXPECT_TRUE(shown->requests[0].open);
+    EXPECT_EQ(shown->requests[0].tranNo, invoice);
+    EXPECT_TRUE(shown->requests[0].opening);
 
     // The year's opening stock opens on the whole year, no document chosen.
-    s.ctx.LedgerRef = 77;
     openRow(opening);
     DocumentWindowStub* openingWindow = stubShown(WindowNames::OpeningBalancesInv);
     ASSERT_NE(openingWindow, nullptr);
     EXPECT_TRUE(openingWindow->requests.isEmpty());
-    EXPECT_EQ(s.ctx.LedgerRef, 0);
-    EXPECT_FALSE(s.ctx.LOpen);
 
     // A quotation opens nowhere; a purchase bill's window is not there.
     const QStringList before = s.host->openedNames();
     openRow(quote);
     openRow(bill);
     EXPECT_EQ(s.host->openedNames(), before);
-    EXPECT_FALSE(s.ctx.LOpen);
     s.messages.expectNone();
 }
 
@@ -217,7 +213,6 @@ TEST(ProductSerialRights, AnOperatorWithoutTheViewRightIsRefusedAndNothingOpensL
     ui::doubleClickCell(w->DetailGrid, 0, 0);
     op.messages.expectInformation(QStringLiteral("You do not have access to ") + rightName, QStringLiteral("Not Allowed"));
     EXPECT_EQ(op.host->find(WindowNames::SaleInvoicesSimple), nullptr);
-    EXPECT_FALSE(op.ctx.LOpen);
 
     // Once allowed, the same row opens the invoice.
     op.allow(RightViewSaleInvoices);

@@ -16,9 +16,12 @@ namespace {
 // without one (the other documents), so each account is listed twice.
 class AccLedgersAll : public LedgerFixture {
 protected:
-    AccLedgers* openSummary()
+    // The window, or the window asked for an account by its code.
+    AccLedgers* openSummary(const QString& code = QString())
     {
-        auto* w = qobject_cast<AccLedgers*>(s.host->open(WindowNames::frmAccLedgers, OpenMode::Modeless, RightAccountLedgers));
+        auto* w = qobject_cast<AccLedgers*>(
+            code.isEmpty() ? s.host->open(WindowNames::frmAccLedgers, OpenMode::Modeless, RightAccountLedgers)
+                           : s.host->openOn(WindowNames::frmAccLedgers, OpenMode::Modeless, {.code = code}, RightAccountLedgers));
         EXPECT_NE(w, nullptr);
         if (w) {
             EXPECT_TRUE(ui::showActive(w));
@@ -44,7 +47,7 @@ TEST_F(AccLedgersAll, DisplayListsEveryAccountAndNameOverEveryDocument)
 {
     // Another year's voucher and a cancelled one count as well.
     storeVoucher(1, jan(5), QStringLiteral("Next year"), QStringLiteral("60"), false, 2);
-    storeVoucher(2, jan(6), QStringLiteral("Cancelled"), QStringLiteral("5"), true);
+    storeVoucher(2, jan(6), QStringLiteral("Cancelled"), QStringLiteral("5.10"), true);
     AccLedgers* w = openSummary();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Account Ledgers  All"));
     EXPECT_EQ(ui::rowCount(w->LedgerGrid), 0);
@@ -57,12 +60,13 @@ TEST_F(AccLedgersAll, DisplayListsEveryAccountAndNameOverEveryDocument)
     ui::click(w, QStringLiteral("ViewBttn"));
     s.messages.expectNone();
     EXPECT_EQ(rows(w), (QStringList{
-                           "10001001||2399.00|0.00|2399",
-                           "10001001|Cash in Hand|0.00|315.00|-315",
-                           "13001001|Closing Inventory|0.00|0.00|0", // the year's closing-stock entry
-                           "50001006|Closing Inventory|0.00|0.00|0",
-                           "60001002||0.00|400.00|-400",
-                           "60001002|Discount Given to Parties|315.00|0.00|315",
+                           // Every figure in the amount form, a credit balance in brackets.
+                           "10001001||2399.00|0.00|2399.00",
+                           "10001001|Cash in Hand|0.00|315.10|(315.10)",
+                           "13001001|Closing Inventory|0.00|0.00|0.00", // the year's closing-stock entry
+                           "50001006|Closing Inventory|0.00|0.00|0.00",
+                           "60001002||0.00|400.00|(400.00)",
+                           "60001002|Discount Given to Parties|315.10|0.00|315.10",
                        }));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), AccountTotalsQuery::statementText(std::nullopt));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("SELECT SubTransactions.AccCode")));
@@ -89,10 +93,10 @@ TEST_F(AccLedgersAll, APeriodIncludesBothEndsAndTheClipboardFollowsIt)
     w->LedgerDt[1]->setDate(jan(20));
     ui::click(w, QStringLiteral("ViewBttn"));
     EXPECT_EQ(rows(w), (QStringList{
-                           "10001001||1399.00|0.00|1399", // the cancelled 999.00 counts
-                           "10001001|Cash in Hand|0.00|250.00|-250",
-                           "60001002||0.00|400.00|-400",
-                           "60001002|Discount Given to Parties|250.00|0.00|250",
+                           "10001001||1399.00|0.00|1399.00", // the cancelled 999.00 counts
+                           "10001001|Cash in Hand|0.00|250.00|(250.00)",
+                           "60001002||0.00|400.00|(400.00)",
+                           "60001002|Discount Given to Parties|250.00|0.00|250.00",
                        }));
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(text.contains(QLatin1Char('\'') + Dates::toSql(jan(15)) + QLatin1Char('\''))) << text.toStdString();
@@ -134,10 +138,7 @@ TEST_F(AccLedgersAll, PrintNeedsAnAccountAndPrintsItsLedger)
 
 TEST_F(AccLedgersAll, ABalanceRequestDisplaysAtOnce)
 {
-    s.ctx.BOpen = true;
-    s.ctx.AccCodeRef = QString::number(Cash);
-    AccLedgers* w = openSummary();
+    AccLedgers* w = openSummary(QString::number(Cash));
     EXPECT_EQ(ui::rowCount(w->LedgerGrid), 6);
     EXPECT_EQ(w->ACodeTxt->text(), QString::number(Cash));
-    EXPECT_FALSE(s.ctx.BOpen);
 }

@@ -36,9 +36,12 @@ protected:
         LedgerFixture::TearDown();
     }
 
-    AccLedgers* openLedgers()
+    // The window from the menu, or asked for an account's ledger by its code.
+    AccLedgers* openLedgers(const QString& code = QString())
     {
-        auto* w = qobject_cast<AccLedgers*>(s.host->open(WindowNames::AccLedgers, OpenMode::Child, RightAccountLedgers));
+        auto* w = qobject_cast<AccLedgers*>(
+            code.isEmpty() ? s.host->open(WindowNames::AccLedgers, OpenMode::Child, RightAccountLedgers)
+                           : s.host->openOn(WindowNames::AccLedgers, OpenMode::Child, {.code = code}, RightAccountLedgers));
         EXPECT_NE(w, nullptr);
         if (w) {
             EXPECT_TRUE(ui::showActive(w));
@@ -122,7 +125,6 @@ TEST_F(AccLedgersWindow, ADoubleClickOpensTheLinesDocument)
     ASSERT_NE(journal, nullptr);
     EXPECT_EQ(journal->RecordMode, 0);
     EXPECT_EQ(journal->TranNo->text(), QString::number(voucherTran));
-    EXPECT_FALSE(s.ctx.LOpen);
 }
 
 TEST_F(AccLedgersWindow, ABalanceRequestShowsTheWholeYearOfItsAccount)
@@ -131,16 +133,11 @@ TEST_F(AccLedgersWindow, ABalanceRequestShowsTheWholeYearOfItsAccount)
     ui::tick(w, QStringLiteral("DateOpt"));
     s.closeAllWindows();
 
-    s.ctx.AccCodeRef = QString::number(Cash);
-    s.ctx.BOpen = true;
-    s.ctx.LOpen = true;
-    w = openLedgers();
+    w = openLedgers(QString::number(Cash));
     EXPECT_FALSE(w->DateOpt->isChecked());
     EXPECT_EQ(w->Acc->text(), QStringLiteral("Cash in Hand"));
     EXPECT_EQ(ui::rowCount(w->LedgerGrid), 3);
     EXPECT_EQ(w->OBLbl1->text(), QString());
-    EXPECT_FALSE(s.ctx.BOpen);
-    EXPECT_FALSE(s.ctx.LOpen);
 
     ui::click(w, QStringLiteral("MultiBttn"));
     EXPECT_EQ(s.modalOpened, QStringList{WindowNames::PrintLedgers});

@@ -125,7 +125,7 @@ TEST_F(JournalReportTest, ADoubleClickOpensTheInvoiceAfterItsRight)
     auto* stub = qobject_cast<DocumentWindowStub*>(s.host->find(WindowNames::SaleInvoicesSimple));
     ASSERT_NE(stub, nullptr);
     ASSERT_EQ(stub->requests.size(), 1);
-    EXPECT_EQ(stub->requests[0].ledgerRef, invoice10);
+    EXPECT_EQ(stub->requests[0].tranNo, invoice10);
 }
 
 TEST_F(JournalReportTest, ThePrintIsLandscapeWithThePeriodAndTheWindowsTotals)
@@ -219,9 +219,7 @@ TEST_F(PrintVouchersTest, PrintAtOncePrintsTheYearsPurchaseVouchersBySerial)
     for (const ReportPage& p : printed()->pages) EXPECT_TRUE(p.contains(QStringLiteral("PURCHASE VOUCHER")));
     EXPECT_TRUE(printed()->pages[0].contains(QStringLiteral("CANCELLED")));
     EXPECT_FALSE(printed()->pages[1].contains(QStringLiteral("CANCELLED")));
-    EXPECT_EQ(s.ctx.DocType, 22);
     closeViewer();
-    EXPECT_TRUE(s.ctx.VoucherRst.isEmpty());
 
     // A serial range of one; a date range outside the year.
     ui::tick(w, QStringLiteral("Selection2"));

@@ -14,12 +14,7 @@ protected:
     ReportViewer* viewer() const { return qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow)); }
 
     // Opens a stored voucher as the find window and the ledgers do.
-    void reopen(GeneralJournal* w, qint64 tranNo)
-    {
-        s.ctx.LedgerRef = tranNo;
-        s.ctx.LOpen = true;
-        w->EditingRecord();
-    }
+    void reopen(GeneralJournal* w, qint64 tranNo) { w->EditingRecord(tranNo); }
 };
 
 class GeneralJournalOperator : public JournalFixture {
@@ -91,7 +86,6 @@ TEST_F(GeneralJournalWindow, TheVoucherPrintsItsAmountLinesDebitsFirstThenANewVo
     EXPECT_FALSE(w->SaveBttn->isEnabled());
     ASSERT_TRUE(ui::waitFor([this] { return !s.modalOpened.isEmpty(); }));
     EXPECT_EQ(s.modalOpened, QStringList{"Voucher1"});
-    EXPECT_EQ(s.ctx.DocType, TranGeneralJournal);
     EXPECT_TRUE(ui::waitFor([w] { return w->DocNo->text() == QStringLiteral("2"); }));
     EXPECT_TRUE(w->SaveBttn->isEnabled());
 
@@ -137,7 +131,6 @@ TEST_F(GeneralJournalWindow, EditingAVoucherRewritesItsLinesInPlace)
 
     reopen(w, tran);
     EXPECT_EQ(w->RecordMode, 0);
-    EXPECT_FALSE(s.ctx.LOpen);
     EXPECT_EQ(w->Desc->text(), QStringLiteral("Year-end adjustments"));
     EXPECT_EQ(ui::cell(w->Grid, 1, PettyLineModel::ColAmount), QStringLiteral("25.50"));
     EXPECT_EQ(ui::cell(w->Grid, 2, PettyLineModel::ColOtherAmount), QStringLiteral("175.50"));
@@ -433,9 +426,7 @@ TEST_F(GeneralJournalWindow, AVoucherWhoseJobAndEmployeeWentInactiveOpensThemEmp
     Sql(db(), QStringLiteral("UPDATE Employees SET Status = 1 WHERE EmpName = 'Nadia'")).exec();
     s.closeAllWindows();
 
-    s.ctx.LedgerRef = tran;
-    s.ctx.LOpen = true;
-    w = open();
+    w = open(tran);
     EXPECT_EQ(w->RecordMode, 0);
     EXPECT_EQ(w->JobList->currentText(), QString());
     EXPECT_EQ(w->EmpList->currentText(), QString());

@@ -49,9 +49,12 @@ protected:
     QVariant scalar(const QString& sql) const { return Sql(db(), sql).scalar(); }
     qint64 count(const QString& sql) const { return scalar(sql).toLongLong(); }
 
-    GeneralJournal* open()
+    // The window from the menu, or asked for a stored voucher (tranNo).
+    GeneralJournal* open(qint64 tranNo = 0)
     {
-        auto* w = qobject_cast<GeneralJournal*>(s.host->open(WindowNames::GeneralJournal, OpenMode::Child, RightGeneralJournal));
+        auto* w = qobject_cast<GeneralJournal*>(
+            tranNo ? s.host->openOn(WindowNames::GeneralJournal, OpenMode::Child, {.tranNo = tranNo}, RightGeneralJournal)
+                   : s.host->open(WindowNames::GeneralJournal, OpenMode::Child, RightGeneralJournal));
         EXPECT_NE(w, nullptr);
         if (w) {
             EXPECT_TRUE(ui::showActive(w));

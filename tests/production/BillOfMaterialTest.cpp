@@ -216,8 +216,7 @@ TEST_F(BillOfMaterialWindow, TheChecksRefuseInOrderAndStoreNothing)
          [&] { ui::type(w, QStringLiteral("DocNo"), QStringLiteral("5")); }},
         {"Select a correct product name from inventory.", [&] { ui::type(w, QStringLiteral("ICode"), QStringLiteral("NOPE")); }},
         {"Give a positive value for quantity.", [&] {
-             s.ctx.LedgerRef = zero;
-             w->EditingRecord();
+             w->EditingRecord(zero);
          }},
     };
     for (const Case& c : cases) {

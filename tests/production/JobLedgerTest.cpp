@@ -265,7 +265,6 @@ TEST_F(JobLedgerFixture, ADoubleClickOpensAProductionRunAndNothingForAGatePass)
     ASSERT_NE(production, nullptr);
     EXPECT_EQ(production->RecordMode, 0);
     EXPECT_EQ(production->TranNo->text(), QString::number(run));
-    EXPECT_FALSE(s.ctx.LOpen);
 }
 
 namespace {

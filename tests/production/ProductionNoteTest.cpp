@@ -49,7 +49,6 @@ TEST_F(ProductionPrint, PrintShowsTheNoteOfTheSavedRunProductFirstThenANewRun)
     ui::click(w, QStringLiteral("PrintBill0"));
     s.messages.expectNone();
     ASSERT_TRUE(ui::waitFor([this] { return !s.modalOpened.isEmpty(); }));
-    EXPECT_EQ(s.ctx.DocType, TranProduction);
     EXPECT_TRUE(ui::waitFor([w] { return w->DocNo->text() == QStringLiteral("2"); }));
     ASSERT_NE(viewer(), nullptr);
     const ReportDocument& doc = viewer()->document();

@@ -249,8 +249,6 @@ TEST_P(PurchasePrintWindow, PrintShowsTheLayoutAndANewDocumentFollows)
     ui::click(w, QStringLiteral("PrintBill0"));
     s.messages.expectNone();
     EXPECT_EQ(s.modalOpened, QStringList{kind().isBill() ? QStringLiteral("PurchaseBill") : QStringLiteral("PReturn")});
-    EXPECT_EQ(s.ctx.DocType, type());
-    EXPECT_TRUE(s.ctx.VoucherRst.isEmpty());
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("2"));
     ASSERT_NE(viewer(), nullptr);
     const QStringList printed = viewer()->document().strings();

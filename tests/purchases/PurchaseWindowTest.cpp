@@ -105,7 +105,6 @@ TEST_P(PurchaseWindow, PreviousAndNextWalkTheYearsDocumentsOfTheKind)
         EXPECT_EQ(w->RecordMode, 0) << button;
         ASSERT_TRUE(w->openDocument()) << button;
         EXPECT_EQ(w->openDocument()->tranNo(), expected) << button;
-        EXPECT_FALSE(s.ctx.LOpen);
     };
     step("PrevBttn", second); // from a new document: the highest number
     step("PrevBttn", first);
@@ -171,7 +170,6 @@ TEST_P(PurchaseWindow, AnUnknownDocumentIsNotFoundAndTheEntriesStay)
     s.messages.expectInformation(NotFound, QStringLiteral("Record Not Found"));
     EXPECT_EQ(w->RecordMode, -1);
     EXPECT_EQ(w->D1->text(), QStringLiteral("INV-9"));
-    EXPECT_TRUE(s.ctx.LOpen);
 }
 
 TEST_P(PurchaseWindow, AStoredDocumentShowsWhatWasStoredWithIt)
@@ -287,4 +285,50 @@ TEST(PurchaseWindows, ProductSerialTrackingOpensTheBillAfterItsViewRight)
     EXPECT_EQ(w->RecordMode, 0);
     EXPECT_EQ(w->openDocument()->tranNo(), bill);
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("8"));
+}
+
+// Credit left on the retail vendor is refused beside the vendor's code. The
+// Enter that closes the message is released in that box: no list opens over
+// the lines, and Esc in a list opened there closes the list and keeps the
+// vendor with everything shown of it.
+TEST_P(PurchaseWindow, ARefusalAtTheVendorOpensNoListAndEscKeepsTheVendor)
+{
+    PurchaseDocumentForm* w = open(kind());
+    ui::type(w, QStringLiteral("D1"), QStringLiteral("INV-9"));
+    if (!kind().isBill()) ui::type(w, QStringLiteral("D2"), QStringLiteral("17"));
+    chooseVendor(w, QString::number(AccRetailPurchase));
+    addLine(w, 0, QStringLiteral("ROD"), QStringLiteral("2"), QStringLiteral("25"));
+    w->PartyAddress->setPlainText(QStringLiteral("Market Road"));
+    ui::type(w, QStringLiteral("Terms"), QStringLiteral("Cash"));
+    ASSERT_NE(w->Balance->text(), QStringLiteral("0.00"));
+
+    s.messages.takeFocusWhileShown(true);
+    ui::click(w, QStringLiteral("SaveBttn"));
+    ASSERT_EQ(s.messages.take().title, QStringLiteral("Cannot Save"));
+    ui::settle();
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    ui::settle();
+    EXPECT_EQ(ui::focusedName(), QStringLiteral("PartyCodeTxt"));
+    EXPECT_FALSE(w->PartyBox->list()->isVisible());
+
+    const auto vendorKept = [w] {
+        EXPECT_EQ(w->PartyCodeTxt->text(), QString::number(AccRetailPurchase));
+        EXPECT_EQ(w->PartyNameTxt->text(), QStringLiteral("Retail Purchase Vendor"));
+        EXPECT_EQ(w->PartyAddress->toPlainText(), QStringLiteral("Market Road"));
+        EXPECT_EQ(w->Terms->text(), QStringLiteral("Cash"));
+        EXPECT_FALSE(w->PartyBox->list()->isVisible());
+    };
+    // Esc in the box closes the list opened by a key typed there.
+    QTest::keyClick(w->PartyCodeTxt, Qt::Key_End);
+    ASSERT_TRUE(w->PartyBox->list()->isVisible());
+    QTest::keyClick(w->PartyCodeTxt, Qt::Key_Escape);
+    vendorKept();
+    EXPECT_EQ(ui::focusedName(), QStringLiteral("PartyCodeTxt"));
+    // And Esc in the list itself.
+    QTest::keyClick(w->PartyCodeTxt, Qt::Key_End);
+    QTest::keyClick(w->PartyCodeTxt, Qt::Key_Down);
+    ASSERT_TRUE(w->PartyBox->list()->hasFocus());
+    QTest::keyClick(w->PartyBox->list(), Qt::Key_Escape);
+    vendorKept();
+    EXPECT_EQ(ui::focusedName(), QStringLiteral("PartyCodeTxt"));
 }

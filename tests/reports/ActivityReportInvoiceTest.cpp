@@ -1,4 +1,5 @@
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
@@ -7,7 +8,6 @@
 #include "pageengine/ReportViewer.h"
 #include "reports/ActivityReportInvoice.h"
 #include "reports/OpenItemActivityQuery.h"
-#include "reports/ReportRowsModel.h"
 #include "reports/ReportsWindows.h"
 #include "support/Builders.h"
 #include "support/DocumentWindowStub.h"
@@ -330,7 +330,6 @@ TEST_F(ActivityInvoices, ADoubleClickOnADetailRowOpensItsDocument)
         const int row = i + 1; // the invoice's own row comes first
         ui::pickRow(w, QStringLiteral("DetailGrid2"), row);
         ASSERT_EQ(w->LTranType->text(), QString::number(c.type));
-        s.ctx.LedgerRef = 99;
         ui::doubleClickCell(w->DetailGrid2, row, 0);
         if (c.window.isEmpty()) {
             for (const QString& name : {W::OpeningBalancesAcc, W::SaleInvoicesSimple, W::PurchaseBillsSimple}) EXPECT_EQ(s.host->find(name), nullptr);
@@ -340,11 +339,9 @@ TEST_F(ActivityInvoices, ADoubleClickOnADetailRowOpensItsDocument)
         ASSERT_TRUE(stub);
         if (c.opensDocument) {
             ASSERT_EQ(stub->requests.size(), 1);
-            EXPECT_EQ(stub->requests[0].ledgerRef, tranNo[c.type]);
+            EXPECT_EQ(stub->requests[0].tranNo, tranNo[c.type]);
         } else {
             EXPECT_TRUE(stub->requests.isEmpty());
-            EXPECT_EQ(s.ctx.LedgerRef, 0);
-            EXPECT_FALSE(s.ctx.LOpen);
         }
     }
     // The invoice's own row opens the invoice; the master grid opens nothing.

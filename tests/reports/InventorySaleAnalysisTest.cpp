@@ -305,7 +305,7 @@ TEST_F(SaleAnalysis, ADoubleClickOpensTheInvoiceOrReturnButNotASalesTaxInvoice)
     auto* invoice = qobject_cast<DocumentWindowStub*>(s.host->find(WindowNames::SaleInvoicesSimple));
     ASSERT_TRUE(invoice);
     ASSERT_EQ(invoice->requests.size(), 1);
-    EXPECT_EQ(invoice->requests[0].ledgerRef, invoice10);
+    EXPECT_EQ(invoice->requests[0].tranNo, invoice10);
     ui::doubleClickCell(w->DetailGrid, 3, 0); // SR 1
     EXPECT_NE(s.host->find(WindowNames::SaleReturns), nullptr);
     ui::click(w, QStringLiteral("LedgerBttn"));
@@ -348,7 +348,6 @@ TEST_F(SaleAnalysis, PrintsTheSaleWordingThePeriodAndTheSums)
     w->DateTo->setDate(day(31));
     ui::click(w, QStringLiteral("PrintBttn"));
     ASSERT_NE(viewer(), nullptr);
-    EXPECT_EQ(s.ctx.SaleOrPurchase, 3);
     EXPECT_EQ(viewer()->windowTitle(), QStringLiteral("Sale Analysis -- Anchor Bolt"));
     const ReportDocument& doc = viewer()->document();
     ASSERT_GE(doc.pageCount(), 1);

@@ -196,7 +196,6 @@ TEST_F(ItemSummaries, TheSaleSideChecksTheCategoryBoxesFirstThePurchaseSideNot)
     EXPECT_EQ(box(p, "Tot"), QStringLiteral("0.00"));
     EXPECT_TRUE(printed(QStringLiteral("Text1")).isEmpty());
     EXPECT_EQ(printed(QStringLiteral("ReportLabel")), QStringList{QStringLiteral("Purchase Report - Item Details")});
-    EXPECT_EQ(s.ctx.SaleOrPurchase, 1);
     s.messages.expectNone();
 }
 

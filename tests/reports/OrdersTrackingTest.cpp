@@ -1,5 +1,6 @@
 #include "common/controls/CodeLookupBox.h"
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"
@@ -7,7 +8,6 @@
 #include "pageengine/ReportViewer.h"
 #include "reports/OrderTrackingQuery.h"
 #include "reports/OrdersTracking.h"
-#include "reports/ReportRowsModel.h"
 #include "reports/ReportsWindows.h"
 #include "support/Builders.h"
 #include "support/DocumentWindowStub.h"
@@ -226,7 +226,7 @@ TEST_F(OrderTracking, AClickOnASupplyOpensItsDocument)
     clickRow(sale);
     auto* stub = qobject_cast<DocumentWindowStub*>(s.host->find(WindowNames::SaleInvoicesSimple));
     ASSERT_TRUE(stub);
-    EXPECT_EQ(stub->requests.value(0).ledgerRef, invoice);
+    EXPECT_EQ(stub->requests.value(0).tranNo, invoice);
 }
 
 TEST_F(OrderTracking, PrintRunsTheQueryAndPrintsTheRowsShown)

@@ -1,4 +1,5 @@
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
@@ -8,7 +9,6 @@
 #include "reports/ActivityReportParty.h"
 #include "reports/OpenItemActivityQuery.h"
 #include "reports/PartyActivityQuery.h"
-#include "reports/ReportRowsModel.h"
 #include "reports/ReportsWindows.h"
 #include "reports/VoucherReport.h"
 #include "support/Builders.h"
@@ -307,11 +307,11 @@ TEST_F(PartyAndVoucherReports, TheReceiptsOfTheYearWithTheirFilters)
     auto* stub = qobject_cast<DocumentWindowStub*>(s.host->find(WindowNames::BankReceipts));
     ASSERT_TRUE(stub);
     ASSERT_EQ(stub->requests.size(), 1);
-    EXPECT_EQ(stub->requests[0].ledgerRef, bank);
+    EXPECT_EQ(stub->requests[0].tranNo, bank);
     ui::doubleClickCell(w->DetailGrid, 1, 2);
     stub = qobject_cast<DocumentWindowStub*>(s.host->find(WindowNames::CashReceipts));
     ASSERT_TRUE(stub);
-    EXPECT_EQ(stub->requests.value(0).ledgerRef, cash);
+    EXPECT_EQ(stub->requests.value(0).tranNo, cash);
 }
 
 TEST_F(PartyAndVoucherReports, TheVoucherPrintTakesTheWindowsPeriod)

@@ -68,7 +68,6 @@ TEST_F(PartySummaries, ABillAndAReturnMakeOneRowOnScreenAndTwoBlocksOnPaper)
             EXPECT_EQ(printed(QString::fromLatin1(item)), values) << item;
         EXPECT_EQ(printed(QStringLiteral("Label4")).value(0), QStringLiteral("Gross Total  ") + s.ctx.CurrencySymbol);
         EXPECT_EQ(printed(QStringLiteral("TLbl")).value(0), QStringLiteral("Net Total  ") + s.ctx.CurrencySymbol);
-        EXPECT_EQ(s.ctx.SaleOrPurchase, sale ? 3 : 1);
         s.closeAllWindows();
     }
     s.messages.expectNone();

@@ -260,11 +260,11 @@ TEST_F(PurchaseAnalysis, ADoubleClickOpensTheBillOrReturnButNotAPurchaseWithSale
     auto* bill = qobject_cast<DocumentWindowStub*>(s.host->find(WindowNames::PurchaseBillsSimple));
     ASSERT_TRUE(bill);
     ASSERT_EQ(bill->requests.size(), 1);
-    EXPECT_EQ(bill->requests[0].ledgerRef, bill9);
+    EXPECT_EQ(bill->requests[0].tranNo, bill9);
     ui::doubleClickCell(w->DetailGrid, 3, 0);
     auto* back = qobject_cast<DocumentWindowStub*>(s.host->find(WindowNames::PurchaseReturns));
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->requests[0].ledgerRef, ret);
+    EXPECT_EQ(back->requests[0].tranNo, ret);
     s.messages.expectNone();
 }
 
@@ -283,7 +283,6 @@ TEST_F(PurchaseAnalysis, PrintsThePurchaseWordingEvenJustAfterTheSaleWindowPrint
     ASSERT_TRUE(w);
     ui::click(w, QStringLiteral("PrintBttn"));
     ASSERT_NE(viewer(), nullptr);
-    EXPECT_EQ(s.ctx.SaleOrPurchase, 1);
     EXPECT_EQ(viewer()->windowTitle(), QStringLiteral("Purchase Analysis -- Anchor Bolt"));
     EXPECT_EQ(printed("ReportLabel"), QStringLiteral("Purchase Analysis of Anchor Bolt"));
     EXPECT_EQ(printed("PName"), QStringLiteral("Purchased From"));
@@ -400,7 +399,6 @@ TEST_F(ServicesAnalysis, PrintsTheServicesWordingWithTheJobsRows)
     ui::pick(w, QStringLiteral("JobList"), QStringLiteral("7 (Hall fit-out)"));
     ui::click(w, QStringLiteral("PrintBttn"));
     ASSERT_NE(viewer(), nullptr);
-    EXPECT_EQ(s.ctx.SaleOrPurchase, 5);
     EXPECT_EQ(viewer()->windowTitle(), QStringLiteral("Service Analysis"));
     EXPECT_EQ(printed("ReportLabel"), QStringLiteral("Service Analysis of Site Survey"));
     EXPECT_EQ(printed("PName"), QStringLiteral("Customer"));

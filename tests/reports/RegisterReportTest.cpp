@@ -85,7 +85,6 @@ TEST_F(Registers, AReturnLineIsNegativeOnScreenAndInTheSheetButPrintsUnsignedInI
         EXPECT_EQ(printed(QStringLiteral("Function3")), (QStringList{QStringLiteral("283.00"), QStringLiteral("90.00")}));
         EXPECT_EQ(printed(QStringLiteral("Function8")), QStringList{QStringLiteral("193.00")});
         EXPECT_EQ(printed(QStringLiteral("Label11")).value(0), QStringLiteral("-- Gross Total  ") + s.ctx.CurrencySymbol);
-        EXPECT_EQ(s.ctx.SaleOrPurchase, sale ? 3 : 1);
         s.closeAllWindows();
     }
     s.messages.expectNone();
@@ -202,7 +201,7 @@ TEST_F(Registers, FiltersNarrowAndADoubleClickOpensTheLinesDocument)
     auto* stub = qobject_cast<DocumentWindowStub*>(s.host->find(WindowNames::SaleReturns));
     ASSERT_TRUE(stub);
     ASSERT_EQ(stub->requests.size(), 1);
-    EXPECT_EQ(stub->requests[0].ledgerRef, ret);
+    EXPECT_EQ(stub->requests[0].tranNo, ret);
 
     // An empty period: no rows, zero totals, both groups still printed.
     w->Filters->dateFrom(3)->setDate(start.addDays(100));

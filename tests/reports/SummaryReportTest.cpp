@@ -158,7 +158,6 @@ TEST_F(SummaryReports, ABillAndItsReturnNetToZeroOnScreenAndOnPaper)
         EXPECT_EQ(page.named(QStringLiteral("Function6"))[0]->text, QStringLiteral("0.00"));
         EXPECT_EQ(page.named(QStringLiteral("ReportLabel"))[0]->text, sale ? QStringLiteral("Sale Report") : QStringLiteral("Purchase Report"));
         EXPECT_EQ(page.named(QStringLiteral("TLbl"))[0]->text, QStringLiteral("Net Total  ") + s.ctx.CurrencySymbol);
-        EXPECT_EQ(s.ctx.SaleOrPurchase, sale ? 3 : 1);
         s.closeAllWindows();
     }
 }
@@ -328,7 +327,7 @@ TEST_F(SummaryReports, ADoubleClickOpensTheRowsDocument)
     auto* stub = qobject_cast<DocumentWindowStub*>(s.host->find(WindowNames::SaleReturns));
     ASSERT_TRUE(stub);
     ASSERT_EQ(stub->requests.size(), 1);
-    EXPECT_EQ(stub->requests[0].ledgerRef, ret);
+    EXPECT_EQ(stub->requests[0].tranNo, ret);
 }
 
 TEST_F(SummaryReports, ThePurchasePrintTakesItsOwnPeriod)

@@ -150,7 +150,6 @@ TEST_F(FindTillSales, ACancelledSaleOpensInTheTill)
     EXPECT_EQ(w->RecordMode, 0);
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("2"));
     EXPECT_TRUE(w->CancelOption->isChecked());
-    EXPECT_FALSE(s.ctx.LOpen);
     s.messages.expectNone();
 }
 

@@ -272,7 +272,6 @@ TEST_F(FindSales, DoubleClickOrEnterOpensTheInvoiceAndClosesTheFindWindow)
     EXPECT_EQ(w->RecordMode, 0);
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("2"));
     EXPECT_EQ(w->PartyNameTxt->text(), QStringLiteral("O'Brien Traders"));
-    EXPECT_FALSE(s.ctx.LOpen);
 
     // A cancelled invoice opens like any other, by Enter on its row.
     f = openFind();

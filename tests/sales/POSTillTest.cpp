@@ -74,14 +74,11 @@ TEST_F(POSTill, ANewSaleIsNumberedOverEverySaleInvoiceButBrowsesTheTillsOwnSales
                           QStringLiteral("You have aleady been on the last record."));
 
     // A full sale invoice asked for by number is not the till's to open.
-    s.ctx.LedgerRef = full;
-    s.ctx.LOpen = true;
-    w->EditingRecord();
+    w->EditingRecord(full);
     s.messages.expectInformation(QStringLiteral("Last saved record not found. You may have deleted it or you may not have "
                                                 "saved any record yet."),
                                  QStringLiteral("Record Not Found"));
     EXPECT_EQ(w->RecordMode, -1);
-    EXPECT_TRUE(s.ctx.LOpen);
 }
 
 TEST_F(POSTill, ANewSaleShowsTheTillsHeaderAndHidesWhatTheTillDoesNotUse)

@@ -88,7 +88,6 @@ TEST_F(PartyDocumentPrint, PrintSavesShowsTheSavedDocumentOnItsLayoutThenANewDoc
         ui::click(w, QStringLiteral("PrintBill0"));
         s.messages.expectNone();
         EXPECT_EQ(s.modalOpened, QStringList{QString::fromLatin1(k.layout)}) << k.window;
-        EXPECT_EQ(s.ctx.DocType, k.tranType) << k.window;
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(k.tranType)), 1);
         EXPECT_EQ(w->DocNo->text(), QStringLiteral("2")) << k.window; // a new document follows
         EXPECT_EQ(w->RecordMode, -1) << k.window;

@@ -125,9 +125,7 @@ TEST_F(QuotationWindow, ASavedQuotationPostsNothingAndAnEditKeepsItsMarksAndCrea
     Sql(db(), QStringLiteral("UPDATE Transactions SET Text9 = 'Order No. 4', Text10 = 'D.C. No. 2', Text11 = 'Invoice No. 9', "
                              "UserAdded = 7, TimeAdded = '2020-01-01T10:00:00' WHERE TranNo = %1").arg(tran))
         .exec();
-    s.ctx.LedgerRef = tran;
-    s.ctx.LOpen = true;
-    w->EditingRecord();
+    w->EditingRecord(tran);
     EXPECT_TRUE(w->ConvLbl->isVisible());
     EXPECT_EQ(w->ConvLbls[0]->text(), QStringLiteral("Order No. 4"));
     EXPECT_EQ(w->ConvLbls[2]->text(), QStringLiteral("Invoice No. 9"));

@@ -10,24 +10,16 @@
 namespace {
 
 // Stands in for the delivery challan and gate pass windows: it takes the
-// document asked for, as a document window does when it starts.
-class TargetWindow : public QWidget {
+// document asked for, as a document window does.
+class TargetWindow : public QWidget, public RequestedWindow {
     Q_OBJECT
 public:
-    explicit TargetWindow(LoginContext& ctx)
-        : m_ctx(ctx)
+    void showRequest(const WindowRequest& request, bool opening) override
     {
-        EditingRecord();
-    }
-    Q_INVOKABLE void EditingRecord()
-    {
-        if (m_ctx.LOpen) shown = m_ctx.LedgerRef;
-        m_ctx.LOpen = false;
+        Q_UNUSED(opening);
+        shown = request.tranNo;
     }
     qint64 shown = 0;
-
-private:
-    LoginContext& m_ctx;
 };
 
 class InvoiceConversion : public InvoiceFixture {
@@ -41,7 +33,7 @@ protected:
     {
         InvoiceFixture::SetUp();
         for (const QString& name : {WindowNames::DeliveryChallans, WindowNames::GatePassesOut})
-            s.host->registerWindow(name, [](LoginContext& ctx, QWidget*) { return new TargetWindow(ctx); });
+            s.host->registerWindow(name, [](LoginContext&, QWidget*) { return new TargetWindow; });
         Sql(db(), QStringLiteral("INSERT INTO StockLocation (LocationID, LocationName) VALUES (2, 'Back Store')")).exec();
         jobId = build::job(db(), 3, QStringLiteral("Refit"));
     }
@@ -194,7 +186,6 @@ TEST_F(InvoiceConversion, ADeliveryChallanTakesTheSavedInvoiceAndMarksIt)
         EXPECT_TRUE(get<QPushButton>(w, b)->isEnabled()) << b;
     ASSERT_NE(target(WindowNames::DeliveryChallans), nullptr);
     EXPECT_EQ(target(WindowNames::DeliveryChallans)->shown, dcTran);
-    EXPECT_FALSE(s.ctx.LOpen);
 }
 
 TEST_F(InvoiceConversion, AGatePassCarriesTheChallanAndEachConversionMarksTheInvoiceAnew)

@@ -77,8 +77,6 @@ TEST_F(SaleInvoiceLifecycle, PreviousAndNextWalkTheYearsInvoices)
         EXPECT_EQ(w->RecordMode, 0) << button;
         EXPECT_EQ(w->openDocument()->tranNo(), expected) << button;
         EXPECT_EQ(w->DocNo->text(), QString::fromLatin1(docNo)) << button;
-        EXPECT_EQ(s.ctx.LedgerRef, expected);
-        EXPECT_FALSE(s.ctx.LOpen);
     };
     step("PrevBttn", third, "3"); // from a new invoice: the highest number
     step("PrevBttn", second, "2");
@@ -126,7 +124,6 @@ TEST_F(SaleInvoiceLifecycle, AnUnknownDocumentIsNotFoundAndChangesNothing)
         EXPECT_EQ(w->RecordMode, -1);
         EXPECT_EQ(w->DocNo->text(), QStringLiteral("2"));
         EXPECT_EQ(w->D1->text(), QStringLiteral("PO-5"));
-        EXPECT_TRUE(s.ctx.LOpen);
     }
     // "Retrieve Last Saved" in a window that saved nothing.
     ui::click(w, QStringLiteral("RetBttn"));
@@ -141,7 +138,6 @@ TEST_F(SaleInvoiceLifecycle, AnOpenRequestLoadsTheInvoiceOnceWhenTheWindowStarts
     EXPECT_EQ(w->RecordMode, 0);
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("7"));
     EXPECT_EQ(w->LastSavedTranNo, tran);
-    EXPECT_FALSE(s.ctx.LOpen);
     // "Retrieve Last Saved" reopens the document the window was opened on.
     ui::showActive(w);
     ui::click(w, QStringLiteral("AddBttn"));
@@ -156,7 +152,6 @@ TEST_F(SaleInvoiceOperator, AnOpenRequestNeedsTheViewRight)
     EXPECT_EQ(SaleInvoicesSimple::open(s.ctx, tran), nullptr);
     s.messages.expectInformation(QStringLiteral("You do not have access to ") + defaultRightName(RightViewSaleInvoices),
                                  QStringLiteral("Not Allowed"));
-    EXPECT_FALSE(s.ctx.LOpen);
     EXPECT_EQ(s.host->find(SaleInvoicesSimple::Name), nullptr);
 }
 
@@ -259,12 +254,11 @@ TEST_F(SaleInvoiceLifecycle, AddIsRefusedWhileANewInvoiceIsEntered)
 TEST_F(SaleInvoiceLifecycle, CancelReloadsTheWindowsOwnInvoice)
 {
     const qint64 mine = invoice(1);
-    const qint64 other = invoice(2);
+    invoice(2);
     Sql(db(), QStringLiteral("UPDATE Transactions SET D1 = 'PO-1' WHERE TranNo = %1").arg(mine)).exec();
     SaleInvoicesSimple* w = qobject_cast<SaleInvoicesSimple*>(SaleInvoicesSimple::open(s.ctx, mine));
     ui::showActive(w);
     ui::type(w, QStringLiteral("D1"), QStringLiteral("changed"));
-    s.ctx.LedgerRef = other; // another window asked for another document since
     ui::click(w, QStringLiteral("CancelBttn"));
     EXPECT_EQ(w->openDocument()->tranNo(), mine);
     EXPECT_EQ(w->D1->text(), QStringLiteral("PO-1"));
@@ -310,14 +304,13 @@ TEST_F(SaleInvoiceLifecycle, ALoadThatFailsLeavesTheWindowAsItWasAndSaysSo)
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("1"));
 }
 
-TEST_F(SaleInvoiceLifecycle, ClosingTheWindowClearsTheRequestAndRefreshesTheDashboard)
+TEST_F(SaleInvoiceLifecycle, ClosingTheWindowRefreshesTheDashboard)
 {
     const qint64 tran = invoice(1);
     SaleInvoicesSimple::open(s.ctx, tran);
     QPointer<QWidget> w = s.host->find(SaleInvoicesSimple::Name);
     ASSERT_TRUE(w);
     w->close();
-    EXPECT_EQ(s.ctx.LedgerRef, 0);
     EXPECT_TRUE(s.ctx.TodayTimer.isActive());
 }
 

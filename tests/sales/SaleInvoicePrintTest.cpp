@@ -76,7 +76,6 @@ TEST_F(SaleInvoicePrint, EachLayoutCodePrintsItsLayoutAndANewInvoiceFollows)
         EXPECT_EQ(s.modalOpened, c.layout[0] ? QStringList{QString::fromLatin1(c.layout)} : QStringList()) << c.code;
         EXPECT_EQ(w->DocNo->text(), QString::number(number.toInt() + 1)) << c.code; // the window went on
         EXPECT_TRUE(w->SaveBttn->isEnabled()) << c.code;
-        EXPECT_TRUE(s.ctx.VoucherRst.isEmpty()) << c.code;
         if (c.layout[0]) {
             ASSERT_NE(viewer(), nullptr) << c.code;
             const QStringList printed = viewer()->document().strings();
@@ -175,7 +174,6 @@ TEST_F(SaleInvoicePrint, TheVoucherOfAPartPaidInvoiceShowsItsLinesDebitsFirstAnd
     ui::click(w, QStringLiteral("PrintBill1"));
     ASSERT_TRUE(ui::waitFor([this] { return !s.modalOpened.isEmpty(); }));
     EXPECT_EQ(s.modalOpened, QStringList{"Voucher2"});
-    EXPECT_EQ(s.ctx.DocType, 32);
     EXPECT_TRUE(ui::waitFor([w, &number] { return w->DocNo->text() == QString::number(number.toInt() + 1); }));
 
     const ReportPage& page = viewer()->document().pages[0];

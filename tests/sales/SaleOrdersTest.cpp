@@ -206,7 +206,6 @@ TEST_F(SaleOrderWindow, AQuotationConvertsIntoTheNextSaleOrderAndIsMarked)
     EXPECT_EQ(orders->DocNo->text(), QStringLiteral("7"));
     EXPECT_EQ(orders->TExc->text(), QStringLiteral("1234.40")); // the order sums its own lines
     EXPECT_EQ(orders->AmtWords->text(), s.ctx.CurrencyName + u' ' + h.text(QStringLiteral("WordsAmt")));
-    EXPECT_FALSE(s.ctx.LOpen);
     // Reopened, it shows the same figure and words.
     orders->close();
     auto* reopened = qobject_cast<SaleOrders*>(OpenDocumentWindow(s.ctx, SaleOrders::Name, SaleOrders::ViewRight, order));
@@ -216,9 +215,7 @@ TEST_F(SaleOrderWindow, AQuotationConvertsIntoTheNextSaleOrderAndIsMarked)
     reopened->close();
 
     // Converted again, it gives a further order and names that one.
-    s.ctx.LedgerRef = quotation;
-    s.ctx.LOpen = true;
-    w->EditingRecord();
+    w->EditingRecord(quotation);
     EXPECT_EQ(w->ConvLbls[0]->text(), QStringLiteral("Order No. 7"));
     convert(w);
     EXPECT_EQ(header(quotation).text(QStringLiteral("Text9")), QStringLiteral("Order No. 8"));

@@ -355,7 +355,6 @@ TEST_F(SaleReturnSave, PrintShowsTheCreditNoteAndVoucherItsRowsThenANewNote)
     ui::click(w, QStringLiteral("PrintBill0"));
     s.messages.expectNone();
     EXPECT_EQ(s.modalOpened, QStringList{QStringLiteral("SReturn")});
-    EXPECT_EQ(s.ctx.DocType, TranSaleReturn);
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("2"));
     ASSERT_NE(viewer(), nullptr);
     const ReportPage& page = viewer()->document().pages[0];

@@ -72,8 +72,9 @@ protected:
     {
         auto* w = open<DeliveryChallans>(DeliveryChallans::Name, RightDeliveryChallans);
         chooseCustomer(w, Harbour);
-        addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("40"));
+        // The location first: the quantity is weighed against its stock.
         ui::pick(w, QStringLiteral("LocationList"), QStringLiteral("Back Store"));
+        addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("40"));
         ui::pick(w, QStringLiteral("JobList"), QStringLiteral("7 (Harbour refit)"));
         ui::type(w, QStringLiteral("Vehicle"), QStringLiteral("Van 12"));
         return w;

@@ -292,7 +292,6 @@ TEST_F(AccBalancesWindow, ADoubleClickOpensTheAccountsLedger)
     ASSERT_TRUE(ledger);
     EXPECT_EQ(ledger->ACodeTxt->text(), QStringLiteral("32001001"));
     EXPECT_EQ(ledger->Acc->text(), QStringLiteral("Accumulated Profit & Loss"));
-    EXPECT_FALSE(s.ctx.BOpen);
 }
 
 class AccBalancesOperator : public AccBalancesWindow {

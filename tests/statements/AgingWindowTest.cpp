@@ -248,7 +248,6 @@ TEST_F(AgingWindows, PrintsTheChosenSetWithTheSidesWording)
         ASSERT_TRUE(w);
         ui::click(w, QStringLiteral("GapOpt%1").arg(c.gap));
         ui::click(w, QStringLiteral("PrintBttn"));
-        EXPECT_EQ(s.ctx.SaleOrPurchase, c.payable ? 2 : 4);
         ASSERT_NE(viewer(), nullptr);
         const ReportDocument& doc = viewer()->document();
         EXPECT_EQ(viewer()->windowTitle(), c.title);

@@ -310,7 +310,6 @@ TEST_F(BalancesWindows, ADoubleClickOpensTheAccountsWholeYear)
     ASSERT_TRUE(ledger);
     EXPECT_EQ(ledger->ACodeTxt->text(), QString::number(Customer));
     EXPECT_FALSE(ledger->DateOpt->isChecked());
-    EXPECT_FALSE(s.ctx.BOpen);
     // No rows: nothing opens.
     s.closeAllWindows();
     PartyBalances* v = vendors();

@@ -1,9 +1,13 @@
 #include "StatementsFixture.h"
 
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "data/Dates.h"
 #include "statements/TrialBalanceLayouts.h"
 #include "statements/TrialBalancePrint.h"
+#include "support/XlsxCells.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -210,6 +214,61 @@ TEST_F(TrialBalancePrinted, SpreadsheetSheetsOfBothForms)
     EXPECT_EQ(two.columns.size(), 4);
     EXPECT_EQ(two.rows.size(), tb.two.size());
     EXPECT_FALSE(two.rows[0].value(QStringLiteral("credits")).isValid());
+}
+
+TEST_F(TrialBalancePrinted, AColumnAddedToAFormsListShowsInItsGridPrintsAndSheet)
+{
+    // One column added to the six-column list, nowhere else: each
+    // account's signed closing balance, placed after the last column.
+    QList<ReportColumn> columns = TrialBalancePrint::columns(Form::Six);
+    columns.append({.caption = QStringLiteral("Net Closing"), .field = QStringLiteral("CDiff"), .kind = ReportColumn::Kind::Amount,
+                    .format = QStringLiteral("0.00;(0.00)"), .align = Qt::AlignRight, .widthTwips = 1500,
+                    .print = {.item = QStringLiteral("NetText"), .width = 1000, .format = QStringLiteral("#,##0.00;(#,##0.00)"),
+                              .align = Qt::AlignRight, .headingItem = QStringLiteral("NetLbl"), .heading = QStringLiteral("Net")},
+                    .sheet = {QStringLiteral("Net Closing"), 12}});
+    const TrialBalanceQuery::TrialBalance shown = TrialBalanceQuery::read(db(), 1, day(2, 1), day(2, 28), Selection::all());
+    const QStringList net = {"1,500.00", "0.00", "(1,000.00)", "(500.00)"}; // cash, debtor, equity, sales
+
+    // The grid.
+    ReportRowsModel grid(columns);
+    grid.setRows(TrialBalancePrint::rows(shown, Form::Six));
+    ASSERT_EQ(grid.columnCount(), 9);
+    EXPECT_EQ(grid.headerData(8, Qt::Horizontal).toString(), QStringLiteral("Net Closing"));
+    QStringList cells;
+    for (int r = 0; r < grid.rowCount(); ++r) cells << grid.index(r, 8).data().toString();
+    EXPECT_EQ(cells, (QStringList{"1500.00", "0.00", "(1000.00)", "(500.00)"}));
+
+    // Both prints of the form: the heading over the column and a value on
+    // each account's line, right of the closing status.
+    TrialBalanceLayouts::Heading h;
+    h.from = day(2, 1);
+    h.to = day(2, 28);
+    for (const bool range : {false, true}) {
+        SCOPED_TRACE(range ? "range" : "grouped");
+        const ReportData rows = range ? TrialBalancePrint::range(db(), 1, h.from, h.to, Cash, Sales, Form::Six)
+                                      : TrialBalancePrint::grouped(db(), 1, h.from, h.to, Selection::all(), Form::Six);
+        const ReportDocument doc = ReportHandOver::compose(TrialBalanceLayouts::prepared(s.ctx, range, true, h, columns), s.ctx, rows,
+                                                           ReportHandOver::ByLine::PrintedBy);
+        EXPECT_TRUE(doc.missingFields.isEmpty()) << doc.missingFields.join(u',').toStdString();
+        EXPECT_FALSE(named(doc, QStringLiteral("NetLbl")).isEmpty());
+        EXPECT_EQ(named(doc, QStringLiteral("NetLbl")).first(), QStringLiteral("Net"));
+        EXPECT_EQ(named(doc, QStringLiteral("NetText")), net);
+        const PageText* status = doc.pages[0].named(QStringLiteral("Text6"))[0];
+        EXPECT_GE(doc.pages[0].named(QStringLiteral("NetText"))[0]->rect.left(), status->rect.right());
+    }
+
+    // The sheet: its heading after the closing status, a number per row.
+    TrialBalancePrint::ShownTotals totals{shown.OpenBalance, shown.TotalDr, shown.TotalCr, shown.CloseBalance, shown.TDr, shown.TCr};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("tb.xlsx"));
+    ASSERT_EQ(ExcelExport::write(TrialBalancePrint::sheet(shown, Form::Six, h.from, h.to, totals, columns), path), std::nullopt);
+    const QMap<QString, xlsx::Cell> sheet = xlsx::cells(path);
+    EXPECT_EQ(sheet.value(QStringLiteral("H4")).value.toString(), QStringLiteral("Status"));
+    EXPECT_EQ(sheet.value(QStringLiteral("I4")).value.toString(), QStringLiteral("Net Closing"));
+    QStringList written;
+    for (int r = 5; r < 5 + shown.six.size(); ++r) written << sheet.value(QStringLiteral("I%1").arg(r)).written;
+    EXPECT_EQ(written, (QStringList{"1500", "0", "-1000", "-500"}));
 }
 
 } // namespace

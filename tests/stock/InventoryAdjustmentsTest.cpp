@@ -246,7 +246,6 @@ TEST_F(InventoryAdjustmentsWindow, TheVoucherShowsThePostingDebitFirstAndThenANe
     EXPECT_FALSE(w->SaveBttn->isEnabled());
     ASSERT_TRUE(ui::waitFor([this] { return !s.modalOpened.isEmpty(); }));
     EXPECT_EQ(s.modalOpened, QStringList{"Voucher2"});
-    EXPECT_EQ(s.ctx.DocType, TranAddAdjustment);
     EXPECT_TRUE(ui::waitFor([w] { return w->DocNo->text() == QStringLiteral("2"); }));
     EXPECT_TRUE(w->SaveBttn->isEnabled());
 
@@ -286,9 +285,7 @@ TEST_F(InventoryAdjustmentsWindow, OpeningTheWindowUpdatesTheCostsAndClosingItRe
     s.ctx.TodayTimer.stop();
     InventoryAdjustments* w = openAdd();
     EXPECT_TRUE(s.ctx.CostTimer.isActive());
-    s.ctx.LedgerRef = 5;
     w->close();
     QApplication::processEvents();
     EXPECT_TRUE(s.ctx.TodayTimer.isActive());
-    EXPECT_EQ(s.ctx.LedgerRef, 0);
 }

@@ -208,7 +208,6 @@ TEST_F(InventoryBalancesWindow, ADoubleClickOpensTheItemsLedgerForTheYear)
     EXPECT_EQ(ledger->ICode->text(), QStringLiteral("PEN01"));
     EXPECT_FALSE(ledger->DateOpt->isChecked());
     EXPECT_EQ(ledger->Balance->text(), QStringLiteral("(5.00)"));
-    EXPECT_FALSE(s.ctx.BOpen);
 
     s.refuse(RightInventoryLedgers);
     s.closeAllWindows();

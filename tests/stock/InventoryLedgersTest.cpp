@@ -46,6 +46,17 @@ protected:
     }
 
     InventoryLedgers* openLedgers() { return open<InventoryLedgers>(WindowNames::InventoryLedgers, RightInventoryLedgers); }
+    // The window asked for an item's ledger by its code, as a balance list asks.
+    InventoryLedgers* openLedgersOn(const QString& code)
+    {
+        auto* w = qobject_cast<InventoryLedgers*>(
+            s.host->openOn(WindowNames::InventoryLedgers, OpenMode::Child, {.code = code}, RightInventoryLedgers));
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(ui::showActive(w));
+        }
+        return w;
+    }
 
     static void chooseItem(InventoryLedgers* w, const QString& code)
     {
@@ -174,21 +185,18 @@ TEST_F(InventoryLedgersWindow, ADoubleClickOpensTheLinesDocument)
     auto* invoice = qobject_cast<DocumentWindowStub*>(s.host->find(WindowNames::SaleInvoicesSimple));
     ASSERT_NE(invoice, nullptr);
     ASSERT_EQ(invoice->requests.size(), 1);
-    EXPECT_EQ(invoice->requests[0].ledgerRef, saleTran);
-    EXPECT_TRUE(invoice->requests[0].open);
+    EXPECT_EQ(invoice->requests[0].tranNo, saleTran);
+    EXPECT_TRUE(invoice->requests[0].opening);
     s.closeAllWindows();
 
     // The opening balances only come up.
     w = openLedgers();
     chooseItem(w, QStringLiteral("PEN01"));
     ui::click(w, QStringLiteral("ViewBttn"));
-    s.ctx.LedgerRef = 5;
     ui::doubleClickCell(w->DetailGrid, 0, ItemLedgerModel::ColParty);
     auto* opening = qobject_cast<DocumentWindowStub*>(s.host->find(WindowNames::OpeningBalancesInv));
     ASSERT_NE(opening, nullptr);
     EXPECT_TRUE(opening->requests.isEmpty());
-    EXPECT_EQ(s.ctx.LedgerRef, 0);
-    EXPECT_FALSE(s.ctx.LOpen);
 
     // The journal's line opens nothing; a refused right opens nothing.
     ui::doubleClickCell(w->DetailGrid, 4, ItemLedgerModel::ColParty);
@@ -211,17 +219,12 @@ TEST_F(InventoryLedgersWindow, ABalanceRequestShowsTheWholeYearOfItsItem)
     ui::tick(w, QStringLiteral("LocationOpt"));
     s.closeAllWindows();
 
-    s.ctx.BalCodeRef = QStringLiteral("PEN01");
-    s.ctx.BOpen = true;
-    s.ctx.LOpen = true;
-    w = openLedgers();
+    w = openLedgersOn(QStringLiteral("PEN01"));
     EXPECT_FALSE(w->DateOpt->isChecked());
     EXPECT_FALSE(w->LocationOpt->isChecked());
     EXPECT_EQ(w->IName->text(), QStringLiteral("Blue Pen"));
     EXPECT_EQ(ui::rowCount(w->DetailGrid), 4);
     EXPECT_EQ(w->Balance->text(), QStringLiteral("(5.00)"));
-    EXPECT_FALSE(s.ctx.BOpen);
-    EXPECT_FALSE(s.ctx.LOpen);
 }
 
 TEST_F(InventoryLedgersWindow, ThePrintRepeatsTheBroughtForwardRowOnEveryPage)

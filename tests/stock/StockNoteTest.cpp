@@ -177,7 +177,6 @@ TEST_F(StockNotes, PrintSavesHandsTheSavedLinesToTheNoteAndStartsANewDocument)
     ui::type(reduce, QStringLiteral("Desc"), QStringLiteral("Broken"));
     ui::click(reduce, QStringLiteral("PrintBill0"));
     EXPECT_EQ(s.modalOpened, QStringList{"RedInvAdjustment"});
-    EXPECT_EQ(s.ctx.DocType, TranReduceAdjustment);
     EXPECT_EQ(reduce->DocNo->text(), QStringLiteral("2"));
     EXPECT_FALSE(reduce->CancelOption->isChecked());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 47")), 1);
@@ -192,7 +191,6 @@ TEST_F(StockNotes, PrintSavesHandsTheSavedLinesToTheNoteAndStartsANewDocument)
     EXPECT_EQ(texts(page, "WrdsLbl"), QStringList{s.ctx.CurrencyName + QStringLiteral(" twenty-five and 50/100 only.")});
     preview->close();
     QApplication::processEvents();
-    EXPECT_TRUE(s.ctx.VoucherRst.isEmpty());
 
     // A transfer prints its out rows only, with both locations.
     s.modalOpened.clear();
@@ -201,7 +199,6 @@ TEST_F(StockNotes, PrintSavesHandsTheSavedLinesToTheNoteAndStartsANewDocument)
     ui::pick(t, QStringLiteral("LocationList2"), QStringLiteral("Yard"));
     ui::click(t, QStringLiteral("PrintBill0"));
     EXPECT_EQ(s.modalOpened, QStringList{"InvTransfer"});
-    EXPECT_EQ(s.ctx.DocType, TranInventoryTransfer);
     preview = s.host->find(ReportHandOver::ViewerWindow);
     ASSERT_NE(preview, nullptr);
     const ReportPage& note = qobject_cast<ReportViewer*>(preview)->document().pages[0];

@@ -1,39 +1,32 @@
 #pragma once
 
-#include "common/session/LoginContext.h"
+#include "common/session/WindowRegistry.h"
 
 #include <QList>
 #include <QWidget>
 
-// Stands in for a document window in drill-down tests: it answers the
-// open-a-document request as a document window does, and records each
-// request it got (the document asked for and whether the request was open).
-class DocumentWindowStub : public QWidget {
+class LoginContext;
+
+// Stands in for a document window in drill-down tests: it takes the
+// window registry's requests for a document as a document window does, and
+// records each (the document asked for, and whether the window was made
+// for it or was open already).
+class DocumentWindowStub : public QWidget, public RequestedWindow {
     Q_OBJECT
 public:
     struct Request {
-        qint64 ledgerRef;
-        bool open;
+        qint64 tranNo;
+        bool opening;
     };
 
     DocumentWindowStub(LoginContext& ctx, const QString& name, QWidget* parent = nullptr)
         : QWidget(parent)
-        , m_ctx(ctx)
     {
+        Q_UNUSED(ctx);
         setObjectName(name);
-        // A document window that starts on a request loads the document.
-        if (m_ctx.LOpen) EditingRecord();
     }
+
+    void showRequest(const WindowRequest& request, bool opening) override { requests.append({request.tranNo, opening}); }
 
     QList<Request> requests;
-
-public slots:
-    void EditingRecord()
-    {
-        requests.append({m_ctx.LedgerRef, m_ctx.LOpen});
-        m_ctx.LOpen = false;
-    }
-
-private:
-    LoginContext& m_ctx;
 };

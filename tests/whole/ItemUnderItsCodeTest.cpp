@@ -239,3 +239,81 @@ TEST_F(ItemUnderItsCode, EveryWindowRefusesALineWhoseItemTheOtherProgramMovedOff
         }
     }
 }
+
+// The refusal tells who moved the item as far as this program can know: a
+// move made in this program's own items window may have been that, or
+// another user's after it; one this program never made is another user's.
+TEST_F(ItemUnderItsCode, TheRefusalBlamesAnotherUserOnlyWhenAnotherProgramMovedTheItem)
+{
+    const struct {
+        const char* code;
+        bool here;    // moved in this program's items window, else by the other program
+        bool deleted; // deleted, else given a new code
+        const char* who;
+    } cases[] = {
+        {"R1", true, false, "in another window or by another user"},
+        {"D1", true, true, "in another window or by another user"},
+        {"R2", false, false, "by another user"},
+        {"D2", false, true, "by another user"},
+    };
+    for (const auto& c : cases) build::item(db(), QString::fromLatin1(c.code), QStringLiteral("Gadget %1").arg(QString::fromLatin1(c.code)));
+    s.ctx.reloadInvList();
+    for (const auto& c : cases) {
+        const QString code = QString::fromLatin1(c.code);
+        const QString name = QStringLiteral("Gadget %1").arg(code);
+        const QString moved = code + QStringLiteral("X");
+        SCOPED_TRACE(code.toStdString());
+        QWidget* invoice = open(WindowNames::SaleInvoicesSimple);
+        ASSERT_NE(invoice, nullptr);
+        ui::type(invoice, QStringLiteral("PartyCodeTxt"), QString::number(Harbour));
+        ui::leave(ui::child<QLineEdit>(invoice, QStringLiteral("PartyCodeTxt")));
+        line(invoice, QStringLiteral("Grid"), code, QStringLiteral("1"));
+        s.messages.clear(); // short: never bought
+
+        if (c.here) {
+            QWidget* items = open(WindowNames::ModifyInventory);
+            ASSERT_NE(items, nullptr);
+            ui::pickText(items, QStringLiteral("L1List"), QStringLiteral("GEN"));
+            ui::pickText(items, QStringLiteral("L2List"), QStringLiteral("GEN01"));
+            ui::pickText(items, QStringLiteral("L3List"), name);
+            if (c.deleted) {
+                s.messages.answerYes();
+                ui::click(items, QStringLiteral("DelBttn3"));
+                s.messages.expectQuestion(QStringLiteral("Are you sure, you want to delete this selected inventory item, %1?").arg(name));
+            } else {
+                ui::type(items, QStringLiteral("InvTxt0"), moved);
+                ui::click(items, QStringLiteral("SaveBttn3"));
+            }
+            s.messages.expectNone();
+            items->close();
+        } else {
+            WriteTransaction tx(other.db());
+            if (c.deleted) {
+                InventoryStore::deleteItem(other.db(), code);
+            } else {
+                InventoryStore::ItemEntry renamed;
+                renamed.code = moved;
+                renamed.name = name;
+                renamed.unit = QStringLiteral("Pcs");
+                renamed.catId = QStringLiteral("GEN");
+                renamed.subCatId = QStringLiteral("GEN01");
+                InventoryStore::saveItem(other.db(), code, renamed);
+            }
+            tx.commit();
+        }
+        ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockLevel3 WHERE ItemCode = '%1'").arg(code)), 0);
+
+        const QString rows = allRows();
+        ASSERT_TRUE(ui::showActive(invoice));
+        save(invoice, WindowNames::SaleInvoicesSimple);
+        const QString what = c.deleted ? QStringLiteral("was deleted") : QStringLiteral("was given the new code %1").arg(moved);
+        const ScriptedMessages::Box box = s.messages.take();
+        EXPECT_TRUE(box.text.endsWith(QStringLiteral(": the item of line 1, %1 (%2), %3 %4 after the line was filled. Nothing was "
+                                                     "saved; choose the item of that line again.")
+                                          .arg(code, name, what, QString::fromLatin1(c.who))))
+            << box.text.toStdString();
+        s.messages.expectNone();
+        EXPECT_EQ(allRows(), rows);
+        s.closeAllWindows();
+    }
+}

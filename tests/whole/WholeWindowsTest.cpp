@@ -938,10 +938,19 @@ QString wordingOf(const QLabel* label, int lines)
 
 // A window's boxes stay where they are as the amount in words wraps onto a
 // second and a third line: a click aimed at a total (the additional
-// discount) lands on it, and the words show whole.
+// discount) lands on it, and the words show whole; with three lines the
+// window stays whole at 1024 x 768, nothing drawn over the grid.
 TEST_F(WholeWindows, TheAmountInWordsWrapsWithoutMovingABox)
 {
     MainWindow& p = start();
+    // The main window as a window manager shows it maximized on the screen:
+    // under its title bar, which the offscreen screen does not draw.
+    const QRect screen = p.screen()->availableGeometry();
+    const int titleBar = p.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &p);
+    p.showNormal();
+    p.setGeometry(screen.adjusted(0, titleBar, 0, 0));
+    ui::settle();
+    ASSERT_EQ(p.height(), screen.height() - titleBar);
     QStringList findings;
     int windows = 0;
     for (const QString& name : p.host().names()) {
@@ -978,6 +987,24 @@ TEST_F(WholeWindows, TheAmountInWordsWrapsWithoutMovingABox)
             if (words->height() < words->heightForWidth(words->width()))
                 findings << QStringLiteral("%1 | AmtWords | %2 lines need %3 px high, has %4")
                                 .arg(name).arg(lines).arg(words->heightForWidth(words->width())).arg(words->height());
+        }
+        // With three lines of words the window is whole: no control drawn
+        // over another (the words over the grid's last row, a totals frame
+        // over its corner), none squeezed below what it needs.
+        QList<QWidget*> shown;
+        Audit::controls(w, shown);
+        for (QWidget* a : std::as_const(shown)) {
+            const QRect ra(a->mapTo(w, QPoint(0, 0)), a->size());
+            if (a->height() < a->minimumHeight())
+                findings << QStringLiteral("%1 | %2 | squeezed to %3 px high under three lines of words, needs %4")
+                                .arg(name, nameOf(a)).arg(a->height()).arg(a->minimumHeight());
+            for (QWidget* b : std::as_const(shown)) {
+                if (a >= b || a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+                const QRect over = ra.intersected(QRect(b->mapTo(w, QPoint(0, 0)), b->size()));
+                if (!over.isEmpty())
+                    findings << QStringLiteral("%1 | %2 | %3 overlap %4x%5 px under three lines of words")
+                                    .arg(name, nameOf(a), nameOf(b)).arg(over.width()).arg(over.height());
+            }
         }
         words->setText(held);
         messages.shown.clear();

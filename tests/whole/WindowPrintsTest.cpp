@@ -1,11 +1,12 @@
 // A window prints the very layout its golden file pins: for one window (or
 // print step) of each family of prints, what it shows in the preview over
-// the sample company equals the pages composed from the rows it handed over
-// through the function the golden catalogue calls, fed what the window
-// shows. So a change to a window's print either moves its golden file (the
-// shared function changed) or fails here (the window printed something
-// else). The document windows print what they save: each saves a document
-// (a stored one it opened, or one typed) with "Print".
+// the sample company equals the pages composed from its rows (the window's
+// own, or those of the document it saved) through the function the golden
+// catalogue calls, fed what the window shows. So a change to a window's
+// print either moves its golden file (the shared function changed) or fails
+// here (the window printed something else). The document windows print what
+// they save: each saves a document (a stored one it opened, or one typed)
+// with "Print".
 
 #include "app/Registrations.h"
 #include "cashbank/CashBankNote.h"
@@ -17,6 +18,8 @@
 #include "common/documents/PartyDocumentForm.h"
 #include "common/printing/DocumentPrintDispatch.h"
 #include "common/printing/ReportHandOver.h"
+#include "common/printing/TradeLayoutBands.h"
+#include "common/reporting/ReportRowsModel.h"
 #include "common/session/CompanySettings.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
@@ -30,7 +33,6 @@
 #include "purchases/PurchasePrint.h"
 #include "reports/ActivityInvoice.h"
 #include "reports/ActivityReportInvoice.h"
-#include "reports/ReportRowsModel.h"
 #include "reports/SalePurch.h"
 #include "reports/SummaryReport.h"
 #include "sales/InvoiceSnapshot.h"
@@ -73,7 +75,7 @@ protected:
         s.ctx.reloadInvList();
         registerAllWindows(*s.host);
         // The preview as the program registers it, but it first reads the
-        // rows the window handed over (the hand-over empties them once the
+        // rows the print reads (a report's hand-over empties them once the
         // preview is up) and what the window shows (a document window
         // starts its next document once the preview is up).
         s.host->registerWindow(ReportHandOver::ViewerWindow, [this](LoginContext& ctx, QWidget* parent) -> QWidget* {
@@ -104,6 +106,18 @@ protected:
         const std::optional<StoredDocument> d = DocumentStore(s.db(), form->kind(), S::Fyid).load(form->VoucherTranNo);
         if (!d) ADD_FAILURE() << "the window saved no document";
         return d.value_or(StoredDocument{});
+    }
+    // The invoice the window saved last, with the totals and words it shows.
+    InvoiceSnapshot savedInvoice(QWidget* w) const
+    {
+        auto* i = qobject_cast<SaleInvoicesSimple*>(w);
+        return InvoiceSnapshot::read(s.db(), i->VoucherTranNo, i->printValues());
+    }
+    // The transfer the window saved last, with the words it shows.
+    StockNote::Snapshot savedTransfer(QWidget* w) const
+    {
+        auto* t = qobject_cast<StockDocumentForm*>(w);
+        return StockNote::Snapshot::read(s.db(), t->VoucherTranNo, StockNote::transfer(), t->AmtWords->text());
     }
 
     UserSettingsSandbox settings;
@@ -148,7 +162,7 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
         qint64 opens = 0; // the stored document the window opens with, as a drill-down opens it
         // What the user does up to the print.
         std::function<void(QWidget*)> print;
-        // The rows the window hands over, read as the preview opens.
+        // The rows the print reads, read as the preview opens.
         std::function<ReportData(QWidget*)> rows;
         // The catalogued function, fed what the window shows.
         std::function<ReportLayout(QWidget*)> layout;
@@ -206,7 +220,10 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
          ByLine::PrintedBy},
         {"document notes: a cash receipt", QString(), 0, 0,
          [&](QWidget*) { CashBankNote::print(s.ctx, receipt, TranCashReceipt, QStringLiteral("Petty Receipt")); },
-         [&](QWidget*) { return s.ctx.VoucherRst; },
+         [&](QWidget*) {
+             const ReportData notes = CashBankNote::noteData(s.db(), receipt, TranCashReceipt, s.ctx.CurrencyName);
+             return ReportData{notes.first().withoutChildren()};
+         },
          [&](QWidget*) {
              const ReportData notes = CashBankNote::noteData(s.db(), receipt, TranCashReceipt, s.ctx.CurrencyName);
              return ReceiptPaymentNote::prepared(s.ctx, TranCashReceipt, notes.first());
@@ -215,18 +232,18 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
         // Document windows: each saves with "Print" and prints the saved
         // document through its print step.
         {"invoices: a sale invoice", WindowNames::SaleInvoicesSimple, RightSaleInvoices, invoice, printShown,
-         [&](QWidget*) { return s.ctx.VoucherRst; },
+         [&](QWidget* w) { return savedInvoice(w).lines; },
          [&](QWidget* w) {
-             auto* i = as<SaleInvoicesSimple>(w);
-             const InvoiceSnapshot invoice = InvoiceSnapshot::read(s.db(), i->VoucherTranNo, i->printValues());
-             return SaleInvoicePrint::prepared(DocumentPrintDispatch::invoicePrint(s.ctx.InvoiceType, 0), s.ctx, invoice);
+             return SaleInvoicePrint::prepared(DocumentPrintDispatch::invoicePrint(s.ctx.InvoiceType, 0), s.ctx, savedInvoice(w));
          },
          ByLine::PreparedBy},
         {"bills: a purchase bill", WindowNames::PurchaseBillsSimple, RightPurchases, bill, printShown,
-         [&](QWidget*) { return s.ctx.VoucherRst; }, [&](QWidget* w) { return PurchasePrint::prepared(s.ctx, saved(w)); },
+         [&](QWidget* w) { return TradeLayoutBands::lineRows(saved(w).lines); },
+         [&](QWidget* w) { return PurchasePrint::prepared(s.ctx, saved(w)); },
          ByLine::PreparedBy},
         {"credit notes: a sale return", WindowNames::SaleReturns, RightSaleReturns, 0, printLastStored,
-         [&](QWidget*) { return s.ctx.VoucherRst; }, [&](QWidget* w) { return SaleReturnPrint::prepared(s.ctx, saved(w)); },
+         [&](QWidget* w) { return TradeLayoutBands::lineRows(saved(w).lines); },
+         [&](QWidget* w) { return SaleReturnPrint::prepared(s.ctx, saved(w)); },
          ByLine::PreparedBy},
         {"quotations: a quotation typed", WindowNames::Quotations, RightQuotations, 0,
          [](QWidget* w) {
@@ -238,7 +255,7 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
              ui::typeInGrid(as<PartyDocumentForm>(w)->Grid, 0, ItemLineModel::ColRate, QStringLiteral("4.35"));
              ui::click(w, QStringLiteral("PrintBill0"));
          },
-         [&](QWidget*) { return s.ctx.VoucherRst; },
+         [&](QWidget* w) { return TradeLayoutBands::lineRows(saved(w).lines); },
          [&](QWidget* w) {
              auto* q = as<PartyDocumentForm>(w);
              PartyDocumentSnapshot doc;
@@ -251,21 +268,16 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
          },
          ByLine::PreparedBy},
         {"stock notes: a transfer", WindowNames::InventoryTransfers, RightTransfers, 0, printLastStored,
-         [&](QWidget*) { return s.ctx.VoucherRst; },
-         [&](QWidget* w) {
-             auto* t = as<StockDocumentForm>(w);
-             const StockNote::Kind& kind = StockNote::transfer();
-             return StockNote::prepared(s.ctx, kind, StockNote::Snapshot::read(s.db(), t->VoucherTranNo, kind, t->AmtWords->text()));
-         },
+         [&](QWidget* w) { return savedTransfer(w).lines; },
+         [&](QWidget* w) { return StockNote::prepared(s.ctx, StockNote::transfer(), savedTransfer(w)); },
          ByLine::UserName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);
         QWidget* w = nullptr;
         if (!c.window.isEmpty()) {
-            s.ctx.LOpen = c.opens != 0;
-            s.ctx.LedgerRef = c.opens;
-            w = s.host->open(c.window, c.window == WindowNames::ModifyInventory ? OpenMode::Modal : OpenMode::Child, c.right);
+            const OpenMode mode = c.window == WindowNames::ModifyInventory ? OpenMode::Modal : OpenMode::Child;
+            w = c.opens ? s.host->openOn(c.window, mode, {.tranNo = c.opens}, c.right) : s.host->open(c.window, mode, c.right);
             ASSERT_TRUE(w);
             ASSERT_TRUE(ui::showActive(w));
         }
@@ -281,7 +293,7 @@ TEST_F(WindowPrints, EachFamilysWindowPrintsWhatItsCataloguedFunctionBuilds)
         atPreview = nullptr;
         auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
         ASSERT_TRUE(viewer);
-        ASSERT_FALSE(caught.isEmpty()) << "the window handed over no rows";
+        ASSERT_FALSE(caught.isEmpty()) << "the print read no rows";
         ASSERT_TRUE(expectedLayout);
 
         const ReportDocument expected = ReportHandOver::compose(*expectedLayout, s.ctx, caught, c.byLine);

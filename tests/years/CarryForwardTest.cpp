@@ -53,6 +53,12 @@ protected:
     qint64 doc(int type, int day, qint64 party, Amount amount, qint64 debit, qint64 credit, bool cancelled = false,
                QList<build::StockLine> stock = {})
     {
+        return docOn(db(), type, day, party, amount, debit, credit, cancelled, stock);
+    }
+    // The same, written through a login's connection.
+    qint64 docOn(const QSqlDatabase& on, int type, int day, qint64 party, Amount amount, qint64 debit, qint64 credit,
+                 bool cancelled = false, QList<build::StockLine> stock = {})
+    {
         build::Document d;
         d.type = type;
         d.fyid = 2;
@@ -62,7 +68,7 @@ protected:
         d.total = amount;
         d.stock = stock;
         d.postings = {{debit, amount, std::nullopt}, {credit, std::nullopt, amount}};
-        return build::document(db(), d);
+        return build::document(on, d);
     }
 
     void generate()
@@ -467,8 +473,10 @@ TEST_F(CarryForwardYear, TheAccountsImportCarriesIntoTheAccountsWindow)
     ui::pick(w, QStringLiteral("FinYearList"), QStringLiteral("Previous"));
     s.messages.answerYes();
     ui::click(w, QStringLiteral("ImportBttn"));
+    // The unsaved line is said to go.
     s.messages.expectOnly(ScriptedMessages::Kind::Question, QStringLiteral("Import Confirmation"),
-                          QStringLiteral("Are you sure, you want to import accounts balances?"));
+                          QStringLiteral("What you typed in Accounts Opening Balances and did not save is dropped. Are you "
+                                         "sure, you want to import accounts balances?"));
     for (QPushButton* b : {opening->CA, opening->SaveBttn, opening->CancelBttn, opening->PrintBill, opening->ImportBal})
         EXPECT_FALSE(b->isEnabled());
     EXPECT_FALSE(opening->Grid->isEnabled());
@@ -492,4 +500,249 @@ TEST_F(CarryForwardYear, TheAccountsImportCarriesIntoTheAccountsWindow)
     const QString before = everything() + rows(QStringLiteral("SELECT Serial || ':' || COALESCE(Debit, '-') AS x FROM SubTransactions"));
     ui::click(opening, QStringLiteral("SaveBttn"));
     EXPECT_EQ(everything() + rows(QStringLiteral("SELECT Serial || ':' || COALESCE(Debit, '-') AS x FROM SubTransactions")), before);
+}
+
+namespace {
+
+// A source year of one credit sale of 100.00 to Customer 1 and one bill of
+// 60.00 from Supplier 1 for 10 Alpha into the main store, each open.
+class CarryForwardAgain : public CarryForwardYear {
+protected:
+    void smallYear()
+    {
+        const qint64 sale = doc(32, 5, 12001101, Amount::fromUnits(100), 12001101, AccSales);
+        build::openItemRow(db(), {sale, 1, {}, inSource(5), 12001101, 32, Amount::fromUnits(100), {}, {}, {}, {}, {}, 2});
+        const qint64 bill = doc(21, 6, 21001101, Amount::fromUnits(60), AccPurchases, 21001101, false,
+                                {{QStringLiteral("A"), Amount::fromUnits(10), std::nullopt, Amount::fromUnits(60), 1}});
+        build::openItemRow(db(), {bill, 1, QStringLiteral("SUP-1"), inSource(6), 21001101, 21, Amount::fromUnits(60), {}, {}, {}, {},
+                                  {}, 2},
+                           true);
+    }
+
+    // Imports through the window of the side, the opening-balance window of
+    // the side open beside it; the question asked (answered as told).
+    QString importThroughWindow(bool accounts, bool yes)
+    {
+        const QString openingName = accounts ? WindowNames::OpeningBalancesAcc : WindowNames::OpeningBalancesInv;
+        QWidget* opening = s.host->find(openingName);
+        if (!opening) opening = s.host->open(openingName, OpenMode::Child);
+        EXPECT_NE(opening, nullptr);
+        auto* w = qobject_cast<OpeningFYImport*>(s.host->open(accounts ? WindowNames::OpeningFYAcc : WindowNames::OpeningFYInv,
+                                                               OpenMode::Modal));
+        EXPECT_NE(w, nullptr);
+        if (!w) return {};
+        ui::pick(w, QStringLiteral("FinYearList"), QStringLiteral("Previous"));
+        if (yes) s.messages.answerYes();
+        else s.messages.answerNo();
+        ui::click(w, QStringLiteral("ImportBttn"));
+        const ScriptedMessages::Box box = s.messages.take();
+        EXPECT_EQ(box.kind, ScriptedMessages::Kind::Question);
+        EXPECT_EQ(box.title, QStringLiteral("Import Confirmation"));
+        if (yes) {
+            EXPECT_TRUE(ui::waitFor([&] { return s.host->find(w->objectName()) == nullptr; }));
+        } else {
+            w->close();
+        }
+        return box.text;
+    }
+
+    QString accountsSet() const
+    {
+        return rows(QStringLiteral("SELECT AccCode || '=' || COALESCE(Debit, '-') || '/' || COALESCE(Credit, '-') AS x "
+                                   "FROM SubTransactions WHERE TranNo = %1 ORDER BY AccCode").arg(header()));
+    }
+};
+
+} // namespace
+
+// The question before a second import says what the opening holds, lines
+// typed and saved by hand and what was typed and not saved among it; No
+// leaves everything as it was, Yes replaces it all with one set.
+TEST_F(CarryForwardAgain, TheQuestionNamesWhatTheOpeningHoldsAndYesReplacesItAll)
+{
+    smallYear();
+    s.ctx.reloadAccList();
+    EXPECT_EQ(importThroughWindow(true, true), QStringLiteral("Are you sure, you want to import accounts balances?"));
+    EXPECT_EQ(importThroughWindow(false, true), QStringLiteral("Are you sure, you want to import items balances?"));
+    const QString carried = accountsSet();
+    ASSERT_EQ(carried, QStringLiteral("12001101=1000000/-,21001101=-/600000,32001001=-/1000000,50001001=600000/-"));
+    const QString stock = importedStock();
+    ASSERT_EQ(stock, QStringLiteral("A@1=100000x60000=600000/600000/0"));
+
+    // A bank balance typed and saved by hand, and a line typed and not saved.
+    auto* accounts = qobject_cast<OpeningBalancesAcc*>(s.host->find(WindowNames::OpeningBalancesAcc));
+    ASSERT_NE(accounts, nullptr);
+    ASSERT_TRUE(ui::showActive(accounts));
+    ui::typeCell(accounts->Grid, 4, PettyLineModel::ColAccCode, QStringLiteral("10002101"));
+    ui::typeCell(accounts->Grid, 4, PettyLineModel::ColAmount, QStringLiteral("5"));
+    ui::click(accounts, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    ui::typeCell(accounts->Grid, 5, PettyLineModel::ColAccCode, QStringLiteral("60001101"));
+    const QString before = everything() + accountsSet();
+
+    const QString question = QStringLiteral(
+        "What you typed in Accounts Opening Balances and did not save is dropped. The opening balances already hold 5 account "
+        "lines (debits 165.00, credits 160.00), 1 open invoice and 1 open bill, whether imported before or typed by "
+        "hand. Importing the balances of Previous replaces all of them with that year's closing balances as they stand now. "
+        "Are you sure, you want to replace them?");
+    EXPECT_EQ(importThroughWindow(true, false), question);
+    EXPECT_EQ(everything() + accountsSet(), before);
+    EXPECT_EQ(accounts->Grid->lines()->lines().at(5).accCode, QStringLiteral("60001101"));
+    EXPECT_EQ(importThroughWindow(true, true), question);
+    EXPECT_EQ(accountsSet(), carried);
+    EXPECT_EQ(importedOpen(false), QStringLiteral("12001101/1/%1=1000000").arg(inSource(5).toString(Qt::ISODate)));
+    EXPECT_EQ(importedOpen(true), QStringLiteral("21001101/SUP-1/%1=600000").arg(inSource(6).toString(Qt::ISODate)));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE TranNo = %1").arg(header())), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM AgingCr WHERE TranNo = %1").arg(header())), 1);
+    EXPECT_TRUE(accounts->Grid->lines()->lines().at(4).isBlank());
+
+    // The stock: a line added at another location by hand.
+    s.ctx.reloadInvList();
+    auto* inventory = qobject_cast<OpeningBalancesInv*>(s.host->find(WindowNames::OpeningBalancesInv));
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_TRUE(ui::showActive(inventory));
+    ui::pick(inventory, QStringLiteral("LocationList"), QStringLiteral("Yard"));
+    ui::typeCell(inventory->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("B"));
+    ui::typeCell(inventory->Grid, 0, ItemLineModel::ColQuantity, QStringLiteral("3"));
+    ui::typeCell(inventory->Grid, 0, ItemLineModel::ColRate, QStringLiteral("2"));
+    ui::click(inventory, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(importThroughWindow(false, true),
+              QStringLiteral("The opening stock already holds 2 lines at 2 locations, worth 66.00, whether imported before or "
+                             "typed by hand. Importing the balances of Previous replaces all of them, at every location, with "
+                             "that year's closing stock as it stands now. Are you sure, you want to replace them?"));
+    EXPECT_EQ(importedStock(), stock);
+    expectTotalsMatchARecount(1);
+}
+
+// After a correction in the closed year, made by another login, a second
+// import leaves one set at the corrected figures: the accounts, the open
+// invoices and bills, and the stock of every location.
+TEST_F(CarryForwardAgain, ASecondImportAfterAnotherLoginsCorrectionLeavesOneSetAtTheCorrectedFigures)
+{
+    generate();
+    s.ctx.reloadAccList();
+    importThroughWindow(true, true);
+    importThroughWindow(false, true);
+    const QString firstStock = importedStock();
+    const QString firstOpen = importedOpen(false);
+
+    // The other login corrects the source year: a sale from the yard it
+    // forgot, a receipt that settles invoice 2 in full, and a bill of Beta
+    // into the shop.
+    SecondLogin other(s);
+    const qint64 sale = docOn(other.db(), 32, 200, 12001102, Amount::fromUnits(321), 12001102, AccSales, false,
+                              {{QStringLiteral("A"), std::nullopt, Amount::fromUnits(7), Amount::fromUnits(321), int(locations[1])}});
+    build::openItemRow(other.db(), {sale, 77, {}, inSource(200), 12001102, 32, Amount::fromUnits(321), {}, {}, {}, {}, {}, 2});
+    const Amount rest = Amount::fromVariant(
+        scalar(QStringLiteral("SELECT SUM(TrAmount) - SUM(TotPayment) FROM AgingDr WHERE FYID = 2 AND DocNo = 2 AND PartyCode = 12001103")));
+    ASSERT_GT(rest, Amount());
+    const qint64 receipt = docOn(other.db(), TranBankReceipt, 201, 12001103, rest, 10002101, 12001103);
+    build::openItemRow(other.db(), {receipt, 2, {}, inSource(2), 12001103, TranBankReceipt, {}, rest, {}, {}, {}, rest, 2});
+    docOn(other.db(), 21, 202, 21001102, Amount::fromUnits(40), AccPurchases, 21001102, false,
+          {{QStringLiteral("B"), Amount::fromUnits(8), std::nullopt, Amount::fromUnits(40), int(locations[2])}});
+
+    const QString question = importThroughWindow(true, true);
+    EXPECT_TRUE(question.startsWith(QStringLiteral("The opening balances already hold "))) << question.toStdString();
+    importThroughWindow(false, true);
+
+    const auto [stock, stockValue] = sourceStock();
+    EXPECT_NE(stock, firstStock);
+    EXPECT_EQ(importedStock(), stock);
+    EXPECT_EQ(importedBalances(), sourceBalances(stockValue));
+    EXPECT_EQ(count(QStringLiteral("SELECT Credit FROM SubTransactions WHERE TranNo = %1 AND AccCode = 32001001").arg(header())),
+              sourceProfit() + stockValue.raw());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1 AND AccCode = 32001001").arg(header())), 1);
+    EXPECT_NE(importedOpen(false), firstOpen);
+    EXPECT_TRUE(importedOpen(false).contains(QStringLiteral("12001102/77/")));
+    EXPECT_FALSE(importedOpen(false).contains(QStringLiteral("12001103/2/")));
+    for (const bool payable : {false, true}) EXPECT_EQ(importedOpen(payable), sourceOpen(payable));
+    EXPECT_EQ(count(QStringLiteral("SELECT COALESCE(SUM(Debit), 0) - COALESCE(SUM(Credit), 0) FROM SubTransactions WHERE TranNo = %1")
+                        .arg(header())),
+              0);
+    expectTotalsMatchARecount(1);
+    // The opening window shows the one set.
+    auto* accounts = qobject_cast<OpeningBalancesAcc*>(s.host->find(WindowNames::OpeningBalancesAcc));
+    ASSERT_NE(accounts, nullptr);
+    int shown = 0;
+    for (const PettyLine& l : accounts->Grid->lines()->lines()) shown += l.isBlank() ? 0 : 1;
+    EXPECT_EQ(shown, count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1").arg(header())));
+}
+
+// An import replaces only what the user was shown: what another login
+// wrote under the header meanwhile, or what a caller was never shown, is
+// refused; and an opening invoice that this year's receipt settles is not
+// replaced by less than the receipt took. Nothing is written by a refusal.
+TEST_F(CarryForwardAgain, AnImportReplacesOnlyWhatWasShownAndLeavesNoInvoiceSettledBelowZero)
+{
+    smallYear();
+    CarryForward::accounts(db(), 2, 1, header());
+    CarryForward::stock(db(), 2, 1, header());
+    SecondLogin other(s);
+
+    // Held, then another line written by the other login: refused.
+    for (const bool accounts : {true, false}) {
+        SCOPED_TRACE(accounts ? "accounts" : "stock");
+        const CarryForward::Held held = accounts ? CarryForward::heldAccounts(db(), header()) : CarryForward::heldStock(db(), header());
+        if (accounts)
+            Sql::run(other.db(), QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, Debit) "
+                                                "VALUES (%1, 10002101, 'Bank', 50000)").arg(header()));
+        else
+            Sql::run(other.db(), QStringLiteral("INSERT INTO StockFlow (TranNo, ItemCode, ItemName, StockIn, Rate, GrossAmt, ItemValue, "
+                                                "LocationID) VALUES (%1, 'B', 'Beta', 10000, 20000, 20000, 20000, 1)").arg(header()));
+        const QString before = everything() + accountsSet() + importedStock();
+        const auto import = [&](const std::optional<QByteArray>& replacing) {
+            if (accounts) CarryForward::accounts(db(), 2, 1, header(), replacing);
+            else CarryForward::stock(db(), 2, 1, header(), replacing);
+        };
+        const QString what = accounts ? QStringLiteral("opening balances") : QStringLiteral("opening stock");
+        try {
+            import(held.stamp);
+            ADD_FAILURE() << "not refused";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("The %1 were changed in another window or by another user while you were asked. "
+                                                  "Nothing was imported; import the balances again to see what they hold now.")
+                                       .arg(what));
+        }
+        try {
+            import(std::nullopt);
+            ADD_FAILURE() << "not refused";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("The %1 already hold lines: an import replaces them only once you have agreed to "
+                                                  "it. Nothing was imported.")
+                                       .arg(what));
+        }
+        EXPECT_EQ(everything() + accountsSet() + importedStock(), before);
+        // Shown as they now stand, they are replaced.
+        import((accounts ? CarryForward::heldAccounts(db(), header()) : CarryForward::heldStock(db(), header())).stamp);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = %1 AND AccCode = 10002101").arg(header())), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = %1 AND ItemCode = 'B'").arg(header())), 0);
+    }
+
+    // This year a receipt takes the whole 100.00 of the carried invoice 1;
+    // then the closed year is corrected: 40.00 of it was paid there.
+    const qint64 receipt = build::document(db(), [&] {
+        build::Document d;
+        d.type = TranBankReceipt;
+        d.date = build::yearStart(db()).addDays(3);
+        d.partyCode = 12001101;
+        d.total = Amount::fromUnits(100);
+        d.postings = {{10002101, Amount::fromUnits(100), std::nullopt}, {12001101, std::nullopt, Amount::fromUnits(100)}};
+        return d;
+    }());
+    build::openItemRow(db(), {receipt, 1, {}, inSource(5), 12001101, TranBankReceipt, {}, Amount::fromUnits(100), {}, {}, {},
+                              Amount::fromUnits(100), 1});
+    const qint64 paid = doc(TranBankReceipt, 90, 12001101, Amount::fromUnits(40), 10002101, 12001101);
+    build::openItemRow(db(), {paid, 1, {}, inSource(5), 12001101, TranBankReceipt, {}, Amount::fromUnits(40), {}, {}, {},
+                              Amount::fromUnits(40), 2});
+    const QString before = everything() + accountsSet();
+    try {
+        CarryForward::accounts(db(), 2, 1, header(), CarryForward::heldAccounts(db(), header()).stamp);
+        ADD_FAILURE() << "not refused";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Refused);
+        EXPECT_EQ(e.message(), QStringLiteral("Opening invoice No. 1 is settled by Bank Receipt No. 1 for 100.00; its amount "
+                                              "cannot be less than that. Nothing was saved."));
+    }
+    EXPECT_EQ(everything() + accountsSet(), before);
 }

@@ -224,6 +224,11 @@ void CodeLookupBox::refreshList(const QString& text)
     m_list->setEntries(entries);
 }
 
+void CodeLookupBox::closeList()
+{
+    if (servesList()) m_list->hide();
+}
+
 void CodeLookupBox::placeList()
 {
     const QPoint at = m_code->mapTo(m_window, QPoint(0, m_code->height()));
@@ -258,6 +263,7 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::FocusIn:
             m_focus = true;
+            m_keysDown.clear();
             if (m_list->server() != this) {
                 // A shared list turns to this box, and moves under it when shown.
                 m_list->setServer(this);
@@ -270,17 +276,25 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
             leaveCode();
             m_focus = false;
+            m_keysDown.clear();
             m_hideTimer.start();
             break;
         }
         case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto* press = static_cast<QKeyEvent*>(event);
+            const int key = press->key();
             if (key == Qt::Key_Down || key == Qt::Key_Up) {
                 if (m_list->isVisible()) {
                     m_list->setFocus(Qt::OtherFocusReason);
                     return true;
                 }
             } else if (key == Qt::Key_Escape) {
+                // Esc with the list open closes the list and keeps what the
+                // box holds; with no list it empties the box.
+                if (m_list->isVisible() && servesList()) {
+                    m_list->hide();
+                    return true;
+                }
                 m_code->clear();
                 m_list->hide();
                 return true;
@@ -294,10 +308,15 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
                 emit enterPressed(m_code->text() != typed);
                 return true;
             }
+            m_keysDown.insert(key);
             break;
         }
-        case QEvent::KeyRelease:
-            // The release of every key typed in the box narrows the list.
+        case QEvent::KeyRelease: {
+            // The release of every key typed in the box narrows the list;
+            // a key pressed before the box had the focus opens nothing.
+            const auto* release = static_cast<QKeyEvent*>(event);
+            if (!m_keysDown.contains(release->key())) break;
+            if (!release->isAutoRepeat()) m_keysDown.remove(release->key());
             if (m_code->hasFocus()) {
                 const QString text = m_code->text();
                 if (text.isEmpty()) {
@@ -309,6 +328,7 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
                 }
             }
             break;
+        }
         default: break;
         }
         return false;
@@ -323,8 +343,10 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (key == Qt::Key_Escape) {
-                m_code->clear();
+                // The list closes; the box keeps what it held and takes the
+                // focus back.
                 m_code->setFocus(Qt::OtherFocusReason);
+                m_list->hide();
                 return true;
             }
             break;

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSqlRecord>
 #include <QString>
 #include <QTimer>
@@ -118,6 +119,8 @@ public:
     // True when the (possibly shared) list serves this box: always for a
     // list of its own, for a shared one since this box last got the focus.
     bool servesList() const { return m_list->server() == this; }
+    // Hides the list when it serves this box; what the box holds stays.
+    void closeList();
 
 signals:
     // A code was recognised: the cache row of the account or item.
@@ -161,5 +164,10 @@ private:
     FloatingCodeList* m_list;
     QTimer m_hideTimer;
     bool m_focus = false;
+    // The keys pressed in the code box and not yet released: only the
+    // release of a key typed here narrows and shows the list, not the
+    // release of a key pressed elsewhere (the Tab that brought the focus,
+    // the Enter that closed a message box).
+    QSet<int> m_keysDown;
     std::optional<MasterReferences::Chosen> m_chosen;
 };

@@ -40,6 +40,8 @@ DispatchDocumentForm::DispatchDocumentForm(LoginContext& ctx, Config config, QWi
         }
     }
     LocationList = makeChoiceList(QStringLiteral("LocationList"), this);
+    // The goods leave from the location chosen.
+    Grid->stockLocation = [this] { return boundId(LocationList); };
     SupplyTime = makeBox(QStringLiteral("SupplyTime"), this, 250);
     Vehicle = makeBox(QStringLiteral("Vehicle"), this, 250);
     Driver = makeBox(QStringLiteral("Driver"), this, 250);
@@ -98,8 +100,7 @@ void DispatchDocumentForm::buildLayout()
     top->addWidget(Party, 3);
     root->addLayout(top);
 
-    // Room for a dozen lines, and a window about as wide as the screen.
-    Grid->setMinimumHeight(260);
+    // A window about as wide as the screen; the lines take the height left.
     Party->setMinimumWidth(420);
     root->addWidget(Grid, 1);
 

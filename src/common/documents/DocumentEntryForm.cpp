@@ -253,10 +253,12 @@ void DocumentEntryForm::startWindow()
     // document after a stored one starts with it again in the boxes that
     // document filled (the engine's own boxes it sets itself).
     m_hiddenBoxes.note(this, {TranNo, DocNo, TrDate, CancelOption});
-    if (m_ctx.LOpen) {
-        LastSavedTranNo = m_ctx.LedgerRef;
-        EditingRecord();
-    }
+}
+
+void DocumentEntryForm::showRequest(const WindowRequest& request, bool opening)
+{
+    if (opening) LastSavedTranNo = request.tranNo;
+    EditingRecord(request.tranNo);
 }
 
 QList<QWidget*> DocumentEntryForm::defaultTabOrder() const
@@ -340,16 +342,16 @@ void DocumentEntryForm::NewDocument()
     m_inputs.remember(this);
 }
 
-void DocumentEntryForm::EditingRecord()
+void DocumentEntryForm::EditingRecord(qint64 tranNo)
 {
-    runSafely([this] {
+    runSafely([this, tranNo] {
         // A year without documents of the kind ends the request quietly.
         if (m_store.count() == 0) return;
-        openStored(m_ctx.LedgerRef, true);
+        openStored(tranNo);
     });
 }
 
-void DocumentEntryForm::openStored(qint64 tranNo, bool fromRequest)
+void DocumentEntryForm::openStored(qint64 tranNo)
 {
     // The document is read, and what it needs prepared, before anything on
     // screen changes: a failure leaves the window as it was.
@@ -376,7 +378,6 @@ void DocumentEntryForm::openStored(qint64 tranNo, bool fromRequest)
     m_openedPosting = postingShown();
     showEntryRight(allowed);
     m_inputs.remember(this);
-    if (fromRequest) m_ctx.LOpen = false;
 }
 
 std::optional<DocumentPosting> DocumentEntryForm::postingShown()
@@ -405,6 +406,9 @@ void DocumentEntryForm::onAdd()
             QStringLiteral("Cannot Add"));
         return;
     }
+    // Changes typed into the stored document on screen are not dropped
+    // unasked.
+    if (!mayReplaceDocument()) return;
     NewDocument();
 }
 
@@ -412,7 +416,7 @@ void DocumentEntryForm::onCancel()
 {
     // A new document starts afresh; a stored one is read again: the window's
     // own document, whatever another window has asked for since.
-    if (RecordMode == 0 && m_open) openStored(m_open->tranNo(), true);
+    if (RecordMode == 0 && m_open) openStored(m_open->tranNo());
     else NewDocument();
 }
 
@@ -458,9 +462,8 @@ void DocumentEntryForm::onPrevious()
     if (RecordMode == 0 && m_open) target = m_store.previous(m_open->docNo()).value_or(m_open->tranNo());
     else target = m_store.last();
     if (!target) return;
-    m_ctx.LedgerRef = *target;
-    m_ctx.LOpen = true;
-    openStored(*target, true);
+    if (!mayReplaceDocument(*target)) return;
+    openStored(*target);
 }
 
 void DocumentEntryForm::onNext()
@@ -473,16 +476,15 @@ void DocumentEntryForm::onNext()
         return;
     }
     const qint64 target = m_store.next(m_open->docNo()).value_or(m_open->tranNo());
-    m_ctx.LedgerRef = target;
-    m_ctx.LOpen = true;
-    openStored(target, true);
+    if (!mayReplaceDocument(target)) return;
+    openStored(target);
 }
 
 void DocumentEntryForm::onRetrieve()
 {
     if (m_store.count() == 0) return;
-    m_ctx.LedgerRef = LastSavedTranNo;
-    openStored(LastSavedTranNo, true);
+    if (!mayReplaceDocument(LastSavedTranNo)) return;
+    openStored(LastSavedTranNo);
 }
 
 void DocumentEntryForm::onFind()
@@ -493,6 +495,9 @@ void DocumentEntryForm::onFind()
 void DocumentEntryForm::refuse(const Refusal& refusal)
 {
     m_ctx.messages().information(refusal.text, refusal.title);
+    // The refusal names where to go on: no pick list stays open over the
+    // window, whichever box it served.
+    for (CodeLookupBox* box : findChildren<CodeLookupBox*>()) box->closeList();
     if (refusal.focus.isEmpty()) return;
     if (auto* w = findChild<QWidget*>(refusal.focus)) w->setFocus(Qt::OtherFocusReason);
 }
@@ -681,7 +686,7 @@ void DocumentEntryForm::runConversion(int index)
                                QStringLiteral("Cannot Convert"));
         // The saved document stays on screen, ready to be converted again.
         setEnabled(true);
-        runSafely([this, source] { openStored(source, false); });
+        runSafely([this, source] { openStored(source); });
         setCommandsEnabled(true);
         return;
     }
@@ -792,7 +797,6 @@ void DocumentEntryForm::fillHeaderLists(QComboBox* jobs, QComboBox* employees, Q
 
 void DocumentEntryForm::closeEvent(QCloseEvent* event)
 {
-    m_ctx.LedgerRef = 0;
     if (kind().refreshesDashboard) m_ctx.TodayTimer.start();
     PrintTimer.stop();
     // A conversion not yet run is dropped with the window: the source stays

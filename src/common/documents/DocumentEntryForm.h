@@ -7,6 +7,7 @@
 #include "core/documents/DocumentPosting.h"
 #include "core/documents/DocumentStore.h"
 #include "common/documents/HiddenBoxes.h"
+#include "common/session/WindowRegistry.h"
 
 #include <QList>
 #include <QPointer>
@@ -26,15 +27,16 @@ class QPushButton;
 
 // The engine every document window is built on: a new document numbered one
 // above the year's highest, opening a stored document (the open-a-document
-// protocol through ctx.LedgerRef and ctx.LOpen), "<<" and ">>", Add, Cancel,
-// Delete, "Retrieve Last Saved", Find, the Cancel tick and its look, the save
-// road (checks, save, what follows it) and the unload.
+// protocol: the window registry asks it for a document by its TranNo),
+// "<<" and ">>", Add, Cancel, Delete, "Retrieve Last Saved", Find, the
+// Cancel tick and its look, the save road (checks, save, what follows it)
+// and the unload.
 //
 // A window of one kind derives from it, lays out the controls the engine
 // makes (serial number, date, Cancel tick, command buttons) among its own,
 // fills the hooks below, and calls startWindow() at the end of its
 // constructor. Everything the engine stores goes through a DocumentStore.
-class DocumentEntryForm : public QWidget {
+class DocumentEntryForm : public QWidget, public RequestedWindow {
     Q_OBJECT
 public:
     // What follows a successful save (AfterSaveAction).
@@ -65,10 +67,13 @@ public:
     DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidget* parent = nullptr);
     ~DocumentEntryForm() override;
 
-    // Opens the stored document whose TranNo is ctx.LedgerRef and clears
-    // ctx.LOpen; "Record Not Found" when the window's year holds no such
-    // document (and nothing at all when it holds no document of the kind).
-    Q_INVOKABLE void EditingRecord();
+    // Opens the stored document tranNo; "Record Not Found" when the window's
+    // year holds no such document (and nothing at all when it holds no
+    // document of the kind).
+    void EditingRecord(qint64 tranNo);
+    // A request for a stored document (its TranNo): a window starting on it
+    // also keeps it for "Retrieve Last Saved", then opens it.
+    void showRequest(const WindowRequest& request, bool opening) override;
     // Clears the window for a new document with the next number; the boxes
     // the window keeps hidden hold what its first new document gave them.
     void NewDocument();
@@ -98,8 +103,10 @@ public:
     // Whether the document on screen holds what the user typed, picked or
     // ticked since the window showed it (and nothing was saved since).
     bool hasUnsavedChanges() const;
-    // Before another window puts a document in place of the one on screen:
-    // with unsaved changes the user is asked (the window's caption and
+    // Before anything puts another document in place of the one on screen
+    // (another window: a drill-down, a find window, a conversion; the
+    // window's own "<<", ">>", "Retrieve Last Saved" and Add): with unsaved
+    // changes the user is asked (the window's caption and
     // serial number named); true when nothing is lost or the user lets the
     // changes go, false to keep them.
     bool mayReplaceDocument();
@@ -138,8 +145,8 @@ protected:
     // symbol and the kind's stock-movement setting (1: no stock moves).
     PostingContext postingContext(int invLedger) const;
 
-    // The window's load, once its own controls exist: a new document, then
-    // the stored document asked for when ctx.LOpen is set.
+    // The window's load, once its own controls exist: a new document (a
+    // stored document asked for follows through showRequest).
     void startWindow();
     // The order of the Tab key through the window, its first box first: the
     // box that has the focus when the window opens. Empty: the order in which
@@ -217,7 +224,7 @@ protected:
     void fillHeaderLists(QComboBox* jobs, QComboBox* employees, QComboBox* locations = nullptr);
 
 private:
-    void openStored(qint64 tranNo, bool fromRequest);
+    void openStored(qint64 tranNo);
     QWidget* firstTabStop() const;
     // Where a window sets no order: its own controls, then the engine's tick and buttons.
     QList<QWidget*> defaultTabOrder() const;

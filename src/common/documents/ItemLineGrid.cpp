@@ -474,8 +474,11 @@ void ItemLineGrid::commitCell(const QModelIndex& index, const QString& text)
     if (!cellAccepts(index, text)) return;
     m_committing = true;
     const int row = index.row();
+    // The quantity is weighed against the item's stock as it stands now at
+    // the document's location, which may have been chosen or changed since
+    // the line's item was.
     if (index.column() == ItemLineModel::ColQuantity && m_model->config().shortStockWarning && !holdsService(row)
-        && m_model->exceedsStock(row, text, m_rowAvailable)) {
+        && m_model->exceedsStock(row, text, availableNow(row))) {
         m_ctx.messages().information(QStringLiteral("You do not have required balance of this item in hand."),
                                      QStringLiteral("Short Item Balance"));
     }
@@ -802,40 +805,64 @@ Amount ItemLineGrid::panelBalance(const QString& code) const
     return DocumentRules::lineStockBalance(m_ctx.ZELKconn, code, m_ctx.FYID);
 }
 
-std::optional<Amount> ItemLineGrid::countedBalance(const QString& code) const
+std::optional<Amount> ItemLineGrid::countedBalance(const QString& code, std::optional<qint64> location) const
 {
-    // Every counted line of the item in the year, services included; none
-    // when the item has no such line.
+    // Every counted line of the item in the year (at the location), services
+    // included; none when the item has no such line.
     Sql q(m_ctx.ZELKconn, QStringLiteral("SELECT COUNT(*) AS Lines, "
                                          "COALESCE(SUM(COALESCE(f.StockIn, 0)), 0) - COALESCE(SUM(COALESCE(f.StockOut, 0)), 0) AS Counted "
                                          "FROM Transactions t INNER JOIN StockFlow f ON t.TranNo = f.TranNo "
                                          "WHERE f.ItemCode = :item COLLATE NOCASE AND t.FYID = :fyid AND ")
                               + DocumentRules::Filter::notCancelled(QStringLiteral("t")) + QStringLiteral(" AND ")
-                              + DocumentRules::Filter::movesStock(QStringLiteral("t")));
+                              + DocumentRules::Filter::movesStock(QStringLiteral("t"))
+                              + (location ? QStringLiteral(" AND f.LocationID = :location") : QString()));
     q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":fyid"), m_ctx.FYID);
+    if (location) q.bind(QStringLiteral(":location"), *location);
     q.exec();
     if (!q.next() || q.value(QStringLiteral("Lines")).toLongLong() == 0) return std::nullopt;
     return q.amount(QStringLiteral("Counted"));
+}
+
+std::optional<qint64> ItemLineGrid::warnedLocation() const
+{
+    const qint64 location = stockLocation ? stockLocation() : 0;
+    return location > 0 ? std::optional<qint64>(location) : std::nullopt;
+}
+
+Amount ItemLineGrid::availableTo(int row) const
+{
+    const ItemLine& l = m_model->line(row);
+    const std::optional<qint64> location = warnedLocation();
+    // The line's stored quantity is inside the balance only where it was
+    // taken from: the same item, at the location weighed (or at any).
+    const bool ownStored = l.storedItem.compare(l.itemCode, Qt::CaseInsensitive) == 0
+                        && (!location || l.storedLocation == *location);
+    const std::optional<Amount> counted = countedBalance(l.itemCode, location);
+    // An item with no counted line has nothing available, where the panel's
+    // count rules the line's.
+    if (m_model->config().rowBalanceAsPanel && !counted) return Amount();
+    return counted.value_or(Amount()) + (ownStored ? l.storedQuantity : Amount());
+}
+
+Amount ItemLineGrid::availableNow(int row)
+{
+    try {
+        const Amount available = availableTo(row);
+        if (row == currentIndex().row()) m_rowAvailable = available;
+        return available;
+    } catch (const DbError&) {
+        // The figure last read stands.
+        return m_rowAvailable;
+    }
 }
 
 void ItemLineGrid::rowStockBalance()
 {
     const QModelIndex cur = currentIndex();
     if (!cur.isValid()) return;
-    const ItemLine& l = m_model->line(cur.row());
-    if (l.itemCode.isEmpty()) return;
+    if (m_model->line(cur.row()).itemCode.isEmpty()) return;
     try {
-        const bool ownStored = l.storedItem.compare(l.itemCode, Qt::CaseInsensitive) == 0;
-        if (m_model->config().rowBalanceAsPanel) {
-            // The line's own stored quantity is added to the counted balance;
-            // an item with no counted line has nothing available.
-            const std::optional<Amount> counted = countedBalance(l.itemCode);
-            m_rowAvailable = counted ? *counted + (ownStored ? l.storedQuantity : Amount()) : Amount();
-            return;
-        }
-        Amount available = panelBalance(l.itemCode);
-        if (ownStored) available += l.storedQuantity;
-        m_rowAvailable = available;
+        m_rowAvailable = availableTo(cur.row());
     } catch (const DbError&) {
         // RowAvailable keeps its value.
     }

@@ -51,6 +51,10 @@ public:
     // customers while the code is empty).
     std::function<QString()> partyCode;
     std::function<QString()> partyName;
+    // The stock location the document takes its stock from (its location
+    // box): the short-stock warning weighs a quantity against the item's
+    // stock there. Unset, or 0 while no location is chosen: every location.
+    std::function<qint64()> stockLocation;
 
     // Whether the document's prices hold the VAT, which its lines then leave
     // out (in grids whose lines honour it): a new document takes the user's
@@ -134,11 +138,23 @@ private:
     int historyCaptionWidth(int column) const;
     int m_historyLeastWidth = 0; // the history's width for usual figures and names
     int m_panelPlacedFor = 0;    // the panel's width hint when it was last placed
-    // The item's stock as the panel shows it and the short-stock warning
-    // reads it: the lines alone, services included, every location.
+    // The item's stock as the panel shows it: the lines alone, services
+    // included, every location.
     Amount panelBalance(const QString& code) const;
-    // The same count, none when the item has no counted line in the year.
-    std::optional<Amount> countedBalance(const QString& code) const;
+    // The same count at the location (every location when none), none when
+    // the item has no counted line there in the year.
+    std::optional<Amount> countedBalance(const QString& code, std::optional<qint64> location) const;
+    // The location whose stock a line's quantity is weighed against; none:
+    // every location.
+    std::optional<qint64> warnedLocation() const;
+    // The quantity of the row's item available to the row: the item's stock
+    // at the document's location, with the row's own stored quantity when
+    // that quantity was taken from there. Throws DbError.
+    Amount availableTo(int row) const;
+    // The same, read now for the quantity being committed (and kept as
+    // RowAvailable when it is the current row's); the figure last read when
+    // the stock cannot be read.
+    Amount availableNow(int row);
     void rowStockBalance();
     void moveToNextCell();
     void leaveGrid(bool forward);

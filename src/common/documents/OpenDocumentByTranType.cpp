@@ -15,8 +15,6 @@ bool OpenDocumentByTranType(LoginContext& ctx, const QList<DrillTarget>& table, 
         if (tranType.trimmed() != QString::number(t.tranType)) continue;
         if (t.opensDocument) return OpenDocumentWindow(ctx, t.window, t.right, tranNo.trimmed().toLongLong()) != nullptr;
         if (!RightsCheck(ctx, t.right)) return false;
-        ctx.LedgerRef = 0;
-        ctx.LOpen = false;
         return ctx.hasWindows() && ctx.windows().open(t.window, OpenMode::Child) != nullptr;
     }
     return false;

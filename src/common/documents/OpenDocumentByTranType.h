@@ -20,9 +20,8 @@ struct DrillTarget {
 // happens when the row has no TranNo or its type is not in the table. The
 // type's right is tested (a refused operator gets the rights message and
 // nothing changes); then either the document opens in its window through
-// the open-a-document protocol, or, for a type that opens no document,
-// ctx.LedgerRef becomes 0, ctx.LOpen false and the window comes up. Returns
-// whether a window came up.
+// the open-a-document protocol, or, for a type that opens no document, the
+// window comes up asked for nothing. Returns whether a window came up.
 bool OpenDocumentByTranType(LoginContext& ctx, const QList<DrillTarget>& table, const QString& tranNo, const QString& tranType);
 
 namespace DrillTargets {

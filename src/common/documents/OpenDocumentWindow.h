@@ -6,10 +6,10 @@ class LoginContext;
 class QWidget;
 
 // The open-a-document protocol every find window, ledger, report and
-// conversion uses: the document kind's view right is tested, ctx.LedgerRef
-// and ctx.LOpen ask for the document, and the document window comes up as a
-// child window and loads it through its EditingRecord (a window that was
-// closed loads it while it starts). An open window whose document holds
+// conversion uses: the document kind's view right is tested, and the
+// document window is asked through the window registry for the document
+// by its TranNo: it comes up as a child window and loads it (a window that
+// was closed loads it as it starts). An open window whose document holds
 // unsaved changes asks first (unless askFirst is false: the caller asked
 // it already); "No" keeps them and opens nothing. Returns the window, or
 // nullptr when the right is refused, no window of that name is registered

@@ -73,8 +73,7 @@ void OrderDocumentForm::buildLayout()
     top->addWidget(Party, 1);
     root->addLayout(top);
 
-    // Room for a dozen lines, and a window about as wide as the screen.
-    Grid->setMinimumHeight(260);
+    // A window about as wide as the screen; the lines take the height left.
     Party->setMinimumWidth(500);
     root->addWidget(Grid, 1);
 

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -137,6 +138,13 @@ void PartyDocumentForm::finishWindow()
 {
     buildLayout();
     ApplyFormTheme(this);
+    // The lines take the room the window leaves them, never less than
+    // eight lines in the window's own look: under the words' three lines,
+    // the totals, the notes and the commands the window fits a 1024 x 768
+    // screen beneath the main window's title bar, nothing drawn over its
+    // last lines.
+    Grid->setMinimumHeight(Grid->horizontalHeader()->sizeHint().height() + 8 * Grid->verticalHeader()->defaultSectionSize()
+                           + 2 * Grid->frameWidth());
     fillLists();
     startWindow();
 }

@@ -114,8 +114,8 @@ public:
     QList<QPushButton*> ConvertButtons; // as Config::conversionButtons
 
 protected:
-    // Lays the window out, gives it the common look, fills its lists and
-    // starts the first document.
+    // Lays the window out, gives it the common look and its lines their
+    // least room, fills its lists and starts the first document.
     void finishWindow();
     virtual void buildLayout() = 0;
     // Fills the lists of bound rows (the base fills jobs and employees).

@@ -178,21 +178,18 @@ void alwaysHeading(ReportLayout& layout, const LoginContext& ctx)
 
 ReportData lines(const PartyDocumentSnapshot& doc) { return TradeLayoutBands::lineRows(doc.saved.lines); }
 
-void show(LoginContext& ctx, int tranType, ReportLayout layout, const PartyDocumentSnapshot& doc)
+void show(LoginContext& ctx, ReportLayout layout, const PartyDocumentSnapshot& doc)
 {
-    ctx.DocType = tranType;
-    ctx.VoucherRst = lines(doc);
-    ReportHandOver::show(ctx, std::move(layout), ctx.VoucherRst, ReportHandOver::ByLine::PreparedBy);
+    ReportData rows = lines(doc);
+    ReportHandOver::show(ctx, std::move(layout), rows, ReportHandOver::ByLine::PreparedBy);
 }
 
 void print(LoginContext& ctx, const PartyDocumentSnapshot& doc, const QComboBox* templates, int tranType,
            const QString& templateType, const std::function<ReportLayout()>& prepared)
 {
-    ctx.DocType = tranType;
-    ctx.VoucherRst = lines(doc);
     const DocumentPrintDispatch::Request request{doc.saved.tranNo(), tranType, templateType, templates};
     DocumentPrintDispatch::print(ctx, request, [&] {
-        show(ctx, tranType, prepared(), doc);
+        show(ctx, prepared(), doc);
         return TemplateReports::PrintResult::Done;
     });
 }

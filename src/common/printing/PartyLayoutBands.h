@@ -185,9 +185,8 @@ void alwaysHeading(ReportLayout& layout, const LoginContext& ctx);
 // The saved lines as the detail band reads them, numbered as saved.
 ReportData lines(const PartyDocumentSnapshot& doc);
 
-// Shows the prepared layout modally: ctx.DocType is the document's type and
-// ctx.VoucherRst its lines until the preview closes.
-void show(LoginContext& ctx, int tranType, ReportLayout layout, const PartyDocumentSnapshot& doc);
+// Shows the prepared layout modally over the document's lines.
+void show(LoginContext& ctx, ReportLayout layout, const PartyDocumentSnapshot& doc);
 
 // The print after "Print": the template shown in the window's list when
 // custom printing is on, else the layout `prepared` returns.

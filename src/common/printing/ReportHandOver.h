@@ -12,10 +12,11 @@ class WindowRegistry;
 
 // The one way every print of the system reaches the user.
 //
-// Window side: empty the hand-over member (ctx.CARst, ctx.VoucherRst,
-// ctx.DetailRepRst or a window's own rows), fill it with the layout's data
-// (a data failure is shown and stops the print), set what else the layout
-// reads (ctx.DocType, ctx.SaleOrPurchase), then call show().
+// Window side: empty the hand-over member (ctx.CARst, ctx.DetailRepRst, a
+// window's own rows or the print's own copy of its data), fill it with the
+// layout's data (a data failure is shown and stops the print), initialise
+// the layout with what else it reads (the document's type, the wording of
+// a report shared by sales and purchases), then call show().
 //
 // Layout side, in show(): Initialize fills the company name `CoName` and the
 // by-line `PrintByLbl` where the layout has them and turns the wide layouts

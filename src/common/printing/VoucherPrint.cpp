@@ -92,33 +92,28 @@ ReportLayout prepared(const LoginContext& ctx, int docType)
 
 bool print(LoginContext& ctx, qint64 tranNo, int docType)
 {
-    ctx.DocType = docType;
-    // Whatever an earlier print left in the member is replaced.
-    ctx.VoucherRst.clear();
+    ReportData voucher;
     try {
-        ctx.VoucherRst = voucherData(ctx.ZELKconn, tranNo, ctx.CurrencyName);
+        voucher = voucherData(ctx.ZELKconn, tranNo, ctx.CurrencyName);
     } catch (const DbError& e) {
-        ctx.VoucherRst.clear();
         ctx.messages().error(e);
         return false;
     }
-    ReportHandOver::show(ctx, prepared(ctx, docType), ctx.VoucherRst, ReportHandOver::ByLine::UserName);
+    ReportHandOver::show(ctx, prepared(ctx, docType), voucher, ReportHandOver::ByLine::UserName);
     return true;
 }
 
 BatchResult printBatch(LoginContext& ctx, const Batch& batch)
 {
-    ctx.DocType = batch.docType;
-    ctx.VoucherRst.clear();
+    ReportData vouchers;
     try {
-        ctx.VoucherRst = batchData(ctx.ZELKconn, batch, ctx.CurrencyName);
+        vouchers = batchData(ctx.ZELKconn, batch, ctx.CurrencyName);
     } catch (const DbError& e) {
-        ctx.VoucherRst.clear();
         ctx.messages().error(e);
         return BatchResult::Failed;
     }
-    if (ctx.VoucherRst.isEmpty()) return BatchResult::Empty;
-    ReportHandOver::show(ctx, prepared(ctx, batch.docType), ctx.VoucherRst, ReportHandOver::ByLine::UserName);
+    if (vouchers.isEmpty()) return BatchResult::Empty;
+    ReportHandOver::show(ctx, prepared(ctx, batch.docType), vouchers, ReportHandOver::ByLine::UserName);
     return BatchResult::Printed;
 }
 

@@ -47,9 +47,8 @@ QString layoutFor(int docType);
 // title).
 ReportLayout prepared(const LoginContext& ctx, int docType);
 
-// Sets ctx.DocType, fills ctx.VoucherRst with the document's voucher and
-// shows the voucher layout modally; ctx.VoucherRst is emptied when the
-// preview closes. A failure while reading is shown and nothing is printed;
+// Reads the document's voucher and shows the voucher layout of the type
+// modally over it. A failure while reading is shown and nothing is printed;
 // returns false then.
 bool print(LoginContext& ctx, qint64 tranNo, int docType);
 // The same for a batch, one voucher a page. Nothing is shown when reading

@@ -16,7 +16,9 @@ class WindowRegistry;
 // What the logged-in program shares with every window: the connection, the
 // user and year, the company header texts, print layout codes, currency,
 // stock-movement flags, the list caches with their reload timers, and the
-// members through which one window hands work to another.
+// members through which one window hands work to another. A window that
+// opens another on a document, a ledger or a picker names what it wants
+// through the window registry (WindowRegistry::openOn), not here.
 //
 // The main window owns one; every window receives a reference. Tests build
 // one directly. It is filled by the login and afterwards changed only by the
@@ -84,14 +86,6 @@ public:
     ReportData CARst;             // chart-of-accounts print
     int CAType = 0;               // accounts the account find window lists
     int HelpID = 0;               // troubleshooting entry to show
-    bool LOpen = false;           // request to open the document LedgerRef
-    qint64 LedgerRef = 0;         // TranNo of the document to open
-    bool BOpen = false;           // request to show a handed code in a ledger
-    QString BalCodeRef;           // item code for the item ledger
-    QString AccCodeRef;           // account code for the account ledger
-    ReportData VoucherRst;        // document data for its print layout
-    int DocType = 0;              // TranType being printed or picked for
-    int SaleOrPurchase = 0;       // wording of the shared report layouts
     ReportData DetailRepRst;      // report data for its layout
     // The text typed in the welcome window's item search box, set just
     // before it opens the item search window, which lists the items that

@@ -278,6 +278,18 @@ QWidget* WindowHost::open(const QString& name, OpenMode mode, int rightId, const
     return bringUp(name, mode, prepare);
 }
 
+QWidget* WindowHost::openOn(const QString& name, OpenMode mode, const WindowRequest& request, int rightId)
+{
+    if (rightId != 0 && !RightsCheck(m_ctx, rightId)) return nullptr;
+    if (!m_factories.contains(name)) return nullptr;
+    const auto ask = [&request](bool opening) {
+        return [&request, opening](QWidget* w) {
+            if (auto* target = dynamic_cast<RequestedWindow*>(w)) target->showRequest(request, opening);
+        };
+    };
+    return bringUp(name, mode, ask(true), ask(false));
+}
+
 QWidget* WindowHost::make(const QString& name)
 {
     QWidget* w = m_factories.value(name)(m_ctx, nullptr);
@@ -317,11 +329,11 @@ QWidget* WindowHost::openBehind(const QString& name)
     return w;
 }
 
-QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& prepare)
+QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& prepare, const Prepare& whenOpen)
 {
     if (mode != OpenMode::Modal) {
         if (QWidget* existing = find(name)) {
-            if (prepare) prepare(existing);
+            if (prepare && !whenOpen) prepare(existing);
             if (m_area) {
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(existing->parentWidget())) {
                     // Unchanged: a maximized window stays maximized; only
@@ -334,6 +346,11 @@ QWidget* WindowHost::bringUp(const QString& name, OpenMode mode, const Prepare& 
                 existing->show();
                 existing->raise();
                 existing->activateWindow();
+            }
+            if (whenOpen) {
+                QPointer<QWidget> guard(existing);
+                whenOpen(existing);
+                return guard.data();
             }
             return existing;
         }

@@ -23,6 +23,7 @@ public:
     void registerWindow(const QString& name, Factory factory) override;
     bool isRegistered(const QString& name) const override;
     QWidget* open(const QString& name, OpenMode mode, int rightId = 0, const Prepare& prepare = {}) override;
+    QWidget* openOn(const QString& name, OpenMode mode, const WindowRequest& request, int rightId = 0) override;
     QWidget* openBehind(const QString& name) override;
     QWidget* find(const QString& name) const override;
     void close(const QString& name) override;
@@ -37,7 +38,9 @@ public:
     const QStringList& openedNames() const { return m_opened; }
 
 private:
-    QWidget* bringUp(const QString& name, OpenMode mode, const Prepare& prepare);
+    // prepare runs on the window before it shows, an open one too unless
+    // whenOpen is given: that runs on an open window once it is in front.
+    QWidget* bringUp(const QString& name, OpenMode mode, const Prepare& prepare, const Prepare& whenOpen = {});
     // A new instance of the window from its factory, closed with its frame.
     QWidget* make(const QString& name);
     void bringToFront(class QMdiSubWindow* sub);

@@ -15,6 +15,27 @@ enum class OpenMode {
     Modeless, // a separate window, one instance; brought to the front when open
 };
 
+// What a window is asked to show as it comes up, named by its identity:
+// a stored document by its TranNo, an account's or an item's ledger by its
+// code, or the kind of document the window serves (a picker of the voucher
+// window of that TranType).
+struct WindowRequest {
+    qint64 tranNo = 0;
+    QString code;
+    int tranType = 0;
+};
+
+// A window that shows what it is asked for. The registry hands it the
+// request: made now for it (opening), before it shows; already open, once
+// it is in front.
+class RequestedWindow {
+public:
+    virtual void showRequest(const WindowRequest& request, bool opening) = 0;
+
+protected:
+    ~RequestedWindow() = default;
+};
+
 // Maps each window name of the system to a factory. Menus, shortcuts,
 // drill-downs, find windows and "New ..." buttons open windows only through
 // it, so a window written later only has to register itself.
@@ -41,6 +62,11 @@ public:
     // other child window open it comes up as open() brings it. No rights
     // test. Returns the window, or nullptr when unknown.
     virtual QWidget* openBehind(const QString& name) = 0;
+
+    // Brings the window up as open() does and asks it for what the request
+    // names (a window that is no RequestedWindow only comes up). An open
+    // window is asked once it is in front; a new one before it shows.
+    virtual QWidget* openOn(const QString& name, OpenMode mode, const WindowRequest& request, int rightId = 0) = 0;
 
     // The open instance of the window, or nullptr.
     virtual QWidget* find(const QString& name) const = 0;

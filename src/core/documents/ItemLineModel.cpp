@@ -113,6 +113,7 @@ ItemLine ItemLineModel::fromStored(const RowValues& r, const QString& quantityFi
     l.serials = r.text(QStringLiteral("ProductSerials"));
     l.storedItem = l.itemCode;
     l.storedQuantity = l.quantity.value_or(Amount());
+    l.storedLocation = r.integer(QStringLiteral("LocationID"));
     return l;
 }
 

@@ -45,6 +45,7 @@ struct ItemLine {
     // quantity is already inside the item's stock balance.
     QString storedItem;
     Amount storedQuantity;
+    qint64 storedLocation = 0; // the location that quantity moved at
 
     bool isBlank() const { return itemCode.isEmpty(); }
 };

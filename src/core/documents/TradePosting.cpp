@@ -55,6 +55,10 @@ QString lineNarration(const QList<ItemLine>& lines, const QString& currencySymbo
     const auto plain = [](const std::optional<Amount>& a) { return a ? a->toPlain() : QString(); };
     // The line's value as money: to the cent.
     const auto money = [](const std::optional<Amount>& a) { return a ? a->roundedToCents().toPlain() : QString(); };
+    // The value is written after the company's own currency symbol, as the
+    // rate is, not after a fixed "Rs.": a company that keeps its books in
+    // another currency would otherwise read every line's value in rupees in
+    // its ledgers.
     QString text;
     for (const ItemLine& l : lines) {
         if (l.isBlank()) continue;

@@ -72,20 +72,50 @@ TEST_F(CodeLookupBoxTest, EveryKeyNarrowsTheListAndEnterInTheListTakesTheCode)
     EXPECT_FALSE(list->isVisible());
 }
 
-TEST_F(CodeLookupBoxTest, EscapeEmptiesTheBoxFromTheBoxOrTheList)
+TEST_F(CodeLookupBoxTest, EscapeClosesAnOpenListKeepingTheCodeAndEmptiesABoxWithoutOne)
 {
+    // The list open: Esc in the box closes it, the code and name stay.
     typeCode(QStringLiteral("12001006"));
+    ASSERT_TRUE(box->list()->isVisible());
+    ui::key(box->codeBox(), Qt::Key_Escape);
+    EXPECT_FALSE(box->list()->isVisible());
+    EXPECT_EQ(box->code(), QStringLiteral("12001006"));
     EXPECT_EQ(box->name(), QStringLiteral("Hill Traders"));
+    // Esc in the list: the list closes and the focus goes back to the box,
+    // which keeps what it held.
+    typeCode(QStringLiteral("12001006"));
+    ui::key(box->codeBox(), Qt::Key_Down);
+    ASSERT_TRUE(box->list()->hasFocus());
+    ui::key(box->list(), Qt::Key_Escape);
+    EXPECT_FALSE(box->list()->isVisible());
+    EXPECT_EQ(box->code(), QStringLiteral("12001006"));
+    EXPECT_EQ(box->name(), QStringLiteral("Hill Traders"));
+    EXPECT_TRUE(box->codeBox()->hasFocus());
+
+    // No list open: Esc empties the box and its name.
+    typeCode(QStringLiteral("12001006"));
+    ui::key(box->codeBox(), Qt::Key_Escape);
+    ASSERT_FALSE(box->list()->isVisible());
     ui::key(box->codeBox(), Qt::Key_Escape);
     EXPECT_EQ(box->code(), QString());
     EXPECT_EQ(box->name(), QString());
     EXPECT_FALSE(box->list()->isVisible());
+}
 
-    typeCode(QStringLiteral("Hill"));
-    ui::key(box->codeBox(), Qt::Key_Down);
-    ui::key(box->list(), Qt::Key_Escape);
-    EXPECT_EQ(box->code(), QString());
-    EXPECT_TRUE(box->codeBox()->hasFocus());
+// Only a key typed in the box opens its list: the release of the Tab that
+// brought the focus there, or of the Enter that closed a message box, opens
+// nothing.
+TEST_F(CodeLookupBoxTest, AKeyPressedElsewhereAndReleasedInTheBoxOpensNoList)
+{
+    box->setCode(QStringLiteral("12001005"));
+    box->codeBox()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(box->codeBox()->hasFocus());
+    QTest::keyRelease(box->codeBox(), Qt::Key_Tab);
+    QTest::keyRelease(box->codeBox(), Qt::Key_Return);
+    EXPECT_FALSE(box->list()->isVisible());
+    // A key typed there does.
+    QTest::keyClick(box->codeBox(), Qt::Key_End);
+    EXPECT_TRUE(box->list()->isVisible());
 }
 
 TEST_F(CodeLookupBoxTest, TheListHidesOnceTheFocusIsOutsideTheBoxAndTheList)

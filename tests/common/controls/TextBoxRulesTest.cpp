@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -144,4 +145,35 @@ TEST(SelectAllOnFocus, FocusByTabByCodeOrByClickSelectsTheWholeText)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
     ui::settle();
     EXPECT_EQ(box->selectedText(), QStringLiteral("again"));
+}
+
+// Keys typed at once after a click, before anything else has run, replace
+// the old value and stay: nothing selects them afterwards for the next key
+// to overwrite. In a single-line box and in a multi-line one alike.
+TEST(SelectAllOnFocus, KeysTypedAtOnceAfterAClickStay)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit(QStringLiteral("first"), &window);
+    auto* box = new QLineEdit(QStringLiteral("old value"), &window);
+    auto* notes = new QPlainTextEdit(QStringLiteral("old notes"), &window);
+    layout->addWidget(first);
+    layout->addWidget(box);
+    layout->addWidget(notes);
+    SelectAllOnFocus({box, notes});
+    ASSERT_TRUE(ui::showActive(&window));
+
+    first->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
+    QTest::keyClicks(box, QStringLiteral("12"));
+    ui::settle();
+    QTest::keyClicks(box, QStringLiteral("3"));
+    EXPECT_EQ(box->text(), QStringLiteral("123"));
+
+    first->setFocus();
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::keyClicks(notes, QStringLiteral("ab"));
+    ui::settle();
+    QTest::keyClicks(notes, QStringLiteral("c"));
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("abc"));
 }

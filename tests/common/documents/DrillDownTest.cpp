@@ -81,26 +81,21 @@ TEST_F(DrillDownOperator, EachTypeTestsItsRightThenOpensItsWindowOnTheRow)
         EXPECT_TRUE(OpenDocumentByTranType(s.ctx, DrillTargets::ledger(), QStringLiteral("77"), QString::number(c.type)));
         ASSERT_NE(stub(c.window), nullptr);
         ASSERT_EQ(stub(c.window)->requests.size(), 1);
-        EXPECT_EQ(stub(c.window)->requests[0].ledgerRef, 77);
-        EXPECT_TRUE(stub(c.window)->requests[0].open);
-        EXPECT_FALSE(s.ctx.LOpen);
+        EXPECT_EQ(stub(c.window)->requests[0].tranNo, 77);
+        EXPECT_TRUE(stub(c.window)->requests[0].opening);
 
         // An open window is switched to the next row's document.
         OpenDocumentByTranType(s.ctx, DrillTargets::ledger(), QStringLiteral("78"), QString::number(c.type));
-        EXPECT_EQ(stub(c.window)->requests.last().ledgerRef, 78);
+        EXPECT_EQ(stub(c.window)->requests.last().tranNo, 78);
     }
     s.messages.expectNone();
 }
 
 TEST_F(DrillDown, OpeningBalancesComeUpWithoutARequestAndOtherTypesDoNothing)
 {
-    s.ctx.LedgerRef = 5;
-    s.ctx.LOpen = true;
     EXPECT_TRUE(OpenDocumentByTranType(s.ctx, DrillTargets::ledger(), QStringLiteral("12"), QString::number(TranOpeningBalance)));
     ASSERT_NE(stub(WindowNames::OpeningBalancesAcc), nullptr);
     EXPECT_TRUE(stub(WindowNames::OpeningBalancesAcc)->requests.isEmpty());
-    EXPECT_EQ(s.ctx.LedgerRef, 0);
-    EXPECT_FALSE(s.ctx.LOpen);
 
     for (const QString& type : {QStringLiteral("21"), QStringLiteral("31"), QStringLiteral("51"), QStringLiteral("95"), QString()})
         EXPECT_FALSE(OpenDocumentByTranType(s.ctx, DrillTargets::ledger(), QStringLiteral("12"), type)) << type.toStdString();

@@ -165,7 +165,6 @@ TEST_F(UnsavedChanges, ADrillDownAsksTheWindowItWouldReplaceTheTypingOf)
         EXPECT_FALSE(drill());
         expectAsked(w);
         expectTypingKept(w);
-        EXPECT_FALSE(s.ctx.LOpen);
 
         s.messages.answerYes();
         EXPECT_TRUE(drill());
@@ -260,4 +259,89 @@ TEST_F(UnsavedChanges, AConversionAsksTheWindowItWouldFillBeforeAnythingIsSaved)
     for (const char* route : {"SaleInvoicesSimple/ConvertBttn2", "DeliveryChallans/ConvertBttn4", "Quotations/ConvertBttn",
                               "PurchaseOrders/ConvertBttn3", "GatePassesIn/ConvertBttn4"})
         EXPECT_TRUE(tried.contains(QString::fromLatin1(route))) << route;
+}
+
+// The window's own ways of putting another document on screen ask the same
+// question: "<<" and ">>", "Retrieve Last Saved", Add over a stored document
+// and Find. "No" keeps the typing and the document it was typed into; "Yes"
+// shows what was asked for.
+TEST_F(UnsavedChanges, EveryWayAWindowReplacesItsDocumentAsksFirst)
+{
+    enum class Start { New, First };
+    struct Way {
+        const char* button;
+        Start start;
+        // The document the way shows: the first or second stored one, or
+        // (0) a new document.
+        int target;
+    };
+    const Way ways[] = {
+        {"PrevBttn", Start::New, 2},   // from a new document to the last one
+        {"NextBttn", Start::First, 2}, // on to the next
+        {"RetBttn", Start::First, 1},  // the document saved last, read again
+        {"AddBttn", Start::First, 0},  // a new document over a stored one
+        {"EditBttn", Start::New, 1},   // picked in the find window
+    };
+    int tried = 0;
+    for (const QString& name : documentWindows()) {
+        for (const Way& way : ways) {
+            DocumentEntryForm* probe = open(name);
+            ASSERT_NE(probe, nullptr);
+            const DocumentKind kind = probe->kind();
+            s.closeAllWindows();
+            const QString button = QString::fromLatin1(way.button);
+            if (button == QStringLiteral("EditBttn") && kind.findWindow.isEmpty()) continue;
+            SCOPED_TRACE((name + u'/' + button).toStdString());
+            master::scalar(s.db(), QStringLiteral("DELETE FROM Transactions"));
+            const qint64 first = stored(name, kind.tranType);
+            const qint64 second = stored(name, kind.tranType);
+            const qint64 target = way.target == 0 ? 0 : way.target == 1 ? first : second;
+
+            // The window as the way starts from; the one started on the
+            // first document has it as the document saved last.
+            DocumentEntryForm* w = nullptr;
+            if (way.start == Start::First) {
+                w = qobject_cast<DocumentEntryForm*>(OpenDocumentWindow(s.ctx, name, 0, first));
+                ASSERT_NE(w, nullptr);
+                ASSERT_TRUE(ui::showActive(w));
+                ASSERT_EQ(w->TranNo->text(), QString::number(first));
+            } else {
+                w = open(name);
+                ASSERT_NE(w, nullptr);
+            }
+            s.messages.clear();
+            const QString startTranNo = w->TranNo->text();
+            typeSerial(w);
+            ++tried;
+
+            const auto take = [&] {
+                ui::click(w, button);
+                if (button != QStringLiteral("EditBttn")) return;
+                auto* f = qobject_cast<FindDocumentForm*>(s.host->find(kind.findWindow));
+                ASSERT_NE(f, nullptr);
+                ASSERT_TRUE(ui::showActive(f));
+                // The list runs by serial number: the first document first.
+                ui::doubleClickCell(f->TranGrid, 0, 0);
+                ui::settle();
+                if (auto* still = s.host->find(kind.findWindow)) still->close();
+                ui::settle();
+            };
+
+            s.messages.answerNo();
+            take();
+            expectAsked(w);
+            EXPECT_EQ(w->TranNo->text(), startTranNo);
+            EXPECT_EQ(w->DocNo->text(), QStringLiteral("77"));
+            EXPECT_TRUE(w->hasUnsavedChanges());
+
+            s.messages.answerYes();
+            take();
+            expectAsked(w);
+            EXPECT_EQ(w->TranNo->text(), target == 0 ? QString() : QString::number(target));
+            EXPECT_FALSE(w->hasUnsavedChanges());
+            s.closeAllWindows();
+            s.messages.clear();
+        }
+    }
+    EXPECT_GT(tried, 80);
 }

@@ -147,18 +147,15 @@ TEST_F(VoucherPrintTest, JournalVouchersPrintLineRemarksAndEachVoucherStartsAPag
     EXPECT_TRUE(doc.pages[1].contains(QStringLiteral("GENERAL JOURNAL VOUCHER")));
 }
 
-TEST_F(VoucherPrintTest, PrintHandsTheVoucherOverAndEmptiesTheMemberAfter)
+TEST_F(VoucherPrintTest, PrintShowsTheDocumentsVoucherInTheLayoutOfItsType)
 {
     const qint64 tran = sale(1042);
-    s.ctx.VoucherRst = {ReportRow().set(QStringLiteral("left"), QStringLiteral("over"))};
     EXPECT_TRUE(VoucherPrint::print(s.ctx, tran, TranSaleInvoice));
-    EXPECT_EQ(s.ctx.DocType, int(TranSaleInvoice));
     EXPECT_EQ(s.modalOpened, QStringList{"Voucher2"});
-    EXPECT_TRUE(s.ctx.VoucherRst.isEmpty());
     auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
     ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->document().pages[0].contains(QStringLiteral("SALE VOUCHER")));
     EXPECT_TRUE(viewer->document().pages[0].contains(QStringLiteral("1,734.50")));
-    EXPECT_FALSE(viewer->document().pages[0].contains(QStringLiteral("over")));
 
     // A failure while reading is shown and nothing is printed.
     Sql::run(s.db(), QStringLiteral("ALTER TABLE SubTransactions RENAME TO SubTransactionsAway"));

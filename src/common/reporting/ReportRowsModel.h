@@ -1,26 +1,20 @@
 #pragma once
 
 #include "common/controls/RowsTableModel.h"
+#include "common/reporting/ReportColumns.h"
 #include "core/rows/ReportData.h"
 
 // The rows of a report statement as a read-only grid: each column shows one
 // field of the rows (text, a date in its pattern, an amount in its
-// pattern). The edit role gives the row's own value, an Amount for the
-// amount columns, which the totals sum; the rows themselves are what the
+// pattern), as the report's column list states it. The edit role gives the
+// row's own value, an Amount for the amount columns (the column's sumField
+// where it has one), which the totals sum; the rows themselves are what the
 // print layouts receive.
 class ReportRowsModel : public RowsTableModel<ReportData> {
     Q_OBJECT
 public:
-    enum class Kind { Text, Date, Amount };
-    struct Column {
-        QString caption;
-        QString field;
-        Kind kind = Kind::Text;
-        QString format; // the date or amount pattern
-        Qt::Alignment align = Qt::AlignLeft;
-        int widthTwips = 0;
-        bool blankWhenEmpty = false; // Amount: an empty value shows blank (else as 0)
-    };
+    using Kind = ReportColumn::Kind;
+    using Column = ReportColumn;
 
     explicit ReportRowsModel(QList<Column> columns, QObject* parent = nullptr);
 

@@ -1,4 +1,4 @@
-#include "reports/ReportRowsModel.h"
+#include "common/reporting/ReportRowsModel.h"
 
 #include "data/Amount.h"
 
@@ -11,6 +11,13 @@ Amount amountOf(const QVariant& v)
 {
     if (v.metaType() == QMetaType::fromType<Amount>()) return v.value<Amount>();
     return Amount();
+}
+
+// No value, a null or an empty text (an amount a row does not have).
+bool isEmpty(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return true;
+    return v.metaType() == QMetaType::fromType<QString>() && v.toString().isEmpty();
 }
 
 } // namespace
@@ -30,14 +37,15 @@ QVariant ReportRowsModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         switch (c.kind) {
         case Kind::Amount:
-            if (c.blankWhenEmpty && (!v.isValid() || v.isNull())) return QString();
+            if (c.blankWhenEmpty && isEmpty(v)) return QString();
             return amountOf(v).format(c.format);
         case Kind::Date: return v.toDate().toString(c.format);
         case Kind::Text: return v.toString();
         }
         return {};
     case Qt::EditRole:
-        return c.kind == Kind::Amount ? QVariant::fromValue(amountOf(v)) : v;
+        if (c.kind != Kind::Amount) return v;
+        return QVariant::fromValue(amountOf(c.sumField.isEmpty() ? v : rows()[index.row()].value(c.sumField)));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(c.align | Qt::AlignVCenter);
     default:
