@@ -2,7 +2,7 @@
 // lines (purchases, openings, adjustments and sales), generated through the
 // schema: the update the timer runs, and the costs as of a mid-year date
 // that a report reads for itself.
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"

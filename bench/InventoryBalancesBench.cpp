@@ -2,7 +2,7 @@
 // lines of one year (250,000 documents of two lines, 1% cancelled, a few
 // not moving stock, two locations): every stock item for the default
 // period, as the balances window's Display reads it, with its total value.
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"

@@ -6,10 +6,10 @@
 
 #include "support/BenchMain.h"
 
-#include "common/documents/DocumentKind.h"
-#include "common/documents/DocumentPosting.h"
-#include "common/documents/DocumentStore.h"
-#include "common/documents/ItemLineModel.h"
+#include "core/documents/DocumentKind.h"
+#include "core/documents/DocumentPosting.h"
+#include "core/documents/DocumentStore.h"
+#include "core/documents/ItemLineModel.h"
 #include "data/Amount.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"

@@ -3,7 +3,7 @@
 #include "accounts/AccountChartStore.h"
 #include "accounts/AccountCodes.h"
 #include "accounts/ChartRefusals.h"
-#include "common/session/MasterData.h"
+#include "core/rows/MasterData.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/AccountCodes.h"
-#include "common/session/MasterData.h"
+#include "core/rows/MasterData.h"
 
 #include <QString>
 

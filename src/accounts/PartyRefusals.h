@@ -3,7 +3,7 @@
 #include "accounts/AccountCodes.h"
 #include "accounts/ChartRefusals.h"
 #include "accounts/PartyKind.h"
-#include "common/session/MasterData.h"
+#include "core/rows/MasterData.h"
 
 #include <QString>
 

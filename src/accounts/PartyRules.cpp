@@ -1,7 +1,7 @@
 #include "accounts/PartyRules.h"
 
 #include "common/controls/InputRefusal.h"
-#include "common/session/MasterData.h"
+#include "core/rows/MasterData.h"
 #include "data/Amount.h"
 
 namespace PartyRules {

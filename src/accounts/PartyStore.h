@@ -2,7 +2,7 @@
 
 #include "accounts/AccountChartStore.h"
 #include "accounts/PartyKind.h"
-#include "common/session/MasterData.h"
+#include "core/rows/MasterData.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/session/MasterData.h"
+#include "core/rows/MasterData.h"
 
 #include <QSqlDatabase>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/SectorStore.h"
-#include "common/session/MasterData.h"
+#include "core/rows/MasterData.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "cashbank/AllocationModel.h"
 
-#include "common/documents/CellRefusal.h"
+#include "core/documents/CellRefusal.h"
 #include "data/NamedDocuments.h"
 
 #include <algorithm>

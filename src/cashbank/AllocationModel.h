@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cashbank/OpenItems.h"
-#include "common/documents/EditableLineModel.h"
-#include "common/documents/RowValues.h"
+#include "core/documents/EditableLineModel.h"
+#include "core/rows/RowValues.h"
 
 #include <QDate>
 #include <QList>

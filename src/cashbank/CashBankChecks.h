@@ -2,7 +2,7 @@
 
 #include "cashbank/AllocationModel.h"
 #include "cashbank/CashBankKind.h"
-#include "common/documents/DocumentChecks.h"
+#include "core/documents/DocumentChecks.h"
 
 #include <QList>
 #include <QString>

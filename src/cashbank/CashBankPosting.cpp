@@ -1,7 +1,7 @@
 #include "cashbank/CashBankPosting.h"
 
-#include "common/documents/AmountInWords.h"
-#include "common/documents/DocumentRows.h"
+#include "core/documents/AmountInWords.h"
+#include "core/documents/DocumentRows.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/NamedDocuments.h"

@@ -2,7 +2,7 @@
 
 #include "cashbank/CashBankKind.h"
 #include "cashbank/CashBankVoucher.h"
-#include "common/documents/DocumentPosting.h"
+#include "core/documents/DocumentPosting.h"
 
 // What a cash or bank receipt writes (no widgets, no database): the
 // Transactions header, the double-entry lines in the order they are written

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cashbank/AllocationModel.h"
-#include "common/documents/PettyLineModel.h"
+#include "core/documents/PettyLineModel.h"
 
 #include <QDate>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentKind.h"
+#include "core/documents/DocumentKind.h"
 #include "data/Amount.h"
 
 #include <QDate>

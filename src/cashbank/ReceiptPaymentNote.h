@@ -1,7 +1,7 @@
 // The layout "RecPay": the note of a receipt from a customer or a payment to a vendor.
 #pragma once
 
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 class LoginContext;

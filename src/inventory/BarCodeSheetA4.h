@@ -1,7 +1,7 @@
 // The layout "BarCodesPrint2": an A4 sheet of 24 bar code labels of one item.
 #pragma once
 
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 class LoginContext;

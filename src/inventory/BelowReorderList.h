@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Amount.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 // The layout "StockList3": the price list of one brand.
 #pragma once
 
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 #include <QSqlDatabase>

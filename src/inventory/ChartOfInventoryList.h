@@ -1,7 +1,7 @@
 // The layout "StockList1": the chart of inventory as a list of codes and names.
 #pragma once
 
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 class LoginContext;

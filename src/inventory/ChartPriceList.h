@@ -1,7 +1,7 @@
 // The layout "StockList2": the price list of the chart of inventory.
 #pragma once
 
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 class LoginContext;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inventory/InvLookupWindow.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 
 #include <array>
 

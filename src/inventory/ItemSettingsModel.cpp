@@ -1,6 +1,6 @@
 #include "inventory/ItemSettingsModel.h"
 
-#include "common/documents/CellRefusal.h"
+#include "core/documents/CellRefusal.h"
 
 const QString ItemSettingsModel::WeightedAverage = QStringLiteral("Weighted Average Cost");
 const QString ItemSettingsModel::ManualCost = QStringLiteral("Manual Cost");

@@ -2,7 +2,7 @@
 
 #include "common/controls/MasterLevelControls.h"
 #include "common/controls/SystemDialog.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The layout "StockList4": the rate list of the services.
 #pragma once
 
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "journal/LedgerQuery.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 class LoginContext;

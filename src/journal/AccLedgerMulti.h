@@ -2,7 +2,7 @@
 
 #include "common/printing/LedgerPeriodLine.h"
 #include "journal/MultiLedgerQuery.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 class LoginContext;

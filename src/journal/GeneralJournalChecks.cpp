@@ -1,7 +1,7 @@
 #include "journal/GeneralJournalChecks.h"
 
-#include "common/documents/AmountInWords.h"
-#include "common/documents/DebitCreditTotals.h"
+#include "core/documents/AmountInWords.h"
+#include "core/documents/DebitCreditTotals.h"
 
 namespace GeneralJournalChecks {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/documents/DocumentPosting.h"
-#include "common/documents/PettyLineModel.h"
+#include "core/documents/DocumentPosting.h"
+#include "core/documents/PettyLineModel.h"
 
 #include <QDate>
 #include <QList>

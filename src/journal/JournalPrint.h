@@ -2,7 +2,7 @@
 #pragma once
 
 #include "journal/JournalQuery.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 class LoginContext;

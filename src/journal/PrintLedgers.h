@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reporting/MultiLedgerPrintFrame.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 
 // Prints the ledgers of many accounts at once: every account, those of a
 // main account type or sub-type, or a range of codes, for the year or a

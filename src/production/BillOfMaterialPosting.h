@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentPosting.h"
+#include "core/documents/DocumentPosting.h"
 #include "production/MaterialBill.h"
 
 // The rows a bill of materials writes: its Transactions header (dated the

@@ -1,6 +1,6 @@
 #include "production/JobStore.h"
 
-#include "common/documents/DocumentChecks.h"
+#include "core/documents/DocumentChecks.h"
 #include "data/Dates.h"
 #include "data/MasterReferences.h"
 #include "data/Sql.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/session/MasterData.h"
+#include "core/rows/MasterData.h"
 #include "data/Amount.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/controls/SystemDialog.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 
 class CodeLookupBox;
 class LoginContext;

@@ -1,8 +1,8 @@
 #include "production/MaterialBill.h"
 
-#include "common/documents/AmountInWords.h"
-#include "common/documents/AmountLimits.h"
-#include "common/documents/DocumentTotals.h"
+#include "core/documents/AmountInWords.h"
+#include "core/documents/AmountLimits.h"
+#include "core/documents/DocumentTotals.h"
 
 namespace {
 

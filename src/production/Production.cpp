@@ -5,7 +5,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/SelectAllOnFocus.h"
-#include "common/documents/AmountLimits.h"
+#include "core/documents/AmountLimits.h"
 #include "common/documents/DocumentLists.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/printing/VoucherPrint.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/documents/DocumentChecks.h"
-#include "common/documents/ItemLineModel.h"
+#include "core/documents/DocumentChecks.h"
+#include "core/documents/ItemLineModel.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/printing/StoredNoteHeading.h"
+#include "core/documents/StoredNoteHeading.h"
 #include "data/Amount.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 #include <QDate>

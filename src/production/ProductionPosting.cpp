@@ -1,6 +1,6 @@
 #include "production/ProductionPosting.h"
 
-#include "common/documents/DocumentRows.h"
+#include "core/documents/DocumentRows.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 

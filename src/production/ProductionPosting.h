@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentPosting.h"
+#include "core/documents/DocumentPosting.h"
 #include "production/ProductionRun.h"
 
 // The rows a production run writes: its Transactions header (the accounts,

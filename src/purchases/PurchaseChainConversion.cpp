@@ -1,8 +1,8 @@
 #include "purchases/PurchaseChainConversion.h"
 
-#include "common/documents/AmountInWords.h"
-#include "common/documents/ItemLineModel.h"
-#include "common/documents/TradePosting.h"
+#include "core/documents/AmountInWords.h"
+#include "core/documents/ItemLineModel.h"
+#include "core/documents/TradePosting.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "purchases/PurchaseKind.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/TradeDocument.h"
+#include "core/documents/TradeDocument.h"
 
 #include <QDate>
 #include <QList>

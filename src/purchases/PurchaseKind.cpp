@@ -1,6 +1,6 @@
 #include "purchases/PurchaseKind.h"
 
-#include "common/documents/ReturnLimits.h"
+#include "core/documents/ReturnLimits.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/documents/DocumentKind.h"
-#include "common/documents/DocumentTotals.h"
+#include "core/documents/DocumentKind.h"
+#include "core/documents/DocumentTotals.h"
 
 #include <QString>
 

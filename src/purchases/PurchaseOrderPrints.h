@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/PartyDocumentSnapshot.h"
+#include "core/documents/PartyDocumentSnapshot.h"
 #include "pageengine/ReportLayout.h"
 
 class LoginContext;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentPosting.h"
+#include "core/documents/DocumentPosting.h"
 #include "purchases/PurchaseDocument.h"
 
 // The rows a purchase bill or a purchase return writes: its Transactions

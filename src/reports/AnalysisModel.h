@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/controls/RowsTableModel.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 
 // The analysis rows as the grid shows them: nine read-only columns
 // (reference, date, party, quantity, unit, rate, gross, discount, net).

@@ -3,7 +3,7 @@
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/OpenDocumentByTranType.h"
 #include "common/reporting/ReportFilterBoxes.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "reports/ItemAnalysisQuery.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/controls/RowsTableModel.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 
 // The item-wise profit rows as the grid shows them: item code, name,
 // quantity, unit, unit cost, total cost, sale value and profit, read-only.

@@ -1,6 +1,6 @@
 #include "reports/ItemProfitQuery.h"
 
-#include "common/session/StockValuation.h"
+#include "core/valuation/StockValuation.h"
 #include "data/Amount.h"
 #include "data/Codes.h"
 #include "data/Columns.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "reports/FilterClauses.h"
 
 #include <QSqlDatabase>

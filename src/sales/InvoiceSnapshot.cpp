@@ -1,7 +1,7 @@
 #include "sales/InvoiceSnapshot.h"
 
-#include "common/documents/DocumentTotals.h"
-#include "common/documents/RowValues.h"
+#include "core/documents/DocumentTotals.h"
+#include "core/rows/RowValues.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/DbError.h"

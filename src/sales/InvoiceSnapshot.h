@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/documents/DocumentTotals.h"
+#include "core/documents/DocumentTotals.h"
 #include "data/Amount.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "sales/SaleInvoice.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "sales/OrderPrints.h"
 
-#include "common/documents/AmountInWords.h"
+#include "core/documents/AmountInWords.h"
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/PartyLayoutBands.h"
 #include "common/printing/TradeLayoutBands.h"

@@ -1,6 +1,6 @@
 #include "sales/POSInvoicePosting.h"
 
-#include "common/documents/TradePosting.h"
+#include "core/documents/TradePosting.h"
 #include "data/Codes.h"
 #include "sales/SaleInvoicePosting.h"
 

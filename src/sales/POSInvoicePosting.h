@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentPosting.h"
+#include "core/documents/DocumentPosting.h"
 #include "sales/SaleInvoice.h"
 
 // The rows a point-of-sale sale writes. A till sale is settled in full when

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/documents/DocumentPosting.h"
-#include "common/documents/ItemLineModel.h"
-#include "common/documents/TradeDocument.h"
+#include "core/documents/DocumentPosting.h"
+#include "core/documents/ItemLineModel.h"
+#include "core/documents/TradeDocument.h"
 
 #include <QDate>
 #include <QDateTime>

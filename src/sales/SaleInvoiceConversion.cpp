@@ -1,6 +1,6 @@
 #include "sales/SaleInvoiceConversion.h"
 
-#include "common/documents/AmountInWords.h"
+#include "core/documents/AmountInWords.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Columns.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentConversion.h"
+#include "core/documents/DocumentConversion.h"
 #include "sales/SaleInvoice.h"
 
 #include <QDateTime>

@@ -2,8 +2,8 @@
 
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/DocumentEntryForm.h"
-#include "common/documents/DocumentTotals.h"
-#include "common/documents/ItemLineModel.h"
+#include "core/documents/DocumentTotals.h"
+#include "core/documents/ItemLineModel.h"
 
 class AmountEntryBox;
 class ItemLineGrid;

@@ -1,6 +1,6 @@
 #include "sales/SaleInvoicePosting.h"
 
-#include "common/documents/TradePosting.h"
+#include "core/documents/TradePosting.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 

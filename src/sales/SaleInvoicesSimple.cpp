@@ -1,11 +1,11 @@
 #include "sales/SaleInvoicesSimple.h"
 
-#include "common/controls/AccountBalanceText.h"
+#include "core/documents/AccountBalanceText.h"
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/TotalsBoxes.h"
-#include "common/documents/DocumentConversion.h"
+#include "core/documents/DocumentConversion.h"
 #include "common/controls/Controls.h"
 #include "common/controls/DocumentFieldBoxes.h"
 #include "common/controls/FormTheme.h"

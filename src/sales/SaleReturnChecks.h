@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentChecks.h"
+#include "core/documents/DocumentChecks.h"
 
 #include <QString>
 

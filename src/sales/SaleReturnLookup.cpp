@@ -1,6 +1,6 @@
 #include "sales/SaleReturnLookup.h"
 
-#include "common/documents/RowValues.h"
+#include "core/rows/RowValues.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/Sql.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentTotals.h"
+#include "core/documents/DocumentTotals.h"
 
 #include <QDate>
 #include <QSqlDatabase>

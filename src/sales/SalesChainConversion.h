@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentConversion.h"
+#include "common/documents/DocumentConversionSteps.h"
 
 #include <QDate>
 #include <QDateTime>

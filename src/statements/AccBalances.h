@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "statements/TrialBalanceLayouts.h"
 #include "statements/TrialBalancePrint.h"
 #include "statements/TrialBalanceQuery.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reporting/ReportColumns.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 #include "statements/AgingQuery.h"
 

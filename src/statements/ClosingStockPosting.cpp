@@ -1,6 +1,6 @@
 #include "statements/ClosingStockPosting.h"
 
-#include "common/session/StockValuation.h"
+#include "core/valuation/StockValuation.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/Amount.h"
 
 #include <QDate>

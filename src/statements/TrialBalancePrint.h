@@ -2,7 +2,7 @@
 
 #include "common/printing/ExcelExport.h"
 #include "common/reporting/ReportColumns.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "statements/TrialBalanceQuery.h"
 
 // What the trial balance prints and exports.

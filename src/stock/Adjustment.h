@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/ItemLineModel.h"
+#include "core/documents/ItemLineModel.h"
 #include "stock/StockNote.h"
 
 #include <QDate>

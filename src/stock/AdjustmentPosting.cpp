@@ -1,6 +1,6 @@
 #include "stock/AdjustmentPosting.h"
 
-#include "common/documents/DocumentRows.h"
+#include "core/documents/DocumentRows.h"
 
 namespace AdjustmentPosting {
 

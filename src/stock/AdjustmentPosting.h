@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentPosting.h"
+#include "core/documents/DocumentPosting.h"
 #include "stock/Adjustment.h"
 
 // The rows an adjustment writes: its Transactions header (InvLedger 0: its

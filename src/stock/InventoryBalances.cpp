@@ -4,7 +4,7 @@
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/printing/ReportHandOver.h"
-#include "common/session/ListCache.h"
+#include "core/rows/ListCache.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/RightsCheck.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reporting/MultiLedgerPrintFrame.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 
 // Prints the bin cards of many items at once: every stock item, those of a
 // category or sub-category, or a range of codes, for the year or a period

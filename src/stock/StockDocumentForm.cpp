@@ -3,7 +3,7 @@
 #include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
 #include "common/controls/SelectAllOnFocus.h"
-#include "common/documents/DocumentTotals.h"
+#include "core/documents/DocumentTotals.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"

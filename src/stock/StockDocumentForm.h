@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/documents/DocumentEntryForm.h"
-#include "common/documents/ItemLineModel.h"
+#include "core/documents/ItemLineModel.h"
 #include "stock/StockNote.h"
 
 class ItemLineGrid;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/printing/StoredNoteHeading.h"
-#include "pageengine/ReportData.h"
+#include "core/documents/StoredNoteHeading.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "stock/TransferPosting.h"
 
-#include "common/documents/DocumentRows.h"
+#include "core/documents/DocumentRows.h"
 #include "data/Codes.h"
 
 namespace TransferChecks {

@@ -1,9 +1,9 @@
 #include "years/CarryForward.h"
 
 #include "cashbank/OpenItems.h"
-#include "common/documents/DocumentStore.h"
-#include "common/documents/OpenItemRule.h"
-#include "common/session/StockValuation.h"
+#include "core/documents/DocumentStore.h"
+#include "core/documents/OpenItemRule.h"
+#include "core/valuation/StockValuation.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"

@@ -1,6 +1,6 @@
 #include "years/OpenItemModel.h"
 
-#include "common/documents/CellRefusal.h"
+#include "core/documents/CellRefusal.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "years/OpeningHeader.h"

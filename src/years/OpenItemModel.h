@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "common/documents/EditableLineModel.h"
-#include "common/documents/RowValues.h"
+#include "core/documents/EditableLineModel.h"
+#include "core/rows/RowValues.h"
 #include "years/OpenItemSide.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "years/OpeningAccounts.h"
 
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"

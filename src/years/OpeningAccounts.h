@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/documents/PettyLineModel.h"
-#include "common/documents/RowValues.h"
-#include "pageengine/ReportData.h"
+#include "core/documents/PettyLineModel.h"
+#include "core/rows/RowValues.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "years/OpeningBalanceForm.h"
 
 #include "common/controls/WindowPlacement.h"
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "common/documents/LineGridEditing.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"

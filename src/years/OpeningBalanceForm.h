@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/RowValues.h"
+#include "core/rows/RowValues.h"
 #include "years/OpeningBalanceWindow.h"
 
 #include <QByteArray>

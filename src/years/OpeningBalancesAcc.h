@@ -1,7 +1,9 @@
 #pragma once
 
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
+#include "core/rows/RowValues.h"
 #include "years/OpeningBalanceForm.h"
+#include "years/OpeningBalanceWindow.h"
 #include "years/OpeningPartyRow.h"
 
 class LoginContext;

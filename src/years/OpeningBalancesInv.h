@@ -1,7 +1,12 @@
 #pragma once
 
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
+#include "core/rows/RowValues.h"
 #include "years/OpeningBalanceForm.h"
+#include "years/OpeningBalanceWindow.h"
+#include <QTimer>
+#include <QWidget>
+#include <optional>
 
 class ItemLineGrid;
 class LoginContext;

@@ -3,7 +3,7 @@
 #include "common/controls/Controls.h"
 #include "common/controls/FigureWidth.h"
 #include "common/controls/FormTheme.h"
-#include "common/documents/AmountLimits.h"
+#include "core/documents/AmountLimits.h"
 #include "common/documents/EditableLineGrid.h"
 #include "common/documents/LineGridEditing.h"
 #include "common/session/LoginContext.h"

@@ -1,7 +1,7 @@
 #include "years/OpeningStock.h"
 
-#include "common/documents/AmountLimits.h"
-#include "common/documents/DocumentStore.h"
+#include "core/documents/AmountLimits.h"
+#include "core/documents/DocumentStore.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"

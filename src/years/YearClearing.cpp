@@ -1,6 +1,6 @@
 #include "years/YearClearing.h"
 
-#include "common/documents/OpenItemRule.h"
+#include "core/documents/OpenItemRule.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"

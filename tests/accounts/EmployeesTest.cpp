@@ -1,6 +1,6 @@
 #include "accounts/AccountsWindows.h"
 #include "accounts/Employees.h"
-#include "common/session/MasterData.h"
+#include "core/rows/MasterData.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "support/Builders.h"

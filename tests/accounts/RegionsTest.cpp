@@ -1,6 +1,6 @@
 #include "accounts/AccountsWindows.h"
 #include "accounts/Regions.h"
-#include "common/session/MasterData.h"
+#include "core/rows/MasterData.h"
 #include "data/Sql.h"
 #include "support/Builders.h"
 #include "support/MasterWindows.h"

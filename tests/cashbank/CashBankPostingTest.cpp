@@ -2,7 +2,7 @@
 
 #include "cashbank/CashBankChecks.h"
 #include "cashbank/CashBankPosting.h"
-#include "common/documents/AmountInWords.h"
+#include "core/documents/AmountInWords.h"
 #include "data/Codes.h"
 
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 
 #include "OpenItemsFixture.h"
 
-#include "common/documents/DocumentConversion.h"
-#include "common/documents/DocumentRead.h"
-#include "common/documents/DocumentReferences.h"
-#include "common/documents/ReturnLimits.h"
+#include "core/documents/DocumentConversion.h"
+#include "core/documents/DocumentRead.h"
+#include "core/documents/DocumentReferences.h"
+#include "core/documents/ReturnLimits.h"
 #include "data/Columns.h"
 #include "data/NamedDocuments.h"
 #include "sales/SaleInvoiceConversion.h"

@@ -1,6 +1,6 @@
 #include "OpenItemsFixture.h"
 
-#include "common/documents/DocumentConversion.h"
+#include "core/documents/DocumentConversion.h"
 #include "common/printing/ReportHandOver.h"
 #include "data/DocumentRules.h"
 #include "years/CarryForward.h"

@@ -4,7 +4,7 @@
 #include "cashbank/OpenItems.h"
 #include "cashbank/PendingInvoicePicker.h"
 #include "common/controls/AmountEntryBox.h"
-#include "common/documents/AmountInWords.h"
+#include "core/documents/AmountInWords.h"
 
 #include <QPointer>
 #include <QTableView>

@@ -3,7 +3,7 @@
 #include "cashbank/AllocationGrid.h"
 #include "cashbank/ReceiptPaymentNote.h"
 #include "cashbank/PettyNote.h"
-#include "common/documents/AmountInWords.h"
+#include "core/documents/AmountInWords.h"
 #include "common/printing/ReportHandOver.h"
 #include "pageengine/ReportViewer.h"
 

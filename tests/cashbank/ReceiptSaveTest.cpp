@@ -3,7 +3,7 @@
 #include "cashbank/AllocationGrid.h"
 #include "cashbank/OpenItems.h"
 #include "common/controls/AmountEntryBox.h"
-#include "common/documents/AmountInWords.h"
+#include "core/documents/AmountInWords.h"
 #include "support/DbFaults.h"
 
 #include <QTableView>

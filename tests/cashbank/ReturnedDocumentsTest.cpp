@@ -1,7 +1,7 @@
 #include "OpenItemsFixture.h"
 
-#include "common/documents/DocumentConversion.h"
-#include "common/documents/ReturnLimits.h"
+#include "core/documents/DocumentConversion.h"
+#include "core/documents/ReturnLimits.h"
 #include "data/Dates.h"
 
 #include <QDateEdit>

@@ -3,7 +3,7 @@
 #include "cashbank/AllocationGrid.h"
 #include "cashbank/CashBankVoucher.h"
 #include "common/controls/AmountEntryBox.h"
-#include "common/documents/AmountInWords.h"
+#include "core/documents/AmountInWords.h"
 #include "common/documents/PettyLineGrid.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "data/Sql.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "support/TempCompany.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "common/controls/AmountEntryBox.h"
 #include "common/controls/CodeLookupBox.h"
-#include "common/documents/DocumentTotals.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/documents/DocumentTotals.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "production/BillOfMaterialPosting.h"
 #include "production/BillofMaterial.h"
 

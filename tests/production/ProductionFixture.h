@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "production/BillOfMaterialPosting.h"
 #include "production/BillofMaterial.h"
 #include "production/ProductionWindows.h"

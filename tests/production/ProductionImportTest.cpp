@@ -1,7 +1,7 @@
 #include "ProductionFixture.h"
 
 #include "common/controls/AmountEntryBox.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "production/Production.h"
 #include "production/ProductionImport.h"
 

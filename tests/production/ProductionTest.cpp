@@ -3,7 +3,7 @@
 #include "common/controls/BoundList.h"
 
 #include "common/controls/AmountEntryBox.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "production/Production.h"
 #include "support/DbFaults.h"
 

@@ -1,7 +1,7 @@
 #include "PurchaseFixture.h"
 
-#include "common/documents/DocumentStore.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/documents/DocumentStore.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/DocumentRules.h"
 #include "purchases/PurchasePosting.h"
 #include "statements/BalanceSheet.h"

@@ -1,7 +1,7 @@
 #include "PurchaseFixture.h"
 
 #include "common/controls/AmountEntryBox.h"
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/TemplateReports.h"
 #include "common/printing/TradeLayoutBands.h"

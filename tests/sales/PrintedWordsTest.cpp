@@ -1,4 +1,4 @@
-#include "common/documents/AmountInWords.h"
+#include "core/documents/AmountInWords.h"
 #include "common/documents/DocumentEntryForm.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/printing/ReportHandOver.h"

@@ -1,6 +1,6 @@
 #include "InvoiceFixture.h"
 
-#include "common/documents/AmountInWords.h"
+#include "core/documents/AmountInWords.h"
 #include "common/session/WindowNames.h"
 #include "data/Dates.h"
 #include "data/DocumentRules.h"

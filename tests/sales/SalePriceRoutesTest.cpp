@@ -1,7 +1,7 @@
 #include "POSFixture.h"
 
-#include "common/documents/DocumentConversion.h"
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentConversion.h"
+#include "core/documents/DocumentStore.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/session/CompanySettings.h"
 #include "purchases/PurchaseDocumentForm.h"

@@ -1,6 +1,6 @@
 #include "InvoiceFixture.h"
 
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/TradeLayoutBands.h"
 #include "data/Codes.h"

@@ -3,7 +3,7 @@
 #include "cashbank/CashBankKind.h"
 #include "cashbank/CashBankPosting.h"
 #include "common/controls/CodeLookupBox.h"
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "common/printing/ReportHandOver.h"
 #include "data/Dates.h"
 #include "journal/LedgerQuery.h"

@@ -1,7 +1,7 @@
 #include "StatementsFixture.h"
 
 #include "common/printing/ReportHandOver.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/Dates.h"
 #include "pageengine/ReportViewer.h"
 #include "statements/BalanceSheet.h"

@@ -1,6 +1,6 @@
 #include "StatementsFixture.h"
 
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "journal/GeneralJournal.h"
 #include "journal/GeneralJournalPosting.h"
 #include "statements/TrialBalanceQuery.h"

@@ -1,6 +1,6 @@
 #include "StockFixture.h"
 
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "stock/AdjustmentPosting.h"
 #include "stock/InventoryAdjustments.h"
 #include "support/KeyedPostings.h"

@@ -1,6 +1,6 @@
 #include "InventoryBalancesFixture.h"
 
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "stock/ItemLedgerQuery.h"
 
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "common/documents/ItemLineGrid.h"
 #include "data/Codes.h"
 #include "data/DocumentRules.h"

@@ -1,6 +1,6 @@
 #include "support/ConversionRouteChecks.h"
 
-#include "common/documents/RowValues.h"
+#include "core/rows/RowValues.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "support/DbFaults.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DocumentPosting.h"
+#include "core/documents/DocumentPosting.h"
 #include "production/ProductionNote.h"
 #include "sales/InvoiceSnapshot.h"
 #include "stock/StockNote.h"

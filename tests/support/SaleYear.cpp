@@ -1,6 +1,6 @@
 #include "support/SaleYear.h"
 
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"

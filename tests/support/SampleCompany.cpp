@@ -2,8 +2,8 @@
 
 #include "cashbank/CashBankKind.h"
 #include "cashbank/CashBankPosting.h"
-#include "common/documents/DocumentStore.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/documents/DocumentStore.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/Codes.h"
 #include "journal/GeneralJournal.h"
 #include "journal/GeneralJournalPosting.h"

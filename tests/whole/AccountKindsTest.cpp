@@ -11,7 +11,7 @@
 #include "cashbank/CashBankPosting.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/InputRefusal.h"
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "data/AccountKinds.h"
 #include "production/Production.h"
 #include "production/ProductionPosting.h"

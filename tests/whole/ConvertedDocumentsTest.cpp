@@ -6,9 +6,9 @@
 // follow count as changed from outside, and the purchase orders tracking
 // report keeps the receipts with their order.
 
-#include "common/documents/DocumentConversion.h"
-#include "common/documents/DocumentRead.h"
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentConversion.h"
+#include "core/documents/DocumentRead.h"
+#include "core/documents/DocumentStore.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"

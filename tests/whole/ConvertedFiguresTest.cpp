@@ -4,8 +4,8 @@
 // IncludeVAT", and shows them again when it is reopened.
 
 #include "app/Registrations.h"
-#include "common/documents/DocumentConversion.h"
-#include "common/documents/DocumentStore.h"
+#include "common/documents/DocumentConversionSteps.h"
+#include "core/documents/DocumentStore.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/session/CompanySettings.h"
 #include "common/session/WindowNames.h"

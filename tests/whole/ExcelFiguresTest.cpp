@@ -6,10 +6,10 @@
 // shows read back from its sheet.
 
 #include "app/Registrations.h"
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "common/printing/ExcelExport.h"
 #include "common/session/CompanySettings.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"

@@ -6,7 +6,7 @@
 #include "app/Registrations.h"
 #include "common/controls/FloatingCodeList.h"
 #include "common/documents/ItemLineGrid.h"
-#include "common/documents/ItemLineModel.h"
+#include "core/documents/ItemLineModel.h"
 #include "common/session/CompanySettings.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"

@@ -5,7 +5,7 @@
 // worth a negative amount with it, so that stock and money move together.
 
 #include "app/Registrations.h"
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentStore.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/LineGridEditing.h"
 #include "common/session/WindowNames.h"

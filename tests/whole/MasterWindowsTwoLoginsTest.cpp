@@ -10,7 +10,7 @@
 #include "accounts/RegionStore.h"
 #include "accounts/SectorStore.h"
 #include "app/Registrations.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"

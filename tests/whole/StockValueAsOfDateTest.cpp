@@ -7,7 +7,7 @@
 #include "app/Registrations.h"
 #include "common/printing/ExcelExport.h"
 #include "common/printing/ReportHandOver.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Sql.h"

@@ -1,7 +1,7 @@
 #include "YearsFixture.h"
 
 #include "common/documents/ItemLineGrid.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/DbError.h"

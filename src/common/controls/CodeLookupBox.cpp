@@ -1,6 +1,6 @@
 #include "common/controls/CodeLookupBox.h"
 
-#include "common/controls/AccountBalanceText.h"
+#include "core/documents/AccountBalanceText.h"
 #include "common/controls/AccountListEntries.h"
 #include "common/controls/Controls.h"
 #include "common/controls/InputRefusal.h"

@@ -1,6 +1,6 @@
 #include "common/controls/PartyFrame.h"
 
-#include "common/controls/AccountBalanceText.h"
+#include "core/documents/AccountBalanceText.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/Controls.h"
 #include "common/controls/SelectAllOnFocus.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/DispatchDocument.h"
+#include "core/documents/DispatchDocument.h"
 #include "common/documents/PartyDocumentForm.h"
 #include "common/documents/SaleOrderReference.h"
 

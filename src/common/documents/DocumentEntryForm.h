@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/documents/DocumentChecks.h"
-#include "common/documents/DocumentConversion.h"
+#include "core/documents/DocumentChecks.h"
+#include "core/documents/DocumentConversion.h"
 #include "common/documents/DocumentInputs.h"
-#include "common/documents/DocumentKind.h"
-#include "common/documents/DocumentPosting.h"
-#include "common/documents/DocumentStore.h"
+#include "core/documents/DocumentKind.h"
+#include "core/documents/DocumentPosting.h"
+#include "core/documents/DocumentStore.h"
 #include "common/documents/HiddenBoxes.h"
 #include "common/session/WindowRegistry.h"
 
@@ -20,6 +20,7 @@
 class LoginContext;
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;

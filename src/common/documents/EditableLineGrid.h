@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/EditableLineModel.h"
+#include "core/documents/EditableLineModel.h"
 
 #include <QAbstractItemDelegate>
 #include <QTableView>

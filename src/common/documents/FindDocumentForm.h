@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documents/FindDocumentQuery.h"
+#include "core/documents/FindDocumentQuery.h"
 #include "common/controls/PickerDialog.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "common/session/CompanySettings.h"
 #include "common/controls/Controls.h"
-#include "common/documents/LineAmounts.h"
+#include "core/documents/LineAmounts.h"
 #include "common/documents/LineGridEditing.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/controls/FloatingCodeList.h"
-#include "common/documents/ItemLineModel.h"
+#include "core/documents/ItemLineModel.h"
 
 #include <QPointer>
 #include <QSqlRecord>

@@ -2,8 +2,8 @@
 
 #include "common/controls/InputRefusal.h"
 #include "common/controls/Twips.h"
-#include "common/documents/CellRefusal.h"
-#include "common/documents/DocumentChecks.h"
+#include "core/documents/CellRefusal.h"
+#include "core/documents/DocumentChecks.h"
 #include "common/session/Messages.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "common/documents/PartyBalanceBox.h"
 
-#include "common/controls/AccountBalanceText.h"
+#include "core/documents/AccountBalanceText.h"
 #include "common/controls/CodeLookupBox.h"
-#include "common/documents/DocumentPosting.h"
+#include "core/documents/DocumentPosting.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "data/Columns.h"

@@ -2,9 +2,9 @@
 
 #include "common/controls/PartyFrame.h"
 #include "common/documents/DocumentEntryForm.h"
-#include "common/documents/DocumentTotals.h"
-#include "common/documents/OrderDocument.h"
-#include "common/documents/PartyDocumentSnapshot.h"
+#include "core/documents/DocumentTotals.h"
+#include "core/documents/OrderDocument.h"
+#include "core/documents/PartyDocumentSnapshot.h"
 
 #include <QList>
 #include <QString>

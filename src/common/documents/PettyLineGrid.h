@@ -2,7 +2,7 @@
 
 #include "common/controls/FloatingCodeList.h"
 #include "common/documents/EditableLineGrid.h"
-#include "common/documents/PettyLineModel.h"
+#include "core/documents/PettyLineModel.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #include "common/documents/ReferenceLookup.h"
 
-#include "common/documents/RowValues.h"
+#include "core/rows/RowValues.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "data/DbError.h"

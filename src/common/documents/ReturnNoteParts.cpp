@@ -1,9 +1,9 @@
 #include "common/documents/ReturnNoteParts.h"
 
 #include "common/controls/DocumentFieldBoxes.h"
-#include "common/documents/ItemLineModel.h"
-#include "common/documents/ReturnLimits.h"
-#include "common/documents/RowValues.h"
+#include "core/documents/ItemLineModel.h"
+#include "core/documents/ReturnLimits.h"
+#include "core/rows/RowValues.h"
 #include "data/Columns.h"
 #include "data/DbError.h"
 
@@ -38,13 +38,6 @@ QDateEdit* makeReturnedDateBox(const QString& name, QWidget* parent)
     box->setCalendarPopup(true);
     box->setDisplayFormat(ReturnedDateFormat);
     return box;
-}
-
-QDate readReturnedDate(const QString& text)
-{
-    QDate d = QDate::fromString(text.trimmed(), ReturnedDateFormat);
-    if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
-    return d;
 }
 
 void showReturnedDate(QDateEdit* box, const QString& text)

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "common/documents/DocumentKind.h"
-#include "common/documents/DocumentPosting.h"
-#include "common/documents/DocumentTotals.h"
+#include "core/documents/DocumentKind.h"
+#include "core/documents/DocumentPosting.h"
+#include "core/documents/DocumentTotals.h"
+#include "core/documents/ReturnedDate.h"
 #include "data/Codes.h"
 
 #include <QSqlDatabase>
@@ -13,7 +14,6 @@
 
 class ItemLineModel;
 class QComboBox;
-class QDate;
 class QDateEdit;
 class QWidget;
 class RowValues;
@@ -24,9 +24,6 @@ class RowValues;
 // stored in Text7 as "0" or "1") and the returned document's date, picked
 // in a date box and stored as text.
 namespace ReturnNoteParts {
-
-// The form in which a note keeps its returned document's date.
-inline const QString ReturnedDateFormat = QStringLiteral("dd/MM/yyyy");
 
 // The NoteType drop-down: goods returned, captioned as the note's side
 // calls it, then the rate adjustment.
@@ -40,9 +37,6 @@ NoteKind nature(const QComboBox* box);
 // The returned document's date box, named as the window names it: a
 // calendar popup showing the date in the stored form.
 QDateEdit* makeReturnedDateBox(const QString& name, QWidget* parent);
-// A returned date kept as text: the note's own form, else the database's
-// (ISO); an invalid date when neither reads.
-QDate readReturnedDate(const QString& text);
 // Shows a stored date text in the box; a text that reads as no date leaves
 // the box as it was.
 void showReturnedDate(QDateEdit* box, const QString& text);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/documents/DocumentTotals.h"
-#include "common/documents/RowValues.h"
+#include "core/documents/DocumentTotals.h"
+#include "core/rows/RowValues.h"
 
 #include <QObject>
 

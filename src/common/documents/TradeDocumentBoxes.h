@@ -4,9 +4,9 @@
 #include "common/controls/BoundList.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/documents/ItemLineGrid.h"
-#include "common/documents/RowValues.h"
+#include "core/rows/RowValues.h"
 #include "common/documents/TotalsBoxes.h"
-#include "common/documents/TradeDocument.h"
+#include "core/documents/TradeDocument.h"
 #include "data/Columns.h"
 
 #include <QCheckBox>

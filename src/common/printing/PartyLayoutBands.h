@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/documents/PartyDocumentSnapshot.h"
-#include "pageengine/ReportData.h"
+#include "core/documents/PartyDocumentSnapshot.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportLayout.h"
 #include "pageengine/ReportPage.h"
 #include "pageengine/ReportViewer.h"

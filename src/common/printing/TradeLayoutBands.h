@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/documents/RowValues.h"
+#include "core/rows/RowValues.h"
 #include "data/Amount.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 
 #include <QList>
 #include <QString>

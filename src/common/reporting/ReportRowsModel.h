@@ -2,7 +2,7 @@
 
 #include "common/controls/RowsTableModel.h"
 #include "common/reporting/ReportColumns.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ReportData.h"
 
 // The rows of a report statement as a read-only grid: each column shows one
 // field of the rows (text, a date in its pattern, an amount in its

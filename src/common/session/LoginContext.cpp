@@ -1,9 +1,14 @@
 #include "common/session/LoginContext.h"
 
 #include "common/session/Messages.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
+
+void WeightedAverageCostUpdate(LoginContext& ctx)
+{
+    WeightedAverageCost::update(ctx.ZELKconn, ctx.FYID, ctx.FYEnd);
+}
 
 LoginContext::LoginContext()
 {

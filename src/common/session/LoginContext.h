@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/session/ListCache.h"
-#include "pageengine/ReportData.h"
+#include "core/rows/ListCache.h"
+#include "core/rows/ReportData.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -122,6 +122,10 @@ private:
     Messages* m_messages = nullptr;
     WindowRegistry* m_windows = nullptr;
 };
+
+// The cost timer's work: the weighted-average cost update of the login's
+// year up to its last day (WeightedAverageCost::update).
+void WeightedAverageCostUpdate(LoginContext& ctx);
 
 // The queries behind the two list caches.
 namespace ListQueries {

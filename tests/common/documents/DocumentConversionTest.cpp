@@ -1,5 +1,5 @@
 #include "common/documents/DefaultReportPeriod.h"
-#include "common/documents/DocumentConversion.h"
+#include "core/documents/DocumentConversion.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 #include "support/Builders.h"

@@ -1,5 +1,5 @@
-#include "common/documents/ItemLineModel.h"
-#include "common/documents/LineAmounts.h"
+#include "core/documents/ItemLineModel.h"
+#include "core/documents/LineAmounts.h"
 #include "data/Sql.h"
 #include "support/Builders.h"
 #include "support/TestSession.h"

@@ -1,4 +1,4 @@
-#include "common/documents/PettyLineModel.h"
+#include "core/documents/PettyLineModel.h"
 #include "support/Builders.h"
 #include "support/TestSession.h"
 

@@ -1,6 +1,6 @@
 #include "common/documents/ReferenceLookup.h"
 #include "common/documents/ReturnNoteParts.h"
-#include "common/documents/RowValues.h"
+#include "core/rows/RowValues.h"
 #include "data/DbError.h"
 #include "support/TestSession.h"
 

@@ -4,8 +4,8 @@
 // transaction and leaves no row written, for every kind the engine saves.
 
 #include "accounts/AccountChartStore.h"
-#include "common/documents/DocumentStore.h"
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/documents/DocumentStore.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/Sql.h"

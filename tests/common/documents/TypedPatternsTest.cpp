@@ -1,7 +1,7 @@
 #include "app/Registrations.h"
 #include "common/documents/FindDocumentForm.h"
 #include "common/documents/ItemLineGrid.h"
-#include "common/session/ListCache.h"
+#include "core/rows/ListCache.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Sql.h"

@@ -1,4 +1,4 @@
-#include "common/session/WeightedAverageCostUpdate.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "support/Builders.h"

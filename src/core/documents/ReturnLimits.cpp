@@ -1,0 +1,679 @@
+#include "core/documents/ReturnLimits.h"
+
+#include "core/documents/AmountInWords.h"
+#include "data/Codes.h"
+#include "data/Columns.h"
+#include "data/DbError.h"
+#include "data/Dates.h"
+#include "data/KeptStatement.h"
+#include "data/NamedDocuments.h"
+#include "data/Sql.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace ReturnLimits {
+
+namespace {
+
+// One item of a document's lines: its quantity and value summed over its
+// lines (codes compared without regard to case or surrounding blanks).
+struct ItemSum {
+    QString code;
+    QString name;
+    Amount quantity;
+    Amount value;
+};
+
+struct Items {
+    QStringList order; // keys in the order of the first line of each
+    QHash<QString, ItemSum> sums;
+
+    ItemSum value(const QString& key) const { return sums.value(key); }
+    bool contains(const QString& key) const { return sums.contains(key); }
+
+    void add(const QString& itemCode, const QString& itemName, Amount quantity, Amount value)
+    {
+        const QString code = itemCode.trimmed();
+        if (code.isEmpty()) return;
+        const QString key = code.toUpper();
+        if (!sums.contains(key)) {
+            order << key;
+            sums.insert(key, ItemSum{code, itemName, Amount(), Amount()});
+        }
+        ItemSum& s = sums[key];
+        s.quantity += quantity;
+        s.value += value;
+    }
+};
+
+Items linesOf(const QSqlDatabase& db, qint64 tranNo)
+{
+    Sql q(db, QStringLiteral("SELECT ItemCode, ItemName, COALESCE(StockIn, 0) + COALESCE(StockOut, 0), "
+                             "COALESCE(ItemValue, 0) FROM StockFlow WHERE TranNo = :tran ORDER BY Serial, FlowId"));
+    q.bind(QStringLiteral(":tran"), tranNo).exec();
+    Items items;
+    while (q.next())
+        items.add(q.value(0).toString(), q.value(1).toString(), Amount::fromVariant(q.value(2)), Amount::fromVariant(q.value(3)));
+    return items;
+}
+
+// The lines a posting would write.
+Items linesOf(const QList<RowValues>& lines)
+{
+    Items items;
+    for (const RowValues& l : lines) {
+        items.add(l.text(QStringLiteral("ItemCode")), l.text(QStringLiteral("ItemName")),
+                  l.amount(QStringLiteral("StockIn")) + l.amount(QStringLiteral("StockOut")), l.amount(QStringLiteral("ItemValue")));
+    }
+    return items;
+}
+
+QString itemName(const ItemSum& s) { return s.name.isEmpty() ? s.code : s.name + QStringLiteral(" (") + s.code + u')'; }
+
+QString figure(Amount a) { return a.format(u"0.00"); }
+
+Amount cents(Amount a) { return a.roundedToCents(); }
+
+// "A", "A and B", "A, B and C".
+QString listed(const QStringList& names)
+{
+    if (names.size() <= 1) return names.join(QString());
+    return names.mid(0, names.size() - 1).join(u", ") + QStringLiteral(" and ") + names.last();
+}
+
+QString documentName(int type, qint64 docNo) { return tranTypeName(type) + QStringLiteral(" No. ") + QString::number(docNo); }
+
+const QString Nothing = QStringLiteral(" Nothing was saved.");
+
+// The two sides: sale invoices and till sales with their sale returns;
+// purchase bills with their purchase returns.
+struct Side {
+    bool payable = false;
+    QString table() const { return payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"); }
+    QList<int> soldTypes() const
+    {
+        return payable ? QList<int>{TranSalesTaxPurchase, TranPurchaseBill} : QList<int>{TranSalesTaxInvoice, TranSaleInvoice};
+    }
+    QString soldTypeList() const
+    {
+        QStringList t;
+        for (const int type : soldTypes()) t << QString::number(type);
+        return t.join(u", ");
+    }
+    int returnType() const { return payable ? TranPurchaseReturn : TranSaleReturn; }
+};
+
+// The keys of a document's own open-item row: its number, date, party and
+// year; a bill's supplier's number too.
+struct Key {
+    QVariant party;
+    QVariant docNo;
+    QVariant date; // ISO text
+    QVariant fyid;
+    QString vendor;
+};
+
+// The keys of a stored document's own open-item row of the given types.
+std::optional<Key> storedKey(const QSqlDatabase& db, const Side& side, qint64 tranNo, const QString& types)
+{
+    KeptStatement kept(db, QStringLiteral("SELECT a.PartyCode, a.DocNo, a.TranDate, a.FYID, %1 FROM %2 a INNER JOIN Transactions t "
+                                          "ON t.TranNo = a.TranNo WHERE a.TranNo = :tran AND t.Cancel = 0 AND a.TranType IN (%3) "
+                                          "ORDER BY a.Serial LIMIT 1")
+                               .arg(side.payable ? QStringLiteral("COALESCE(a.VendorInvNo, '')") : QStringLiteral("''"),
+                                    side.table(), types));
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":tran"), tranNo).exec();
+    if (!q.next()) return std::nullopt;
+    return Key{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4).toString()};
+}
+
+// The document a stored return's open item is filed under (its identity).
+std::optional<qint64> returnedBy(const QSqlDatabase& db, const Side& side, qint64 tranNo)
+{
+    KeptStatement kept(db, QStringLiteral("SELECT a.%1 FROM %2 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
+                                          "WHERE a.TranNo = :tran AND t.Cancel = 0 AND a.TranType = :type ORDER BY a.Serial LIMIT 1")
+                               .arg(NamedDocuments::Named, side.table()));
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), side.returnType()).exec();
+    if (!q.next() || q.value(0).isNull()) return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+// The document the open item a return is about to write names: the one
+// its window chose, else the one its keys name.
+std::optional<qint64> returnedBy(const QSqlDatabase& db, const Side& side, const DocumentPosting& draft)
+{
+    if (draft.header.integer(NamedDocuments::Named) > 0) return draft.header.integer(NamedDocuments::Named);
+    const RowValues& row = draft.settlements.first();
+    if (row.integer(NamedDocuments::Named) > 0) return row.integer(NamedDocuments::Named);
+    return NamedDocuments::resolveOpenItem(db, side.payable, row.integer(QStringLiteral("DocNo")),
+                                           row.date(QStringLiteral("TranDate")), row.integer(QStringLiteral("PartyCode")),
+                                           row.integer(QStringLiteral("FYID")), row.text(QStringLiteral("VendorInvNo")).trimmed());
+}
+
+// The invoice (bill) returns name, with what it charged: its lines, its
+// net total and VAT, and the sum of its lines' values.
+struct Sold {
+    qint64 tranNo = 0;
+    QString name; // "Sale Invoice No. 3"
+    Items items;
+    Amount net;
+    Amount vat;
+    Amount lineTotal;
+};
+
+Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, const QVariant& net, const QVariant& vat)
+{
+    Sold s;
+    s.tranNo = tranNo;
+    s.name = documentName(type, docNo);
+    s.items = linesOf(db, tranNo);
+    s.net = Amount::fromVariant(net);
+    s.vat = Amount::fromVariant(vat);
+    for (const QString& key : std::as_const(s.items.order)) s.lineTotal += s.items.value(key).value;
+    return s;
+}
+
+// The standing invoice (bill) named.
+std::optional<Sold> soldUnder(const QSqlDatabase& db, const Side& side, qint64 named)
+{
+    Sql q(db, QStringLiteral("SELECT TranNo, TranType, DocNo, TrAmount, %1 FROM Transactions WHERE TranNo = :named "
+                             "AND Cancel = 0 AND TranType IN (%2)")
+                  .arg(Columns::Trade::Vat, side.soldTypeList()));
+    q.bind(QStringLiteral(":named"), named).exec();
+    if (!q.next()) return std::nullopt;
+    return soldFrom(db, q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toLongLong(), q.value(3), q.value(4));
+}
+
+// A return standing against the invoice.
+struct Returned {
+    qint64 tranNo = 0;
+    QString name; // "Sale Return No. 2"
+    bool rateAdjustment = false;
+    Items items;
+    Amount net;
+};
+
+// The returns that stand against the invoice named, in the order they were
+// first saved.
+QString returnsText(const Side& side)
+{
+    return QStringLiteral("SELECT DISTINCT a.TranNo, t.TranType, t.DocNo, t.%1, t.TrAmount FROM %2 a INNER JOIN "
+                          "Transactions t ON t.TranNo = a.TranNo WHERE a.%3 = :named AND t.Cancel = 0 AND a.TranType = :type "
+                          "ORDER BY a.TranNo")
+        .arg(Columns::Return::NoteKind, side.table(), NamedDocuments::Named);
+}
+
+QList<Returned> returnsUnder(const QSqlDatabase& db, const Side& side, qint64 named)
+{
+    static const QString texts[2] = {returnsText(Side{false}), returnsText(Side{true})};
+    KeptStatement kept(db, texts[side.payable ? 1 : 0]);
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":named"), named);
+    q.bind(QStringLiteral(":type"), side.returnType()).exec();
+    QList<Returned> found;
+    while (q.next()) {
+        Returned r;
+        r.tranNo = q.value(0).toLongLong();
+        r.name = documentName(q.value(1).toInt(), q.value(2).toLongLong());
+        r.rateAdjustment = q.value(3).toString().trimmed() == u"1";
+        r.net = Amount::fromVariant(q.value(4));
+        found << r;
+    }
+    for (Returned& r : found) r.items = linesOf(db, r.tranNo);
+    return found;
+}
+
+// What the invoice charged for some of its units (by item key): the value
+// of its lines for them and their share of its net total and VAT. All of
+// its units are charged its whole net total and VAT, exactly.
+struct Charge {
+    Amount value;
+    Amount net;
+    Amount vat;
+};
+
+Amount shareOf(Amount whole, Amount part, Amount of)
+{
+    return cents(Amount::fromRaw(divideRoundHalfAway(__int128(whole.raw()) * part.raw(), of.raw())));
+}
+
+Charge chargeFor(const Sold& s, const QHash<QString, Amount>& units)
+{
+    bool all = true;
+    Amount value;
+    for (const QString& key : s.items.order) {
+        const ItemSum sold = s.items.value(key);
+        if (sold.quantity <= Amount()) continue;
+        const Amount u = std::clamp(units.value(key), Amount(), sold.quantity);
+        if (u < sold.quantity) all = false;
+        value += Amount::fromRaw(divideRoundHalfAway(__int128(sold.value.raw()) * u.raw(), sold.quantity.raw()));
+    }
+    if (all) return {s.lineTotal, s.net, s.vat};
+    return {value, shareOf(s.net, value, s.lineTotal), shareOf(s.vat, value, s.lineTotal)};
+}
+
+// The value of some units of an item the invoice sold: their share of the
+// item's value, to the cent; all of them, the item's whole value exactly.
+Amount unitsValue(const ItemSum& sold, Amount units)
+{
+    if (units <= Amount() || sold.quantity <= Amount()) return Amount();
+    if (units >= sold.quantity) return sold.value;
+    return cents(Amount::fromRaw(divideRoundHalfAway(__int128(sold.value.raw()) * units.raw(), sold.quantity.raw())));
+}
+
+// What the invoice charged for units of an item taken back after earlier
+// goods returns took back some: the value of them all less the value of the
+// earlier ones. Units returned in parts so add up to the item's value to the
+// cent, the last of them taking exactly what is left (1.00 for three units:
+// 0.33, 0.34, 0.33).
+Amount unitsShare(const ItemSum& sold, Amount earlier, Amount units)
+{
+    return unitsValue(sold, earlier + units) - unitsValue(sold, earlier);
+}
+
+// The most a goods return credits for units of an item: what the invoice
+// charged per unit for them, to the cent, or their share where that is more.
+Amount unitsCap(const ItemSum& sold, Amount earlier, Amount units)
+{
+    const Amount perUnit = cents(Amount::fromRaw(divideRoundHalfAway(__int128(sold.value.raw()) * units.raw(), sold.quantity.raw())));
+    return std::max(perUnit, unitsShare(sold, earlier, units));
+}
+
+// How far a line's own value may stand from its share and still be the
+// invoice's price: the gross, the discount and the VAT of the return's line
+// and of the invoice's, each to the cent, and the two shares its share is
+// the difference of, each move a value by half a cent at most.
+constexpr Amount PriceSlack = Amount::fromCents(4);
+
+// The units of each item the goods returns saved before the return
+// ownTranNo took back (every goods return but its own, for a new one).
+QHash<QString, Amount> earlierUnits(const QList<Returned>& returns, qint64 ownTranNo)
+{
+    QHash<QString, Amount> earlier;
+    for (const Returned& r : returns) {
+        if (r.tranNo == ownTranNo || r.rateAdjustment || (ownTranNo != 0 && r.tranNo > ownTranNo)) continue;
+        for (const QString& key : r.items.order) earlier[key] += r.items.value(key).quantity;
+    }
+    return earlier;
+}
+
+// What each line of a return credits (in the order of its lines). A goods
+// return's item at the invoice's price (its lines' value within PriceSlack
+// of its share) credits its share, and never more than the invoice's value
+// of the item less what every other return credited for it: so the return
+// that takes back all that is left of an item credits exactly what is left,
+// whatever the rounding of its own line. An item at another value, and
+// every line of a rate adjustment, credit their own values. What an item is
+// held to is taken up by its last line.
+QList<Amount> heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ownTranNo, const QList<RowValues>& lines,
+                         bool rateAdjustment)
+{
+    QList<Amount> values;
+    for (const RowValues& l : lines) values << l.amount(QStringLiteral("ItemValue"));
+    if (rateAdjustment) return values;
+    const Items own = linesOf(lines);
+    const QHash<QString, Amount> earlier = earlierUnits(returns, ownTranNo);
+    QHash<QString, Amount> credited;
+    for (const Returned& r : returns) {
+        if (r.tranNo == ownTranNo) continue;
+        for (const QString& key : r.items.order) credited[key] += r.items.value(key).value;
+    }
+    for (const QString& key : own.order) {
+        if (!sold.items.contains(key)) continue;
+        const ItemSum s = sold.items.value(key);
+        const ItemSum r = own.value(key);
+        const Amount before = earlier.value(key);
+        if (s.quantity <= Amount() || r.quantity <= Amount() || before + r.quantity > s.quantity) continue;
+        const Amount share = unitsShare(s, before, r.quantity);
+        if ((r.value - share).abs() > PriceSlack) continue;
+        const Amount left = s.value - credited.value(key);
+        if (left < Amount()) continue;
+        const Amount held = std::min(share, left);
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            if (lines[i].text(QStringLiteral("ItemCode")).trimmed().toUpper() != key) continue;
+            values[i] += held - r.value;
+            break;
+        }
+    }
+    return values;
+}
+
+// The allowance of a return and what bounds it.
+struct Detail {
+    Allowance allowance;
+    Amount share;  // the share of the units it takes back (goods returns)
+    Amount before; // what the other returns credited
+    Amount left;   // the net total less that
+    bool byShare = false;
+};
+
+// None where the invoice has no priced units to share its total by.
+std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qint64 ownTranNo, const Items& lines,
+                               bool rateAdjustment)
+{
+    bool priced = false;
+    for (const QString& key : s.items.order) priced = priced || s.items.value(key).quantity > Amount();
+    if (!priced || s.lineTotal <= Amount()) return std::nullopt;
+
+    Detail d;
+    d.allowance.rateAdjustment = rateAdjustment;
+    for (const Returned& r : returns)
+        if (r.tranNo != ownTranNo) d.before += r.net;
+    // The units of the goods returns saved before this one.
+    const QHash<QString, Amount> earlier = earlierUnits(returns, ownTranNo);
+    d.left = std::max(cents(s.net - d.before), Amount());
+    const auto vatOf = [&](Amount net) { return s.net == Amount() ? Amount() : shareOf(s.vat, net, s.net); };
+    if (rateAdjustment) {
+        d.allowance.net = d.left;
+        d.allowance.vat = vatOf(d.left);
+        return d;
+    }
+    QHash<QString, Amount> upTo = earlier;
+    // What the invoice's lines charged for the units taken back, after the
+    // earlier returns' units: the value their lines are held to at the
+    // invoice's price.
+    Amount charged;
+    for (const QString& key : lines.order) {
+        upTo[key] += lines.value(key).quantity;
+        if (s.items.contains(key))
+            charged += unitsShare(s.items.value(key), earlier.value(key), std::max(lines.value(key).quantity, Amount()));
+    }
+    const Charge was = chargeFor(s, earlier);
+    const Charge now = chargeFor(s, upTo);
+    d.share = std::max(now.net - was.net, Amount());
+    d.allowance.charged = cents(charged);
+    d.byShare = d.share <= d.left;
+    d.allowance.net = d.byShare ? d.share : d.left;
+    d.allowance.vat = d.byShare ? now.vat - was.vat : vatOf(d.left);
+    return d;
+}
+
+Side sideOf(OpenItemTable table) { return Side{table == OpenItemTable::Payable}; }
+
+} // namespace
+
+namespace {
+
+// Why a return's lines are more than the invoice left it: an item the
+// invoice did not sell, more units than are left of it, a goods return's
+// unit credited above what the invoice charged for it, or every return's
+// credit for an item above what the invoice charged for it.
+std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QList<Returned>& returns, qint64 ownTranNo,
+                                   const Items& returned, bool rateAdjustment)
+{
+    const bool payable = side.payable;
+    const QString& invoiceName = sold.name;
+
+    // What the other returns against it took back (goods returns) and
+    // credited (every return).
+    QHash<QString, Amount> takenBack;
+    QHash<QString, Amount> credited;
+    for (const Returned& r : returns) {
+        if (r.tranNo == ownTranNo) continue;
+        for (const QString& key : r.items.order) {
+            if (!r.rateAdjustment) takenBack[key] += r.items.value(key).quantity;
+            credited[key] += r.items.value(key).value;
+        }
+    }
+
+    const QHash<QString, Amount> earlier = earlierUnits(returns, ownTranNo);
+
+    const QString sells = payable ? QStringLiteral(" bought ") : QStringLiteral(" sold ");
+    const QString tookBack = payable ? QStringLiteral(", and earlier returns sent back ") : QStringLiteral(", and earlier returns took back ");
+    const QString takeBack = payable ? QStringLiteral("; this return cannot send back ") : QStringLiteral("; this return cannot take back ");
+    for (const QString& key : returned.order) {
+        const ItemSum r = returned.value(key);
+        if (!sold.items.contains(key)) {
+            return invoiceName + (payable ? QStringLiteral(" did not buy ") : QStringLiteral(" did not sell ")) + itemName(r)
+                 + (payable ? QStringLiteral("; this return cannot send it back.") : QStringLiteral("; this return cannot take it back."))
+                 + Nothing;
+        }
+        const ItemSum s = sold.items.value(key);
+        const Amount taken = takenBack.value(key);
+        if (r.quantity > s.quantity - taken) {
+            QString text = invoiceName + sells + s.quantity.toPlain() + QStringLiteral(" of ") + itemName(s);
+            if (taken != Amount()) text += tookBack + taken.toPlain() + QStringLiteral(" of them");
+            return text + takeBack + r.quantity.toPlain() + u'.' + Nothing;
+        }
+        // A goods return credits no more per unit than the invoice charged.
+        if (!rateAdjustment && s.quantity > Amount()) {
+            const Amount charged = unitsCap(s, earlier.value(key), r.quantity);
+            if (cents(r.value) > charged) {
+                return invoiceName + QStringLiteral(" charged ") + figure(charged) + QStringLiteral(" for ") + r.quantity.toPlain()
+                     + QStringLiteral(" of ") + itemName(s) + QStringLiteral("; this return's ") + figure(r.value)
+                     + QStringLiteral(" for them is more than that.") + Nothing;
+            }
+        }
+        // Every return together credits no more than the invoice charged.
+        const Amount before = credited.value(key);
+        if (cents(before + r.value) > cents(s.value)) {
+            QString text = invoiceName + QStringLiteral(" charged ") + figure(s.value) + QStringLiteral(" for ") + itemName(s);
+            if (before != Amount())
+                text += (payable ? QStringLiteral(", and earlier returns debited ") : QStringLiteral(", and earlier returns credited "))
+                      + figure(before) + QStringLiteral(" of it");
+            return text + QStringLiteral("; this return's ") + figure(r.value) + QStringLiteral(" is more than the ")
+                 + figure(s.value - before) + QStringLiteral(" left.") + Nothing;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> check(const QSqlDatabase& db, OpenItemTable table, qint64 tranNo)
+{
+    if (table == OpenItemTable::None) return std::nullopt;
+    const Side side = sideOf(table);
+    const bool payable = side.payable;
+
+    // The return's own open item names the invoice it returns.
+    const std::optional<qint64> named = returnedBy(db, side, tranNo);
+    if (!named) return std::nullopt;
+    const std::optional<Sold> sold = soldUnder(db, side, *named);
+    if (!sold || sold->items.order.isEmpty()) return std::nullopt;
+    const QList<Returned> returns = returnsUnder(db, side, *named);
+    const auto own = std::find_if(returns.cbegin(), returns.cend(), [&](const Returned& r) { return r.tranNo == tranNo; });
+    if (own == returns.cend()) return std::nullopt;
+    if (const std::optional<QString> refusal = lineRefusal(side, *sold, returns, tranNo, own->items, own->rateAdjustment))
+        return refusal;
+
+    // Its net total (after its own rounding, discount and VAT) is no more
+    // than the invoice charged for what it takes back.
+    const std::optional<Detail> d = detailOf(*sold, returns, tranNo, own->items, own->rateAdjustment);
+    if (!d || cents(own->net) <= d->allowance.net) return std::nullopt;
+    const QString& invoiceName = sold->name;
+    if (d->byShare) {
+        return invoiceName + QStringLiteral(" charged ") + figure(d->share) + QStringLiteral(" for what this return ")
+             + (payable ? QStringLiteral("sends back") : QStringLiteral("takes back"))
+             + QStringLiteral(", after its own rounding, discount and VAT; this return's ") + figure(own->net)
+             + QStringLiteral(" is more than that.") + Nothing;
+    }
+    QString text = invoiceName + QStringLiteral(" charged ") + figure(sold->net);
+    if (d->before != Amount())
+        text += (payable ? QStringLiteral(", and other returns debited ") : QStringLiteral(", and other returns credited "))
+              + figure(d->before) + QStringLiteral(" of it");
+    return text + QStringLiteral("; this return's ") + figure(own->net) + QStringLiteral(" is more than the ") + figure(d->left)
+         + QStringLiteral(" left.") + Nothing;
+}
+
+std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, const DocumentPosting& draft, qint64 ownTranNo)
+{
+    if (table == OpenItemTable::None || draft.settlements.isEmpty()) return std::nullopt;
+    const Side side = sideOf(table);
+    const std::optional<qint64> named = returnedBy(db, side, draft);
+    if (!named) return std::nullopt;
+    const std::optional<Sold> sold = soldUnder(db, side, *named);
+    if (!sold) return std::nullopt;
+    const bool rateAdjustment = draft.header.text(Columns::Return::NoteKind).trimmed() == u"1";
+    const QList<Returned> returns = returnsUnder(db, side, *named);
+    // The lines as they credit: at the invoice's price, their share.
+    const QList<Amount> values = heldValues(*sold, returns, ownTranNo, draft.lines, rateAdjustment);
+    QList<RowValues> held = draft.lines;
+    for (qsizetype i = 0; i < held.size(); ++i) held[i].set(QStringLiteral("ItemValue"), values[i]);
+    const Items lines = linesOf(held);
+    // Lines the save refuses on their own are left as they stand: the
+    // refusal says what is wrong with them.
+    if (lineRefusal(side, *sold, returns, ownTranNo, lines, rateAdjustment)) return std::nullopt;
+    const std::optional<Detail> d = detailOf(*sold, returns, ownTranNo, lines, rateAdjustment);
+    if (!d) return std::nullopt;
+    Allowance a = d->allowance;
+    a.lineValues = values;
+    return a;
+}
+
+void limitTotals(DocumentTotals::Boxes& b, const Allowance& a, const DocumentTotals::Rule& rule, const QString& partyCode,
+                 const QString& currencyName)
+{
+    DocumentTotals::Figures& f = b.figures;
+    const std::optional<Amount> lineTotal = f.lineTotal;
+    const Amount discount = f.discount;
+    const std::optional<Amount> net = f.net;
+    if (!lineTotal) return;
+    // Goods returned at the invoice's own value credit their share; at a
+    // lower value, what the note's own totals give, up to the share.
+    const bool atInvoiceValue = !a.rateAdjustment && cents(*lineTotal - discount) >= a.charged;
+    if (net && (*net == a.net || (!atInvoiceValue && *net <= a.net))) return;
+    const auto show = [](QString& box, Amount figure) {
+        box = DocumentTotals::shown(figure);
+        return figure.roundedToCents();
+    };
+    f.vat = show(b.Carriage, a.vat);
+    f.gross = show(b.GTotal, a.net - a.vat);
+    f.net = show(b.NetTotal, a.net);
+    if (rule.words) b.AmtWords = currencyName + u' ' + AmountInWords(a.net) + QStringLiteral(" only.");
+    const bool walkIn = rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode);
+    if (walkIn) {
+        b.Received = b.NetTotal;
+        f.received = f.net;
+    }
+    const Amount received = f.received.value_or(Amount());
+    f.balance = show(b.Balance, rule.balanceIsChange ? received - a.net : a.net - received);
+}
+
+SoldDocumentRule::SoldDocumentRule(QSqlDatabase db, OpenItemTable side, int tranType)
+    : m_db(std::move(db))
+    , m_side(side)
+    , m_applies(side != OpenItemTable::None && sideOf(side).soldTypes().contains(tranType))
+{
+}
+
+void SoldDocumentRule::note(qint64 tranNo)
+{
+    if (!m_applies || tranNo == 0) return;
+    m_before = faults(tranNo);
+}
+
+void SoldDocumentRule::check(qint64 tranNo) const
+{
+    if (!m_applies) return;
+    const QHash<QString, Fault> after = faults(tranNo);
+    // In a steady order (quantities first), so that one save is always
+    // refused alike.
+    QStringList ids = after.keys();
+    ids.sort();
+    for (const QString& id : std::as_const(ids)) {
+        const Fault& f = after[id];
+        if (m_before.contains(id) && f.size <= m_before[id].size) continue;
+        throw DbError(DbError::Kind::Refused, f.text + Nothing);
+    }
+}
+
+QHash<QString, SoldDocumentRule::Fault> SoldDocumentRule::faults(qint64 tranNo) const
+{
+    QHash<QString, Fault> found;
+    const Side side = sideOf(m_side);
+    const bool payable = side.payable;
+    if (!storedKey(m_db, side, tranNo, side.soldTypeList())) return found;
+    const QList<Returned> returns = returnsUnder(m_db, side, tranNo);
+    if (returns.isEmpty()) return found;
+    Sql h(m_db, QStringLiteral("SELECT TranType, DocNo, TrAmount, %1 FROM Transactions WHERE TranNo = :tran").arg(Columns::Trade::Vat));
+    h.bind(QStringLiteral(":tran"), tranNo).exec();
+    if (!h.next()) return found;
+    const Sold sold = soldFrom(m_db, tranNo, h.value(0).toInt(), h.value(1).toLongLong(), h.value(2), h.value(3));
+
+    const QString fromThis = payable ? QStringLiteral(" from this bill") : QStringLiteral(" from this invoice");
+    const QString credits = payable ? QStringLiteral(" debited ") : QStringLiteral(" credited ");
+    // Every item the returns name, each under its name as the invoice or,
+    // where it no longer sells it, as a return names it.
+    Items named;
+    for (const Returned& r : returns)
+        for (const QString& k : r.items.order)
+            if (!named.contains(k)) named.add(r.items.value(k).code, r.items.value(k).name, Amount(), Amount());
+    const auto nameOf = [&](const QString& k) { return itemName(sold.items.contains(k) ? sold.items.value(k) : named.value(k)); };
+
+    for (const QString& k : std::as_const(named.order)) {
+        const ItemSum s = sold.items.value(k);
+        const QString& item = k;
+        // What the goods returns took back of it, and every return credited.
+        Amount taken;
+        Amount credited;
+        QStringList takers;
+        QStringList crediting;
+        for (const Returned& r : returns) {
+            if (!r.items.contains(k)) continue;
+            const ItemSum line = r.items.value(k);
+            credited += line.value;
+            crediting << r.name;
+            if (r.rateAdjustment || line.quantity == Amount()) continue;
+            taken += line.quantity;
+            takers << r.name;
+            // Per unit, no less than the return credited for it.
+            if (s.quantity > Amount() && line.quantity <= s.quantity) {
+                const Amount charged = unitsCap(s, earlierUnits(returns, r.tranNo).value(k), line.quantity);
+                if (cents(line.value) > charged) {
+                    found.insert(QStringLiteral("2|") + item + QStringLiteral("|%1").arg(r.tranNo, 12, 10, QChar(u'0')),
+                                 {cents(line.value) - charged,
+                                  r.name + credits + figure(line.value) + QStringLiteral(" for ") + line.quantity.toPlain()
+                                      + QStringLiteral(" of ") + nameOf(k) + fromThis
+                                      + QStringLiteral("; it cannot charge less than that for them.")});
+                }
+            }
+        }
+        if (taken > s.quantity) {
+            found.insert(QStringLiteral("1|") + item,
+                         {taken - s.quantity,
+                          listed(takers) + (payable ? QStringLiteral(" sent back ") : QStringLiteral(" took back "))
+                              + taken.toPlain() + QStringLiteral(" of ") + nameOf(k) + fromThis
+                              + (payable ? QStringLiteral("; it cannot buy less than that.")
+                                         : QStringLiteral("; it cannot sell less than that."))});
+        }
+        if (cents(credited) > cents(s.value)) {
+            found.insert(QStringLiteral("3|") + item,
+                         {cents(credited) - cents(s.value),
+                          listed(crediting) + credits + figure(credited) + QStringLiteral(" for ") + nameOf(k) + fromThis
+                              + QStringLiteral("; it cannot charge less than that for it.")});
+        }
+    }
+
+    // Each return's net total within its share of the invoice's.
+    Amount all;
+    QStringList names;
+    for (const Returned& r : returns) {
+        all += r.net;
+        names << r.name;
+    }
+    for (const Returned& r : returns) {
+        const std::optional<Detail> d = detailOf(sold, returns, r.tranNo, r.items, r.rateAdjustment);
+        if (!d || cents(r.net) <= d->allowance.net) continue;
+        const QString id = QStringLiteral("4|%1").arg(r.tranNo, 12, 10, QChar(u'0'));
+        if (d->byShare) {
+            found.insert(id, {cents(r.net) - d->allowance.net,
+                              r.name + credits + figure(r.net) + QStringLiteral(" for what it ")
+                                  + (payable ? QStringLiteral("sent back") : QStringLiteral("took back")) + fromThis
+                                  + QStringLiteral("; it cannot charge less than that for it (it would charge ")
+                                  + figure(d->share) + QStringLiteral(").")});
+        } else {
+            found.insert(id, {cents(r.net) - d->allowance.net,
+                              listed(names) + credits + figure(all) + QStringLiteral(" in all")
+                                  + (payable ? QStringLiteral(" against this bill") : QStringLiteral(" against this invoice"))
+                                  + QStringLiteral("; it cannot charge less than that (its net total would be ")
+                                  + figure(sold.net) + QStringLiteral(").")});
+        }
+    }
+    return found;
+}
+
+} // namespace ReturnLimits

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/documents/DocumentKind.h"
+#include "core/documents/DocumentPosting.h"
+#include "core/documents/DocumentTotals.h"
+#include "data/Amount.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What a return may take back of the invoice (a sale return) or bill (a
+// purchase return) it names by its open item, and what that invoice or bill
+// must go on selling while returns name it: one rule seen from both sides.
+//
+// A return takes back of each item no more than the invoice sold less what
+// earlier goods returns against it took back, credits no more per unit than
+// the invoice's lines charged (a goods return at the invoice's price credits
+// its share of the item's value: that of the units taken back so far less
+// that of those returned before it, so that units returned one by one add up
+// to the line to the cent, the last taking exactly what is left of it, as
+// the window shows before the save), and no more in all than its share of the
+// invoice's net total (after the invoice's own rounding, additional discount
+// and VAT) for the units it takes back: the share of the units returned so
+// far less the share of those returned before it, so that returns in parts
+// add up to what the invoice charged and the one that takes back all that
+// is left credits exactly what is left. Every return together credits no
+// more than the invoice's net total. A rate adjustment takes nothing back
+// and credits no more than is left of the invoice.
+//
+// The invoice, for its part, is not saved selling less of an item than its
+// goods returns took back, charging less for the units they took back than
+// they credited, or less for them than their share.
+//
+// Every check reads the documents as written, inside the save's
+// transaction, so that two logins are refused alike. A return whose invoice
+// does not stand, or names an opening item (which has no lines), is left to
+// the open-item rule. No widgets; failures throw DbError.
+namespace ReturnLimits {
+
+// The refusal of the return stored under tranNo (side: Receivable for sale
+// returns, Payable for purchase returns); none when it keeps its limits.
+std::optional<QString> check(const QSqlDatabase& db, OpenItemTable side, qint64 tranNo);
+
+// The check as a document kind's writtenCheck.
+inline auto writtenCheck(OpenItemTable side)
+{
+    return [side](const QSqlDatabase& db, qint64 tranNo) { return check(db, side, tranNo); };
+}
+
+// The most a return may credit for what it takes back.
+struct Allowance {
+    Amount net;            // VAT included
+    Amount vat;            // the part of net that is VAT
+    Amount charged;        // what the invoice's lines charged for the units taken back
+    bool rateAdjustment = false;
+    // What each of the note's lines credits, in their order: a goods
+    // return's item at the invoice's price its share (taken up by its last
+    // line), anything else its own value.
+    QList<Amount> lineValues;
+};
+
+// The allowance of a return before it is saved, from the rows it would
+// write (its header, stock lines with their own values and open item, as its
+// posting gives them); ownTranNo: the stored return being edited (0 for a
+// new one). None when it names no standing invoice with priced lines, or
+// when its lines are refused on their own.
+std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable side, const DocumentPosting& draft,
+                                   qint64 ownTranNo);
+
+// A return window's totals held to the allowance: a return of goods at the
+// invoice's own value credits its share, one at a lower value what its own
+// totals give up to the share; a rate adjustment up to what is left. The
+// boxes follow the net (VAT, gross total, amount refunded to a walk-in
+// customer, balance and words).
+void limitTotals(DocumentTotals::Boxes& boxes, const Allowance& allowance, const DocumentTotals::Rule& rule,
+                 const QString& partyCode, const QString& currencyName);
+
+// The invoice's side, kept by the store for every save of an invoice, till
+// sale or bill: noted before the write, checked after it (once the rows
+// settling it follow its new number or date). An invoice that broke the
+// rule already (written by an older program) may stay so as long as a save
+// leaves it no worse, so that it is saved again as it was.
+class SoldDocumentRule {
+public:
+    // A rule for documents of one type; a type that returns do not name
+    // notes and refuses nothing.
+    SoldDocumentRule(QSqlDatabase db, OpenItemTable side, int tranType);
+
+    void note(qint64 tranNo);
+    // Throws DbError (Refused) naming the returns the saved document no
+    // longer covers.
+    void check(qint64 tranNo) const;
+
+    struct Fault {
+        Amount size;
+        QString text;
+    };
+
+private:
+    QHash<QString, Fault> faults(qint64 tranNo) const;
+
+    QSqlDatabase m_db;
+    OpenItemTable m_side;
+    bool m_applies = false;
+    QHash<QString, Fault> m_before;
+};
+
+} // namespace ReturnLimits
