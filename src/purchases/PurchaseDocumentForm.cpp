@@ -17,7 +17,6 @@
 #include "common/documents/ReferenceLookup.h"
 #include "core/documents/DocumentReferences.h"
 #include "core/documents/ReturnLimits.h"
-#include "core/documents/ReturnedDocument.h"
 #include "common/documents/ReturnNoteParts.h"
 #include "common/documents/TotalsBoxes.h"
 #include "common/documents/TradeEntryBoxes.h"

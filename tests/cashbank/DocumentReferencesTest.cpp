@@ -20,6 +20,7 @@
 #include "reports/FilterClauses.h"
 #include "reports/OrderTrackingQuery.h"
 #include "statements/AgingQuery.h"
+#include "support/OlderCompany.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ protected:
         const StoredDocument d = stored(type, tran);
         DocumentPosting p = postingOf(d);
         if (edit) edit(p);
-        return refusalOf([&] { DocumentStore(db(), storeKind(type), 1).save(tran, p, DocumentRead::of(d)); });
+        return refusalOf([&] { DocumentStore(db(), storeKind(type), 1).save(tran, build::withItemKeys(db(), p), DocumentRead::of(d)); });
     }
     // What is open of the document named, over every row filed under it.
     Amount openOf(qint64 named) const
@@ -176,7 +177,7 @@ protected:
         sale.debitAccountName = QStringLiteral("Cash in Hand");
         sale.received = sale.netTotal;
         sale.balance = Amount();
-        return DocumentStore(db(), SaleInvoicesPOS::documentKind(), 1).save(0, POSInvoicePosting::post(sale, context())).tranNo;
+        return DocumentStore(db(), SaleInvoicesPOS::documentKind(), 1).save(0, build::withItemKeys(db(), POSInvoicePosting::post(sale, context()))).tranNo;
     }
     qint64 purchaseBill(qint64 n) { return saveBill(rodBill(n, Xyz, "XYZ Supplies", QStringLiteral("V-%1").arg(n), "4", "100", day(20))); }
     // A quotation, order, challan or gate pass of four rods, dated day 10.
@@ -229,6 +230,8 @@ protected:
             source.invoice.location = 1;
             source.invoice.netTotal = source.lineTotal = h.amount(QStringLiteral("TrAmount"));
             source.invoice.lines = {rods("4", "100")};
+            // The line keeps the item it was filled from, as the window's does.
+            if (!d.lines.isEmpty()) source.invoice.lines[0].itemKey = d.lines.first().integer(ItemLineModel::ItemKeyColumn);
             SaleInvoiceConversion::Context ic;
             ic.fyid = c.fyid;
             ic.user = c.user;
@@ -251,7 +254,7 @@ protected:
     {
         m.namingType = type;
         m.namingNo = docNo;
-        if (save) m.naming = DocumentStore(db(), storeKind(type), 1).save(0, p).tranNo;
+        if (save) m.naming = DocumentStore(db(), storeKind(type), 1).save(0, build::withItemKeys(db(), p)).tranNo;
         else m.unsaved = p;
         return m;
     }
@@ -607,7 +610,7 @@ TEST_F(References, EveryReferenceNamesItsDocumentThroughEveryChangeOfIt)
                     // A new document under the old number changes nothing.
                     if (c == Change::Renumber || c == Change::CancelAndRenumber) k.remake(namedNo);
                     const QSqlDatabase on = state == State::UnsavedHere ? db() : secondLogin().ZELKconn;
-                    const QString saved = refusalOf([&] { DocumentStore(on, storeKind(m.namingType), 1).save(0, *m.unsaved); });
+                    const QString saved = refusalOf([&] { DocumentStore(on, storeKind(m.namingType), 1).save(0, build::withItemKeys(db(), *m.unsaved)); });
                     const bool followsAnyway = !k.settles && (c == Change::MoveParty || c == Change::Cancel);
                     if (followsAnyway) {
                         EXPECT_EQ(saved, QString());
@@ -772,14 +775,7 @@ TEST_F(References, AnOlderCompanyNamesWhatItsReferencesNamedAndKeepsItsReports)
     const QStringList before = reports();
 
     // The file as the program before identities left it.
-    for (const char* sql : {"DROP TRIGGER AgingDrNamed", "DROP TRIGGER AgingCrNamed", "DROP INDEX AgingDrNamed",
-                            "DROP INDEX AgingCrNamed", "DROP INDEX TransactionsNamed", "DROP INDEX TransactionsText9TranNo",
-                            "DROP INDEX TransactionsText10TranNo", "DROP INDEX TransactionsText11TranNo",
-                            "ALTER TABLE AgingDr DROP COLUMN RefTranNo", "ALTER TABLE AgingCr DROP COLUMN RefTranNo",
-                            "ALTER TABLE Transactions DROP COLUMN RefTranNo", "ALTER TABLE Transactions DROP COLUMN Text9TranNo",
-                            "ALTER TABLE Transactions DROP COLUMN Text10TranNo", "ALTER TABLE Transactions DROP COLUMN Text11TranNo",
-                            "PRAGMA user_version = 12"})
-        Sql::run(db(), QString::fromLatin1(sql));
+    OlderCompany::takeBack(db(), 12);
 
     Schema::createOrUpgrade(db());
     EXPECT_EQ(Schema::version(db()), Schema::CurrentVersion);
@@ -844,10 +840,10 @@ TEST_F(References, AWindowTypedAgainstAnInvoiceThatAnotherLoginRenumbersIsRefuse
         p.header.set(QStringLiteral("DocNo"), n + 8).set(Columns::SecondNumber, n + 8);
         for (RowValues& r : p.settlements)
             if (ownRow(r, TranSaleInvoice)) r.set(QStringLiteral("DocNo"), n + 8).set(QStringLiteral("DocNo2"), n + 8);
-        ASSERT_EQ(refusalOf([&] { DocumentStore(other.ZELKconn, storeKind(TranSaleInvoice), 1).save(first, p, DocumentRead::of(*d)); }),
+        ASSERT_EQ(refusalOf([&] { DocumentStore(other.ZELKconn, storeKind(TranSaleInvoice), 1).save(first, build::withItemKeys(db(), p), DocumentRead::of(*d)); }),
                   QString());
         const qint64 second = DocumentStore(other.ZELKconn, SaleInvoicesSimple::documentKind(), 1)
-                                  .save(0, SaleInvoicePosting::post(rodInvoice(n, Abc, "ABC Traders", "1", "100"), context()))
+                                  .save(0, build::withItemKeys(db(), SaleInvoicePosting::post(rodInvoice(n, Abc, "ABC Traders", "1", "100"), context())))
                                   .tranNo;
         const Amount open = openOf(first);
         const QList<qint64> counts = rowCounts();

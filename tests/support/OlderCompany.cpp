@@ -54,6 +54,18 @@ const QMap<int, QStringList>& takeBackSteps()
                                                   << QStringLiteral("ALTER TABLE StockLevel3 DROP COLUMN ItemKey")},
         {12, dropTriggers({"AccLevel3AccKey"}) << QStringLiteral("DROP INDEX AccLevel3Key") << QStringLiteral("DROP TABLE AccKeys")
                                                << QStringLiteral("ALTER TABLE AccLevel3 DROP COLUMN AccKey")},
+        // The identity of the document a reference, a mark or an open item
+        // names.
+        {13, dropTriggers({"AgingDrNamed", "AgingCrNamed"})
+                 + QStringList{QStringLiteral("DROP INDEX AgingDrNamed"), QStringLiteral("DROP INDEX AgingCrNamed"),
+                               QStringLiteral("DROP INDEX TransactionsNamed"), QStringLiteral("DROP INDEX TransactionsText9TranNo"),
+                               QStringLiteral("DROP INDEX TransactionsText10TranNo"), QStringLiteral("DROP INDEX TransactionsText11TranNo"),
+                               QStringLiteral("ALTER TABLE AgingDr DROP COLUMN RefTranNo"),
+                               QStringLiteral("ALTER TABLE AgingCr DROP COLUMN RefTranNo"),
+                               QStringLiteral("ALTER TABLE Transactions DROP COLUMN RefTranNo"),
+                               QStringLiteral("ALTER TABLE Transactions DROP COLUMN Text9TranNo"),
+                               QStringLiteral("ALTER TABLE Transactions DROP COLUMN Text10TranNo"),
+                               QStringLiteral("ALTER TABLE Transactions DROP COLUMN Text11TranNo")}},
     };
     return steps;
 }

@@ -1,12 +1,10 @@
 #include "core/documents/DocumentStore.h"
 
 #include "core/documents/AmountLimits.h"
-#include "core/documents/ConvertedDocument.h"
 #include "core/documents/DocumentRead.h"
 #include "core/documents/DocumentReferences.h"
 #include "core/documents/OpenItemRule.h"
 #include "core/documents/ReturnLimits.h"
-#include "core/documents/ReturnedDocument.h"
 
 #include "data/AccountKinds.h"
 #include "data/Codes.h"
