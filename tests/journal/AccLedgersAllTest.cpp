@@ -43,9 +43,10 @@ protected:
 
 } // namespace
 
-TEST_F(AccLedgersAll, DisplayListsEveryAccountAndNameOverEveryDocument)
+TEST_F(AccLedgersAll, DisplayListsEveryAccountAndNameOverEveryStandingDocument)
 {
-    // Another year's voucher and a cancelled one count as well.
+    // Another year's voucher counts as well; a cancelled one (and the
+    // fixture's cancelled receipt of 999.00) counts nowhere.
     storeVoucher(1, jan(5), QStringLiteral("Next year"), QStringLiteral("60"), false, 2);
     storeVoucher(2, jan(6), QStringLiteral("Cancelled"), QStringLiteral("5.10"), true);
     AccLedgers* w = openSummary();
@@ -61,12 +62,12 @@ TEST_F(AccLedgersAll, DisplayListsEveryAccountAndNameOverEveryDocument)
     s.messages.expectNone();
     EXPECT_EQ(rows(w), (QStringList{
                            // Every figure in the amount form, a credit balance in brackets.
-                           "10001001||2399.00|0.00|2399.00",
-                           "10001001|Cash in Hand|0.00|315.10|(315.10)",
+                           "10001001||1400.00|0.00|1400.00",
+                           "10001001|Cash in Hand|0.00|310.00|(310.00)",
                            "13001001|Closing Inventory|0.00|0.00|0.00", // the year's closing-stock entry
                            "50001006|Closing Inventory|0.00|0.00|0.00",
                            "60001002||0.00|400.00|(400.00)",
-                           "60001002|Discount Given to Parties|315.10|0.00|315.10",
+                           "60001002|Discount Given to Parties|310.00|0.00|310.00",
                        }));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), AccountTotalsQuery::statementText(std::nullopt));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("SELECT SubTransactions.AccCode")));
@@ -93,7 +94,7 @@ TEST_F(AccLedgersAll, APeriodIncludesBothEndsAndTheClipboardFollowsIt)
     w->LedgerDt[1]->setDate(jan(20));
     ui::click(w, QStringLiteral("ViewBttn"));
     EXPECT_EQ(rows(w), (QStringList{
-                           "10001001||1399.00|0.00|1399.00", // the cancelled 999.00 counts
+                           "10001001||400.00|0.00|400.00", // the cancelled 999.00 does not count
                            "10001001|Cash in Hand|0.00|250.00|(250.00)",
                            "60001002||0.00|400.00|(400.00)",
                            "60001002|Discount Given to Parties|250.00|0.00|250.00",
