@@ -4,6 +4,7 @@
 #include "data/Dates.h"
 #include "journal/AccLedgers.h"
 #include "journal/AccountTotalsQuery.h"
+#include "support/SampleCompany.h"
 #include "pageengine/ReportViewer.h"
 
 #include <QClipboard>
@@ -142,4 +143,54 @@ TEST_F(AccLedgersAll, ABalanceRequestDisplaysAtOnce)
     AccLedgers* w = openSummary(QString::number(Cash));
     EXPECT_EQ(ui::rowCount(w->LedgerGrid), 6);
     EXPECT_EQ(w->ACodeTxt->text(), QString::number(Cash));
+}
+
+// Over a whole set of books that holds a cancelled invoice, the summary
+// gives each account the figures of its ledger, which reads the documents
+// that stand: every account with lines once, its debits, credits and
+// balance summed over the names its lines carry.
+TEST(AccLedgersAllSample, EachAccountShowsItsLedgersFigures)
+{
+    TestSession s;
+    registerJournalWindows(*s.host);
+    build::sampleCompany(s.db());
+    const auto scalar = [&](const QString& sql) { return Sql(s.db(), sql).scalar().toLongLong(); };
+    ASSERT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM SubTransactions s INNER JOIN Transactions t ON t.TranNo = s.TranNo "
+                                    "WHERE t.Cancel = 1 AND t.TranType = 32")),
+              0);
+
+    auto* w = qobject_cast<AccLedgers*>(s.host->open(WindowNames::frmAccLedgers, OpenMode::Modeless, RightAccountLedgers));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ui::showActive(w));
+    ui::click(w, QStringLiteral("ViewBttn"));
+    s.messages.expectNone();
+    struct Figures {
+        Amount debit, credit, balance;
+        bool operator==(const Figures&) const = default;
+    };
+    QMap<qint64, Figures> shown;
+    for (int r = 0; r < ui::rowCount(w->LedgerGrid); ++r) {
+        Figures& f = shown[ui::cell(w->LedgerGrid, r, 0).toLongLong()];
+        f.debit += *Amount::parse(ui::cell(w->LedgerGrid, r, 2));
+        f.credit += *Amount::parse(ui::cell(w->LedgerGrid, r, 3));
+        f.balance += *Amount::parse(ui::cell(w->LedgerGrid, r, 4));
+    }
+
+    // Every account any line names, those of the cancelled invoice too: an
+    // account the summary leaves out shows nothing.
+    Sql accounts(s.db(), QStringLiteral("SELECT DISTINCT AccCode FROM SubTransactions ORDER BY AccCode"));
+    accounts.exec();
+    int compared = 0;
+    while (accounts.next()) {
+        const qint64 code = accounts.value(0).toLongLong();
+        SCOPED_TRACE(code);
+        const Ledger l = LedgerQuery::read(s.db(), build::SampleCompany::Fyid, code);
+        const Figures f = shown.value(code);
+        EXPECT_EQ(f.debit.toString2(), l.debits.toString2());
+        EXPECT_EQ(f.credit.toString2(), l.credits.toString2());
+        EXPECT_EQ(f.balance.toString2(), l.closing.toString2());
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+    s.closeAllWindows();
 }
