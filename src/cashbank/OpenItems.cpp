@@ -1,6 +1,7 @@
 #include "cashbank/OpenItems.h"
 
 #include "data/Dates.h"
+#include "data/NamedDocuments.h"
 #include "data/Sql.h"
 
 #include <QHash>
@@ -56,9 +57,8 @@ QList<OpenItem> collect(const QSqlDatabase& db, OpenItemTable side, qint64 party
     q.query().setForwardOnly(true);
     q.exec();
 
-    const auto invoiceSide = [payable](int type) {
-        return type == 11 || (payable ? (type == 21 || type == 22) : (type == 31 || type == 32));
-    };
+    const QList<int> invoiceTypes = NamedDocuments::invoiceSide(payable);
+    const auto invoiceSide = [&invoiceTypes](int type) { return invoiceTypes.contains(type); };
     QList<Sums> sums;
     QList<OpenItem> keys; // each group's own keys, as its first row gives them
     QHash<GroupKey, qsizetype> groups;

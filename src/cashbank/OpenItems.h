@@ -31,7 +31,7 @@ Q_DECLARE_TYPEINFO(OpenItem, Q_RELOCATABLE_TYPE);
 // The open invoices of a party in a year (no widgets). Receivable: the
 // invoice-side rows (opening balances 11, sales-tax invoices 31, sale
 // invoices 32) of AgingDr; payable: the bill-side rows (11, purchase bills
-// 21 and 22) of AgingCr. Rows of cancelled documents count nowhere; an
+// 21 and 22, production runs' outsourcing charges 42) of AgingCr. Rows of cancelled documents count nowhere; an
 // invoice is open while its balance is above 0. Oldest first: by date, then
 // by number (bills: by the supplier's number as text). A bill is listed
 // with the rows of its own number, date and supplier's number, so that

@@ -109,7 +109,8 @@ QString renumberedMark(const QString& text, qint64 docNo)
 
 QList<int> invoiceSide(bool payable)
 {
-    return payable ? QList<int>{TranOpeningBalance, TranSalesTaxPurchase, TranPurchaseBill}
+    // A production run's outsourcing charge is owed to its party as a bill is.
+    return payable ? QList<int>{TranOpeningBalance, TranSalesTaxPurchase, TranPurchaseBill, TranProduction}
                    : QList<int>{TranOpeningBalance, TranSalesTaxInvoice, TranSaleInvoice};
 }
 
@@ -239,6 +240,18 @@ void addColumn(const QSqlDatabase& db, const QString& table, const QString& colu
     if (!hasColumn(db, table, column)) Sql::run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER").arg(table, column));
 }
 
+// The trigger that gives an open-item row added without its identity the
+// document it names: its own on an invoice-side row, else the invoice or
+// bill its keys name.
+void createOpenItemTrigger(const QSqlDatabase& db, bool payable)
+{
+    const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
+    Sql::run(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1Named AFTER INSERT ON %1 WHEN NEW.%2 IS NULL BEGIN "
+                                "UPDATE %1 SET %2 = CASE WHEN NEW.TranType IN (%3) THEN NEW.TranNo ELSE %4 END "
+                                "WHERE Serial = NEW.Serial; END")
+                     .arg(table, Named, typeList(invoiceSide(payable)), openItemNamedSql(payable, QStringLiteral("NEW."))));
+}
+
 // The open items' own rows name their own document; every other row the
 // invoice or bill its keys name today.
 void fillOpenItems(const QSqlDatabase& db, bool payable)
@@ -249,10 +262,7 @@ void fillOpenItems(const QSqlDatabase& db, bool payable)
     Sql::run(db, QStringLiteral("UPDATE %1 AS r SET %2 = %3 WHERE r.%2 IS NULL")
                      .arg(table, Named, openItemNamedSql(payable, QStringLiteral("r."))));
     // Whoever adds a row without its identity, it takes it the same way.
-    Sql::run(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1Named AFTER INSERT ON %1 WHEN NEW.%2 IS NULL BEGIN "
-                                "UPDATE %1 SET %2 = CASE WHEN NEW.TranType IN (%3) THEN NEW.TranNo ELSE %4 END "
-                                "WHERE Serial = NEW.Serial; END")
-                     .arg(table, Named, typeList(invoiceSide(payable)), openItemNamedSql(payable, QStringLiteral("NEW."))));
+    createOpenItemTrigger(db, payable);
     Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1Named ON %1 (%2)").arg(table, Named));
 }
 
@@ -307,6 +317,14 @@ void fillMarks(const QSqlDatabase& db)
 }
 
 } // namespace
+
+void renewOpenItemTriggers(const QSqlDatabase& db)
+{
+    for (const bool payable : {false, true}) {
+        Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS %1Named").arg(payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr")));
+        createOpenItemTrigger(db, payable);
+    }
+}
 
 void install(const QSqlDatabase& db)
 {

@@ -64,7 +64,8 @@ std::optional<qint64> markNumber(const QString& text, const QString& prefix);
 QString renumberedMark(const QString& text, qint64 docNo);
 
 // The invoice-side types of an open-item table: opening items, sales-tax
-// and sale invoices; opening items and purchase bills.
+// and sale invoices; opening items, purchase bills and production runs
+// (their outsourcing charges).
 QList<int> invoiceSide(bool payable);
 QString typeList(const QList<int>& types);
 
@@ -99,6 +100,10 @@ std::optional<qint64> resolve(const QSqlDatabase& db, const Reference& r, const 
 // of the keys that is cancelled. None when nothing fits.
 std::optional<qint64> resolveOpenItem(const QSqlDatabase& db, bool payable, qint64 docNo, const QDate& date, qint64 party,
                                       qint64 fyid, const QString& vendor);
+
+// Writes again the triggers that give an open-item row added without its
+// identity the document it names, for the invoice-side types of today.
+void renewOpenItemTriggers(const QSqlDatabase& db);
 
 // Moves a file of the version before forward: the identity columns, their
 // indexes, every identity of the stored rows filled from what the rows name

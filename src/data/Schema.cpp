@@ -4,6 +4,7 @@
 #include "data/Sql.h"
 #include "data/DayTotals.h"
 #include "data/NamedDocuments.h"
+#include "data/OutsourcingCharges.h"
 #include "data/RunningTotals.h"
 #include "data/YearTotals.h"
 #include "data/WriteTransaction.h"
@@ -557,6 +558,12 @@ void createOrUpgrade(const QSqlDatabase& db)
         // document they name today.
         NamedDocuments::install(db);
         v = 13;
+    }
+    if (v == 13) {
+        // A production run's outsourcing charge is owed to its party as a
+        // bill is: stored runs get the open item that carries it.
+        OutsourcingCharges::install(db);
+        v = 14;
     }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.

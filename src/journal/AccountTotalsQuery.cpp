@@ -12,8 +12,11 @@ QString statement(bool period)
     QString s = QStringLiteral(
         "SELECT SubTransactions.AccCode, SubTransactions.AccName, SUM(SubTransactions.Debit), SUM(SubTransactions.Credit), "
         "COALESCE(SUM(SubTransactions.Debit), 0) - COALESCE(SUM(SubTransactions.Credit), 0) AS balance "
-        "FROM Transactions INNER JOIN SubTransactions ON Transactions.TranNo = SubTransactions.TranNo");
-    if (period) s += QStringLiteral(" WHERE Transactions.TranDate >= :from AND Transactions.TranDate <= :to");
+        "FROM Transactions INNER JOIN SubTransactions ON Transactions.TranNo = SubTransactions.TranNo "
+        "WHERE Transactions.Cancel = 0");
+    // Every year's documents that stand, as every ledger and balance reads
+    // them: a cancelled document's lines stay stored but count nowhere.
+    if (period) s += QStringLiteral(" AND Transactions.TranDate >= :from AND Transactions.TranDate <= :to");
     // One row per account and stored name, names compared without regard to
     // case; the rows come in the grouping's order, as a grouping gives them.
     s += QStringLiteral(" GROUP BY SubTransactions.AccCode, SubTransactions.AccName COLLATE NOCASE "

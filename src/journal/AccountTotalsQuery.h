@@ -11,9 +11,9 @@
 
 // The all-accounts summary: per account code and the account name stored
 // in its lines, the total debits, total credits and balance (debits minus
-// credits, signed) over every posting line in the database: every year,
-// every document type, cancelled documents too; optionally only documents
-// dated within a period. No widgets; failures throw DbError.
+// credits, signed) over every posting line of the documents that stand (not
+// cancelled) in the database: every year, every document type; optionally
+// only documents dated within a period. No widgets; failures throw DbError.
 namespace AccountTotalsQuery {
 
 struct Row {

@@ -92,6 +92,8 @@ DocumentKind Production::documentKind()
     k.lineSlots = 500;
     k.findWindow = ProductionFindWindows::FindProduction;
     k.printsThroughTimer = true;
+    // The outsourcing charge's open item: a payable, as a bill's.
+    k.openItems = OpenItemTable::Payable;
     return k;
 }
 

@@ -1,8 +1,10 @@
 #include "production/ProductionPosting.h"
 
 #include "core/documents/DocumentRows.h"
+#include "core/documents/TradePosting.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
+#include "data/OutsourcingCharges.h"
 
 namespace ProductionPosting {
 
@@ -73,6 +75,23 @@ DocumentPosting post(const ProductionRun& run, const PostingContext& context)
     charge(AccLabourWages, QStringLiteral("Labour Wages"), labour);
     charge(AccFactoryOverhead, QStringLiteral("Factory Overhead"), overhead);
     charge(run.party, run.partyName, outsourcing);
+
+    // The outsourcing charge is owed to the party as a bill is: its open
+    // item, under the run's number and date, of what the party is credited
+    // (a charge below zero, debited, stands below zero). A cancelled run
+    // keeps none.
+    if (!run.cancelled && run.party != 0 && !outsourcing.isZero()) {
+        TradePosting::OpenItem a;
+        a.tranType = TranProduction;
+        a.docNo = h.docNo;
+        a.docNo2 = h.docNo;
+        a.vendorInvNo = OutsourcingCharges::vendorNumber(h.docNo);
+        a.date = run.date;
+        a.date2 = run.date;
+        a.partyCode = run.party;
+        a.trAmount = outsourcing;
+        p.settlements = {TradePosting::openItem(a, context.fyid)};
+    }
     return p;
 }
 

@@ -11,8 +11,11 @@
 // job, and the posting: the output account debited with the goods, the
 // input account credited with the material, and labour, overhead and the
 // outsourcing party credited with their charge to the cent (debited with
-// the size of a charge below 0; nothing for a charge of 0). No open item.
-// No database, no window.
+// the size of a charge below 0; nothing for a charge of 0). The outsourcing
+// charge is owed to the party as a bill is: a run that stands writes its
+// payable open item (AgingCr: the charge under the run's number and date,
+// with OutsourcingCharges::vendorNumber for the supplier's number). No
+// database, no window.
 namespace ProductionPosting {
 
 DocumentPosting post(const ProductionRun& run, const PostingContext& context);

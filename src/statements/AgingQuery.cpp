@@ -1,6 +1,7 @@
 #include "statements/AgingQuery.h"
 
 #include "data/Dates.h"
+#include "data/NamedDocuments.h"
 #include "data/Sql.h"
 
 #include <QHash>
@@ -100,7 +101,8 @@ Result read(const QSqlDatabase& db, OpenItemTable side, int fyid, const QDate& r
     q.query().setForwardOnly(true);
     q.exec();
 
-    const auto invoiceSide = [payable](int type) { return type == 11 || (payable ? (type == 21 || type == 22) : (type == 31 || type == 32)); };
+    const QList<int> invoiceTypes = NamedDocuments::invoiceSide(payable);
+    const auto invoiceSide = [&invoiceTypes](int type) { return invoiceTypes.contains(type); };
     std::vector<Item> items;
     items.reserve(4096);
     QHash<ItemKey, qsizetype> index;

@@ -21,7 +21,8 @@
 // sharing the invoice's number, date and party (bills: also the supplier's
 // invoice number, without regard to case); its amount is the sum of the
 // rows' TrAmount, its payments the sum of their TotPayment. Each item opened
-// by an invoice-side row (receivables 11, 31, 32; payables 11, 21, 22) of a
+// by an invoice-side row (receivables 11, 31, 32; payables 11, 21, 22 and a
+// production run's outsourcing charge, 42: NamedDocuments::invoiceSide) of a
 // document that is not cancelled is listed once while its balance is above
 // zero, ordered by date, then by number (bills: the supplier's number as
 // text).

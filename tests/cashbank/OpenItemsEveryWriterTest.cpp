@@ -181,12 +181,7 @@ TEST_F(OpenItemsLedger, EveryWriterKeepsTheRuleThroughAYearAndItsCarryForward)
 
     // The next year opens with every invoice and bill still open, at its
     // open balance beside its party's balance.
-    const QDate next = s.ctx.FYEnd.addDays(1);
-    Sql::run(db(), QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, FinancialYearEnd, Abbreviation) "
-                                  "VALUES (2, '%1', '%2', 'Next')")
-                       .arg(next.toString(Qt::ISODate), next.addYears(1).addDays(-1).toString(Qt::ISODate)));
-    YearHeaders::add(db(), 2, next, next.addYears(1).addDays(-1), 1);
-    CarryForward::accounts(db(), 1, 2, YearHeaders::openingHeader(db(), 2));
+    carryIntoNextYear();
     EXPECT_THAT(check::openItemsAgainstLedger(db(), 2), IsEmpty());
     EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE FYID = 2")), 0);
     EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM AgingCr WHERE FYID = 2")), 0);

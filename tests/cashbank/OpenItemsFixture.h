@@ -11,6 +11,8 @@
 #include "common/session/CompanySettings.h"
 #include "data/DbError.h"
 #include "data/YearHeaders.h"
+#include "production/Production.h"
+#include "production/ProductionPosting.h"
 #include "purchases/PurchaseChainConversion.h"
 #include "purchases/PurchaseDocumentForm.h"
 #include "purchases/PurchaseKind.h"
@@ -30,6 +32,7 @@
 #include "years/OpeningOpenItems.h"
 #include "years/OpeningPartyRow.h"
 #include "years/YearsWindows.h"
+#include "years/CarryForward.h"
 
 #include <gmock/gmock.h>
 
@@ -370,6 +373,48 @@ protected:
             return e.message();
         }
         return {};
+    }
+
+    // A production run of one rod at 16.00 into a kit (an item the test
+    // makes), outsourced to the supplier at the charge, dated day 25, saved
+    // as its window saves it (over the stored run tranNo, when given).
+    qint64 outsourcedRun(qint64 docNo, qint64 party, const char* partyName, const char* charge, qint64 tranNo = 0,
+                         bool cancelled = false)
+    {
+        ProductionRun r;
+        r.docNo = QString::number(docNo);
+        r.date = day(25);
+        r.location = 1;
+        r.cancelled = cancelled;
+        r.inputAccount = AccPurchases;
+        r.inputName = QStringLiteral("Purchases");
+        r.outputAccount = AccProductionOutput;
+        r.outputName = QStringLiteral("Production Output");
+        r.party = party;
+        r.partyName = QString::fromLatin1(partyName);
+        r.material = A("16");
+        r.outsourcing = A(charge);
+        r.goods = r.material + r.outsourcing;
+        r.components = {rods("1", "16")};
+        ItemLine kit = rods("1", "16");
+        kit.itemCode = QStringLiteral("KIT");
+        kit.itemName = QStringLiteral("Kit");
+        kit.rate = kit.gross = kit.net = r.goods.abs();
+        r.product = {kit};
+        return DocumentStore(db(), Production::documentKind(), 1)
+            .save(tranNo, build::withItemKeys(db(), ProductionPosting::post(r, context())))
+            .tranNo;
+    }
+
+    // Year 2 after year 1, its opening accounts carried forward from year 1.
+    void carryIntoNextYear()
+    {
+        const QDate next = s.ctx.FYEnd.addDays(1);
+        Sql::run(db(), QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, FinancialYearEnd, Abbreviation) "
+                                      "VALUES (2, '%1', '%2', 'Next')")
+                           .arg(next.toString(Qt::ISODate), next.addYears(1).addDays(-1).toString(Qt::ISODate)));
+        YearHeaders::add(db(), 2, next, next.addYears(1).addDays(-1), 1);
+        CarryForward::accounts(db(), 1, 2, YearHeaders::openingHeader(db(), 2));
     }
 
     // --- opening balances ---------------------------------------------

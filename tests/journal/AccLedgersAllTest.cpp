@@ -4,6 +4,7 @@
 #include "data/Dates.h"
 #include "journal/AccLedgers.h"
 #include "journal/AccountTotalsQuery.h"
+#include "support/SampleCompany.h"
 #include "pageengine/ReportViewer.h"
 
 #include <QClipboard>
@@ -43,9 +44,10 @@ protected:
 
 } // namespace
 
-TEST_F(AccLedgersAll, DisplayListsEveryAccountAndNameOverEveryDocument)
+TEST_F(AccLedgersAll, DisplayListsEveryAccountAndNameOverEveryStandingDocument)
 {
-    // Another year's voucher and a cancelled one count as well.
+    // Another year's voucher counts as well; a cancelled one (and the
+    // fixture's cancelled receipt of 999.00) counts nowhere.
     storeVoucher(1, jan(5), QStringLiteral("Next year"), QStringLiteral("60"), false, 2);
     storeVoucher(2, jan(6), QStringLiteral("Cancelled"), QStringLiteral("5.10"), true);
     AccLedgers* w = openSummary();
@@ -61,12 +63,12 @@ TEST_F(AccLedgersAll, DisplayListsEveryAccountAndNameOverEveryDocument)
     s.messages.expectNone();
     EXPECT_EQ(rows(w), (QStringList{
                            // Every figure in the amount form, a credit balance in brackets.
-                           "10001001||2399.00|0.00|2399.00",
-                           "10001001|Cash in Hand|0.00|315.10|(315.10)",
+                           "10001001||1400.00|0.00|1400.00",
+                           "10001001|Cash in Hand|0.00|310.00|(310.00)",
                            "13001001|Closing Inventory|0.00|0.00|0.00", // the year's closing-stock entry
                            "50001006|Closing Inventory|0.00|0.00|0.00",
                            "60001002||0.00|400.00|(400.00)",
-                           "60001002|Discount Given to Parties|315.10|0.00|315.10",
+                           "60001002|Discount Given to Parties|310.00|0.00|310.00",
                        }));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), AccountTotalsQuery::statementText(std::nullopt));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("SELECT SubTransactions.AccCode")));
@@ -93,7 +95,7 @@ TEST_F(AccLedgersAll, APeriodIncludesBothEndsAndTheClipboardFollowsIt)
     w->LedgerDt[1]->setDate(jan(20));
     ui::click(w, QStringLiteral("ViewBttn"));
     EXPECT_EQ(rows(w), (QStringList{
-                           "10001001||1399.00|0.00|1399.00", // the cancelled 999.00 counts
+                           "10001001||400.00|0.00|400.00", // the cancelled 999.00 does not count
                            "10001001|Cash in Hand|0.00|250.00|(250.00)",
                            "60001002||0.00|400.00|(400.00)",
                            "60001002|Discount Given to Parties|250.00|0.00|250.00",
@@ -141,4 +143,54 @@ TEST_F(AccLedgersAll, ABalanceRequestDisplaysAtOnce)
     AccLedgers* w = openSummary(QString::number(Cash));
     EXPECT_EQ(ui::rowCount(w->LedgerGrid), 6);
     EXPECT_EQ(w->ACodeTxt->text(), QString::number(Cash));
+}
+
+// Over a whole set of books that holds a cancelled invoice, the summary
+// gives each account the figures of its ledger, which reads the documents
+// that stand: every account with lines once, its debits, credits and
+// balance summed over the names its lines carry.
+TEST(AccLedgersAllSample, EachAccountShowsItsLedgersFigures)
+{
+    TestSession s;
+    registerJournalWindows(*s.host);
+    build::sampleCompany(s.db());
+    const auto scalar = [&](const QString& sql) { return Sql(s.db(), sql).scalar().toLongLong(); };
+    ASSERT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM SubTransactions s INNER JOIN Transactions t ON t.TranNo = s.TranNo "
+                                    "WHERE t.Cancel = 1 AND t.TranType = 32")),
+              0);
+
+    auto* w = qobject_cast<AccLedgers*>(s.host->open(WindowNames::frmAccLedgers, OpenMode::Modeless, RightAccountLedgers));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ui::showActive(w));
+    ui::click(w, QStringLiteral("ViewBttn"));
+    s.messages.expectNone();
+    struct Figures {
+        Amount debit, credit, balance;
+        bool operator==(const Figures&) const = default;
+    };
+    QMap<qint64, Figures> shown;
+    for (int r = 0; r < ui::rowCount(w->LedgerGrid); ++r) {
+        Figures& f = shown[ui::cell(w->LedgerGrid, r, 0).toLongLong()];
+        f.debit += *Amount::parse(ui::cell(w->LedgerGrid, r, 2));
+        f.credit += *Amount::parse(ui::cell(w->LedgerGrid, r, 3));
+        f.balance += *Amount::parse(ui::cell(w->LedgerGrid, r, 4));
+    }
+
+    // Every account any line names, those of the cancelled invoice too: an
+    // account the summary leaves out shows nothing.
+    Sql accounts(s.db(), QStringLiteral("SELECT DISTINCT AccCode FROM SubTransactions ORDER BY AccCode"));
+    accounts.exec();
+    int compared = 0;
+    while (accounts.next()) {
+        const qint64 code = accounts.value(0).toLongLong();
+        SCOPED_TRACE(code);
+        const Ledger l = LedgerQuery::read(s.db(), build::SampleCompany::Fyid, code);
+        const Figures f = shown.value(code);
+        EXPECT_EQ(f.debit.toString2(), l.debits.toString2());
+        EXPECT_EQ(f.credit.toString2(), l.credits.toString2());
+        EXPECT_EQ(f.balance.toString2(), l.closing.toString2());
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+    s.closeAllWindows();
 }

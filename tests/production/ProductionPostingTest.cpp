@@ -42,6 +42,23 @@ ProductionRun run(const char* material, const char* labour, const char* overhead
 
 QString amount(const std::optional<Amount>& a) { return a ? a->toString2() : QStringLiteral("-"); }
 
+// The open items as "vendor|number|date|party|type|amount|paid|year".
+QStringList openItems(const DocumentPosting& p)
+{
+    QStringList rows;
+    for (const RowValues& r : p.settlements) {
+        rows << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                    .arg(r.text(QStringLiteral("VendorInvNo")))
+                    .arg(r.integer(QStringLiteral("DocNo")))
+                    .arg(r.date(QStringLiteral("TranDate")).toString(Qt::ISODate))
+                    .arg(r.integer(QStringLiteral("PartyCode")))
+                    .arg(r.integer(QStringLiteral("TranType")))
+                    .arg(r.amount(QStringLiteral("TrAmount")).toString2(), r.amount(QStringLiteral("TotPayment")).toString2())
+                    .arg(r.integer(QStringLiteral("FYID")));
+    }
+    return rows;
+}
+
 QStringList ledger(const DocumentPosting& p)
 {
     QStringList rows;
@@ -58,24 +75,36 @@ TEST(ProductionPosting, TheOutputIsDebitedAndEachChargeCreditedWithItsSign)
         const char* name;
         ProductionRun run;
         QStringList ledger;
+        // The outsourcing charge is owed to the party as a bill is.
+        QStringList openItems;
     };
+    ProductionRun cancelled = run("850.00", "100.00", "0.00", "50.00", "1000.00", 21001005);
+    cancelled.cancelled = true;
     const Case cases[] = {
         {"labour and outsourcing", run("850.00", "100.00", "0.00", "50.00", "1000.00", 21001005),
          {"50001008|Production Output|Batch 4|1000.00|-", "50001002|Purchases|Batch 4|-|850.00",
-          "50002001|Labour Wages|Batch 4|-|100.00", "21001005|Weld Works|Batch 4|-|50.00"}},
+          "50002001|Labour Wages|Batch 4|-|100.00", "21001005|Weld Works|Batch 4|-|50.00"},
+         {"PRD 4|4|2024-03-05|21001005|42|50.00|0.00|1"}},
         {"no charges", run("300.00", "0.00", "0.00", "0.00", "300.00"),
          {"50001008|Production Output|Batch 4|300.00|-", "50001002|Purchases|Batch 4|-|300.00"}},
         {"all three", run("10.00", "1.00", "2.00", "3.00", "16.00", 21001005),
          {"50001008|Production Output|Batch 4|16.00|-", "50001002|Purchases|Batch 4|-|10.00",
           "50002001|Labour Wages|Batch 4|-|1.00", "50003001|Factory Overhead|Batch 4|-|2.00",
-          "21001005|Weld Works|Batch 4|-|3.00"}},
+          "21001005|Weld Works|Batch 4|-|3.00"},
+         {"PRD 4|4|2024-03-05|21001005|42|3.00|0.00|1"}},
         {"nothing at all", run("0.00", "0.00", "0.00", "0.00", "0.00"),
          {"50001008|Production Output|Batch 4|0.00|-", "50001002|Purchases|Batch 4|-|0.00"}},
         // A bill of materials may carry a charge below zero: it is debited.
         {"negative labour and outsourcing", run("5.00", " (2.00)", "1.00", "-0.50", "3.50", 21001005),
          {"50001008|Production Output|Batch 4|3.50|-", "50001002|Purchases|Batch 4|-|5.00",
           "50002001|Labour Wages|Batch 4|2.00|-", "50003001|Factory Overhead|Batch 4|-|1.00",
-          "21001005|Weld Works|Batch 4|0.50|-"}},
+          "21001005|Weld Works|Batch 4|0.50|-"},
+         {"PRD 4|4|2024-03-05|21001005|42|-0.50|0.00|1"}},
+        // A cancelled run posts as it stands but owes nothing.
+        {"cancelled", cancelled,
+         {"50001008|Production Output|Batch 4|1000.00|-", "50001002|Purchases|Batch 4|-|850.00",
+          "50002001|Labour Wages|Batch 4|-|100.00", "21001005|Weld Works|Batch 4|-|50.00"},
+         {}},
         // A charge is posted to the cent, as the cost of production counts it.
         {"sub-cent labour", run("20.00", "10.005", "0.00", "0.00", "30.01"),
          {"50001008|Production Output|Batch 4|30.01|-", "50001002|Purchases|Batch 4|-|20.00",
@@ -92,7 +121,7 @@ TEST(ProductionPosting, TheOutputIsDebitedAndEachChargeCreditedWithItsSign)
         }
         EXPECT_EQ(debit, credit);
         EXPECT_EQ(p.header.amount(QStringLiteral("TrAmount")), c.run.goods);
-        EXPECT_TRUE(p.settlements.isEmpty());
+        EXPECT_EQ(openItems(p), c.openItems);
     }
 }
 

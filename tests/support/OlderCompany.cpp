@@ -66,8 +66,25 @@ const QMap<int, QStringList>& takeBackSteps()
                                QStringLiteral("ALTER TABLE Transactions DROP COLUMN Text9TranNo"),
                                QStringLiteral("ALTER TABLE Transactions DROP COLUMN Text10TranNo"),
                                QStringLiteral("ALTER TABLE Transactions DROP COLUMN Text11TranNo")}},
+        // The open items of production runs' outsourcing charges (and the
+        // trigger, below).
+        {14, {QStringLiteral("DELETE FROM AgingCr WHERE TranType = 42")}},
     };
     return steps;
+}
+
+// What a step's take-back makes from the file itself, after its statements.
+QStringList takeBackFromFile(const QSqlDatabase& db, int step)
+{
+    if (step != 14) return {};
+    // The payables' identity trigger as the older program wrote it: production
+    // runs not among the documents whose rows name themselves.
+    QString older = Sql(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = 'AgingCrNamed'"))
+                        .scalar()
+                        .toString();
+    EXPECT_TRUE(older.contains(QStringLiteral("21, 22, 42")));
+    older.replace(QStringLiteral("21, 22, 42"), QStringLiteral("21, 22"));
+    return {QStringLiteral("DROP TRIGGER AgingCrNamed"), older};
 }
 
 } // namespace
@@ -83,6 +100,7 @@ void OlderCompany::takeBack(const QSqlDatabase& db, int version)
     for (int step = Schema::CurrentVersion; step > version; --step) {
         ASSERT_TRUE(takeBackSteps().contains(step)) << "no statements take back step " << step << " of the schema";
         for (const QString& statement : takeBackSteps().value(step)) Sql::run(db, statement);
+        for (const QString& statement : takeBackFromFile(db, step)) Sql::run(db, statement);
     }
     Sql::run(db, QStringLiteral("PRAGMA user_version = %1").arg(version));
 }

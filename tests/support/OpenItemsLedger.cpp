@@ -24,7 +24,7 @@ QStringList openItemsAgainstLedger(const QSqlDatabase& db, int fyid)
     QStringList faults;
     const Side sides[] = {
         {"AgingDr", "''", 1, "11, 31, 32, 35, 38, 39", "38, 39"},
-        {"AgingCr", "LOWER(COALESCE(a.VendorInvNo, ''))", -1, "11, 21, 22, 25, 28, 29", "28, 29"},
+        {"AgingCr", "LOWER(COALESCE(a.VendorInvNo, ''))", -1, "11, 21, 22, 25, 28, 29, 42", "28, 29"},
     };
     for (const Side& side : sides) {
         const QString table = QString::fromLatin1(side.table);

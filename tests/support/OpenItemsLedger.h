@@ -10,8 +10,9 @@ namespace check {
 // supplier of the year, the open amounts of the invoices and bills (AgingDr,
 // AgingCr rows of documents that are not cancelled: amounts less everything
 // settled) add up to the party's ledger from the documents that write open
-// items (invoices, bills, till sales, opening items, returns, receipts and
-// payments; customers: debits less credits, suppliers: credits less debits)
+// items (invoices, bills, till sales, opening items, returns, receipts,
+// payments and production runs' outsourcing charges; customers: debits less
+// credits, suppliers: credits less debits)
 // and the advances it has not yet had adjusted (receipts' and payments'
 // advances less the advance adjusted on their rows), and no invoice or bill
 // is open below zero. An invoice's rows share its number, date and party (a

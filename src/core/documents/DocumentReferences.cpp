@@ -6,6 +6,7 @@
 #include "data/DbError.h"
 #include "data/KeptStatement.h"
 #include "data/NamedDocuments.h"
+#include "data/OutsourcingCharges.h"
 #include "data/Sql.h"
 
 #include <QHash>
@@ -68,9 +69,9 @@ struct Standing {
 
 std::optional<Standing> standing(const QSqlDatabase& db, qint64 tranNo)
 {
-    KeptStatement kept(db, QStringLiteral("SELECT TranType, DocNo, TranDate, %1, %2, FYID, Cancel FROM Transactions "
+    KeptStatement kept(db, QStringLiteral("SELECT TranType, DocNo, TranDate, %1, %2, FYID, Cancel, %3 FROM Transactions "
                                           "WHERE TranNo = :tran")
-                               .arg(Columns::Purchase::VendorInvoice, Columns::Trade::Party));
+                               .arg(Columns::Purchase::VendorInvoice, Columns::Trade::Party, Columns::Production::Party));
     Sql& q = *kept;
     q.bind(QStringLiteral(":tran"), tranNo).exec();
     if (!q.next()) return std::nullopt;
@@ -81,6 +82,12 @@ std::optional<Standing> standing(const QSqlDatabase& db, qint64 tranNo)
     s.date = Dates::fromSql(q.value(2));
     if (isBill(s.type)) s.vendor = q.value(3).toString().trimmed();
     s.party = q.value(4).toLongLong();
+    // A production run owes its outsourcing party, under the supplier's
+    // number its open item carries.
+    if (s.type == TranProduction) {
+        s.vendor = OutsourcingCharges::vendorNumber(s.docNo);
+        s.party = q.value(7).toString().trimmed().toLongLong();
+    }
     s.fyid = q.value(5).toLongLong();
     s.cancelled = q.value(6).toInt() != 0;
     return s;

@@ -14,6 +14,7 @@
 #include "data/DocumentRules.h"
 #include "data/KeptStatement.h"
 #include "data/MasterReferences.h"
+#include "data/NamedDocuments.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 
@@ -134,7 +135,7 @@ struct OpenItemKey {
 
 // The document types whose open-item rows are invoices (bills) that others
 // settle, by table.
-QString invoiceSideTypes(bool payable) { return payable ? QStringLiteral("11, 21, 22") : QStringLiteral("11, 31, 32"); }
+QString invoiceSideTypes(bool payable) { return NamedDocuments::typeList(NamedDocuments::invoiceSide(payable)); }
 
 std::optional<OpenItemKey> ownKey(const QSqlDatabase& db, const QString& table, qint64 tranNo)
 {

@@ -3,18 +3,14 @@
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/KeptStatement.h"
+#include "data/NamedDocuments.h"
 #include "data/Dates.h"
 #include "data/Sql.h"
 
 namespace {
 
-// The open-item types of the invoices (bills) that others settle: opening
-// items, sales-tax and sale invoices; opening items and purchase bills.
-QList<int> invoiceTypes(bool payable)
-{
-    return payable ? QList<int>{TranOpeningBalance, TranSalesTaxPurchase, TranPurchaseBill}
-                   : QList<int>{TranOpeningBalance, TranSalesTaxInvoice, TranSaleInvoice};
-}
+// The open-item types of the invoices (bills) that others settle.
+QList<int> invoiceTypes(bool payable) { return NamedDocuments::invoiceSide(payable); }
 
 QString typeList(const QList<int>& types)
 {
