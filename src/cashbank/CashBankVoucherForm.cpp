@@ -114,7 +114,7 @@ CashBankVoucherForm::CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, Q
 
     // The cash or bank account.
     Frame1 = makeFrame(QStringLiteral("Frame1"), QString(), this);
-    BankBox = accountBox(ctx, QStringLiteral("Bank"), m_kind.cashBankType, Frame1);
+    BankBox = accountBox(ctx, QStringLiteral("Bank"), Columns::CashBank::Account, m_kind.cashBankType, Frame1);
     BankCode = BankBox->codeBox();
     BankAcc = BankBox->nameBox();
     CBBalance = balanceBox(QStringLiteral("CBBalance"), Frame1);
@@ -133,7 +133,7 @@ CashBankVoucherForm::CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, Q
     // The party mode.
     PartyFrame = new QWidget(this);
     PartyFrame->setObjectName(QStringLiteral("PartyFrame"));
-    PartyBox = accountBox(ctx, QStringLiteral("Party"), m_kind.partyType, PartyFrame);
+    PartyBox = accountBox(ctx, QStringLiteral("Party"), Columns::CashBank::PartyAccount, m_kind.partyType, PartyFrame);
     PartyCode = PartyBox->codeBox();
     PartyAcc = PartyBox->nameBox();
     PartyBal = balanceBox(QStringLiteral("PartyBal"), PartyFrame);
@@ -346,11 +346,10 @@ void CashBankVoucherForm::fillLists()
 
 QSize CashBankVoucherForm::sizeHint() const { return DocumentEntryForm::sizeHint().expandedTo(QSize(1000, 640)); }
 
-CodeLookupBox* CashBankVoucherForm::accountBox(LoginContext& ctx, const QString& prefix, int accountType, QWidget* frame)
+CodeLookupBox* CashBankVoucherForm::accountBox(LoginContext& ctx, const QString& prefix, Columns::Name column, int accountType,
+                                               QWidget* frame)
 {
-    CodeLookupBox::Config c;
-    c.accountTypes = {accountType};
-    c.takes = postingBoxTakes(c.accountTypes);
+    CodeLookupBox::Config c = documentAccountConfig(m_kind.document.tranType, column, {accountType});
     c.codeName = prefix + QStringLiteral("Code");
     c.nameName = prefix + QStringLiteral("Acc");
     c.listName = prefix + QStringLiteral("CodeList");

@@ -4,6 +4,7 @@
 #include "cashbank/CashBankVoucher.h"
 #include "cashbank/OpenItems.h"
 #include "common/documents/DocumentEntryForm.h"
+#include "data/Columns.h"
 
 class AllocationGrid;
 class AmountEntryBox;
@@ -109,8 +110,9 @@ protected:
 
 private:
     // A code box and its name box (<prefix>Code, <prefix>Acc) in a frame of
-    // the window, listing accounts of one type, with its floating list.
-    CodeLookupBox* accountBox(LoginContext& ctx, const QString& prefix, int accountType, QWidget* frame);
+    // the window, the box of the voucher kept in the column, listing
+    // accounts of one type, with its floating list.
+    CodeLookupBox* accountBox(LoginContext& ctx, const QString& prefix, Columns::Name column, int accountType, QWidget* frame);
     void buildLayout();
     void fillLists();
     void selectMode(int mode);
