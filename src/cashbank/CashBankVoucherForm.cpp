@@ -154,6 +154,7 @@ CashBankVoucherForm::CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, Q
     connect(AgingGrid, &EditableLineGrid::rowsRemoved, this, [this] { TotalValue2(); });
     connect(AgingGrid, &EditableLineGrid::escapePressed, this, [this] { TotalValue2(); });
     connect(AgingGrid, &AllocationGrid::pendingItemsRequested, this, [this] { showPendingItems(); });
+    connect(AgingGrid, &AllocationGrid::invoiceEditStarting, this, [this] { readPartyInvoices(); });
     Frame2 = new QWidget(PartyFrame);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     AmountEntryBox::Config advance;
@@ -379,9 +380,18 @@ void CashBankVoucherForm::partyRecognised(const QSqlRecord& row)
     if (m_kind.partySelectsEmployee) selectById(EmpList, row.value(QStringLiteral("EmpID")).toLongLong());
     // The party's open items, which a typed invoice number is looked up in;
     // emptying the box later keeps them.
+    m_invoicesParty = row.value(QStringLiteral("AccCode")).toLongLong();
+    readPartyInvoices();
+}
+
+void CashBankVoucherForm::readPartyInvoices()
+{
+    // Read as they stand now (another login may have renumbered an invoice
+    // or made a new one under a number since): a number typed into the grid
+    // names the invoice that holds it now.
+    if (m_invoicesParty == 0) return;
     try {
-        AgingGrid->allocation()->setOpenItems(
-            OpenItems::read(ctx().ZELKconn, m_kind.side(), row.value(QStringLiteral("AccCode")).toLongLong(), ctx().FYID));
+        AgingGrid->allocation()->setOpenItems(OpenItems::read(ctx().ZELKconn, m_kind.side(), m_invoicesParty, ctx().FYID));
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }

@@ -117,6 +117,9 @@ private:
     void fillLists();
     void selectMode(int mode);
     void partyRecognised(const QSqlRecord& row);
+    // The open items of the party last recognised, read again into the
+    // allocation model.
+    void readPartyInvoices();
     void partyCleared();
     void showPendingItems();
     // Both totals, the words following the mode shown.
@@ -125,6 +128,8 @@ private:
     CashBankKind m_kind;
     QStackedLayout* m_modes = nullptr;
     bool m_inTotals = false;
+    // The party whose open items the allocation model holds; 0 for none.
+    qint64 m_invoicesParty = 0;
     // The figures of the last run of the two totals, as their boxes show
     // them: what the checks and the posting read.
     CashBankTotals m_totals;
