@@ -24,6 +24,11 @@ AllocationGrid::AllocationGrid(Messages& messages, AllocationModel::Config confi
     connect(qApp, &QApplication::focusChanged, this, [this] { showHint(); });
 }
 
+void AllocationGrid::editStarting(const QModelIndex& index)
+{
+    if (index.column() == AllocationModel::ColInvoice) emit invoiceEditStarting();
+}
+
 bool AllocationGrid::editorKeyPressed(const QModelIndex& index, QKeyEvent* event)
 {
     Q_UNUSED(index);

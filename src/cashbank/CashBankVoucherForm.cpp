@@ -114,7 +114,7 @@ CashBankVoucherForm::CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, Q
 
     // The cash or bank account.
     Frame1 = makeFrame(QStringLiteral("Frame1"), QString(), this);
-    BankBox = accountBox(ctx, QStringLiteral("Bank"), m_kind.cashBankType, Frame1);
+    BankBox = accountBox(ctx, QStringLiteral("Bank"), Columns::CashBank::Account, m_kind.cashBankType, Frame1);
     BankCode = BankBox->codeBox();
     BankAcc = BankBox->nameBox();
     CBBalance = balanceBox(QStringLiteral("CBBalance"), Frame1);
@@ -133,7 +133,7 @@ CashBankVoucherForm::CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, Q
     // The party mode.
     PartyFrame = new QWidget(this);
     PartyFrame->setObjectName(QStringLiteral("PartyFrame"));
-    PartyBox = accountBox(ctx, QStringLiteral("Party"), m_kind.partyType, PartyFrame);
+    PartyBox = accountBox(ctx, QStringLiteral("Party"), Columns::CashBank::PartyAccount, m_kind.partyType, PartyFrame);
     PartyCode = PartyBox->codeBox();
     PartyAcc = PartyBox->nameBox();
     PartyBal = balanceBox(QStringLiteral("PartyBal"), PartyFrame);
@@ -154,6 +154,7 @@ CashBankVoucherForm::CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, Q
     connect(AgingGrid, &EditableLineGrid::rowsRemoved, this, [this] { TotalValue2(); });
     connect(AgingGrid, &EditableLineGrid::escapePressed, this, [this] { TotalValue2(); });
     connect(AgingGrid, &AllocationGrid::pendingItemsRequested, this, [this] { showPendingItems(); });
+    connect(AgingGrid, &AllocationGrid::invoiceEditStarting, this, [this] { readPartyInvoices(); });
     Frame2 = new QWidget(PartyFrame);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     AmountEntryBox::Config advance;
@@ -346,11 +347,10 @@ void CashBankVoucherForm::fillLists()
 
 QSize CashBankVoucherForm::sizeHint() const { return DocumentEntryForm::sizeHint().expandedTo(QSize(1000, 640)); }
 
-CodeLookupBox* CashBankVoucherForm::accountBox(LoginContext& ctx, const QString& prefix, int accountType, QWidget* frame)
+CodeLookupBox* CashBankVoucherForm::accountBox(LoginContext& ctx, const QString& prefix, Columns::Name column, int accountType,
+                                               QWidget* frame)
 {
-    CodeLookupBox::Config c;
-    c.accountTypes = {accountType};
-    c.takes = postingBoxTakes(c.accountTypes);
+    CodeLookupBox::Config c = documentAccountConfig(m_kind.document.tranType, column, {accountType});
     c.codeName = prefix + QStringLiteral("Code");
     c.nameName = prefix + QStringLiteral("Acc");
     c.listName = prefix + QStringLiteral("CodeList");
@@ -380,9 +380,18 @@ void CashBankVoucherForm::partyRecognised(const QSqlRecord& row)
     if (m_kind.partySelectsEmployee) selectById(EmpList, row.value(QStringLiteral("EmpID")).toLongLong());
     // The party's open items, which a typed invoice number is looked up in;
     // emptying the box later keeps them.
+    m_invoicesParty = row.value(QStringLiteral("AccCode")).toLongLong();
+    readPartyInvoices();
+}
+
+void CashBankVoucherForm::readPartyInvoices()
+{
+    // Read as they stand now (another login may have renumbered an invoice
+    // or made a new one under a number since): a number typed into the grid
+    // names the invoice that holds it now.
+    if (m_invoicesParty == 0) return;
     try {
-        AgingGrid->allocation()->setOpenItems(
-            OpenItems::read(ctx().ZELKconn, m_kind.side(), row.value(QStringLiteral("AccCode")).toLongLong(), ctx().FYID));
+        AgingGrid->allocation()->setOpenItems(OpenItems::read(ctx().ZELKconn, m_kind.side(), m_invoicesParty, ctx().FYID));
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }

@@ -4,6 +4,7 @@
 #include "cashbank/CashBankVoucher.h"
 #include "cashbank/OpenItems.h"
 #include "common/documents/DocumentEntryForm.h"
+#include "data/Columns.h"
 
 class AllocationGrid;
 class AmountEntryBox;
@@ -109,12 +110,16 @@ protected:
 
 private:
     // A code box and its name box (<prefix>Code, <prefix>Acc) in a frame of
-    // the window, listing accounts of one type, with its floating list.
-    CodeLookupBox* accountBox(LoginContext& ctx, const QString& prefix, int accountType, QWidget* frame);
+    // the window, the box of the voucher kept in the column, listing
+    // accounts of one type, with its floating list.
+    CodeLookupBox* accountBox(LoginContext& ctx, const QString& prefix, Columns::Name column, int accountType, QWidget* frame);
     void buildLayout();
     void fillLists();
     void selectMode(int mode);
     void partyRecognised(const QSqlRecord& row);
+    // The open items of the party last recognised, read again into the
+    // allocation model.
+    void readPartyInvoices();
     void partyCleared();
     void showPendingItems();
     // Both totals, the words following the mode shown.
@@ -123,6 +128,8 @@ private:
     CashBankKind m_kind;
     QStackedLayout* m_modes = nullptr;
     bool m_inTotals = false;
+    // The party whose open items the allocation model holds; 0 for none.
+    qint64 m_invoicesParty = 0;
     // The figures of the last run of the two totals, as their boxes show
     // them: what the checks and the posting read.
     CashBankTotals m_totals;

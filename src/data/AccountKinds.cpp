@@ -13,46 +13,6 @@ namespace AccountKinds {
 
 namespace {
 
-// An account box of a document's header: the column its code is kept in,
-// what the box takes and what the document calls the account.
-struct HeaderBox {
-    Columns::Name column;
-    Takes takes;
-    const char* what;
-};
-
-QList<HeaderBox> headerBoxes(int tranType)
-{
-    switch (tranType) {
-    case TranSaleInvoice:
-        return {{Columns::Trade::Party, Takes::Customers, "customer"},
-                {Columns::Trade::Account, Takes::NoParty, "income account"},
-                {Columns::SaleInvoice::DebitAccount, Takes::NoParty, "debit account"}};
-    case TranSaleReturn:
-        return {{Columns::Trade::Party, Takes::Customers, "customer"},
-                {Columns::Trade::Account, Takes::NoParty, "income account"}};
-    case TranPurchaseBill:
-    case TranPurchaseReturn:
-        return {{Columns::Trade::Party, Takes::Suppliers, "vendor"},
-                {Columns::Trade::Account, Takes::NoParty, "expense account"}};
-    case TranBankReceipt:
-    case TranCashReceipt:
-        return {{Columns::CashBank::PartyAccount, Takes::Customers, "customer"},
-                {Columns::CashBank::Account, Takes::NoParty,
-                 tranType == TranBankReceipt ? "bank account" : "cash account"}};
-    case TranBankPayment:
-    case TranCashPayment:
-        return {{Columns::CashBank::PartyAccount, Takes::Suppliers, "vendor"},
-                {Columns::CashBank::Account, Takes::NoParty,
-                 tranType == TranBankPayment ? "bank account" : "cash account"}};
-    case TranProduction:
-        return {{Columns::Production::InputAccount, Takes::NoParty, "input account"},
-                {Columns::Production::OutputAccount, Takes::NoParty, "output account"},
-                {Columns::Production::Party, Takes::Suppliers, "outsourcing party"}};
-    default: return {};
-    }
-}
-
 // "40001001 (Sales)", or the code alone when the account has no name.
 QString shown(const QString& code, const QString& name)
 {
@@ -114,14 +74,59 @@ QString takenText(Takes box)
     return {};
 }
 
-QString refusal(Takes box, const QString& code, const QString& name, qint64 typeId)
+QString refusal(Takes box, const QString& code, const QString& name, qint64 typeId, const QString& what)
 {
-    return shown(code, name) + u' ' + whatItIs(box, typeId) + QStringLiteral(": this box takes ") + takenText(box) + u'.';
+    const QString theBox = what.isEmpty() ? QStringLiteral("this box") : QStringLiteral("the ") + what + QStringLiteral(" box");
+    return shown(code, name) + u' ' + whatItIs(box, typeId) + QStringLiteral(": ") + theBox + QStringLiteral(" takes ")
+         + takenText(box) + u'.';
+}
+
+QList<HeaderBox> boxesOf(int tranType)
+{
+    switch (tranType) {
+    case TranSaleInvoice:
+        // The sale invoice and the till sale: the customer whose open item
+        // the sale writes, the income account credited, and the account the
+        // money received goes into (cash in hand, a bank, the card account).
+        return {{Columns::Trade::Party, Takes::Customers, QStringLiteral("customer")},
+                {Columns::Trade::Account, Takes::NoParty, QStringLiteral("income account")},
+                {Columns::SaleInvoice::DebitAccount, Takes::CashOrBank, QStringLiteral("debit account")}};
+    case TranSaleReturn:
+        return {{Columns::Trade::Party, Takes::Customers, QStringLiteral("customer")},
+                {Columns::Trade::Account, Takes::NoParty, QStringLiteral("income account")}};
+    case TranPurchaseBill:
+    case TranPurchaseReturn:
+        return {{Columns::Trade::Party, Takes::Suppliers, QStringLiteral("vendor")},
+                {Columns::Trade::Account, Takes::NoParty, QStringLiteral("expense account")}};
+    case TranBankReceipt:
+    case TranCashReceipt:
+        return {{Columns::CashBank::PartyAccount, Takes::Customers, QStringLiteral("customer")},
+                {Columns::CashBank::Account, Takes::NoParty,
+                 tranType == TranBankReceipt ? QStringLiteral("bank account") : QStringLiteral("cash account")}};
+    case TranBankPayment:
+    case TranCashPayment:
+        return {{Columns::CashBank::PartyAccount, Takes::Suppliers, QStringLiteral("vendor")},
+                {Columns::CashBank::Account, Takes::NoParty,
+                 tranType == TranBankPayment ? QStringLiteral("bank account") : QStringLiteral("cash account")}};
+    case TranProduction:
+        return {{Columns::Production::InputAccount, Takes::NoParty, QStringLiteral("input account")},
+                {Columns::Production::OutputAccount, Takes::NoParty, QStringLiteral("output account")},
+                {Columns::Production::Party, Takes::Suppliers, QStringLiteral("outsourcing party")}};
+    default: return {};
+    }
+}
+
+std::optional<HeaderBox> boxOf(int tranType, Columns::Name column)
+{
+    for (const HeaderBox& box : boxesOf(tranType)) {
+        if (box.column == column) return box;
+    }
+    return std::nullopt;
 }
 
 void requireTaken(const QSqlDatabase& db, int tranType, const QStringList& columns, const QVariantList& values)
 {
-    const QList<HeaderBox> boxes = headerBoxes(tranType);
+    const QList<HeaderBox> boxes = boxesOf(tranType);
     if (boxes.isEmpty()) return;
     const auto valueOf = [&](QLatin1StringView column) {
         for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -141,7 +146,7 @@ void requireTaken(const QSqlDatabase& db, int tranType, const QStringList& colum
         if (!q.next()) continue;
         const qint64 typeId = q.value(1).toLongLong();
         if (takes(box.takes, typeId)) continue;
-        const QString what = QString::fromLatin1(box.what);
+        const QString& what = box.what;
         const QString document = tranTypeName(tranType) + QStringLiteral(" No. ") + valueOf(QLatin1StringView("DocNo")).toString();
         throw DbError(DbError::Kind::Refused,
                       QStringLiteral("%1 names %2 as its %3, but it %4: the %3 box takes %5. Nothing was saved; choose another %3.")

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "data/Columns.h"
+
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <optional>
 
 // Which kinds of account (by main type, AccLevel3.Level1ID) an account box
 // of a posting document takes, so that every posting keeps a party's ledger
@@ -16,10 +21,13 @@
 // their entries there would stand on the party's ledger apart from its open
 // items. The boxes of ledgers, reports and journal lines take any account.
 //
-// The code lookup boxes refuse an account of a kind they do not take as
-// they refuse a code of no account; the document store refuses, at every
-// save, a header that names one in such a box (requireTaken), whoever wrote
-// it: a window, a conversion, an import.
+// Each document type declares its account boxes once (boxesOf): the column
+// a box keeps its code in, what it takes and what the document calls the
+// account there. The code lookup boxes built for those columns
+// (common/documents/DocumentAccountBoxes) refuse an account of a kind they
+// do not take as they refuse a code of no account; the document store
+// refuses, at every save, a header that names one in such a box
+// (requireTaken), whoever wrote it: a window, a conversion, an import.
 namespace AccountKinds {
 
 enum class Takes {
@@ -42,19 +50,34 @@ QString typeCondition(Takes box, const QString& typeColumn);
 // or vendor", ...
 QString takenText(Takes box);
 
-// The note beside a box refusing an account of a kind it does not take:
-// "40001001 (Sales) is not a customer: this box takes customers only."
-QString refusal(Takes box, const QString& code, const QString& name, qint64 typeId);
+// The note beside a box refusing an account of a kind it does not take,
+// with what the document calls the account there (none: "this box"):
+// "40001001 (Sales) is not a customer: the customer box takes customers
+// only."
+QString refusal(Takes box, const QString& code, const QString& name, qint64 typeId, const QString& what = {});
+
+// An account box of a document type's header: the column its code is kept
+// in, what it takes, and what the document calls the account there, as a
+// refusal names it ("customer", "debit account").
+struct HeaderBox {
+    Columns::Name column;
+    Takes takes = Takes::Any;
+    QString what;
+};
+// The account boxes of the type's header; empty for a type whose header
+// names no account in a box (orders, challans and gate passes post
+// nothing; the journal's lines take any account).
+QList<HeaderBox> boxesOf(int tranType);
+// The box of the type that keeps its code in the column; none when the
+// type has no account box there.
+std::optional<HeaderBox> boxOf(int tranType, Columns::Name column);
 
 // Refuses (DbError::Kind::Refused), naming the document, the box and the
 // account, the header of a document of the type (its columns and values,
-// as the store writes them) when an account box of its kind names an
-// account of a kind that box does not take: the customer of a sale invoice,
-// sale return or receipt and the vendor of a purchase bill, purchase return
-// or payment, the outsourcing party of a production run (a vendor), and the
-// income, expense, debit, cash or bank account (no customer or vendor). A
-// code of no account is left to the check of the masters a document names.
-// Call inside the write transaction.
+// as the store writes them) when an account box of its kind (boxesOf)
+// names an account of a kind that box does not take. A code of no account
+// is left to the check of the masters a document names. Call inside the
+// write transaction.
 void requireTaken(const QSqlDatabase& db, int tranType, const QStringList& columns, const QVariantList& values);
 
 } // namespace AccountKinds

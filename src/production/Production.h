@@ -2,6 +2,8 @@
 
 #include "common/documents/DocumentEntryForm.h"
 #include "common/session/WindowNames.h"
+#include "data/AccountKinds.h"
+#include "data/Codes.h"
 #include "data/RightIds.h"
 #include "production/ProductionRun.h"
 
@@ -28,11 +30,15 @@ public:
     // own key.
     static inline const QString AccountsQuery = QStringLiteral(
         "SELECT AccCode, AccName, AccKey, Level1ID FROM AccLevel3 WHERE AccCode IN (50001002, 50001007, 50001008) ORDER BY AccCode");
-    // The parties a run may be outsourced to: the suppliers, each with its
-    // own key (the save refuses a party whose code another login gave to
-    // another account since the list was filled).
+    // The parties a run may be outsourced to: the accounts its outsourcing
+    // party box takes (the suppliers, AccountKinds), each with its own key
+    // (the save refuses a party whose code another login gave to another
+    // account since the list was filled).
     static inline const QString PartiesQuery =
-        QStringLiteral("SELECT AccCode, AccName, AccKey, Level1ID FROM AccLevel3 WHERE Level1ID = 210 ORDER BY AccCode");
+        QStringLiteral("SELECT AccCode, AccName, AccKey, Level1ID FROM AccLevel3 WHERE %1 ORDER BY AccCode")
+            .arg(AccountKinds::typeCondition(
+                AccountKinds::boxOf(TranProduction, Columns::Production::Party).value_or(AccountKinds::HeaderBox{}).takes,
+                QStringLiteral("Level1ID")));
 
     explicit Production(LoginContext& ctx, QWidget* parent = nullptr);
 

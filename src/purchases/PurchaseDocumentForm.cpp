@@ -86,13 +86,13 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     NoteType = nullptr;
     if (kind.hasNoteType) NoteType = ReturnNoteParts::makeNatureBox(QStringLiteral("Purchase Return (Reduces Inventory)"), this);
 
-    IncomeBox = makeIncomeAccountBox(ctx, this, {AccTypeCostOfSales});
+    IncomeBox = makeIncomeAccountBox(ctx, this, kind.documentKind().tranType, {AccTypeCostOfSales});
     IncomeCode = IncomeBox->codeBox();
     IncomeAcc = IncomeBox->nameBox();
 
     // Every vendor's name stays as the chart of accounts gives it (the
     // retail purchase vendor's too).
-    PartyBox = makePartyBox(ctx, this, {AccTypeSuppliers});
+    PartyBox = makePartyBox(ctx, this, kind.documentKind().tranType, {AccTypeSuppliers});
     PartyCodeTxt = PartyBox->codeBox();
     PartyNameTxt = PartyBox->nameBox();
     connect(PartyBox, &CodeLookupBox::recognised, this, &PurchaseDocumentForm::vendorRecognised);

@@ -2,6 +2,8 @@
 
 #include "data/AccountKinds.h"
 #include "data/Amount.h"
+#include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/MasterReferences.h"
 #include "data/Sql.h"
 #include "sales/SaleInvoice.h"
@@ -41,14 +43,17 @@ std::optional<Refusal> cardAccount(const QSqlDatabase& db, const CardSetting& ca
             return DocumentChecks::cannotSave(text + u'.' + wayOut, QStringLiteral("ACodeTxt"));
         }
     }
-    // The account under the code: a cash or bank account only.
+    // The account under the code: one the till's debit account box takes
+    // (cash and bank accounts only).
     const qint64 number = code.toLongLong();
     Sql q(db, QStringLiteral("SELECT AccName, Level1ID FROM AccLevel3 WHERE AccCode = :code"));
     q.bind(QStringLiteral(":code"), number).exec();
     if (QString::number(number) != code || !q.next())
         return DocumentChecks::cannotSave(named + QStringLiteral(", names no account.") + wayOut, QStringLiteral("ACodeTxt"));
     const qint64 typeId = q.value(1).toLongLong();
-    if (!AccountKinds::takes(AccountKinds::Takes::CashOrBank, typeId)) {
+    const AccountKinds::Takes taken =
+        AccountKinds::boxOf(TranSaleInvoice, Columns::SaleInvoice::DebitAccount).value_or(AccountKinds::HeaderBox{}).takes;
+    if (!AccountKinds::takes(taken, typeId)) {
         if (card.name.trimmed().isEmpty()) named += QStringLiteral(" (%1)").arg(q.value(0).toString().trimmed());
         const QString word = MasterReferences::accountWord(typeId);
         const QString article = word.startsWith(u'a') ? QStringLiteral(", is an ") : QStringLiteral(", is a ");

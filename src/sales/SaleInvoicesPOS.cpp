@@ -70,11 +70,11 @@ SaleInvoiceForm::Setup SaleInvoicesPOS::setup()
     Setup s;
     s.newKind = SaleInvoice::PointOfSale;
     // The income account is fixed for new sales; a stored sale keeps its own.
-    s.income = incomeAccountConfig({AccTypeIncome});
+    s.income = incomeAccountConfig(TranSaleInvoice, {AccTypeIncome});
     s.income.hasList = false;
     // The customer is typed, never picked: a code that names no account is
     // replaced by the walk-in customer's when the box is left.
-    s.party = partyConfig({}, AccWalkInCustomer);
+    s.party = partyConfig(TranSaleInvoice, {}, AccWalkInCustomer);
     s.party.hasList = false;
     s.party.fallbackCode = AccWalkInCustomer;
     s.lines.captions[0] = QStringLiteral("            Item Code");
@@ -99,11 +99,10 @@ SaleInvoicesPOS::SaleInvoicesPOS(LoginContext& ctx, QWidget* parent)
     FormPic->setObjectName(QStringLiteral("FormPic"));
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    // The debit account: the list offers cash and bank accounts; any account
-    // of the cache but a customer or vendor is taken when typed.
-    CodeLookupBox::Config debit;
-    debit.accountTypes = {AccTypeCash, AccTypeBanks};
-    debit.takes = postingBoxTakes(debit.accountTypes);
+    // The debit account: the list offers cash and bank accounts, and typed,
+    // the box takes what a sale's debit account takes.
+    CodeLookupBox::Config debit =
+        documentAccountConfig(TranSaleInvoice, Columns::SaleInvoice::DebitAccount, {AccTypeCash, AccTypeBanks});
     debit.codeName = QStringLiteral("ACodeTxt");
     debit.nameName = QStringLiteral("Acc");
     debit.listName = QStringLiteral("AccCodeList");

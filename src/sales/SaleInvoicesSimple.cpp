@@ -68,8 +68,8 @@ SaleInvoiceForm::Setup SaleInvoicesSimple::setup()
 {
     Setup s;
     s.newKind = SaleInvoice::Sale;
-    s.income = incomeAccountConfig({AccTypeIncome});
-    s.party = partyConfig({AccTypeCustomers}, AccWalkInCustomer);
+    s.income = incomeAccountConfig(TranSaleInvoice, {AccTypeIncome});
+    s.party = partyConfig(TranSaleInvoice, {AccTypeCustomers}, AccWalkInCustomer);
     s.totals.walkInCode = AccWalkInCustomer;
     return s;
 }

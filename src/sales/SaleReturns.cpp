@@ -64,8 +64,8 @@ DocumentKind SaleReturns::documentKind()
 SaleInvoiceForm::Setup SaleReturns::setup()
 {
     Setup s;
-    s.income = incomeAccountConfig({AccTypeIncome});
-    s.party = partyConfig({AccTypeCustomers}, AccWalkInCustomer);
+    s.income = incomeAccountConfig(TranSaleReturn, {AccTypeIncome});
+    s.party = partyConfig(TranSaleReturn, {AccTypeCustomers}, AccWalkInCustomer);
     s.lines.quantityField = QStringLiteral("StockIn");
     s.lines.stockPanel = false;
     s.lines.listItemsAlone = true;

@@ -21,10 +21,12 @@
 #include "reports/OrderTrackingQuery.h"
 #include "statements/AgingQuery.h"
 #include "support/OlderCompany.h"
+#include "support/StoredAgain.h"
 
 namespace {
 
 using NamedDocuments::Named;
+using build::postingOf;
 
 enum class Change { Renumber, Redate, MoveParty, Cancel, CancelAndRenumber, Delete, DeleteAndReuse };
 enum class State { Saved, Cancelled, UnsavedHere, UnsavedElsewhere };
@@ -76,30 +78,6 @@ DocumentKind storeKind(int type)
     if (payable.contains(type)) k.openItems = OpenItemTable::Payable;
     if (type == TranSaleReturn || type == TranPurchaseReturn) k.writtenCheck = ReturnLimits::writtenCheck(k.openItems);
     return k;
-}
-
-// A stored document as the posting that writes it again.
-DocumentPosting postingOf(const StoredDocument& d)
-{
-    DocumentPosting p;
-    p.header = d.header;
-    p.header.remove(QStringLiteral("TranNo"));
-    for (RowValues line : d.lines) {
-        line.remove(QStringLiteral("TranNo"));
-        p.lines << line;
-    }
-    for (const RowValues& l : d.ledger) {
-        const auto amount = [&](const char* c) {
-            return l.isNull(QString::fromLatin1(c)) ? std::nullopt : std::optional<Amount>(l.amount(QString::fromLatin1(c)));
-        };
-        p.ledger << LedgerLine{l.integer(QStringLiteral("AccCode")), l.text(QStringLiteral("AccName")), l.text(QStringLiteral("Desc")),
-                               amount("Debit"), amount("Credit"), l.integer(QStringLiteral("Serial"))};
-    }
-    for (RowValues item : d.settlements) {
-        item.remove(QStringLiteral("TranNo"));
-        p.settlements << item;
-    }
-    return p;
 }
 
 QString name(int type, qint64 docNo) { return tranTypeName(type) + QStringLiteral(" No. ") + QString::number(docNo); }

@@ -352,7 +352,7 @@ TEST_F(POSTender, ACardSaleIsRefusedWhenTheSettingNoLongerNamesItsAccount)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Text4 FROM Transactions WHERE TranType = 32")).toString(), QString::number(CityBank));
 }
 
-TEST_F(POSTender, TheDebitAccountListOffersCashAndBanksAndNoPartyIsTaken)
+TEST_F(POSTender, TheDebitAccountListOffersCashAndBanksAndTheBoxTakesNothingElse)
 {
     SaleInvoicesPOS* w = openTill();
     FloatingCodeList* list = w->AccBox->list();
@@ -368,16 +368,21 @@ TEST_F(POSTender, TheDebitAccountListOffersCashAndBanksAndNoPartyIsTaken)
     EXPECT_EQ(w->Acc->text(), QStringLiteral("City Bank"));
     EXPECT_EQ(QApplication::focusWidget(), w->Acc);
 
-    // Another account typed by hand is taken, but not a customer's: it is
-    // refused as an unknown code is, and the note beside the box says why.
-    ui::type(w, QStringLiteral("ACodeTxt"), QString::number(AccSales));
+    // Typed by hand, another cash or bank account is taken, but no other
+    // kind (an income account, a customer): it is refused as an unknown
+    // code is, and the note beside the box says why.
+    ui::type(w, QStringLiteral("ACodeTxt"), QString::number(AccCashInHand));
     ui::leave(w->ACodeTxt);
-    EXPECT_EQ(w->Acc->text(), QStringLiteral("Sales"));
-    ui::type(w, QStringLiteral("ACodeTxt"), QString::number(Bankside));
-    EXPECT_EQ(shownInputRefusal(w), QStringLiteral("12001007 (Bankside Traders) is a customer: this box takes no customer or vendor."));
-    ui::leave(w->ACodeTxt);
-    EXPECT_EQ(w->ACodeTxt->text(), QString());
-    EXPECT_EQ(w->Acc->text(), QString());
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("Cash in Hand"));
+    for (const auto& [code, note] : {std::pair<qint64, const char*>{AccSales, "40001001 (Sales) is not a cash or bank account"},
+                                     std::pair<qint64, const char*>{Bankside, "12001007 (Bankside Traders) is not a cash or bank account"}}) {
+        ui::type(w, QStringLiteral("ACodeTxt"), QString::number(code));
+        EXPECT_EQ(shownInputRefusal(w),
+                  QString::fromLatin1(note) + QStringLiteral(": the debit account box takes cash and bank accounts only."));
+        ui::leave(w->ACodeTxt);
+        EXPECT_EQ(w->ACodeTxt->text(), QString());
+        EXPECT_EQ(w->Acc->text(), QString());
+    }
     ui::type(w, QStringLiteral("ACodeTxt"), QStringLiteral("99999999"));
     ui::leave(w->ACodeTxt);
     EXPECT_EQ(w->ACodeTxt->text(), QString());

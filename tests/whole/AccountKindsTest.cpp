@@ -1,11 +1,14 @@
-// Every account box of every document window takes only the kinds of
-// account whose posting keeps a party's ledger with its open items: a box
-// that writes an open item takes the parties whose open items that side's
+// Every account box of every document kind takes only the kinds of account
+// whose posting keeps a party's ledger with its open items: a box that
+// writes an open item takes the parties whose open items that side's
 // reports read (customers, vendors), a box posted without one (income,
-// expense, cash or bank, debit or card account) takes no customer or
-// vendor. Another kind is refused as a code of no account is, with a note
-// beside the box that names the kinds it takes, whether typed or pasted;
-// and a writer that bypasses the windows is refused at the save.
+// expense, cash or bank account) takes no customer or vendor, and the
+// account a sale's money goes into (the till's debit account) takes cash
+// and bank accounts only. Each kind declares its boxes once; the windows'
+// boxes refuse another kind as a code of no account is, with a note beside
+// the box that names it and the kinds it takes, whether typed or pasted;
+// and a writer that bypasses the windows is refused at the save in the
+// same words.
 
 #include "cashbank/CashBankKind.h"
 #include "cashbank/CashBankPosting.h"
@@ -52,6 +55,7 @@ const Account Accounts[] = {
     {Delta, "Delta Supplies", AccTypeSuppliers},
     {AccSales, "Sales", AccTypeIncome},
     {AccPurchases, "Purchases", AccTypeCostOfSales},
+    {AccLabourWages, "Labour Wages", AccTypeCostOfSales},
     {AccDiscountGiven, "Discount Given to Parties", AccTypeExpenses},
 };
 
@@ -201,18 +205,37 @@ protected:
     qint64 m_bill = 0;    // Delta's bill of 50 widgets
 };
 
-// A box of a document as a writer fills it: the document's kind, and its
-// posting with the account in the box.
-struct WriterBox {
+// How one declared box is filled: by a writer that saves its kind's
+// document through the store, and in the windows that show it, by its code
+// box (with the name box beside it, and what a refused code leaves in the
+// two: the till's customer box puts the walk-in customer back).
+struct Writer {
     QString name;
-    Takes takes;
     std::function<DocumentKind()> kind;
     std::function<DocumentPosting(qint64 account)> post;
+};
+struct WindowBox {
+    QString window;
+    QString box;
+    QString nameBox;
+    QString left = {};
+    QString leftName = {};
+};
+// One account box of a document type: where it is declared (type and
+// column), what it must take and what its refusals call it, and how it is
+// filled.
+struct Box {
+    int type;
+    Columns::Name column;
+    Takes takes;
+    const char* word;
+    QList<Writer> writers;
+    QList<WindowBox> windows;
 };
 
 } // namespace
 
-TEST_F(AccountKindsTest, AWriterIsRefusedEveryAccountItsBoxDoesNotTakeAndNothingLeavesALedgerApart)
+TEST_F(AccountKindsTest, EveryAccountBoxOfEveryKindRefusesAKindItDoesNotTakeInItsWindowAndAtTheSave)
 {
     // The documents the returns name.
     {
@@ -226,213 +249,208 @@ TEST_F(AccountKindsTest, AWriterIsRefusedEveryAccountItsBoxDoesNotTakeAndNothing
     const auto code = [](qint64 account) { return QString::number(account); };
     // A sale invoice of Harbour, 5.00 received into cash, the account in one box.
     const auto sale = [this](const std::function<void(SaleInvoice&, qint64)>& fill) {
-        return [this, fill](qint64 account) {
-            SaleInvoice inv = invoice(Harbour);
-            fill(inv, account);
-            return SaleInvoicePosting::post(inv, context());
-        };
+        return Writer{QStringLiteral("sale invoice"), &SaleInvoicesSimple::documentKind, [this, fill](qint64 account) {
+                          SaleInvoice inv = invoice(Harbour);
+                          fill(inv, account);
+                          return SaleInvoicePosting::post(inv, context());
+                      }};
     };
     // A till sale of the walk-in customer paid by card into the bank.
     const auto till = [this](const std::function<void(SaleInvoice&, qint64)>& fill) {
-        return [this, fill](qint64 account) {
-            SaleInvoice inv = invoice(AccWalkInCustomer, Amount::fromUnits(20));
-            inv.kind = SaleInvoice::PointOfSale;
-            inv.payMode = SaleInvoice::PayModeCreditCard;
-            inv.debitAccount = QString::number(CityBank);
-            fill(inv, account);
-            return POSInvoicePosting::post(inv, context());
-        };
+        return Writer{QStringLiteral("till sale"), &SaleInvoicesPOS::documentKind, [this, fill](qint64 account) {
+                          SaleInvoice inv = invoice(AccWalkInCustomer, Amount::fromUnits(20));
+                          inv.kind = SaleInvoice::PointOfSale;
+                          inv.payMode = SaleInvoice::PayModeCreditCard;
+                          inv.debitAccount = QString::number(CityBank);
+                          fill(inv, account);
+                          return POSInvoicePosting::post(inv, context());
+                      }};
     };
-    const auto cashBank = [this](const CashBankKind& kind, bool partyBox) {
-        return [this, kind, partyBox](qint64 account) {
-            const qint64 party = kind.side() == OpenItemTable::Payable ? Delta : Harbour;
-            const qint64 money = kind.isBank() ? CityBank : AccCashInHand;
-            return CashBankPosting::post(kind, voucher(kind, partyBox ? account : party, partyBox ? money : account), context());
-        };
+    const auto creditNote = [this](bool customerBox) {
+        return Writer{QStringLiteral("sale return"), &SaleReturns::documentKind, [this, customerBox](qint64 account) {
+                          SaleReturn n = this->creditNote(customerBox ? account : Harbour);
+                          if (!customerBox) n.incomeCode = QString::number(account);
+                          return SaleReturnPosting::post(n, context());
+                      }};
     };
     const auto purchaseDoc = [this](bool bill, bool vendorBox) {
-        return [this, bill, vendorBox](qint64 account) {
-            PurchaseDocument d = purchase(bill, vendorBox ? account : Delta);
-            if (!vendorBox) d.expenseCode = QString::number(account);
-            return PurchasePosting::post(d, context());
-        };
+        const PurchaseKind kind = bill ? PurchaseKind::bill() : PurchaseKind::purchaseReturn();
+        return Writer{kind.caption, [kind] { return kind.documentKind(); }, [this, bill, vendorBox](qint64 account) {
+                          PurchaseDocument d = purchase(bill, vendorBox ? account : Delta);
+                          if (!vendorBox) d.expenseCode = QString::number(account);
+                          return PurchasePosting::post(d, context());
+                      }};
+    };
+    const auto cashBank = [this](const CashBankKind& kind, bool partyBox) {
+        return Writer{kind.name, [kind] { return kind.document; }, [this, kind, partyBox](qint64 account) {
+                          const qint64 party = kind.side() == OpenItemTable::Payable ? Delta : Harbour;
+                          const qint64 money = kind.isBank() ? CityBank : AccCashInHand;
+                          return CashBankPosting::post(kind, voucher(kind, partyBox ? account : party, partyBox ? money : account),
+                                                       context());
+                      }};
     };
     const auto production = [this](const std::function<void(ProductionRun&, qint64)>& fill) {
-        return [this, fill](qint64 account) {
-            ProductionRun r = run();
-            fill(r, account);
-            return ProductionPosting::post(r, context());
-        };
+        return Writer{QStringLiteral("production"), &Production::documentKind, [this, fill](qint64 account) {
+                          ProductionRun r = run();
+                          fill(r, account);
+                          return ProductionPosting::post(r, context());
+                      }};
     };
-    const auto bill = [] { return PurchaseKind::bill().documentKind(); };
-    const auto debitNote = [] { return PurchaseKind::purchaseReturn().documentKind(); };
-    std::vector<WriterBox> boxes = {
-        {QStringLiteral("sale invoice customer"), Takes::Customers, &SaleInvoicesSimple::documentKind,
-         sale([&](SaleInvoice& i, qint64 a) { i.partyCode = code(a); })},
-        {QStringLiteral("sale invoice income account"), Takes::NoParty, &SaleInvoicesSimple::documentKind,
-         sale([&](SaleInvoice& i, qint64 a) { i.incomeCode = code(a); })},
-        {QStringLiteral("sale invoice debit account"), Takes::NoParty, &SaleInvoicesSimple::documentKind,
-         sale([&](SaleInvoice& i, qint64 a) { i.debitAccount = code(a); })},
-        {QStringLiteral("till customer"), Takes::Customers, &SaleInvoicesPOS::documentKind,
-         till([&](SaleInvoice& i, qint64 a) { i.partyCode = code(a); })},
-        {QStringLiteral("till card account"), Takes::NoParty, &SaleInvoicesPOS::documentKind,
-         till([&](SaleInvoice& i, qint64 a) { i.debitAccount = code(a); })},
-        {QStringLiteral("sale return customer"), Takes::Customers, &SaleReturns::documentKind,
-         [&](qint64 a) { return SaleReturnPosting::post(creditNote(a), context()); }},
-        {QStringLiteral("sale return income account"), Takes::NoParty, &SaleReturns::documentKind,
-         [&](qint64 a) {
-             SaleReturn n = creditNote(Harbour);
-             n.incomeCode = code(a);
-             return SaleReturnPosting::post(n, context());
-         }},
-        {QStringLiteral("purchase bill vendor"), Takes::Suppliers, bill, purchaseDoc(true, true)},
-        {QStringLiteral("purchase bill expense account"), Takes::NoParty, bill, purchaseDoc(true, false)},
-        {QStringLiteral("purchase return vendor"), Takes::Suppliers, debitNote, purchaseDoc(false, true)},
-        {QStringLiteral("purchase return expense account"), Takes::NoParty, debitNote, purchaseDoc(false, false)},
-        {QStringLiteral("production outsourcing party"), Takes::Suppliers, &Production::documentKind,
-         production([](ProductionRun& r, qint64 a) { r.party = a; })},
-        {QStringLiteral("production input account"), Takes::NoParty, &Production::documentKind,
-         production([](ProductionRun& r, qint64 a) { r.inputAccount = a; })},
-        {QStringLiteral("production output account"), Takes::NoParty, &Production::documentKind,
-         production([](ProductionRun& r, qint64 a) { r.outputAccount = a; })},
+
+    namespace W = WindowNames;
+    namespace C = Columns;
+    const QString walkIn = QString::number(AccWalkInCustomer);
+    const QString walkInName = QStringLiteral("Walk-in Customer");
+    const WindowBox party{{}, QStringLiteral("PartyCodeTxt"), QStringLiteral("PartyNameTxt")};
+    const WindowBox income{{}, QStringLiteral("IncomeCode"), QStringLiteral("IncomeAcc")};
+    const auto in = [](const QString& window, WindowBox b) {
+        b.window = window;
+        return b;
+    };
+    QList<Box> boxes = {
+        {TranSaleInvoice, C::Trade::Party, Takes::Customers, "customer",
+         {sale([&](SaleInvoice& i, qint64 a) { i.partyCode = code(a); }), till([&](SaleInvoice& i, qint64 a) { i.partyCode = code(a); })},
+         {in(W::SaleInvoicesSimple, party), {W::SaleInvoicesPOS, party.box, party.nameBox, walkIn, walkInName}}},
+        {TranSaleInvoice, C::Trade::Account, Takes::NoParty, "income account",
+         {sale([&](SaleInvoice& i, qint64 a) { i.incomeCode = code(a); })},
+         {in(W::SaleInvoicesSimple, income)}},
+        {TranSaleInvoice, C::SaleInvoice::DebitAccount, Takes::CashOrBank, "debit account",
+         {sale([&](SaleInvoice& i, qint64 a) { i.debitAccount = code(a); }),
+          till([&](SaleInvoice& i, qint64 a) { i.debitAccount = code(a); })},
+         {{W::SaleInvoicesPOS, QStringLiteral("ACodeTxt"), QStringLiteral("Acc")}}},
+        {TranSaleReturn, C::Trade::Party, Takes::Customers, "customer", {creditNote(true)}, {in(W::SaleReturns, party)}},
+        {TranSaleReturn, C::Trade::Account, Takes::NoParty, "income account", {creditNote(false)}, {in(W::SaleReturns, income)}},
+        {TranPurchaseBill, C::Trade::Party, Takes::Suppliers, "vendor", {purchaseDoc(true, true)},
+         {in(W::PurchaseBillsSimple, party)}},
+        {TranPurchaseBill, C::Trade::Account, Takes::NoParty, "expense account", {purchaseDoc(true, false)},
+         {in(W::PurchaseBillsSimple, income)}},
+        {TranPurchaseReturn, C::Trade::Party, Takes::Suppliers, "vendor", {purchaseDoc(false, true)},
+         {in(W::PurchaseReturns, party)}},
+        {TranPurchaseReturn, C::Trade::Account, Takes::NoParty, "expense account", {purchaseDoc(false, false)},
+         {in(W::PurchaseReturns, income)}},
+        // The production run's accounts are picked from lists (below).
+        {TranProduction, C::Production::InputAccount, Takes::NoParty, "input account",
+         {production([](ProductionRun& r, qint64 a) { r.inputAccount = a; })}, {}},
+        {TranProduction, C::Production::OutputAccount, Takes::NoParty, "output account",
+         {production([](ProductionRun& r, qint64 a) { r.outputAccount = a; })}, {}},
+        {TranProduction, C::Production::Party, Takes::Suppliers, "outsourcing party",
+         {production([](ProductionRun& r, qint64 a) { r.party = a; })}, {}},
     };
     for (const CashBankKind& kind : CashBankKind::all()) {
         const bool payable = kind.side() == OpenItemTable::Payable;
-        boxes.push_back({kind.name + QStringLiteral(" party"), payable ? Takes::Suppliers : Takes::Customers,
-                         [kind] { return kind.document; }, cashBank(kind, true)});
-        boxes.push_back({kind.name + QStringLiteral(" cash or bank account"), Takes::NoParty, [kind] { return kind.document; },
-                         cashBank(kind, false)});
+        boxes.append({kind.document.tranType, C::CashBank::PartyAccount, payable ? Takes::Suppliers : Takes::Customers,
+                      payable ? "vendor" : "customer", {cashBank(kind, true)},
+                      {{kind.name, QStringLiteral("PartyCode"), QStringLiteral("PartyAcc")}}});
+        boxes.append({kind.document.tranType, C::CashBank::Account, Takes::NoParty, kind.isBank() ? "bank account" : "cash account",
+                      {cashBank(kind, false)}, {{kind.name, QStringLiteral("BankCode"), QStringLiteral("BankAcc")}}});
     }
 
+    // The boxes each kind declares are these, no more and no fewer, with
+    // what they take and their word.
+    QStringList declared;
+    for (const int type : AllTranTypes) {
+        for (const AccountKinds::HeaderBox& d : AccountKinds::boxesOf(type))
+            declared << QStringLiteral("%1 %2: %3 %4").arg(type).arg(d.column).arg(int(d.takes)).arg(d.what);
+    }
+    QStringList tested;
+    for (const Box& b : boxes) tested << QStringLiteral("%1 %2: %3 %4").arg(b.type).arg(b.column).arg(int(b.takes)).arg(QString::fromLatin1(b.word));
+    declared.sort();
+    tested.sort();
+    ASSERT_EQ(declared, tested);
+
+    // A writer that bypasses the windows: what the box does not take is
+    // refused, naming the account, the box and what it takes; nothing is
+    // written.
     int saved = 0;
-    for (const WriterBox& box : boxes) {
-        for (const Account& a : Accounts) {
-            SCOPED_TRACE(QStringLiteral("%1: %2").arg(box.name).arg(a.code).toStdString());
-            const QString rows = allRows();
-            const QString refusal = write(box.kind(), box.post(a.code));
-            if (AccountKinds::takes(box.takes, a.type)) {
-                EXPECT_EQ(refusal, QString());
-                saved += refusal.isEmpty();
-            } else {
-                EXPECT_TRUE(refusal.contains(QStringLiteral(" names %1 (%2) as its ").arg(a.code).arg(QString::fromLatin1(a.name))))
-                    << refusal.toStdString();
-                EXPECT_TRUE(refusal.contains(QStringLiteral(" box takes ") + AccountKinds::takenText(box.takes)))
-                    << refusal.toStdString();
-                EXPECT_EQ(allRows(), rows);
+    for (const Box& box : boxes) {
+        const QString word = QString::fromLatin1(box.word);
+        for (const Writer& writer : box.writers) {
+            for (const Account& a : Accounts) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 box: %3").arg(writer.name, word).arg(a.code).toStdString());
+                const QString rows = allRows();
+                const QString refusal = write(writer.kind(), writer.post(a.code));
+                if (AccountKinds::takes(box.takes, a.type)) {
+                    EXPECT_EQ(refusal, QString());
+                    saved += refusal.isEmpty();
+                } else {
+                    EXPECT_TRUE(refusal.contains(QStringLiteral(" names %1 (%2) as its %3, but it ").arg(a.code).arg(QString::fromLatin1(a.name), word)))
+                        << refusal.toStdString();
+                    EXPECT_TRUE(refusal.contains(QStringLiteral(": the %1 box takes %2.").arg(word, AccountKinds::takenText(box.takes))))
+                        << refusal.toStdString();
+                    EXPECT_EQ(allRows(), rows);
+                }
             }
         }
     }
     EXPECT_GT(saved, 0);
     // What was saved keeps every party's ledger with its open items.
     EXPECT_EQ(check::openItemsAgainstLedger(db(), s.ctx.FYID), QStringList());
-}
 
-namespace {
-
-// A box of a document window: its window and code box, what it takes, and
-// what a refused code leaves in it (the till's customer box puts the
-// walk-in customer back).
-struct WindowBox {
-    QString window;
-    QString box;
-    Takes takes;
-    QString left;
-    QString leftName;
-};
-
-} // namespace
-
-TEST_F(AccountKindsTest, EveryAccountBoxOfEveryWindowRefusesAKindItDoesNotTakeTypedOrPasted)
-{
-    namespace W = WindowNames;
-    const QString walkIn = QString::number(AccWalkInCustomer);
-    const QString walkInName = QStringLiteral("Walk-in Customer");
-    const QList<WindowBox> boxes = {
-        {W::SaleInvoicesSimple, QStringLiteral("PartyCodeTxt"), Takes::Customers, {}, {}},
-        {W::SaleInvoicesSimple, QStringLiteral("IncomeCode"), Takes::NoParty, {}, {}},
-        {W::SaleInvoicesPOS, QStringLiteral("PartyCodeTxt"), Takes::Customers, walkIn, walkInName},
-        {W::SaleInvoicesPOS, QStringLiteral("ACodeTxt"), Takes::NoParty, {}, {}},
-        {W::SaleReturns, QStringLiteral("PartyCodeTxt"), Takes::Customers, {}, {}},
-        {W::SaleReturns, QStringLiteral("IncomeCode"), Takes::NoParty, {}, {}},
-        {W::PurchaseBillsSimple, QStringLiteral("PartyCodeTxt"), Takes::Suppliers, {}, {}},
-        {W::PurchaseBillsSimple, QStringLiteral("IncomeCode"), Takes::NoParty, {}, {}},
-        {W::PurchaseReturns, QStringLiteral("PartyCodeTxt"), Takes::Suppliers, {}, {}},
-        {W::PurchaseReturns, QStringLiteral("IncomeCode"), Takes::NoParty, {}, {}},
-        {W::CashReceipts, QStringLiteral("PartyCode"), Takes::Customers, {}, {}},
-        {W::CashReceipts, QStringLiteral("BankCode"), Takes::NoParty, {}, {}},
-        {W::BankReceipts, QStringLiteral("PartyCode"), Takes::Customers, {}, {}},
-        {W::BankReceipts, QStringLiteral("BankCode"), Takes::NoParty, {}, {}},
-        {W::CashPayments, QStringLiteral("PartyCode"), Takes::Suppliers, {}, {}},
-        {W::CashPayments, QStringLiteral("BankCode"), Takes::NoParty, {}, {}},
-        {W::BankPayments, QStringLiteral("PartyCode"), Takes::Suppliers, {}, {}},
-        {W::BankPayments, QStringLiteral("BankCode"), Takes::NoParty, {}, {}},
-    };
+    // The windows' boxes: a kind not taken, typed or pasted, is refused at
+    // once with the note in the same words, and leaving the box drops it.
     enum class Route { Typed, Pasted };
-    for (const WindowBox& b : boxes) {
-        QWidget* w = open(b.window);
-        ASSERT_NE(w, nullptr);
-        auto* box = ui::child<QLineEdit>(w, b.box);
-        ASSERT_NE(box, nullptr);
-        // The name box beside the code box.
-        const QString nameBox = b.box == QStringLiteral("ACodeTxt")       ? QStringLiteral("Acc")
-                              : b.box == QStringLiteral("IncomeCode")     ? QStringLiteral("IncomeAcc")
-                              : b.box == QStringLiteral("PartyCodeTxt")   ? QStringLiteral("PartyNameTxt")
-                              : b.box == QStringLiteral("PartyCode")      ? QStringLiteral("PartyAcc")
-                                                                           : QStringLiteral("BankAcc");
-        auto* name = ui::child<QLineEdit>(w, nameBox);
-        for (const Account& a : Accounts) {
-            for (const Route route : {Route::Typed, Route::Pasted}) {
-                SCOPED_TRACE(QStringLiteral("%1 %2, %3 %4").arg(b.window, b.box).arg(a.code).arg(int(route)).toStdString());
-                hideInputRefusal(w);
-                const QString typed = QString::number(a.code);
-                if (route == Route::Typed) {
-                    ui::type(w, b.box, typed);
-                } else {
-                    box->setFocus(Qt::TabFocusReason);
-                    box->selectAll();
-                    ui::pasteByMenu(box, typed);
-                }
-                const bool taken = AccountKinds::takes(b.takes, a.type);
-                // Refused at once: no name, and the note says why.
-                if (!taken) {
-                    EXPECT_EQ(name->text(), QString());
-                    EXPECT_EQ(shownInputRefusal(w), AccountKinds::refusal(b.takes, typed, QString::fromLatin1(a.name), a.type));
-                }
-                ui::leave(box);
-                if (taken) {
-                    EXPECT_EQ(box->text(), typed);
-                    EXPECT_EQ(name->text(), QString::fromLatin1(a.name));
-                    EXPECT_EQ(shownInputRefusal(w), QString());
-                } else {
-                    EXPECT_EQ(box->text(), b.left);
-                    EXPECT_EQ(name->text(), b.leftName);
+    for (const Box& b : boxes) {
+        for (const WindowBox& wb : b.windows) {
+            QWidget* w = open(wb.window);
+            ASSERT_NE(w, nullptr);
+            auto* box = ui::child<QLineEdit>(w, wb.box);
+            auto* name = ui::child<QLineEdit>(w, wb.nameBox);
+            ASSERT_NE(box, nullptr);
+            ASSERT_NE(name, nullptr);
+            for (const Account& a : Accounts) {
+                for (const Route route : {Route::Typed, Route::Pasted}) {
+                    SCOPED_TRACE(QStringLiteral("%1 %2, %3 %4").arg(wb.window, wb.box).arg(a.code).arg(int(route)).toStdString());
+                    hideInputRefusal(w);
+                    const QString typed = QString::number(a.code);
+                    if (route == Route::Typed) {
+                        ui::type(w, wb.box, typed);
+                    } else {
+                        box->setFocus(Qt::TabFocusReason);
+                        box->selectAll();
+                        ui::pasteByMenu(box, typed);
+                    }
+                    const bool taken = AccountKinds::takes(b.takes, a.type);
+                    if (!taken) {
+                        EXPECT_EQ(name->text(), QString());
+                        EXPECT_EQ(shownInputRefusal(w), AccountKinds::refusal(b.takes, typed, QString::fromLatin1(a.name), a.type,
+                                                                              QString::fromLatin1(b.word)));
+                    }
+                    ui::leave(box);
+                    if (taken) {
+                        EXPECT_EQ(box->text(), typed);
+                        EXPECT_EQ(name->text(), QString::fromLatin1(a.name));
+                        EXPECT_EQ(shownInputRefusal(w), QString());
+                    } else {
+                        EXPECT_EQ(box->text(), wb.left);
+                        EXPECT_EQ(name->text(), wb.leftName);
+                    }
                 }
             }
+            s.messages.expectNone();
+            s.closeAllWindows();
+            s.messages.clear();
         }
-        s.messages.expectNone();
-        s.closeAllWindows();
-        s.messages.clear();
     }
 
-    // The production run's outsourcing party is picked from its list of
-    // vendors: no other kind is offered, and a name typed or pasted that is
-    // not a vendor's chooses no party.
+    // The production run's outsourcing party is picked from its list: no
+    // kind its box does not take is offered, and a name typed or pasted
+    // that is not a vendor's chooses no party.
     QWidget* w = open(W::Production);
     ASSERT_NE(w, nullptr);
-    auto* party = ui::child<QComboBox>(w, QStringLiteral("PartyList"));
+    auto* partyList = ui::child<QComboBox>(w, QStringLiteral("PartyList"));
     for (const Account& a : Accounts) {
         SCOPED_TRACE(a.code);
-        EXPECT_EQ(ui::entries(party).contains(QString::fromLatin1(a.name)), a.type == AccTypeSuppliers);
+        EXPECT_EQ(ui::entries(partyList).contains(QString::fromLatin1(a.name)), a.type == AccTypeSuppliers);
         for (const Route route : {Route::Typed, Route::Pasted}) {
             if (route == Route::Typed) {
                 ui::type(w, QStringLiteral("PartyList"), QString::fromLatin1(a.name));
             } else {
-                party->setFocus(Qt::TabFocusReason);
-                party->lineEdit()->selectAll();
-                ui::pasteByMenu(party->lineEdit(), QString::fromLatin1(a.name));
+                partyList->setFocus(Qt::TabFocusReason);
+                partyList->lineEdit()->selectAll();
+                ui::pasteByMenu(partyList->lineEdit(), QString::fromLatin1(a.name));
             }
-            ui::leave(party);
-            EXPECT_EQ(boundId(party), a.type == AccTypeSuppliers ? a.code : 0);
+            ui::leave(partyList);
+            EXPECT_EQ(boundId(partyList), a.type == AccTypeSuppliers ? a.code : 0);
         }
     }
     s.messages.expectNone();

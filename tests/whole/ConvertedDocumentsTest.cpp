@@ -23,6 +23,7 @@
 #include "sales/SaleInvoiceConversion.h"
 #include "sales/SalesChainConversion.h"
 #include "support/Builders.h"
+#include "support/StoredAgain.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
 #include "app/Registrations.h"
@@ -124,36 +125,12 @@ protected:
         return d.value_or(StoredDocument{});
     }
 
-    // The stored document as the posting that writes it again.
-    static DocumentPosting postingOf(const StoredDocument& d)
-    {
-        DocumentPosting p;
-        p.header = d.header;
-        p.header.remove(QStringLiteral("TranNo"));
-        for (RowValues line : d.lines) {
-            line.remove(QStringLiteral("TranNo"));
-            p.lines << line;
-        }
-        for (const RowValues& l : d.ledger) {
-            const auto amount = [&](const char* c) {
-                return l.isNull(QString::fromLatin1(c)) ? std::nullopt : std::optional<Amount>(l.amount(QString::fromLatin1(c)));
-            };
-            p.ledger << LedgerLine{l.integer(QStringLiteral("AccCode")), l.text(QStringLiteral("AccName")), l.text(QStringLiteral("Desc")),
-                                   amount("Debit"), amount("Credit"), l.integer(QStringLiteral("Serial"))};
-        }
-        for (RowValues item : d.settlements) {
-            item.remove(QStringLiteral("TranNo"));
-            p.settlements << item;
-        }
-        return p;
-    }
-
     // The stored document saved again as read, under a new number and date
     // (its own open item with it), as its window saves it.
     void renumber(int type, qint64 tran, qint64 docNo, const QDate& date)
     {
         const StoredDocument d = stored(type, tran);
-        DocumentPosting p = postingOf(d);
+        DocumentPosting p = build::postingOf(d);
         p.header.set(QStringLiteral("DocNo"), docNo).set(Columns::SecondNumber, docNo).set(QStringLiteral("TranDate"), date);
         for (RowValues& item : p.settlements) {
             item.set(QStringLiteral("DocNo"), docNo).set(QStringLiteral("DocNo2"), docNo);
@@ -465,7 +442,7 @@ TEST_F(ConvertedDocuments, ADocumentOthersNameByNumberIsNotDeletedButMayBeCancel
         // Once the number is off the naming document (saved without it), the
         // delete goes.
         const StoredDocument d = stored(c.naming, naming);
-        DocumentPosting p = postingOf(d);
+        DocumentPosting p = build::postingOf(d);
         p.header.set(QStringLiteral("D2"), QString()).set(QStringLiteral("D2Date"), QString());
         DocumentStore(db(), kindOf(c.naming), 1).save(naming, p, DocumentRead::of(d));
         EXPECT_TRUE(value(naming, QStringLiteral("RefTranNo")).isNull());

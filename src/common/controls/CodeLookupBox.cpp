@@ -174,7 +174,8 @@ void CodeLookupBox::lookup()
             if (other && (m_focus || m_code->hasFocus())) {
                 showInputRefusal(m_code, AccountKinds::refusal(m_config.takes, text.trimmed(),
                                                                other->value(QStringLiteral("AccName")).toString(),
-                                                               other->value(QStringLiteral("Level1ID")).toLongLong()));
+                                                               other->value(QStringLiteral("Level1ID")).toLongLong(),
+                                                               m_config.boxWord));
             }
         }
     }

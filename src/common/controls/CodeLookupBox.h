@@ -50,6 +50,10 @@ public:
         // DocumentAccountBoxes); the list never offers, and the box never
         // recognises, an account of another kind.
         AccountKinds::Takes takes = AccountKinds::Takes::Any;
+        // What the document calls the account in this box, as the note
+        // refusing another kind names the box ("the debit account box
+        // takes ..."); empty: "this box".
+        QString boxWord;
         // The list also searches the tax registration number.
         bool searchTaxNumber = false;
         int hideIntervalMs = 200;

@@ -1,19 +1,25 @@
 #include "common/documents/DocumentAccountBoxes.h"
 
-#include "data/Codes.h"
+#include "data/AccountKinds.h"
 
-AccountKinds::Takes postingBoxTakes(const QList<int>& listedTypes)
-{
-    if (listedTypes == QList<int>{AccTypeCustomers}) return AccountKinds::Takes::Customers;
-    if (listedTypes == QList<int>{AccTypeSuppliers}) return AccountKinds::Takes::Suppliers;
-    return AccountKinds::Takes::NoParty;
-}
-
-CodeLookupBox::Config incomeAccountConfig(const QList<int>& accountTypes)
+CodeLookupBox::Config documentAccountConfig(int tranType, Columns::Name column, const QList<int>& listedTypes)
 {
     CodeLookupBox::Config c;
-    c.accountTypes = accountTypes;
-    c.takes = AccountKinds::Takes::NoParty;
+    c.accountTypes = listedTypes;
+    const std::optional<AccountKinds::HeaderBox> box = AccountKinds::boxOf(tranType, column);
+    // Every box built here is declared with its type; a box the type does
+    // not declare takes what the store takes there: any account.
+    Q_ASSERT_X(box, "documentAccountConfig", "an account box its document type does not declare");
+    if (box) {
+        c.takes = box->takes;
+        c.boxWord = box->what;
+    }
+    return c;
+}
+
+CodeLookupBox::Config incomeAccountConfig(int tranType, const QList<int>& listedTypes)
+{
+    CodeLookupBox::Config c = documentAccountConfig(tranType, Columns::Trade::Account, listedTypes);
     c.codeName = QStringLiteral("IncomeCode");
     c.nameName = QStringLiteral("IncomeAcc");
     c.listName = QStringLiteral("IncomeList");
@@ -22,13 +28,9 @@ CodeLookupBox::Config incomeAccountConfig(const QList<int>& accountTypes)
     return c;
 }
 
-CodeLookupBox::Config partyConfig(const QList<int>& accountTypes, qint64 typedNameCode)
+CodeLookupBox::Config partyConfig(int tranType, const QList<int>& listedTypes, qint64 typedNameCode)
 {
-    CodeLookupBox::Config c;
-    c.accountTypes = accountTypes;
-    // A sale's customer (the till's box lists none: it is typed), or a
-    // purchase's vendor.
-    c.takes = accountTypes.contains(AccTypeSuppliers) ? AccountKinds::Takes::Suppliers : AccountKinds::Takes::Customers;
+    CodeLookupBox::Config c = documentAccountConfig(tranType, Columns::Trade::Party, listedTypes);
     c.codeName = QStringLiteral("PartyCodeTxt");
     c.nameName = QStringLiteral("PartyNameTxt");
     c.listName = QStringLiteral("PartyList");
@@ -38,12 +40,13 @@ CodeLookupBox::Config partyConfig(const QList<int>& accountTypes, qint64 typedNa
     return c;
 }
 
-CodeLookupBox* makeIncomeAccountBox(LoginContext& ctx, QWidget* window, const QList<int>& accountTypes)
+CodeLookupBox* makeIncomeAccountBox(LoginContext& ctx, QWidget* window, int tranType, const QList<int>& listedTypes)
 {
-    return new CodeLookupBox(ctx, incomeAccountConfig(accountTypes), window);
+    return new CodeLookupBox(ctx, incomeAccountConfig(tranType, listedTypes), window);
 }
 
-CodeLookupBox* makePartyBox(LoginContext& ctx, QWidget* window, const QList<int>& accountTypes, qint64 typedNameCode)
+CodeLookupBox* makePartyBox(LoginContext& ctx, QWidget* window, int tranType, const QList<int>& listedTypes,
+                            qint64 typedNameCode)
 {
-    return new CodeLookupBox(ctx, partyConfig(accountTypes, typedNameCode), window);
+    return new CodeLookupBox(ctx, partyConfig(tranType, listedTypes, typedNameCode), window);
 }

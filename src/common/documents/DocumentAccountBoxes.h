@@ -1,34 +1,36 @@
 #pragma once
 
 #include "common/controls/CodeLookupBox.h"
+#include "data/Columns.h"
 
 #include <QList>
 
 class LoginContext;
 class QWidget;
 
-// The two account lookups in the header of a trade document (sale invoice,
-// purchase bill, returns): the account the goods go to or come from
-// (IncomeCode and IncomeAcc with the list IncomeList) and the party
-// (PartyCodeTxt and PartyNameTxt with the list PartyList). Each list offers
-// the account types given. Typed, the income (expense) box takes any account
-// in the cache but a customer or vendor, which would stand on its ledger
-// apart from its open items; the party box takes the party whose open item
-// the document writes: a customer, or a vendor where the box lists vendors
-// (AccountKinds).
+// The account boxes of a posting document's header. What each box takes,
+// and what a refusal calls it, is what the document type declares for the
+// column the box fills (AccountKinds::boxesOf), the same declaration the
+// store's check reads at every save: a window states only what the box's
+// list offers (account types) and how the box is named.
+//
+// The two boxes every trade document has (sale invoice, till, purchase
+// bill, returns): the account the goods go to or come from (IncomeCode and
+// IncomeAcc with the list IncomeList, kept in Columns::Trade::Account) and
+// the party (PartyCodeTxt and PartyNameTxt with the list PartyList, kept in
+// Columns::Trade::Party).
 
-// The settings of the two boxes, for a window that changes some of them.
-CodeLookupBox::Config incomeAccountConfig(const QList<int>& accountTypes);
-CodeLookupBox::Config partyConfig(const QList<int>& accountTypes, qint64 typedNameCode = 0);
+// A box of the type's header kept in the column, listing the account types
+// given (empty: every account the box takes); the window names its boxes.
+CodeLookupBox::Config documentAccountConfig(int tranType, Columns::Name column, const QList<int>& listedTypes);
 
-// What a box of a posting document takes, from the account types its list
-// offers: a box listing customers alone writes a customer's open item and
-// takes customers only, one listing vendors alone takes vendors only, and
-// every other (income, expense, cash or bank accounts) is posted without an
-// open item and takes no customer or vendor.
-AccountKinds::Takes postingBoxTakes(const QList<int>& listedTypes);
-
-CodeLookupBox* makeIncomeAccountBox(LoginContext& ctx, QWidget* window, const QList<int>& accountTypes);
+// The settings of the two trade boxes, for a window that changes some of
+// them.
+CodeLookupBox::Config incomeAccountConfig(int tranType, const QList<int>& listedTypes);
 // typedNameCode: the one party whose name the user types (the walk-in
 // customer); 0 when every party's name comes from the chart of accounts.
-CodeLookupBox* makePartyBox(LoginContext& ctx, QWidget* window, const QList<int>& accountTypes, qint64 typedNameCode = 0);
+CodeLookupBox::Config partyConfig(int tranType, const QList<int>& listedTypes, qint64 typedNameCode = 0);
+
+CodeLookupBox* makeIncomeAccountBox(LoginContext& ctx, QWidget* window, int tranType, const QList<int>& listedTypes);
+CodeLookupBox* makePartyBox(LoginContext& ctx, QWidget* window, int tranType, const QList<int>& listedTypes,
+                            qint64 typedNameCode = 0);

@@ -521,9 +521,13 @@ bool DocumentEntryForm::finishFocusedBox()
 {
     // Save's shortcut leaves the focus where it is: the amount box being
     // typed in takes its value as leaving it would, so that the totals, the
-    // checks and the posting read the figure it shows.
-    auto* box = qobject_cast<AmountEntryBox*>(QApplication::focusWidget());
-    if (!box || !isAncestorOf(box)) return true;
+    // checks and the posting read the figure it shows; a reference box typed
+    // into looks its number up as leaving it would.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused)) return true;
+    if (auto* reference = qobject_cast<QLineEdit*>(focused)) ReferenceLookup::finishTyping(reference);
+    auto* box = qobject_cast<AmountEntryBox*>(focused);
+    if (!box) return true;
     return box->finishEdit();
 }
 

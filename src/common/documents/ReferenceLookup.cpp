@@ -14,9 +14,24 @@ namespace ReferenceLookup {
 namespace {
 
 // Where a reference box keeps the document it names and the text it was
-// found for.
+// found for, whether the user has typed into it since its look-ups last
+// ran, and that its typing is watched.
 const char* const NamedProperty = "namedTranNo";
 const char* const TextProperty = "namedText";
+const char* const TypedProperty = "typedSinceLookUp";
+const char* const WatchedProperty = "typingWatched";
+
+// Typing into the box (keys, a paste, a cut), even the text it showed,
+// forgets the document it kept: the next look-up goes by the number.
+void watchTyping(QLineEdit* reference)
+{
+    if (reference->property(WatchedProperty).toBool()) return;
+    reference->setProperty(WatchedProperty, true);
+    QObject::connect(reference, &QLineEdit::textEdited, reference, [reference] {
+        reference->setProperty(NamedProperty, QVariant());
+        reference->setProperty(TypedProperty, true);
+    });
+}
 
 class LeaveFilter : public QObject {
 public:
@@ -26,6 +41,17 @@ public:
         , m_reference(reference)
         , m_lookup(std::move(lookup))
     {
+        watchTyping(reference);
+    }
+
+    void lookUp()
+    {
+        m_reference->setProperty(TypedProperty, false);
+        try {
+            m_lookup();
+        } catch (const DbError& e) {
+            m_ctx.messages().error(e);
+        }
     }
 
 protected:
@@ -39,15 +65,6 @@ protected:
     }
 
 private:
-    void lookUp()
-    {
-        try {
-            m_lookup();
-        } catch (const DbError& e) {
-            m_ctx.messages().error(e);
-        }
-    }
-
     LoginContext& m_ctx;
     QLineEdit* m_reference;
     std::function<void()> m_lookup;
@@ -64,17 +81,30 @@ void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, NamingLookup looku
 {
     onLeaving(ctx, reference, std::function<void()>([reference, lookup = std::move(lookup)] {
                   // The document chosen for this text stays chosen, even when
-                  // it no longer stands: the save then says so.
+                  // it no longer stands: the save then says so. Typed again,
+                  // the number is looked up afresh (nothing is kept).
                   const std::optional<qint64> was = named(reference);
                   const std::optional<qint64> found = lookup(was);
                   if (found || !was) remember(reference, found.value_or(0));
               }));
 }
 
+void finishTyping(QLineEdit* reference)
+{
+    if (!reference->property(TypedProperty).toBool()) return;
+    QList<LeaveFilter*> lookUps;
+    for (QObject* child : reference->children()) {
+        if (auto* f = dynamic_cast<LeaveFilter*>(child)) lookUps << f;
+    }
+    for (LeaveFilter* f : lookUps) f->lookUp();
+}
+
 void remember(QLineEdit* reference, qint64 tranNo)
 {
+    watchTyping(reference);
     reference->setProperty(NamedProperty, tranNo > 0 ? QVariant::fromValue<qlonglong>(tranNo) : QVariant());
     reference->setProperty(TextProperty, reference->text());
+    reference->setProperty(TypedProperty, false);
 }
 
 std::optional<qint64> named(const QLineEdit* reference)

@@ -14,7 +14,8 @@ class RowValues;
 // bill or invoice a return note takes back) looks that document up when the
 // focus leaves it for another box of the window: not when the window itself
 // loses the focus, nor when a popup opens over it. Every such exit looks
-// again.
+// again; so does a save asked for while the focus is still in a box typed
+// into (finishTyping).
 namespace ReferenceLookup {
 
 // Runs the look-up each time the focus leaves the reference box that way.
@@ -25,9 +26,11 @@ void onLeaving(LoginContext& ctx, QLineEdit* reference, std::function<void()> lo
 // A look-up that finds the document the box names gives its identity (its
 // TranNo; none when nothing fits), and the box keeps it with the text it
 // was found for: the reference names that document, whatever number it
-// takes later, until the text in the box changes. While the box shows the
-// text its document was found for, every exit looks that document up again
-// by its identity (the look-up is given it), never another of that number.
+// takes later, until the user types into the box. While the box keeps it,
+// every exit looks that document up again by its identity (the look-up is
+// given it), never another of that number. A number typed (also the same
+// number typed again, or pasted) is looked up afresh: the box then names
+// the document that holds the number now.
 using NamingLookup = std::function<std::optional<qint64>(std::optional<qint64> named)>;
 void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, NamingLookup lookup);
 
@@ -35,8 +38,14 @@ void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, NamingLookup looku
 // the text it shows now; 0 forgets.
 void remember(QLineEdit* reference, qint64 tranNo);
 // The document the box names: the one kept for the text it shows; none when
-// its text has changed since, or nothing was found.
+// the user has typed into the box since, its text was changed, or nothing
+// was found.
 std::optional<qint64> named(const QLineEdit* reference);
+// Runs the look-ups of the box (onLeaving) when the user has typed into it
+// since they last ran, as leaving it would: a save asked for from the box
+// itself (Ctrl+S) reads what the number typed names now. Nothing for a box
+// without look-ups.
+void finishTyping(QLineEdit* reference);
 // Writes into a header (its identity column, data/NamedDocuments) the
 // document the box names, if any.
 void stamp(const QLineEdit* reference, RowValues& header);
