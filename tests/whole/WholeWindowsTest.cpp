@@ -35,8 +35,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -997,6 +999,48 @@ TEST_F(WholeWindows, EveryTotalsBoxShowsTheLargestTotalWhole)
     EXPECT_GT(windows, 20);
     EXPECT_GT(boxes, 50);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every one-line box of every window looks like what it is: a read-only
+// box (a total, a code or name the window fills, a year's abbreviation)
+// stands on the window's background, a box to type into on the white of
+// one; a box locked or unlocked as the window works follows.
+TEST_F(WholeWindows, EveryReadOnlyBoxLooksReadOnly)
+{
+    MainWindow& p = start();
+    QStringList wrong;
+    int readOnly = 0;
+    const auto check = [&](const QString& window, QLineEdit* e) {
+        const bool looksReadOnly = e->palette().color(QPalette::Base) == e->palette().color(QPalette::Window);
+        if (looksReadOnly != e->isReadOnly())
+            wrong << QStringLiteral("%1 | %2 | %3 but looks %4")
+                         .arg(window, e->objectName(), e->isReadOnly() ? QStringLiteral("read only") : QStringLiteral("typed into"),
+                              looksReadOnly ? QStringLiteral("read only") : QStringLiteral("like a box to type into"));
+    };
+    for (const QString& name : p.host().names()) {
+        if (exceptions().count(name)) continue;
+        QWidget* w = p.host().open(name, menuMode(name));
+        ui::settle();
+        if (!w) continue;
+        for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+            // The boxes inside date boxes, lists and grids are theirs; a
+            // box switched off looks so.
+            if (!e->isVisible() || !e->isEnabled() || qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget())
+                || qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget()))
+                continue;
+            readOnly += e->isReadOnly();
+            check(name, e);
+            // Locked and unlocked as the window works.
+            const bool was = e->isReadOnly();
+            e->setReadOnly(!was);
+            check(name + QStringLiteral(" (switched)"), e);
+            e->setReadOnly(was);
+        }
+        messages.shown.clear();
+        closeWindow(name, w);
+    }
+    EXPECT_GT(readOnly, 50);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrong:\n" << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
 // Every find window shows the times a document was added and last edited
