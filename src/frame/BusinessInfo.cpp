@@ -70,4 +70,5 @@ void BusinessInfo::applyTo(LoginContext& ctx) const
     ctx.BizTel = CompanySettings::telephoneLine(telephones, fax);
     ctx.CustomPrint = customPrint;
     ctx.BizEMail = QStringLiteral("E-Mail: ") + email;
+    if (ctx.onCompanyChanged) ctx.onCompanyChanged();
 }

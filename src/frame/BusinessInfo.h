@@ -36,8 +36,9 @@ struct BusinessInfo {
     // now. Throws DbError.
     BusinessInfo save(const QSqlDatabase& db, const SettingsRow& asRead) const;
     // Brings the company header of the login context up to date, so that
-    // later printouts carry the new texts. The data-source name is read at
-    // login only and is left alone.
+    // later printouts carry the new texts, and tells the login context's
+    // onCompanyChanged (the main window's title). The data-source name is
+    // read at login only and is left alone.
     void applyTo(LoginContext& ctx) const;
 
     bool operator==(const BusinessInfo&) const = default;

@@ -170,7 +170,7 @@ void LoginForm::onContinue()
         }
         mainWindow->load();
         mainWindow->setYearText(LoginService::yearStatusText(ctx.FYStart, ctx.FYEnd));
-        mainWindow->setWindowTitle(QStringLiteral("Brisco - ") + ctx.BizName);
+        mainWindow->showCompanyName();
         mainWindow->showFullScreenArea();
         if (!filled.stockMovementValid)
             m_messages.information(LoginService::InvalidStockMovementText, LoginService::InvalidStockMovementTitle);

@@ -42,6 +42,8 @@ MainWindow::MainWindow(Messages& messages, const QString& workingFolder, QWidget
     setObjectName(QStringLiteral("Parent"));
     m_ctx.workingFolder = workingFolder;
     m_ctx.setMessages(&messages);
+    // The company renamed in its settings window: the title follows.
+    m_ctx.onCompanyChanged = [this] { showCompanyName(); };
 
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("MdiArea"));
@@ -260,6 +262,8 @@ void MainWindow::showResolutionNotice()
 }
 
 void MainWindow::setYearText(const QString& text) { Panel2->setText(text); }
+
+void MainWindow::showCompanyName() { setWindowTitle(QStringLiteral("Brisco - ") + m_ctx.BizName); }
 
 void MainWindow::showFullScreenArea()
 {

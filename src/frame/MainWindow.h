@@ -42,6 +42,9 @@ public:
     // Panel 2 of the status bar: "Financial Year" until the login writes
     // the year into it.
     void setYearText(const QString& text);
+    // The title: "Brisco - " and the company's name as the login context
+    // holds it (at login, and again whenever the company settings save it).
+    void showCompanyName();
     // Shows the window maximized: it covers the screen's free area even
     // where no window manager acts on the request to maximize.
     void showFullScreenArea();

@@ -12,6 +12,46 @@ namespace UserAccounts {
 
 namespace {
 
+// A character that shows nothing at all: Unicode's default-ignorable code
+// points (zero-width spaces and joiners, the byte-order mark, soft hyphens,
+// direction marks, variation selectors, the Hangul fillers ...), the Khitan
+// filler, the other format characters but those that draw a sign over the
+// digits after them (the Arabic number signs), and the control characters
+// that are no blank (a tab or a line break is one).
+bool invisible(char32_t c)
+{
+    const auto u = UChar32(c);
+    if (u_hasBinaryProperty(u, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || c == U'\U00016FE4') return true;
+    switch (u_charType(u)) {
+    case U_FORMAT_CHAR: return !u_hasBinaryProperty(u, UCHAR_PREPENDED_CONCATENATION_MARK);
+    case U_CONTROL_CHAR: return !u_hasBinaryProperty(u, UCHAR_WHITE_SPACE);
+    default: return false;
+    }
+}
+
+// A character that draws as a blank: Unicode's white space (spaces of
+// every width, tabs, line and paragraph breaks) and the symbols drawn
+// empty: the blank Braille pattern and the null note head.
+bool blank(char32_t c)
+{
+    return u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE) || c == U'\u2800' || c == U'\U0001D159';
+}
+
+// The text without its invisible characters and without the blanks around
+// it. A blank inside it stays as typed, or with spaces becomes a plain
+// space (as names are compared: every blank looks like one).
+QString plainName(const QString& text, bool spaces)
+{
+    QList<char32_t> kept;
+    for (const char32_t c : text.toUcs4())
+        if (!invisible(c)) kept.append(spaces && blank(c) ? U' ' : c);
+    qsizetype from = 0;
+    qsizetype to = kept.size();
+    while (from < to && blank(kept[from])) ++from;
+    while (to > from && blank(kept[to - 1])) --to;
+    return QString::fromUcs4(kept.constData() + from, to - from);
+}
+
 // ICU's spoof checker, opened once; its skeletons are computed on a checker
 // that is never changed again, which ICU allows from any thread.
 const USpoofChecker* spoofChecker()
@@ -60,10 +100,10 @@ struct Compared {
 };
 Compared compared(const QString& name)
 {
-    // The compatibility form may itself leave blanks around the name (an
-    // ideographic space) or, rarely, a character that takes no room: taken
-    // off again.
-    const QString plain = loginName(loginName(name).normalized(QString::NormalizationForm_KC));
+    // Every blank inside reads as a plain space. The compatibility form may
+    // itself leave blanks around the name (an ideographic space) or, rarely,
+    // a character that shows nothing: taken off again.
+    const QString plain = plainName(plainName(name, true).normalized(QString::NormalizationForm_KC), true);
     return {skeleton(plain), skeleton(plain.toCaseFolded())};
 }
 
@@ -87,19 +127,6 @@ void refuseName(const QSqlDatabase& db, const QString& name, int userId)
     }
 }
 
-// The text without the characters that take no room (Unicode's
-// default-ignorable code points: they only steer how the text around them
-// is shown, or show nothing at all).
-QString withoutIgnorables(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
-        if (!u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) out.append(QString::fromUcs4(&c, 1));
-    }
-    return out;
-}
-
 QList<User> list(const QSqlDatabase& db, const QString& text)
 {
     QList<User> users;
@@ -111,7 +138,7 @@ QList<User> list(const QSqlDatabase& db, const QString& text)
 
 } // namespace
 
-QString loginName(const QString& typed) { return withoutIgnorables(typed).trimmed(); }
+QString loginName(const QString& typed) { return plainName(typed, false); }
 
 bool lookAlike(const QString& name, const QString& other) { return lookAlike(compared(name), compared(other)); }
 

@@ -28,18 +28,21 @@ QList<User> byName(const QSqlDatabase& db);
 // The operators (users 2 to 10) by name.
 QList<User> operatorsByName(const QSqlDatabase& db);
 
-// The login name a typed name stands for: without the characters that take
-// no room on screen (Unicode's default-ignorable code points: zero-width
-// spaces and joiners, the combining grapheme joiner, the byte-order mark,
-// soft hyphens, direction marks, variation selectors ...) and without the
-// blanks around it. Names are stored so.
+// The login name a typed name stands for: without the characters that show
+// nothing (Unicode's default-ignorable code points: zero-width spaces and
+// joiners, the combining grapheme joiner, the byte-order mark, soft hyphens,
+// direction marks, variation selectors, the Hangul fillers ...; the other
+// format and control characters) and without the characters that draw as a
+// blank around it (Unicode's white space, the empty Braille pattern). Names
+// are stored so.
 QString loginName(const QString& typed);
 // Whether two login names cannot be told apart in the login and user lists:
-// their login names, in Unicode compatibility form (NFKC: full-width letters,
-// ligatures, no-break and other spaces read as the plain forms they stand
-// for), have the same confusable skeleton (ICU's spoof checker: Cyrillic,
-// Greek and other letters that look like Latin ones, "rn" and "m", "l" and
-// "I" ...), compared once as typed and once without letter case.
+// their login names, every blank inside read as a plain space, in Unicode
+// compatibility form (NFKC: full-width letters, ligatures, no-break and
+// other spaces read as the plain forms they stand for), have the same
+// confusable skeleton (ICU's spoof checker: Cyrillic, Greek and other
+// letters that look like Latin ones, "rn" and "m", "l" and "I" ...),
+// compared once as typed and once without letter case.
 bool lookAlike(const QString& name, const QString& other);
 
 // The refusal of a name that is empty or blanks only.

@@ -92,6 +92,10 @@ ReportLayout layout(Buckets buckets, const QList<ReportColumn>& columns)
 
     const int h = ten ? 290 : 285;
     ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), h), printed, 0, h);
+    // A long party name or supplier's invoice number goes on over as many
+    // lines as it needs inside its column, rather than running over the
+    // columns beside it.
+    for (const char* text : {"Text1", "Text2"}) l.item(QString::fromLatin1(text)).grows();
 
     ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 385);
     pf.line(QStringLiteral("Line1"), 0, 144, Width, 0).outline(Grey);

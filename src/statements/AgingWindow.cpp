@@ -36,6 +36,7 @@ namespace {
 constexpr int EmployeeBox = 1;
 // The grid's columns: the invoice date, the first bucket of the ten-day set
 // (the thirty-day set's four follow its four), the balance.
+constexpr int NameColumn = 1;
 constexpr int DateColumn = 3;
 constexpr int FirstBucketColumn = 6;
 constexpr int BalanceColumn = 14;
@@ -120,6 +121,9 @@ AgingWindow::AgingWindow(LoginContext& ctx, OpenItemTable side, QWidget* parent)
         for (int i = 0; i < columns.size(); ++i) Grid->setColumnWidth(i, Twips::toPixels(columns[i].widthTwips, this));
         Grid->setColumnWidth(DateColumn, std::max(Grid->columnWidth(DateColumn), date));
         Grid->horizontalHeader()->setStretchLastSection(false);
+        // The party's name takes the room the other columns leave, so that
+        // a long name shows whole where the window is wide enough.
+        Grid->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     }
 
     // The nine totals under their columns; T5 to T8 lie under the second

@@ -11,6 +11,8 @@
 namespace {
 
 const QString Title = QStringLiteral("Select Invoice No.");
+// How the date column shows a date.
+const QString DateFormat = QStringLiteral("dd-MM-yyyy");
 
 std::optional<qint64> wholeNumber(const QString& text)
 {
@@ -33,14 +35,10 @@ void OpenItemModel::pad()
     while (m_lines.size() < Slots) m_lines.append(OpenItemLine());
 }
 
-QDate OpenItemModel::parseDate(const QString& text)
+TypedDate OpenItemModel::typedDate(int row, const QString& text) const
 {
-    const QString t = text.trimmed();
-    for (const char* f : {"dd-MM-yyyy", "d-M-yyyy", "dd/MM/yyyy", "d/M/yyyy", "dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
-        if (d.isValid()) return d;
-    }
-    return {};
+    const QDate shown = row >= 0 && row < m_lines.size() ? m_lines[row].date : QDate();
+    return TypedDate::read(text, shown, DateFormat);
 }
 
 void OpenItemModel::read(const QSqlDatabase& db, qint64 tranNo, qint64 party)
@@ -151,7 +149,8 @@ QString OpenItemModel::refusal(int row, int column, const QString& text) const
         if (const auto a = plainNumber(text); a && *a > Amount::fromUnits(MaxValue)) return CellRefusal::aboveLimit(caption, text, limit);
         return QStringLiteral("%1: \"%2\" is not a whole number.").arg(caption, text.trimmed());
     case ColDate:
-        return parseDate(text).isValid() ? QString() : QStringLiteral("%1: \"%2\" is not a date (day-month-year).").arg(caption, text.trimmed());
+        if (const TypedDate d = typedDate(row, text); !d.date.isValid()) return QStringLiteral("%1: %2").arg(caption, d.refusal);
+        return {};
     case ColAmount: {
         const auto n = plainNumber(text);
         if (!n) return CellRefusal::notANumber(caption, text);
@@ -170,7 +169,7 @@ bool OpenItemModel::apply(int row, int column, const QString& text)
     case ColNumber:
         l.number = empty ? QString() : m_side.bills ? text : QString::number(wholeNumber(text).value());
         break;
-    case ColDate: l.date = empty ? QDate() : parseDate(text); break;
+    case ColDate: l.date = empty ? QDate() : typedDate(row, text).date; break;
     // An amount is taken to the cent, as the totals and postings count it.
     case ColAmount: l.amount = empty ? std::nullopt : std::optional(plainNumber(text)->roundedToCents()); break;
     default: return false;
@@ -201,7 +200,7 @@ QVariant OpenItemModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     switch (index.column()) {
     case ColNumber: return l.number;
-    case ColDate: return l.date.isValid() ? l.date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    case ColDate: return l.date.isValid() ? l.date.toString(DateFormat) : QString();
     case ColAmount:
         if (!l.amount) return QString();
         return role == Qt::EditRole ? l.amount->toPlain() : l.amount->format(u"0.00;(0.00)");

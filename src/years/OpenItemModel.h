@@ -4,6 +4,7 @@
 
 #include "core/documents/EditableLineModel.h"
 #include "core/rows/RowValues.h"
+#include "data/Dates.h"
 #include "years/OpenItemSide.h"
 
 #include <QDate>
@@ -49,8 +50,10 @@ public:
     // Throws DbError.
     void save(const QSqlDatabase& db, int fyid, qint64 tranNo, qint64 party) const;
 
-    // A date as typed: day-month-year with "-", "/" or "." (or ISO).
-    static QDate parseDate(const QString& text);
+    // A date typed into a row's date cell, read as every date box reads
+    // one (TypedDate); a day or a day and month alone take the rest from
+    // the row's date.
+    TypedDate typedDate(int row, const QString& text) const;
 
     EditDecision beforeEdit(int row, int column) const override;
     QString refusal(int row, int column, const QString& text) const override;

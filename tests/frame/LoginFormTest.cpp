@@ -4,12 +4,14 @@
 #include "data/Passwords.h"
 #include "data/Sql.h"
 #include "data/StartupUpkeep.h"
+#include "frame/FrameWindows.h"
 #include "frame/LoginForm.h"
 #include "frame/LoginService.h"
 #include "frame/MainWindow.h"
 #include "support/Builders.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempCompany.h"
+#include "support/UserSettingsSandbox.h"
 #include "support/Widgets.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,32 @@ protected:
 };
 
 } // namespace
+
+// The company renamed in its settings window: the main window's title
+// shows the new name at once, and so does the next login.
+TEST_F(LoginFormTest, TheTitleFollowsTheCompanyRenamedInItsSettings)
+{
+    UserSettingsSandbox settings;
+    start();
+    signIn(QStringLiteral("Secret1"));
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Brisco - Acme Traders"));
+    registerFrameWindows(mainWindow->host());
+    QWidget* w = mainWindow->host().open(QStringLiteral("CompanyInfo"), OpenMode::Modeless);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ui::showActive(w));
+    ui::child<QLineEdit>(w, QStringLiteral("Info0"))->clear();
+    ui::type(w, QStringLiteral("Info0"), QStringLiteral("Harbour Trading"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    messages.expectNone();
+    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Brisco - Harbour Trading"));
+
+    mainWindow.reset();
+    start();
+    signIn(QStringLiteral("Secret1"));
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Brisco - Harbour Trading"));
+}
 
 TEST_F(LoginFormTest, AWrongPasswordEmptiesTheBoxAndKeepsTheLoginOpen)
 {

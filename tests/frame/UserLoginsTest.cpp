@@ -280,6 +280,29 @@ TEST_F(UserLoginsTest, ANameThatDiffersFromAnotherOnlyInCaseBlanksUnseenOrLookAl
                                QStringLiteral("Administrator")},
                           Case{true, 0, QStringLiteral("Administrator\u034F"), QStringLiteral("Administrator"),
                                QStringLiteral("Administrator")},
+                          // Characters that draw as a blank or not at all,
+                          // beyond those: the blank Braille pattern, the
+                          // Hangul fillers, an ideographic space, a line
+                          // separator, a tab, the null note head around the
+                          // name; a format character (an interlinear
+                          // annotation mark, an Egyptian format control),
+                          // the Khitan filler and a control character inside.
+                          Case{true, 0, QStringLiteral("Administrator\u2800"), QStringLiteral("Administrator"),
+                               QStringLiteral("Administrator")},
+                          Case{false, 2, QStringLiteral("\u2800Clerk\u2800\u2800"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("\u3164Clerk"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("Cl\u115Fer\u1160k"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          Case{false, 1, QStringLiteral("Office\uFFA0"), QStringLiteral("Office"), QStringLiteral("Office")},
+                          Case{true, 0, QStringLiteral("Clerk\u3000"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("\u2028Clerk"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("Clerk\t"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("Clerk\U0001D159"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("Of\uFFF9fice"), QStringLiteral("Office"), QStringLiteral("Office")},
+                          Case{true, 0, QStringLiteral("Cl\U00013430erk"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("Admin\U00016FE4istrator"), QStringLiteral("Administrator"),
+                               QStringLiteral("Administrator")},
+                          Case{true, 0, QStringLiteral("Cl\u0001erk"), QStringLiteral("Clerk"), QStringLiteral("Clerk")},
+                          Case{true, 0, QStringLiteral("\u2800\u3164\u00A0\uFFA0"), QString(), QString()},
                           Case{true, 0, QStringLiteral("   "), QString(), QString()},
                           Case{false, 1, QStringLiteral("  "), QString(), QString()},
                           Case{true, 0, zeroWidthSpace + QStringLiteral(" ") + zeroWidthSpace, QString(), QString()}}) {
@@ -318,6 +341,30 @@ TEST_F(UserLoginsTest, ANameThatDiffersFromAnotherOnlyInCaseBlanksUnseenOrLookAl
     EXPECT_EQ(column(5, "UserName"), QStringLiteral("\u0411\u0443\u0445\u0433\u0430\u043B\u0442\u0435\u0440"));
     EXPECT_EQ(listed(w), (QStringList{QStringLiteral("Administrator"), QStringLiteral("CLERK"), QStringLiteral("Office"),
                                       QStringLiteral("Cashier"), QStringLiteral("\u0411\u0443\u0445\u0433\u0430\u043B\u0442\u0435\u0440")}));
+}
+
+// A blank of any kind inside a name reads as a space: a name is refused
+// beside another that differs only in the kind of its blank, and kept as
+// typed otherwise.
+TEST_F(UserLoginsTest, ABlankOfAnyKindInsideANameReadsAsASpace)
+{
+    addUser(2, QStringLiteral("Back Office"));
+    UserLogins* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ui::showActive(w));
+    for (const QString& name : {QStringLiteral("Back\u2800Office"), QStringLiteral("Back\u3000Office"), QStringLiteral("Back\tOffice")}) {
+        SCOPED_TRACE(name.toStdString());
+        ui::click(w, QStringLiteral("AddBttn"));
+        enterName(w, name);
+        ui::click(w, QStringLiteral("SaveBttn"));
+        EXPECT_TRUE(s.messages.take().text.contains(QStringLiteral("is already taken by the user \"Back Office\"")));
+        ui::click(w, QStringLiteral("CancelBttn"));
+    }
+    ui::click(w, QStringLiteral("AddBttn"));
+    enterName(w, QStringLiteral("Back\u2800Room"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(column(3, "UserName"), QStringLiteral("Back\u2800Room"));
 }
 
 // A file may hold names stored before look-alikes were refused: each still

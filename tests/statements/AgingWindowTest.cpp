@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace {
@@ -277,6 +278,50 @@ TEST_F(AgingWindows, PrintsTheChosenSetWithTheSidesWording)
         EXPECT_EQ(last.named(QStringLiteral("TLbl"))[0]->text, QStringLiteral("Totals  ") + s.ctx.CurrencySymbol);
         // The window keeps its lines after the preview.
         EXPECT_EQ(ui::rowCount(w->Grid), 2);
+        s.closeAllWindows();
+    }
+}
+
+// A long party name (and a long supplier's invoice number) uses the room
+// there is, alike on both sides: the grid's name column takes the width the
+// other columns leave, and the print wraps them inside their columns
+// instead of running over the days and the date beside them.
+TEST_F(AgingWindows, ALongNameUsesTheRoomThereIs)
+{
+    const QString customer = QStringLiteral("Harbour Stores Longname Wholesale Trading Company LLC");
+    const QString supplier = QStringLiteral("Delta Supplies Longname Trading and Engineering Company LLC");
+    const QString number = QStringLiteral("DSL-2026-INV-000123456");
+    build::customer(db(), 12001007, customer);
+    build::account(db(), 21001007, supplier);
+    s.ctx.reloadAccList();
+    openItem(false, 17, 12, 12001007, 1234);
+    openItem(true, 1, 40, 21001007, 2500, number);
+    for (const bool payable : {false, true}) {
+        SCOPED_TRACE(payable ? "payables" : "receivables");
+        const QString name = payable ? supplier : customer;
+        AgingWindow* w = payable ? creditors() : debtors();
+        ASSERT_TRUE(w);
+        w->resize(1600, 600);
+        ui::settle();
+        const QFontMetrics bold(w->Grid->font());
+        EXPECT_EQ(ui::cell(w->Grid, 0, 1), name);
+        EXPECT_GT(w->Grid->columnWidth(1), bold.horizontalAdvance(name));
+        EXPECT_EQ(w->Grid->horizontalScrollBar()->maximum(), 0);
+
+        ui::click(w, QStringLiteral("PrintBttn"));
+        ASSERT_NE(viewer(), nullptr);
+        const ReportPage& page = viewer()->document().pages.first();
+        const PageText* printed = page.named(QStringLiteral("Text1")).value(0);
+        const PageText* days = page.named(QStringLiteral("Text10")).value(0);
+        const PageText* invoice = page.named(QStringLiteral("Text2")).value(0);
+        ASSERT_TRUE(printed && days && invoice);
+        EXPECT_GT(printed->lines.size(), 1);
+        EXPECT_EQ(printed->lines.join(u' '), name);
+        EXPECT_LE(printed->rect.right(), days->rect.left());
+        if (payable) {
+            EXPECT_GT(invoice->lines.size(), 1);
+            EXPECT_EQ(invoice->lines.join(QString()), number);
+        }
         s.closeAllWindows();
     }
 }

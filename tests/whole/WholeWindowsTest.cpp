@@ -19,6 +19,7 @@
 #include "common/documents/FindDocumentForm.h"
 #include "common/controls/InputRefusal.h"
 #include "common/session/Messages.h"
+#include "core/documents/EditableLineModel.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "frame/LoginService.h"
@@ -34,8 +35,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -728,41 +731,44 @@ namespace {
 // The registered windows in shares for the date boxes' table.
 constexpr int DateShares = 4;
 
+// What one typed form must give in a date box or cell: the date, or the
+// refusal (when the date is none, or outside the years it takes).
+struct Form {
+    QString typed;
+    QDate date;
+    QString refusal;
+};
+
+// The forms over a year, for a box or cell that takes the dates
+// between first and last and writes them in format.
+QList<Form> dateForms(const QDate& first, const QDate& last, const QString& format, int year)
+{
+    const QString y = QString::number(year);
+    const int leap = year - year % 4;
+    QList<Form> list = {
+        {QStringLiteral("3112") + y, QDate(year, 12, 31), {}},
+        {QStringLiteral("1512") + y.right(2), QDate(2000 + year % 100, 12, 15), {}},
+        {QStringLiteral("31/10/") + y, QDate(year, 10, 31), {}},
+        {QStringLiteral("05-10-") + y, QDate(year, 10, 5), {}},
+        {QStringLiteral("30.04.") + y, QDate(year, 4, 30), {}},
+        {QStringLiteral("31/01/") + y.right(2), QDate(2000 + year % 100, 1, 31), {}},
+        {QStringLiteral("2902") + QString::number(leap), QDate(leap, 2, 29), {}},
+        {QStringLiteral("2902") + QString::number(leap + 1), {}, TypedDate::noDay(29, 2, leap + 1)},
+        {QStringLiteral("3104") + y, {}, TypedDate::noDay(31, 4, year)},
+        {QStringLiteral("0000") + y, {}, TypedDate::noMonth(0)},
+        {QStringLiteral("3112202"), {}, TypedDate::notADate(QStringLiteral("3112202"))},
+    };
+    for (Form& f : list) {
+        if (f.date.isValid() && (f.date < first || f.date > last)) {
+            f.refusal = TypedDate::outside(first.toString(format), last.toString(format));
+            f.date = QDate();
+        }
+    }
+    return list;
+}
+
 class DateBoxWindows : public WholeWindows, public ::testing::WithParamInterface<int> {
 protected:
-    // What one typed form must give in a box: the date, or the refusal
-    // (when the date is none, or outside the box's years).
-    struct Form {
-        QString typed;
-        QDate date;
-        QString refusal;
-    };
-
-    static QList<Form> forms(const QDateEdit* box, int year)
-    {
-        const QString y = QString::number(year);
-        const int leap = year - year % 4;
-        QList<Form> list = {
-            {QStringLiteral("3112") + y, QDate(year, 12, 31), {}},
-            {QStringLiteral("31/10/") + y, QDate(year, 10, 31), {}},
-            {QStringLiteral("05-10-") + y, QDate(year, 10, 5), {}},
-            {QStringLiteral("30.04.") + y, QDate(year, 4, 30), {}},
-            {QStringLiteral("31/01/") + y.right(2), QDate(2000 + year % 100, 1, 31), {}},
-            {QStringLiteral("2902") + QString::number(leap), QDate(leap, 2, 29), {}},
-            {QStringLiteral("2902") + QString::number(leap + 1), {}, TypedDate::noDay(29, 2, leap + 1)},
-            {QStringLiteral("3104") + y, {}, TypedDate::noDay(31, 4, year)},
-            {QStringLiteral("0000") + y, {}, TypedDate::noMonth(0)},
-        };
-        const QString format = box->displayFormat();
-        for (Form& f : list) {
-            if (f.date.isValid() && (f.date < box->minimumDate() || f.date > box->maximumDate())) {
-                f.refusal = TypedDate::outside(box->minimumDate().toString(format), box->maximumDate().toString(format));
-                f.date = QDate();
-            }
-        }
-        return list;
-    }
-
     // Types every form over every starting date into the box; what went
     // wrong, one line each.
     static QStringList typeInto(const QString& window, QDateEdit* box)
@@ -771,7 +777,7 @@ protected:
         QLineEdit* edit = box->findChild<QLineEdit*>();
         const int year = box->date().year();
         for (const QDate start : {QDate(year, 2, 28), QDate(year, 9, 30), QDate(year, 12, 31)}) {
-            for (const Form& f : forms(box, year)) {
+            for (const Form& f : dateForms(box->minimumDate(), box->maximumDate(), box->displayFormat(), year)) {
                 box->setDate(start);
                 if (box->date() != start) continue; // outside the box's years
                 // The user works in the window the box is in.
@@ -839,6 +845,121 @@ TEST_P(DateBoxWindows, EveryDateBoxTakesTheDateTypedOrRefusesIt)
 
 INSTANTIATE_TEST_SUITE_P(Shares, DateBoxWindows, ::testing::Range(0, DateShares));
 
+namespace {
+
+// The date columns of a grid the user types into: those whose caption
+// names a date and whose cells take typing.
+QList<int> dateColumns(const QTableView* grid)
+{
+    QList<int> columns;
+    const QAbstractItemModel* model = grid->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString caption = model->headerData(c, Qt::Horizontal).toString();
+        if (!grid->isColumnHidden(c) && caption.contains(QStringLiteral("Date"), Qt::CaseInsensitive)
+            && (model->index(0, c).flags() & Qt::ItemIsEditable))
+            columns << c;
+    }
+    return columns;
+}
+
+// Keys typed as a user types them: each to whatever has the focus.
+void typeKeys(const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::keyPress(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
+    }
+}
+
+// Types every form into the date cell of the grid's first line, over no
+// date and over dates the cell held, each followed by Tab and, once the
+// date is taken, an amount typed on: what went wrong, one line each.
+QStringList typeIntoCells(const QString& window, QTableView* grid, int column)
+{
+    QStringList wrong;
+    QAbstractItemModel* model = grid->model();
+    const QModelIndex at = model->index(0, column);
+    const QString caption = model->headerData(column, Qt::Horizontal).toString().trimmed();
+    const int year = QDate::currentDate().year();
+    // The cells before it that must be filled first (an invoice number).
+    for (int c = 0; c < column; ++c)
+        if (model->index(0, c).flags() & Qt::ItemIsEditable) ui::typeCell(grid, 0, c, QStringLiteral("1"));
+    for (const QString& start : {QString(), QStringLiteral("28-02-%1").arg(year), QStringLiteral("30-09-%1").arg(year)}) {
+        for (const Form& f : dateForms(TypedDate::Earliest, TypedDate::Latest, QStringLiteral("dd-MM-yyyy"), year)) {
+            ui::typeCell(grid, 0, column, start);
+            const QString held = at.data().toString();
+            const QString what = QStringLiteral("%1 | %2 | \"%3\" over \"%4\"").arg(window, caption, f.typed, held);
+            ui::typeInGrid(grid, 0, column, f.typed, false);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+            if (f.date.isValid()) {
+                const QString shown = at.data().toString();
+                if (editor || TypedDate::read(shown, {}, QStringLiteral("dd-MM-yyyy")).date != f.date) {
+                    wrong << QStringLiteral("%1 | shows \"%2\"%3, not %4")
+                                 .arg(what, editor ? editor->text() : shown, editor ? QStringLiteral(" in its editor") : QString(),
+                                      f.date.toString(Qt::ISODate));
+                    if (editor) QTest::keyClick(editor, Qt::Key_Escape);
+                    continue;
+                }
+                // The next cell starts afresh: what is typed there is its
+                // own value, and the date stays as taken.
+                const QModelIndex next = grid->currentIndex();
+                typeKeys(QStringLiteral("10"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QApplication::processEvents();
+                const auto typed = EditableLineModel::plainNumber(next.data(Qt::EditRole).toString());
+                if (next == at || at.data().toString() != shown || typed != Amount::fromUnits(10))
+                    wrong << QStringLiteral("%1 | then \"10\" typed on: the date reads \"%2\", the next cell (%3) \"%4\"")
+                                 .arg(what, at.data().toString(), model->headerData(next.column(), Qt::Horizontal).toString().trimmed(),
+                                      next.data().toString());
+            } else {
+                if (!editor || editor->text() != f.typed || at.data().toString() != held
+                    || !shownInputRefusal(editor).endsWith(f.refusal))
+                    wrong << QStringLiteral("%1 | %2, says \"%3\"; not refused as \"%4\"")
+                                 .arg(what, editor ? QStringLiteral("keeps \"%1\" in its editor").arg(editor->text()) : QStringLiteral("no editor"),
+                                      editor ? shownInputRefusal(editor) : QString(), f.refusal);
+                if (editor) QTest::keyClick(editor, Qt::Key_Escape);
+                QApplication::processEvents();
+            }
+            hideInputRefusal(grid->window());
+        }
+    }
+    return wrong;
+}
+
+} // namespace
+
+// Every date cell of every grid the user types into reads a typed date as
+// the date boxes do: the date typed whole, whatever the cell held, or a
+// refusal saying why that keeps the typed text in the cell; once a date is
+// taken, Tab goes on and what is typed next starts the next cell afresh.
+TEST_F(WholeWindows, EveryDateCellTakesTheDateTypedOrRefusesItAsTheBoxesDo)
+{
+    MainWindow& p = start();
+    QStringList wrong;
+    QStringList cells;
+    for (const QString& name : p.host().names()) {
+        if (exceptions().count(name)) continue;
+        QWidget* w = p.host().open(name, menuMode(name));
+        ui::settle();
+        if (!w) continue;
+        for (QTableView* grid : w->findChildren<QTableView*>()) {
+            if (!grid->isVisible() || !dynamic_cast<EditableLineModel*>(grid->model())) continue;
+            for (const int column : dateColumns(grid)) {
+                cells << name;
+                if (!w->window()->isActiveWindow()) ui::showActive(w->window());
+                wrong << typeIntoCells(name, grid, column);
+            }
+        }
+        messages.shown.clear();
+        closeWindow(name, w);
+    }
+    // The opening unpaid invoices and bills at least.
+    EXPECT_TRUE(cells.contains(QStringLiteral("OBInvoices")) && cells.contains(QStringLiteral("OBBills"))) << cells.join(u' ').toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrong:\n" << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
 // Every totals and amount box of the windows that make documents (the
 // document windows and the opening balances) shows the largest total a
 // document may hold whole, in the bracketed form of a negative one, at
@@ -878,6 +999,48 @@ TEST_F(WholeWindows, EveryTotalsBoxShowsTheLargestTotalWhole)
     EXPECT_GT(windows, 20);
     EXPECT_GT(boxes, 50);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every one-line box of every window looks like what it is: a read-only
+// box (a total, a code or name the window fills, a year's abbreviation)
+// stands on the window's background, a box to type into on the white of
+// one; a box locked or unlocked as the window works follows.
+TEST_F(WholeWindows, EveryReadOnlyBoxLooksReadOnly)
+{
+    MainWindow& p = start();
+    QStringList wrong;
+    int readOnly = 0;
+    const auto check = [&](const QString& window, QLineEdit* e) {
+        const bool looksReadOnly = e->palette().color(QPalette::Base) == e->palette().color(QPalette::Window);
+        if (looksReadOnly != e->isReadOnly())
+            wrong << QStringLiteral("%1 | %2 | %3 but looks %4")
+                         .arg(window, e->objectName(), e->isReadOnly() ? QStringLiteral("read only") : QStringLiteral("typed into"),
+                              looksReadOnly ? QStringLiteral("read only") : QStringLiteral("like a box to type into"));
+    };
+    for (const QString& name : p.host().names()) {
+        if (exceptions().count(name)) continue;
+        QWidget* w = p.host().open(name, menuMode(name));
+        ui::settle();
+        if (!w) continue;
+        for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+            // The boxes inside date boxes, lists and grids are theirs; a
+            // box switched off looks so.
+            if (!e->isVisible() || !e->isEnabled() || qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget())
+                || qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget()))
+                continue;
+            readOnly += e->isReadOnly();
+            check(name, e);
+            // Locked and unlocked as the window works.
+            const bool was = e->isReadOnly();
+            e->setReadOnly(!was);
+            check(name + QStringLiteral(" (switched)"), e);
+            e->setReadOnly(was);
+        }
+        messages.shown.clear();
+        closeWindow(name, w);
+    }
+    EXPECT_GT(readOnly, 50);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrong:\n" << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
 // Every find window shows the times a document was added and last edited

@@ -1,6 +1,7 @@
 #include "common/controls/Controls.h"
 
 #include "common/controls/DateTyping.h"
+#include "common/controls/FormTheme.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -64,9 +65,7 @@ QLineEdit* makeAmountBox(const QString& name, QWidget* parent)
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight);
     e->setFocusPolicy(Qt::NoFocus);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Window));
-    e->setPalette(p);
+    showReadOnlyLook(e);
     return e;
 }
 

@@ -23,30 +23,7 @@ const char* const Marked = "briscoDateTyping";
 // "31/12/2026" is the longest date a box takes typed.
 constexpr int LongestTyped = 10;
 
-bool isSeparator(QChar c) { return c == u'/' || c == u'-' || c == u'.'; }
-
-bool allDigits(const QString& s)
-{
-    if (s.isEmpty()) return false;
-    for (const QChar c : s)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
-
-QStringList partsOf(const QString& typed)
-{
-    static const QRegularExpression separators(QStringLiteral("[/.-]"));
-    return typed.split(separators);
-}
-
-// A two-digit year is of this century, unless only the last century lies
-// within the years the box allows.
-int fullYear(int twoDigits, const QDate& first, const QDate& last)
-{
-    const auto allowed = [&](int year) { return year >= first.year() && year <= last.year(); };
-    if (!allowed(2000 + twoDigits) && allowed(1900 + twoDigits)) return 1900 + twoDigits;
-    return 2000 + twoDigits;
-}
+bool isSeparator(QChar c) { return TypedDate::separator(c); }
 
 // Boxes showing day, month and year in that order, and nothing else.
 bool dayMonthYear(const QString& format)
@@ -412,7 +389,7 @@ private:
         const QString text = m_edit->text();
         const int at = m_edit->cursorPosition();
         if (!m_typing || !TypedDate::complete(text) || (at < text.size() && !isSeparator(text.at(at)))) return;
-        if (allDigits(text)) {
+        if (TypedDate::digitsOnly(text)) {
             if (at == text.size()) commit();
             return;
         }
@@ -480,98 +457,6 @@ private:
 };
 
 } // namespace
-
-TypedDate TypedDate::read(const QString& typed, const QDate& shown, const QDate& first, const QDate& last, const QString& format)
-{
-    const QString t = typed.trimmed();
-    QString day;
-    QString month;
-    QString year;
-    bool whole = true;
-    if (t.contains(QRegularExpression(QStringLiteral("[/.-]")))) {
-        const QStringList parts = partsOf(t);
-        whole = parts.size() <= 3;
-        for (const QString& p : parts) whole = whole && allDigits(p) && p.size() <= 4;
-        if (whole) {
-            day = parts.at(0);
-            month = parts.value(1);
-            year = parts.value(2);
-            whole = day.size() <= 2 && month.size() <= 2 && (parts.size() < 3 || year.size() == 2 || year.size() == 4);
-        }
-    } else if (allDigits(t)) {
-        switch (t.size()) {
-        case 1:
-        case 2: day = t; break;
-        case 4:
-        case 6:
-        case 8:
-            day = t.left(2);
-            month = t.mid(2, 2);
-            year = t.mid(4);
-            break;
-        default: whole = false;
-        }
-    } else {
-        whole = false;
-    }
-    if (!whole) return {{}, notADate(t)};
-
-    const int d = day.toInt();
-    const int m = month.isEmpty() ? shown.month() : month.toInt();
-    int y = shown.year();
-    if (year.size() == 2) y = fullYear(year.toInt(), first, last);
-    else if (year.size() == 4) y = year.toInt();
-    const QLocale locale = QLocale::c();
-    const QString from = locale.toString(first, format);
-    const QString to = locale.toString(last, format);
-    if (m < 1 || m > 12) return {{}, noMonth(m)};
-    if (y < 1) return {{}, outside(from, to)};
-    if (d < 1 || d > QDate(y, m, 1).daysInMonth()) return {{}, noDay(d, m, y)};
-    const QDate date(y, m, d);
-    if (date < first || date > last) return {{}, outside(from, to)};
-    return {date, {}};
-}
-
-bool TypedDate::complete(const QString& typed)
-{
-    const QString t = typed.trimmed();
-    if (allDigits(t)) return t.size() == 8;
-    const QStringList parts = partsOf(t);
-    return parts.size() == 3 && allDigits(parts.at(0)) && allDigits(parts.at(1)) && allDigits(parts.at(2))
-           && parts.at(2).size() == 4;
-}
-
-bool TypedDate::typable(QChar c) { return (c >= u'0' && c <= u'9') || isSeparator(c); }
-
-QString TypedDate::notADate(const QString& typed)
-{
-    if (typed.trimmed().isEmpty()) return QStringLiteral("Type a date here, such as 31/12/2026.");
-    return QStringLiteral("\"%1\" is not a date: type the day, month and year, such as 31/12/2026, 31-12-26 or 31122026.")
-        .arg(typed.trimmed());
-}
-
-QString TypedDate::noMonth(int month) { return QStringLiteral("There is no month %1: the months are 1 to 12.").arg(month); }
-
-QString TypedDate::noDay(int day, int month, int year)
-{
-    if (day < 1) return QStringLiteral("There is no day %1 in a month.").arg(day);
-    const QString name = QLocale::c().monthName(month);
-    return QStringLiteral("There is no %1 %2 %3: %2 %3 has %4 days.")
-        .arg(day)
-        .arg(name)
-        .arg(year)
-        .arg(QDate(year, month, 1).daysInMonth());
-}
-
-QString TypedDate::outside(const QString& first, const QString& last)
-{
-    return QStringLiteral("The date must lie between %1 and %2.").arg(first, last);
-}
-
-QString TypedDate::onlyDateCharacters()
-{
-    return QStringLiteral("Only digits, with \"/\", \"-\" or \".\" between day, month and year, can be typed in a date.");
-}
 
 void DateTyping(QDateTimeEdit* box)
 {

@@ -5,6 +5,8 @@
 #include "common/controls/Twips.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +58,26 @@ qreal pointSize(const QWidget* w)
     return f.pixelSize() * 72.0 / w->logicalDpiY();
 }
 
+// Gives a one-line box the look of what it is: read only, it stands on the
+// window's background as the totals do; else on the white of a box to type
+// into. Follows the box as it is locked and unlocked later.
+class ReadOnlyLook : public QObject {
+public:
+    explicit ReadOnlyLook(QLineEdit* box)
+        : QObject(box)
+    {
+        setObjectName(QStringLiteral("ReadOnlyLook"));
+        box->installEventFilter(this);
+        showReadOnlyLook(box);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ReadOnlyChange) showReadOnlyLook(static_cast<QLineEdit*>(watched));
+        return false;
+    }
+};
+
 // A shape is a bare frame drawn as a box or a line that holds no control.
 bool isShape(const QWidget* w)
 {
@@ -93,7 +115,10 @@ void styleControl(QWidget* w)
         ColumnFit::attach(table);
     } else if (qobject_cast<QListView*>(w)) {
         setFamily(w, true);
-    } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+    } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        setFamily(w, false);
+        if (!box->findChild<QObject*>(QStringLiteral("ReadOnlyLook"), Qt::FindDirectChildrenOnly)) new ReadOnlyLook(box);
+    } else if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
         setFamily(w, false);
     } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
         setItalic(option, false);
@@ -120,6 +145,15 @@ void styleChildren(QWidget* parent)
 }
 
 } // namespace
+
+void showReadOnlyLook(QLineEdit* box)
+{
+    QPalette p = box->palette();
+    const QBrush base = box->isReadOnly() ? p.window() : QApplication::palette(box).base();
+    if (p.base() == base) return;
+    p.setBrush(QPalette::Base, base);
+    box->setPalette(p);
+}
 
 void ApplyFormTheme(QWidget* window)
 {

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+class QLineEdit;
 class QWidget;
 
 // The program's icon, shown by every window.
@@ -21,10 +22,17 @@ QIcon applicationIcon();
 //                              captions and figures (ColumnFit)
 //   data lists (QListView)     "Arabic Transparent", bold
 //   text boxes (QLineEdit, QTextEdit, QPlainTextEdit)   "Arabic Transparent"
+//   one-line boxes (QLineEdit) that are read only: the window's background
+//                              (showReadOnlyLook), also when locked later
 // Every other control keeps its design (buttons, combo boxes, date boxes,
 // QTableWidget grids, group boxes, the status bar, menus). Font sizes are
 // never changed.
 void ApplyFormTheme(QWidget* window);
+
+// Gives a one-line box the look of what it is: read only, the window's
+// background (as the totals show their figures), so that it does not look
+// like a box to type into; else the white of a box to type into.
+void showReadOnlyLook(QLineEdit* box);
 
 // The family given to text boxes and data lists.
 inline constexpr const char* ThemeTextFont = "Arabic Transparent";

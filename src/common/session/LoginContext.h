@@ -109,6 +109,10 @@ public:
     std::function<void()> onTodayTimer;
     // Called with the failure text when a timer's work fails.
     std::function<void(const QString&)> onTimerError;
+    // Called when the company header texts change after the login (the
+    // company settings window saved them): the main window shows the new
+    // name in its title at once.
+    std::function<void()> onCompanyChanged;
 
     // Stock-movement flags from businessinfo.StockMovement; an invalid code
     // sets no flag (all stay as they were).
