@@ -10,6 +10,7 @@
 #include "data/DbError.h"
 #include "data/RightIds.h"
 #include "frame/MainMenus.h"
+#include "frame/Navigation.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -263,7 +264,12 @@ void MainWindow::showResolutionNotice()
 
 void MainWindow::setYearText(const QString& text) { Panel2->setText(text); }
 
-void MainWindow::showCompanyName() { setWindowTitle(QStringLiteral("Brisco - ") + m_ctx.BizName); }
+void MainWindow::showCompanyName()
+{
+    setWindowTitle(QStringLiteral("Brisco - ") + m_ctx.BizName);
+    // The welcome window shows the name too.
+    if (auto* welcome = qobject_cast<Navigation*>(m_host->find(WindowNames::Navigation))) welcome->showCompanyName();
+}
 
 void MainWindow::showFullScreenArea()
 {

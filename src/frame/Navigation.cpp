@@ -126,6 +126,8 @@ const QStringList& Navigation::troubleQuestions()
     return questions;
 }
 
+void Navigation::showCompanyName() { cotxt->setText(m_ctx.BizName); }
+
 Navigation::Navigation(LoginContext& ctx, QWidget* parent)
     : QWidget(parent)
     , m_ctx(ctx)
@@ -135,7 +137,7 @@ Navigation::Navigation(LoginContext& ctx, QWidget* parent)
 
     ApplyFormTheme(this);
     setWindowTitle(QStringLiteral("Welcome ") + m_ctx.UName);
-    cotxt->setText(m_ctx.BizName);
+    showCompanyName();
     // DtLbl keeps today's date; stepping the dashboard date leaves it.
     DtLbl->setText(Dates::headingFormat(QDate::currentDate()));
     loadNotes();

@@ -43,6 +43,9 @@ public:
     // item list cache. A failure is shown and leaves the figures marked
     // unavailable (never the figures of another day).
     void RefreshDashboard();
+    // Shows the company's name as the login context holds it now (after a
+    // rename in the company settings too).
+    void showCompanyName();
 
     QDate dashboardDate() const { return m_day; }
 

@@ -8,6 +8,7 @@
 #include "frame/LoginForm.h"
 #include "frame/LoginService.h"
 #include "frame/MainWindow.h"
+#include "common/session/WindowNames.h"
 #include "support/Builders.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempCompany.h"
@@ -104,6 +105,9 @@ TEST_F(LoginFormTest, TheTitleFollowsTheCompanyRenamedInItsSettings)
     ASSERT_NE(mainWindow, nullptr);
     EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Brisco - Acme Traders"));
     registerFrameWindows(mainWindow->host());
+    QWidget* welcome = mainWindow->host().open(WindowNames::Navigation, OpenMode::Child);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(ui::child<QLabel>(welcome, QStringLiteral("cotxt"))->text(), QStringLiteral("Acme Traders"));
     QWidget* w = mainWindow->host().open(QStringLiteral("CompanyInfo"), OpenMode::Modeless);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(ui::showActive(w));
@@ -112,6 +116,7 @@ TEST_F(LoginFormTest, TheTitleFollowsTheCompanyRenamedInItsSettings)
     ui::click(w, QStringLiteral("SaveBttn"));
     messages.expectNone();
     EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Brisco - Harbour Trading"));
+    EXPECT_EQ(ui::child<QLabel>(welcome, QStringLiteral("cotxt"))->text(), QStringLiteral("Harbour Trading"));
 
     mainWindow.reset();
     start();

@@ -1,9 +1,15 @@
-// The headers most test files read: GoogleTest, the Qt widgets and test
-// helpers they drive, and the session and widget helpers of the test support.
-// Compiled once with the support library and reused by every test program
-// (see tests/CMakeLists.txt); each test file still includes what it uses.
-// Kept to what many files read: a larger header costs every file that
-// loads it.
+// The headers most test files read: GoogleTest and the Qt widgets and test
+// helpers they drive. Compiled once with the support library and reused by
+// every test program (see tests/CMakeLists.txt); each test file still
+// includes what it uses. Kept to what many files read: a larger header costs
+// every file that loads it.
+//
+// Only headers from outside the checkout, and the one declaration every test
+// program must see alike (the printers), are compiled in: a compiled header
+// records the full paths of what it read, and the compiler cache serves one
+// compiled header to every checkout of the project, so a header of the
+// checkout compiled in here would be read a second time under its own path
+// in another checkout (and its classes defined twice).
 #pragma once
 
 #include "support/GTestPrinters.h"
@@ -28,7 +34,3 @@
 #include <QTest>
 
 #include <functional>
-
-#include "data/Sql.h"
-#include "support/TestSession.h"
-#include "support/Widgets.h"
