@@ -23,9 +23,14 @@ namespace DocumentConversion {
 
 inline const QString RefusalTitle = QStringLiteral("Cannot Save");
 
-// The date of a converted document and of the mark on its source: today
-// while today lies in the financial year, else the year's nearest day.
+// The date a conversion proposes for its target (and the mark on its
+// source): today while today lies in the financial year, else the year's
+// nearest day.
 QDate targetDate(const QDate& fyStart, const QDate& fyEnd, const QDate& today = QDate::currentDate());
+// The date of a document made from a source dated so: the date proposed,
+// but never a day before its source (goods are not delivered, passed or
+// billed before they were ordered).
+QDate notBefore(const QDate& proposed, const QDate& sourceDate);
 
 // What a conversion takes from the login besides the source.
 struct Context {
@@ -41,11 +46,17 @@ struct Context {
     bool pricesIncludeVat = false;
 };
 
+// The context of a conversion from the saved source: its date not before
+// the source's (notBefore).
+Context fromSource(const Context& context, const StoredDocument& source);
+
 // A date as converted documents write it into a text column.
 QString dateText(const QDate& date);
 
-// The mark of a source: one column holding the prefix and the target's number.
-RowValues markText(const QString& column, const QString& prefix, qint64 number);
+// The mark of a source: one column holding the target's number after the
+// prefix that the table of marks (NamedDocuments::marks) gives documents of
+// the target's type ("D.C. No. 4"). Throws DbError for a type no mark names.
+RowValues markText(const QString& column, int targetType, qint64 number);
 
 // The header every converted document starts from: the number, the date,
 // the source's party (code and the texts it keeps), terms and remarks, its
@@ -100,17 +111,20 @@ void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced);
 // The total a target's own window gives its lines, under the rule of the
 // target's kind with nothing typed into its boxes, written into the target's
 // header as its amount, balance and words: the window opened on the
-// converted document shows the figure and the words it stores.
-void totalAsShown(RowValues& header, const QList<RowValues>& lines, const QString& quantityField,
-                  const DocumentTotals::Rule& rule, const QDate& date);
+// converted document shows the figure and the words it stores, and saving
+// it there again stores the same. Returns the total.
+Amount totalAsShown(RowValues& header, const QList<RowValues>& lines, const QString& quantityField,
+                    const DocumentTotals::Rule& rule, const QDate& date);
 
 // Writes one conversion in one transaction: the target kind's next number
 // in the year, the target's rows as build(number) gives them, and the
 // columns mark(number) gives on the source's Transactions row (which must
 // still be a document of sourceType). Each mark keeps the target's
 // identity beside it, and the target's reference the identity of what
-// `names` says (else of the document its texts name). Throws DbError with
-// nothing stored.
+// `names` says (else of the document its texts name). Refused, with
+// nothing stored, for a source dated after the year's last day (a target
+// would lie before it or outside the year) and for a target dated before
+// its source. Throws DbError with nothing stored.
 Result write(const QSqlDatabase& db, int fyid, const Plan& plan, qint64 sourceTranNo, int sourceType);
 
 } // namespace DocumentConversion
