@@ -677,3 +677,62 @@ TEST_F(ConvertedDocuments, ATargetSavedInItsOwnWindowKeepsItsSourceNamedAndMarke
         EXPECT_EQ(text(naming, QStringLiteral("D2Date")), dated(day(8)));
     }
 }
+
+// Two logins: this one has a challan made from a sale order open while the
+// other re-dates the order and then tries to delete it. The new date
+// reaches the challan at once, the delete is refused, and this window's
+// save of the challan as it showed it is refused as stale; opened again
+// and saved, the challan still names the order under its new date.
+TEST_F(ConvertedDocuments, TwoLoginsAChallanOpenHereKeepsTheOrderTheOtherLoginRedates)
+{
+    registerAllWindows(*s.host);
+    SecondLogin other(s, 1);
+    const qint64 order = document(TranSaleOrder, 4, day(10));
+    const DocumentConversion::Result challan = DocumentConversion::write(
+        db(), 1, SalesChainConversion::toChallan(stored(TranSaleOrder, order), contextAt(day(20))), order, TranSaleOrder);
+
+    QWidget* mine = OpenDocumentWindow(s.ctx, WindowNames::DeliveryChallans, RightViewDeliveryChallans, challan.tranNo);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(ui::showActive(mine));
+    auto* desc = ui::child<QPlainTextEdit>(mine, QStringLiteral("Desc"));
+    desc->setFocus();
+    ui::keys(desc, QStringLiteral("Left at the gate"));
+
+    // The other login re-dates the order, then tries to delete it.
+    DocumentKind orders = kindOf(TranSaleOrder);
+    {
+        const std::optional<StoredDocument> d = DocumentStore(other.db(), orders, 1).load(order);
+        ASSERT_TRUE(d.has_value());
+        DocumentPosting p = postingOf(*d);
+        p.header.set(QStringLiteral("TranDate"), day(8));
+        DocumentStore(other.db(), orders, 1).save(order, p, DocumentRead::of(*d));
+    }
+    EXPECT_EQ(text(challan.tranNo, QStringLiteral("D2Date")), dated(day(8)));
+    EXPECT_THROW(DocumentStore(other.db(), orders, 1).remove(order), DbError);
+
+    ui::key(mine, Qt::Key_S, Qt::ControlModifier);
+    s.messages.expectInformation(QStringLiteral("Delivery Challan No. %1 was changed by another user or window after you opened "
+                                                "it: an item, account or document it names was given a new code or number. "
+                                                "Nothing was saved; open it again to see the change.")
+                                     .arg(challan.docNo),
+                                 QStringLiteral("Cannot Save"));
+    EXPECT_EQ(text(challan.tranNo, Columns::Remarks), QString());
+
+    // Opened again, letting the typed remark go.
+    s.messages.answerYes();
+    mine = OpenDocumentWindow(s.ctx, WindowNames::DeliveryChallans, RightViewDeliveryChallans, challan.tranNo);
+    s.messages.expectQuestion(QStringLiteral("The changes made in Delivery Challans, Serial No. %1, have not been saved. Are you "
+                                             "sure, you want to discard them?")
+                                  .arg(challan.docNo));
+    ASSERT_NE(mine, nullptr);
+    desc = ui::child<QPlainTextEdit>(mine, QStringLiteral("Desc"));
+    desc->setFocus();
+    ui::keys(desc, QStringLiteral("Left at the gate"));
+    ui::key(mine, Qt::Key_S, Qt::ControlModifier);
+    s.messages.expectNone();
+    EXPECT_EQ(text(challan.tranNo, Columns::Remarks), QStringLiteral("Left at the gate"));
+    EXPECT_EQ(value(challan.tranNo, QStringLiteral("RefTranNo")).toLongLong(), order);
+    EXPECT_EQ(text(challan.tranNo, QStringLiteral("D2")), QStringLiteral("4"));
+    EXPECT_EQ(text(challan.tranNo, QStringLiteral("D2Date")), dated(day(8)));
+    EXPECT_EQ(text(order, Columns::Trade::FirstMark), QStringLiteral("D.C. No. %1").arg(challan.docNo));
+}

@@ -37,7 +37,8 @@ struct Context {
     int fyid = 0;
     int user = 0;
     QDateTime now;
-    QDate date;              // the target's date (targetDate)
+    QDate date;              // the target's date as proposed (targetDate); each route
+                             // moves it up to its source's (fromSource)
     qint64 location = 0;     // SLocation
     int invLedger = 0;       // the target's stock-movement flag, where it has one
     QString currencySymbol;
