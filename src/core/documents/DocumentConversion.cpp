@@ -101,8 +101,8 @@ Priced price(const QList<RowValues>& stored, const QString& quantityField, const
     return p;
 }
 
-Amount totalAsShown(RowValues& header, const QList<RowValues>& lines, const QString& quantityField,
-                    const DocumentTotals::Rule& rule, const QDate& date)
+void totalAsShown(RowValues& header, const QList<RowValues>& lines, const QString& quantityField,
+                  const DocumentTotals::Rule& rule, const QDate& date)
 {
     // The lines summed as the window sums them once they are shown.
     ItemLineConfig config;
@@ -119,7 +119,6 @@ Amount totalAsShown(RowValues& header, const QList<RowValues>& lines, const QStr
     header.set(QStringLiteral("TrAmount"), total)
         .set(Columns::Generic::Balance, total)
         .set(Columns::TotalInWords, DocumentRows::storedWords(total));
-    return total;
 }
 
 void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced)

@@ -113,9 +113,9 @@ void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced);
 // target's kind with nothing typed into its boxes, written into the target's
 // header as its amount, balance and words: the window opened on the
 // converted document shows the figure and the words it stores, and saving
-// it there again stores the same. Returns the total.
-Amount totalAsShown(RowValues& header, const QList<RowValues>& lines, const QString& quantityField,
-                    const DocumentTotals::Rule& rule, const QDate& date);
+// it there again stores the same.
+void totalAsShown(RowValues& header, const QList<RowValues>& lines, const QString& quantityField,
+                  const DocumentTotals::Rule& rule, const QDate& date);
 
 // Writes one conversion in one transaction: the target kind's next number
 // in the year, the target's rows as build(number) gives them, and the
