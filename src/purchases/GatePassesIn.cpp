@@ -55,7 +55,7 @@ DispatchDocumentForm::Config GatePassesIn::configuration()
     c.print = PartyLayoutBands::printer(c.kind.tranType, TemplateReports::GatePassIn, IGP::prepared);
 
     c.lines = PurchaseDocumentKinds::gatePassLines();
-    c.totals = PurchaseDocumentKinds::totals(false);
+    c.totals = DispatchDocumentRows::totals();
     return c;
 }
 

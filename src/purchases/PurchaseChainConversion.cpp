@@ -1,6 +1,7 @@
 #include "purchases/PurchaseChainConversion.h"
 
 #include "core/documents/AmountInWords.h"
+#include "core/documents/DispatchDocument.h"
 #include "core/documents/ItemLineModel.h"
 #include "core/documents/TradePosting.h"
 #include "data/Codes.h"
@@ -25,8 +26,9 @@ int typeOf(const StoredDocument& d) { return int(d.header.integer(QStringLiteral
 
 } // namespace
 
-DocumentConversion::Plan toGatePass(const StoredDocument& order, const Context& c)
+DocumentConversion::Plan toGatePass(const StoredDocument& order, const Context& context)
 {
+    const Context c = DocumentConversion::fromSource(context, order);
     const RowValues h0 = order.header;
     const QList<RowValues> lines = order.lines;
     const qint64 job = h0.integer(Columns::JobFrom);
@@ -41,9 +43,11 @@ DocumentConversion::Plan toGatePass(const StoredDocument& order, const Context& 
                     .set(Columns::Purchase::SourceDate, DocumentConversion::dateText(h0.date(QStringLiteral("TranDate"))))
                     .set(Columns::Dispatch::SupplyTime, c.now.time().toString(QStringLiteral("HH:mm:ss")));
                 p.lines = DocumentConversion::copyLines(lines, c.location, job, {Quantity});
+                // The gate pass's own total of its lines.
+                DocumentConversion::totalAsShown(p.header, p.lines, Quantity, DispatchDocumentRows::totals(), c.date);
                 return p;
             },
-            [](qint64 number) { return DocumentConversion::markText(Columns::Trade::FirstMark, QStringLiteral("I.G.P. No. "), number); },
+            [](qint64 number) { return DocumentConversion::markText(Columns::Trade::FirstMark, TranInwardGatePass, number); },
             DocumentConversion::Names::Source};
 }
 
@@ -104,8 +108,9 @@ DocumentPosting convertedBill(const StoredDocument& source, const BillSource& f,
     return p;
 }
 
-DocumentConversion::Plan toPurchaseBill(const StoredDocument& source, const QString& vendorTaxNumber, const Context& c)
+DocumentConversion::Plan toPurchaseBill(const StoredDocument& source, const QString& vendorTaxNumber, const Context& context)
 {
+    const Context c = DocumentConversion::fromSource(context, source);
     const RowValues& h = source.header;
     BillSource f;
     f.vendorTaxNumber = vendorTaxNumber;
@@ -130,7 +135,7 @@ DocumentConversion::Plan toPurchaseBill(const StoredDocument& source, const QStr
     }
     return {kindOf(TranPurchaseBill, OpenItemTable::Payable),
             [source, f, c](qint64 number) { return convertedBill(source, f, number, c); },
-            [markColumn](qint64 number) { return DocumentConversion::markText(markColumn, QStringLiteral("Purchase No. "), number); },
+            [markColumn](qint64 number) { return DocumentConversion::markText(markColumn, TranPurchaseBill, number); },
             names};
 }
 

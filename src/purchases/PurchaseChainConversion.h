@@ -15,10 +15,12 @@ using DocumentConversion::Context;
 using DocumentConversion::contextOf;
 
 // A purchase order into an inward gate pass carrying the stock-movement
-// flag of inward passes: the order's vendor, terms, remarks, employee, job,
-// total and lines at the default location, its number and date as the
-// pass's purchase order reference (D2, D2Date), the time of day as the time
-// of supply. Marked "I.G.P. No. n" in the order's Text9.
+// flag of inward passes: the order's vendor, terms, remarks, employee, job
+// and lines at the default location with the pass's own total of them, its
+// number and date as the pass's purchase order reference (D2, D2Date), the
+// time of day as the time of supply. Marked "I.G.P. No. n" in the order's
+// Text9. Like every route, dated as the context proposes but never before
+// its source.
 DocumentConversion::Plan toGatePass(const StoredDocument& order, const Context& context);
 
 // A purchase order or an inward gate pass into a purchase bill

@@ -1,6 +1,6 @@
 #include "sales/SaleInvoiceConversion.h"
 
-#include "core/documents/AmountInWords.h"
+#include "core/documents/DispatchDocument.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
@@ -40,9 +40,6 @@ DocumentPosting target(Route route, const Source& source, qint64 number, const C
 {
     const SaleInvoice& inv = source.invoice;
     const bool challan = route == Route::DeliveryChallan;
-    // The challan carries the invoice's net total, the gate pass the total
-    // of its lines; both keep the line total as their balance.
-    const Amount amount = challan ? inv.netTotal : source.lineTotal;
     const QString now = Dates::timestampToSql(ctx.now);
 
     DocumentPosting p;
@@ -72,10 +69,7 @@ DocumentPosting target(Route route, const Source& source, qint64 number, const C
         if (!h.contains(c)) h.set(c, QString());
     }
     for (const Columns::Name c : Columns::Generic::Amounts) h.set(c, 0);
-    h.set(QStringLiteral("TrAmount"), amount)
-        .set(Columns::Trade::Received, 0)
-        .set(Columns::Trade::Balance, source.lineTotal)
-        .set(Columns::TotalInWords, AmountInWords(amount) + QStringLiteral(" only."))
+    h.set(Columns::Trade::Received, 0)
         .set(Columns::LocationFrom, inv.location)
         .set(Columns::LocationTo, inv.location)
         .set(QStringLiteral("FYID"), ctx.fyid)
@@ -109,23 +103,29 @@ DocumentPosting target(Route route, const Source& source, qint64 number, const C
         r.set(QStringLiteral("LocationID"), inv.location).set(QStringLiteral("JobID"), source.job);
         p.lines.append(r);
     }
+    // The target's own total of its lines, as its window works it out and
+    // saves it again (not the invoice's net total with its VAT, nor its line
+    // total of net values); the invoice's line total stays its balance.
+    DocumentConversion::totalAsShown(h, p.lines, QStringLiteral("StockOut"), DispatchDocumentRows::totals(), ctx.date);
+    h.set(Columns::Trade::Balance, source.lineTotal);
     return p;
 }
 
 RowValues mark(Route route, qint64 number, const QDate& date)
 {
+    if (route == Route::OutwardGatePass) return DocumentConversion::markText(Columns::Trade::SecondMark, TranOutwardGatePass, number);
     RowValues m;
-    if (route == Route::DeliveryChallan) {
-        m.set(Columns::SaleInvoice::Challan, QString::number(number))
-            .set(Columns::SaleInvoice::ChallanDate, Dates::format(date, QStringLiteral("dd/MM/yyyy")));
-    } else {
-        m.set(Columns::Trade::SecondMark, QStringLiteral("O.G.P. No. ") + QString::number(number));
-    }
+    m.set(Columns::SaleInvoice::Challan, QString::number(number))
+        .set(Columns::SaleInvoice::ChallanDate, Dates::format(date, QStringLiteral("dd/MM/yyyy")));
     return m;
 }
 
-DocumentConversion::Plan plan(Route route, const Source& source, const Context& context)
+DocumentConversion::Plan plan(Route route, const Source& source, const Context& proposed)
 {
+    // The target, and the challan's date marked on the invoice, are never
+    // dated before the invoice.
+    Context context = proposed;
+    context.date = DocumentConversion::notBefore(proposed.date, source.invoice.date);
     // The challan is marked on the invoice's own reference and names
     // nothing; the gate pass names the challan the invoice names.
     return {targetKind(route), [=](qint64 number) { return target(route, source, number, context); },

@@ -36,11 +36,13 @@ struct Context {
     int fyid = 0;
     int user = 0;
     QDateTime now;
-    QDate date;              // the target's date (DocumentConversion::targetDate)
+    QDate date;              // proposed (DocumentConversion::targetDate); plan()
+                             // moves it up to the invoice's date
     int invLedger = 0;       // the target's stock-movement flag (InvDC or InvOGP)
 };
 
-// The target's rows for a number.
+// The target's rows for a number: its total its own window's of the lines
+// (DispatchDocumentRows::totals), the invoice's line total its balance.
 DocumentPosting target(Route route, const Source& source, qint64 number, const Context& context);
 // The mark the target leaves on the invoice.
 RowValues mark(Route route, qint64 number, const QDate& date);

@@ -1,6 +1,7 @@
 #include "sales/SalesChainConversion.h"
 
 #include "core/documents/AmountInWords.h"
+#include "core/documents/DispatchDocument.h"
 #include "core/documents/DocumentRows.h"
 #include "core/documents/DocumentTotals.h"
 #include "core/documents/ItemLineModel.h"
@@ -43,8 +44,9 @@ bool isDispatch(int type) { return type == TranDeliveryChallan || type == TranOu
     return r;
 }
 
-DocumentConversion::Plan toSaleOrder(const StoredDocument& quotation, const Context& c)
+DocumentConversion::Plan toSaleOrder(const StoredDocument& quotation, const Context& context)
 {
+    const Context c = DocumentConversion::fromSource(context, quotation);
     const RowValues source = quotation.header;
     const QList<RowValues> lines = quotation.lines;
     return {kindOf(TranSaleOrder),
@@ -56,12 +58,13 @@ DocumentConversion::Plan toSaleOrder(const StoredDocument& quotation, const Cont
                 DocumentConversion::totalAsShown(p.header, p.lines, QStringLiteral("StockOut"), saleOrderTotals(), c.date);
                 return p;
             },
-            [](qint64 number) { return markText(Columns::Trade::FirstMark, QStringLiteral("Order No. "), number); },
+            [](qint64 number) { return markText(Columns::Trade::FirstMark, TranSaleOrder, number); },
             DocumentConversion::Names::Nothing};
 }
 
-DocumentConversion::Plan toChallan(const StoredDocument& source, const Context& c)
+DocumentConversion::Plan toChallan(const StoredDocument& source, const Context& context)
 {
+    const Context c = DocumentConversion::fromSource(context, source);
     const RowValues h0 = source.header;
     const QList<RowValues> lines = source.lines;
     const bool fromOrder = typeOf(source) == TranSaleOrder;
@@ -81,19 +84,22 @@ DocumentConversion::Plan toChallan(const StoredDocument& source, const Context& 
                         .set(Columns::Dispatch::SourceDate, orderDate);
                 }
                 p.lines = DocumentConversion::copyLines(lines, c.location, job);
+                // The challan's own total of its lines, not its source's.
+                DocumentConversion::totalAsShown(p.header, p.lines, QStringLiteral("StockOut"), DispatchDocumentRows::totals(),
+                                                 c.date);
                 return p;
             },
             [fromOrder](qint64 number) {
-                return markText(fromOrder ? Columns::Trade::FirstMark : Columns::Trade::SecondMark, QStringLiteral("D.C. No. "),
-                                number);
+                return markText(fromOrder ? Columns::Trade::FirstMark : Columns::Trade::SecondMark, TranDeliveryChallan, number);
             },
             // A challan names the order it was made from; a quotation's
             // challan names none.
             fromOrder ? DocumentConversion::Names::Source : DocumentConversion::Names::Nothing};
 }
 
-DocumentConversion::Plan toGatePass(const StoredDocument& challan, const Context& c)
+DocumentConversion::Plan toGatePass(const StoredDocument& challan, const Context& context)
 {
+    const Context c = DocumentConversion::fromSource(context, challan);
     const RowValues h0 = challan.header;
     const QList<RowValues> lines = challan.lines;
     const qint64 job = h0.integer(Columns::JobFrom);
@@ -113,9 +119,11 @@ DocumentConversion::Plan toGatePass(const StoredDocument& challan, const Context
                 // The lines leave from the challan's location, as its header
                 // says and as the gate pass's own save would write them.
                 p.lines = DocumentConversion::copyLines(lines, location, job, {QStringLiteral("ProductSerials")});
+                DocumentConversion::totalAsShown(p.header, p.lines, QStringLiteral("StockOut"), DispatchDocumentRows::totals(),
+                                                 c.date);
                 return p;
             },
-            [](qint64 number) { return markText(Columns::Trade::FirstMark, QStringLiteral("O.G.P. No. "), number); },
+            [](qint64 number) { return markText(Columns::Trade::FirstMark, TranOutwardGatePass, number); },
             DocumentConversion::Names::Source};
 }
 
@@ -177,8 +185,9 @@ DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSour
     return p;
 }
 
-DocumentConversion::Plan toSaleInvoice(const StoredDocument& source, const Context& c)
+DocumentConversion::Plan toSaleInvoice(const StoredDocument& source, const Context& context)
 {
+    const Context c = DocumentConversion::fromSource(context, source);
     const RowValues& h = source.header;
     const int type = typeOf(source);
     InvoiceSource f;
@@ -215,7 +224,7 @@ DocumentConversion::Plan toSaleInvoice(const StoredDocument& source, const Conte
     }
     return {kindOf(TranSaleInvoice, OpenItemTable::Receivable),
             [source, f, c](qint64 number) { return convertedInvoice(source, f, number, c); },
-            [markColumn](qint64 number) { return markText(markColumn, QStringLiteral("Invoice No. "), number); }, names};
+            [markColumn](qint64 number) { return markText(markColumn, TranSaleInvoice, number); }, names};
 }
 
 } // namespace SalesChainConversion

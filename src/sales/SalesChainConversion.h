@@ -15,7 +15,8 @@ class LoginContext;
 // stores a plan in one transaction.
 namespace SalesChainConversion {
 
-// What a conversion takes from the login besides the source.
+// What a conversion takes from the login besides the source. Every route
+// dates its target as the context proposes, but never before its source.
 using DocumentConversion::Context;
 using DocumentConversion::contextOf;
 
@@ -32,17 +33,19 @@ DocumentTotals::Rule saleOrderTotals();
 DocumentConversion::Plan toSaleOrder(const StoredDocument& quotation, const Context& context);
 
 // A quotation or sale order into a delivery challan carrying the
-// stock-movement flag of challans: the source's customer, terms, remarks,
-// total and lines at the default location, the time of day as the time of
-// supply, no employee. From a sale order also its reference (D1), its
+// stock-movement flag of challans: the source's customer, terms, remarks
+// and lines at the default location with the challan's own total of them
+// (DispatchDocumentRows::totals), the time of day as the time of supply, no
+// employee. From a sale order also its reference (D1), its
 // number (D2), its date (D1Date, D2Date) and its job. Marked "D.C. No. n"
 // in the quotation's Text10, the order's Text9.
 DocumentConversion::Plan toChallan(const StoredDocument& source, const Context& context);
 
 // A delivery challan into an outward gate pass carrying the stock-movement
 // flag of gate passes: the challan's customer, terms, remarks, reference,
-// time of supply, vehicle, driver, total, location, job and lines with their
-// serials, the challan's number and date in D2 and D2Date. Marked
+// time of supply, vehicle, driver, location, job and lines with their
+// serials and the gate pass's own total of them, the challan's number and
+// date in D2 and D2Date. Marked
 // "O.G.P. No. n" in the challan's Text9.
 DocumentConversion::Plan toGatePass(const StoredDocument& challan, const Context& context);
 

@@ -68,10 +68,7 @@ DispatchDocumentForm::Config dispatch()
     c.employee = false;
     c.templateListShown = true;
     c.lines = dispatchLines();
-    c.totals.summed = ::DocumentTotals::Rule::Summed::Gross;
-    c.totals.rounding = ::DocumentTotals::Rule::Rounding::Sum;
-    c.totals.vat = false;
-    c.totals.words = false;
+    c.totals = DispatchDocumentRows::totals();
     return c;
 }
 

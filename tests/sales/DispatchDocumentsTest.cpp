@@ -167,8 +167,9 @@ TEST_F(DispatchWindows, AnEditKeepsTheMarksAndCreatorAndTakesTheSettingInForce)
         const RowValues h = header(tran);
         EXPECT_EQ(h.text(QStringLiteral("Text9")), QStringLiteral("mark nine"));
         EXPECT_EQ(h.text(QStringLiteral("Text10")), challan ? QStringLiteral("mark ten") : QString());
-        EXPECT_EQ(h.text(QStringLiteral("D2")), challan ? QString() : QStringLiteral("DC-4"));
-        EXPECT_EQ(h.text(QStringLiteral("D2Date")), challan ? QString() : QStringLiteral("03/05/2026"));
+        // The sale order a challan was made from stays the conversion's.
+        EXPECT_EQ(h.text(QStringLiteral("D2")), challan ? QStringLiteral("from an order") : QStringLiteral("DC-4"));
+        EXPECT_EQ(h.text(QStringLiteral("D2Date")), challan ? QStringLiteral("01/01/2026") : QStringLiteral("03/05/2026"));
         EXPECT_EQ(h.integer(QStringLiteral("UserAdded")), 7);
         EXPECT_EQ(h.text(QStringLiteral("TimeAdded")), QStringLiteral("2020-01-01T10:00:00"));
         EXPECT_EQ(h.integer(QStringLiteral("InvLedger")), 0);

@@ -145,10 +145,13 @@ TEST_F(InvoiceConversion, ADeliveryChallanTakesTheSavedInvoiceAndMarksIt)
         {"Text10", QString()},
         {"Carriage", 0},
         {"Discount", 0},
-        {"TrAmount", 2100000},
+        // The challan's own total of its lines, as its window works it out
+        // (their gross, 231.00), not the invoice's net total; the invoice's
+        // line total stays its balance.
+        {"TrAmount", 2310000},
         {"Received", 0},
         {"Balance", 2200000},
-        {"WordsAmt", AmountInWords(Amount::fromUnits(210)) + QStringLiteral(" only.")},
+        {"WordsAmt", AmountInWords(Amount::fromUnits(231)) + QStringLiteral(" only.")},
         {"LocationFrom", 2},
         {"LocationTo", 2},
         {"FYID", 1},
@@ -205,9 +208,9 @@ TEST_F(InvoiceConversion, AGatePassCarriesTheChallanAndEachConversionMarksTheInv
     ASSERT_FALSE(ogp.isEmpty());
     EXPECT_EQ(ogp.text(QStringLiteral("D2")), QStringLiteral("1"));
     EXPECT_EQ(ogp.text(QStringLiteral("D2Date")), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    EXPECT_EQ(ogp.amount(QStringLiteral("TrAmount")), Amount::fromUnits(220)); // the line total
-    EXPECT_EQ(ogp.amount(QStringLiteral("Balance")), Amount::fromUnits(220));
-    EXPECT_EQ(ogp.text(QStringLiteral("WordsAmt")), AmountInWords(Amount::fromUnits(220)) + QStringLiteral(" only."));
+    EXPECT_EQ(ogp.amount(QStringLiteral("TrAmount")), Amount::fromUnits(231)); // its own total of the lines
+    EXPECT_EQ(ogp.amount(QStringLiteral("Balance")), Amount::fromUnits(220));  // the invoice's line total
+    EXPECT_EQ(ogp.text(QStringLiteral("WordsAmt")), AmountInWords(Amount::fromUnits(231)) + QStringLiteral(" only."));
     EXPECT_EQ(ogp.integer(QStringLiteral("InvLedger")), 1);
     EXPECT_EQ(lines(ogp.integer(QStringLiteral("TranNo"))), lines(invTran));
     EXPECT_EQ(target(WindowNames::GatePassesOut)->shown, ogp.integer(QStringLiteral("TranNo")));

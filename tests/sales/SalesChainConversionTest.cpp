@@ -129,11 +129,12 @@ TEST_F(SalesChain, AQuotationTravelsThroughOrderChallanAndGatePassIntoAnInvoiceE
     ASSERT_NE(dc, nullptr);
     // The challan as the conversion wrote it, before its own window saves
     // it again: the order's reference, number, date and job, the default
-    // location.
+    // location, and its own total of the lines (to a whole amount, as its
+    // window works it out), not the order's.
     expectRow(header(last(TranDeliveryChallan)),
               {{{"D1", "PO-55"}, {"D1Date", today}, {"D2", "1"}, {"D2Date", today}, {"JobIDFrom", QString::number(jobId)},
                 {"LocationFrom", QString::number(s.ctx.SLocation)}, {"InvLedger", "1"}},
-               {{"TrAmount", Amount::fromCents(123440)}, {"Balance", Amount::fromCents(123440)}}},
+               {{"TrAmount", Amount::fromUnits(1234)}, {"Balance", Amount::fromUnits(1234)}}},
               "converted challan");
     ui::pick(dc, QStringLiteral("LocationList"), QStringLiteral("Back Store"));
     ui::type(dc, QStringLiteral("Vehicle"), QStringLiteral("Van 12"));
@@ -166,7 +167,7 @@ TEST_F(SalesChain, AQuotationTravelsThroughOrderChallanAndGatePassIntoAnInvoiceE
               "order");
     expectRow(header(challan),
               {{{"DocNo", "1"}, {"TranType", "94"}, {"PartyCode", customer}, {"PartyCode2", customer}, {"D1", "PO-55"},
-                {"D1Date", today}, {"D2", ""}, {"JobIDFrom", job}, {"LocationFrom", "2"},
+                {"D1Date", today}, {"D2", "1"}, {"D2Date", today}, {"JobIDFrom", job}, {"LocationFrom", "2"},
                 {"Text7", "Van 12"}, {"Text9", "O.G.P. No. 1"}, {"Text10", ""}, {"InvLedger", "1"}, {"Cancel", "0"}},
                {{"TrAmount", Amount::fromUnits(1234)}}},
               "challan");

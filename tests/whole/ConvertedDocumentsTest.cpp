@@ -9,18 +9,24 @@
 #include "core/documents/DocumentConversion.h"
 #include "core/documents/DocumentRead.h"
 #include "core/documents/DocumentStore.h"
+#include "common/documents/DocumentEntryForm.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/DbError.h"
+#include "data/NamedDocuments.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
+#include "purchases/GatePassesIn.h"
 #include "purchases/PurchaseChainConversion.h"
 #include "purchases/PurchaseKind.h"
 #include "reports/FilterClauses.h"
 #include "reports/OrderTrackingQuery.h"
+#include "sales/DeliveryChallans.h"
+#include "sales/GatePassesOut.h"
 #include "sales/SaleInvoiceConversion.h"
+#include "sales/SaleInvoicesSimple.h"
 #include "sales/SalesChainConversion.h"
 #include "support/Builders.h"
 #include "support/StoredAgain.h"
@@ -30,7 +36,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -276,6 +285,11 @@ TEST_F(ConvertedDocuments, WhatNamesADocumentFollowsItsNewNumberAndDateOnEveryRo
         const QString markText = r.markPrefix ? QString::fromLatin1(r.markPrefix) + QString::number(made.docNo) : QString();
         if (r.markPrefix) {
             ASSERT_EQ(text(source, r.markColumn), markText);
+            // As the one table of marks names them, for this source.
+            const NamedDocuments::Mark* mark = NamedDocuments::markOf(r.target);
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->prefix, QString::fromLatin1(r.markPrefix));
+            EXPECT_TRUE(mark->sources.contains(r.source));
         }
         if (r.targetNamesSource) {
             ASSERT_EQ(text(target, r.targetNamesSource->first), QString::number(sourceNo));
@@ -450,4 +464,252 @@ TEST_F(ConvertedDocuments, ADocumentOthersNameByNumberIsNotDeletedButMayBeCancel
         store.remove(named);
         EXPECT_FALSE(value(named, QStringLiteral("DocNo")).isValid());
     }
+}
+
+namespace {
+
+// A conversion button of a window and the one-shot timer it starts.
+struct Onward {
+    const char* button = nullptr;
+    std::function<QTimer*(QWidget*)> timer;
+};
+
+template <class W>
+std::function<QTimer*(QWidget*)> timerOf(QTimer W::*timer)
+{
+    return [timer](QWidget* w) { return &(qobject_cast<W*>(w)->*timer); };
+}
+
+} // namespace
+
+// A converted document saved again from its own window, by each save a user
+// makes of it (a remark, another date, another party, a conversion onward),
+// still names the document it was made from, and its source keeps the mark
+// naming it: that document can be neither deleted nor moved to another
+// party from under it, and a new date of it reaches the converted one.
+TEST_F(ConvertedDocuments, ATargetSavedInItsOwnWindowKeepsItsSourceNamedAndMarkedByEverySave)
+{
+    registerAllWindows(*s.host);
+    // Stock for every outward window's own check of what it takes.
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    stock.stock = {{QStringLiteral("PEN"), Amount::fromUnits(1000), std::nullopt, Amount::fromUnits(6000), 1}};
+    build::document(db(), stock);
+
+    using Plan = std::function<DocumentConversion::Plan(const StoredDocument&, const DocumentConversion::Context&)>;
+    const auto toBill = [](const StoredDocument& d, const DocumentConversion::Context& c) {
+        return PurchaseChainConversion::toPurchaseBill(d, QString(), c);
+    };
+    const auto invoiceTo = [](SaleInvoiceConversion::Route route) {
+        return [route](const StoredDocument& d, const DocumentConversion::Context& c) { return fromInvoice(route, d, c); };
+    };
+    struct Route {
+        const char* name;
+        int source;
+        int target;
+        Plan plan;
+        QString window;
+        int viewRight;
+        // The source's mark and its prefix; none: the source names the
+        // target in its own reference (D2) instead.
+        Columns::Name markColumn;
+        const char* markPrefix;
+        // What the source names in D2, which the target names in turn (0:
+        // the target names the source itself).
+        int sourceReference;
+        Onward onward;
+    };
+    using namespace Columns::Trade;
+    const QList<Route> routes = {
+        {"sale order to challan", TranSaleOrder, TranDeliveryChallan, SalesChainConversion::toChallan, WindowNames::DeliveryChallans,
+         RightViewDeliveryChallans, FirstMark, "D.C. No. ", 0, {"ConvertBttn5", timerOf(&DeliveryChallans::ConvertTimerOGP)}},
+        {"challan to gate pass", TranDeliveryChallan, TranOutwardGatePass, SalesChainConversion::toGatePass,
+         WindowNames::GatePassesOut, RightViewOutwardGatePasses, FirstMark, "O.G.P. No. ", 0,
+         {"ConvertBttn4", timerOf(&GatePassesOut::ConvertTimerInvoice2)}},
+        {"challan to invoice", TranDeliveryChallan, TranSaleInvoice, SalesChainConversion::toSaleInvoice,
+         WindowNames::SaleInvoicesSimple, RightViewSaleInvoices, SecondMark, "Invoice No. ", 0,
+         {"ConvertBttn3", timerOf(&SaleInvoicesSimple::ConvertTimerOGP)}},
+        {"gate pass to invoice", TranOutwardGatePass, TranSaleInvoice, SalesChainConversion::toSaleInvoice,
+         WindowNames::SaleInvoicesSimple, RightViewSaleInvoices, FirstMark, "Invoice No. ", TranDeliveryChallan,
+         {"ConvertBttn3", timerOf(&SaleInvoicesSimple::ConvertTimerOGP)}},
+        {"invoice to gate pass", TranSaleInvoice, TranOutwardGatePass, invoiceTo(SaleInvoiceConversion::Route::OutwardGatePass),
+         WindowNames::GatePassesOut, RightViewOutwardGatePasses, SecondMark, "O.G.P. No. ", TranDeliveryChallan,
+         {"ConvertBttn4", timerOf(&GatePassesOut::ConvertTimerInvoice2)}},
+        {"invoice to challan", TranSaleInvoice, TranDeliveryChallan, invoiceTo(SaleInvoiceConversion::Route::DeliveryChallan),
+         WindowNames::DeliveryChallans, RightViewDeliveryChallans, {}, nullptr, 0,
+         {"ConvertBttn5", timerOf(&DeliveryChallans::ConvertTimerOGP)}},
+        {"purchase order to gate pass", TranPurchaseOrder, TranInwardGatePass, PurchaseChainConversion::toGatePass,
+         WindowNames::GatePassesIn, RightViewInwardGatePasses, FirstMark, "I.G.P. No. ", 0,
+         {"ConvertBttn4", timerOf(&GatePassesIn::ConvertTimerInvoice2)}},
+        {"purchase order to bill", TranPurchaseOrder, TranPurchaseBill, toBill, PurchaseKind::bill().windowName,
+         PurchaseKind::bill().openRight, SecondMark, "Purchase No. ", 0, {}},
+        {"gate pass to bill", TranInwardGatePass, TranPurchaseBill, toBill, PurchaseKind::bill().windowName,
+         PurchaseKind::bill().openRight, FirstMark, "Purchase No. ", TranPurchaseOrder, {}},
+    };
+    enum class Save { Remark, Date, Party, Onward };
+
+    qint64 next = 1;
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.name);
+        const qint64 sourceNo = next;
+        next += 10;
+        // What the source names (a challan, a purchase order), as a
+        // conversion made it name it.
+        std::optional<std::pair<qint64, QDate>> reference;
+        qint64 referenced = 0;
+        if (r.sourceReference) {
+            referenced = document(r.sourceReference, sourceNo + 5, day(5));
+            reference = std::pair<qint64, QDate>{sourceNo + 5, day(5)};
+        }
+        const qint64 source = document(r.source, sourceNo, day(10), reference);
+        if (referenced)
+            Sql(db(), QStringLiteral("UPDATE Transactions SET RefTranNo = %1 WHERE TranNo = %2").arg(referenced).arg(source)).exec();
+        const DocumentConversion::Result made =
+            DocumentConversion::write(db(), 1, r.plan(stored(r.source, source), contextAt(day(20))), source, r.source);
+        const qint64 target = made.tranNo;
+        ASSERT_GT(target, 0);
+        // The document the target names (or that names the target), and
+        // how the reference reads.
+        const qint64 named = r.markPrefix ? (referenced ? referenced : source) : target;
+        const qint64 naming = r.markPrefix ? target : source;
+        const int namedType = r.markPrefix ? (referenced ? r.sourceReference : r.source) : r.target;
+        const QString reads = text(naming, QStringLiteral("D2"));
+        ASSERT_FALSE(reads.isEmpty());
+        ASSERT_EQ(value(naming, QStringLiteral("RefTranNo")).toLongLong(), named);
+
+        const auto expectNamedAndMarked = [&](const char* after) {
+            SCOPED_TRACE(after);
+            EXPECT_EQ(value(naming, QStringLiteral("RefTranNo")).toLongLong(), named);
+            EXPECT_EQ(text(naming, QStringLiteral("D2")), QString::number(value(named, QStringLiteral("DocNo")).toLongLong()));
+            EXPECT_EQ(text(naming, QStringLiteral("D2Date")), dated(value(named, QStringLiteral("TranDate")).toDate()));
+            if (r.markPrefix) {
+                EXPECT_EQ(text(source, r.markColumn), QString::fromLatin1(r.markPrefix) + QString::number(made.docNo));
+                EXPECT_EQ(value(source, NamedDocuments::markNamed(r.markColumn)).toLongLong(), target);
+            }
+            // Neither deleted nor moved to another party from under it.
+            DocumentStore store(db(), kindOf(namedType), 1);
+            EXPECT_TRUE(store.deleteRefusal(named).has_value());
+            EXPECT_THROW(store.remove(named), DbError);
+            const StoredDocument d = stored(namedType, named);
+            DocumentPosting moved = postingOf(d);
+            moved.header.set(Columns::Trade::Party, isPurchase(namedType) ? OtherVendor : OtherCustomer);
+            EXPECT_THROW(store.save(named, moved, DocumentRead::of(d)), DbError);
+            EXPECT_EQ(value(named, Columns::Trade::Party).toLongLong(), isPurchase(namedType) ? Vendor : Customer);
+        };
+
+        for (const Save save : {Save::Remark, Save::Date, Save::Party, Save::Onward}) {
+            SCOPED_TRACE(int(save));
+            if (save == Save::Onward && !r.onward.button) continue;
+            QWidget* w = OpenDocumentWindow(s.ctx, r.window, r.viewRight, target);
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(ui::showActive(w));
+            // A bill is saved with its supplier's invoice number.
+            if (r.target == TranPurchaseBill) ui::type(w, QStringLiteral("D1"), QStringLiteral("INV-%1").arg(sourceNo));
+            switch (save) {
+            case Save::Remark:
+            {
+                auto* desc = ui::child<QPlainTextEdit>(w, QStringLiteral("Desc"));
+                desc->setFocus();
+                ui::keys(desc, QStringLiteral("Left at the gate"));
+            }
+                ui::key(w, Qt::Key_S, Qt::ControlModifier);
+                break;
+            case Save::Date:
+                ui::child<QDateEdit>(w, QStringLiteral("TrDate"))->setDate(day(40));
+                ui::click(w, QStringLiteral("SaveBttn"));
+                break;
+            case Save::Party:
+                ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(isPurchase(r.target) ? OtherVendor : OtherCustomer));
+                ui::leave(w->findChild<QWidget*>(QStringLiteral("PartyCodeTxt")));
+                ui::click(w, QStringLiteral("SaveBttn"));
+                break;
+            case Save::Onward: {
+                QTimer& timer = *r.onward.timer(w);
+                ui::click(w, QString::fromLatin1(r.onward.button));
+                ASSERT_TRUE(timer.isActive());
+                timer.start(0); // its work now, not a second later
+                ASSERT_TRUE(ui::waitFor([&timer] { return !timer.isActive(); }));
+                ui::settle();
+                break;
+            }
+            }
+            // A challan named by the invoice it was made from stays with
+            // that invoice's customer.
+            if (save == Save::Party && !r.markPrefix) {
+                s.messages.expectInformation(tranTypeName(r.target) + QStringLiteral(" No. %1 is named by ").arg(made.docNo)
+                                                 + tranTypeName(r.source)
+                                                 + QStringLiteral(" No. %1 and cannot move to another party: that document "
+                                                                  "would name a document of another party. Take its number "
+                                                                  "off it first. Nothing was saved.")
+                                                       .arg(sourceNo),
+                                             QStringLiteral("Cannot Save"));
+            }
+            s.messages.expectNone();
+            expectNamedAndMarked(save == Save::Remark ? "remark" : save == Save::Date ? "date" : save == Save::Party ? "party" : "onward");
+            s.closeAllWindows();
+        }
+
+        // A new date of the named document reaches the converted one.
+        renumber(namedType, named, value(named, QStringLiteral("DocNo")).toLongLong(), day(8));
+        EXPECT_EQ(text(naming, QStringLiteral("D2Date")), dated(day(8)));
+    }
+}
+
+// Two logins: this one has a challan made from a sale order open while the
+// other re-dates the order and then tries to delete it. The new date
+// reaches the challan at once, the delete is refused, and this window's
+// save of the challan as it showed it is refused as stale; opened again
+// and saved, the challan still names the order under its new date.
+TEST_F(ConvertedDocuments, TwoLoginsAChallanOpenHereKeepsTheOrderTheOtherLoginRedates)
+{
+    registerAllWindows(*s.host);
+    SecondLogin other(s, 1);
+    const qint64 order = document(TranSaleOrder, 4, day(10));
+    const DocumentConversion::Result challan = DocumentConversion::write(
+        db(), 1, SalesChainConversion::toChallan(stored(TranSaleOrder, order), contextAt(day(20))), order, TranSaleOrder);
+
+    QWidget* mine = OpenDocumentWindow(s.ctx, WindowNames::DeliveryChallans, RightViewDeliveryChallans, challan.tranNo);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(ui::showActive(mine));
+    auto* desc = ui::child<QPlainTextEdit>(mine, QStringLiteral("Desc"));
+    desc->setFocus();
+    ui::keys(desc, QStringLiteral("Left at the gate"));
+
+    // The other login re-dates the order, then tries to delete it.
+    DocumentKind orders = kindOf(TranSaleOrder);
+    {
+        const std::optional<StoredDocument> d = DocumentStore(other.db(), orders, 1).load(order);
+        ASSERT_TRUE(d.has_value());
+        DocumentPosting p = postingOf(*d);
+        p.header.set(QStringLiteral("TranDate"), day(8));
+        DocumentStore(other.db(), orders, 1).save(order, p, DocumentRead::of(*d));
+    }
+    EXPECT_EQ(text(challan.tranNo, QStringLiteral("D2Date")), dated(day(8)));
+    EXPECT_THROW(DocumentStore(other.db(), orders, 1).remove(order), DbError);
+
+    ui::key(mine, Qt::Key_S, Qt::ControlModifier);
+    s.messages.expectInformation(QStringLiteral("Delivery Challan No. %1 was changed by another user or window after you opened "
+                                                "it: an item, account or document it names was given a new code or number. "
+                                                "Nothing was saved; open it again to see the change.")
+                                     .arg(challan.docNo),
+                                 QStringLiteral("Cannot Save"));
+    EXPECT_EQ(text(challan.tranNo, Columns::Remarks), QString());
+
+    // Opened again, letting the typed remark go.
+    s.messages.answerYes();
+    mine = OpenDocumentWindow(s.ctx, WindowNames::DeliveryChallans, RightViewDeliveryChallans, challan.tranNo);
+    s.messages.expectQuestion(QStringLiteral("The changes made in Delivery Challans, Serial No. %1, have not been saved. Are you "
+                                             "sure, you want to discard them?")
+                                  .arg(challan.docNo));
+    ASSERT_NE(mine, nullptr);
+    desc = ui::child<QPlainTextEdit>(mine, QStringLiteral("Desc"));
+    desc->setFocus();
+    ui::keys(desc, QStringLiteral("Left at the gate"));
+    ui::key(mine, Qt::Key_S, Qt::ControlModifier);
+    s.messages.expectNone();
+    EXPECT_EQ(text(challan.tranNo, Columns::Remarks), QStringLiteral("Left at the gate"));
+    EXPECT_EQ(value(challan.tranNo, QStringLiteral("RefTranNo")).toLongLong(), order);
+    EXPECT_EQ(text(challan.tranNo, QStringLiteral("D2")), QStringLiteral("4"));
+    EXPECT_EQ(text(challan.tranNo, QStringLiteral("D2Date")), dated(day(8)));
+    EXPECT_EQ(text(order, Columns::Trade::FirstMark), QStringLiteral("D.C. No. %1").arg(challan.docNo));
 }

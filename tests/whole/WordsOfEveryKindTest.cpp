@@ -140,14 +140,6 @@ const QList<std::pair<const char*, std::function<QString(Amount)>>> storedWords 
      [](Amount a) {
          return stored(DispatchDocumentRows::post(order<DispatchDocument>(TranOutwardGatePass, a), {1, 1, Now, 0}));
      }},
-    {"challan converted from an invoice",
-     [](Amount a) {
-         SaleInvoiceConversion::Source source;
-         source.invoice = sale(a);
-         source.lineTotal = a.roundedToCents();
-         return stored(SaleInvoiceConversion::target(SaleInvoiceConversion::Route::DeliveryChallan, source, 1,
-                                                     {1, 1, Now, Now.date(), 0}));
-     }},
     {"add adjustment",
      [](Amount a) {
          Adjustment d;
@@ -259,5 +251,29 @@ TEST(WordsOfEveryKind, TheWordsSayTheSizeOfTheAmount)
         for (const auto& [kind, wordsOf] : shownWords)
             EXPECT_EQ(wordsOf(amount).toStdString(), (Currency + u' ' + words).toStdString())
                 << kind << " shows " << amount.toPlain().toStdString();
+    }
+}
+
+// A challan or gate pass converted from an invoice stores the total its own
+// window works out for the lines, a whole amount, and the words say that
+// total's size whatever its sign.
+TEST(WordsOfEveryKind, ADispatchDocumentConvertedFromAnInvoiceSaysItsOwnWholeTotal)
+{
+    const QList<std::pair<Amount, QString>> amounts = {
+        {Amount::fromUnits(-100), QStringLiteral("one hundred and 00/100 only.")},
+        {Amount::fromCents(-525), QStringLiteral("five and 00/100 only.")},
+        {Amount::fromCents(1050), QStringLiteral("ten and 00/100 only.")},
+        {Amount(), QStringLiteral("zero and 00/100 only.")},
+        {Amount::fromUnits(1000000), QStringLiteral("one million and 00/100 only.")},
+    };
+    for (const auto route : {SaleInvoiceConversion::Route::DeliveryChallan, SaleInvoiceConversion::Route::OutwardGatePass}) {
+        for (const auto& [amount, words] : amounts) {
+            SaleInvoiceConversion::Source source;
+            source.invoice = sale(amount);
+            source.lineTotal = amount.roundedToCents();
+            EXPECT_EQ(stored(SaleInvoiceConversion::target(route, source, 1, {1, 1, Now, Now.date(), 0})).toStdString(),
+                      words.toStdString())
+                << amount.toPlain().toStdString();
+        }
     }
 }

@@ -214,5 +214,6 @@ DocumentPosting DispatchDocumentForm::postDocument()
     c.invLedger = m_dispatch.stockFlag ? ctx().*m_dispatch.stockFlag : 0;
     c.quantityField = config().lines.quantityField;
     for (const Mark& m : config().marks) c.marks << m.column;
+    c.sourceFromConversion = !m_dispatch.challanReference;
     return DispatchDocumentRows::post(document(), c);
 }

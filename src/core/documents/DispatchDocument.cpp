@@ -1,7 +1,18 @@
 #include "core/documents/DispatchDocument.h"
 #include "data/Columns.h"
+#include "data/NamedDocuments.h"
 
 namespace DispatchDocumentRows {
+
+DocumentTotals::Rule totals()
+{
+    DocumentTotals::Rule r;
+    r.summed = DocumentTotals::Rule::Summed::Gross;
+    r.rounding = DocumentTotals::Rule::Rounding::Sum;
+    r.vat = false;
+    r.words = false;
+    return r;
+}
 
 DocumentPosting post(const DispatchDocument& d, const Context& ctx)
 {
@@ -21,6 +32,9 @@ DocumentPosting post(const DispatchDocument& d, const Context& ctx)
         .set(Columns::Dispatch::Vehicle, d.vehicle)
         .set(Columns::Dispatch::Driver, d.driver)
         .set(QStringLiteral("InvLedger"), ctx.invLedger != 0);
+    // A new document follows nothing; a stored one keeps what it follows.
+    if (ctx.sourceFromConversion)
+        p.keptOnEdit << Columns::Dispatch::Source << Columns::Dispatch::SourceDate << NamedDocuments::Named;
     return p;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/DocumentTotals.h"
 #include "core/documents/OrderDocument.h"
 
 // A dispatch document as its window holds it: a delivery challan, an
@@ -19,6 +20,11 @@ struct DispatchDocument : OrderDocument {
 
 namespace DispatchDocumentRows {
 
+// The total of a dispatch document, as its window keeps it and a conversion
+// into one stores it: the sum of the lines' gross amounts rounded half to
+// even to a whole amount, no VAT; the window shows no words.
+DocumentTotals::Rule totals();
+
 struct Context {
     int fyid = 0;
     int user = 0;
@@ -26,6 +32,11 @@ struct Context {
     int invLedger = 0;    // the kind's stock-movement flag: 0 its lines count in stock
     QString quantityField = QStringLiteral("StockOut");
     QStringList marks;    // the conversion marks an edit leaves alone
+    // The document follows no document of its own choosing (a delivery
+    // challan, whose window shows no D2): what a conversion made it follow
+    // (D2, D2Date and that document's identity) is the conversion's, and an
+    // edit leaves it as it was stored, as it leaves the marks.
+    bool sourceFromConversion = false;
 };
 
 // The Transactions row (47 columns, no employee) and the StockFlow lines at

@@ -3,6 +3,7 @@
 #include "core/documents/DocumentRows.h"
 #include "core/documents/DocumentStore.h"
 #include "core/documents/LineAmounts.h"
+#include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/DbError.h"
@@ -22,12 +23,29 @@ QDate targetDate(const QDate& fyStart, const QDate& fyEnd, const QDate& today)
     return today;
 }
 
+QDate notBefore(const QDate& proposed, const QDate& sourceDate)
+{
+    return sourceDate.isValid() && proposed < sourceDate ? sourceDate : proposed;
+}
+
+Context fromSource(const Context& context, const StoredDocument& source)
+{
+    Context c = context;
+    c.date = notBefore(c.date, source.header.date(QStringLiteral("TranDate")));
+    return c;
+}
+
 QString dateText(const QDate& d) { return Dates::format(d, QStringLiteral("dd/MM/yyyy")); }
 
-RowValues markText(const QString& column, const QString& prefix, qint64 number)
+RowValues markText(const QString& column, int targetType, qint64 number)
 {
+    const NamedDocuments::Mark* mark = NamedDocuments::markOf(targetType);
+    if (!mark) {
+        throw DbError(DbError::Kind::Other,
+                      QStringLiteral("No conversion marks its source with a %1. Nothing was saved.").arg(tranTypeName(targetType)));
+    }
     RowValues m;
-    m.set(column, prefix + QString::number(number));
+    m.set(column, mark->prefix + QString::number(number));
     return m;
 }
 
@@ -130,13 +148,57 @@ QList<RowValues> copyLines(const QList<RowValues>& stored, qint64 location, qint
     return lines;
 }
 
+namespace {
+
+// The source as a conversion's date rule reads it: its name, its date and
+// the last day of the year the conversion writes into.
+struct SourceDate {
+    QString name;
+    QDate date;
+    QDate yearEnd;
+};
+
+std::optional<SourceDate> sourceDate(const QSqlDatabase& db, int fyid, qint64 sourceTranNo, int sourceType)
+{
+    Sql q(db, QStringLiteral("SELECT t.DocNo, t.TranDate, y.FinancialYearEnd FROM Transactions t LEFT JOIN FinancialYear y "
+                             "ON y.FYID = :fy WHERE t.TranNo = :tran AND t.TranType = :type"));
+    q.bind(QStringLiteral(":fy"), fyid)
+        .bind(QStringLiteral(":tran"), sourceTranNo)
+        .bind(QStringLiteral(":type"), sourceType)
+        .exec();
+    if (!q.next()) return std::nullopt;
+    SourceDate s;
+    s.name = tranTypeName(sourceType) + QStringLiteral(" No. ") + QString::number(q.value(0).toLongLong());
+    s.date = Dates::fromSql(q.value(1));
+    s.yearEnd = Dates::fromSql(q.value(2));
+    if (!s.date.isValid()) return std::nullopt;
+    return s;
+}
+
+} // namespace
+
 Result write(const QSqlDatabase& db, int fyid, const Plan& plan, qint64 sourceTranNo, int sourceType)
 {
     // The number is taken inside the write lock, so no other program can
     // take it before the target is stored.
     WriteTransaction tx(db);
+    const std::optional<SourceDate> source = sourceDate(db, fyid, sourceTranNo, sourceType);
+    if (source && source->yearEnd.isValid() && source->date > source->yearEnd) {
+        throw DbError(DbError::Kind::Refused,
+                      QStringLiteral("%1 is dated %2, after the financial year's last day (%3): a document made from it is "
+                                     "never dated before it, and would lie outside the year. Change its date first. "
+                                     "Nothing was saved.")
+                          .arg(source->name, Dates::documentFormat(source->date), Dates::documentFormat(source->yearEnd)));
+    }
     const qint64 number = DocumentRules::nextDocNo(db, plan.target.tranType, fyid);
     DocumentPosting target = plan.build(number);
+    const QDate dated = target.header.date(QStringLiteral("TranDate"));
+    if (source && dated.isValid() && dated < source->date) {
+        throw DbError(DbError::Kind::Refused,
+                      QStringLiteral("The %1 made from %2 (dated %4) cannot be dated %3, before it. Nothing was saved.")
+                          .arg(tranTypeName(plan.target.tranType), source->name, Dates::documentFormat(dated),
+                               Dates::documentFormat(source->date)));
+    }
     if (plan.names != Names::Nothing) {
         qint64 named = sourceTranNo;
         if (plan.names == Names::SourcesReference) {

@@ -23,16 +23,22 @@ namespace DocumentConversion {
 
 inline const QString RefusalTitle = QStringLiteral("Cannot Save");
 
-// The date of a converted document and of the mark on its source: today
-// while today lies in the financial year, else the year's nearest day.
+// The date a conversion proposes for its target (and the mark on its
+// source): today while today lies in the financial year, else the year's
+// nearest day.
 QDate targetDate(const QDate& fyStart, const QDate& fyEnd, const QDate& today = QDate::currentDate());
+// The date of a document made from a source dated so: the date proposed,
+// but never a day before its source (goods are not delivered, passed or
+// billed before they were ordered).
+QDate notBefore(const QDate& proposed, const QDate& sourceDate);
 
 // What a conversion takes from the login besides the source.
 struct Context {
     int fyid = 0;
     int user = 0;
     QDateTime now;
-    QDate date;              // the target's date (targetDate)
+    QDate date;              // the target's date as proposed (targetDate); each route
+                             // moves it up to its source's (fromSource)
     qint64 location = 0;     // SLocation
     int invLedger = 0;       // the target's stock-movement flag, where it has one
     QString currencySymbol;
@@ -41,11 +47,17 @@ struct Context {
     bool pricesIncludeVat = false;
 };
 
+// The context of a conversion from the saved source: its date not before
+// the source's (notBefore).
+Context fromSource(const Context& context, const StoredDocument& source);
+
 // A date as converted documents write it into a text column.
 QString dateText(const QDate& date);
 
-// The mark of a source: one column holding the prefix and the target's number.
-RowValues markText(const QString& column, const QString& prefix, qint64 number);
+// The mark of a source: one column holding the target's number after the
+// prefix that the table of marks (NamedDocuments::marks) gives documents of
+// the target's type ("D.C. No. 4"). Throws DbError for a type no mark names.
+RowValues markText(const QString& column, int targetType, qint64 number);
 
 // The header every converted document starts from: the number, the date,
 // the source's party (code and the texts it keeps), terms and remarks, its
@@ -100,7 +112,8 @@ void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced);
 // The total a target's own window gives its lines, under the rule of the
 // target's kind with nothing typed into its boxes, written into the target's
 // header as its amount, balance and words: the window opened on the
-// converted document shows the figure and the words it stores.
+// converted document shows the figure and the words it stores, and saving
+// it there again stores the same.
 void totalAsShown(RowValues& header, const QList<RowValues>& lines, const QString& quantityField,
                   const DocumentTotals::Rule& rule, const QDate& date);
 
@@ -109,8 +122,10 @@ void totalAsShown(RowValues& header, const QList<RowValues>& lines, const QStrin
 // columns mark(number) gives on the source's Transactions row (which must
 // still be a document of sourceType). Each mark keeps the target's
 // identity beside it, and the target's reference the identity of what
-// `names` says (else of the document its texts name). Throws DbError with
-// nothing stored.
+// `names` says (else of the document its texts name). Refused, with
+// nothing stored, for a source dated after the year's last day (a target
+// would lie before it or outside the year) and for a target dated before
+// its source. Throws DbError with nothing stored.
 Result write(const QSqlDatabase& db, int fyid, const Plan& plan, qint64 sourceTranNo, int sourceType);
 
 } // namespace DocumentConversion

@@ -68,17 +68,29 @@ TEST(DefaultReportPeriod, TodayInsideTheYearElseTheYearsFirstDayOrTheWholeYear)
     }
 }
 
-TEST(DocumentConversion, AConvertedDocumentIsDatedTodayOrTheYearsNearestDay)
+TEST(DocumentConversion, AConvertedDocumentIsDatedTodayOrTheYearsNearestDayButNeverBeforeItsSource)
 {
-    const QList<std::pair<QDate, QDate>> cases = {
-        {QDate(2024, 9, 15), QDate(2024, 9, 15)},
-        {Start, Start},
-        {End, End},
-        {End.addDays(40), End},
-        {Start.addDays(-40), Start},
+    struct Case {
+        QDate today;
+        QDate source;
+        QDate expected;
     };
-    for (const auto& [today, expected] : cases)
-        EXPECT_EQ(DocumentConversion::targetDate(Start, End, today), expected) << today.toString().toStdString();
+    const QDate before = QDate(2024, 9, 10);
+    const QList<Case> cases = {
+        {QDate(2024, 9, 15), before, QDate(2024, 9, 15)},
+        {Start, Start, Start},
+        {End, before, End},
+        {End.addDays(40), before, End},
+        {Start.addDays(-40), Start, Start},
+        // Today before its source, or before the year that holds it.
+        {QDate(2024, 9, 15), QDate(2024, 9, 20), QDate(2024, 9, 20)},
+        {Start.addDays(-40), QDate(2024, 4, 5), QDate(2024, 4, 5)},
+        {End.addDays(40), End, End},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DocumentConversion::notBefore(DocumentConversion::targetDate(Start, End, c.today), c.source), c.expected)
+            << c.today.toString().toStdString() << " " << c.source.toString().toStdString();
+    }
 }
 
 TEST(DocumentConversion, WritesTheNextNumberAndTheMarkOrNothingAtAll)
@@ -115,4 +127,62 @@ TEST(DocumentConversion, WritesTheNextNumberAndTheMarkOrNothingAtAll)
         EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow")), flows);
         EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Transactions")), headers);
     }
+}
+
+// Whatever a route builds, no target is stored dated before its source, and
+// nothing is made from a source dated after the year's last day (its target
+// could lie neither before it nor inside the year): refused with nothing
+// written.
+TEST(DocumentConversion, RefusesATargetDatedBeforeItsSourceOrASourceAfterTheYear)
+{
+    TempCompany company;
+    const QSqlDatabase db = company.db();
+    build::item(db, QStringLiteral("PEN"), QStringLiteral("Pen"));
+    const QDate yearEnd = Sql(db, QStringLiteral("SELECT FinancialYearEnd FROM FinancialYear WHERE FYID = 1")).scalar().toDate();
+    build::Document inv;
+    inv.type = 32;
+    inv.docNo = 6;
+    inv.date = yearEnd.addDays(-10);
+    const qint64 source = build::document(db, inv);
+    const auto dated = [&](const QDate& date) {
+        return DocumentConversion::Plan{challans(),
+                                        [build = challanOf(db), date](qint64 number) {
+                                            DocumentPosting p = build(number);
+                                            p.header.set(QStringLiteral("TranDate"), date);
+                                            return p;
+                                        },
+                                        &markD2, DocumentConversion::Names::Nothing};
+    };
+    const QString stored = QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 94");
+    const auto refused = [&](const DocumentConversion::Plan& plan, const QString& expected) {
+        try {
+            DocumentConversion::write(db, 1, plan, source, 32);
+            ADD_FAILURE() << "converted";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), expected);
+        }
+        EXPECT_EQ(count(db, stored), 0);
+        EXPECT_EQ(Sql(db, QStringLiteral("SELECT D2 FROM Transactions WHERE TranNo = %1").arg(source)).scalar().toString(), QString());
+    };
+    const QString day = yearEnd.addDays(-10).toString(QStringLiteral("dd-MM-yyyy"));
+    refused(dated(yearEnd.addDays(-11)),
+            QStringLiteral("The Delivery Challan made from Sale Invoice No. 6 (dated %1) cannot be dated %2, before it. Nothing "
+                           "was saved.")
+                .arg(day, yearEnd.addDays(-11).toString(QStringLiteral("dd-MM-yyyy"))));
+
+    const auto redate = [&](const QDate& date) {
+        Sql(db, QStringLiteral("UPDATE Transactions SET TranDate = :d WHERE TranNo = %1").arg(source))
+            .bind(QStringLiteral(":d"), date)
+            .exec();
+    };
+    redate(yearEnd.addDays(3));
+    refused(dated(yearEnd.addDays(3)),
+            QStringLiteral("Sale Invoice No. 6 is dated %1, after the financial year's last day (%2): a document made from it is "
+                           "never dated before it, and would lie outside the year. Change its date first. Nothing was saved.")
+                .arg(yearEnd.addDays(3).toString(QStringLiteral("dd-MM-yyyy")), yearEnd.toString(QStringLiteral("dd-MM-yyyy"))));
+
+    // On its source's day it goes.
+    redate(yearEnd);
+    DocumentConversion::write(db, 1, dated(yearEnd), source, 32);
+    EXPECT_EQ(count(db, stored), 1);
 }
