@@ -230,6 +230,46 @@ protected:
         return rows.join(u'\n');
     }
     Amount stored(const QString& sql) const { return Amount::fromVariant(scalar(sql)); }
+
+    // What a return stores: its totals, its lines, its ledger lines and its
+    // open item.
+    std::string figuresOf(qint64 tran) const
+    {
+        QStringList rows;
+        for (const char* sql :
+             {"SELECT TrAmount, Discount, Carriage, Received, Balance FROM Transactions WHERE TranNo = %1",
+              "SELECT ItemCode, StockIn, StockOut, Rate, GrossAmt, DiscRate, DiscAmt, ItemValue FROM StockFlow WHERE TranNo = %1 "
+              "ORDER BY Serial",
+              "SELECT AccCode, Debit, Credit FROM SubTransactions WHERE TranNo = %1 ORDER BY Serial",
+              "SELECT DocNo, \"Return\", TotPayment FROM AgingDr WHERE TranNo = %1",
+              "SELECT DocNo, \"Return\", TotPayment FROM AgingCr WHERE TranNo = %1"}) {
+            Sql q(db(), QString::fromLatin1(sql).arg(tran));
+            q.exec();
+            while (q.next()) {
+                QStringList v;
+                for (int i = 0; i < q.query().record().count(); ++i) v << q.value(i).toString();
+                rows << v.join(u'|');
+            }
+        }
+        return rows.join(u'\n').toStdString();
+    }
+    // Opens a stored return in its window, as a drill-down does, and saves
+    // it without a change: it stores what it stored.
+    void expectSavedUnchanged(qint64 tran, bool purchase)
+    {
+        SCOPED_TRACE(tran);
+        const std::string before = figuresOf(tran);
+        const QString window = purchase ? PurchaseKind::purchaseReturn().windowName : SaleReturns::Name;
+        const int right = purchase ? PurchaseKind::purchaseReturn().openRight : SaleReturns::ViewRight;
+        QWidget* w = OpenDocumentWindow(s.ctx, window, right, tran);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(ui::showActive(w));
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        EXPECT_EQ(figuresOf(tran), before);
+        EXPECT_GE(stored(QStringLiteral("SELECT Carriage FROM Transactions WHERE TranNo = %1").arg(tran)), Amount());
+    }
 };
 
 // Every kind of document a return names refuses, from its window, an edit
@@ -1129,6 +1169,11 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
             }
             EXPECT_EQ(shown(credited), shown(line)) << credits.join(u' ').toStdString();
             EXPECT_EQ(shown(refunded), shown(total));
+            // The first and the last note, each saved again unchanged with
+            // the others standing.
+            const qint64 last = lastOf(returnType);
+            expectSavedUnchanged(last - units + 1, c.kind == Sold::Bill);
+            expectSavedUnchanged(last, c.kind == Sold::Bill);
             if (units == 2 && !c.two.isEmpty()) {
                 EXPECT_EQ(credits, c.two);
             }
@@ -1231,25 +1276,6 @@ TEST_F(ReturnedDocuments, ACreditNoteReopenedAndSavedUnchangedStoresWhatItStored
                          .arg(TranSaleReturn)
                          .arg(QString::fromLatin1(docNo)));
     };
-    // What a note stores: its totals, its lines, its ledger lines and its
-    // open item.
-    const auto figures = [&](qint64 tran) {
-        QStringList rows;
-        for (const char* sql :
-             {"SELECT TrAmount, Discount, Carriage, Received, Balance FROM Transactions WHERE TranNo = %1",
-              "SELECT ItemCode, StockIn, Rate, GrossAmt, DiscRate, DiscAmt, ItemValue FROM StockFlow WHERE TranNo = %1 ORDER BY Serial",
-              "SELECT AccCode, Debit, Credit FROM SubTransactions WHERE TranNo = %1 ORDER BY Serial",
-              "SELECT DocNo, \"Return\", TotPayment FROM AgingDr WHERE TranNo = %1"}) {
-            Sql q(db(), QString::fromLatin1(sql).arg(tran));
-            q.exec();
-            while (q.next()) {
-                QStringList v;
-                for (int i = 0; i < q.query().record().count(); ++i) v << q.value(i).toString();
-                rows << v.join(u'|');
-            }
-        }
-        return rows.join(u'\n').toStdString();
-    };
     const auto vat = [&](qint64 tran) { return stored(QStringLiteral("SELECT Carriage FROM Transactions WHERE TranNo = %1").arg(tran)); };
     const auto net = [&](qint64 tran) { return stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(tran)); };
 
@@ -1267,28 +1293,13 @@ TEST_F(ReturnedDocuments, ACreditNoteReopenedAndSavedUnchangedStoresWhatItStored
     EXPECT_EQ(net(note35), A("242.00"));
     expectRuleHolds("credit notes 30 and 35");
 
-    const auto savedUnchanged = [&](qint64 tran) {
-        QWidget* w = OpenDocumentWindow(s.ctx, SaleReturns::Name, SaleReturns::ViewRight, tran);
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(ui::showActive(w));
-        ui::click(w, QStringLiteral("SaveBttn"));
-        s.messages.expectNone();
-        s.closeAllWindows();
-    };
-    for (const qint64 tran : {note30, note35}) {
-        SCOPED_TRACE(tran);
-        const std::string before = figures(tran);
-        savedUnchanged(tran);
-        EXPECT_EQ(figures(tran), before);
-        EXPECT_GE(vat(tran), Amount());
-    }
+    expectSavedUnchanged(note30, false);
+    expectSavedUnchanged(note35, false);
 
     // As the older program stored it: the second IT21 line credits 48.40
     // with no discount to show it.
     Sql(db(), QStringLiteral("UPDATE StockFlow SET DiscAmt = 0 WHERE TranNo = %1").arg(note30)).exec();
-    const std::string older = figures(note30);
-    savedUnchanged(note30);
-    EXPECT_EQ(figures(note30), older);
+    expectSavedUnchanged(note30, false);
     EXPECT_EQ(vat(note30), A("13.94"));
     expectRuleHolds("credit note 30 saved again");
     UserSettings::setPriceIncludesVat(true);

@@ -224,6 +224,13 @@ bool ItemLineModel::apply(int row, int column, const QString& text, const ListCa
 {
     if (!accepts(row, column, text, items)) return false;
     ItemLine& l = m_lines[row];
+    // A line a return holds is edited from its own figures: the hold lets
+    // go, and the totals hold the line again as it then stands. A discount
+    // typed over the one the hold showed is the line's own.
+    if (l.own && column != ColDiscount) {
+        l.discountRate = l.own->discountRate;
+        l.discount = l.own->discount;
+    }
     switch (column) {
     case ColItemCode: fillFromItem(row, *items.findLike(text.trimmed()), pricesIncludeVat); return true;
     case ColItemName: l.itemName = text; break;
