@@ -153,6 +153,39 @@ protected:
         return saveDebitNote(d);
     }
 
+    // A document that returns name, typed in its window and saved: a till
+    // sale, an invoice of Abc, or a bill of Xyz under a supplier's number of
+    // its own. Its number.
+    enum class Sold { Till, Invoice, Bill };
+    qint64 typedSold(Sold kind, const QList<Line>& lines)
+    {
+        QWidget* w = nullptr;
+        if (kind == Sold::Bill) {
+            const PurchaseKind& k = PurchaseKind::bill();
+            w = s.host->open(k.windowName, OpenMode::Child, k.menuRight);
+        } else {
+            w = s.host->open(kind == Sold::Till ? SaleInvoicesPOS::Name : SaleInvoicesSimple::Name, OpenMode::Child,
+                             kind == Sold::Till ? SaleInvoicesPOS::MenuRight : SaleInvoicesSimple::MenuRight);
+        }
+        EXPECT_NE(w, nullptr);
+        if (!w) return 0;
+        EXPECT_TRUE(ui::showActive(w));
+        if (kind != Sold::Till) {
+            ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(kind == Sold::Bill ? Xyz : Abc));
+            ui::leave(w->findChild<QLineEdit*>(QStringLiteral("PartyCodeTxt")));
+        }
+        if (kind == Sold::Bill) ui::type(w, QStringLiteral("D1"), QStringLiteral("V-%1").arg(++m_vendorNumber));
+        typeLines(w->findChild<ItemLineGrid*>(), lines);
+        saveInItsWindow(w);
+        s.messages.expectNone();
+        s.closeAllWindows();
+        const int type = kind == Sold::Bill ? TranPurchaseBill : TranSaleInvoice;
+        return count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = (SELECT MAX(TranNo) FROM Transactions "
+                                    "WHERE TranType = %1)")
+                         .arg(type));
+    }
+    int m_vendorNumber = 0;
+
     // A return typed in its window: the returned number, the party and the
     // lines; then its net total as the window shows it.
     template <class Window>
@@ -1049,7 +1082,6 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
     stock.stock = {{QStringLiteral("ROD"), A("1000"), std::nullopt, Amount()}};
     build::document(db(), stock);
 
-    enum class Sold { Till, Invoice, Bill };
     struct Case {
         const char* name;
         Sold kind;
@@ -1086,37 +1118,14 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
     const auto lastOf = [&](int type) {
         return count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(type));
     };
-    int vendorNumber = 0;
     for (const Case& c : cases) {
         for (const int units : {2, 3, 7}) {
             SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(units) + " units");
             UserSettings::setPriceIncludesVat(c.pricesIncludeVat);
             const QByteArray quantity = QByteArray::number(units);
 
-            // The document, typed in its window.
-            QWidget* w = nullptr;
-            if (c.kind == Sold::Bill) {
-                const PurchaseKind& k = PurchaseKind::bill();
-                w = s.host->open(k.windowName, OpenMode::Child, k.menuRight);
-            } else {
-                w = s.host->open(c.kind == Sold::Till ? SaleInvoicesPOS::Name : SaleInvoicesSimple::Name, OpenMode::Child,
-                                 c.kind == Sold::Till ? SaleInvoicesPOS::MenuRight : SaleInvoicesSimple::MenuRight);
-            }
-            ASSERT_NE(w, nullptr);
-            ASSERT_TRUE(ui::showActive(w));
-            if (c.kind != Sold::Till) {
-                auto* party = w->findChild<QLineEdit*>(QStringLiteral("PartyCodeTxt"));
-                ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(c.kind == Sold::Bill ? Xyz : Abc));
-                ui::leave(party);
-            }
-            if (c.kind == Sold::Bill) ui::type(w, QStringLiteral("D1"), QStringLiteral("V-%1").arg(++vendorNumber));
-            typeLines(w->findChild<ItemLineGrid*>(), {{"ROD", "Rod", quantity.constData(), c.rate, c.discRate, c.discount}});
-            saveInItsWindow(w);
-            s.messages.expectNone();
-            s.closeAllWindows();
-            const int soldType = c.kind == Sold::Bill ? TranPurchaseBill : TranSaleInvoice;
-            const qint64 soldTran = lastOf(soldType);
-            const qint64 soldNo = count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(soldTran));
+            const qint64 soldNo = typedSold(c.kind, {{"ROD", "Rod", quantity.constData(), c.rate, c.discRate, c.discount}});
+            const qint64 soldTran = lastOf(c.kind == Sold::Bill ? TranPurchaseBill : TranSaleInvoice);
             const Amount line = stored(QStringLiteral("SELECT ItemValue FROM StockFlow WHERE TranNo = %1").arg(soldTran));
             const Amount total = stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(soldTran));
 
@@ -1302,5 +1311,49 @@ TEST_F(ReturnedDocuments, ACreditNoteReopenedAndSavedUnchangedStoresWhatItStored
     expectSavedUnchanged(note30, false);
     EXPECT_EQ(vat(note30), A("13.94"));
     expectRuleHolds("credit note 30 saved again");
+    UserSettings::setPriceIncludesVat(true);
+}
+
+// Two logins return units of one line (3 × 40.00 less 6.91, 113.09: 37.70,
+// 37.69 and 37.70 a unit in turn), each typing one unit: the one who saves
+// second, though it showed the first unit's 37.70 while typing, is held to
+// the share left to it when it saves, and saves without a refusal. Credit
+// notes and debit notes.
+TEST_F(ReturnedDocuments, AReturnTypedWhileAnotherLoginSavesOneCreditsTheShareLeftToIt)
+{
+    UserSettings::setPriceIncludesVat(false);
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    stock.stock = {{QStringLiteral("ROD"), A("10"), std::nullopt, Amount()}};
+    build::document(db(), stock);
+    for (const bool purchase : {false, true}) {
+        SCOPED_TRACE(purchase ? "debit notes" : "credit notes");
+        const qint64 soldNo = typedSold(purchase ? Sold::Bill : Sold::Invoice, {{"ROD", "Rod", "3", "40", nullptr, "6.91"}});
+        const QList<Line> one = {{"ROD", "Rod", "1", "40"}};
+        const auto typed = [&](LoginContext& login) -> DocumentEntryForm* {
+            if (purchase) return typedDebitNote(login, soldNo, one);
+            return typedCreditNote(login, soldNo, Abc, one);
+        };
+        const auto lineNet = [](DocumentEntryForm* w) {
+            return w->findChild<ItemLineGrid*>()->model()->index(0, ItemLineModel::ColNet).data().toString();
+        };
+        DocumentEntryForm* mine = typed(s.ctx);
+        ui::type(mine, QStringLiteral("DocNo"), QStringLiteral("2")); // the other login takes 1
+        EXPECT_EQ(lineNet(mine), QStringLiteral("37.70"));
+        DocumentEntryForm* theirs = typed(secondLogin());
+        ui::click(theirs, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        ASSERT_TRUE(ui::showActive(mine));
+        ui::click(mine, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(mine->RecordMode, -1);
+        const int type = purchase ? TranPurchaseReturn : TranSaleReturn;
+        EXPECT_EQ(stored(QStringLiteral("SELECT ItemValue FROM StockFlow WHERE TranNo = (SELECT MAX(TranNo) FROM Transactions "
+                                        "WHERE TranType = %1)")
+                             .arg(type)),
+                  A("37.69"));
+        s.closeAllWindows();
+        expectRuleHolds(purchase ? "two debit notes" : "two credit notes");
+    }
     UserSettings::setPriceIncludesVat(true);
 }
