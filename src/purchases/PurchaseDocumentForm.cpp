@@ -371,13 +371,7 @@ void PurchaseDocumentForm::limitCredit(DocumentTotals::Boxes& boxes)
         own, m_totals->rule(), TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 
-void PurchaseDocumentForm::finishEntry()
-{
-    Grid->finishEditing();
-    // What a debit note may credit depends on the returns other logins
-    // saved meanwhile: held afresh, as the save checks it.
-    if (!m_kind.isBill()) DocumentTotals();
-}
+void PurchaseDocumentForm::finishEntry() { Grid->finishEditing(); }
 
 void PurchaseDocumentForm::DocumentTotals()
 {

@@ -249,14 +249,6 @@ void SaleReturns::limitCredit(::DocumentTotals::Boxes& boxes)
         own, m_totals, TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 
-void SaleReturns::finishEntry()
-{
-    SaleInvoiceForm::finishEntry();
-    // What the note may credit depends on the returns other logins saved
-    // meanwhile: held afresh, as the save checks it.
-    DocumentTotals();
-}
-
 SaleReturn SaleReturns::note() const
 {
     SaleReturn n;

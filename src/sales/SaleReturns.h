@@ -51,7 +51,6 @@ protected:
     void showDocument(const StoredDocument& doc) override;
     std::optional<Refusal> checkDocument() override;
     DocumentPosting postDocument() override;
-    void finishEntry() override;
     void printDocument() override;
     void printVoucher() override;
 

@@ -1316,9 +1316,10 @@ TEST_F(ReturnedDocuments, ACreditNoteReopenedAndSavedUnchangedStoresWhatItStored
 
 // Two logins return units of one line (3 × 40.00 less 6.91, 113.09: 37.70,
 // 37.69 and 37.70 a unit in turn), each typing one unit: the one who saves
-// second, though it showed the first unit's 37.70 while typing, is held to
-// the share left to it when it saves, and saves without a refusal. Credit
-// notes and debit notes.
+// second showed the first unit's 37.70 while typing; its save is refused
+// with what the invoice charged for the unit left to it, and the window then
+// shows that share, which the next save stores. Credit notes and debit
+// notes.
 TEST_F(ReturnedDocuments, AReturnTypedWhileAnotherLoginSavesOneCreditsTheShareLeftToIt)
 {
     UserSettings::setPriceIncludesVat(false);
@@ -1344,6 +1345,13 @@ TEST_F(ReturnedDocuments, AReturnTypedWhileAnotherLoginSavesOneCreditsTheShareLe
         ui::click(theirs, QStringLiteral("SaveBttn"));
         s.messages.expectNone();
         ASSERT_TRUE(ui::showActive(mine));
+        ui::click(mine, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation((purchase ? QStringLiteral("Purchase Bill No. ") : QStringLiteral("Sale Invoice No. "))
+                                         + QString::number(soldNo)
+                                         + QStringLiteral(" charged 37.69 for 1 of Rod (ROD); this return's 37.70 for them is "
+                                                          "more than that. Nothing was saved."),
+                                     QStringLiteral("Cannot Save"));
+        EXPECT_EQ(lineNet(mine), QStringLiteral("37.69"));
         ui::click(mine, QStringLiteral("SaveBttn"));
         s.messages.expectNone();
         EXPECT_EQ(mine->RecordMode, -1);
