@@ -239,10 +239,6 @@ TEST_F(OpenItemsRefusals, EachRouteBelowZeroIsRefusedWithItsMessageAndWritesNoth
         {"a return of 20 rods against the paid 10-rod bill, paid back", {},
          [&] { ui::click(purchaseReturn(1, Xyz, "20", "16", "336"), QStringLiteral("SaveBttn")); },
          QStringLiteral("Purchase Bill No. 1 bought 10 of Rod (ROD); this return cannot send back 20.") + nothing},
-        {"a rod credited at three times what the invoice charged", {},
-         [&] { ui::click(saleReturn(2, Abc, "1", "300"), QStringLiteral("SaveBttn")); },
-         QStringLiteral("Sale Invoice No. 2 charged 100.00 for 1 of Rod (ROD); this return's 300.00 for them is more than that.")
-             + nothing},
         {"a return against the invoice bank receipt 1 settled, not paid back", {},
          [&] { ui::click(saleReturn(1, Abc, "1", "100"), QStringLiteral("SaveBttn")); },
          QStringLiteral("Sale Invoice No. 1 is open for 0.00 only; Sale Return No. 1 would settle 105.00 of it. Refund the "
@@ -295,6 +291,17 @@ TEST_F(OpenItemsRefusals, EachRouteBelowZeroIsRefusedWithItsMessageAndWritesNoth
                         "off Cash Receipt No. 2; it then stands as the customer's advance.")
              + nothing},
     };
+    // A rod credited at three times what the invoice charged: its window
+    // holds the line to what the invoice charged as it is typed; written
+    // without the window, it is refused.
+    {
+        const QList<qint64> counts = rowCounts();
+        EXPECT_EQ(refusalOf([&] { saveCreditNote(creditNote(1, Abc, "ABC Traders", 2, "1", "300")); }),
+                  QStringLiteral("Sale Invoice No. 2 charged 100.00 for 1 of Rod (ROD); this return's 300.00 for them is more "
+                                 "than that.")
+                      + nothing);
+        EXPECT_EQ(rowCounts(), counts);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.prepare) c.prepare();

@@ -1,6 +1,7 @@
 #include "OpenItemsFixture.h"
 
 #include "core/documents/DocumentConversion.h"
+#include "core/documents/LineAmounts.h"
 #include "core/documents/ReturnLimits.h"
 #include "data/Dates.h"
 
@@ -8,12 +9,15 @@
 
 namespace {
 
-// A line of a document: item, quantity and rate.
+// A line of a document: item, quantity and rate, and where given the
+// discount typed in its window (a percent, or an amount).
 struct Line {
     const char* code;
     const char* name;
     const char* quantity;
     const char* rate;
+    const char* discRate = nullptr;
+    const char* discount = nullptr;
 };
 
 } // namespace
@@ -149,6 +153,39 @@ protected:
         return saveDebitNote(d);
     }
 
+    // A document that returns name, typed in its window and saved: a till
+    // sale, an invoice of Abc, or a bill of Xyz under a supplier's number of
+    // its own. Its number.
+    enum class Sold { Till, Invoice, Bill };
+    qint64 typedSold(Sold kind, const QList<Line>& lines)
+    {
+        QWidget* w = nullptr;
+        if (kind == Sold::Bill) {
+            const PurchaseKind& k = PurchaseKind::bill();
+            w = s.host->open(k.windowName, OpenMode::Child, k.menuRight);
+        } else {
+            w = s.host->open(kind == Sold::Till ? SaleInvoicesPOS::Name : SaleInvoicesSimple::Name, OpenMode::Child,
+                             kind == Sold::Till ? SaleInvoicesPOS::MenuRight : SaleInvoicesSimple::MenuRight);
+        }
+        EXPECT_NE(w, nullptr);
+        if (!w) return 0;
+        EXPECT_TRUE(ui::showActive(w));
+        if (kind != Sold::Till) {
+            ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(kind == Sold::Bill ? Xyz : Abc));
+            ui::leave(w->findChild<QLineEdit*>(QStringLiteral("PartyCodeTxt")));
+        }
+        if (kind == Sold::Bill) ui::type(w, QStringLiteral("D1"), QStringLiteral("V-%1").arg(++m_vendorNumber));
+        typeLines(w->findChild<ItemLineGrid*>(), lines);
+        saveInItsWindow(w);
+        s.messages.expectNone();
+        s.closeAllWindows();
+        const int type = kind == Sold::Bill ? TranPurchaseBill : TranSaleInvoice;
+        return count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = (SELECT MAX(TranNo) FROM Transactions "
+                                    "WHERE TranType = %1)")
+                         .arg(type));
+    }
+    int m_vendorNumber = 0;
+
     // A return typed in its window: the returned number, the party and the
     // lines; then its net total as the window shows it.
     template <class Window>
@@ -158,12 +195,21 @@ protected:
         ui::type(w, QString::fromLatin1(box), QString::number(number));
         ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(party));
         ui::leave(w->PartyCodeTxt);
-        for (int row = 0; row < lines.size(); ++row) {
-            ui::typeInGrid(w->Grid, row, ItemLineModel::ColItemCode, QString::fromLatin1(lines[row].code));
-            ui::typeInGrid(w->Grid, row, ItemLineModel::ColQuantity, QString::fromLatin1(lines[row].quantity));
-            ui::typeInGrid(w->Grid, row, ItemLineModel::ColRate, QString::fromLatin1(lines[row].rate));
-        }
+        typeLines(w->Grid, lines);
         return w;
+    }
+    // Types lines into a grid from its first row: item, quantity, rate and
+    // the discount where the line has one.
+    static void typeLines(QTableView* grid, const QList<Line>& lines)
+    {
+        for (int row = 0; row < lines.size(); ++row) {
+            const Line& l = lines[row];
+            ui::typeInGrid(grid, row, ItemLineModel::ColItemCode, QString::fromLatin1(l.code));
+            ui::typeInGrid(grid, row, ItemLineModel::ColQuantity, QString::fromLatin1(l.quantity));
+            ui::typeInGrid(grid, row, ItemLineModel::ColRate, QString::fromLatin1(l.rate));
+            if (l.discRate) ui::typeInGrid(grid, row, ItemLineModel::ColDiscRate, QString::fromLatin1(l.discRate));
+            if (l.discount) ui::typeInGrid(grid, row, ItemLineModel::ColDiscount, QString::fromLatin1(l.discount));
+        }
     }
     SaleReturns* typedCreditNote(LoginContext& login, qint64 invoiceNo, qint64 party, const QList<Line>& lines)
     {
@@ -217,6 +263,46 @@ protected:
         return rows.join(u'\n');
     }
     Amount stored(const QString& sql) const { return Amount::fromVariant(scalar(sql)); }
+
+    // What a return stores: its totals, its lines, its ledger lines and its
+    // open item.
+    std::string figuresOf(qint64 tran) const
+    {
+        QStringList rows;
+        for (const char* sql :
+             {"SELECT TrAmount, Discount, Carriage, Received, Balance FROM Transactions WHERE TranNo = %1",
+              "SELECT ItemCode, StockIn, StockOut, Rate, GrossAmt, DiscRate, DiscAmt, ItemValue FROM StockFlow WHERE TranNo = %1 "
+              "ORDER BY Serial",
+              "SELECT AccCode, Debit, Credit FROM SubTransactions WHERE TranNo = %1 ORDER BY Serial",
+              "SELECT DocNo, \"Return\", TotPayment FROM AgingDr WHERE TranNo = %1",
+              "SELECT DocNo, \"Return\", TotPayment FROM AgingCr WHERE TranNo = %1"}) {
+            Sql q(db(), QString::fromLatin1(sql).arg(tran));
+            q.exec();
+            while (q.next()) {
+                QStringList v;
+                for (int i = 0; i < q.query().record().count(); ++i) v << q.value(i).toString();
+                rows << v.join(u'|');
+            }
+        }
+        return rows.join(u'\n').toStdString();
+    }
+    // Opens a stored return in its window, as a drill-down does, and saves
+    // it without a change: it stores what it stored.
+    void expectSavedUnchanged(qint64 tran, bool purchase)
+    {
+        SCOPED_TRACE(tran);
+        const std::string before = figuresOf(tran);
+        const QString window = purchase ? PurchaseKind::purchaseReturn().windowName : SaleReturns::Name;
+        const int right = purchase ? PurchaseKind::purchaseReturn().openRight : SaleReturns::ViewRight;
+        QWidget* w = OpenDocumentWindow(s.ctx, window, right, tran);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(ui::showActive(w));
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        EXPECT_EQ(figuresOf(tran), before);
+        EXPECT_GE(stored(QStringLiteral("SELECT Carriage FROM Transactions WHERE TranNo = %1").arg(tran)), Amount());
+    }
 };
 
 // Every kind of document a return names refuses, from its window, an edit
@@ -978,11 +1064,16 @@ TEST_F(ReturnedDocuments, AReturnIsNeverDatedBeforeWhatItReturns)
 // Units of a line whose cents do not split evenly, returned one by one in
 // their window: a till sale or an invoice at 40.00 a unit whose lines leave
 // out the VAT the price holds (2 × 40.00 is 76.19 net), an invoice with the
-// VAT on top and a bill at 12.345 a unit (3 × 12.345 is 37.04). Each return
-// shows in its line, before it is saved, what it will credit; every unit
-// returns; the credits add up to the sold line exactly; and the returns
-// together credit the document's whole net total. Under both settings of
-// "Price IncludeVAT".
+// VAT on top and a bill at 12.345 a unit (3 × 12.345 is 37.04), and lines
+// with a discount, by percent or by amount (3 × 40.00 less 1.26 is 113.09
+// net with the VAT in the price: a unit typed at 40.00 would be 38.10, the
+// invoice charged 37.70). Each return is typed as a user types it (the
+// item, one unit at the document's rate, the same percent where the line
+// had one) and saves as typed: it shows in its line, before it is saved,
+// what it will credit, the line's figures adding up to it; every unit
+// returns; the credits add up to the sold line exactly; the returns together
+// credit the document's whole net total, never a VAT below zero. Under both
+// settings of "Price IncludeVAT", credit notes and debit notes.
 TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBeforeTheSave)
 {
     // Stock for every sale.
@@ -991,7 +1082,6 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
     stock.stock = {{QStringLiteral("ROD"), A("1000"), std::nullopt, Amount()}};
     build::document(db(), stock);
 
-    enum class Sold { Till, Invoice, Bill };
     struct Case {
         const char* name;
         Sold kind;
@@ -1001,6 +1091,10 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
         // (none: the generic checks only).
         QStringList two;
         QStringList three;
+        // The sold line's discount: a percent, which each return types too,
+        // or an amount, which no return types.
+        const char* discRate = nullptr;
+        const char* discount = nullptr;
     };
     const QList<Case> cases = {
         {"till sale, VAT in prices", Sold::Till, true, "40", {"38.10", "38.09"}, {"38.10", "38.09", "38.10"}},
@@ -1009,44 +1103,29 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
         {"invoice, VAT on top", Sold::Invoice, false, "12.345", {"12.35", "12.34"}, {"12.35", "12.34", "12.35"}},
         {"bill, VAT in prices", Sold::Bill, true, "12.345", {"12.35", "12.34"}, {"12.35", "12.34", "12.35"}},
         {"bill, VAT not in prices", Sold::Bill, false, "12.345", {}, {}},
+        {"invoice, VAT in prices, less an amount", Sold::Invoice, true, "40", {"37.50", "37.49"}, {"37.70", "37.69", "37.70"},
+         nullptr, "1.26"},
+        {"invoice, VAT on top, less an amount", Sold::Invoice, false, "40", {"36.55", "36.54"}, {"37.70", "37.69", "37.70"},
+         nullptr, "6.91"},
+        {"invoice, VAT in prices, less a percent", Sold::Invoice, true, "13.37", {}, {}, "2.75"},
+        {"invoice, VAT on top, less a percent", Sold::Invoice, false, "13.37", {}, {}, "2.75"},
+        {"bill, VAT in prices, less an amount", Sold::Bill, true, "40", {"36.55", "36.54"}, {"37.70", "37.69", "37.70"},
+         nullptr, "6.91"},
+        {"bill, VAT not in prices, less an amount", Sold::Bill, false, "12.345", {}, {}, nullptr, "0.05"},
+        {"bill, VAT in prices, less a percent", Sold::Bill, true, "13.37", {}, {}, "2.75"},
+        {"bill, VAT not in prices, less a percent", Sold::Bill, false, "13.37", {}, {}, "2.75"},
     };
     const auto lastOf = [&](int type) {
         return count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(type));
     };
-    int vendorNumber = 0;
     for (const Case& c : cases) {
         for (const int units : {2, 3, 7}) {
             SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(units) + " units");
             UserSettings::setPriceIncludesVat(c.pricesIncludeVat);
-            const QString quantity = QString::number(units);
+            const QByteArray quantity = QByteArray::number(units);
 
-            // The document, typed in its window.
-            QWidget* w = nullptr;
-            if (c.kind == Sold::Bill) {
-                const PurchaseKind& k = PurchaseKind::bill();
-                w = s.host->open(k.windowName, OpenMode::Child, k.menuRight);
-            } else {
-                w = s.host->open(c.kind == Sold::Till ? SaleInvoicesPOS::Name : SaleInvoicesSimple::Name, OpenMode::Child,
-                                 c.kind == Sold::Till ? SaleInvoicesPOS::MenuRight : SaleInvoicesSimple::MenuRight);
-            }
-            ASSERT_NE(w, nullptr);
-            ASSERT_TRUE(ui::showActive(w));
-            if (c.kind != Sold::Till) {
-                auto* party = w->findChild<QLineEdit*>(QStringLiteral("PartyCodeTxt"));
-                ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(c.kind == Sold::Bill ? Xyz : Abc));
-                ui::leave(party);
-            }
-            if (c.kind == Sold::Bill) ui::type(w, QStringLiteral("D1"), QStringLiteral("V-%1").arg(++vendorNumber));
-            auto* soldGrid = w->findChild<ItemLineGrid*>();
-            ui::typeInGrid(soldGrid, 0, ItemLineModel::ColItemCode, QStringLiteral("ROD"));
-            ui::typeInGrid(soldGrid, 0, ItemLineModel::ColQuantity, quantity);
-            ui::typeInGrid(soldGrid, 0, ItemLineModel::ColRate, QString::fromLatin1(c.rate));
-            saveInItsWindow(w);
-            s.messages.expectNone();
-            s.closeAllWindows();
-            const int soldType = c.kind == Sold::Bill ? TranPurchaseBill : TranSaleInvoice;
-            const qint64 soldTran = lastOf(soldType);
-            const qint64 soldNo = count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(soldTran));
+            const qint64 soldNo = typedSold(c.kind, {{"ROD", "Rod", quantity.constData(), c.rate, c.discRate, c.discount}});
+            const qint64 soldTran = lastOf(c.kind == Sold::Bill ? TranPurchaseBill : TranSaleInvoice);
             const Amount line = stored(QStringLiteral("SELECT ItemValue FROM StockFlow WHERE TranNo = %1").arg(soldTran));
             const Amount total = stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(soldTran));
 
@@ -1057,7 +1136,7 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
             Amount refunded;
             for (int unit = 1; unit <= units; ++unit) {
                 SCOPED_TRACE(unit);
-                const QList<Line> one = {{"ROD", "Rod", "1", c.rate}};
+                const QList<Line> one = {{"ROD", "Rod", "1", c.rate, c.discRate}};
                 DocumentEntryForm* note = nullptr;
                 ItemLineGrid* grid = nullptr;
                 QLineEdit* netTotal = nullptr;
@@ -1072,8 +1151,15 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
                     grid = n->Grid;
                     netTotal = n->NetTotal;
                 }
-                const QString shownLine = grid->model()->index(0, ItemLineModel::ColNet).data().toString();
+                const auto shownCell = [&](int column) { return grid->model()->index(0, column).data().toString(); };
+                const QString shownLine = shownCell(ItemLineModel::ColNet);
                 const QString shownTotal = netTotal->text();
+                // The line's figures add up to what it credits.
+                const Amount charged = A(shownCell(ItemLineModel::ColGross).toLatin1().constData())
+                                     - A(shownCell(ItemLineModel::ColDiscount).toLatin1().constData());
+                const bool vatOut = grid->pricesIncludeVat() && grid->lines()->config().vatInclusive;
+                EXPECT_EQ(shown(LineAmounts::compute(Amount::fromUnits(1), charged, std::nullopt, Amount(), vatOut).net),
+                          shownLine);
                 ui::click(note, QStringLiteral("SaveBttn"));
                 s.messages.expectNone();
                 EXPECT_EQ(note->RecordMode, -1);
@@ -1085,12 +1171,18 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
                 const Amount net = stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(tran));
                 EXPECT_EQ(shownLine, shown(value));
                 EXPECT_EQ(shownTotal, shown(net));
+                EXPECT_GE(stored(QStringLiteral("SELECT Carriage FROM Transactions WHERE TranNo = %1").arg(tran)), Amount());
                 credits << shown(value);
                 credited += value;
                 refunded += net;
             }
             EXPECT_EQ(shown(credited), shown(line)) << credits.join(u' ').toStdString();
             EXPECT_EQ(shown(refunded), shown(total));
+            // The first and the last note, each saved again unchanged with
+            // the others standing.
+            const qint64 last = lastOf(returnType);
+            expectSavedUnchanged(last - units + 1, c.kind == Sold::Bill);
+            expectSavedUnchanged(last, c.kind == Sold::Bill);
             if (units == 2 && !c.two.isEmpty()) {
                 EXPECT_EQ(credits, c.two);
             }
@@ -1142,4 +1234,134 @@ TEST_F(ReturnedDocuments, AUnitReturnedBelowItsPriceLeavesTheNextItsShare)
                                     "WHERE t.TranType = %1").arg(TranSaleReturn)),
               A("66.66"));
     expectRuleHolds("a cheaper unit, then one at the invoice's price");
+}
+
+// Invoice 185 (VAT added, lines of one item at two rates, one of them less
+// an amount, and an additional discount) with two credit notes typed in
+// their window, the second after the first took units of the same items:
+// credit note 30 reopened in its window and saved without a change stores
+// what it stored, and so does one its older program stored with a line held
+// by its net alone. No note credits a VAT below zero.
+TEST_F(ReturnedDocuments, ACreditNoteReopenedAndSavedUnchangedStoresWhatItStored)
+{
+    UserSettings::setPriceIncludesVat(false);
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    for (const char* code : {"IT21", "IT03", "IT28", "IT04"}) {
+        build::item(db(), QString::fromLatin1(code), QStringLiteral("Item ") + QString::fromLatin1(code));
+        stock.stock << build::StockLine{QString::fromLatin1(code), A("100"), std::nullopt, Amount()};
+    }
+    build::document(db(), stock);
+    s.ctx.reloadInvList();
+
+    auto* inv = qobject_cast<SaleInvoicesSimple*>(s.host->open(SaleInvoicesSimple::Name, OpenMode::Child, SaleInvoicesSimple::MenuRight));
+    ASSERT_NE(inv, nullptr);
+    ASSERT_TRUE(ui::showActive(inv));
+    ui::type(inv, QStringLiteral("DocNo"), QStringLiteral("185"));
+    ui::type(inv, QStringLiteral("PartyCodeTxt"), QString::number(Abc));
+    ui::leave(inv->PartyCodeTxt);
+    typeLines(inv->Grid, {{"IT21", "", "2", "49.58"},
+                          {"IT21", "", "6", "52.74", nullptr, "28.48"},
+                          {"IT03", "", "6", "89.57"},
+                          {"IT03", "", "3", "98.45"},
+                          {"IT28", "", "6", "403.32"},
+                          {"IT04", "", "1", "182.26"}});
+    ui::type(inv, QStringLiteral("Discount"), QStringLiteral("4.02"));
+    ui::leave(inv->Discount);
+    EXPECT_EQ(inv->NetTotal->text(), QStringLiteral("4008.95"));
+    EXPECT_EQ(inv->Carriage->text(), QStringLiteral("190.90"));
+    ui::click(inv, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    s.closeAllWindows();
+
+    const auto creditNote = [&](const char* docNo, const QList<Line>& lines) {
+        SaleReturns* n = typedCreditNote(s.ctx, 185, Abc, lines);
+        ui::type(n, QStringLiteral("DocNo"), QString::fromLatin1(docNo));
+        ui::click(n, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(n->RecordMode, -1);
+        s.closeAllWindows();
+        return count(QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = %1 AND DocNo = %2")
+                         .arg(TranSaleReturn)
+                         .arg(QString::fromLatin1(docNo)));
+    };
+    const auto vat = [&](qint64 tran) { return stored(QStringLiteral("SELECT Carriage FROM Transactions WHERE TranNo = %1").arg(tran)); };
+    const auto net = [&](qint64 tran) { return stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(tran)); };
+
+    // IT21 at 48.38 is within cents of the 48.39 a unit the invoice charged
+    // (387.12 for 8): its share; IT03 below its share, at its own value.
+    const qint64 note30 = creditNote("30", {{"IT21", "", "1", "48.38"},
+                                            {"IT21", "", "1", "48.38"},
+                                            {"IT03", "", "1", "89.57"},
+                                            {"IT03", "", "1", "92.52"}});
+    EXPECT_EQ(net(note30), A("292.81"));
+    EXPECT_EQ(vat(note30), A("13.94"));
+    // The line that takes up the two cents shows them as its discount.
+    EXPECT_EQ(stored(QStringLiteral("SELECT DiscAmt FROM StockFlow WHERE TranNo = %1 AND Serial = 2").arg(note30)), A("-0.02"));
+    const qint64 note35 = creditNote("35", {{"IT21", "", "1", "48.38"}, {"IT03", "", "1", "89.57"}, {"IT03", "", "1", "92.52"}});
+    EXPECT_EQ(net(note35), A("242.00"));
+    expectRuleHolds("credit notes 30 and 35");
+
+    expectSavedUnchanged(note30, false);
+    expectSavedUnchanged(note35, false);
+
+    // As the older program stored it: the second IT21 line credits 48.40
+    // with no discount to show it.
+    Sql(db(), QStringLiteral("UPDATE StockFlow SET DiscAmt = 0 WHERE TranNo = %1").arg(note30)).exec();
+    expectSavedUnchanged(note30, false);
+    EXPECT_EQ(vat(note30), A("13.94"));
+    expectRuleHolds("credit note 30 saved again");
+    UserSettings::setPriceIncludesVat(true);
+}
+
+// Two logins return units of one line (3 × 40.00 less 6.91, 113.09: 37.70,
+// 37.69 and 37.70 a unit in turn), each typing one unit: the one who saves
+// second showed the first unit's 37.70 while typing; its save is refused
+// with what the invoice charged for the unit left to it, and the window then
+// shows that share, which the next save stores. Credit notes and debit
+// notes.
+TEST_F(ReturnedDocuments, AReturnTypedWhileAnotherLoginSavesOneCreditsTheShareLeftToIt)
+{
+    UserSettings::setPriceIncludesVat(false);
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    stock.stock = {{QStringLiteral("ROD"), A("10"), std::nullopt, Amount()}};
+    build::document(db(), stock);
+    for (const bool purchase : {false, true}) {
+        SCOPED_TRACE(purchase ? "debit notes" : "credit notes");
+        const qint64 soldNo = typedSold(purchase ? Sold::Bill : Sold::Invoice, {{"ROD", "Rod", "3", "40", nullptr, "6.91"}});
+        const QList<Line> one = {{"ROD", "Rod", "1", "40"}};
+        const auto typed = [&](LoginContext& login) -> DocumentEntryForm* {
+            if (purchase) return typedDebitNote(login, soldNo, one);
+            return typedCreditNote(login, soldNo, Abc, one);
+        };
+        const auto lineNet = [](DocumentEntryForm* w) {
+            return w->findChild<ItemLineGrid*>()->model()->index(0, ItemLineModel::ColNet).data().toString();
+        };
+        DocumentEntryForm* mine = typed(s.ctx);
+        ui::type(mine, QStringLiteral("DocNo"), QStringLiteral("2")); // the other login takes 1
+        EXPECT_EQ(lineNet(mine), QStringLiteral("37.70"));
+        DocumentEntryForm* theirs = typed(secondLogin());
+        ui::click(theirs, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        ASSERT_TRUE(ui::showActive(mine));
+        ui::click(mine, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation((purchase ? QStringLiteral("Purchase Bill No. ") : QStringLiteral("Sale Invoice No. "))
+                                         + QString::number(soldNo)
+                                         + QStringLiteral(" charged 37.69 for 1 of Rod (ROD); this return's 37.70 for them is "
+                                                          "more than that. Nothing was saved."),
+                                     QStringLiteral("Cannot Save"));
+        EXPECT_EQ(lineNet(mine), QStringLiteral("37.69"));
+        ui::click(mine, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(mine->RecordMode, -1);
+        const int type = purchase ? TranPurchaseReturn : TranSaleReturn;
+        EXPECT_EQ(stored(QStringLiteral("SELECT ItemValue FROM StockFlow WHERE TranNo = (SELECT MAX(TranNo) FROM Transactions "
+                                        "WHERE TranType = %1)")
+                             .arg(type)),
+                  A("37.69"));
+        s.closeAllWindows();
+        expectRuleHolds(purchase ? "two debit notes" : "two credit notes");
+    }
+    UserSettings::setPriceIncludesVat(true);
 }

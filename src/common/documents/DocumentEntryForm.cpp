@@ -759,6 +759,11 @@ bool DocumentEntryForm::saveDocument()
         // do not balance) show titled, like the checks' refusals.
         setCommandsEnabled(true);
         m_ctx.messages().error(e);
+        // A kind checked against what other documents hold (a return against
+        // what its invoice's other returns took) may have been refused on
+        // what another login saved meanwhile: its totals are worked out
+        // again, so that it shows what it may save now.
+        if (kind().writtenCheck) DocumentTotals();
         return false;
     } catch (const AmountOverflow&) {
         setCommandsEnabled(true);

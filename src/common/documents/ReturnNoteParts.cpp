@@ -64,7 +64,7 @@ void holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSqlDa
         if (allowance)
             for (const Amount& v : std::as_const(allowance->lineValues)) figures << v;
         return figures;
-    });
+    }, DocumentTotals::linesLeaveVatOut(rule.basis, date));
     // The typed boxes stay as the totals read them.
     if (linesChanged) boxes = DocumentTotals::compute(rule, lines.sums(), boxes, date, partyCode, currencyName);
     if (allowance) ReturnLimits::limitTotals(boxes, *allowance, rule, partyCode, currencyName);

@@ -69,9 +69,15 @@ VatBasis storedBasis(const RowValues& header, const QList<RowValues>& lines, Vat
         sums.discount += discount;
         sums.net += net;
         const Amount charged = gross - discount;
-        // Only prices holding the VAT leave a line's net below what it charges.
-        if (net != charged) vatOut = true;
-        else if (LineAmounts::compute(Amount::fromUnits(1), charged, std::nullopt, Amount(), true).net != charged) atPrice = true;
+        // Only prices holding the VAT leave a line's net below what it
+        // charges, by the VAT it holds. A charge of a few cents holds none;
+        // a net that is neither (a return's line held by its net alone to
+        // what its invoice charged, as an older program stored it) tells
+        // nothing either.
+        const Amount leftOut = LineAmounts::compute(Amount::fromUnits(1), charged, std::nullopt, Amount(), true).net;
+        if (leftOut == charged) continue;
+        if (net.roundedToCents() == charged) atPrice = true;
+        else if (net.roundedToCents() == leftOut) vatOut = true;
     }
     // The lines alone do not tell (a few cents take no VAT out): the basis
     // whose totals of these lines are the stored ones.

@@ -54,10 +54,10 @@ bool linesLeaveVatOut(VatBasis basis, const QDate& date);
 // The basis a stored document was saved under, read from its own figures
 // (Transactions header, StockFlow lines): the basis whose totals of these
 // lines give the stored net total and VAT, among those the lines allow (a
-// line whose net is below what it charges: included or inside, the
-// fallback first among them, else included; a line at its price that would
-// have left VAT out: added or inside at prices, else added; no line that
-// tells: the fallback first, else the fallback).
+// line whose net is what it charges less the VAT it holds: included or
+// inside, the fallback first among them, else included; a line at its price
+// that would have left VAT out: added or inside at prices, else added; no
+// line that tells: the fallback first, else the fallback).
 VatBasis storedBasis(const RowValues& header, const QList<RowValues>& lines, VatBasis fallback);
 
 // A total and the VAT it carries under a basis: added, 5 % to the cent on

@@ -224,6 +224,13 @@ bool ItemLineModel::apply(int row, int column, const QString& text, const ListCa
 {
     if (!accepts(row, column, text, items)) return false;
     ItemLine& l = m_lines[row];
+    // A line a return holds is edited from its own figures: the hold lets
+    // go, and the totals hold the line again as it then stands. A discount
+    // typed over the one the hold showed is the line's own.
+    if (l.own && column != ColDiscount) {
+        l.discountRate = l.own->discountRate;
+        l.discount = l.own->discount;
+    }
     switch (column) {
     case ColItemCode: fillFromItem(row, *items.findLike(text.trimmed()), pricesIncludeVat); return true;
     case ColItemName: l.itemName = text; break;
@@ -260,7 +267,7 @@ void ItemLineModel::computeLine(int row, bool pricesIncludeVat)
     l.gross = a.tooLarge ? std::nullopt : std::optional(a.gross);
     l.discount = a.tooLarge ? std::nullopt : std::optional(a.discount);
     l.net = a.tooLarge ? std::nullopt : std::optional(a.net);
-    l.ownNet.reset();
+    l.own.reset();
     changed(row);
 }
 
@@ -297,7 +304,7 @@ void ItemLineModel::placeLine(int row, const ItemLine& values)
     l.discountRate = values.discountRate;
     l.discount = values.discount;
     l.net = values.net;
-    l.ownNet.reset();
+    l.own.reset();
     l.tooLarge = values.tooLarge;
     changed(row);
 }
@@ -310,18 +317,27 @@ void ItemLineModel::priceLine(int row, Amount rate, Amount amount)
     l.discountRate = Amount();
     l.discount = Amount();
     l.net = amount;
-    l.ownNet.reset();
+    l.own.reset();
     l.tooLarge = false;
     changed(row);
 }
 
-bool ItemLineModel::holdNets(const std::function<QList<std::optional<Amount>>()>& held)
+bool ItemLineModel::holdNets(const std::function<QList<std::optional<Amount>>()>& held, bool pricesIncludeVat)
 {
-    QList<std::optional<Amount>> shown;
+    const bool vatOut = pricesIncludeVat && m_config.vatInclusive;
+    struct Shown {
+        std::optional<Amount> discountRate, discount, net;
+        bool operator==(const Shown&) const = default;
+    };
+    QList<Shown> shown;
     for (ItemLine& l : m_lines) {
-        shown << l.net;
-        if (l.ownNet) l.net = *l.ownNet;
-        l.ownNet.reset();
+        shown << Shown{l.discountRate, l.discount, l.net};
+        if (l.own) {
+            l.discountRate = l.own->discountRate;
+            l.discount = l.own->discount;
+            l.net = l.own->net;
+        }
+        l.own.reset();
     }
     const QList<std::optional<Amount>> figures = held();
     bool any = false;
@@ -330,11 +346,17 @@ bool ItemLineModel::holdNets(const std::function<QList<std::optional<Amount>>()>
         ItemLine& l = m_lines[row];
         if (l.isBlank()) continue;
         const std::optional<Amount> figure = figures.value(filled++);
-        if (figure && !l.tooLarge && figure != l.net) {
-            l.ownNet = l.net;
-            l.net = figure;
+        if (figure && !l.tooLarge && l.gross && figure != l.net) {
+            const std::optional<Amount> discount =
+                Amount::checked([&] { return *l.gross - LineAmounts::chargeNetting(*figure, vatOut); });
+            if (discount) {
+                l.own = ItemLine::Own{l.discountRate, l.discount, l.net};
+                l.discountRate.reset();
+                l.discount = discount;
+                l.net = figure;
+            }
         }
-        if (l.net != shown[row]) {
+        if (Shown{l.discountRate, l.discount, l.net} != shown[row]) {
             any = true;
             emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
         }

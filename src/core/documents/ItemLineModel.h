@@ -33,10 +33,16 @@ struct ItemLine {
     std::optional<Amount> discountRate;
     std::optional<Amount> discount;
     std::optional<Amount> net;
-    // The net the line's own figures give, while a return holds net to what
-    // its invoice charged (ItemLineModel::holdNets); none otherwise. Every
-    // change of the line's figures lets the hold go.
-    std::optional<Amount> ownNet;
+    // The line's own discount rate, discount and net, while a return holds
+    // its net to what its invoice charged (ItemLineModel::holdNets) with the
+    // discount that nets it; none otherwise. Every change of the line's
+    // figures lets the hold go.
+    struct Own {
+        std::optional<Amount> discountRate;
+        std::optional<Amount> discount;
+        std::optional<Amount> net;
+    };
+    std::optional<Own> own;
     // Quantity × rate is beyond what the program holds: the amounts show
     // AmountLimits::TooLargeText and the document is refused.
     bool tooLarge = false;
@@ -216,12 +222,16 @@ public:
     // Sets a line's rate and amount as given (no discount), not computed.
     void priceLine(int row, Amount rate, Amount amount);
     // Holds the nets of the filled lines to what a return credits for them:
-    // each line is given back its own net, held() (which reads the lines so)
-    // gives the figure of each filled line in their order (none, or a list
-    // too short: its own), and the lines take them. A line whose net shown
-    // changes is redrawn; true when any did. linesChanged is not emitted:
-    // the totals that hold the lines are the ones running.
-    bool holdNets(const std::function<QList<std::optional<Amount>>()>& held);
+    // each line is given back its own figures, held() (which reads the lines
+    // so) gives the figure of each filled line in their order (none, or a
+    // list too short: its own), and a line held to another net shows the
+    // discount (an amount, its rate cleared) that nets it from its gross, so
+    // that its figures add up as they do on any line (pricesIncludeVat: as
+    // the line's own were computed) and the line reads the same when its
+    // document is opened again. A line whose figures shown change is
+    // redrawn; true when any did. linesChanged is not emitted: the totals
+    // that hold the lines are the ones running.
+    bool holdNets(const std::function<QList<std::optional<Amount>>()>& held, bool pricesIncludeVat);
     // Removes lines (the grid's row deletion); blank slots stay, and the
     // lines are padded with blank slots again.
     void removeLines(QList<int> rows);

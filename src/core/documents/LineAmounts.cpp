@@ -1,5 +1,13 @@
 #include "core/documents/LineAmounts.h"
 
+namespace {
+
+// The net of a charge whose price holds 5 % VAT: the charge less its VAT to
+// the cent.
+Amount netOfVat(Amount x) { return x - Amount::fromRaw(divideRoundHalfAway((__int128)x.raw() * 5, 105 * 100) * 100); }
+
+} // namespace
+
 LineAmounts LineAmounts::compute(std::optional<Amount> quantity, std::optional<Amount> rate,
                                  std::optional<Amount> discountRate, std::optional<Amount> typedDiscount,
                                  bool pricesIncludeVat)
@@ -12,10 +20,24 @@ LineAmounts LineAmounts::compute(std::optional<Amount> quantity, std::optional<A
         // all read that one figure.
         l.discount = (discountRate ? l.gross.percent(*discountRate) : typedDiscount.value_or(Amount())).roundedToCents();
         const Amount x = l.gross - l.discount;
-        l.net = pricesIncludeVat ? x - Amount::fromRaw(divideRoundHalfAway((__int128)x.raw() * 5, 105 * 100) * 100) : x;
+        l.net = pricesIncludeVat ? netOfVat(x) : x;
     } catch (const AmountOverflow&) {
         l = LineAmounts();
         l.tooLarge = true;
     }
     return l;
+}
+
+Amount LineAmounts::chargeNetting(Amount net, bool pricesIncludeVat)
+{
+    const Amount cents = net.roundedToCents();
+    if (!pricesIncludeVat) return cents;
+    // The net rises a cent for each cent of charge but where the VAT rises
+    // too (about one cent in twenty-one), so from the charge of net × 105 /
+    // 100 the one sought lies a cent or two away.
+    const Amount cent = Amount::fromCents(1);
+    Amount x = Amount::fromRaw(divideRoundHalfAway((__int128)cents.raw() * 105, 100)).roundedToCents();
+    while (netOfVat(x) < cents) x += cent;
+    while (netOfVat(x - cent) >= cents) x -= cent;
+    return x;
 }

@@ -24,4 +24,11 @@ struct LineAmounts {
     static LineAmounts compute(std::optional<Amount> quantity, std::optional<Amount> rate,
                                std::optional<Amount> discountRate, std::optional<Amount> typedDiscount,
                                bool pricesIncludeVat);
+
+    // What a line charges (gross less discount) to net the amount given:
+    // that amount itself, or where prices include VAT the least charge in
+    // cents whose net is that amount (every net in cents has one). The
+    // discount a line of some gross needs to net an amount is that gross
+    // less this charge.
+    static Amount chargeNetting(Amount net, bool pricesIncludeVat);
 };

@@ -268,24 +268,20 @@ Amount unitsValue(const ItemSum& sold, Amount units)
 // goods returns took back some: the value of them all less the value of the
 // earlier ones. Units returned in parts so add up to the item's value to the
 // cent, the last of them taking exactly what is left (1.00 for three units:
-// 0.33, 0.34, 0.33).
+// 0.33, 0.34, 0.33). It is the one figure a goods return's units are held
+// to: the window holds a line above it down to it as it is typed
+// (heldValues), the save refuses more (lineRefusal), and the invoice is not
+// saved charging less for units already returned (SoldDocumentRule).
 Amount unitsShare(const ItemSum& sold, Amount earlier, Amount units)
 {
     return unitsValue(sold, earlier + units) - unitsValue(sold, earlier);
 }
 
-// The most a goods return credits for units of an item: what the invoice
-// charged per unit for them, to the cent, or their share where that is more.
-Amount unitsCap(const ItemSum& sold, Amount earlier, Amount units)
-{
-    const Amount perUnit = cents(Amount::fromRaw(divideRoundHalfAway(__int128(sold.value.raw()) * units.raw(), sold.quantity.raw())));
-    return std::max(perUnit, unitsShare(sold, earlier, units));
-}
-
-// How far a line's own value may stand from its share and still be the
-// invoice's price: the gross, the discount and the VAT of the return's line
-// and of the invoice's, each to the cent, and the two shares its share is
-// the difference of, each move a value by half a cent at most.
+// How far below its share a goods return's value may stand and still be the
+// invoice's price, rounded on the return's own line: the gross, the discount
+// and the VAT of the return's line and of the invoice's, each to the cent,
+// and the two shares its share is the difference of, each move a value by
+// half a cent at most.
 constexpr Amount PriceSlack = Amount::fromCents(4);
 
 // The units of each item the goods returns saved before the return
@@ -301,13 +297,16 @@ QHash<QString, Amount> earlierUnits(const QList<Returned>& returns, qint64 ownTr
 }
 
 // What each line of a return credits (in the order of its lines). A goods
-// return's item at the invoice's price (its lines' value within PriceSlack
-// of its share) credits its share, and never more than the invoice's value
-// of the item less what every other return credited for it: so the return
-// that takes back all that is left of an item credits exactly what is left,
-// whatever the rounding of its own line. An item at another value, and
-// every line of a rate adjustment, credit their own values. What an item is
-// held to is taken up by its last line.
+// return credits for its units of an item no more than their share of what
+// the invoice charged for the item (unitsShare) nor than is left of the
+// item's value after what every other return credited for it: lines above
+// that are held to it, and so are lines within PriceSlack below it (the
+// invoice's price, rounded on the return's own line), so that the return
+// that takes back all that is left of an item credits exactly what is left.
+// Lines further below credit their own values (a price of their own), and
+// so does every line of a rate adjustment. What an item's lines are held up
+// to is taken up by its last line; what they are held down from is taken
+// off its lines from the last, none below nothing.
 QList<Amount> heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ownTranNo, const QList<RowValues>& lines,
                          bool rateAdjustment)
 {
@@ -327,16 +326,24 @@ QList<Amount> heldValues(const Sold& sold, const QList<Returned>& returns, qint6
         const ItemSum r = own.value(key);
         const Amount before = earlier.value(key);
         if (s.quantity <= Amount() || r.quantity <= Amount() || before + r.quantity > s.quantity) continue;
-        const Amount share = unitsShare(s, before, r.quantity);
-        if ((r.value - share).abs() > PriceSlack) continue;
         const Amount left = s.value - credited.value(key);
         if (left < Amount()) continue;
-        const Amount held = std::min(share, left);
-        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-            if (lines[i].text(QStringLiteral("ItemCode")).trimmed().toUpper() != key) continue;
-            values[i] += held - r.value;
-            break;
+        const Amount most = std::min(unitsShare(s, before, r.quantity), left);
+        if (r.value == most || r.value < most - PriceSlack) continue;
+        QList<qsizetype> rows; // the item's lines, the last first
+        for (qsizetype i = lines.size() - 1; i >= 0; --i)
+            if (lines[i].text(QStringLiteral("ItemCode")).trimmed().toUpper() == key) rows << i;
+        if (r.value < most) {
+            values[rows.first()] += most - r.value;
+            continue;
         }
+        Amount excess = r.value - most;
+        for (const qsizetype i : std::as_const(rows)) {
+            const Amount taken = std::min(excess, std::max(values[i], Amount()));
+            values[i] -= taken;
+            excess -= taken;
+        }
+        values[rows.first()] -= excess;
     }
     return values;
 }
@@ -438,9 +445,10 @@ std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QLi
             if (taken != Amount()) text += tookBack + taken.toPlain() + QStringLiteral(" of them");
             return text + takeBack + r.quantity.toPlain() + u'.' + Nothing;
         }
-        // A goods return credits no more per unit than the invoice charged.
+        // A goods return credits no more for its units than the invoice
+        // charged for them.
         if (!rateAdjustment && s.quantity > Amount()) {
-            const Amount charged = unitsCap(s, earlier.value(key), r.quantity);
+            const Amount charged = unitsShare(s, earlier.value(key), r.quantity);
             if (cents(r.value) > charged) {
                 return invoiceName + QStringLiteral(" charged ") + figure(charged) + QStringLiteral(" for ") + r.quantity.toPlain()
                      + QStringLiteral(" of ") + itemName(s) + QStringLiteral("; this return's ") + figure(r.value)
@@ -622,7 +630,7 @@ QHash<QString, SoldDocumentRule::Fault> SoldDocumentRule::faults(qint64 tranNo) 
             takers << r.name;
             // Per unit, no less than the return credited for it.
             if (s.quantity > Amount() && line.quantity <= s.quantity) {
-                const Amount charged = unitsCap(s, earlierUnits(returns, r.tranNo).value(k), line.quantity);
+                const Amount charged = unitsShare(s, earlierUnits(returns, r.tranNo).value(k), line.quantity);
                 if (cents(line.value) > charged) {
                     found.insert(QStringLiteral("2|") + item + QStringLiteral("|%1").arg(r.tranNo, 12, 10, QChar(u'0')),
                                  {cents(line.value) - charged,

@@ -17,19 +17,21 @@
 // must go on selling while returns name it: one rule seen from both sides.
 //
 // A return takes back of each item no more than the invoice sold less what
-// earlier goods returns against it took back, credits no more per unit than
-// the invoice's lines charged (a goods return at the invoice's price credits
-// its share of the item's value: that of the units taken back so far less
-// that of those returned before it, so that units returned one by one add up
-// to the line to the cent, the last taking exactly what is left of it, as
-// the window shows before the save), and no more in all than its share of the
-// invoice's net total (after the invoice's own rounding, additional discount
-// and VAT) for the units it takes back: the share of the units returned so
-// far less the share of those returned before it, so that returns in parts
-// add up to what the invoice charged and the one that takes back all that
-// is left credits exactly what is left. Every return together credits no
-// more than the invoice's net total. A rate adjustment takes nothing back
-// and credits no more than is left of the invoice.
+// earlier goods returns against it took back, credits for the units it
+// takes back no more than the invoice's lines charged for them (a goods
+// return's share of the item's value: that of the units taken back so far
+// less that of those returned before it, so that units returned one by one
+// add up to the line to the cent, the last taking exactly what is left of
+// it; the window holds a line above that, or at the invoice's price, to its
+// share as it is typed, with the discount that nets it, so that a return
+// typed at the invoice's rate is saved as typed), and no more in all than
+// its share of the invoice's net total (after the invoice's own rounding,
+// additional discount and VAT) for the units it takes back: the share of
+// the units returned so far less the share of those returned before it, so
+// that returns in parts add up to what the invoice charged and the one that
+// takes back all that is left credits exactly what is left. Every return
+// together credits no more than the invoice's net total. A rate adjustment
+// takes nothing back and credits no more than is left of the invoice.
 //
 // The invoice, for its part, is not saved selling less of an item than its
 // goods returns took back, charging less for the units they took back than

@@ -166,6 +166,58 @@ TEST_F(ItemLineModelTest, LineAmountsTakeTheVatOutOfPricesThatIncludeIt)
     EXPECT_EQ(line(500, 11, std::nullopt, true).net, Amount::fromCents(523810));
 }
 
+// Every net to the cent has a charge that nets it, the least such: a line
+// held to a net shows the discount that leaves its gross that charge.
+TEST_F(ItemLineModelTest, EveryNetHasTheLeastChargeThatNetsIt)
+{
+    const Amount cent = Amount::fromCents(1);
+    for (const bool include : {true, false}) {
+        for (qint64 cents = -300; cents <= 20000; ++cents) {
+            const Amount net = Amount::fromCents(cents);
+            const Amount charge = LineAmounts::chargeNetting(net, include);
+            const auto netOf = [&](Amount x) { return LineAmounts::compute(Amount::fromUnits(1), x, std::nullopt, Amount(), include).net; };
+            ASSERT_EQ(netOf(charge), net) << cents << (include ? " with VAT in the price" : "");
+            ASSERT_LT(netOf(charge - cent), net) << cents;
+        }
+    }
+}
+
+// A return holds a line's net to what its invoice charged with the
+// discount that nets it (its rate cleared, so that the line reads the same
+// when opened again); the hold let go, or the line edited, it stands on its
+// own figures again.
+TEST_F(ItemLineModelTest, AHeldLineShowsTheDiscountThatNetsItAndEditsStartFromItsOwnFigures)
+{
+    EXPECT_TRUE(take(ItemLineModel::ColQuantity, QStringLiteral("1")));
+    EXPECT_TRUE(take(ItemLineModel::ColRate, QStringLiteral("40")));
+    EXPECT_TRUE(take(ItemLineModel::ColDiscRate, QStringLiteral("0.5")));
+    EXPECT_EQ(model.line(0).net, Amount::fromCents(3790)); // 39.80 less its VAT
+    const auto holdTo = [&](std::optional<Amount> net) {
+        return model.holdNets([&] { return QList<std::optional<Amount>>{net}; }, true);
+    };
+    EXPECT_TRUE(holdTo(Amount::fromCents(3770)));
+    EXPECT_EQ(model.line(0).net, Amount::fromCents(3770));
+    EXPECT_EQ(model.line(0).discount, Amount::fromCents(42));
+    EXPECT_EQ(model.line(0).discountRate, std::nullopt);
+    EXPECT_EQ(model.index(0, ItemLineModel::ColDiscount).data().toString(), QStringLiteral("0.42"));
+    EXPECT_FALSE(holdTo(Amount::fromCents(3770))); // held again alike: nothing to redraw
+    EXPECT_TRUE(holdTo(std::nullopt));
+    EXPECT_EQ(model.line(0).net, Amount::fromCents(3790));
+    EXPECT_EQ(model.line(0).discountRate, Amount::fromCents(50));
+
+    // Two units from the line held to one unit's figures: the line's own
+    // half percent, not the discount the hold showed.
+    holdTo(Amount::fromCents(3770));
+    EXPECT_TRUE(take(ItemLineModel::ColQuantity, QStringLiteral("2")));
+    EXPECT_EQ(model.line(0).discountRate, Amount::fromCents(50));
+    EXPECT_EQ(model.line(0).discount, Amount::fromCents(40));
+    // A discount typed over the held one is the line's own.
+    holdTo(Amount::fromCents(7500));
+    EXPECT_TRUE(take(ItemLineModel::ColDiscount, QStringLiteral("1")));
+    EXPECT_EQ(model.line(0).discount, Amount::fromUnits(1));
+    EXPECT_FALSE(model.line(0).own.has_value());
+}
+
 TEST_F(ItemLineModelTest, TheStockWarningSparesTheServiceCodeAndTheLinesOwnQuantity)
 {
     take(ItemLineModel::ColQuantity, QStringLiteral("4"));
