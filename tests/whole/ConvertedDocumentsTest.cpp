@@ -591,7 +591,7 @@ TEST_F(ConvertedDocuments, ATargetSavedInItsOwnWindowKeepsItsSourceNamedAndMarke
             EXPECT_TRUE(store.deleteRefusal(named).has_value());
             EXPECT_THROW(store.remove(named), DbError);
             const StoredDocument d = stored(namedType, named);
-            DocumentPosting moved = postingOf(d);
+            DocumentPosting moved = build::postingOf(d);
             moved.header.set(Columns::Trade::Party, isPurchase(namedType) ? OtherVendor : OtherCustomer);
             EXPECT_THROW(store.save(named, moved, DocumentRead::of(d)), DbError);
             EXPECT_EQ(value(named, Columns::Trade::Party).toLongLong(), isPurchase(namedType) ? Vendor : Customer);
@@ -680,7 +680,7 @@ TEST_F(ConvertedDocuments, TwoLoginsAChallanOpenHereKeepsTheOrderTheOtherLoginRe
     {
         const std::optional<StoredDocument> d = DocumentStore(other.db(), orders, 1).load(order);
         ASSERT_TRUE(d.has_value());
-        DocumentPosting p = postingOf(*d);
+        DocumentPosting p = build::postingOf(*d);
         p.header.set(QStringLiteral("TranDate"), day(8));
         DocumentStore(other.db(), orders, 1).save(order, p, DocumentRead::of(*d));
     }
