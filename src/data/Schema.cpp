@@ -558,6 +558,13 @@ void createOrUpgrade(const QSqlDatabase& db)
         NamedDocuments::install(db);
         v = 13;
     }
+    if (v == 13) {
+        // A settlement names the one open item it settles, and a return the
+        // one it takes back from: the item's own row, not only the document
+        // that may hold several (opening balances).
+        NamedDocuments::installItems(db);
+        v = 14;
+    }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.
         tx.commit();

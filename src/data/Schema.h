@@ -22,7 +22,9 @@ namespace Schema {
 // 13: the identity of the documents others name: Transactions.RefTranNo,
 //     Text9TranNo, Text10TranNo, Text11TranNo; AgingDr.RefTranNo,
 //     AgingCr.RefTranNo (NamedDocuments).
-constexpr int CurrentVersion = 13;
+// 14: the open item a settlement or return names: AgingDr.RefSerial,
+//     AgingCr.RefSerial, Transactions.RefSerial (NamedDocuments).
+constexpr int CurrentVersion = 14;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

@@ -1,5 +1,7 @@
 #include "support/Builders.h"
 
+#include "data/NamedDocuments.h"
+
 #include "data/Dates.h"
 #include "data/DocumentRules.h"
 #include "data/Sql.h"
@@ -207,6 +209,18 @@ void openItemRow(const QSqlDatabase& db, const OpenItemRow& r, bool payable)
         .bind(QStringLiteral(":ret"), r.returned).bind(QStringLiteral(":d2"), r.docNo2).bind(QStringLiteral(":date2"), r.date2);
     if (payable) q.bind(QStringLiteral(":inv"), r.vendorInvNo);
     q.exec();
+    const qint64 serial = q.lastInsertId();
+    std::optional<NamedDocuments::Target> named;
+    if (NamedDocuments::isItem(payable, r.type)) named = NamedDocuments::Target{r.tranNo, 0};
+    else named = NamedDocuments::resolveItem(db, payable, {r.docNo, r.date, r.vendorInvNo, r.party, r.fyid});
+    if (!named) return;
+    Sql n(db, QStringLiteral("UPDATE %1 SET %2 = :named, %3 = :item WHERE Serial = :serial")
+                  .arg(payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"), QString(NamedDocuments::Named),
+                       QString(NamedDocuments::Item)));
+    n.bind(QStringLiteral(":named"), named->document)
+        .bind(QStringLiteral(":item"), named->item > 0 ? QVariant::fromValue<qlonglong>(named->item) : QVariant())
+        .bind(QStringLiteral(":serial"), serial)
+        .exec();
 }
 
 QDate yearStart(const QSqlDatabase& db, int fyid)

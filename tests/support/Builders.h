@@ -145,6 +145,9 @@ struct OpenItemRow {
     QDate date2;
     Amount returned; // "Return": a return's net total
 };
+// An item's own row names its document; any other row settles the item its
+// keys show when it is written (as a window picks it, or an upgrade placed
+// a row of an older program), or nothing.
 void openItemRow(const QSqlDatabase& db, const OpenItemRow& row, bool payable = false);
 
 // The year 1 dates of a fresh company.

@@ -56,8 +56,7 @@ const QMap<int, QStringList>& takeBackSteps()
                                                << QStringLiteral("ALTER TABLE AccLevel3 DROP COLUMN AccKey")},
         // The identity of the document a reference, a mark or an open item
         // names.
-        {13, dropTriggers({"AgingDrNamed", "AgingCrNamed"})
-                 + QStringList{QStringLiteral("DROP INDEX AgingDrNamed"), QStringLiteral("DROP INDEX AgingCrNamed"),
+        {13, QStringList{QStringLiteral("DROP INDEX AgingDrNamed"), QStringLiteral("DROP INDEX AgingCrNamed"),
                                QStringLiteral("DROP INDEX TransactionsNamed"), QStringLiteral("DROP INDEX TransactionsText9TranNo"),
                                QStringLiteral("DROP INDEX TransactionsText10TranNo"), QStringLiteral("DROP INDEX TransactionsText11TranNo"),
                                QStringLiteral("ALTER TABLE AgingDr DROP COLUMN RefTranNo"),
@@ -66,6 +65,11 @@ const QMap<int, QStringList>& takeBackSteps()
                                QStringLiteral("ALTER TABLE Transactions DROP COLUMN Text9TranNo"),
                                QStringLiteral("ALTER TABLE Transactions DROP COLUMN Text10TranNo"),
                                QStringLiteral("ALTER TABLE Transactions DROP COLUMN Text11TranNo")}},
+        // The open item a settlement or a return names.
+        {14, {QStringLiteral("DROP INDEX AgingDrSettles"), QStringLiteral("DROP INDEX AgingCrSettles"),
+              QStringLiteral("DROP INDEX TransactionsItem"), QStringLiteral("ALTER TABLE AgingDr DROP COLUMN RefSerial"),
+              QStringLiteral("ALTER TABLE AgingCr DROP COLUMN RefSerial"),
+              QStringLiteral("ALTER TABLE Transactions DROP COLUMN RefSerial")}},
     };
     return steps;
 }
