@@ -624,13 +624,18 @@ Choice checkReference(const QSqlDatabase& db, const QString& self, const NamedDo
     if (r.isReturn()) {
         item = itemShown(db, r.payable(), c.item);
         if (item && item->document != x->tranNo) item.reset();
-        if (!item && shown) {
+        // An item chosen and since taken off its document that stands is
+        // gone; a document named alone names the item that shows the texts.
+        const bool chosenGone = c.item > 0 && !item;
+        if (!item && !chosenGone && shown) {
             const std::optional<qint64> within = NamedDocuments::itemWithin(db, r.payable(), x->tranNo, *shown);
             if (within) item = itemShown(db, r.payable(), *within);
         }
-        if (!item && x->type == TranOpeningBalance) {
+        if (!item && (x->type == TranOpeningBalance || (chosenGone && !x->cancelled))) {
             refuse(self + QStringLiteral(" names ") + asShown
-                   + QStringLiteral(", which is no longer in the books: another user or window deleted it.") + again);
+                   + QStringLiteral(", which is no longer in the books: another user or window deleted it%1.")
+                         .arg(x->type == TranOpeningBalance ? QString() : QStringLiteral(", or cancelled it and took the tick off again"))
+                   + again);
         }
     }
     const Key k = item ? item->key : x->key;
@@ -696,7 +701,10 @@ Choice checkItem(const QSqlDatabase& db, const QString& self, const QString& asS
                + QStringLiteral(", which it settles, is no longer in the books: another user or window deleted it.") + again);
     }
     if (item && item->document != x->tranNo) item.reset();
-    if (!item) {
+    // An item chosen and since taken off its document is gone; a document
+    // named alone names its item that shows the keys.
+    const bool chosenGone = c.item > 0 && !item;
+    if (!item && !chosenGone) {
         if (const std::optional<qint64> within = NamedDocuments::itemWithin(db, payable, x->tranNo, key))
             item = itemShown(db, payable, *within);
     }
@@ -711,9 +719,11 @@ Choice checkItem(const QSqlDatabase& db, const QString& self, const QString& asS
     }
     if (!item) {
         const QList<ItemShown> held = itemsHeld(db, payable, x->tranNo);
-        if (held.size() != 1) {
+        if (held.size() != 1 || chosenGone) {
             refuse(self + QStringLiteral(": ") + asShown
-                   + QStringLiteral(", which it settles, is no longer in the books: another user or window deleted it.") + again);
+                   + QStringLiteral(", which it settles, is no longer in the books: another user or window deleted it%1.")
+                         .arg(chosenGone && !held.isEmpty() ? QStringLiteral(", or cancelled it and took the tick off again") : QString())
+                   + again);
         }
         item = held.first();
     }
@@ -737,6 +747,55 @@ void setIdentity(RowValues& row, const Choice& c, bool withItem)
     if (!withItem) return;
     if (c.item > 0) row.set(Item, c.item);
     else row.setNull(Item);
+}
+
+// The condition that the item a column names (SQL) stands in the table.
+QString standsSql(bool payable, const QString& column)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 o WHERE o.Serial = %2 AND o.TranType IN (%3))")
+        .arg(NamedDocuments::openItemTable(payable), column, NamedDocuments::typeList(NamedDocuments::invoiceSide(payable)));
+}
+
+// A document taken out of cancellation has its items again, on new rows:
+// the open-item rows that named its items while it was cancelled (a
+// cancelled receipt's) name the item of it that shows their keys.
+void takeBackRows(const QSqlDatabase& db, bool payable, qint64 tranNo)
+{
+    const QString table = NamedDocuments::openItemTable(payable);
+    QList<std::pair<qint64, qint64>> rows;
+    Sql q(db, QStringLiteral("SELECT r.Serial, r.DocNo, r.TranDate, %1, r.PartyCode, r.FYID FROM %2 r WHERE r.%3 = :own "
+                             "AND r.TranNo <> :own AND r.TranType NOT IN (%4) AND NOT %5")
+                  .arg(payable ? QStringLiteral("COALESCE(r.VendorInvNo, '')") : QStringLiteral("''"), table, Named,
+                       NamedDocuments::typeList(NamedDocuments::invoiceSide(payable)), standsSql(payable, QStringLiteral("r.") + Item)));
+    q.bind(QStringLiteral(":own"), tranNo).exec();
+    while (q.next()) {
+        const Key k{q.value(1).toLongLong(), Dates::fromSql(q.value(2)), q.value(3).toString(), q.value(4).toLongLong(), q.value(5).toLongLong()};
+        if (const std::optional<qint64> item = NamedDocuments::itemWithin(db, payable, tranNo, k)) rows.append({q.value(0).toLongLong(), *item});
+    }
+    Sql set(db, QStringLiteral("UPDATE %1 SET %2 = :item WHERE Serial = :serial").arg(table, Item));
+    for (const auto& [serial, item] : rows) set.bind(QStringLiteral(":item"), item).bind(QStringLiteral(":serial"), serial).exec();
+}
+
+// The same for the returns naming it.
+void takeBackReturns(const QSqlDatabase& db, bool payable, qint64 tranNo)
+{
+    const NamedDocuments::Reference* r = NamedDocuments::referenceOf(returnType(payable));
+    QList<std::pair<qint64, qint64>> headers;
+    Sql q(db, QStringLiteral("SELECT h.TranNo, h.%1, h.%2, %3, h.%4, h.FYID FROM Transactions h WHERE h.%5 = :own "
+                             "AND h.TranType = :type AND NOT %6")
+                  .arg(r->number, r->date, r->vendor.isEmpty() ? QStringLiteral("''") : QStringLiteral("h.") + r->vendor,
+                       Columns::Trade::Party, Named, standsSql(payable, QStringLiteral("COALESCE(h.%1, 0)").arg(Item))));
+    q.bind(QStringLiteral(":own"), tranNo).bind(QStringLiteral(":type"), r->naming).exec();
+    while (q.next()) {
+        const std::optional<NamedDocuments::Shown> shown = NamedDocuments::shown(*r, q.value(1).toString(), q.value(2).toString(),
+                                                                                 q.value(3).toString(), q.value(4).toLongLong(),
+                                                                                 q.value(5).toLongLong());
+        if (!shown) continue;
+        if (const std::optional<qint64> item = NamedDocuments::itemWithin(db, payable, tranNo, *shown))
+            headers.append({q.value(0).toLongLong(), *item});
+    }
+    Sql set(db, QStringLiteral("UPDATE Transactions SET %1 = :item WHERE TranNo = :tran").arg(Item));
+    for (const auto& [tran, item] : headers) set.bind(QStringLiteral(":item"), item).bind(QStringLiteral(":tran"), tran).exec();
 }
 
 } // namespace
@@ -844,8 +903,10 @@ void SaveRule::nameOpenItems(qint64 tranNo, DocumentPosting& posting)
         }
         const Key key = rowKey(row, payable);
         Choice c = chooseItem(m_db, row, payable, stored, returned);
-        const std::optional<ItemShown> named = itemShown(m_db, payable, c.item);
-        const QString asShown = shownItem(payable, key, named && named->opening()) + QStringLiteral(" on line ") + QString::number(i + 1);
+        // An opening item is shown as one, whatever became of it.
+        const std::optional<Standing> document = c.document && *c.document > 0 ? standing(m_db, *c.document) : std::nullopt;
+        const bool opening = document && document->type == TranOpeningBalance;
+        const QString asShown = shownItem(payable, key, opening) + QStringLiteral(" on line ") + QString::number(i + 1);
         if (c.unsure && live) refuseUnsure(self, asShown, payable ? TranPurchaseBill : TranSaleInvoice, m_kind.tranType, m_cancelledBefore);
         if (c.check && !returned) c = checkItem(m_db, self, asShown, payable, key, c);
         setIdentity(row, c, true);
@@ -861,6 +922,12 @@ void SaveRule::after(qint64 tranNo)
     if (m_before) follow.document(tranNo, m_kind.tranType, *m_before, now->key);
     follow.items(tranNo, m_items, now->cancelled);
     follow.write();
+    if (m_cancelledBefore && !now->cancelled) {
+        for (const bool payable : {false, true}) {
+            takeBackRows(m_db, payable, tranNo);
+            takeBackReturns(m_db, payable, tranNo);
+        }
+    }
 }
 
 // --- who names a document ---------------------------------------------------
