@@ -17,13 +17,6 @@ void readDates(ReportData& rows, const QStringList& fields)
     }
 }
 
-QString typeList(const QList<int>& types)
-{
-    QStringList t;
-    for (const int type : types) t << QString::number(type);
-    return t.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 const QStringList& sumFields()
@@ -68,7 +61,7 @@ ReportData invoices(const QSqlDatabase& db, int fyid, const ReportSide& side, co
                          "WHERE xt.Cancel = 0 AND x.FYID = :sumyear GROUP BY 1) s ON s.Item = o.Serial "
                          "WHERE o.TranType IN (%4) AND o.FYID = :fyid AND t.Cancel = 0")
                   .arg(bills ? QStringLiteral("o.VendorInvNo,") : QString(), table, NamedDocuments::itemOf(QStringLiteral("x"), bills),
-                       typeList(side.invoiceTypes), Columns::Employee)
+                       NamedDocuments::typeList(NamedDocuments::invoiceSide(bills)), Columns::Employee)
               + clauses.text()
               + (bills ? QStringLiteral(" ORDER BY o.TranDate, o.VendorInvNo, o.Serial") : QStringLiteral(" ORDER BY o.TranDate, o.DocNo, o.Serial")));
     q.bind(QStringLiteral(":fyid"), fyid).bind(QStringLiteral(":sumyear"), fyid);
