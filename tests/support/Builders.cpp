@@ -223,6 +223,22 @@ void openItemRow(const QSqlDatabase& db, const OpenItemRow& r, bool payable)
         .exec();
 }
 
+void placeSettlements(const QSqlDatabase& db)
+{
+    for (const bool payable : {false, true}) {
+        const QString table = NamedDocuments::openItemTable(payable);
+        const QString own = NamedDocuments::typeList(NamedDocuments::invoiceSide(payable));
+        const QString vendor = payable ? QStringLiteral(" AND COALESCE(o.VendorInvNo, '') = COALESCE(r.VendorInvNo, '') COLLATE NOCASE") : QString();
+        const QString item = QStringLiteral("(SELECT o.%1 FROM %2 o WHERE o.TranType IN (%3) AND o.DocNo = r.DocNo AND o.TranDate = r.TranDate "
+                                            "AND o.PartyCode = r.PartyCode AND o.FYID = r.FYID%4 ORDER BY o.Serial LIMIT 1)")
+                                 .arg(QStringLiteral("%1"), table, own, vendor);
+        Sql::run(db, QStringLiteral("UPDATE %1 SET %2 = TranNo WHERE %2 IS NULL AND TranType IN (%3)").arg(table, NamedDocuments::Named, own));
+        Sql::run(db, QStringLiteral("UPDATE %1 AS r SET %2 = %4, %3 = %5 WHERE r.%2 IS NULL AND r.TranType NOT IN (%6)")
+                         .arg(table, NamedDocuments::Named, NamedDocuments::Item, item.arg(QStringLiteral("TranNo")),
+                              item.arg(QStringLiteral("Serial")), own));
+    }
+}
+
 QDate yearStart(const QSqlDatabase& db, int fyid)
 {
     Sql q(db, QStringLiteral("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = :f"));
