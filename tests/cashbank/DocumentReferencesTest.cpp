@@ -1207,7 +1207,9 @@ TEST_F(References, ReferencesAnUpgradeCouldNotPlaceAreRefusedAndDrawNothing)
                                                           : QStringLiteral("cancel the %1").arg(self))))
             << refusal.toStdString();
         // Left cancelled, it is saved as it is.
-        if (r.cancelled) EXPECT_EQ(resave(r.type, r.tranNo, {}), QString());
+        if (r.cancelled) {
+            EXPECT_EQ(resave(r.type, r.tranNo, {}), QString());
+        }
     }
     EXPECT_EQ(resave(TranSaleReturn, referrers[1].tranNo, [](DocumentPosting& p) { p.header.set(QStringLiteral("Cancel"), false); }),
               QStringLiteral("Sale Return No. 2 names Sale Invoice No. 2 dated %1, which was deleted before this company was upgraded: "
