@@ -44,6 +44,7 @@ void generate(const QSqlDatabase& db)
         if (n % 2 == 0) write(TranBankReceipt, ++receipts, date, party, Amount(), n, amount);                      // settled
         else if (n % 3 == 0) write(TranBankReceipt, ++receipts, date, party, Amount(), n, Amount::fromUnits(40)); // part settled
     }
+    build::placeSettlements(db);
     tx.commit();
 }
 

@@ -83,6 +83,7 @@ void generate(const QSqlDatabase& db)
                 .bind(QStringLiteral(":tot"), kind == 8 ? Amount::fromUnits(100 + (n / 2) % 400) : Amount()).exec();
         }
     }
+    build::placeSettlements(db);
     tx.commit();
 }
 

@@ -51,6 +51,7 @@ void generate(const QSqlDatabase& db)
         write(TranSaleInvoice, n, date, party, Amount::fromUnits(100 + n % 50), n, Amount());
         if (party == Chosen && n % 3 == 0) write(TranBankReceipt, ++receipts, date, party, Amount(), n, Amount::fromUnits(40));
     }
+    build::placeSettlements(db);
     tx.commit();
 }
 

@@ -68,6 +68,7 @@ AllocationRow AllocationModel::storedRow(const RowValues& r, bool payable)
     a.totPayment = amount("TotPayment");
     a.partyCode = r.integer(QStringLiteral("PartyCode"));
     a.named = r.integer(NamedDocuments::Named);
+    a.item = r.integer(NamedDocuments::Item);
     return a;
 }
 
@@ -87,6 +88,7 @@ void AllocationModel::fillFromOpenItem(int row, const OpenItem& item)
     a.totPayment = item.balance;
     a.partyCode = item.partyCode;
     a.named = item.tranNo;
+    a.item = item.serial;
     rowChanged(row);
 }
 

@@ -28,9 +28,10 @@ struct AllocationRow {
     std::optional<Amount> totPayment; // total credited (debited) to the party
     qint64 partyCode = 0;
     // The invoice (bill) the row settles, by its identity: the document of
-    // the open item it was filled from, kept whatever number it takes
-    // later; 0 for none known.
+    // the open item it was filled from and that item's own row, kept
+    // whatever number it takes later; 0 for none known.
     qint64 named = 0;
+    qint64 item = 0;
 
     bool isBlank() const { return invoice.isEmpty() && !date.isValid(); }
 };

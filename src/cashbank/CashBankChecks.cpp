@@ -21,6 +21,26 @@ bool settles(bool payable, const AllocationRow& a, const OpenItem& i)
     return a.invoice.trimmed().toLongLong() == i.docNo;
 }
 
+// Whether two allocation rows settle the same invoice: the open item each
+// was filled from, or for rows that name none (stored before items were
+// named), the number and date they show.
+bool sameItem(bool payable, const AllocationRow& a, const AllocationRow& b)
+{
+    if (a.item > 0 || b.item > 0) return a.item == b.item;
+    return a.date == b.date && a.billDocNo == b.billDocNo && sameInvoice(payable, a.invoice, b.invoice);
+}
+
+// The open item a row settles: the one it was filled from; for a row that
+// names none, the invoice its document and keys show.
+std::optional<OpenItem> itemOf(bool payable, const AllocationRow& a, const QList<OpenItem>& open)
+{
+    for (const OpenItem& i : open) {
+        if (a.item > 0 ? i.serial == a.item : (i.partyCode == a.partyCode && (a.named <= 0 || i.tranNo == a.named) && settles(payable, a, i)))
+            return i;
+    }
+    return std::nullopt;
+}
+
 // The first invoice whose rows together settle more than its open balance
 // (an invoice no longer open has none): refused on its first row.
 std::optional<Result> overAllocation(const CashBankKind& kind, const Input& in)
@@ -30,16 +50,9 @@ std::optional<Result> overAllocation(const CashBankKind& kind, const Input& in)
         const AllocationRow& a = in.allocations[row];
         if (a.isBlank()) continue;
         bool earlier = false;
-        for (int r = 0; r < row && !earlier; ++r) {
-            const AllocationRow& b = in.allocations[r];
-            earlier = !b.isBlank() && b.date == a.date && b.billDocNo == a.billDocNo
-                   && sameInvoice(payable, b.invoice, a.invoice);
-        }
+        for (int r = 0; r < row && !earlier; ++r) earlier = !in.allocations[r].isBlank() && sameItem(payable, in.allocations[r], a);
         if (earlier) continue; // counted with its first row
-        const auto sameRow = [&](const AllocationRow& b) {
-            return !b.isBlank() && b.partyCode == a.partyCode && b.date == a.date && b.billDocNo == a.billDocNo
-                && sameInvoice(payable, b.invoice, a.invoice);
-        };
+        const auto sameRow = [&](const AllocationRow& b) { return !b.isBlank() && b.partyCode == a.partyCode && sameItem(payable, b, a); };
         Amount settled;
         for (const AllocationRow& b : in.allocations) {
             if (sameRow(b)) settled += b.totPayment.value_or(Amount());
@@ -51,19 +64,9 @@ std::optional<Result> overAllocation(const CashBankKind& kind, const Input& in)
         if (settled <= had) continue;
         // The invoice the row was filled from is weighed, whatever number
         // it holds now (the save refuses a row whose number no longer names
-        // it); a year's opening items share one document, told apart by
-        // their keys.
-        QList<OpenItem> named;
-        for (const OpenItem& i : in.openItems) {
-            if (a.named > 0 && i.tranNo == a.named) named << i;
-        }
-        Amount open;
-        for (const OpenItem& i : a.named > 0 ? named : in.openItems) {
-            if (i.partyCode == a.partyCode && (named.size() == 1 || settles(payable, a, i))) {
-                open = i.balance;
-                break;
-            }
-        }
+        // it).
+        const std::optional<OpenItem> item = itemOf(payable, a, in.openItems);
+        const Amount open = item ? item->balance : Amount();
         if (settled <= open) continue;
         const QString amount = payable ? QStringLiteral("debited") : QStringLiteral("credited");
         return Result{DocumentChecks::cannotSave(kind.foreignInvoiceOpening + a.invoice.trimmed() + QStringLiteral(" is open for ")

@@ -110,6 +110,7 @@ void postParty(const CashBankKind& kind, const CashBankVoucher& v, const Posting
         // The invoice the row was filled from, whatever number it holds now:
         // the save refuses a row whose number no longer names it.
         if (a.named > 0) r.set(NamedDocuments::Named, a.named);
+        if (a.item > 0) r.set(NamedDocuments::Item, a.item);
         p.settlements.append(r);
     }
 }

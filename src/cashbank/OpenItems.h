@@ -9,10 +9,11 @@
 #include <QString>
 
 // One open invoice (or bill) of a party, with everything settled on it so
-// far: the sums over the open-item rows of not-cancelled documents that
-// share its number, date, party and year.
+// far: the sums over its own row and the rows naming it (NamedDocuments::Item)
+// of not-cancelled documents.
 struct OpenItem {
     qint64 tranNo = 0;    // the document that wrote the invoice's own row
+    qint64 serial = 0;    // the invoice's own row: the item what settles it names
     qint64 docNo = 0;     // the invoice's (bill's) own number
     QString vendorInvNo;  // bills: the supplier's invoice number
     QDate date;
@@ -29,24 +30,22 @@ struct OpenItem {
 Q_DECLARE_TYPEINFO(OpenItem, Q_RELOCATABLE_TYPE);
 
 // The open invoices of a party in a year (no widgets). Receivable: the
-// invoice-side rows (opening balances 11, sales-tax invoices 31, sale
-// invoices 32) of AgingDr; payable: the bill-side rows (11, purchase bills
-// 21 and 22, production runs' outsourcing charges 42) of AgingCr. Rows of cancelled documents count nowhere; an
-// invoice is open while its balance is above 0. Oldest first: by date, then
-// by number (bills: by the supplier's number as text). A bill is listed
-// with the rows of its own number, date and supplier's number, so that
-// paying what it lists settles it, whatever that number is (empty too).
-// Throws DbError.
+// items of AgingDr (opening balances 11, sales-tax invoices 31, sale
+// invoices 32); payable: those of AgingCr (11, purchase bills 21 and 22,
+// production runs' outsourcing charges 42);
+// NamedDocuments::invoiceSide() lists them. Each item is listed with the
+// rows that name it; two items of one number are two items. Rows of
+// cancelled documents count nowhere; an invoice is open while its balance
+// is above 0. Oldest first: by date, then by number (bills: by the
+// supplier's number as text). Throws DbError.
 namespace OpenItems {
 
 // exceptTranNo: a stored voucher whose own settlements are left out (the
 // balances as they stand for it); 0 for none.
 QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid, qint64 exceptTranNo = 0);
 
-// Every party's open invoices of the year, each invoice once: one item per
-// group of rows (number, date, party; bills also the supplier's number)
-// that an invoice-side row opens, with the group's own keys and sums, while
-// its balance is above 0. Oldest first, as read() orders.
+// Every party's open invoices of the year, each item once, while its
+// balance is above 0. Oldest first, as read() orders.
 QList<OpenItem> everyParty(const QSqlDatabase& db, OpenItemTable side, int fyid);
 
 } // namespace OpenItems

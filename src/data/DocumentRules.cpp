@@ -2,6 +2,7 @@
 
 #include "data/Codes.h"
 #include "data/KeptStatement.h"
+#include "data/NamedDocuments.h"
 #include "data/Sql.h"
 
 namespace DocumentRules {
@@ -34,30 +35,15 @@ bool docNoTaken(const QSqlDatabase& db, int tranType, int fyid, qint64 docNo, qi
     return q.scalar().toInt() > 0;
 }
 
-Amount openInvoiceBalance(const QSqlDatabase& db, qint64 docNo, const QDate& invoiceDate, qint64 partyCode, int fyid)
+Amount openBalance(const QSqlDatabase& db, bool payable, qint64 tranNo)
 {
+    const QString table = NamedDocuments::openItemTable(payable);
     Sql q(db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(a.TrAmount,0)),0) - COALESCE(SUM(COALESCE(a.TotPayment,0)),0) "
-                             "FROM AgingDr a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
-                             "WHERE t.Cancel = 0 AND a.DocNo = :doc AND a.TranDate = :date AND a.PartyCode = :party "
-                             "AND a.FYID = :fyid"));
-    q.bind(QStringLiteral(":doc"), docNo)
-        .bind(QStringLiteral(":date"), invoiceDate)
-        .bind(QStringLiteral(":party"), partyCode)
-        .bind(QStringLiteral(":fyid"), fyid);
-    return Amount::fromVariant(q.scalar());
-}
-
-Amount openBillBalance(const QSqlDatabase& db, const QString& vendorInvNo, const QDate& billDate, qint64 partyCode,
-                       int fyid)
-{
-    Sql q(db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(a.TrAmount,0)),0) - COALESCE(SUM(COALESCE(a.TotPayment,0)),0) "
-                             "FROM AgingCr a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
-                             "WHERE t.Cancel = 0 AND a.VendorInvNo = :inv AND a.TranDate = :date "
-                             "AND a.PartyCode = :party AND a.FYID = :fyid"));
-    q.bind(QStringLiteral(":inv"), vendorInvNo)
-        .bind(QStringLiteral(":date"), billDate)
-        .bind(QStringLiteral(":party"), partyCode)
-        .bind(QStringLiteral(":fyid"), fyid);
+                             "FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
+                             "WHERE t.Cancel = 0 AND %2 IN (SELECT o.Serial FROM %1 o WHERE o.TranNo = :tran AND o.TranType IN (%3))")
+                  .arg(table, NamedDocuments::itemOf(QStringLiteral("a"), payable),
+                       NamedDocuments::typeList(NamedDocuments::invoiceSide(payable))));
+    q.bind(QStringLiteral(":tran"), tranNo);
     return Amount::fromVariant(q.scalar());
 }
 

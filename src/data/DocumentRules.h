@@ -21,13 +21,11 @@ qint64 nextDocNo(const QSqlDatabase& db, int tranType, int fyid);
 // materials). A save runs this inside its write transaction.
 bool docNoTaken(const QSqlDatabase& db, int tranType, int fyid, qint64 docNo, qint64 exceptTranNo = 0);
 
-// Open balance of an invoice: over the AgingDr rows of not-cancelled
-// documents with the invoice's number, date, customer and year, the invoice
-// amounts less everything settled.
-Amount openInvoiceBalance(const QSqlDatabase& db, qint64 docNo, const QDate& invoiceDate, qint64 partyCode, int fyid);
-// The same for a bill over AgingCr, keyed by the vendor's invoice number.
-Amount openBillBalance(const QSqlDatabase& db, const QString& vendorInvNo, const QDate& billDate, qint64 partyCode,
-                       int fyid);
+// Open balance of an invoice (payable: a bill): over its own open-item rows
+// and the rows naming them (NamedDocuments::Item), of not-cancelled
+// documents, the invoice amounts less everything settled. 0 for a document
+// without open items.
+Amount openBalance(const QSqlDatabase& db, bool payable, qint64 tranNo);
 
 // Stock balance of an item: stock in less stock out over the year's
 // not-cancelled documents that move stock (services always 0).

@@ -20,6 +20,17 @@ const QString DateForm = QStringLiteral("dd/MM/yyyy");
 // A supplier's number as bound: empty text, never NULL.
 QString bound(const QString& vendor) { return vendor.isNull() ? QStringLiteral("") : vendor.trimmed(); }
 
+// Binds a key as :doc, :date, :party and :fy, and the supplier's number as
+// :vendor where it is compared.
+void bindKey(Sql& q, const Key& key, bool vendor)
+{
+    q.bind(QStringLiteral(":doc"), key.docNo)
+        .bind(QStringLiteral(":date"), key.date)
+        .bind(QStringLiteral(":party"), key.party)
+        .bind(QStringLiteral(":fy"), key.fyid);
+    if (vendor) q.bind(QStringLiteral(":vendor"), bound(key.vendor));
+}
+
 } // namespace
 
 Columns::Name markNamed(const QString& markColumn)
@@ -121,6 +132,38 @@ QString typeList(const QList<int>& types)
     return t.join(u", ");
 }
 
+bool isItem(bool payable, int type) { return invoiceSide(payable).contains(type); }
+
+QString itemOf(const QString& alias, bool payable)
+{
+    return QStringLiteral("CASE WHEN %1.TranType IN (%2) THEN %1.Serial ELSE %1.%3 END")
+        .arg(alias, typeList(invoiceSide(payable)), QString(Item));
+}
+
+QString rowsOfItem(const QString& alias, bool payable)
+{
+    return QStringLiteral("((%1.Serial = :item AND %1.TranType IN (%2)) OR (%1.%3 = :item AND %1.TranType NOT IN (%2)))")
+        .arg(alias, typeList(invoiceSide(payable)), QString(Item));
+}
+
+QString openItemTable(bool payable) { return payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"); }
+
+std::optional<qint64> itemWithin(const QSqlDatabase& db, bool payable, qint64 document, const Key& key)
+{
+    if (document <= 0 || !key.date.isValid()) return std::nullopt;
+    QString text = QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = :tran AND TranType IN (%2) AND DocNo = :doc "
+                                  "AND TranDate = :date AND PartyCode = :party AND FYID = :fy")
+                       .arg(openItemTable(payable), typeList(invoiceSide(payable)));
+    if (payable) text += QStringLiteral(" AND COALESCE(VendorInvNo, '') = :vendor COLLATE NOCASE");
+    text += QStringLiteral(" ORDER BY Serial LIMIT 1");
+    Sql q(db, text);
+    q.bind(QStringLiteral(":tran"), document);
+    bindKey(q, key, payable);
+    const QVariant v = q.scalar();
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    return v.toLongLong();
+}
+
 std::optional<Shown> shown(const Reference& r, const QString& number, const QString& date, const QString& vendor,
                            qint64 party, qint64 fyid)
 {
@@ -147,7 +190,7 @@ std::optional<Shown> shown(const Reference& r, const QString& number, const QStr
 QString numberText(qint64 docNo) { return QString::number(docNo); }
 QString dateText(const QDate& date) { return Dates::format(date, DateForm); }
 
-std::optional<qint64> resolve(const QSqlDatabase& db, const Reference& r, const Shown& key)
+std::optional<Target> resolve(const QSqlDatabase& db, const Reference& r, const Shown& key)
 {
     if (!key.date.isValid()) return std::nullopt;
     QString text = QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType IN (%1) AND FYID = :fy AND DocNo = :doc "
@@ -156,37 +199,72 @@ std::optional<qint64> resolve(const QSqlDatabase& db, const Reference& r, const 
     if (!r.vendor.isEmpty()) text += QStringLiteral(" AND %1 = :vendor COLLATE NOCASE").arg(Trimmed.arg(r.vendor));
     text += QStringLiteral(" ORDER BY Cancel, TranNo LIMIT 1");
     Sql q(db, text);
-    q.bind(QStringLiteral(":fy"), key.fyid)
-        .bind(QStringLiteral(":doc"), key.docNo)
-        .bind(QStringLiteral(":date"), key.date)
-        .bind(QStringLiteral(":party"), key.party);
-    if (!r.vendor.isEmpty()) q.bind(QStringLiteral(":vendor"), bound(key.vendor));
+    bindKey(q, key, !r.vendor.isEmpty());
     const QVariant found = q.scalar();
-    if (found.isValid() && !found.isNull()) return found.toLongLong();
+    if (found.isValid() && !found.isNull()) {
+        Target t{found.toLongLong(), 0};
+        // A return takes back from its invoice's (bill's) own item.
+        if (r.isReturn()) t.item = itemWithin(db, r.payable(), t.document, key).value_or(0);
+        return t;
+    }
     if (!r.isReturn()) return std::nullopt;
-    // A return of an opening item names the opening balances that hold it.
-    QString opening = QStringLiteral("SELECT TranNo FROM %1 WHERE TranType = :type AND FYID = :fy AND DocNo = :doc "
+    // A return of an opening item names the opening balances that hold it,
+    // and the item itself.
+    QString opening = QStringLiteral("SELECT TranNo, Serial FROM %1 WHERE TranType = :type AND FYID = :fy AND DocNo = :doc "
                                      "AND TranDate = :date AND PartyCode = :party")
-                          .arg(r.payable() ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"));
+                          .arg(openItemTable(r.payable()));
     if (r.payable()) opening += QStringLiteral(" AND COALESCE(VendorInvNo, '') = :vendor COLLATE NOCASE");
     opening += QStringLiteral(" ORDER BY Serial LIMIT 1");
     Sql o(db, opening);
-    o.bind(QStringLiteral(":type"), int(TranOpeningBalance))
-        .bind(QStringLiteral(":fy"), key.fyid)
-        .bind(QStringLiteral(":doc"), key.docNo)
-        .bind(QStringLiteral(":date"), key.date)
-        .bind(QStringLiteral(":party"), key.party);
-    if (r.payable()) o.bind(QStringLiteral(":vendor"), bound(key.vendor));
-    const QVariant item = o.scalar();
-    if (item.isValid() && !item.isNull()) return item.toLongLong();
+    o.bind(QStringLiteral(":type"), int(TranOpeningBalance));
+    bindKey(o, key, r.payable());
+    o.exec();
+    if (o.next()) return Target{o.value(0).toLongLong(), o.value(1).toLongLong()};
     return std::nullopt;
+}
+
+std::optional<Target> resolveItem(const QSqlDatabase& db, bool payable, const Key& key)
+{
+    if (!key.date.isValid()) return std::nullopt;
+    // The item of the keys: a document's own first, an opening item last.
+    QString text = QStringLiteral("SELECT o.TranNo, o.Serial FROM %1 o INNER JOIN Transactions t ON t.TranNo = o.TranNo "
+                                  "WHERE o.TranType IN (%2) AND o.DocNo = :doc AND o.TranDate = :date AND o.PartyCode = :party "
+                                  "AND o.FYID = :fy")
+                       .arg(openItemTable(payable), typeList(invoiceSide(payable)));
+    if (payable) text += QStringLiteral(" AND COALESCE(o.VendorInvNo, '') = :vendor COLLATE NOCASE");
+    text += QStringLiteral(" ORDER BY t.Cancel, o.TranType = %1, o.Serial LIMIT 1").arg(int(TranOpeningBalance));
+    Sql q(db, text);
+    bindKey(q, key, payable);
+    q.exec();
+    if (q.next()) return Target{q.value(0).toLongLong(), q.value(1).toLongLong()};
+    // Else a cancelled invoice (bill) of the keys, which holds no item.
+    QList<int> documents = invoiceSide(payable);
+    documents.removeAll(TranOpeningBalance);
+    QString header = QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType IN (%1) AND DocNo = :doc AND TranDate = :date "
+                                    "AND %2 = :party AND FYID = :fy")
+                         .arg(typeList(documents), Columns::Trade::Party);
+    if (payable) header += QStringLiteral(" AND %1 = :vendor COLLATE NOCASE").arg(Trimmed.arg(Columns::Purchase::VendorInvoice));
+    header += QStringLiteral(" ORDER BY Cancel, TranNo LIMIT 1");
+    Sql h(db, header);
+    bindKey(h, key, payable);
+    const QVariant v = h.scalar();
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    return Target{v.toLongLong(), 0};
+}
+
+std::optional<qint64> resolveOpenItem(const QSqlDatabase& db, bool payable, qint64 docNo, const QDate& date, qint64 party,
+                                      qint64 fyid, const QString& vendor)
+{
+    const std::optional<Target> t = resolveItem(db, payable, Key{docNo, date, vendor, party, fyid});
+    if (!t) return std::nullopt;
+    return t->document;
 }
 
 namespace {
 
-// The identity of the open-item row whose keys the prefix gives ("NEW." in a
-// trigger, "r." for a row of the table aliased r, ":" for bound values):
-// see resolveOpenItem().
+// The identity of the open-item row whose keys the prefix gives ("r." for a
+// row of the table aliased r), as the open items were matched before they
+// kept identities: see resolveItem().
 QString openItemNamedSql(bool payable, const QString& k)
 {
     const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
@@ -211,20 +289,6 @@ QString openItemNamedSql(bool payable, const QString& k)
 
 } // namespace
 
-std::optional<qint64> resolveOpenItem(const QSqlDatabase& db, bool payable, qint64 docNo, const QDate& date, qint64 party,
-                                      qint64 fyid, const QString& vendor)
-{
-    Sql q(db, QStringLiteral("SELECT ") + openItemNamedSql(payable, QStringLiteral(":")));
-    q.bind(QStringLiteral(":DocNo"), docNo)
-        .bind(QStringLiteral(":TranDate"), date)
-        .bind(QStringLiteral(":PartyCode"), party)
-        .bind(QStringLiteral(":FYID"), fyid);
-    if (payable) q.bind(QStringLiteral(":VendorInvNo"), bound(vendor));
-    const QVariant v = q.scalar();
-    if (!v.isValid() || v.isNull()) return std::nullopt;
-    return v.toLongLong();
-}
-
 namespace {
 
 bool hasColumn(const QSqlDatabase& db, const QString& table, const QString& column)
@@ -240,29 +304,17 @@ void addColumn(const QSqlDatabase& db, const QString& table, const QString& colu
     if (!hasColumn(db, table, column)) Sql::run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER").arg(table, column));
 }
 
-// The trigger that gives an open-item row added without its identity the
-// document it names: its own on an invoice-side row, else the invoice or
-// bill its keys name.
-void createOpenItemTrigger(const QSqlDatabase& db, bool payable)
-{
-    const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
-    Sql::run(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1Named AFTER INSERT ON %1 WHEN NEW.%2 IS NULL BEGIN "
-                                "UPDATE %1 SET %2 = CASE WHEN NEW.TranType IN (%3) THEN NEW.TranNo ELSE %4 END "
-                                "WHERE Serial = NEW.Serial; END")
-                     .arg(table, Named, typeList(invoiceSide(payable)), openItemNamedSql(payable, QStringLiteral("NEW."))));
-}
-
 // The open items' own rows name their own document; every other row the
-// invoice or bill its keys name today.
+// invoice or bill its keys name today, unless that was made after the row's
+// own document (its number was freed and taken again).
 void fillOpenItems(const QSqlDatabase& db, bool payable)
 {
-    const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
+    const QString table = openItemTable(payable);
     Sql::run(db, QStringLiteral("UPDATE %1 SET %2 = TranNo WHERE %2 IS NULL AND TranType IN (%3)")
                      .arg(table, Named, typeList(invoiceSide(payable))));
-    Sql::run(db, QStringLiteral("UPDATE %1 AS r SET %2 = %3 WHERE r.%2 IS NULL")
-                     .arg(table, Named, openItemNamedSql(payable, QStringLiteral("r."))));
-    // Whoever adds a row without its identity, it takes it the same way.
-    createOpenItemTrigger(db, payable);
+    const QString named = openItemNamedSql(payable, QStringLiteral("r."));
+    Sql::run(db, QStringLiteral("UPDATE %1 AS r SET %2 = CASE WHEN %3 < r.TranNo THEN %3 END WHERE r.%2 IS NULL")
+                     .arg(table, Named, named));
     Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1Named ON %1 (%2)").arg(table, Named));
 }
 
@@ -289,9 +341,12 @@ void fillReferences(const QSqlDatabase& db)
             }
             if (!named) {
                 if (const std::optional<Shown> k = shown(r, q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                                         q.value(4).toLongLong(), q.value(5).toLongLong()))
-                    named = resolve(db, r, *k);
+                                                         q.value(4).toLongLong(), q.value(5).toLongLong())) {
+                    if (const std::optional<Target> t = resolve(db, r, *k)) named = t->document;
+                }
             }
+            // A return takes back from a document made before it.
+            if (named && r.isReturn() && *named > tranNo) named.reset();
             if (named && *named != tranNo) found.append({tranNo, *named});
         }
         Sql set(db, QStringLiteral("UPDATE Transactions SET %1 = :named WHERE TranNo = :tran").arg(Named));
@@ -318,14 +373,6 @@ void fillMarks(const QSqlDatabase& db)
 
 } // namespace
 
-void renewOpenItemTriggers(const QSqlDatabase& db)
-{
-    for (const bool payable : {false, true}) {
-        Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS %1Named").arg(payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr")));
-        createOpenItemTrigger(db, payable);
-    }
-}
-
 void install(const QSqlDatabase& db)
 {
     addColumn(db, QStringLiteral("Transactions"), Named);
@@ -342,6 +389,66 @@ void install(const QSqlDatabase& db)
     fillOpenItems(db, true);
     fillReferences(db);
     fillMarks(db);
+}
+
+namespace {
+
+// Each settlement names the item of its document that shows its keys; a
+// row of a cancelled document, or of one that shows other keys, names the
+// document alone.
+void fillSettledItems(const QSqlDatabase& db, bool payable)
+{
+    const QString table = openItemTable(payable);
+    const QString vendor = payable ? QStringLiteral(" AND COALESCE(o.VendorInvNo, '') = COALESCE(r.VendorInvNo, '') COLLATE NOCASE")
+                                   : QString();
+    Sql::run(db, QStringLiteral("UPDATE %1 AS r SET %2 = (SELECT o.Serial FROM %1 o WHERE o.TranNo = r.%3 AND o.TranType IN (%4) "
+                                "AND o.DocNo = r.DocNo AND o.TranDate = r.TranDate AND o.PartyCode = r.PartyCode "
+                                "AND o.FYID = r.FYID%5 ORDER BY o.Serial LIMIT 1) "
+                                "WHERE r.%2 IS NULL AND r.%3 IS NOT NULL AND r.TranType NOT IN (%4)")
+                     .arg(table, Item, Named, typeList(invoiceSide(payable)), vendor));
+    Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1Settles ON %1 (%2) WHERE %2 IS NOT NULL").arg(table, Item));
+}
+
+// Each return names the item its open item settles, else (cancelled, it
+// has none) the item of its document that shows the texts of its header.
+void fillReturnedItems(const QSqlDatabase& db)
+{
+    for (const Reference& r : references()) {
+        if (!r.isReturn()) continue;
+        Sql q(db, QStringLiteral("SELECT h.TranNo, h.%1, h.%2, %3, h.%4, h.FYID, h.%5, (SELECT a.%6 FROM %7 a WHERE a.TranNo = h.TranNo "
+                                 "AND a.%6 IS NOT NULL ORDER BY a.Serial LIMIT 1) FROM Transactions h WHERE h.TranType = :type "
+                                 "AND h.%5 IS NOT NULL AND h.%6 IS NULL")
+                      .arg(r.number, r.date, r.vendor.isEmpty() ? QStringLiteral("''") : QStringLiteral("h.") + r.vendor, Columns::Trade::Party)
+                      .arg(Named, Item, openItemTable(r.payable())));
+        q.bind(QStringLiteral(":type"), r.naming).exec();
+        QList<std::pair<qint64, qint64>> found;
+        while (q.next()) {
+            std::optional<qint64> item;
+            if (!q.value(7).isNull()) item = q.value(7).toLongLong();
+            else if (const std::optional<Shown> k = shown(r, q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                                          q.value(4).toLongLong(), q.value(5).toLongLong()))
+                item = itemWithin(db, r.payable(), q.value(6).toLongLong(), *k);
+            if (item) found.append({q.value(0).toLongLong(), *item});
+        }
+        Sql set(db, QStringLiteral("UPDATE Transactions SET %1 = :item WHERE TranNo = :tran").arg(Item));
+        for (const auto& [tranNo, item] : found) set.bind(QStringLiteral(":item"), item).bind(QStringLiteral(":tran"), tranNo).exec();
+    }
+    Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS TransactionsItem ON Transactions (%1) WHERE %1 IS NOT NULL").arg(Item));
+}
+
+} // namespace
+
+void installItems(const QSqlDatabase& db)
+{
+    // The version before named a row added without an identity by its
+    // number: from now on every writer names what it settles.
+    Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS AgingDrNamed"));
+    Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS AgingCrNamed"));
+    for (const QString& table : {QStringLiteral("AgingDr"), QStringLiteral("AgingCr"), QStringLiteral("Transactions")})
+        addColumn(db, table, Item);
+    fillSettledItems(db, false);
+    fillSettledItems(db, true);
+    fillReturnedItems(db);
 }
 
 } // namespace NamedDocuments

@@ -11,22 +11,31 @@
 
 // What one document names of another, in the columns it shows, and the
 // columns that keep the named document's identity (its TranNo, which is
-// never given again) beside them:
+// never given again) and, where it settles or returns one open item, that
+// item's identity (the Serial of the item's own row) beside them:
 //  - a header's reference: a credit note's invoice (D1, D1Date), a debit
 //    note's bill (D2, D2Date and the supplier's number in D1), a converted
 //    document's source or the document its source names (D2, D2Date), kept
-//    in Transactions.RefTranNo;
+//    in Transactions.RefTranNo; a return's item in Transactions.RefSerial;
 //  - the marks a conversion leaves on its source ("Invoice No. 5" in Text9,
 //    Text10 or Text11), kept in Text9TranNo, Text10TranNo and Text11TranNo;
-//  - an open-item row (AgingDr, AgingCr) under the invoice or bill it is
-//    filed under (its own TranNo on an invoice's own row), kept in the
-//    row's RefTranNo.
-// The numbers, dates and texts shown stay what they were; the identity says
-// which document they mean. No widgets; failures throw DbError.
+//  - an open-item row (AgingDr, AgingCr): an invoice's or bill's own row,
+//    and each opening item, is an item of its own and names its own
+//    document; every other row settles one item, naming its document in
+//    RefTranNo and the item's own row in RefSerial.
+// A reference that named nothing when it was saved holds 0; one an upgrade
+// could not place holds NULL. The numbers, dates and texts shown stay what
+// they were; the identities say what they mean. DocumentReferences keeps
+// them through every save (it rewrites the shown texts when what they name
+// changes, and refuses what would leave them naming something else). No
+// widgets; failures throw DbError.
 namespace NamedDocuments {
 
 // The identity column of Transactions, AgingDr and AgingCr.
 inline constexpr Columns::Name Named{"RefTranNo"};
+// The column naming the one open item a row settles, or a return returns:
+// the Serial of the item's own row.
+inline constexpr Columns::Name Item{"RefSerial"};
 // The identity beside a mark column (Text9, Text10, Text11); empty for
 // another column.
 Columns::Name markNamed(const QString& markColumn);
@@ -63,21 +72,50 @@ std::optional<qint64> markNumber(const QString& text, const QString& prefix);
 // A mark's text for a new number: the text's own prefix kept.
 QString renumberedMark(const QString& text, qint64 docNo);
 
-// The invoice-side types of an open-item table: opening items, sales-tax
-// and sale invoices; opening items, purchase bills and production runs
-// (their outsourcing charges).
+// The invoice-side types of an open-item table: the types whose rows are
+// items of their own (opening items, sales-tax and sale invoices; opening
+// items, purchase bills and production runs, whose outsourcing charges are
+// owed as bills are). A kind whose documents carry open items of
+// their own joins this list; every rule reads it from here.
 QList<int> invoiceSide(bool payable);
 QString typeList(const QList<int>& types);
+// Whether an open-item row of the type is an item of its own document.
+bool isItem(bool payable, int type);
+// SQL: the item the open-item row on the alias counts for: its own Serial
+// for an item's own row, else the item it settles (NULL for none).
+QString itemOf(const QString& alias, bool payable);
+// SQL: the rows on the alias that count for the item bound as :item, its own
+// row and the rows naming it.
+QString rowsOfItem(const QString& alias, bool payable);
+QString openItemTable(bool payable);
 
-// A header's reference as it reads: the named document's number, date and
-// supplier's number, with the naming document's party and year.
-struct Shown {
+// What a reference names: a document and, where it settles or returns an
+// open item, that item (0 for none).
+struct Target {
+    qint64 document = 0;
+    qint64 item = 0;
+};
+
+// The key a document, an open item or a reference shows: a number, a date,
+// a bill's supplier's number (compared trimmed, without regard to case), a
+// party and a year.
+struct Key {
     qint64 docNo = 0;
     QDate date;
     QString vendor;
     qint64 party = 0;
     qint64 fyid = 0;
+    bool operator==(const Key&) const = default;
 };
+
+// The item of the document that shows those keys: its own row, or of
+// opening balances the first of their rows that shows them. None when the
+// document holds no such item (cancelled, gone, or showing other keys).
+std::optional<qint64> itemWithin(const QSqlDatabase& db, bool payable, qint64 document, const Key& key);
+
+// A header's reference as it reads: the named document's number, date and
+// supplier's number, with the naming document's party and year.
+using Shown = Key;
 // The key a reference's texts show, read as the documents write them (a
 // return's number as its posting reads it, dates as "dd/MM/yyyy" or ISO);
 // none when the number names no document.
@@ -87,28 +125,38 @@ std::optional<Shown> shown(const Reference& r, const QString& number, const QStr
 QString numberText(qint64 docNo);
 QString dateText(const QDate& date);
 
-// The document the reference names by what it shows, as the program found
-// it by number before it kept identities: a document of the named types
-// of that number, date, party and year (a bill also of that supplier's
-// number), one that is not cancelled first; for a return, else an opening
-// item of those keys. None when no document fits.
-std::optional<qint64> resolve(const QSqlDatabase& db, const Reference& r, const Shown& key);
+// What a reference given its texts now (a new document, or texts typed
+// again, with no document chosen in a window) names by what it shows, found
+// once, at the save that gives it: a document of the named types of that
+// number, date, party and year (a bill also of that supplier's number), one
+// that is not cancelled first; for a return, else an opening item of those
+// keys; a return's item with it. None when no document fits. A stored
+// reference is never looked up again: it keeps what it names.
+std::optional<Target> resolve(const QSqlDatabase& db, const Reference& r, const Shown& key);
 
-// The invoice or bill an open-item row of those keys is filed under, as the
-// open items are settled: the invoice-side row of the keys (a document that
-// is not cancelled first, an opening item last), else a sale invoice (bill)
-// of the keys that is cancelled. None when nothing fits.
+// The same for an open-item row given without the item it settles: the
+// item of those keys (a document that is not cancelled first, an opening
+// item last), else a sale invoice (bill) of the keys that is cancelled,
+// with no item. None when nothing fits.
+std::optional<Target> resolveItem(const QSqlDatabase& db, bool payable, const Key& key);
+// The document of resolveItem().
 std::optional<qint64> resolveOpenItem(const QSqlDatabase& db, bool payable, qint64 docNo, const QDate& date, qint64 party,
                                       qint64 fyid, const QString& vendor);
 
-// Writes again the triggers that give an open-item row added without its
-// identity the document it names, for the invoice-side types of today.
-void renewOpenItemTriggers(const QSqlDatabase& db);
-
-// Moves a file of the version before forward: the identity columns, their
-// indexes, every identity of the stored rows filled from what the rows name
-// today, and the trigger that fills the identity of an open-item row any
-// writer adds without one.
+// Moves a file of the version before identities forward: the identity
+// columns, their indexes, and every identity of the stored rows filled from
+// what the rows name today. A settlement or return is not taken to name a
+// document made after it (the older program kept numbers, not documents,
+// and a number freed by a deletion went to the next document): it is left
+// naming nothing it can be sure of (NULL), and its save is refused until
+// the document is chosen again.
 void install(const QSqlDatabase& db);
+
+// Moves a file that names documents forward to name items: the item columns
+// and their indexes, each stored settlement's and return's item filled from
+// the document it names and the keys it shows (of two items alike, the
+// first, as the older program settled them together), and the trigger of
+// the version before, which named rows by their number, dropped.
+void installItems(const QSqlDatabase& db);
 
 } // namespace NamedDocuments

@@ -18,7 +18,6 @@ QString vendorNumber(qint64 docNo) { return prefix() + QString::number(docNo); }
 
 void install(const QSqlDatabase& db)
 {
-    NamedDocuments::renewOpenItemTriggers(db);
     // The open item carries what the run moved on its party's ledger (its
     // credits less its debits there), so that the supplier's ledger and open
     // items agree whatever the header's boxes say. A cancelled run keeps no

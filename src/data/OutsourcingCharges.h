@@ -15,10 +15,9 @@ namespace OutsourcingCharges {
 // The supplier's number a run's open item carries: "PRD 5" for run No. 5.
 QString vendorNumber(qint64 docNo);
 
-// Moves a file of the version before forward: the open-item triggers take
-// production runs among the documents whose rows name themselves, and every
-// stored run that stands and charged a supplier gets its open item, of what
-// its posting moved on the supplier's ledger.
+// Moves a file of the version before forward: every stored run that stands
+// and charged a supplier gets its open item (its own row, naming the run),
+// of what its posting moved on the supplier's ledger.
 void install(const QSqlDatabase& db);
 
 } // namespace OutsourcingCharges

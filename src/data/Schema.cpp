@@ -560,10 +560,17 @@ void createOrUpgrade(const QSqlDatabase& db)
         v = 13;
     }
     if (v == 13) {
+        // A settlement names the one open item it settles, and a return the
+        // one it takes back from: the item's own row, not only the document
+        // that may hold several (opening balances).
+        NamedDocuments::installItems(db);
+        v = 14;
+    }
+    if (v == 14) {
         // A production run's outsourcing charge is owed to its party as a
         // bill is: stored runs get the open item that carries it.
         OutsourcingCharges::install(db);
-        v = 14;
+        v = 15;
     }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.

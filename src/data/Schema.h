@@ -22,9 +22,11 @@ namespace Schema {
 // 13: the identity of the documents others name: Transactions.RefTranNo,
 //     Text9TranNo, Text10TranNo, Text11TranNo; AgingDr.RefTranNo,
 //     AgingCr.RefTranNo (NamedDocuments).
-// 14: the open items of production runs' outsourcing charges
+// 14: the open item a settlement or return names: AgingDr.RefSerial,
+//     AgingCr.RefSerial, Transactions.RefSerial (NamedDocuments).
+// 15: the open items of production runs' outsourcing charges
 //     (OutsourcingCharges).
-constexpr int CurrentVersion = 14;
+constexpr int CurrentVersion = 15;
 
 int version(const QSqlDatabase& db);
 // Creates the tables of an empty database, or moves an older one forward.

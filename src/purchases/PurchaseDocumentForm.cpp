@@ -386,8 +386,7 @@ std::optional<Refusal> PurchaseDocumentForm::checkDocument()
     in.d2 = D2->text();
     in.expenseName = IncomeAcc->text();
     if (!in.bill && D2DtDate) {
-        in.returnedBillNumbers = PurchaseLookups::returnedBillNumbers(ctx().ZELKconn, ctx().FYID, in.d2, D2DtDate->date(),
-                                                                      PartyCodeTxt->text().trimmed().toLongLong());
+        in.returnedBillNumbers = PurchaseLookups::returnedBillNumbers(ctx().ZELKconn, ReferenceLookup::named(D2), in.d2);
     }
     if (auto r = PurchaseChecks::validate(in)) return r;
     // A debit note is not dated before the bill it names: refused beside

@@ -3,6 +3,7 @@
 #include "data/Amount.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
+#include "data/NamedDocuments.h"
 #include "data/Sql.h"
 
 namespace PurchaseLookups {
@@ -67,20 +68,15 @@ std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const
                         q.text(Columns::Purchase::VendorInvoiceDate), q.date(QStringLiteral("TranDate"))};
 }
 
-QStringList returnedBillNumbers(const QSqlDatabase& db, int fyid, const QString& number, const QDate& date, qint64 vendor)
+QStringList returnedBillNumbers(const QSqlDatabase& db, std::optional<qint64> bill, const QString& shownNumber)
 {
-    const std::optional<qint64> docNo = documentNumber(number);
-    if (!docNo) return {};
+    if (!bill) return {};
+    const std::optional<qint64> shown = documentNumber(shownNumber);
+    if (!shown) return {};
     Sql q(db, QStringLiteral("SELECT DISTINCT COALESCE(a.VendorInvNo, '') FROM AgingCr a INNER JOIN Transactions t "
-                             "ON t.TranNo = a.TranNo WHERE a.DocNo = :doc AND a.TranDate = :date AND a.PartyCode = :party "
-                             "AND a.FYID = :fyid AND a.TranType IN (:bill, :taxBill) AND t.Cancel = 0"));
-    q.bind(QStringLiteral(":doc"), *docNo)
-        .bind(QStringLiteral(":date"), date)
-        .bind(QStringLiteral(":party"), vendor)
-        .bind(QStringLiteral(":fyid"), fyid)
-        .bind(QStringLiteral(":bill"), int(TranPurchaseBill))
-        .bind(QStringLiteral(":taxBill"), int(TranSalesTaxPurchase));
-    q.exec();
+                             "ON t.TranNo = a.TranNo WHERE a.TranNo = :bill AND a.TranType IN (%1) AND t.DocNo = :shown")
+                  .arg(NamedDocuments::typeList(NamedDocuments::invoiceSide(true))));
+    q.bind(QStringLiteral(":bill"), *bill).bind(QStringLiteral(":shown"), *shown).exec();
     QStringList numbers;
     while (q.next()) numbers << q.value(0).toString();
     return numbers;

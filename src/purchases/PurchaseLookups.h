@@ -46,10 +46,13 @@ struct ReturnedBill {
 std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const QString& number,
                                          std::optional<qint64> named = std::nullopt);
 
-// The supplier's invoice numbers that the vendor's standing bills (or
-// sales-tax purchases) of the number and date are open under: the key a
-// debit note settles such a bill by, as its payments do (a bill made by a
-// conversion has an empty one). Empty when no such bill stands.
-QStringList returnedBillNumbers(const QSqlDatabase& db, int fyid, const QString& number, const QDate& date, qint64 vendor);
+// The supplier's invoice numbers that the bill (or sales-tax purchase) the
+// debit note names is open under: what the note shows of the bill's open
+// item, as its payments do (a bill made by a conversion has an empty one).
+// Empty when the note names no bill, when the bill holds no open item
+// (cancelled), and when the bill no longer stands under the number the note
+// shows (shownNumber; another login renumbered it): the save's check of the
+// reference then refuses naming both.
+QStringList returnedBillNumbers(const QSqlDatabase& db, std::optional<qint64> bill, const QString& shownNumber);
 
 } // namespace PurchaseLookups

@@ -75,7 +75,8 @@ ReportWindowFrame::Description ActivityReportInvoice::description(const ReportSi
                 {QStringLiteral("WHTxt"), 6, total},  {QStringLiteral("AdvTxt"), 7, total}, {QStringLiteral("DisTxt"), 8, total},
                 {QStringLiteral("BalTxt"), 9, total}};
     d.excel = false;
-    d.keyBoxes = {QStringLiteral("DocNoTxt"), QStringLiteral("DateTxt"), QStringLiteral("PartyTxt")};
+    // The item itself beside what it shows: two invoices alike are two.
+    d.keyBoxes = {QStringLiteral("DocNoTxt"), QStringLiteral("DateTxt"), QStringLiteral("PartyTxt"), QStringLiteral("ItemTxt")};
     d.detailColumns = frameColumns(detailColumns(side));
     d.detailTotals = {{QStringLiteral("InvTxt2"), 3, total}, {QStringLiteral("RecTxt2"), 4, total}, {QStringLiteral("RetTxt2"), 5, total},
                       {QStringLiteral("WHTxt2"), 6, total},  {QStringLiteral("AdvTxt2"), 7, total}, {QStringLiteral("DisTxt2"), 8, total}};
@@ -132,12 +133,13 @@ QStringList ActivityReportInvoice::masterKey(int row) const
 {
     if (row < 0 || row >= m_model->rowCount()) return {};
     const OpenItemActivityQuery::Key k = OpenItemActivityQuery::keyOf(m_side, m_model->rows().at(row));
-    return {k.number.toString(), k.date.isValid() ? k.date.toString(Qt::ISODate) : QString(), k.party ? QString::number(k.party) : QString()};
+    return {k.number.toString(), k.date.isValid() ? k.date.toString(Qt::ISODate) : QString(), k.party ? QString::number(k.party) : QString(),
+            k.item ? QString::number(k.item) : QString()};
 }
 
 bool ActivityReportInvoice::ShowDetail(const QStringList& key)
 {
-    if (key.size() != 3) {
+    if (key.size() != 4) {
         m_detail->setRows({});
         return true;
     }
@@ -145,6 +147,7 @@ bool ActivityReportInvoice::ShowDetail(const QStringList& key)
     k.number = key[0];
     k.date = QDate::fromString(key[1], Qt::ISODate);
     k.party = key[2].toLongLong();
+    k.item = key[3].toLongLong();
     try {
         m_detail->setRows(OpenItemActivityQuery::settlements(m_ctx.ZELKconn, m_ctx.FYID, m_side, k));
     } catch (const DbError& e) {

@@ -38,18 +38,6 @@ QString Result::totalText(int index) const { return totals.at(index).format(u"0.
 
 namespace {
 
-// The rows of one open item share these: the invoice's number, date (as a
-// day number) and party, and for bills the supplier's number in lower case
-// (compared without regard to case, as its column compares).
-struct ItemKey {
-    qint64 docNo;
-    qint64 day;
-    qint64 party;
-    QString vendor;
-    bool operator==(const ItemKey&) const = default;
-};
-size_t qHash(const ItemKey& k, size_t seed = 0) { return qHashMulti(seed, k.docNo, k.day, k.party, k.vendor); }
-
 struct Item {
     Amount trAmounts;
     Amount payments;
@@ -86,11 +74,12 @@ Result read(const QSqlDatabase& db, OpenItemTable side, int fyid, const QDate& r
     // parties asked for, read once in the order written and summed per item
     // here: a grouped sub-query joined back to its own table reads the rows
     // twice and sorts them.
-    QString text = QStringLiteral("SELECT a.TranNo, a.TranType, a.DocNo, a.TranDate, a.PartyCode, a.TrAmount, a.TotPayment%1 "
-                                  "FROM %2 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
+    QString text = QStringLiteral("SELECT a.TranNo, a.TranType, a.DocNo, a.TranDate, a.PartyCode, a.TrAmount, a.TotPayment, %1, %2 "
+                                  "FROM %3 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
                                   "WHERE a.FYID = :fyid AND t.Cancel = 0")
-                       .arg(payable ? QStringLiteral(", COALESCE(a.VendorInvNo, '')") : QString(),
-                            payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"));
+                       .arg(NamedDocuments::itemOf(QStringLiteral("a"), payable),
+                            payable ? QStringLiteral("COALESCE(a.VendorInvNo, '')") : QStringLiteral("''"),
+                            NamedDocuments::openItemTable(payable));
     if (filter.party) text += QStringLiteral(" AND a.PartyCode = :party");
     if (filter.employee) text += QStringLiteral(" AND a.PartyCode IN (SELECT AccCode FROM AccLevel3 WHERE EmpID = :emp)");
     text += QStringLiteral(" ORDER BY a.Serial");
@@ -101,18 +90,17 @@ Result read(const QSqlDatabase& db, OpenItemTable side, int fyid, const QDate& r
     q.query().setForwardOnly(true);
     q.exec();
 
-    const QList<int> invoiceTypes = NamedDocuments::invoiceSide(payable);
-    const auto invoiceSide = [&invoiceTypes](int type) { return invoiceTypes.contains(type); };
     std::vector<Item> items;
     items.reserve(4096);
-    QHash<ItemKey, qsizetype> index;
+    // Each row counts for its item: an invoice's own row, or the item it
+    // settles (NamedDocuments); a row settling none counts for nothing.
+    QHash<qint64, qsizetype> index;
     std::vector<Line> invoices;
     invoices.reserve(4096);
     while (q.next()) {
         const QSqlQuery& r = q.query();
-        const QDate date = Dates::fromSql(r.value(3));
-        const QString vendor = payable ? r.value(7).toString() : QString();
-        const ItemKey key{r.value(2).toLongLong(), date.toJulianDay(), r.value(4).toLongLong(), vendor.toLower()};
+        if (r.value(7).isNull()) continue;
+        const qint64 key = r.value(7).toLongLong();
         auto found = index.constFind(key);
         if (found == index.constEnd()) {
             found = index.insert(key, qsizetype(items.size()));
@@ -122,18 +110,15 @@ Result read(const QSqlDatabase& db, OpenItemTable side, int fyid, const QDate& r
         item.trAmounts += Amount::fromVariant(r.value(5));
         item.payments += Amount::fromVariant(r.value(6));
         const int type = r.value(1).toInt();
-        if (item.invoice >= 0 || !invoiceSide(type)) continue;
-        // An item is listed once, on its first invoice-side row, even when
-        // two such rows share its keys (an opening invoice and a sale
-        // invoice of one number, date and customer).
+        if (item.invoice >= 0 || !NamedDocuments::isItem(payable, type)) continue;
         item.invoice = qsizetype(invoices.size());
         Line line;
         line.TranNo = r.value(0).toLongLong();
         line.TranType = type;
-        line.DocNo = key.docNo;
-        line.VendorInvNo = vendor;
-        line.TranDate = date;
-        line.PartyCode = key.party;
+        line.DocNo = r.value(2).toLongLong();
+        line.VendorInvNo = payable ? r.value(8).toString() : QString();
+        line.TranDate = Dates::fromSql(r.value(3));
+        line.PartyCode = r.value(4).toLongLong();
         invoices.push_back(std::move(line));
     }
 

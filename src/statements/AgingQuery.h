@@ -17,15 +17,13 @@
 // of each of the two bucket sets (0-10, 11-20, 21-30, above 30 days; 0-30,
 // 31-60, 61-90, above 90 days). No widgets.
 //
-// An open item is every row of the year's documents that are not cancelled
-// sharing the invoice's number, date and party (bills: also the supplier's
-// invoice number, without regard to case); its amount is the sum of the
-// rows' TrAmount, its payments the sum of their TotPayment. Each item opened
-// by an invoice-side row (receivables 11, 31, 32; payables 11, 21, 22 and a
-// production run's outsourcing charge, 42: NamedDocuments::invoiceSide) of a
-// document that is not cancelled is listed once while its balance is above
-// zero, ordered by date, then by number (bills: the supplier's number as
-// text).
+// An open item is an invoice's (bill's, opening item's, a production run's
+// outsourcing charge's: NamedDocuments::invoiceSide) own row with every
+// row of the year's documents that are not cancelled naming it
+// (NamedDocuments::Item); its amount is the sum of the rows' TrAmount, its
+// payments the sum of their TotPayment. Each item of a document that is not
+// cancelled is listed once while its balance is above zero, ordered by date,
+// then by number (bills: the supplier's number as text).
 namespace AgingQuery {
 
 // The eight bucket columns, in the order of the totals T1 to T8.

@@ -1,10 +1,12 @@
 #include "years/CarryForward.h"
 
 #include "cashbank/OpenItems.h"
+#include "core/documents/DocumentReferences.h"
 #include "core/documents/DocumentStore.h"
 #include "core/documents/OpenItemRule.h"
 #include "core/valuation/StockValuation.h"
 #include "data/Codes.h"
+#include "data/NamedDocuments.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "years/OpeningHeader.h"
@@ -67,13 +69,11 @@ void clearHeld(const QSqlDatabase& db, qint64 tranNo, bool accounts, const std::
                                                              "what they hold now.")
                                                   .arg(what));
     if (now.isEmpty()) return;
-    // Table names from this file, never from input.
-    const QStringList tables = accounts ? QStringList{QStringLiteral("SubTransactions"), QStringLiteral("AgingDr"), QStringLiteral("AgingCr")}
-                                        : QStringList{QStringLiteral("StockFlow")};
-    for (const QString& table : tables) {
-        Sql del(db, QStringLiteral("DELETE FROM %1 WHERE TranNo = :tran").arg(table));
-        del.bind(QStringLiteral(":tran"), tranNo).exec();
-    }
+    // Table names from this file, never from input. The open items are
+    // written again over the rows they held (carryOpenItems).
+    const QString table = accounts ? QStringLiteral("SubTransactions") : QStringLiteral("StockFlow");
+    Sql del(db, QStringLiteral("DELETE FROM %1 WHERE TranNo = :tran").arg(table));
+    del.bind(QStringLiteral(":tran"), tranNo).exec();
 }
 
 // Lines written alone change the header as a whole, as a save of them does.
@@ -83,25 +83,47 @@ void raiseVersion(const QSqlDatabase& db, qint64 tranNo)
     raise.bind(QStringLiteral(":tran"), tranNo).exec();
 }
 
-void carryOpenItems(const QSqlDatabase& db, OpenItemTable side, int sourceYear, int year, qint64 tranNo)
+// The source year's open invoices (bills) as the year's opening items: an
+// invoice brought forward before is written over its opening item, which
+// keeps its row (what settles it this year keeps naming it); the others
+// are added, each naming the opening header.
+void carryOpenItems(const QSqlDatabase& db, OpenItemTable side, int sourceYear, int year, qint64 tranNo,
+                    DocumentReferences::ItemReplacement& replacing)
 {
     const bool payable = side == OpenItemTable::Payable;
+    const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
+    const QString vendor = payable ? QStringLiteral(", VendorInvNo") : QString();
     Sql add(db, QStringLiteral("INSERT INTO %1 (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, TrAmount, "
-                               "\"Return\", Payment, WHTaxRt, WHTax, AdvAdj, Discount, TotPayment, FYID%2) VALUES (:tran, :doc, "
-                               ":doc, :date, :date, :party, :type, :amount, 0, 0, 0, 0, 0, 0, 0, :fy%3)")
-                    .arg(payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"),
-                         payable ? QStringLiteral(", VendorInvNo") : QString(),
-                         payable ? QStringLiteral(", :vendor") : QString()));
+                               "\"Return\", Payment, WHTaxRt, WHTax, AdvAdj, Discount, TotPayment, FYID, %2%3) VALUES (:tran, "
+                               ":doc, :doc, :date, :date, :party, :type, :amount, 0, 0, 0, 0, 0, 0, 0, :fy, :tran%4)")
+                    .arg(table, NamedDocuments::Named, vendor, payable ? QStringLiteral(", :vendor") : QString()));
+    Sql over(db, QStringLiteral("UPDATE %1 SET DocNo = :doc, DocNo2 = :doc, TranDate = :date, TranDate2 = :date, PartyCode = :party, "
+                                "TranType = :type, TrAmount = :amount, \"Return\" = 0, Payment = 0, WHTaxRt = 0, WHTax = 0, AdvAdj = 0, "
+                                "Discount = 0, TotPayment = 0, FYID = :fy, %2 = :tran%3 WHERE Serial = :serial AND TranNo = :tran")
+                     .arg(table, NamedDocuments::Named, payable ? QStringLiteral(", VendorInvNo = :vendor") : QString()));
     for (const OpenItem& item : OpenItems::everyParty(db, side, sourceYear)) {
-        add.bind(QStringLiteral(":tran"), tranNo)
+        const std::optional<qint64> serial =
+            replacing.take(payable, {item.docNo, item.date, item.vendorInvNo.trimmed(), item.partyCode, year});
+        Sql& q = serial ? over : add;
+        q.bind(QStringLiteral(":tran"), tranNo)
             .bind(QStringLiteral(":doc"), item.docNo)
             .bind(QStringLiteral(":date"), item.date)
             .bind(QStringLiteral(":party"), item.partyCode)
             .bind(QStringLiteral(":type"), int(TranOpeningBalance))
             .bind(QStringLiteral(":amount"), item.balance)
             .bind(QStringLiteral(":fy"), year);
-        if (payable) add.bind(QStringLiteral(":vendor"), item.vendorInvNo);
-        add.exec();
+        if (payable) q.bind(QStringLiteral(":vendor"), item.vendorInvNo);
+        if (serial) q.bind(QStringLiteral(":serial"), *serial);
+        q.exec();
+    }
+}
+
+// The opening items no invoice brought forward took go.
+void dropReplaced(const QSqlDatabase& db, const DocumentReferences::ItemReplacement& replacing)
+{
+    for (const DocumentReferences::SaveRule::HeldItem& left : replacing.left()) {
+        Sql del(db, QStringLiteral("DELETE FROM %1 WHERE Serial = :serial").arg(left.payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr")));
+        del.bind(QStringLiteral(":serial"), left.serial).exec();
     }
 }
 
@@ -190,6 +212,10 @@ void accounts(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo, c
     receivables.noteDocument(tranNo);
     OpenItemRule payables(db, OpenItemTable::Payable);
     payables.noteDocument(tranNo);
+    // What names one of them (a receipt settling an opening invoice) keeps
+    // naming it: an invoice brought forward again takes its row, and the
+    // import is refused rather than drop one that is named.
+    const QList<DocumentReferences::SaveRule::HeldItem> items = DocumentReferences::itemsOf(db, tranNo);
     clearHeld(db, tranNo, true, replacing);
 
     // A line that moves no amount counts for no account: a year without
@@ -251,8 +277,11 @@ void accounts(const QSqlDatabase& db, int sourceYear, int year, qint64 tranNo, c
     line(AccAccumulatedPL, QStringLiteral("Accumulated Profit & Loss"), std::nullopt,
          hasProfit ? std::optional<Amount>(pl) : std::nullopt);
 
-    carryOpenItems(db, OpenItemTable::Receivable, sourceYear, year, tranNo);
-    carryOpenItems(db, OpenItemTable::Payable, sourceYear, year, tranNo);
+    DocumentReferences::ItemReplacement carried(items);
+    carryOpenItems(db, OpenItemTable::Receivable, sourceYear, year, tranNo, carried);
+    carryOpenItems(db, OpenItemTable::Payable, sourceYear, year, tranNo, carried);
+    dropReplaced(db, carried);
+    DocumentReferences::itemsWritten(db, tranNo, items);
     // None may be left open below zero.
     receivables.check(tranNo);
     payables.check(tranNo);

@@ -13,6 +13,7 @@
 #include "core/documents/DocumentReferences.h"
 #include "core/documents/ReturnLimits.h"
 #include "data/Columns.h"
+#include "data/DocumentRules.h"
 #include "data/NamedDocuments.h"
 #include "sales/SaleInvoiceConversion.h"
 #include "sales/SalesChainConversion.h"
@@ -22,6 +23,9 @@
 #include "statements/AgingQuery.h"
 #include "support/OlderCompany.h"
 #include "support/StoredAgain.h"
+#include "data/Dates.h"
+#include "data/YearHeaders.h"
+#include "years/OpeningHeader.h"
 
 namespace {
 
@@ -115,6 +119,14 @@ protected:
         return q.scalar();
     }
     qint64 docNoOf(qint64 tran) const { return value(tran, QStringLiteral("DocNo")).toLongLong(); }
+    // The document's own open item (its row's Serial); 0 for none.
+    qint64 ownItem(qint64 tran, bool payable) const
+    {
+        return count(QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = %2 AND TranType IN (%3)")
+                         .arg(NamedDocuments::openItemTable(payable))
+                         .arg(tran)
+                         .arg(NamedDocuments::typeList(NamedDocuments::invoiceSide(payable))));
+    }
     StoredDocument stored(int type, qint64 tran) const
     {
         const std::optional<StoredDocument> d = DocumentStore(db(), storeKind(type), 1).load(tran);
@@ -296,6 +308,7 @@ protected:
                         row.payment = row.totPayment = A("100");
                         row.partyCode = Abc;
                         row.named = m.named;
+                        row.item = ownItem(m.named, false); // as the window fills it from the open item
                         return naming(m, TranCashReceipt, voucherOf(CashBankKind::cashReceipts(), n, Abc, "ABC Traders", row), n, save);
                     },
                     [this](qint64 n) { return saleInvoice(n); }, true, true};
@@ -309,6 +322,7 @@ protected:
                         row.payment = row.totPayment = A("100");
                         row.partyCode = Xyz;
                         row.named = m.named;
+                        row.item = ownItem(m.named, true);
                         return naming(m, TranCashPayment, voucherOf(CashBankKind::cashPayments(), n, Xyz, "XYZ Supplies", row), n, save);
                     },
                     [this](qint64 n) { return purchaseBill(n); }, true, true};
@@ -621,6 +635,7 @@ TEST_F(References, EveryReferenceNamesItsDocumentThroughEveryChangeOfIt)
                     // (named by the number it holds now).
                     EXPECT_FALSE(again.isEmpty());
                     expectNamesBoth(again, m, docNoOf(m.named));
+                    EXPECT_TRUE(again.contains(QStringLiteral(" is cancelled"))) << again.toStdString();
                 } else {
                     EXPECT_EQ(again, QString());
                     expectNames(m, gone);
@@ -646,6 +661,247 @@ TEST_F(References, EveryReferenceNamesItsDocumentThroughEveryChangeOfIt)
         }
     }
     expectRuleHolds("every reference through every change");
+}
+
+namespace {
+
+// A change typed in the opening grid of one party holding items A and B.
+enum class Grid { Renumber, Swap, Redate, MoveParty, Delete, DeleteAndReuse, RenumberAndReuse };
+
+const char* nameOf(Grid g)
+{
+    switch (g) {
+    case Grid::Renumber: return "A renumbered";
+    case Grid::Swap: return "A and B swap their numbers";
+    case Grid::Redate: return "A re-dated";
+    case Grid::MoveParty: return "A moved to another party";
+    case Grid::Delete: return "A deleted";
+    case Grid::DeleteAndReuse: return "A deleted and its number given to a new row";
+    case Grid::RenumberAndReuse: return "A renumbered and its number given to a new row";
+    }
+    return "";
+}
+
+QString typed(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
+
+} // namespace
+
+// Opening unpaid invoices and bills as named documents: each is an item of
+// the year's opening balances, told apart from the others by its own row,
+// whatever number, date or amount it shows. A receipt or payment settling
+// one (saved, cancelled, or typed in a window here or in another login) and
+// a return taken back from one (saved or cancelled) name that item through
+// every change typed in its grid: renumbered, swapped with another row's
+// number, re-dated, or renumbered with its old number given to a new row,
+// it takes them along (the new row draws nothing); deleted, or moved to
+// another party by a writer of the whole table, it is refused naming them;
+// and a window typed before any change is refused naming both.
+TEST_F(References, EveryReferenceNamesItsOpeningItemThroughEveryChangeInTheGrid)
+{
+    const qint64 header = YearHeaders::openingHeader(db(), 1);
+    const QList<Grid> changes{Grid::Renumber, Grid::Swap,           Grid::Redate,          Grid::MoveParty,
+                              Grid::Delete,   Grid::DeleteAndReuse, Grid::RenumberAndReuse};
+    const QList<State> states{State::Saved, State::Cancelled, State::UnsavedHere, State::UnsavedElsewhere};
+    int n = 0;
+    for (const bool payable : {false, true}) {
+        const OpenItemSide& side = payable ? OpenItemSide::billsOf() : OpenItemSide::invoices();
+        const QString table = NamedDocuments::openItemTable(payable);
+        for (const bool voucher : {true, false}) {
+            SCOPED_TRACE(payable ? (voucher ? "cash payment of an opening bill" : "debit note of an opening bill")
+                                 : (voucher ? "cash receipt of an opening invoice" : "credit note of an opening invoice"));
+            for (const State state : states) {
+                const bool unsaved = state == State::UnsavedHere || state == State::UnsavedElsewhere;
+                // A return's window does not look up opening items: only a
+                // voucher is typed against one.
+                if (unsaved && !voucher) continue;
+                SCOPED_TRACE(nameOf(state));
+                for (const Grid change : changes) {
+                    SCOPED_TRACE(nameOf(change));
+                    ++n;
+                    // A party of its own, whose grid holds A and B alone.
+                    const qint64 party = (payable ? 21001300 : 12001300) + n;
+                    const QString partyName = QStringLiteral("Party %1").arg(n);
+                    const QByteArray partyText = partyName.toLatin1();
+                    if (payable) build::account(db(), party, partyName);
+                    else build::customer(db(), party, partyName);
+                    const qint64 a = 1000 + 10 * n;
+                    const auto number = [&](qint64 no) { return payable ? QStringLiteral("OB-%1").arg(no) : QString::number(no); };
+                    ASSERT_EQ(openingItems(side, party, partyText.constData(),
+                                           {{number(a), typed(day(10)), QStringLiteral("500")},
+                                            {number(a + 1), typed(day(12)), QStringLiteral("600")}}),
+                              QStringLiteral("1100.00"));
+                    const auto items = [&] {
+                        QList<qint64> serials;
+                        Sql q(db(), QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = %2 AND PartyCode = %3 ORDER BY Serial")
+                                        .arg(table)
+                                        .arg(header)
+                                        .arg(party));
+                        q.exec();
+                        while (q.next()) serials << q.value(0).toLongLong();
+                        return serials;
+                    };
+                    const qint64 itemA = items().value(0);
+                    const qint64 itemB = items().value(1);
+                    const auto shownOf = [&](qint64 item) {
+                        return scalar(QStringLiteral("SELECT %1 || ' ' || TranDate || ' ' || PartyCode FROM %2 WHERE Serial = %3")
+                                          .arg(payable ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), table)
+                                          .arg(item))
+                            .toString();
+                    };
+                    const QString shownA = shownOf(itemA);
+                    const QString itemName =
+                        payable ? QStringLiteral("Opening bill ") + number(a) : QStringLiteral("Opening invoice No. ") + number(a);
+
+                    // The document naming A, as its window (or the save of a
+                    // return's texts) names it.
+                    Made m;
+                    m.named = header;
+                    m.namedType = TranOpeningBalance;
+                    DocumentPosting p;
+                    Amount settles;
+                    if (voucher) {
+                        AllocationRow row;
+                        row.invoice = number(a);
+                        if (payable) row.billDocNo = 1;
+                        row.date = day(10);
+                        row.payment = row.totPayment = A("100");
+                        row.partyCode = party;
+                        row.named = header;
+                        row.item = itemA;
+                        p = voucherOf(payable ? CashBankKind::cashPayments() : CashBankKind::cashReceipts(), n, party,
+                                      partyText.constData(), row);
+                        settles = A("100");
+                    } else if (payable) {
+                        p = PurchasePosting::post(debitNote(n, party, partyText.constData(), 1, number(a), day(10), "1", "100"), context());
+                        settles = A("105");
+                    } else {
+                        p = SaleReturnPosting::post(creditNote(n, party, partyText.constData(), a, "1", "100"), context());
+                        settles = A("105");
+                    }
+                    const int namingType = voucher ? (payable ? TranCashPayment : TranCashReceipt)
+                                                   : (payable ? TranPurchaseReturn : TranSaleReturn);
+                    m = naming(m, namingType, p, n, !unsaved);
+                    const QString namer = name(namingType, n);
+                    QList<RowValues> rows;
+                    if (state == State::Cancelled) {
+                        rows = rowsOf(m);
+                        ASSERT_EQ(setCancelled(m, true, rows), QString());
+                    }
+                    s.messages.expectNone();
+
+                    // The change in the grid (a move: by a writer of the
+                    // whole table, as the grid keeps a row to its party).
+                    QString refusal;
+                    QList<QStringList> typedRows;
+                    const QString renumbered = number(a + 50);
+                    switch (change) {
+                    case Grid::Renumber: typedRows = {{renumbered}}; break;
+                    case Grid::Swap: typedRows = {{number(a + 1)}, {number(a)}}; break;
+                    case Grid::Redate: typedRows = {{QStringLiteral("*"), typed(day(8))}}; break;
+                    case Grid::Delete: typedRows = {{QString()}}; break;
+                    case Grid::DeleteAndReuse:
+                        typedRows = {{QString()}, {QStringLiteral("*")}, {number(a), typed(day(10)), QStringLiteral("500")}};
+                        break;
+                    case Grid::RenumberAndReuse:
+                        typedRows = {{renumbered}, {QStringLiteral("*")}, {number(a), typed(day(10)), QStringLiteral("500")}};
+                        break;
+                    case Grid::MoveParty: break;
+                    }
+                    if (change == Grid::MoveParty) {
+                        QList<RowValues> all;
+                        Sql q(db(), QStringLiteral("SELECT * FROM %1 WHERE TranNo = %2 ORDER BY Serial").arg(table).arg(header));
+                        q.exec();
+                        while (q.next()) {
+                            RowValues r = RowValues::fromRecord(q.query().record());
+                            if (r.integer(QStringLiteral("Serial")) == itemA) r.set(QStringLiteral("PartyCode"), payable ? Acme : Abc);
+                            all << r;
+                        }
+                        refusal = refusalOf([&] {
+                            DocumentStore(db(), OpeningHeader::kind(), 1)
+                                .saveLines(header, LineScope{payable ? LineScope::Table::Payable : LineScope::Table::Receivable, {}, {}}, all);
+                        });
+                    } else if (openingItems(side, party, partyText.constData(), typedRows).isEmpty()) {
+                        refusal = s.messages.take().text;
+                    }
+                    s.messages.expectNone();
+
+                    const bool refused = !unsaved && (change == Grid::MoveParty || change == Grid::Delete || change == Grid::DeleteAndReuse);
+                    if (refused) {
+                        EXPECT_TRUE(refusal.contains(itemName)) << refusal.toStdString();
+                        EXPECT_TRUE(refusal.contains(namer)) << refusal.toStdString();
+                        EXPECT_EQ(shownOf(itemA), shownA);
+                        EXPECT_EQ(items(), (QList<qint64>{itemA, itemB}));
+                        continue;
+                    }
+                    ASSERT_EQ(refusal, QString());
+
+                    if (unsaved) {
+                        // The voucher typed before the change is saved after
+                        // it: refused naming both, writing nothing.
+                        const QSqlDatabase on = state == State::UnsavedHere ? db() : secondLogin().ZELKconn;
+                        const QString saved = refusalOf([&] { DocumentStore(on, storeKind(namingType), 1).save(0, *m.unsaved); });
+                        EXPECT_TRUE(saved.contains(itemName)) << saved.toStdString();
+                        EXPECT_TRUE(saved.contains(namer)) << saved.toStdString();
+                        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1 AND DocNo = %2")
+                                            .arg(namingType)
+                                            .arg(n)),
+                                  0);
+                        continue;
+                    }
+
+                    // What names A follows it, and settles A alone: B, and a
+                    // new row under A's old number, stay open in full.
+                    const QString nowA = shownOf(itemA);
+                    const QStringList nowParts = nowA.split(u' ');
+                    const auto expectNamesA = [&](bool live) {
+                        Sql r(db(), QStringLiteral("SELECT %1, %2, %3, TranDate FROM %4 WHERE TranNo = %5")
+                                        .arg(QString(Named), QString(NamedDocuments::Item),
+                                             payable ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), table)
+                                        .arg(m.naming));
+                        r.exec();
+                        int rowsNamingA = 0;
+                        while (r.next()) {
+                            ++rowsNamingA;
+                            EXPECT_EQ(r.value(0).toLongLong(), header);
+                            EXPECT_EQ(r.value(1).toLongLong(), itemA);
+                            EXPECT_EQ(r.value(2).toString() + u' ' + r.value(3).toString(), nowParts[0] + u' ' + nowParts[1]);
+                        }
+                        EXPECT_EQ(rowsNamingA, voucher || live ? 1 : 0);
+                        if (voucher) {
+                            EXPECT_EQ(value(m.naming, Columns::CashBank::Invoices).toString(), nowParts[0] + QStringLiteral(", "));
+                        } else {
+                            const NamedDocuments::Reference* ref = NamedDocuments::referenceOf(namingType);
+                            EXPECT_EQ(value(m.naming, Named).toLongLong(), header);
+                            EXPECT_EQ(value(m.naming, NamedDocuments::Item).toLongLong(), itemA);
+                            const std::optional<NamedDocuments::Shown> texts = NamedDocuments::shown(
+                                *ref, value(m.naming, ref->number).toString(), value(m.naming, ref->date).toString(),
+                                ref->vendor.isEmpty() ? QString() : value(m.naming, ref->vendor).toString(), 0, 0);
+                            ASSERT_TRUE(texts.has_value());
+                            EXPECT_EQ(payable ? texts->vendor : QString::number(texts->docNo), nowParts[0]);
+                            EXPECT_EQ(Dates::toSql(texts->date), nowParts[1]);
+                        }
+                        QHash<qint64, Amount> open;
+                        for (const OpenItem& i : OpenItems::read(db(), payable ? OpenItemTable::Payable : OpenItemTable::Receivable, party, 1))
+                            open.insert(i.serial, i.balance);
+                        EXPECT_EQ(open.value(itemA), live ? A("500") - settles : A("500"));
+                        EXPECT_EQ(open.value(itemB), A("600"));
+                        if (change == Grid::RenumberAndReuse) {
+                            const qint64 itemC = items().value(2);
+                            EXPECT_EQ(open.value(itemC), A("500"));
+                            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(table, NamedDocuments::Item).arg(itemC)), 0);
+                        }
+                    };
+                    EXPECT_EQ(nowA == shownA, false);
+                    expectNamesA(state == State::Saved);
+                    // Saved again (taken out of cancellation), it still names A.
+                    const QString again = state == State::Cancelled ? setCancelled(m, false, rows) : resave(namingType, m.naming, {});
+                    EXPECT_EQ(again, QString());
+                    expectNamesA(true);
+                    s.messages.expectNone();
+                }
+            }
+        }
+    }
 }
 
 // A company file of the version before identities, with returns (one
@@ -771,6 +1027,186 @@ TEST_F(References, AnOlderCompanyNamesWhatItsReferencesNamedAndKeepsItsReports)
     EXPECT_EQ(count(QStringLiteral("SELECT DocNo FROM AgingDr WHERE TranNo = %1").arg(receipt2)), 12);
     EXPECT_EQ(value(receipt2, Columns::CashBank::Invoices).toString(), QStringLiteral("12, "));
     EXPECT_TRUE(DocumentStore(db(), storeKind(TranSaleInvoice), 1).deleteRefusal(invoice2)->contains(QStringLiteral("Sale Return No. 2")));
+}
+
+// An invoice cancelled and taken out of cancellation holds its open item on
+// a new row: the receipt and the return cancelled meanwhile, taken out of
+// cancellation in turn, settle it again, and it follows its number.
+TEST_F(References, WhatWasCancelledWithAnInvoiceSettlesItAgainOnceBothStandAgain)
+{
+    const qint64 invoice = saleInvoice(5);
+    AllocationRow row;
+    row.invoice = QStringLiteral("5");
+    row.date = day(10);
+    row.payment = row.totPayment = A("100");
+    row.partyCode = Abc;
+    row.named = invoice;
+    row.item = ownItem(invoice, false);
+    Made receipt = naming(Made{invoice, TranSaleInvoice}, TranCashReceipt, voucherOf(CashBankKind::cashReceipts(), 5, Abc, "ABC Traders", row), 5, true);
+    DocumentPosting note = SaleReturnPosting::post(creditNote(5, Abc, "ABC Traders", 5, "1", "100"), context());
+    note.header.set(Named, invoice);
+    Made credit = naming(Made{invoice, TranSaleInvoice}, TranSaleReturn, note, 5, true);
+    const QList<RowValues> receiptRows = rowsOf(receipt);
+    const QList<RowValues> creditRows = rowsOf(credit);
+    ASSERT_EQ(setCancelled(receipt, true, receiptRows), QString());
+    ASSERT_EQ(setCancelled(credit, true, creditRows), QString());
+    const qint64 item = ownItem(invoice, false);
+    ASSERT_EQ(resave(TranSaleInvoice, invoice, [](DocumentPosting& p) {
+                  p.header.set(QStringLiteral("Cancel"), true);
+                  p.settlements.clear();
+              }),
+              QString());
+    // Taken out of cancellation (its posting writes its open item anew),
+    // renumbered at once.
+    ASSERT_EQ(resave(TranSaleInvoice, invoice, [&](DocumentPosting& p) {
+                  p.header.set(QStringLiteral("Cancel"), false).set(QStringLiteral("DocNo"), 15).set(Columns::SecondNumber, 15);
+                  RowValues own = SaleInvoicePosting::post(rodInvoice(15, Abc, "ABC Traders", "4", "100"), context()).settlements.first();
+                  p.settlements = {own};
+              }),
+              QString());
+    const qint64 restored = ownItem(invoice, false);
+    ASSERT_GT(restored, 0);
+    EXPECT_NE(restored, item);
+    EXPECT_EQ(setCancelled(receipt, false, receiptRows), QString());
+    EXPECT_EQ(setCancelled(credit, false, creditRows), QString());
+    for (const Made& m : {receipt, credit}) {
+        SCOPED_TRACE(name(m.namingType, m.namingNo).toStdString());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE TranNo = %1 AND %2 = %3 AND %4 = %5 AND DocNo = 15")
+                            .arg(m.naming)
+                            .arg(QString(Named))
+                            .arg(invoice)
+                            .arg(QString(NamedDocuments::Item))
+                            .arg(restored)),
+                  1);
+    }
+    EXPECT_EQ(value(credit.naming, NamedDocuments::Item).toLongLong(), restored);
+    EXPECT_EQ(DocumentRules::openBalance(db(), false, invoice), A("420") - A("100") - A("105"));
+    s.messages.expectNone();
+}
+
+// A company of the version before identities whose older program deleted
+// invoices and bills that returns, receipts and payments (cancelled and not)
+// named, and gave the numbers of two of them to new documents: after the
+// upgrade none of those names anything, not even the new documents of the
+// old numbers, made after them. Each is refused on save and on taking its
+// tick off, naming what it named and saying what to do, and may stay
+// cancelled; and the new documents under the old numbers, made before the
+// upgrade or after, draw nothing.
+TEST_F(References, ReferencesAnUpgradeCouldNotPlaceAreRefusedAndDrawNothing)
+{
+    const qint64 invoice1 = saleInvoice(1);
+    const qint64 invoice2 = saleInvoice(2);
+    const qint64 bill1 = purchaseBill(1);
+    const qint64 bill2 = purchaseBill(2);
+    struct Referrer {
+        int type;
+        qint64 docNo;
+        bool cancelled;
+        int namedType;
+        qint64 namedNo;
+        qint64 tranNo = 0;
+    };
+    QList<Referrer> referrers = {
+        {TranSaleReturn, 1, false, TranSaleInvoice, 1},      {TranSaleReturn, 2, true, TranSaleInvoice, 2},
+        {TranPurchaseReturn, 1, false, TranPurchaseBill, 1}, {TranPurchaseReturn, 2, true, TranPurchaseBill, 2},
+        {TranCashReceipt, 1, false, TranSaleInvoice, 1},     {TranCashReceipt, 2, true, TranSaleInvoice, 2},
+        {TranCashPayment, 1, false, TranPurchaseBill, 1},    {TranCashPayment, 2, true, TranPurchaseBill, 2},
+    };
+    for (Referrer& r : referrers) {
+        const bool bill = r.namedType == TranPurchaseBill;
+        const qint64 named = bill ? (r.namedNo == 1 ? bill1 : bill2) : (r.namedNo == 1 ? invoice1 : invoice2);
+        DocumentPosting p;
+        if (r.type == TranSaleReturn) {
+            SaleReturn note = creditNote(r.docNo, Abc, "ABC Traders", r.namedNo, "1", "100");
+            note.cancelled = r.cancelled;
+            p = SaleReturnPosting::post(note, context());
+        } else if (r.type == TranPurchaseReturn) {
+            PurchaseDocument note = debitNote(r.docNo, Xyz, "XYZ Supplies", r.namedNo, QStringLiteral("V-%1").arg(r.namedNo), day(20), "1", "100");
+            note.cancelled = r.cancelled;
+            p = PurchasePosting::post(note, context());
+        } else {
+            AllocationRow row;
+            row.invoice = bill ? QStringLiteral("V-%1").arg(r.namedNo) : QString::number(r.namedNo);
+            row.billDocNo = bill ? r.namedNo : 0;
+            row.date = bill ? day(20) : day(10);
+            row.payment = row.totPayment = A("100");
+            row.partyCode = bill ? Xyz : Abc;
+            row.named = named;
+            row.item = ownItem(named, bill);
+            p = voucherOf(bill ? CashBankKind::cashPayments() : CashBankKind::cashReceipts(), r.docNo, row.partyCode,
+                          bill ? "XYZ Supplies" : "ABC Traders", row);
+            p.header.set(QStringLiteral("Cancel"), r.cancelled);
+        }
+        p.header.set(Named, named);
+        r.tranNo = DocumentStore(db(), storeKind(r.type), 1).save(0, build::withItemKeys(db(), p)).tranNo;
+        ASSERT_GT(r.tranNo, 0);
+    }
+    s.messages.expectNone();
+
+    // The older program deleted the invoices and bills, and gave numbers 2
+    // to a new invoice and a new bill.
+    Sql::run(db(), QStringLiteral("DELETE FROM Transactions WHERE TranNo IN (%1, %2, %3, %4)").arg(invoice1).arg(invoice2).arg(bill1).arg(bill2));
+    const qint64 invoice2Again = saleInvoice(2);
+    const qint64 bill2Again = purchaseBill(2);
+    OlderCompany::takeBack(db(), 12);
+    OlderCompany::moveForward(db());
+
+    const auto made = [](const Referrer& r) {
+        Made m;
+        m.naming = r.tranNo;
+        m.namingType = r.type;
+        m.namingNo = r.docNo;
+        return m;
+    };
+    for (const Referrer& r : referrers) {
+        SCOPED_TRACE(name(r.type, r.docNo).toStdString());
+        // It names nothing it can be sure of.
+        if (isVoucher(r.type)) {
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TranNo = %2 AND (%3 IS NOT NULL OR %4 IS NOT NULL)")
+                                .arg(r.namedType == TranPurchaseBill ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"))
+                                .arg(r.tranNo)
+                                .arg(QString(Named), QString(NamedDocuments::Item))),
+                      0);
+        } else {
+            EXPECT_TRUE(value(r.tranNo, Named).isNull());
+        }
+        // Saved as it stands, or with its tick taken off: refused, naming
+        // what it named.
+        const Made m = made(r);
+        const QList<RowValues> rows = rowsOf(m);
+        const QString refusal = r.cancelled ? setCancelled(m, false, rows) : resave(r.type, r.tranNo, {});
+        EXPECT_TRUE(refusal.contains(name(r.type, r.docNo))) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(name(r.namedType, r.namedNo))) << refusal.toStdString();
+        const QString self = isVoucher(r.type) ? (r.type == TranCashPayment ? QStringLiteral("payment") : QStringLiteral("receipt"))
+                                               : QStringLiteral("return");
+        EXPECT_TRUE(refusal.contains(QStringLiteral(", which was deleted before this company was upgraded: choose the %1 again, or %2.")
+                                         .arg(r.namedType == TranPurchaseBill ? QStringLiteral("bill") : QStringLiteral("invoice"),
+                                              r.cancelled ? QStringLiteral("leave the %1 cancelled").arg(self)
+                                                          : QStringLiteral("cancel the %1").arg(self))))
+            << refusal.toStdString();
+        // Left cancelled, it is saved as it is.
+        if (r.cancelled) {
+            EXPECT_EQ(resave(r.type, r.tranNo, {}), QString());
+        }
+    }
+    EXPECT_EQ(resave(TranSaleReturn, referrers[1].tranNo, [](DocumentPosting& p) { p.header.set(QStringLiteral("Cancel"), false); }),
+              QStringLiteral("Sale Return No. 2 names Sale Invoice No. 2 dated %1, which was deleted before this company was upgraded: "
+                             "choose the invoice again, or leave the return cancelled. Nothing was saved.")
+                  .arg(day(10).toString(QStringLiteral("dd-MM-yyyy"))));
+
+    // The documents under the old numbers, made before the upgrade or
+    // after, draw nothing: open in full, named by nothing.
+    const qint64 invoice1Again = saleInvoice(1);
+    const qint64 bill1Again = purchaseBill(1);
+    for (const auto& [tran, payable] : {std::pair{invoice1Again, false}, std::pair{invoice2Again, false}, std::pair{bill1Again, true},
+                                        std::pair{bill2Again, true}}) {
+        EXPECT_EQ(DocumentReferences::namedBy(db(), tran), QStringList());
+        EXPECT_EQ(DocumentRules::openBalance(db(), payable, tran), A("420"));
+    }
+    QStringList aging;
+    for (const AgingQuery::Line& l : AgingQuery::read(db(), OpenItemTable::Receivable, 1, day(60)).lines)
+        aging << QStringLiteral("%1 %2").arg(l.DocNo).arg(l.BalAmt.toPlain());
+    EXPECT_EQ(aging, (QStringList{QStringLiteral("1 420"), QStringLiteral("2 420")}));
 }
 
 // Two logins on one company file: a receipt or a credit note is typed in

@@ -253,22 +253,19 @@ TEST_F(OpenItemsRefusals, EachRouteBelowZeroIsRefusedWithItsMessageAndWritesNoth
              + nothing},
         {"the settled opening invoice cut below what is settled", {},
          [&] { openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", {{QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("100")}}); },
-         QStringLiteral("Opening invoice No. 101 is settled by Cash Receipt No. 1 for 600.00; its amount cannot be less than that.")
+         QStringLiteral("Opening invoice No. 101 is settled by Cash Receipt No. 1 for more than its new amount; the amount cannot "
+                        "be less than what is settled.")
              + nothing},
+        // (A renumbered or re-dated opening item takes what settles it
+        // along: DocumentReferencesTest.)
         {"the settled opening invoice's number cleared", {},
          [&] { openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", {{QString()}}); },
-         QStringLiteral("Opening invoice No. 101 is settled by Cash Receipt No. 1; it cannot be removed, nor its number, date or "
-                        "party changed, while it is settled. Take it off Cash Receipt No. 1 first.")
+         QStringLiteral("Opening invoice No. 101 is settled by Cash Receipt No. 1 and cannot be deleted. Take it off that document "
+                        "first.")
              + nothing},
         {"the settled opening bill's date cleared", {},
          [&] { openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies", {{QStringLiteral("*"), QString()}}); },
-         QStringLiteral("Opening bill OB-7 is settled by Cash Payment No. 2; it cannot be removed, nor its number, date or party "
-                        "changed, while it is settled. Take it off Cash Payment No. 2 first.")
-             + nothing},
-        {"the settled opening bill renumbered", {},
-         [&] { openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies", {{QStringLiteral("OB-9")}}); },
-         QStringLiteral("Opening bill OB-7 is settled by Cash Payment No. 2; it cannot be removed, nor its number, date or party "
-                        "changed, while it is settled. Take it off Cash Payment No. 2 first.")
+         QStringLiteral("Opening bill OB-7 is settled by Cash Payment No. 2 and cannot be deleted. Take it off that document first.")
              + nothing},
         {"bank receipt 1 raised beyond what invoice 1 is open for", {},
          [&] {
@@ -321,7 +318,7 @@ TEST_F(OpenItemsRefusals, EachRouteBelowZeroIsRefusedWithItsMessageAndWritesNoth
 // balance is.
 TEST_F(OpenItemsLedger, AStoredVoucherIsSavedAndPrintedAgainAsItWasWhateverCameAfter)
 {
-    saveInvoice(rodInvoice(1, Abc, "ABC Traders", "5", "100"));
+    const qint64 invoice = saveInvoice(rodInvoice(1, Abc, "ABC Traders", "5", "100"));
     const qint64 receipt = voucher(WindowNames::BankReceipts, Abc, {{"1"}});
     ASSERT_NE(receipt, 0);
     // A credit note of 105.00 an older program let settle the paid invoice.
@@ -335,7 +332,7 @@ TEST_F(OpenItemsLedger, AStoredVoucherIsSavedAndPrintedAgainAsItWasWhateverCameA
     note.postings = {{AccSaleReturns, A("105"), std::nullopt}, {Abc, std::nullopt, A("105")}};
     const qint64 old = build::document(db(), note);
     build::openItemRow(db(), {old, 1, {}, day(10), Abc, TranSaleReturn, {}, {}, {}, {}, {}, A("105"), 1, 1, day(30), A("105")});
-    EXPECT_EQ(DocumentRules::openInvoiceBalance(db(), 1, day(10), Abc, 1), -A("105"));
+    EXPECT_EQ(DocumentRules::openBalance(db(), false, invoice), -A("105"));
 
     for (const char* button : {"SaveBttn", "PrintBill0"}) {
         SCOPED_TRACE(button);
@@ -361,7 +358,7 @@ TEST_F(OpenItemsLedger, AStoredVoucherIsSavedAndPrintedAgainAsItWasWhateverCameA
     ui::typeCell(w->AgingGrid, 0, AllocationModel::ColTotal, QStringLiteral("500"));
     ui::click(w, QStringLiteral("SaveBttn"));
     s.messages.expectNone();
-    EXPECT_EQ(DocumentRules::openInvoiceBalance(db(), 1, day(10), Abc, 1), -A("80"));
+    EXPECT_EQ(DocumentRules::openBalance(db(), false, invoice), -A("80"));
 }
 
 // A bill made from a purchase order has no supplier's number: its return,

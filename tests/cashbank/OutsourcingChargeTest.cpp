@@ -222,7 +222,7 @@ TEST_F(OutsourcingCharge, AnOlderFileGivesEveryStandingRunItsChargesOpenItem)
             .toString();
     };
 
-    OlderCompany::takeBack(db(), 13);
+    OlderCompany::takeBack(db(), 14); // the version before runs owed their charges
     EXPECT_EQ(items(), QString());
     EXPECT_EQ(aging(Xyz), QStringList());
 

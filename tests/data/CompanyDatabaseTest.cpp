@@ -42,14 +42,14 @@ TEST(CompanyDatabase, NewCompanyHoldsEveryTableAndColumn)
                          "PartyCode PartyCode2 Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 "
                          "Numeric1 Numeric2 Discount Tax1 Tax2 AdditionalTax Carriage TrAmount Received Balance WordsAmt "
                          "LocationFrom LocationTo FYID UserAdded TimeAdded UserEdited TimeEdited Cancel InvLedger Version OuterChanges "
-                         "RefTranNo Text9TranNo Text10TranNo Text11TranNo"},
+                         "RefTranNo Text9TranNo Text10TranNo Text11TranNo RefSerial"},
         {"SubTransactions", "Serial TranNo AccCode AccName Desc Debit Credit Balance Status"},
         {"StockFlow", "FlowId TranNo Serial ItemCode ItemName ProductSerials Packs PackPcs Packing StockIn StockOut Unit "
                       "Rate GrossAmt DiscRate DiscAmt ItemValue LocationID JobID Balance"},
         {"AgingDr", "Serial TranNo DocNo DocNo2 TranDate TranDate2 PartyCode TranType TrAmount Return Payment WHTaxRt WHTax "
-                    "Discount AdvAdj TotPayment FYID RefTranNo"},
+                    "Discount AdvAdj TotPayment FYID RefTranNo RefSerial"},
         {"AgingCr", "Serial TranNo DocNo DocNo2 TranDate TranDate2 PartyCode TranType TrAmount Return Payment WHTaxRt WHTax "
-                    "Discount AdvAdj TotPayment FYID VendorInvNo RefTranNo"},
+                    "Discount AdvAdj TotPayment FYID VendorInvNo RefTranNo RefSerial"},
         {"TranType", "TranType Name short"},
         {"AccLevel1", "TypeID Type NatureID"},
         {"AccLevel2", "Level2ID L2AccName TypeID"},

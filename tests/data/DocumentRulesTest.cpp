@@ -123,7 +123,8 @@ TEST(WriteTransaction, AWriterWaitingTooLongIsToldTheDatabaseIsBusy)
     }
 }
 
-// An invoice of 1000 with receipts of 300 and 200, one of them cancelled.
+// An invoice of 1000 with receipts of 300 and 200, one of them cancelled,
+// and a receipt of 100 of the same number for another customer.
 TEST(ReadingRules, OpenBalanceLeavesOutCancelledSettlements)
 {
     for (const bool cancelFirst : {true, false}) {
@@ -133,17 +134,12 @@ TEST(ReadingRules, OpenBalanceLeavesOutCancelledSettlements)
         const qint64 inv = build::document(db, {.type = TranSaleInvoice, .docNo = 1, .date = date});
         const qint64 r1 = build::document(db, {.type = TranCashReceipt, .docNo = 1, .date = date, .cancelled = cancelFirst});
         const qint64 r2 = build::document(db, {.type = TranCashReceipt, .docNo = 2, .date = date, .cancelled = !cancelFirst});
-        const auto aging = [&](qint64 tranNo, Amount tr, Amount paid) {
-            Sql q(db, QStringLiteral("INSERT INTO AgingDr (TranNo, DocNo, TranDate, PartyCode, TrAmount, TotPayment, FYID) "
-                                     "VALUES (:t, 1, :d, 12001002, :a, :p, 1)"));
-            q.bind(QStringLiteral(":t"), tranNo).bind(QStringLiteral(":d"), date).bind(QStringLiteral(":a"), tr)
-                .bind(QStringLiteral(":p"), paid).exec();
-        };
-        aging(inv, A("1000"), Amount());
-        aging(r1, Amount(), A("300"));
-        aging(r2, Amount(), A("200"));
-        EXPECT_EQ(DocumentRules::openInvoiceBalance(db, 1, date, 12001002, 1), cancelFirst ? A("800") : A("700"));
-        EXPECT_EQ(DocumentRules::openInvoiceBalance(db, 1, date, 12001003, 1), Amount());
+        const qint64 r3 = build::document(db, {.type = TranCashReceipt, .docNo = 3, .date = date});
+        build::openItemRow(db, {.tranNo = inv, .docNo = 1, .date = date, .party = 12001002, .type = TranSaleInvoice, .trAmount = A("1000")});
+        build::openItemRow(db, {.tranNo = r1, .docNo = 1, .date = date, .party = 12001002, .type = TranCashReceipt, .totPayment = A("300")});
+        build::openItemRow(db, {.tranNo = r2, .docNo = 1, .date = date, .party = 12001002, .type = TranCashReceipt, .totPayment = A("200")});
+        build::openItemRow(db, {.tranNo = r3, .docNo = 1, .date = date, .party = 12001003, .type = TranCashReceipt, .totPayment = A("100")});
+        EXPECT_EQ(DocumentRules::openBalance(db, false, inv), cancelFirst ? A("800") : A("700"));
     }
 }
 

@@ -259,7 +259,8 @@ TEST_F(PurchaseStore, AReturnLowersTheBillsOpenBalanceUnlessCancelled)
 {
     save(inYearBill("100.00", "162.50"));
     const auto open = [&] {
-        return DocumentRules::openBillBalance(db(), QStringLiteral("INV-204"), inYear(5), Alpha, 1);
+        Sql bill(db(), QStringLiteral("SELECT TranNo FROM AgingCr WHERE VendorInvNo = 'INV-204' AND TranType IN (21, 22)"));
+        return DocumentRules::openBalance(db(), true, bill.scalar().toLongLong());
     };
     EXPECT_EQ(open(), Amount::fromCents(16250));
     PurchaseDocument r = debitNote();

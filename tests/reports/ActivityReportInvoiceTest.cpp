@@ -234,7 +234,7 @@ TEST_F(ActivityInvoices, FiltersTestTheInvoiceAndKeepEverySettlementOfTheYear)
     EXPECT_TRUE(run(party).isEmpty());
 }
 
-TEST_F(ActivityInvoices, TwoBillsSharingASupplierNumberAreEachListedTwice)
+TEST_F(ActivityInvoices, TwoBillsSharingASupplierNumberAreTwoItems)
 {
     const ReportSide side = ReportSide::purchase();
     const QDate day = start.addDays(3);
@@ -242,12 +242,12 @@ TEST_F(ActivityInvoices, TwoBillsSharingASupplierNumberAreEachListedTwice)
     invoice(side, 2, day, Amount::fromUnits(40), {}, 0, 0, QStringLiteral("ms-9"));
     ActivityReportInvoice* w = open(side);
     ASSERT_TRUE(w);
-    ASSERT_EQ(ui::rowCount(w->DetailGrid), 4);
+    ASSERT_EQ(ui::rowCount(w->DetailGrid), 2);
     QStringList amountsSeen;
-    for (int r = 0; r < 4; ++r) amountsSeen << ui::cell(w->DetailGrid, r, 3);
+    for (int r = 0; r < 2; ++r) amountsSeen << ui::cell(w->DetailGrid, r, 3);
     amountsSeen.sort();
-    EXPECT_EQ(amountsSeen, (QStringList{"100.00", "100.00", "40.00", "40.00"}));
-    EXPECT_EQ(ui::rowCount(w->DetailGrid2), 2);
+    EXPECT_EQ(amountsSeen, (QStringList{"100.00", "40.00"}));
+    EXPECT_EQ(ui::rowCount(w->DetailGrid2), 1);
 }
 
 TEST_F(ActivityInvoices, RefusalsComeInTheOrderTypePartyEmployee)
@@ -319,15 +319,22 @@ TEST_F(ActivityInvoices, ADoubleClickOnADetailRowOpensItsDocument)
         tranNo[cases[i].type] = settle(side, 4, day, {cases[i].type, 10 + i, day.addDays(1 + i), Amount::fromUnits(1)});
     ActivityReportInvoice* w = open(side);
     ASSERT_TRUE(w);
-    // Master rows: the invoice, and the type-11 and type-31 rows of its key.
+    // Master rows: the invoice, and the type-11 and type-31 rows of its
+    // number, each an item of its own; the invoice's detail: its own row
+    // and the rows settling it.
     ASSERT_EQ(ui::rowCount(w->DetailGrid), 3);
-    ASSERT_EQ(ui::rowCount(w->DetailGrid2), cases.size() + 1);
+    ASSERT_EQ(ui::rowCount(w->DetailGrid2), cases.size() - 1);
+    int settling = 0;
     for (int i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.type);
         s.closeAllWindows();
         w = open(side);
-        const int row = i + 1; // the invoice's own row comes first
+        // An item's own row comes first under its master row.
+        int row = 0;
+        if (c.type == TranOpeningBalance) ui::pickRow(w, QStringLiteral("DetailGrid"), 1);
+        else if (c.type == TranSalesTaxInvoice) ui::pickRow(w, QStringLiteral("DetailGrid"), 2);
+        else row = ++settling;
         ui::pickRow(w, QStringLiteral("DetailGrid2"), row);
         ASSERT_EQ(w->LTranType->text(), QString::number(c.type));
         ui::doubleClickCell(w->DetailGrid2, row, 0);

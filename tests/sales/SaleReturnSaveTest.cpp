@@ -198,7 +198,11 @@ protected:
         return r.tranNo;
     }
 
-    Amount open() const { return DocumentRules::openInvoiceBalance(db(), 12, day(3), Harbour, 1); }
+    Amount open() const
+    {
+        Sql invoice(db(), QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 32 AND DocNo = 12"));
+        return DocumentRules::openBalance(db(), false, invoice.scalar().toLongLong());
+    }
 };
 
 } // namespace

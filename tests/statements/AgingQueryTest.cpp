@@ -163,10 +163,11 @@ TEST_F(AgingQueryTest, OnlyOpenBalancesOfTheYearsLiveDocumentsAreListed)
                                       QStringLiteral("165.00")}));
 }
 
-TEST_F(AgingQueryTest, AnOpenItemIsListedOnceWithItsCombinedAmounts)
+TEST_F(AgingQueryTest, EachOpenItemIsListedWithWhatSettlesIt)
 {
     // An opening invoice and a sale invoice of one number, date and
-    // customer are one item: one line with both amounts.
+    // customer are two items: the receipt settles the one it names (the
+    // sale invoice, as its window offers it first).
     write({false, TranOpeningBalance, 7, day(5, 1), Harbour, 40});
     invoice(7, day(5, 1), 60);
     receipt(7, day(5, 1), 30);
@@ -176,7 +177,7 @@ TEST_F(AgingQueryTest, AnOpenItemIsListedOnceWithItsCombinedAmounts)
     bill(2, QString(), day(5, 1), 20);
     bill(3, QStringLiteral("inv-9"), day(5, 2), 15);
     write({true, TranBankPayment, 3, day(5, 2), Mill, 0, 5, QStringLiteral("INV-9")}); // settles bill 3
-    EXPECT_EQ(lines(read()), QStringList{QStringLiteral("7 12001005 100.00 30.00 70.00")});
+    EXPECT_EQ(lines(read()), (QStringList{QStringLiteral("7 12001005 40.00 0.00 40.00"), QStringLiteral("7 12001005 60.00 30.00 30.00")}));
     const AgingQuery::Result bills = read(OpenItemTable::Payable);
     ASSERT_EQ(bills.lines.size(), 3);
     EXPECT_EQ(bills.lines[0].DocNo, 1);

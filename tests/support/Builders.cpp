@@ -1,5 +1,7 @@
 #include "support/Builders.h"
 
+#include "data/NamedDocuments.h"
+
 #include "data/Dates.h"
 #include "data/DocumentRules.h"
 #include "data/Sql.h"
@@ -207,6 +209,34 @@ void openItemRow(const QSqlDatabase& db, const OpenItemRow& r, bool payable)
         .bind(QStringLiteral(":ret"), r.returned).bind(QStringLiteral(":d2"), r.docNo2).bind(QStringLiteral(":date2"), r.date2);
     if (payable) q.bind(QStringLiteral(":inv"), r.vendorInvNo);
     q.exec();
+    const qint64 serial = q.lastInsertId();
+    std::optional<NamedDocuments::Target> named;
+    if (NamedDocuments::isItem(payable, r.type)) named = NamedDocuments::Target{r.tranNo, 0};
+    else named = NamedDocuments::resolveItem(db, payable, {r.docNo, r.date, r.vendorInvNo, r.party, r.fyid});
+    if (!named) return;
+    Sql n(db, QStringLiteral("UPDATE %1 SET %2 = :named, %3 = :item WHERE Serial = :serial")
+                  .arg(payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"), QString(NamedDocuments::Named),
+                       QString(NamedDocuments::Item)));
+    n.bind(QStringLiteral(":named"), named->document)
+        .bind(QStringLiteral(":item"), named->item > 0 ? QVariant::fromValue<qlonglong>(named->item) : QVariant())
+        .bind(QStringLiteral(":serial"), serial)
+        .exec();
+}
+
+void placeSettlements(const QSqlDatabase& db)
+{
+    for (const bool payable : {false, true}) {
+        const QString table = NamedDocuments::openItemTable(payable);
+        const QString own = NamedDocuments::typeList(NamedDocuments::invoiceSide(payable));
+        const QString vendor = payable ? QStringLiteral(" AND COALESCE(o.VendorInvNo, '') = COALESCE(r.VendorInvNo, '') COLLATE NOCASE") : QString();
+        const QString item = QStringLiteral("(SELECT o.%1 FROM %2 o WHERE o.TranType IN (%3) AND o.DocNo = r.DocNo AND o.TranDate = r.TranDate "
+                                            "AND o.PartyCode = r.PartyCode AND o.FYID = r.FYID%4 ORDER BY o.Serial LIMIT 1)")
+                                 .arg(QStringLiteral("%1"), table, own, vendor);
+        Sql::run(db, QStringLiteral("UPDATE %1 SET %2 = TranNo WHERE %2 IS NULL AND TranType IN (%3)").arg(table, NamedDocuments::Named, own));
+        Sql::run(db, QStringLiteral("UPDATE %1 AS r SET %2 = %4, %3 = %5 WHERE r.%2 IS NULL AND r.TranType NOT IN (%6)")
+                         .arg(table, NamedDocuments::Named, NamedDocuments::Item, item.arg(QStringLiteral("TranNo")),
+                              item.arg(QStringLiteral("Serial")), own));
+    }
 }
 
 QDate yearStart(const QSqlDatabase& db, int fyid)

@@ -145,7 +145,15 @@ struct OpenItemRow {
     QDate date2;
     Amount returned; // "Return": a return's net total
 };
+// An item's own row names its document; any other row settles the item its
+// keys show when it is written (as a window picks it, or an upgrade placed
+// a row of an older program), or nothing.
 void openItemRow(const QSqlDatabase& db, const OpenItemRow& row, bool payable = false);
+// Every open-item row written straight into the tables without what it
+// settles (a generated company) names the item its keys show, first by row,
+// as the upgrade placed the rows of an older program; an item's own row
+// names its document.
+void placeSettlements(const QSqlDatabase& db);
 
 // The year 1 dates of a fresh company.
 QDate yearStart(const QSqlDatabase& db, int fyid = 1);

@@ -56,8 +56,7 @@ const QMap<int, QStringList>& takeBackSteps()
                                                << QStringLiteral("ALTER TABLE AccLevel3 DROP COLUMN AccKey")},
         // The identity of the document a reference, a mark or an open item
         // names.
-        {13, dropTriggers({"AgingDrNamed", "AgingCrNamed"})
-                 + QStringList{QStringLiteral("DROP INDEX AgingDrNamed"), QStringLiteral("DROP INDEX AgingCrNamed"),
+        {13, QStringList{QStringLiteral("DROP INDEX AgingDrNamed"), QStringLiteral("DROP INDEX AgingCrNamed"),
                                QStringLiteral("DROP INDEX TransactionsNamed"), QStringLiteral("DROP INDEX TransactionsText9TranNo"),
                                QStringLiteral("DROP INDEX TransactionsText10TranNo"), QStringLiteral("DROP INDEX TransactionsText11TranNo"),
                                QStringLiteral("ALTER TABLE AgingDr DROP COLUMN RefTranNo"),
@@ -66,25 +65,15 @@ const QMap<int, QStringList>& takeBackSteps()
                                QStringLiteral("ALTER TABLE Transactions DROP COLUMN Text9TranNo"),
                                QStringLiteral("ALTER TABLE Transactions DROP COLUMN Text10TranNo"),
                                QStringLiteral("ALTER TABLE Transactions DROP COLUMN Text11TranNo")}},
-        // The open items of production runs' outsourcing charges (and the
-        // trigger, below).
-        {14, {QStringLiteral("DELETE FROM AgingCr WHERE TranType = 42")}},
+        // The open item a settlement or a return names.
+        {14, {QStringLiteral("DROP INDEX AgingDrSettles"), QStringLiteral("DROP INDEX AgingCrSettles"),
+              QStringLiteral("DROP INDEX TransactionsItem"), QStringLiteral("ALTER TABLE AgingDr DROP COLUMN RefSerial"),
+              QStringLiteral("ALTER TABLE AgingCr DROP COLUMN RefSerial"),
+              QStringLiteral("ALTER TABLE Transactions DROP COLUMN RefSerial")}},
+        // The open items of production runs' outsourcing charges.
+        {15, {QStringLiteral("DELETE FROM AgingCr WHERE TranType = 42")}},
     };
     return steps;
-}
-
-// What a step's take-back makes from the file itself, after its statements.
-QStringList takeBackFromFile(const QSqlDatabase& db, int step)
-{
-    if (step != 14) return {};
-    // The payables' identity trigger as the older program wrote it: production
-    // runs not among the documents whose rows name themselves.
-    QString older = Sql(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = 'AgingCrNamed'"))
-                        .scalar()
-                        .toString();
-    EXPECT_TRUE(older.contains(QStringLiteral("21, 22, 42")));
-    older.replace(QStringLiteral("21, 22, 42"), QStringLiteral("21, 22"));
-    return {QStringLiteral("DROP TRIGGER AgingCrNamed"), older};
 }
 
 } // namespace
@@ -100,7 +89,6 @@ void OlderCompany::takeBack(const QSqlDatabase& db, int version)
     for (int step = Schema::CurrentVersion; step > version; --step) {
         ASSERT_TRUE(takeBackSteps().contains(step)) << "no statements take back step " << step << " of the schema";
         for (const QString& statement : takeBackSteps().value(step)) Sql::run(db, statement);
-        for (const QString& statement : takeBackFromFile(db, step)) Sql::run(db, statement);
     }
     Sql::run(db, QStringLiteral("PRAGMA user_version = %1").arg(version));
 }

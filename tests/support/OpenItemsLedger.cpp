@@ -11,7 +11,8 @@ namespace {
 
 struct Side {
     const char* table;
-    const char* vendor;  // the bill's key column, or a constant
+    const char* vendor;  // the bill's supplier's number, or a constant
+    const char* items;   // the types whose rows are open items of their own
     int sign;            // ledger balance as debits less credits times this
     const char* writers; // the document types that write the table
     const char* money;   // the receipts or payments among them
@@ -23,17 +24,19 @@ QStringList openItemsAgainstLedger(const QSqlDatabase& db, int fyid)
 {
     QStringList faults;
     const Side sides[] = {
-        {"AgingDr", "''", 1, "11, 31, 32, 35, 38, 39", "38, 39"},
-        {"AgingCr", "LOWER(COALESCE(a.VendorInvNo, ''))", -1, "11, 21, 22, 25, 28, 29, 42", "28, 29"},
+        {"AgingDr", "''", "11, 31, 32", 1, "11, 31, 32, 35, 38, 39", "38, 39"},
+        {"AgingCr", "MIN(COALESCE(a.VendorInvNo, ''))", "11, 21, 22, 42", -1, "11, 21, 22, 25, 28, 29, 42", "28, 29"},
     };
     for (const Side& side : sides) {
         const QString table = QString::fromLatin1(side.table);
         QMap<qint64, Amount> open;
-        Sql items(db, QStringLiteral("SELECT a.PartyCode, a.DocNo, a.TranDate, %1, "
+        // An item's rows: its own row, and the rows naming it (RefSerial).
+        const QString item = QStringLiteral("CASE WHEN a.TranType IN (%1) THEN a.Serial ELSE a.RefSerial END").arg(QString::fromLatin1(side.items));
+        Sql items(db, QStringLiteral("SELECT a.PartyCode, MIN(a.DocNo), MIN(a.TranDate), %1, "
                                      "SUM(COALESCE(a.TrAmount, 0)) - SUM(COALESCE(a.TotPayment, 0)) "
                                      "FROM %2 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
-                                     "WHERE t.Cancel = 0 AND a.FYID = :fy GROUP BY a.PartyCode, a.DocNo, a.TranDate, %1")
-                          .arg(QString::fromLatin1(side.vendor), table));
+                                     "WHERE t.Cancel = 0 AND a.FYID = :fy GROUP BY a.PartyCode, %3")
+                          .arg(QString::fromLatin1(side.vendor), table, item));
         items.bind(QStringLiteral(":fy"), fyid).exec();
         while (items.next()) {
             const qint64 party = items.value(0).toLongLong();

@@ -15,9 +15,8 @@ namespace check {
 // credits, suppliers: credits less debits)
 // and the advances it has not yet had adjusted (receipts' and payments'
 // advances less the advance adjusted on their rows), and no invoice or bill
-// is open below zero. An invoice's rows share its number, date and party (a
-// bill's also its supplier's number, without regard to case). Returns one
-// line per fault; empty when the rule holds.
+// is open below zero. An invoice's rows are its own row and the rows naming
+// it (RefSerial). Returns one line per fault; empty when the rule holds.
 QStringList openItemsAgainstLedger(const QSqlDatabase& db, int fyid = 1);
 
 } // namespace check

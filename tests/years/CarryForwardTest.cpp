@@ -178,10 +178,13 @@ protected:
     {
         const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
         const QString number = payable ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo");
-        return rows(QStringLiteral("SELECT * FROM (SELECT a.PartyCode || '/' || a.%2 || '/' || a.TranDate || '=' || "
+        // Each item: its own row and the rows naming it.
+        const QString item = QStringLiteral("CASE WHEN a.TranType IN (%1) THEN a.Serial ELSE a.RefSerial END")
+                                 .arg(payable ? QStringLiteral("11, 21, 22") : QStringLiteral("11, 31, 32"));
+        return rows(QStringLiteral("SELECT * FROM (SELECT MIN(a.PartyCode) || '/' || MIN(a.%2) || '/' || MIN(a.TranDate) || '=' || "
                                    "(SUM(a.TrAmount) - SUM(a.TotPayment)) AS x FROM %1 a JOIN Transactions t ON t.TranNo = a.TranNo "
-                                   "WHERE a.FYID = 2 AND t.Cancel = 0 GROUP BY a.PartyCode, a.%2, a.TranDate "
-                                   "HAVING SUM(a.TrAmount) - SUM(a.TotPayment) > 0) ORDER BY x").arg(table, number));
+                                   "WHERE a.FYID = 2 AND t.Cancel = 0 GROUP BY %3 "
+                                   "HAVING SUM(a.TrAmount) - SUM(a.TotPayment) > 0) ORDER BY x").arg(table, number, item));
     }
     QString importedOpen(bool payable) const
     {
@@ -221,7 +224,7 @@ protected:
 TEST_F(CarryForwardYear, AGeneratedYearIsCarriedAtItsClosingBalances)
 {
     generate();
-    // A number entered twice for a party opens one invoice, carried once.
+    // A number entered twice for a party is two opening items, each carried.
     const qint64 opening2 = count(QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = 2"));
     for (int twice = 0; twice < 2; ++twice)
         build::openItemRow(db(), {opening2, 900, {}, inSource(-1), 12001103, 11, Amount::fromUnits(50), {}, {}, {}, {}, {}, 2});

@@ -18,7 +18,11 @@ namespace DocumentReferences {
 
 namespace {
 
+using NamedDocuments::Item;
 using NamedDocuments::Named;
+using Key = SaveRule::Key;
+using HeldItem = SaveRule::HeldItem;
+using Choice = SaveRule::Choice;
 
 const QString Nothing = QStringLiteral(" Nothing was saved.");
 
@@ -33,11 +37,18 @@ QString listed(const QStringList& names)
     return names.mid(0, names.size() - 1).join(u", ") + QStringLiteral(" and ") + names.last();
 }
 
+QString thoseOf(const QStringList& names)
+{
+    return names.size() == 1 ? QStringLiteral("that document") : QStringLiteral("those documents");
+}
+
 bool isBill(int type) { return type == TranSalesTaxPurchase || type == TranPurchaseBill; }
+bool isReturn(int type) { return type == TranSaleReturn || type == TranPurchaseReturn; }
 bool isVoucher(int type)
 {
     return type == TranCashReceipt || type == TranBankReceipt || type == TranCashPayment || type == TranBankPayment;
 }
+int returnType(bool payable) { return payable ? TranPurchaseReturn : TranSaleReturn; }
 
 // What a document of the type is called where a refusal asks for it again.
 QString noun(int type)
@@ -51,19 +62,46 @@ QString noun(int type)
     case TranSaleOrder: return QStringLiteral("sale order");
     case TranDeliveryChallan: return QStringLiteral("challan");
     case TranOpeningBalance: return QStringLiteral("opening item");
+    case TranSaleReturn:
+    case TranPurchaseReturn: return QStringLiteral("return");
+    case TranCashReceipt:
+    case TranBankReceipt: return QStringLiteral("receipt");
+    case TranCashPayment:
+    case TranBankPayment: return QStringLiteral("payment");
     default: return QStringLiteral("document");
     }
 }
+
+bool sameVendor(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+bool sameKey(const Key& a, const Key& b, bool payable)
+{
+    return a.docNo == b.docNo && a.date == b.date && a.party == b.party && a.fyid == b.fyid && (!payable || sameVendor(a.vendor, b.vendor));
+}
+
+// "Sale Invoice No. 9 dated 10-01-2026", a bill with its supplier's number.
+QString described(int type, qint64 docNo, const QDate& date, const QString& vendor)
+{
+    QString text = documentName(type, docNo);
+    if (date.isValid()) text += QStringLiteral(" dated ") + datedText(date);
+    if (isBill(type) && !vendor.isEmpty()) text += QStringLiteral(" (vendor invoice No. ") + vendor + u')';
+    return text;
+}
+
+// An opening item as the refusals name it: "Opening invoice No. 100",
+// "Opening bill OB-7".
+QString openingName(bool payable, const Key& k)
+{
+    return payable ? QStringLiteral("Opening bill ") + k.vendor : QStringLiteral("Opening invoice No. ") + QString::number(k.docNo);
+}
+
+// --- documents and items as they stand ----------------------------------
 
 // A stored document as a reference names it.
 struct Standing {
     qint64 tranNo = 0;
     int type = 0;
-    qint64 docNo = 0;
-    QDate date;
-    QString vendor; // a bill's supplier's number
-    qint64 party = 0;
-    qint64 fyid = 0;
+    Key key;
     bool cancelled = false;
 };
 
@@ -78,115 +116,224 @@ std::optional<Standing> standing(const QSqlDatabase& db, qint64 tranNo)
     Standing s;
     s.tranNo = tranNo;
     s.type = q.value(0).toInt();
-    s.docNo = q.value(1).toLongLong();
-    s.date = Dates::fromSql(q.value(2));
-    if (isBill(s.type)) s.vendor = q.value(3).toString().trimmed();
-    s.party = q.value(4).toLongLong();
+    s.key.docNo = q.value(1).toLongLong();
+    s.key.date = Dates::fromSql(q.value(2));
+    if (isBill(s.type)) s.key.vendor = q.value(3).toString().trimmed();
+    s.key.party = q.value(4).toLongLong();
     // A production run owes its outsourcing party, under the supplier's
     // number its open item carries.
     if (s.type == TranProduction) {
-        s.vendor = OutsourcingCharges::vendorNumber(s.docNo);
-        s.party = q.value(7).toString().trimmed().toLongLong();
+        s.key.vendor = OutsourcingCharges::vendorNumber(s.key.docNo);
+        s.key.party = q.value(7).toString().trimmed().toLongLong();
     }
-    s.fyid = q.value(5).toLongLong();
+    s.key.fyid = q.value(5).toLongLong();
     s.cancelled = q.value(6).toInt() != 0;
     return s;
 }
 
-// The keys of a standing invoice's (bill's) own open item, which what
-// settles it carries; none while it has none (cancelled).
-std::optional<Standing> ownItem(const QSqlDatabase& db, const Standing& s, bool payable)
+QString described(const Standing& s) { return described(s.type, s.key.docNo, s.key.date, s.key.vendor); }
+
+// An item as it stands: its own row, and the document that holds it.
+struct ItemShown {
+    bool payable = false;
+    qint64 serial = 0;
+    qint64 document = 0;
+    int documentType = 0;
+    qint64 documentNo = 0;
+    Key key;
+    bool opening() const { return documentType == TranOpeningBalance; }
+    QString name() const { return opening() ? openingName(payable, key) : documentName(documentType, documentNo); }
+    QString describedText() const
+    {
+        if (!opening()) return described(documentType, documentNo, key.date, key.vendor);
+        return name() + QStringLiteral(" dated ") + datedText(key.date);
+    }
+};
+
+QString itemColumns(bool payable)
 {
-    KeptStatement kept(db, QStringLiteral("SELECT DocNo, TranDate, %1, PartyCode, FYID FROM %2 WHERE TranNo = :tran "
-                                          "AND TranType = :type ORDER BY Serial LIMIT 1")
-                               .arg(payable ? QStringLiteral("COALESCE(VendorInvNo, '')") : QStringLiteral("''"),
-                                    payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr")));
+    return QStringLiteral("o.Serial, o.TranNo, t.TranType, t.DocNo, o.DocNo, o.TranDate, %1, o.PartyCode, o.FYID")
+        .arg(payable ? QStringLiteral("COALESCE(o.VendorInvNo, '')") : QStringLiteral("''"));
+}
+
+ItemShown itemFrom(const Sql& q, bool payable)
+{
+    ItemShown i;
+    i.payable = payable;
+    i.serial = q.value(0).toLongLong();
+    i.document = q.value(1).toLongLong();
+    i.documentType = q.value(2).toInt();
+    i.documentNo = q.value(3).toLongLong();
+    i.key = Key{q.value(4).toLongLong(), Dates::fromSql(q.value(5)), q.value(6).toString(), q.value(7).toLongLong(),
+                q.value(8).toLongLong()};
+    return i;
+}
+
+// The items of one table whose own rows the condition picks (bound as
+// :id), oldest row first.
+QList<ItemShown> itemsWhere(const QSqlDatabase& db, bool payable, const QString& condition, qint64 id)
+{
+    KeptStatement kept(db, QStringLiteral("SELECT %1 FROM %2 o INNER JOIN Transactions t ON t.TranNo = o.TranNo "
+                                          "WHERE %3 AND o.TranType IN (%4) ORDER BY o.Serial")
+                               .arg(itemColumns(payable), NamedDocuments::openItemTable(payable), condition,
+                                    NamedDocuments::typeList(NamedDocuments::invoiceSide(payable))));
     Sql& q = *kept;
-    q.bind(QStringLiteral(":tran"), s.tranNo).bind(QStringLiteral(":type"), s.type).exec();
-    if (!q.next()) return std::nullopt;
-    Standing k = s;
-    k.docNo = q.value(0).toLongLong();
-    k.date = Dates::fromSql(q.value(1));
-    k.vendor = q.value(2).toString();
-    k.party = q.value(3).toLongLong();
-    k.fyid = q.value(4).toLongLong();
-    return k;
+    q.bind(QStringLiteral(":id"), id).exec();
+    QList<ItemShown> found;
+    while (q.next()) found << itemFrom(q, payable);
+    return found;
 }
 
-// "Sale Invoice No. 9 dated 10-01-2026", a bill with its supplier's number.
-QString described(int type, qint64 docNo, const QDate& date, const QString& vendor)
+std::optional<ItemShown> itemShown(const QSqlDatabase& db, bool payable, qint64 serial)
 {
-    QString text = documentName(type, docNo);
-    if (date.isValid()) text += QStringLiteral(" dated ") + datedText(date);
-    if (isBill(type) && !vendor.isEmpty()) text += QStringLiteral(" (vendor invoice No. ") + vendor + u')';
-    return text;
+    if (serial <= 0) return std::nullopt;
+    const QList<ItemShown> found = itemsWhere(db, payable, QStringLiteral("o.Serial = :id"), serial);
+    if (found.isEmpty()) return std::nullopt;
+    return found.first();
 }
 
-QString described(const Standing& s) { return described(s.type, s.docNo, s.date, s.vendor); }
-
-bool sameVendor(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
-// Whether the opening balances tranNo hold an opening item of the keys.
-bool holdsOpeningItem(const QSqlDatabase& db, qint64 tranNo, bool payable, qint64 docNo, const QDate& date, qint64 party,
-                      const QString& vendor)
+// The items a document holds in one table, oldest row first.
+QList<ItemShown> itemsHeld(const QSqlDatabase& db, bool payable, qint64 tranNo)
 {
-    QString text = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TranNo = :tran AND TranType = :type AND DocNo = :doc "
-                                  "AND TranDate = :date AND PartyCode = :party")
-                       .arg(payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"));
-    if (payable) text += QStringLiteral(" AND COALESCE(VendorInvNo, '') = :vendor COLLATE NOCASE");
-    Sql q(db, text);
-    q.bind(QStringLiteral(":tran"), tranNo)
-        .bind(QStringLiteral(":type"), int(TranOpeningBalance))
-        .bind(QStringLiteral(":doc"), docNo)
-        .bind(QStringLiteral(":date"), date)
-        .bind(QStringLiteral(":party"), party);
-    if (payable) q.bind(QStringLiteral(":vendor"), vendor.isNull() ? QStringLiteral("") : vendor.trimmed());
-    return q.scalar().toInt() > 0;
+    return itemsWhere(db, payable, QStringLiteral("o.TranNo = :id"), tranNo);
 }
 
-// One document naming another: its header or its open-item rows.
+// What an open-item row shows of the item it settles.
+Key rowKey(const RowValues& row, bool payable)
+{
+    return Key{row.integer(QStringLiteral("DocNo")), row.date(QStringLiteral("TranDate")),
+               payable ? row.text(QStringLiteral("VendorInvNo")).trimmed() : QString(), row.integer(QStringLiteral("PartyCode")),
+               row.integer(QStringLiteral("FYID"))};
+}
+
+QList<HeldItem> heldItems(const QSqlDatabase& db, qint64 tranNo)
+{
+    QList<HeldItem> held;
+    for (const bool payable : {false, true}) {
+        for (const ItemShown& i : itemsHeld(db, payable, tranNo)) held << HeldItem{payable, i.serial, i.key, i.name(), i.opening()};
+    }
+    return held;
+}
+
+// --- who names what -----------------------------------------------------
+
+// One document naming another, or an item of it: its header or its
+// open-item rows.
 struct Namer {
     qint64 tranNo = 0;
     int type = 0;
     qint64 docNo = 0;
     QDate date;
     bool cancelled = false;
+    bool settles = false; // its open-item rows name it
     QString name() const { return documentName(type, docNo); }
 };
 
-QList<Namer> namersOf(const QSqlDatabase& db, qint64 tranNo)
+QList<Namer> namersFrom(Sql& q)
 {
-    KeptStatement kept(db, QStringLiteral("SELECT TranNo, TranType, DocNo, TranDate, Cancel FROM Transactions WHERE TranNo IN "
-                                          "(SELECT TranNo FROM Transactions WHERE %1 = :own UNION SELECT TranNo FROM AgingDr "
-                                          "WHERE %1 = :own UNION SELECT TranNo FROM AgingCr WHERE %1 = :own) AND TranNo <> :own "
-                                          "ORDER BY TranDate, TranNo")
-                               .arg(Named));
-    Sql& q = *kept;
-    q.bind(QStringLiteral(":own"), tranNo).exec();
     QList<Namer> found;
     while (q.next())
         found << Namer{q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toLongLong(), Dates::fromSql(q.value(3)),
-                       q.value(4).toInt() != 0};
+                       q.value(4).toInt() != 0, q.value(5).toInt() != 0};
     return found;
 }
 
-} // namespace
+// What names the document: headers and open-item rows, itself aside.
+QList<Namer> namersOf(const QSqlDatabase& db, qint64 tranNo)
+{
+    KeptStatement kept(db, QStringLiteral("SELECT h.TranNo, h.TranType, h.DocNo, h.TranDate, h.Cancel, "
+                                          "h.TranNo IN (SELECT TranNo FROM AgingDr WHERE %1 = :own UNION SELECT TranNo FROM AgingCr "
+                                          "WHERE %1 = :own) FROM Transactions h WHERE h.TranNo IN "
+                                          "(SELECT TranNo FROM Transactions WHERE %1 = :own UNION SELECT TranNo FROM AgingDr "
+                                          "WHERE %1 = :own UNION SELECT TranNo FROM AgingCr WHERE %1 = :own) AND h.TranNo <> :own "
+                                          "ORDER BY h.TranDate, h.TranNo")
+                               .arg(Named));
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":own"), tranNo).exec();
+    return namersFrom(q);
+}
 
-QStringList settledBy(const QSqlDatabase& db, qint64 tranNo)
+// What names one item: the returns taking back from it and the rows that
+// settle it.
+QList<Namer> namersOfItem(const QSqlDatabase& db, bool payable, qint64 serial)
+{
+    const QString table = NamedDocuments::openItemTable(payable);
+    const QString own = NamedDocuments::typeList(NamedDocuments::invoiceSide(payable));
+    KeptStatement kept(db, QStringLiteral("SELECT h.TranNo, h.TranType, h.DocNo, h.TranDate, h.Cancel, "
+                                          "h.TranNo IN (SELECT TranNo FROM %1 WHERE %2 = :item AND TranType NOT IN (%3)) "
+                                          "FROM Transactions h WHERE h.TranNo IN (SELECT TranNo FROM Transactions WHERE %2 = :item "
+                                          "AND TranType = :returns UNION SELECT TranNo FROM %1 WHERE %2 = :item AND TranType NOT IN (%3)) "
+                                          "ORDER BY h.TranDate, h.TranNo")
+                               .arg(table, QString(Item), own));
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":item"), serial).bind(QStringLiteral(":returns"), returnType(payable)).exec();
+    return namersFrom(q);
+}
+
+QStringList namesOf(const QList<Namer>& namers, bool settlingOnly)
 {
     QStringList names;
-    for (const Namer& n : namersOf(db, tranNo)) {
-        if (n.cancelled) continue;
-        Sql q(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM AgingDr WHERE TranNo = :t AND %1 = :own) + "
-                                 "(SELECT COUNT(*) FROM AgingCr WHERE TranNo = :t AND %1 = :own)")
-                      .arg(Named));
-        q.bind(QStringLiteral(":t"), n.tranNo).bind(QStringLiteral(":own"), tranNo);
-        if (q.scalar().toInt() > 0) names << n.name();
+    for (const Namer& n : namers) {
+        if (settlingOnly && (n.cancelled || !n.settles)) continue;
+        names << n.name();
     }
     return names;
 }
 
-namespace {
+// --- the refusals -------------------------------------------------------
+
+[[noreturn]] void refuse(const QString& text) { throw DbError(DbError::Kind::Refused, text); }
+
+// A reference an upgrade could not place, saved standing.
+[[noreturn]] void refuseUnsure(const QString& self, const QString& asShown, int namedType, int selfType, bool wasCancelled)
+{
+    refuse(self + QStringLiteral(" names ") + asShown + QStringLiteral(", which was deleted before this company was upgraded: choose the ")
+           + noun(namedType) + QStringLiteral(" again, or ")
+           + (wasCancelled ? QStringLiteral("leave the %1 cancelled.") : QStringLiteral("cancel the %1.")).arg(noun(selfType)) + Nothing);
+}
+
+// What names the document or item is moving to another party or year.
+void refuseMove(const QString& name, const QList<Namer>& namers)
+{
+    if (namers.isEmpty()) return;
+    const QStringList settlers = namesOf(namers, true);
+    if (!settlers.isEmpty())
+        refuse(name + QStringLiteral(" is settled by ") + listed(settlers) + QStringLiteral(" and cannot move to another party.") + Nothing);
+    const QStringList names = namesOf(namers, false);
+    refuse(name + QStringLiteral(" is named by ") + listed(names)
+           + QStringLiteral(" and cannot move to another party: %1 would name a document of another party. Take its number off %2 first.")
+                 .arg(thoseOf(names), names.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"))
+           + Nothing);
+}
+
+// A return naming it would be dated before it.
+void refuseRedate(const QString& name, const QDate& date, const QList<Namer>& namers)
+{
+    QStringList early;
+    for (const Namer& n : namers) {
+        if (!isReturn(n.type) || !n.date.isValid() || n.date >= date) continue;
+        early << n.name() + QStringLiteral(" of ") + datedText(n.date);
+    }
+    if (early.isEmpty()) return;
+    refuse(QStringLiteral("%1 cannot be dated %2: %3 %4 it, and a return cannot be dated before what it returns.")
+               .arg(name, datedText(date), listed(early), early.size() == 1 ? QStringLiteral("returns") : QStringLiteral("return"))
+           + Nothing);
+}
+
+// An item taken off its document while something names it: an opening
+// item deleted from its grid, or a document that stands losing its own open
+// item (a production run's charge taken off).
+void refuseGone(const QString& name, bool opening, const QList<Namer>& namers)
+{
+    if (namers.isEmpty()) return;
+    const QStringList settlers = namesOf(namers, true);
+    const QStringList names = settlers.isEmpty() ? namesOf(namers, false) : settlers;
+    const QString by = name + (settlers.isEmpty() ? QStringLiteral(" is named by ") : QStringLiteral(" is settled by ")) + listed(names);
+    if (!opening) refuse(by + QStringLiteral(" and must stay open to it.") + Nothing);
+    refuse(by + QStringLiteral(" and cannot be deleted. Take it off ") + thoseOf(names) + QStringLiteral(" first.") + Nothing);
+}
+
+// --- what follows a change ----------------------------------------------
 
 // The cash line's narration of a return, as its posting writes it.
 QString cashNarration(const RowValues& h, const NamedDocuments::Reference& r)
@@ -197,361 +344,209 @@ QString cashNarration(const RowValues& h, const NamedDocuments::Reference& r)
     return text;
 }
 
-// A voucher's list of the invoices it settles ("9, 10, ") with the tokens
-// naming one document (its old number, or a bill's old supplier's number)
-// given the new one, as many as the voucher has rows naming it.
-QString relisted(const QString& list, const QString& old, const QString& now, int rows, bool byVendor)
+// A voucher's list of the invoices it settles ("9, 10, ") with each change
+// made at once: a token naming one of the changed (its old number, or a
+// bill's old supplier's number) takes the new one, as many times as the
+// voucher has rows of it.
+struct Relisting {
+    QString old;
+    QString now;
+    int rows = 0;
+    bool byVendor = false;
+};
+
+QString relisted(const QString& list, QList<Relisting> changes)
 {
     QStringList tokens = list.split(QStringLiteral(", "));
-    int left = rows;
     for (QString& t : tokens) {
-        if (left == 0) break;
-        const bool same = byVendor ? sameVendor(t, old) : t.trimmed() == old;
-        if (!same) continue;
-        t = now;
-        --left;
+        for (Relisting& c : changes) {
+            if (c.rows == 0) continue;
+            const bool same = c.byVendor ? sameVendor(t, c.old) : t.trimmed() == c.old;
+            if (!same) continue;
+            t = c.now;
+            --c.rows;
+            break;
+        }
     }
     return tokens.join(QStringLiteral(", "));
 }
 
-} // namespace
-
-SaveRule::SaveRule(QSqlDatabase db, const DocumentKind& kind)
-    : m_db(std::move(db))
-    , m_kind(kind)
-{
-}
-
-std::optional<SaveRule::Key> SaveRule::keyOf(qint64 tranNo) const
-{
-    const std::optional<Standing> s = standing(m_db, tranNo);
-    if (!s) return std::nullopt;
-    return Key{s->docNo, s->date, s->vendor, s->party, s->fyid, s->cancelled};
-}
-
-void SaveRule::before(qint64 tranNo, DocumentPosting& posting)
-{
-    if (tranNo != 0) m_before = keyOf(tranNo);
-    nameReference(tranNo, posting);
-    nameOpenItems(tranNo, posting);
-    // Whoever writes a return, it is not dated before what it returns.
-    if (const std::optional<QString> early = datedBefore(m_db, m_kind.tranType, posting.header))
-        throw DbError(DbError::Kind::Refused, *early + Nothing);
-}
-
-void SaveRule::nameReference(qint64 tranNo, DocumentPosting& posting)
-{
-    const NamedDocuments::Reference* r = NamedDocuments::referenceOf(m_kind.tranType);
-    RowValues& h = posting.header;
-    // A posting that does not write the reference keeps the stored one.
-    if (!r || !h.contains(r->number)) return;
-    const QString number = h.text(r->number);
-    const QString date = h.text(r->date);
-    const QString vendor = r->vendor.isEmpty() ? QString() : h.text(r->vendor);
-    const std::optional<NamedDocuments::Shown> shown =
-        NamedDocuments::shown(*r, number, date, vendor, h.integer(Columns::Trade::Party), h.integer(QStringLiteral("FYID")));
-    const qint64 chosen = h.integer(Named);
-    const QString self = documentName(m_kind.tranType, h.integer(QStringLiteral("DocNo")));
-
-    std::optional<qint64> named;
-    bool check = false;
-    if (number.trimmed().isEmpty()) {
-        // A reference taken off names nothing.
-    } else if (chosen > 0) {
-        named = chosen;
-        check = true;
-    } else {
-        bool kept = false;
-        if (tranNo != 0) {
-            Sql q(m_db, QStringLiteral("SELECT %1, %2, %3, %4 FROM Transactions WHERE TranNo = :tran")
-                            .arg(r->number, r->date, r->vendor.isEmpty() ? QStringLiteral("''") : QString(r->vendor), Named));
-            q.bind(QStringLiteral(":tran"), tranNo).exec();
-            if (q.next() && q.value(0).toString().trimmed() == number.trimmed()
-                && q.value(1).toString().trimmed() == date.trimmed() && sameVendor(q.value(2).toString(), vendor)) {
-                // The stored reference shown as it was: it names what it
-                // named, or nothing when its texts named nothing.
-                kept = true;
-                if (!q.value(3).isNull()) {
-                    named = q.value(3).toLongLong();
-                    check = true;
-                }
-            }
-        }
-        if (!kept && shown) named = NamedDocuments::resolve(m_db, *r, *shown);
-    }
-
-    const int namedType = r->named.last();
-    const QString asShown = shown ? described(namedType, shown->docNo, shown->date, shown->vendor)
-                                  : tranTypeName(namedType) + QStringLiteral(" No. ") + number.trimmed();
-    const QString again = QStringLiteral(" Nothing was saved; choose the %1 again.").arg(noun(namedType));
-    const bool live = !h.yes(QStringLiteral("Cancel"));
-    if (check) {
-        const std::optional<Standing> x = standing(m_db, *named);
-        if (!x) {
-            throw DbError(DbError::Kind::Refused,
-                          self + QStringLiteral(" names ") + asShown + QStringLiteral(", which is no longer in the books: another "
-                                                                                     "user or window deleted it.")
-                              + again);
-        }
-        // A return's invoice (bill) is kept by its open item's keys while it
-        // stands, and by its party too.
-        const std::optional<Standing> item = r->isReturn() && x->type != TranOpeningBalance ? ownItem(m_db, *x, r->payable())
-                                                                                          : std::nullopt;
-        const Standing& k = item ? *item : *x;
-        bool same = shown.has_value();
-        if (same && x->type == TranOpeningBalance) {
-            same = holdsOpeningItem(m_db, x->tranNo, r->payable(), shown->docNo, shown->date, shown->party, shown->vendor);
-        } else if (same) {
-            same = k.docNo == shown->docNo && k.date == shown->date && (r->vendor.isEmpty() || sameVendor(k.vendor, shown->vendor))
-                && (!r->isReturn() || k.party == shown->party);
-        }
-        if (!same) {
-            // Only the party differs: the document is the one shown, of
-            // another party (moved since, or the note's party changed).
-            const bool otherParty = shown && r->isReturn() && x->type != TranOpeningBalance && k.docNo == shown->docNo
-                                 && k.date == shown->date && (r->vendor.isEmpty() || sameVendor(k.vendor, shown->vendor));
-            QString text = self + QStringLiteral(" names ") + asShown;
-            if (otherParty) text += QStringLiteral(", which is ") + described(k) + QStringLiteral(" of another party.");
-            else text += QStringLiteral(", which is now ") + described(k) + (r->isReturn() && shown && k.party != shown->party
-                                                                                ? QStringLiteral(" of another party.")
-                                                                                : QStringLiteral("."));
-            if (shown) {
-                const std::optional<qint64> holder = NamedDocuments::resolve(m_db, *r, *shown);
-                if (holder && *holder != x->tranNo) text += QStringLiteral(" Its number now names another %1.").arg(noun(namedType));
-            }
-            throw DbError(DbError::Kind::Refused, text + again);
-        }
-    }
-    // A cancelled invoice (bill) sold nothing a return could take back.
-    if (named && r->isReturn() && live) {
-        if (const std::optional<Standing> x = standing(m_db, *named); x && x->cancelled) {
-            throw DbError(DbError::Kind::Refused, self + QStringLiteral(" names ") + described(*x)
-                                                      + QStringLiteral(", which is cancelled: there is nothing to take back "
-                                                                       "from it.")
-                                                      + Nothing);
-        }
-    }
-    if (named) h.set(Named, *named);
-    else h.setNull(Named);
-    m_named = named;
-}
-
-void SaveRule::nameOpenItems(qint64 tranNo, DocumentPosting& posting)
-{
-    if (m_kind.openItems == OpenItemTable::None || posting.settlements.isEmpty()) return;
-    const bool payable = m_kind.openItems == OpenItemTable::Payable;
-    const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
-    const QList<int> own = NamedDocuments::invoiceSide(payable);
-    const bool isReturn = m_kind.tranType == TranSaleReturn || m_kind.tranType == TranPurchaseReturn;
-
-    // The stored rows: their keys and what they name.
-    struct Stored {
-        QString key;
-        QVariant named;
-    };
-    QHash<qint64, Stored> stored;
-    const auto keyText = [](const QVariant& doc, const QDate& date, qint64 party, qint64 fyid, const QString& vendor) {
-        return QStringLiteral("%1|%2|%3|%4|%5").arg(doc.toString(), Dates::toSql(date)).arg(party).arg(fyid).arg(vendor.trimmed().toLower());
-    };
-    if (tranNo != 0) {
-        Sql q(m_db, QStringLiteral("SELECT Serial, DocNo, TranDate, PartyCode, FYID, %1, %2 FROM %3 WHERE TranNo = :tran")
-                        .arg(payable ? QStringLiteral("COALESCE(VendorInvNo, '')") : QStringLiteral("''"), Named, table));
-        q.bind(QStringLiteral(":tran"), tranNo).exec();
-        while (q.next()) {
-            stored.insert(q.value(0).toLongLong(),
-                          {keyText(q.value(1), Dates::fromSql(q.value(2)), q.value(3).toLongLong(), q.value(4).toLongLong(),
-                                   q.value(5).toString()),
-                           q.value(6)});
-        }
-    }
-
-    const QString self = documentName(m_kind.tranType, posting.header.integer(QStringLiteral("DocNo")));
-    for (int i = 0; i < posting.settlements.size(); ++i) {
-        RowValues& row = posting.settlements[i];
-        if (own.contains(int(row.integer(QStringLiteral("TranType"))))) {
-            // The document's own open item names itself.
-            row.remove(Named);
-            continue;
-        }
-        const qint64 docNo = row.integer(QStringLiteral("DocNo"));
-        const QDate date = row.date(QStringLiteral("TranDate"));
-        const qint64 party = row.integer(QStringLiteral("PartyCode"));
-        const qint64 fyid = row.integer(QStringLiteral("FYID"));
-        const QString vendor = payable ? row.text(QStringLiteral("VendorInvNo")).trimmed() : QString();
-
-        std::optional<qint64> named;
-        bool check = false;
-        if (row.integer(Named) > 0) {
-            named = row.integer(Named);
-            check = true;
-        } else if (isReturn) {
-            // A return's open item is filed under what its header names.
-            named = m_named;
-        } else {
-            const qint64 serial = row.integer(QStringLiteral("Serial"));
-            const auto it = stored.constFind(serial);
-            if (serial > 0 && it != stored.cend() && it->key == keyText(docNo, date, party, fyid, vendor)) {
-                if (!it->named.isNull()) {
-                    named = it->named.toLongLong();
-                    check = true;
-                }
-            } else {
-                named = NamedDocuments::resolveOpenItem(m_db, payable, docNo, date, party, fyid, vendor);
-            }
-        }
-
-        if (check) {
-            const int shownType = payable ? TranPurchaseBill : TranSaleInvoice;
-            const QString asShown = described(shownType, docNo, date, vendor) + QStringLiteral(" on line ") + QString::number(i + 1);
-            const QString again = QStringLiteral(" Nothing was saved; choose the %1 again.").arg(noun(shownType));
-            const std::optional<Standing> x = standing(m_db, *named);
-            if (!x) {
-                throw DbError(DbError::Kind::Refused, self + QStringLiteral(": ") + asShown
-                                                          + QStringLiteral(", which it settles, is no longer in the books: "
-                                                                           "another user or window deleted it.")
-                                                          + again);
-            }
-            // An invoice that stands is settled under its own open item's
-            // keys; a cancelled one under its header's.
-            const std::optional<Standing> item = x->type == TranOpeningBalance ? std::nullopt : ownItem(m_db, *x, payable);
-            const Standing& k = item ? *item : *x;
-            const bool same = x->type == TranOpeningBalance
-                                ? holdsOpeningItem(m_db, x->tranNo, payable, docNo, date, party, vendor)
-                                : k.docNo == docNo && k.date == date && k.party == party && k.fyid == fyid
-                                      && (!payable || sameVendor(k.vendor, vendor));
-            if (!same) {
-                QString now = described(*x);
-                if (k.party != party) now += QStringLiteral(" of another party");
-                throw DbError(DbError::Kind::Refused, self + QStringLiteral(": ") + asShown
-                                                          + QStringLiteral(", which it settles, is now ") + now + u'.' + again);
-            }
-        }
-        if (named) row.set(Named, *named);
-        else row.setNull(Named);
-    }
-}
-
-void SaveRule::after(qint64 tranNo)
-{
-    if (!m_before) return;
-    if (const std::optional<Key> now = keyOf(tranNo)) follow(tranNo, *m_before, *now);
-}
-
-void SaveRule::follow(qint64 tranNo, const Key& before, const Key& after)
-{
-    // Opening balances hold many opening items under one header: what names
-    // one of them names it by its own row, which its window keeps.
-    if (m_kind.tranType == TranOpeningBalance) return;
-    const bool renumbered = after.docNo != before.docNo;
-    const bool redated = after.date != before.date;
-    const bool revendored = !sameVendor(after.vendor, before.vendor);
-    const bool moved = after.party != before.party || after.fyid != before.fyid;
-    if (!renumbered && !redated && !revendored && !moved) return;
-    const QList<Namer> namers = namersOf(m_db, tranNo);
-    const QString self = documentName(m_kind.tranType, before.docNo);
-
-    if (moved && !namers.isEmpty()) {
-        {
-            const QStringList settlers = settledBy(m_db, tranNo);
-            if (!settlers.isEmpty()) {
-                throw DbError(DbError::Kind::Refused, self + QStringLiteral(" is settled by ") + listed(settlers)
-                                                          + QStringLiteral(" and cannot move to another party.") + Nothing);
-            }
-            QStringList names;
-            for (const Namer& n : namers) names << n.name();
-            throw DbError(DbError::Kind::Refused,
-                          self + QStringLiteral(" is named by ") + listed(names)
-                              + QStringLiteral(" and cannot move to another party: %1 would name a document of another "
-                                               "party. Take its number off %2 first.")
-                                    .arg(names.size() == 1 ? QStringLiteral("that document") : QStringLiteral("those documents"),
-                                         names.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"))
-                              + Nothing);
-        }
-    }
-
-    if (redated) {
-        QStringList early;
-        for (const Namer& n : namers) {
-            const NamedDocuments::Reference* r = NamedDocuments::referenceOf(n.type);
-            if (!r || !r->isReturn() || !n.date.isValid() || n.date >= after.date) continue;
-            early << n.name() + QStringLiteral(" of ") + datedText(n.date);
-        }
-        if (!early.isEmpty()) {
-            throw DbError(DbError::Kind::Refused,
-                          QStringLiteral("%1 cannot be dated %2: %3 %4 it, and a return cannot be dated before what it returns.")
-                                  .arg(self, datedText(after.date), listed(early),
-                                       early.size() == 1 ? QStringLiteral("returns") : QStringLiteral("return"))
-                              + Nothing);
-        }
-    }
-
-    // What changes on each naming document's header, written once with its
-    // version raised as a change from outside (so that a window still
-    // showing the old texts cannot write them back). Column names come from
-    // the tables of references, never from input.
-    QMap<qint64, QList<std::pair<QString, QVariant>>> headers;
-    for (const Namer& n : namers) headers[n.tranNo];
-
-    // The headers whose reference names the document.
+// What follows the changes of one write: the renames of everything naming
+// a document or an item that took a new key, gathered, then written once
+// per naming document with its version raised as a change from outside (so
+// that a window still showing the old texts cannot write them back). Column
+// names come from the tables of references, never from input.
+class Follow {
+public:
+    explicit Follow(QSqlDatabase db)
+        : m_db(std::move(db))
     {
+    }
+
+    // The document took a new header key: refused when it moves while
+    // named or a return naming it would be dated before it; else what names
+    // the document alone (not one of its items that stands) follows it.
+    void document(qint64 tranNo, int type, const Key& before, const Key& after)
+    {
+        const bool moved = after.party != before.party || after.fyid != before.fyid;
+        const bool redated = after.date != before.date;
+        if (sameKey(before, after, true)) return;
+        const QList<Namer> namers = namersOf(m_db, tranNo);
+        const QString self = documentName(type, before.docNo);
+        if (moved) refuseMove(self, namers);
+        if (redated) refuseRedate(self, after.date, namers);
+        m_documents.append({tranNo, before, after});
+    }
+
+    // The items the document held before the write: one taken off while its
+    // document stands, one moved or re-dated under what names it, is
+    // refused; one given a new key takes what names it along.
+    void items(qint64 tranNo, const QList<HeldItem>& before, bool cancelled)
+    {
+        if (before.isEmpty()) return;
+        QHash<std::pair<bool, qint64>, Key> after;
+        for (const HeldItem& i : heldItems(m_db, tranNo)) after.insert({i.payable, i.serial}, i.key);
+        for (const HeldItem& was : before) {
+            const auto now = after.constFind({was.payable, was.serial});
+            if (now == after.cend()) {
+                if (!cancelled) refuseGone(was.name, was.opening, namersOfItem(m_db, was.payable, was.serial));
+                continue;
+            }
+            if (sameKey(was.key, *now, was.payable)) continue;
+            const QList<Namer> namers = namersOfItem(m_db, was.payable, was.serial);
+            if (was.key.party != now->party || was.key.fyid != now->fyid) refuseMove(was.name, namers);
+            if (was.key.date != now->date) refuseRedate(was.name, now->date, namers);
+            m_items.append({was, *now});
+        }
+    }
+
+    void write()
+    {
+        for (const auto& d : std::as_const(m_documents)) renameDocumentNamers(d.tranNo, d.before, d.after);
+        for (const auto& i : std::as_const(m_items)) renameItemNamers(i.was, i.now);
+        relistVouchers();
+        writeHeaders();
+    }
+
+private:
+    struct DocumentChange {
+        qint64 tranNo;
+        Key before;
+        Key after;
+    };
+    struct ItemChange {
+        HeldItem was;
+        Key now;
+    };
+
+    // The header of a return or converted document naming it: the texts
+    // that show the reference, and a return's cash narration.
+    void renameHeader(const RowValues& h, const Key& before, const Key& after)
+    {
+        const NamedDocuments::Reference* r = NamedDocuments::referenceOf(int(h.integer(QStringLiteral("TranType"))));
+        if (!r) return;
+        const qint64 namer = h.integer(QStringLiteral("TranNo"));
+        RowValues renamed = h;
+        auto& sets = m_headers[namer];
+        QList<std::pair<QString, QVariant>> now;
+        if (after.docNo != before.docNo) now.append({r->number, NamedDocuments::numberText(after.docNo)});
+        if (after.date != before.date) now.append({r->date, NamedDocuments::dateText(after.date)});
+        if (!sameVendor(after.vendor, before.vendor) && !r->vendor.isEmpty()) now.append({r->vendor, after.vendor});
+        for (const auto& [column, value] : now) renamed.set(column, value);
+        sets.append(now);
+        if (!r->isReturn()) return;
+        // The cash line's narration names the returned document too.
+        Sql n(m_db, QStringLiteral("UPDATE SubTransactions SET \"Desc\" = :new WHERE TranNo = :tran AND AccCode = :cash "
+                                   "AND \"Desc\" = :old"));
+        n.bind(QStringLiteral(":new"), cashNarration(renamed, *r))
+            .bind(QStringLiteral(":old"), cashNarration(h, *r))
+            .bind(QStringLiteral(":cash"), qint64(AccCashInHand))
+            .bind(QStringLiteral(":tran"), namer)
+            .exec();
+    }
+
+    // The open-item rows the condition picks (of documents other than the
+    // named one) take the new key; the vouchers among them relist it.
+    void renameRows(bool payable, const QString& condition, const std::function<void(Sql&)>& bind, const Key& before, const Key& after)
+    {
+        const QString table = NamedDocuments::openItemTable(payable);
+        QHash<qint64, int> rowsOf;
+        {
+            Sql q(m_db, QStringLiteral("SELECT TranNo, COUNT(*) FROM %1 r WHERE %2 GROUP BY TranNo").arg(table, condition));
+            bind(q);
+            q.exec();
+            while (q.next()) rowsOf.insert(q.value(0).toLongLong(), q.value(1).toInt());
+        }
+        if (rowsOf.isEmpty()) return;
+        // Each naming document counts as changed from outside.
+        for (auto it = rowsOf.cbegin(); it != rowsOf.cend(); ++it) m_headers[it.key()];
+        Sql q(m_db, QStringLiteral("UPDATE %1 AS r SET DocNo = :doc, TranDate = :date%2 WHERE %3")
+                        .arg(table, payable ? QStringLiteral(", VendorInvNo = :vendor") : QString(), condition));
+        q.bind(QStringLiteral(":doc"), after.docNo).bind(QStringLiteral(":date"), after.date);
+        if (payable) q.bind(QStringLiteral(":vendor"), after.vendor);
+        bind(q);
+        q.exec();
+        // A voucher lists the invoices it settles by number (a payment by the
+        // supplier's number) in its header and narrations.
+        const QString old = payable ? before.vendor : QString::number(before.docNo);
+        const QString now = payable ? after.vendor : QString::number(after.docNo);
+        if (old == now) return;
+        for (auto it = rowsOf.cbegin(); it != rowsOf.cend(); ++it) m_relistings[it.key()].append({old, now, it.value(), payable});
+    }
+
+    void renameDocumentNamers(qint64 tranNo, const Key& before, const Key& after)
+    {
+        // The headers naming it, but for returns naming one of its items
+        // that stands (that item's own change carries them).
         Sql q(m_db, QStringLiteral("SELECT * FROM Transactions WHERE %1 = :own AND TranNo <> :own").arg(Named));
         q.bind(QStringLiteral(":own"), tranNo).exec();
         while (q.next()) {
             const RowValues h = RowValues::fromRecord(q.query().record());
-            const NamedDocuments::Reference* r = NamedDocuments::referenceOf(int(h.integer(QStringLiteral("TranType"))));
-            if (!r) continue;
-            const qint64 namer = h.integer(QStringLiteral("TranNo"));
-            RowValues renamed = h;
-            auto& sets = headers[namer];
-            if (renumbered) sets.append({r->number, NamedDocuments::numberText(after.docNo)});
-            if (redated) sets.append({r->date, NamedDocuments::dateText(after.date)});
-            if (revendored && !r->vendor.isEmpty()) sets.append({r->vendor, after.vendor});
-            for (const auto& [column, value] : sets) renamed.set(column, value);
-            if (r->isReturn()) {
-                // The cash line's narration names the returned document too.
-                Sql n(m_db, QStringLiteral("UPDATE SubTransactions SET \"Desc\" = :new WHERE TranNo = :tran AND AccCode = :cash "
-                                           "AND \"Desc\" = :old"));
-                n.bind(QStringLiteral(":new"), cashNarration(renamed, *r))
-                    .bind(QStringLiteral(":old"), cashNarration(h, *r))
-                    .bind(QStringLiteral(":cash"), qint64(AccCashInHand))
-                    .bind(QStringLiteral(":tran"), namer)
-                    .exec();
-            }
+            const int type = int(h.integer(QStringLiteral("TranType")));
+            if (isReturn(type) && itemShown(m_db, type == TranPurchaseReturn, h.integer(Item))) continue;
+            renameHeader(h, before, after);
+        }
+        // The rows naming it alone.
+        for (const bool payable : {false, true}) {
+            const QString condition = QStringLiteral("r.%1 = :own AND r.TranNo <> :own AND NOT EXISTS (SELECT 1 FROM %2 o WHERE "
+                                                     "o.Serial = r.%3 AND o.TranType IN (%4))")
+                                          .arg(Named, NamedDocuments::openItemTable(payable), Item,
+                                               NamedDocuments::typeList(NamedDocuments::invoiceSide(payable)));
+            renameRows(payable, condition, [tranNo](Sql& s) { s.bind(QStringLiteral(":own"), tranNo); }, before, after);
+        }
+        // The marks naming it, when it takes a new number.
+        if (after.docNo == before.docNo) return;
+        for (const Columns::Name column : Columns::Trade::Marks) {
+            Sql m(m_db, QStringLiteral("SELECT TranNo, %1 FROM Transactions WHERE %2 = :own AND TranNo <> :own")
+                            .arg(column, NamedDocuments::markNamed(column)));
+            m.bind(QStringLiteral(":own"), tranNo).exec();
+            while (m.next())
+                m_headers[m.value(0).toLongLong()].append({QString(column), NamedDocuments::renumberedMark(m.value(1).toString(), after.docNo)});
         }
     }
 
-    // The open-item rows filed under it, and the list of invoices of the
-    // vouchers among them.
-    for (const bool payable : {false, true}) {
-        const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
-        QHash<qint64, int> rowsOf;
-        {
-            Sql q(m_db, QStringLiteral("SELECT TranNo, COUNT(*) FROM %1 WHERE %2 = :own AND TranNo <> :own GROUP BY TranNo")
-                            .arg(table, Named));
-            q.bind(QStringLiteral(":own"), tranNo).exec();
-            while (q.next()) rowsOf.insert(q.value(0).toLongLong(), q.value(1).toInt());
-        }
-        if (rowsOf.isEmpty()) continue;
-        Sql q(m_db, QStringLiteral("UPDATE %1 SET DocNo = :doc, TranDate = :date%2 WHERE %3 = :own AND TranNo <> :own")
-                        .arg(table, payable ? QStringLiteral(", VendorInvNo = :vendor") : QString(), Named));
-        q.bind(QStringLiteral(":doc"), after.docNo).bind(QStringLiteral(":date"), after.date).bind(QStringLiteral(":own"), tranNo);
-        if (payable) q.bind(QStringLiteral(":vendor"), after.vendor);
-        q.exec();
+    void renameItemNamers(const HeldItem& was, const Key& now)
+    {
+        Sql q(m_db, QStringLiteral("SELECT * FROM Transactions WHERE %1 = :item AND TranType = :returns").arg(Item));
+        q.bind(QStringLiteral(":item"), was.serial).bind(QStringLiteral(":returns"), returnType(was.payable)).exec();
+        while (q.next()) renameHeader(RowValues::fromRecord(q.query().record()), was.key, now);
+        const QString condition = QStringLiteral("r.%1 = :item AND r.TranType NOT IN (%2)")
+                                      .arg(Item, NamedDocuments::typeList(NamedDocuments::invoiceSide(was.payable)));
+        const qint64 serial = was.serial;
+        renameRows(was.payable, condition, [serial](Sql& s) { s.bind(QStringLiteral(":item"), serial); }, was.key, now);
+    }
 
-        // A voucher lists the invoices it settles by number (a payment by
-        // the supplier's number) in its header and narrations.
-        const QString old = payable ? before.vendor : QString::number(before.docNo);
-        const QString now = payable ? after.vendor : QString::number(after.docNo);
-        if (old == now) continue;
-        for (auto it = rowsOf.cbegin(); it != rowsOf.cend(); ++it) {
+    void relistVouchers()
+    {
+        for (auto it = m_relistings.cbegin(); it != m_relistings.cend(); ++it) {
             const qint64 voucher = it.key();
             Sql h(m_db, QStringLiteral("SELECT TranType, %1 FROM Transactions WHERE TranNo = :tran").arg(Columns::CashBank::Invoices));
             h.bind(QStringLiteral(":tran"), voucher).exec();
             if (!h.next() || !isVoucher(h.value(0).toInt())) continue;
             const QString list = h.value(1).toString();
-            const QString relist = relisted(list, old, now, it.value(), payable);
+            const QString relist = relisted(list, it.value());
             if (relist == list) continue;
-            headers[voucher].append({QString(Columns::CashBank::Invoices), relist});
+            m_headers[voucher].append({QString(Columns::CashBank::Invoices), relist});
             Sql l(m_db, QStringLiteral("SELECT Serial, \"Desc\" FROM SubTransactions WHERE TranNo = :tran"));
             l.bind(QStringLiteral(":tran"), voucher).exec();
             QList<std::pair<qint64, QString>> narrations;
@@ -568,43 +563,429 @@ void SaveRule::follow(qint64 tranNo, const Key& before, const Key& after)
         }
     }
 
-    // The marks naming it, when it takes a new number.
-    if (renumbered) {
-        for (const Columns::Name column : Columns::Trade::Marks) {
-            Sql q(m_db, QStringLiteral("SELECT TranNo, %1 FROM Transactions WHERE %2 = :own AND TranNo <> :own")
-                            .arg(column, NamedDocuments::markNamed(column)));
-            q.bind(QStringLiteral(":own"), tranNo).exec();
-            while (q.next())
-                headers[q.value(0).toLongLong()].append({QString(column), NamedDocuments::renumberedMark(q.value(1).toString(), after.docNo)});
+    void writeHeaders()
+    {
+        for (auto it = m_headers.cbegin(); it != m_headers.cend(); ++it) {
+            QStringList assignments;
+            for (int i = 0; i < it.value().size(); ++i) assignments << QStringLiteral("\"%1\" = :v%2").arg(it.value()[i].first).arg(i);
+            assignments << QStringLiteral("Version = Version + 1") << QStringLiteral("OuterChanges = OuterChanges + 1");
+            Sql u(m_db, QStringLiteral("UPDATE Transactions SET %1 WHERE TranNo = :tran").arg(assignments.join(u", ")));
+            for (int i = 0; i < it.value().size(); ++i) u.bind(QStringLiteral(":v%1").arg(i), it.value()[i].second);
+            u.bind(QStringLiteral(":tran"), it.key()).exec();
         }
     }
 
-    for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
-        QStringList assignments;
-        for (int i = 0; i < it.value().size(); ++i) assignments << QStringLiteral("\"%1\" = :v%2").arg(it.value()[i].first).arg(i);
-        assignments << QStringLiteral("Version = Version + 1") << QStringLiteral("OuterChanges = OuterChanges + 1");
-        Sql u(m_db, QStringLiteral("UPDATE Transactions SET %1 WHERE TranNo = :tran").arg(assignments.join(u", ")));
-        for (int i = 0; i < it.value().size(); ++i) u.bind(QStringLiteral(":v%1").arg(i), it.value()[i].second);
-        u.bind(QStringLiteral(":tran"), it.key()).exec();
+    QSqlDatabase m_db;
+    QList<DocumentChange> m_documents;
+    QList<ItemChange> m_items;
+    // What changes on each naming document's header, and the relisting of
+    // each voucher's invoices.
+    QMap<qint64, QList<std::pair<QString, QVariant>>> m_headers;
+    QMap<qint64, QList<Relisting>> m_relistings;
+};
+
+// --- what a reference names -------------------------------------------------
+
+// The header's reference as the save gives it: chosen in the window, kept
+// from the stored document while it shows the same texts, else found once
+// for the texts given now.
+Choice chooseReference(const QSqlDatabase& db, qint64 tranNo, const NamedDocuments::Reference& r, const RowValues& h,
+                       const std::optional<NamedDocuments::Shown>& shown)
+{
+    const QString number = h.text(r.number);
+    if (number.trimmed().isEmpty()) return {}; // a reference taken off names nothing
+    if (h.integer(Named) > 0) return Choice{h.integer(Named), h.integer(Item), true, false};
+    if (tranNo != 0) {
+        Sql q(db, QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM Transactions WHERE TranNo = :tran")
+                      .arg(r.number, r.date, r.vendor.isEmpty() ? QStringLiteral("''") : QString(r.vendor), Named, Item));
+        q.bind(QStringLiteral(":tran"), tranNo).exec();
+        const QString vendor = r.vendor.isEmpty() ? QString() : h.text(r.vendor);
+        if (q.next() && q.value(0).toString().trimmed() == number.trimmed() && q.value(1).toString().trimmed() == h.text(r.date).trimmed()
+            && sameVendor(q.value(2).toString(), vendor)) {
+            // The stored reference shown as it was: what it named, nothing
+            // when it named nothing, and nothing it can be sure of when an
+            // upgrade could not place it.
+            if (q.value(3).isNull()) return Choice{std::nullopt, 0, false, r.isReturn()};
+            if (q.value(3).toLongLong() == 0) return Choice{qint64(0), 0, false, false};
+            return Choice{q.value(3).toLongLong(), q.value(4).toLongLong(), true, false};
+        }
+    }
+    if (!shown) return Choice{qint64(0), 0, false, false};
+    const std::optional<NamedDocuments::Target> t = NamedDocuments::resolve(db, r, *shown);
+    if (!t) return Choice{qint64(0), 0, false, false};
+    return Choice{t->document, t->item, false, false};
+}
+
+// A chosen or kept header reference still shows what it names; a return's
+// item is the one of its document that shows its texts.
+Choice checkReference(const QSqlDatabase& db, const QString& self, const NamedDocuments::Reference& r,
+                      const std::optional<NamedDocuments::Shown>& shown, const QString& asShown, const Choice& c)
+{
+    const int namedType = r.named.last();
+    const QString again = QStringLiteral(" Nothing was saved; choose the %1 again.").arg(noun(namedType));
+    const std::optional<Standing> x = standing(db, *c.document);
+    if (!x) {
+        refuse(self + QStringLiteral(" names ") + asShown
+               + QStringLiteral(", which is no longer in the books: another user or window deleted it.") + again);
+    }
+    // A return is kept by its item (its invoice's own open item while it
+    // stands, an opening item) and by its party too.
+    std::optional<ItemShown> item;
+    if (r.isReturn()) {
+        item = itemShown(db, r.payable(), c.item);
+        if (item && item->document != x->tranNo) item.reset();
+        // An item chosen and since taken off its document that stands is
+        // gone; a document named alone names the item that shows the texts.
+        const bool chosenGone = c.item > 0 && !item;
+        if (!item && !chosenGone && shown) {
+            const std::optional<qint64> within = NamedDocuments::itemWithin(db, r.payable(), x->tranNo, *shown);
+            if (within) item = itemShown(db, r.payable(), *within);
+        }
+        if (!item && (x->type == TranOpeningBalance || (chosenGone && !x->cancelled))) {
+            refuse(self + QStringLiteral(" names ") + asShown
+                   + QStringLiteral(", which is no longer in the books: another user or window deleted it%1.")
+                         .arg(x->type == TranOpeningBalance ? QString() : QStringLiteral(", or cancelled it and took the tick off again"))
+                   + again);
+        }
+    }
+    const Key k = item ? item->key : x->key;
+    const QString now = item ? item->describedText() : described(*x);
+    const bool sameNumber = shown && k.docNo == shown->docNo && k.date == shown->date && (r.vendor.isEmpty() || sameVendor(k.vendor, shown->vendor));
+    if (sameNumber && (!r.isReturn() || k.party == shown->party)) return Choice{x->tranNo, item ? item->serial : 0, true, false};
+
+    QString text = self + QStringLiteral(" names ") + asShown;
+    // Only the party differs: the document is the one shown, of another
+    // party (moved since, or the note's party changed).
+    if (sameNumber) text += QStringLiteral(", which is ") + now + QStringLiteral(" of another party.");
+    else text += QStringLiteral(", which is now ") + now + (r.isReturn() && shown && k.party != shown->party ? QStringLiteral(" of another party.") : QStringLiteral("."));
+    if (shown) {
+        const std::optional<NamedDocuments::Target> holder = NamedDocuments::resolve(db, r, *shown);
+        if (holder && (holder->document != x->tranNo || (item && holder->item != item->serial)))
+            text += QStringLiteral(" Its number now names another %1.").arg(noun(namedType));
+    }
+    refuse(text + again);
+}
+
+// A settlement row's item as the save gives it: chosen in the window, the
+// return's own, kept from the stored row while it shows the same keys, else
+// found once for the keys given now.
+struct StoredRow {
+    Key key;
+    QVariant named;
+    QVariant item;
+};
+
+Choice chooseItem(const QSqlDatabase& db, const RowValues& row, bool payable, const QHash<qint64, StoredRow>& stored,
+                  const std::optional<Choice>& returned)
+{
+    if (returned) return *returned;
+    if (row.integer(Item) > 0 || row.integer(Named) > 0) {
+        Choice c{std::nullopt, row.integer(Item), true, false};
+        if (row.integer(Named) > 0) c.document = row.integer(Named);
+        return c;
+    }
+    const Key key = rowKey(row, payable);
+    const auto it = stored.constFind(row.integer(QStringLiteral("Serial")));
+    if (it != stored.cend() && sameKey(it->key, key, payable)) {
+        if (it->named.isNull()) return Choice{std::nullopt, 0, false, true};
+        if (it->named.toLongLong() == 0) return Choice{qint64(0), 0, false, false};
+        return Choice{it->named.toLongLong(), it->item.toLongLong(), true, false};
+    }
+    const std::optional<NamedDocuments::Target> t = NamedDocuments::resolveItem(db, payable, key);
+    if (!t) return Choice{qint64(0), 0, false, false};
+    return Choice{t->document, t->item, false, false};
+}
+
+// A chosen or kept settlement still shows the item it names; one naming a
+// document of several items alike, or whose item its document gave a new
+// row, names the item of that document that shows its keys.
+Choice checkItem(const QSqlDatabase& db, const QString& self, const QString& asShown, bool payable, const Key& key, Choice c)
+{
+    const int shownType = payable ? TranPurchaseBill : TranSaleInvoice;
+    const QString again = QStringLiteral(" Nothing was saved; choose the %1 again.").arg(noun(shownType));
+    std::optional<ItemShown> item = itemShown(db, payable, c.item);
+    if (!c.document && item) c.document = item->document;
+    const std::optional<Standing> x = c.document ? standing(db, *c.document) : std::nullopt;
+    if (!x) {
+        refuse(self + QStringLiteral(": ") + asShown
+               + QStringLiteral(", which it settles, is no longer in the books: another user or window deleted it.") + again);
+    }
+    if (item && item->document != x->tranNo) item.reset();
+    // An item chosen and since taken off its document is gone; a document
+    // named alone names its item that shows the keys.
+    const bool chosenGone = c.item > 0 && !item;
+    if (!item && !chosenGone) {
+        if (const std::optional<qint64> within = NamedDocuments::itemWithin(db, payable, x->tranNo, key))
+            item = itemShown(db, payable, *within);
+    }
+    if (!item && x->cancelled) {
+        // A cancelled invoice (bill) holds no item: the row names the
+        // document alone while it shows it, and settles nothing while it is
+        // cancelled.
+        if (sameKey(x->key, key, payable)) return Choice{x->tranNo, 0, true, false};
+        QString now = described(*x);
+        if (x->key.party != key.party) now += QStringLiteral(" of another party");
+        refuse(self + QStringLiteral(": ") + asShown + QStringLiteral(", which it settles, is now ") + now + u'.' + again);
+    }
+    if (!item) {
+        const QList<ItemShown> held = itemsHeld(db, payable, x->tranNo);
+        if (held.size() != 1 || chosenGone) {
+            refuse(self + QStringLiteral(": ") + asShown
+                   + QStringLiteral(", which it settles, is no longer in the books: another user or window deleted it%1.")
+                         .arg(chosenGone && !held.isEmpty() ? QStringLiteral(", or cancelled it and took the tick off again") : QString())
+                   + again);
+        }
+        item = held.first();
+    }
+    if (sameKey(item->key, key, payable)) return Choice{x->tranNo, item->serial, true, false};
+    QString now = item->describedText();
+    if (item->key.party != key.party) now += QStringLiteral(" of another party");
+    refuse(self + QStringLiteral(": ") + asShown + QStringLiteral(", which it settles, is now ") + now + u'.' + again);
+}
+
+// How a settlement row shows the item it settles.
+QString shownItem(bool payable, const Key& k, bool opening)
+{
+    if (opening) return openingName(payable, k) + QStringLiteral(" dated ") + datedText(k.date);
+    return described(payable ? TranPurchaseBill : TranSaleInvoice, k.docNo, k.date, k.vendor);
+}
+
+void setIdentity(RowValues& row, const Choice& c, bool withItem)
+{
+    if (c.document) row.set(Named, *c.document);
+    else row.setNull(Named);
+    if (!withItem) return;
+    if (c.item > 0) row.set(Item, c.item);
+    else row.setNull(Item);
+}
+
+// The condition that the item a column names (SQL) stands in the table.
+QString standsSql(bool payable, const QString& column)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 o WHERE o.Serial = %2 AND o.TranType IN (%3))")
+        .arg(NamedDocuments::openItemTable(payable), column, NamedDocuments::typeList(NamedDocuments::invoiceSide(payable)));
+}
+
+// A document taken out of cancellation has its items again, on new rows:
+// the open-item rows that named its items while it was cancelled (a
+// cancelled receipt's) name the item of it that shows their keys.
+void takeBackRows(const QSqlDatabase& db, bool payable, qint64 tranNo)
+{
+    const QString table = NamedDocuments::openItemTable(payable);
+    QList<std::pair<qint64, qint64>> rows;
+    Sql q(db, QStringLiteral("SELECT r.Serial, r.DocNo, r.TranDate, %1, r.PartyCode, r.FYID FROM %2 r WHERE r.%3 = :own "
+                             "AND r.TranNo <> :own AND r.TranType NOT IN (%4) AND NOT %5")
+                  .arg(payable ? QStringLiteral("COALESCE(r.VendorInvNo, '')") : QStringLiteral("''"), table, Named,
+                       NamedDocuments::typeList(NamedDocuments::invoiceSide(payable)), standsSql(payable, QStringLiteral("r.") + Item)));
+    q.bind(QStringLiteral(":own"), tranNo).exec();
+    while (q.next()) {
+        const Key k{q.value(1).toLongLong(), Dates::fromSql(q.value(2)), q.value(3).toString(), q.value(4).toLongLong(), q.value(5).toLongLong()};
+        if (const std::optional<qint64> item = NamedDocuments::itemWithin(db, payable, tranNo, k)) rows.append({q.value(0).toLongLong(), *item});
+    }
+    Sql set(db, QStringLiteral("UPDATE %1 SET %2 = :item WHERE Serial = :serial").arg(table, Item));
+    for (const auto& [serial, item] : rows) set.bind(QStringLiteral(":item"), item).bind(QStringLiteral(":serial"), serial).exec();
+}
+
+// The same for the returns naming it.
+void takeBackReturns(const QSqlDatabase& db, bool payable, qint64 tranNo)
+{
+    const NamedDocuments::Reference* r = NamedDocuments::referenceOf(returnType(payable));
+    QList<std::pair<qint64, qint64>> headers;
+    Sql q(db, QStringLiteral("SELECT h.TranNo, h.%1, h.%2, %3, h.%4, h.FYID FROM Transactions h WHERE h.%5 = :own "
+                             "AND h.TranType = :type AND NOT %6")
+                  .arg(r->number, r->date, r->vendor.isEmpty() ? QStringLiteral("''") : QStringLiteral("h.") + r->vendor,
+                       Columns::Trade::Party, Named, standsSql(payable, QStringLiteral("COALESCE(h.%1, 0)").arg(Item))));
+    q.bind(QStringLiteral(":own"), tranNo).bind(QStringLiteral(":type"), r->naming).exec();
+    while (q.next()) {
+        const std::optional<NamedDocuments::Shown> shown = NamedDocuments::shown(*r, q.value(1).toString(), q.value(2).toString(),
+                                                                                 q.value(3).toString(), q.value(4).toLongLong(),
+                                                                                 q.value(5).toLongLong());
+        if (!shown) continue;
+        if (const std::optional<qint64> item = NamedDocuments::itemWithin(db, payable, tranNo, *shown))
+            headers.append({q.value(0).toLongLong(), *item});
+    }
+    Sql set(db, QStringLiteral("UPDATE Transactions SET %1 = :item WHERE TranNo = :tran").arg(Item));
+    for (const auto& [tran, item] : headers) set.bind(QStringLiteral(":item"), item).bind(QStringLiteral(":tran"), tran).exec();
+}
+
+} // namespace
+
+// --- the save rule ----------------------------------------------------------
+
+SaveRule::SaveRule(QSqlDatabase db, const DocumentKind& kind)
+    : m_db(std::move(db))
+    , m_kind(kind)
+{
+}
+
+void SaveRule::before(qint64 tranNo, DocumentPosting& posting)
+{
+    if (tranNo != 0) {
+        if (const std::optional<Standing> s = standing(m_db, tranNo)) {
+            m_before = s->key;
+            m_cancelledBefore = s->cancelled;
+        }
+        m_items = heldItems(m_db, tranNo);
+    }
+    nameReference(tranNo, posting);
+    nameOpenItems(tranNo, posting);
+    // Whoever writes a return, it is not dated before what it returns.
+    if (const std::optional<QString> early = datedBefore(m_db, m_kind.tranType, posting.header)) refuse(*early + Nothing);
+}
+
+void SaveRule::nameReference(qint64 tranNo, DocumentPosting& posting)
+{
+    const NamedDocuments::Reference* r = NamedDocuments::referenceOf(m_kind.tranType);
+    RowValues& h = posting.header;
+    // A posting that does not write the reference keeps the stored one.
+    if (!r || !h.contains(r->number)) return;
+    const std::optional<NamedDocuments::Shown> shown =
+        NamedDocuments::shown(*r, h.text(r->number), h.text(r->date), r->vendor.isEmpty() ? QString() : h.text(r->vendor),
+                              h.integer(Columns::Trade::Party), h.integer(QStringLiteral("FYID")));
+    const QString self = documentName(m_kind.tranType, h.integer(QStringLiteral("DocNo")));
+    const int namedType = r->named.last();
+    const QString asShown = shown ? described(namedType, shown->docNo, shown->date, shown->vendor)
+                                  : tranTypeName(namedType) + QStringLiteral(" No. ") + h.text(r->number).trimmed();
+    const bool live = !h.yes(QStringLiteral("Cancel"));
+
+    Choice c = chooseReference(m_db, tranNo, *r, h, shown);
+    if (c.unsure && live) refuseUnsure(self, asShown, namedType, m_kind.tranType, m_cancelledBefore);
+    if (c.check) c = checkReference(m_db, self, *r, shown, asShown, c);
+    // A cancelled invoice (bill) sold nothing a return could take back.
+    if (c.document && *c.document > 0 && r->isReturn() && live) {
+        if (const std::optional<Standing> x = standing(m_db, *c.document); x && x->cancelled) {
+            refuse(self + QStringLiteral(" names ") + described(*x)
+                   + QStringLiteral(", which is cancelled: there is nothing to take back from it.") + Nothing);
+        }
+    }
+    setIdentity(h, c, r->isReturn());
+    m_named = c;
+}
+
+void SaveRule::keepOwnRows(qint64 tranNo, DocumentPosting& posting, bool payable) const
+{
+    // The document's own items keep their rows (what settles them names
+    // them by those): a row the posting gives without its key takes the
+    // key of a stored item of the document, in order.
+    if (tranNo == 0) return;
+    QList<qint64> free;
+    for (const ItemShown& i : itemsHeld(m_db, payable, tranNo)) free << i.serial;
+    for (const RowValues& row : std::as_const(posting.settlements)) free.removeAll(row.integer(QStringLiteral("Serial")));
+    for (RowValues& row : posting.settlements) {
+        if (free.isEmpty()) break;
+        if (!NamedDocuments::isItem(payable, int(row.integer(QStringLiteral("TranType"))))) continue;
+        if (row.integer(QStringLiteral("Serial")) > 0) continue;
+        row.set(QStringLiteral("Serial"), free.takeFirst());
     }
 }
 
-QStringList namedBy(const QSqlDatabase& db, qint64 tranNo)
+void SaveRule::nameOpenItems(qint64 tranNo, DocumentPosting& posting)
 {
-    QStringList names;
-    for (const Namer& n : namersOf(db, tranNo)) names << n.name();
-    return names;
+    if (m_kind.openItems == OpenItemTable::None || posting.settlements.isEmpty()) return;
+    const bool payable = m_kind.openItems == OpenItemTable::Payable;
+    keepOwnRows(tranNo, posting, payable);
+
+    // The stored rows: their keys and what they name.
+    QHash<qint64, StoredRow> stored;
+    if (tranNo != 0) {
+        Sql q(m_db, QStringLiteral("SELECT Serial, DocNo, TranDate, %1, PartyCode, FYID, %2, %3 FROM %4 WHERE TranNo = :tran")
+                        .arg(payable ? QStringLiteral("COALESCE(VendorInvNo, '')") : QStringLiteral("''"), Named, Item,
+                             NamedDocuments::openItemTable(payable)));
+        q.bind(QStringLiteral(":tran"), tranNo).exec();
+        while (q.next()) {
+            stored.insert(q.value(0).toLongLong(), StoredRow{Key{q.value(1).toLongLong(), Dates::fromSql(q.value(2)), q.value(3).toString(),
+                                                                 q.value(4).toLongLong(), q.value(5).toLongLong()},
+                                                             q.value(6), q.value(7)});
+        }
+    }
+
+    const bool live = !posting.header.yes(QStringLiteral("Cancel"));
+    const QString self = documentName(m_kind.tranType, posting.header.integer(QStringLiteral("DocNo")));
+    // A return's open item is filed under what its header names.
+    const std::optional<Choice> returned = isReturn(m_kind.tranType) ? std::optional<Choice>(m_named) : std::nullopt;
+    for (int i = 0; i < posting.settlements.size(); ++i) {
+        RowValues& row = posting.settlements[i];
+        if (NamedDocuments::isItem(payable, int(row.integer(QStringLiteral("TranType"))))) {
+            // The document's own item: the store names it.
+            row.remove(Named);
+            row.remove(Item);
+            continue;
+        }
+        const Key key = rowKey(row, payable);
+        Choice c = chooseItem(m_db, row, payable, stored, returned);
+        // An opening item is shown as one, whatever became of it.
+        const std::optional<Standing> document = c.document && *c.document > 0 ? standing(m_db, *c.document) : std::nullopt;
+        const bool opening = document && document->type == TranOpeningBalance;
+        const QString asShown = shownItem(payable, key, opening) + QStringLiteral(" on line ") + QString::number(i + 1);
+        if (c.unsure && live) refuseUnsure(self, asShown, payable ? TranPurchaseBill : TranSaleInvoice, m_kind.tranType, m_cancelledBefore);
+        if (c.check && !returned) c = checkItem(m_db, self, asShown, payable, key, c);
+        setIdentity(row, c, true);
+    }
 }
+
+void SaveRule::after(qint64 tranNo)
+{
+    if (!m_before && m_items.isEmpty()) return;
+    const std::optional<Standing> now = standing(m_db, tranNo);
+    if (!now) return;
+    Follow follow(m_db);
+    if (m_before) follow.document(tranNo, m_kind.tranType, *m_before, now->key);
+    follow.items(tranNo, m_items, now->cancelled);
+    follow.write();
+    if (m_cancelledBefore && !now->cancelled) {
+        for (const bool payable : {false, true}) {
+            takeBackRows(m_db, payable, tranNo);
+            takeBackReturns(m_db, payable, tranNo);
+        }
+    }
+}
+
+// --- who names a document ---------------------------------------------------
+
+QStringList namedBy(const QSqlDatabase& db, qint64 tranNo) { return namesOf(namersOf(db, tranNo), false); }
+
+QStringList settledBy(const QSqlDatabase& db, qint64 tranNo) { return namesOf(namersOf(db, tranNo), true); }
 
 std::optional<QString> deleteRefusal(const QSqlDatabase& db, qint64 tranNo, const QString& named)
 {
     const QStringList naming = namedBy(db, tranNo);
     if (naming.isEmpty()) return std::nullopt;
-    const QString those = naming.size() == 1 ? QStringLiteral("that document") : QStringLiteral("those documents");
     return named + QStringLiteral(" is named by ") + listed(naming)
          + QStringLiteral(" and cannot be deleted: a document given its number later would be taken for it. Cancel it "
                           "instead, or take its number off ")
-         + those + QStringLiteral(" first.");
+         + thoseOf(naming) + QStringLiteral(" first.");
+}
+
+std::optional<QString> itemName(const QSqlDatabase& db, bool payable, qint64 item)
+{
+    const std::optional<ItemShown> i = itemShown(db, payable, item);
+    if (!i) return std::nullopt;
+    return i->name();
+}
+
+QStringList itemSettledBy(const QSqlDatabase& db, bool payable, qint64 item) { return namesOf(namersOfItem(db, payable, item), true); }
+
+QList<SaveRule::HeldItem> itemsOf(const QSqlDatabase& db, qint64 tranNo) { return heldItems(db, tranNo); }
+
+void itemsWritten(const QSqlDatabase& db, qint64 tranNo, const QList<SaveRule::HeldItem>& before)
+{
+    Follow follow(db);
+    follow.items(tranNo, before, false);
+    follow.write();
+}
+
+ItemReplacement::ItemReplacement(QList<SaveRule::HeldItem> held)
+    : m_left(std::move(held))
+{
+}
+
+std::optional<qint64> ItemReplacement::take(bool payable, const SaveRule::Key& key)
+{
+    for (qsizetype i = 0; i < m_left.size(); ++i) {
+        if (m_left[i].payable != payable || !sameKey(m_left[i].key, key, payable)) continue;
+        return m_left.takeAt(i).serial;
+    }
+    return std::nullopt;
 }
 
 void removed(const QSqlDatabase& db, qint64 tranNo)
@@ -625,16 +1006,19 @@ std::optional<QString> datedBefore(const QSqlDatabase& db, int returnType, const
     const std::optional<NamedDocuments::Shown> shown =
         NamedDocuments::shown(*r, header.text(r->number), header.text(r->date), r->vendor.isEmpty() ? QString() : header.text(r->vendor),
                               header.integer(Columns::Trade::Party), header.integer(QStringLiteral("FYID")));
-    std::optional<qint64> named;
-    if (header.integer(Named) > 0) named = header.integer(Named);
+    std::optional<NamedDocuments::Target> named;
+    if (header.integer(Named) > 0) named = NamedDocuments::Target{header.integer(Named), header.integer(Item)};
     else if (shown) named = NamedDocuments::resolve(db, *r, *shown);
-    std::optional<Standing> x = named ? standing(db, *named) : std::nullopt;
-    // An opening item is dated by its own row, which the return shows.
+    std::optional<Standing> x = named ? standing(db, named->document) : std::nullopt;
+    // An opening item is dated by its own row.
+    const std::optional<ItemShown> item = named ? itemShown(db, r->payable(), named->item) : std::nullopt;
     if (x && x->type == TranOpeningBalance) x.reset();
-    const QDate date = x ? x->date : shown ? shown->date : QDate();
+    const QDate date = item ? item->key.date : x ? x->key.date : shown ? shown->date : QDate();
     if (!date.isValid() || own >= date) return std::nullopt;
-    const QString what = x ? documentName(x->type, x->docNo)
-                           : r->payable() ? QStringLiteral("the purchase bill it names") : QStringLiteral("the sale invoice it names");
+    const QString what = item && item->opening() ? item->name()
+                       : x                       ? documentName(x->type, x->key.docNo)
+                       : r->payable()            ? QStringLiteral("the purchase bill it names")
+                                                 : QStringLiteral("the sale invoice it names");
     return QStringLiteral("A return cannot be dated before what it returns: %1 is dated %2.").arg(what, datedText(date));
 }
 

@@ -3,68 +3,90 @@
 #include "core/documents/DocumentKind.h"
 #include "core/documents/DocumentPosting.h"
 #include "core/rows/RowValues.h"
+#include "data/NamedDocuments.h"
 
 #include <QDate>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// Every reference from one document to another, kept to the document it
-// names by that document's identity (data/NamedDocuments): a return's
-// invoice or bill, a converted document's source, a source's marks, and
-// the invoice or bill each open-item row is filed under. The numbers, dates
-// and texts that show a reference are rewritten from the named document
-// whenever it changes; a document that others name is neither deleted nor
-// moved to another party from under them; and a save whose reference no
-// longer names what it was chosen for is refused. No widgets; failures
-// throw DbError.
+// Every reference from one document to another, kept through every save:
+// a return's invoice or bill, a converted document's source, a source's
+// marks, and the one open item each settlement or return names. The
+// identities themselves live in the columns data/NamedDocuments names and
+// fills; this unit decides what a save writes into them and what follows
+// from a change of the document or item they name. The numbers, dates and
+// texts that show a reference are rewritten from what it names whenever
+// that changes; what others name is neither deleted nor moved to another
+// party from under them; and a save whose reference no longer shows what it
+// was chosen for, or names nothing it can be sure of, is refused. No
+// widgets; failures throw DbError.
 namespace DocumentReferences {
 
 // What a document's save keeps of the references, inside the save's write
-// transaction.
+// transaction; the same for a scope of lines written alone (a party's
+// opening items).
 class SaveRule {
 public:
     SaveRule(QSqlDatabase db, const DocumentKind& kind);
 
     // Before the write. As a naming document: each reference the posting
-    // makes (its header's, its open-item rows') is given the identity it
-    // means (chosen in the window, kept from the stored document while it
-    // shows the same, else the document its texts name), written into the
-    // posting's rows; refused (DbError Refused, naming both) when that
-    // document is gone, or its number, date or party is no longer what the
-    // reference shows. A return is refused when the invoice or bill it names
-    // is cancelled (and it is not), and when it is dated before it. As a
-    // named document: its key as the documents naming it know it.
+    // makes (its header's, its open-item rows') is given the document and
+    // item it means (chosen in the window, kept from the stored document
+    // while it shows the same, or found once for texts given anew), written
+    // into the posting's rows; refused (DbError Refused, naming both) when
+    // that document or item is gone or no longer shows what the reference
+    // shows, and, for a return or a settlement that stands, when it names
+    // nothing it can be sure of (an upgrade could not place it). A return is
+    // refused when the invoice or bill it names is cancelled (and it is
+    // not), and when it is dated before it. The document's own items keep
+    // their rows. As a named document: its key and its items' keys, as what
+    // names them knows them.
     void before(qint64 tranNo, DocumentPosting& posting);
-    // After the write, as a named document given a new number, date,
-    // supplier's number or party: a move to another party (or year) is
-    // refused while anything names it, a new date after a return's own is
-    // refused, and otherwise every document naming it takes its new key
-    // into the texts that show the reference (headers, marks, open-item
-    // rows, a voucher's list of invoices and its narrations), counting as
-    // changed from outside (its version raised).
+    // After the write, as a named document or a document holding named
+    // items: an item gone while named, a move to another party (or year)
+    // while named, and a new date after a return's own are refused; and
+    // otherwise everything naming the document or an item of it takes the
+    // new key into the texts that show it (headers, marks, open-item rows,
+    // a voucher's list of invoices and its narrations), counting as changed
+    // from outside (its version raised).
     void after(qint64 tranNo);
 
-private:
-    struct Key {
-        qint64 docNo = 0;
-        QDate date;
-        QString vendor;
-        qint64 party = 0;
-        qint64 fyid = 0;
-        bool cancelled = false;
+    // The key a document or an item shows: number, date, supplier's
+    // number, party, year.
+    using Key = NamedDocuments::Key;
+    // One item of the document, as noted before the write.
+    struct HeldItem {
+        bool payable = false;
+        qint64 serial = 0;
+        Key key;
+        QString name; // as a refusal names it once it is gone
+        bool opening = false; // one of the many items of opening balances
     };
-    std::optional<Key> keyOf(qint64 tranNo) const;
+    // What the reference of a header or row means: a document and, where it
+    // settles or returns one, the item; unsure when an upgrade could not
+    // place it.
+    struct Choice {
+        std::optional<qint64> document;
+        qint64 item = 0;
+        bool check = false;  // chosen or kept: it must still show what it shows
+        bool unsure = false;
+    };
+
+private:
     void nameReference(qint64 tranNo, DocumentPosting& posting);
     void nameOpenItems(qint64 tranNo, DocumentPosting& posting);
-    void follow(qint64 tranNo, const Key& before, const Key& after);
+    void keepOwnRows(qint64 tranNo, DocumentPosting& posting, bool payable) const;
 
     QSqlDatabase m_db;
     DocumentKind m_kind;
-    std::optional<Key> m_before;
-    std::optional<qint64> m_named; // what the header's reference names, once given
+    std::optional<Key> m_before;    // the document's key before the write
+    bool m_cancelledBefore = false;
+    QList<HeldItem> m_items;        // its items before the write
+    Choice m_named;                 // what the header's reference names, once given
 };
 
 // The documents that name the document tranNo, saved or cancelled (by its
@@ -76,9 +98,38 @@ QStringList namedBy(const QSqlDatabase& db, qint64 tranNo);
 // document tranNo, by type name and number ("Cash Receipt No. 2"), by date.
 QStringList settledBy(const QSqlDatabase& db, qint64 tranNo);
 
+// An open item as refusals name it ("Sale Invoice No. 3", "Opening invoice
+// No. 101", "Opening bill OB-7"), while it stands; and the documents that
+// are not cancelled and settle it, by date.
+std::optional<QString> itemName(const QSqlDatabase& db, bool payable, qint64 item);
+QStringList itemSettledBy(const QSqlDatabase& db, bool payable, qint64 item);
+
 // Why the document may not be deleted while others name it (named: its name
 // as the refusal gives it); none when nothing names it.
 std::optional<QString> deleteRefusal(const QSqlDatabase& db, qint64 tranNo, const QString& named);
+
+// The items the document holds, in both open-item tables, as a save notes
+// them; and, after a write that changed or removed them, the refusal or the
+// following of what names them (as SaveRule::after does). For writers that
+// replace a document's items outside a save (a carry-forward).
+QList<SaveRule::HeldItem> itemsOf(const QSqlDatabase& db, qint64 tranNo);
+void itemsWritten(const QSqlDatabase& db, qint64 tranNo, const QList<SaveRule::HeldItem>& before);
+
+// The items a writer replaces as a whole (a carry-forward writing a year's
+// opening items again): each new item takes the row of a held item that
+// shows its key (the same invoice brought forward again), so that what
+// settles or names it keeps naming it; the held items none takes go.
+class ItemReplacement {
+public:
+    explicit ItemReplacement(QList<SaveRule::HeldItem> held);
+    // The row (Serial) a new item of the key takes; none: it is added.
+    std::optional<qint64> take(bool payable, const SaveRule::Key& key);
+    // The held items no new item took.
+    const QList<SaveRule::HeldItem>& left() const { return m_left; }
+
+private:
+    QList<SaveRule::HeldItem> m_left;
+};
 
 // The document tranNo is deleted: the marks naming it on the documents it
 // was made from are cleared.
@@ -88,7 +139,7 @@ void removed(const QSqlDatabase& db, qint64 tranNo);
 // naming that document where it stands; none for a return dated on or after
 // it, for a header that names no document, and for documents of other
 // types. header: the return's Transactions row as it is written (its
-// identity column, when given, says which document it names).
+// identity columns, when given, say which document and item it names).
 std::optional<QString> datedBefore(const QSqlDatabase& db, int returnType, const RowValues& header);
 
 } // namespace DocumentReferences

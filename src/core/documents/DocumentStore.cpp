@@ -122,52 +122,6 @@ QString unbalancedText(Amount debits, Amount credits)
              difference ? QStringLiteral(", a difference of %1").arg(figure(*difference)) : QString());
 }
 
-// The keys an invoice's (bill's) own open-item row gives every row written
-// against it: its number, date, party and year; a bill also its supplier's
-// invoice number (compared without regard to case).
-struct OpenItemKey {
-    qint64 docNo = 0;
-    QVariant date;
-    QString vendor;
-    qint64 party = 0;
-    qint64 fyid = 0;
-};
-
-// The document types whose open-item rows are invoices (bills) that others
-// settle, by table.
-QString invoiceSideTypes(bool payable) { return NamedDocuments::typeList(NamedDocuments::invoiceSide(payable)); }
-
-std::optional<OpenItemKey> ownKey(const QSqlDatabase& db, const QString& table, qint64 tranNo)
-{
-    const bool payable = table == QStringLiteral("AgingCr");
-    KeptStatement kept(db, QStringLiteral("SELECT DocNo, TranDate, %1, PartyCode, FYID FROM %2 WHERE TranNo = :tran "
-                                          "AND TranType IN (%3) ORDER BY Serial LIMIT 1")
-                               .arg(payable ? QStringLiteral("COALESCE(VendorInvNo, '')") : QStringLiteral("''"), table,
-                                    invoiceSideTypes(payable)));
-    Sql& q = *kept;
-    q.bind(QStringLiteral(":tran"), tranNo).exec();
-    if (!q.next()) return std::nullopt;
-    return OpenItemKey{q.value(0).toLongLong(), q.value(1), q.value(2).toString(), q.value(3).toLongLong(),
-                       q.value(4).toLongLong()};
-}
-
-// The condition on an open-item alias a that finds the rows of a key.
-QString keyCondition(bool payable)
-{
-    QString c = QStringLiteral("a.DocNo = :doc AND a.TranDate = :date AND a.PartyCode = :party AND a.FYID = :fy");
-    if (payable) c += QStringLiteral(" AND COALESCE(a.VendorInvNo, '') = :vendor COLLATE NOCASE");
-    return c;
-}
-
-void bindKey(Sql& q, const OpenItemKey& k, bool payable)
-{
-    q.bind(QStringLiteral(":doc"), k.docNo)
-        .bind(QStringLiteral(":date"), k.date)
-        .bind(QStringLiteral(":party"), k.party)
-        .bind(QStringLiteral(":fy"), k.fyid);
-    if (payable) q.bind(QStringLiteral(":vendor"), k.vendor);
-}
-
 // "A", "A and B", "A, B and C"; none for no names.
 std::optional<QString> listed(const QStringList& names)
 {
@@ -185,53 +139,76 @@ DbError settledError(int tranType, qint64 docNo, const QString& settlers, const 
 }
 
 // An invoice (bill) that others settle stays open to them: while a document
-// that is not cancelled settles it, it may not lose its open item (be
-// cancelled), nor be cut below what they settle; refused, with every
+// that is not cancelled settles it, it may not lose its open items (be
+// cancelled), nor have one cut below what they settle; refused, with every
 // settling document named. (A move to another party is refused with every
 // other reference: DocumentReferences.)
 class SettledDocumentRule {
 public:
-    SettledDocumentRule(QSqlDatabase db, QString openItems, int tranType)
+    SettledDocumentRule(QSqlDatabase db, OpenItemTable side, int tranType)
         : m_db(std::move(db))
-        , m_openItems(std::move(openItems))
+        , m_side(side)
         , m_tranType(tranType)
     {
     }
 
     void note(qint64 tranNo)
     {
-        if (tranNo != 0 && !m_openItems.isEmpty()) m_before = ownKey(m_db, m_openItems, tranNo);
+        if (tranNo == 0 || m_side == OpenItemTable::None) return;
+        m_held = !itemsOf(tranNo).isEmpty();
+        KeptStatement q(m_db, QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = :tran"));
+        q->bind(QStringLiteral(":tran"), tranNo);
+        m_docNo = q->scalar().toLongLong();
     }
 
     void check(qint64 tranNo, bool cancelled) const
     {
-        if (!m_before) return;
-        const bool payable = m_openItems == QStringLiteral("AgingCr");
-        const std::optional<OpenItemKey> after = ownKey(m_db, m_openItems, tranNo);
+        if (!m_held) return;
         const std::optional<QString> settlers = listed(DocumentReferences::settledBy(m_db, tranNo));
-        if (!after) {
-            if (settlers) {
-                throw settledError(m_tranType, m_before->docNo, *settlers,
-                                   cancelled ? QStringLiteral(" and cannot be cancelled.") : QStringLiteral(" and must stay open to it."));
-            }
-            return;
+        if (!settlers) return;
+        const QList<qint64> items = itemsOf(tranNo);
+        if (items.isEmpty()) {
+            throw settledError(m_tranType, m_docNo, *settlers,
+                               cancelled ? QStringLiteral(" and cannot be cancelled.") : QStringLiteral(" and must stay open to it."));
         }
+        // Each item stays open to what settles it.
+        const bool payable = m_side == OpenItemTable::Payable;
         Sql b(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(a.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(a.TotPayment, 0)), 0) "
                                    "FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo WHERE %2 AND t.Cancel = 0")
-                        .arg(m_openItems, keyCondition(payable)));
-        bindKey(b, *after, payable);
-        if (Amount::fromVariant(b.scalar()) >= Amount()) return;
-        if (settlers) {
-            throw settledError(m_tranType, m_before->docNo, *settlers,
-                               QStringLiteral(" for more than its new amount; the amount cannot be less than what is settled."));
+                        .arg(NamedDocuments::openItemTable(payable), NamedDocuments::rowsOfItem(QStringLiteral("a"), payable)));
+        for (const qint64 item : items) {
+            b.bind(QStringLiteral(":item"), item);
+            if (Amount::fromVariant(b.scalar()) >= Amount()) continue;
+            const std::optional<QString> itemSettlers = listed(DocumentReferences::itemSettledBy(m_db, payable, item));
+            if (!itemSettlers) continue;
+            throw DbError(DbError::Kind::Refused,
+                          DocumentReferences::itemName(m_db, payable, item).value_or(QString()) + QStringLiteral(" is settled by ")
+                              + *itemSettlers
+                              + QStringLiteral(" for more than its new amount; the amount cannot be less than what is settled. Nothing "
+                                               "was saved."));
         }
     }
 
 private:
+    // The document's own items.
+    QList<qint64> itemsOf(qint64 tranNo) const
+    {
+        const bool payable = m_side == OpenItemTable::Payable;
+        KeptStatement kept(m_db, QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = :tran AND TranType IN (%2) ORDER BY Serial")
+                                     .arg(NamedDocuments::openItemTable(payable),
+                                          NamedDocuments::typeList(NamedDocuments::invoiceSide(payable))));
+        Sql& q = *kept;
+        q.bind(QStringLiteral(":tran"), tranNo).exec();
+        QList<qint64> found;
+        while (q.next()) found << q.value(0).toLongLong();
+        return found;
+    }
+
     QSqlDatabase m_db;
-    QString m_openItems;
+    OpenItemTable m_side;
     int m_tranType;
-    std::optional<OpenItemKey> m_before;
+    bool m_held = false;
+    qint64 m_docNo = 0;
 };
 
 // Writes a document's rows of one scope: a row carrying the key of a stored
@@ -243,6 +220,8 @@ void syncRows(const QSqlDatabase& db, qint64 tranNo, const LineScope& scope, con
 {
     const QString table = scope.tableName();
     const QString key = scope.keyColumn();
+    const bool payable = scope.table == LineScope::Table::Payable;
+    const bool openItems = payable || scope.table == LineScope::Table::Receivable;
     QString where = QStringLiteral("TranNo = :tran");
     if (!scope.column.isEmpty()) where += QStringLiteral(" AND %1 = :scope").arg(quoted(scope.column));
 
@@ -263,6 +242,11 @@ void syncRows(const QSqlDatabase& db, qint64 tranNo, const LineScope& scope, con
         row.remove(MasterReferences::ownKeyColumn(MasterReferences::Master::Account));
         row.set(QStringLiteral("TranNo"), tranNo);
         if (!scope.column.isEmpty()) row.set(scope.column, scope.value);
+        // An open item of the document's own names the document itself.
+        if (openItems && NamedDocuments::isItem(payable, int(row.integer(QStringLiteral("TranType"))))) {
+            row.set(NamedDocuments::Named, tranNo);
+            row.setNull(NamedDocuments::Item);
+        }
         if (id > 0 && stored.remove(id)) writer.update(row, key, id);
         else writer.insert(row);
     }
@@ -300,6 +284,24 @@ struct SaveRule {
 };
 
 } // namespace
+
+struct DocumentStore::Writing {
+    qint64 tranNo = 0;
+    qint64 docNo = 0;
+    // The kind as the write sees it (lines written alone: with the open-item
+    // table of their scope).
+    DocumentKind kind;
+    // What is written: a whole document, or the lines of one scope in their
+    // place (stock lines, open items).
+    DocumentPosting posting;
+    // Double-entry lines written alone, with their accounts' keys.
+    QList<RowValues> accountLines;
+    // Open items of one party only.
+    std::optional<qint64> party;
+    bool whole = false;
+    // Refuses when another login changed what the window read.
+    std::function<void()> unchanged;
+};
 
 DbError DocumentStore::goneError()
 {
@@ -435,68 +437,86 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     }
 
     WriteTransaction tx(m_db);
-    DocumentPosting posting = given;
-    const qint64 docNo = posting.header.integer(QStringLiteral("DocNo"));
-    const bool isNew = tranNo == 0;
+    Writing w;
+    w.tranNo = tranNo;
+    w.docNo = given.header.integer(QStringLiteral("DocNo"));
+    w.kind = m_kind;
+    w.posting = given;
+    w.whole = true;
+    w.unchanged = [&] { requireUnchanged(asRead); };
+    if (!written(w, [&] { return write(w.tranNo, w.posting); })) return {true, 0};
+    const qint64 version = storedVersion(w.tranNo);
+    tx.commit();
+    return {false, w.tranNo, version};
+}
+
+bool DocumentStore::written(Writing& w, const std::function<qint64()>& write)
+{
+    const bool isNew = w.tranNo == 0;
+    DocumentPosting& posting = w.posting;
     bool numberTaken = false;
 
-    OpenItemRule openItems(m_db, m_kind.openItems);
-    ReturnLimits::SoldDocumentRule returned(m_db, m_kind.openItems, m_kind.tranType);
-    SettledDocumentRule settled(m_db, openItemTable(), m_kind.tranType);
-    DocumentReferences::SaveRule references(m_db, m_kind);
-    // The rules of every save, in the order they refuse: each notes or
-    // refuses before the write, and checks or follows after it.
+    OpenItemRule openItems(m_db, w.kind.openItems);
+    ReturnLimits::SoldDocumentRule returned(m_db, w.kind.openItems, w.kind.tranType);
+    SettledDocumentRule settled(m_db, w.kind.openItems, w.kind.tranType);
+    DocumentReferences::SaveRule references(m_db, w.kind);
+    // The rules of every write, a whole document's or a scope of its lines
+    // written alone, in the order they refuse: each notes or refuses before
+    // the write, and checks or follows after it.
     const QList<SaveRule> rules = {
-        // Nobody changed the document since the window read it.
-        {[&] { requireUnchanged(asRead); }, {}},
+        // Nobody changed the document (its lines) since the window read it.
+        {[&] { w.unchanged(); }, {}},
         // Every line's item and every box's master is still under its code.
-        {[&] { requireItemsUnderCodes(docNo, posting.lines); }, {}},
-        {[&] { requireChosenUnderCodes(docNo, posting); }, {}},
+        {[&] { requireItemsUnderCodes(w.docNo, posting.lines); }, {}},
+        {[&] { requireAccountsUnderCodes(w.docNo, w.accountLines); }, {}},
+        {[&] { requireChosenUnderCodes(w.docNo, posting); }, {}},
         // Every account box holds a kind of account its posting keeps sound.
-        {[&] { AccountKinds::requireTaken(m_db, m_kind.tranType, posting.header.columns(), posting.header.values()); }, {}},
+        {[&] {
+             if (w.whole) AccountKinds::requireTaken(m_db, w.kind.tranType, posting.header.columns(), posting.header.values());
+         },
+         {}},
         // No other document of the kind holds the number in the year.
-        {[&] { numberTaken = DocumentRules::docNoTaken(m_db, m_kind.tranType, m_fyid, docNo, tranNo); }, {}},
-        // What it names it names by identity; what names it follows it.
-        {[&] { references.before(tranNo, posting); }, [&] { references.after(tranNo); }},
+        {[&] { numberTaken = w.whole && DocumentRules::docNoTaken(m_db, w.kind.tranType, m_fyid, w.docNo, w.tranNo); }, {}},
+        // What it names it names by identity; what names it, or an item of
+        // it, follows it.
+        {[&] { references.before(w.tranNo, posting); }, [&] { references.after(w.tranNo); }},
         // An invoice (bill) that others settle stays open to them.
-        {[&] { settled.note(tranNo); }, [&] { settled.check(tranNo, posting.header.yes(QStringLiteral("Cancel"))); }},
+        {[&] { settled.note(w.tranNo); }, [&] { settled.check(w.tranNo, posting.header.yes(QStringLiteral("Cancel"))); }},
         // An invoice, till sale or bill sells no less than its returns took
         // back (ReturnLimits).
-        {[&] { returned.note(tranNo); }, [&] { returned.check(tranNo); }},
+        {[&] { returned.note(w.tranNo); }, [&] { returned.check(w.tranNo); }},
         // The kind's own check of what was written (a return's limits).
         {{},
          [&] {
-             if (!m_kind.writtenCheck) return;
-             if (const std::optional<QString> refusal = m_kind.writtenCheck(m_db, tranNo))
+             if (!w.kind.writtenCheck) return;
+             if (const std::optional<QString> refusal = w.kind.writtenCheck(m_db, w.tranNo))
                  throw DbError(DbError::Kind::Refused, *refusal);
          }},
         // No invoice or bill is left open below zero. A new document
         // changes no row but its own, whose share the check works out; a
-        // stored one's save may move others' rows, so every invoice its rows
+        // stored one's write may move others' rows, so every item its rows
         // name is read before the write.
         {[&] {
-             openItems.noteDocument(tranNo);
+             openItems.noteDocument(w.tranNo, w.party);
              if (!isNew) openItems.noteRows(posting.settlements);
          },
          [&] {
-             if (isNew) openItems.noteNewDocument(tranNo);
-             openItems.check(tranNo);
+             if (isNew) openItems.noteNewDocument(w.tranNo);
+             openItems.check(w.tranNo);
          }},
         // Every master it names is on record.
-        {{}, [&] { requireNamedMasters(tranNo, docNo); }},
+        {{}, [&] { requireNamedMasters(w.tranNo, w.docNo); }},
     };
 
     for (const SaveRule& rule : rules) {
         if (rule.before) rule.before();
-        if (numberTaken) return {true, 0};
+        if (numberTaken) return false;
     }
-    tranNo = write(tranNo, posting);
+    w.tranNo = write();
     for (const SaveRule& rule : rules) {
         if (rule.after) rule.after();
     }
-    const qint64 version = storedVersion(tranNo);
-    tx.commit();
-    return {false, tranNo, version};
+    return true;
 }
 
 qint64 DocumentStore::write(qint64 tranNo, const DocumentPosting& posting)
@@ -555,27 +575,39 @@ void DocumentStore::saveLines(qint64 tranNo, const LineScope& scope, const QList
     bindYear(header);
     const QVariant docNo = header.scalar();
     if (!docNo.isValid()) throw goneError();
-    // Another login's save of the same lines since this window read them.
-    if (asRead && linesStamp(m_db, tranNo, scope) != *asRead) throw DbError(DbError::Kind::Refused, linesChangedText(docNo.toLongLong()));
-    if (scope.table == LineScope::Table::Stock) requireItemsUnderCodes(docNo.toLongLong(), rows);
-    if (scope.table == LineScope::Table::Ledger) requireAccountsUnderCodes(docNo.toLongLong(), rows);
-    // Open items of a scope (a party's opening invoices) keep the rule of
-    // every open item.
-    const bool openItemScope = scope.table == LineScope::Table::Receivable || scope.table == LineScope::Table::Payable;
-    OpenItemRule rule(m_db, !openItemScope ? OpenItemTable::None
-                                           : scope.table == LineScope::Table::Payable ? OpenItemTable::Payable
-                                                                                      : OpenItemTable::Receivable);
-    const std::optional<qint64> party =
-        scope.column == QStringLiteral("PartyCode") ? std::optional<qint64>(scope.value.toLongLong()) : std::nullopt;
-    rule.noteDocument(tranNo, party);
-    rule.noteRows(rows, party);
 
-    syncRows(m_db, tranNo, scope, rows);
-    // Lines written alone change the document as a whole.
-    Sql raise(m_db, QStringLiteral("UPDATE Transactions SET Version = Version + 1 WHERE TranNo = :tran"));
-    raise.bind(QStringLiteral(":tran"), tranNo).exec();
-    requireNamedMasters(tranNo, docNo.toLongLong());
-    rule.check(tranNo);
+    // The scope's lines go through the rules of every write, as the lines
+    // of a document saved whole: those of its kind's table (a party's
+    // opening invoices keep the rules of every open item and of what
+    // settles them).
+    Writing w;
+    w.tranNo = tranNo;
+    w.docNo = docNo.toLongLong();
+    w.kind = m_kind;
+    w.unchanged = [&] {
+        // Another login's save of the same lines since this window read them.
+        if (asRead && linesStamp(m_db, tranNo, scope) != *asRead) throw DbError(DbError::Kind::Refused, linesChangedText(w.docNo));
+    };
+    switch (scope.table) {
+    case LineScope::Table::Stock: w.posting.lines = rows; break;
+    case LineScope::Table::Ledger: w.accountLines = rows; break;
+    case LineScope::Table::Receivable:
+    case LineScope::Table::Payable:
+        w.kind.openItems = scope.table == LineScope::Table::Payable ? OpenItemTable::Payable : OpenItemTable::Receivable;
+        w.posting.settlements = rows;
+        if (scope.column == QStringLiteral("PartyCode")) w.party = scope.value.toLongLong();
+        break;
+    }
+    written(w, [&] {
+        const QList<RowValues>& lines = scope.table == LineScope::Table::Stock  ? w.posting.lines
+                                      : scope.table == LineScope::Table::Ledger ? w.accountLines
+                                                                                : w.posting.settlements;
+        syncRows(m_db, tranNo, scope, lines);
+        // Lines written alone change the document as a whole.
+        Sql raise(m_db, QStringLiteral("UPDATE Transactions SET Version = Version + 1 WHERE TranNo = :tran"));
+        raise.bind(QStringLiteral(":tran"), tranNo).exec();
+        return tranNo;
+    });
     tx.commit();
 }
 

@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QVariant>
 
+#include <functional>
+
 #include <optional>
 
 // One line table of a stored document, or the part of it a window edits on
@@ -100,10 +102,16 @@ public:
     // the scope that are not listed are deleted. Rows of the document outside
     // the scope stay. Throws when the document is no longer stored, and
     // refuses (DbError::Kind::Refused) rows with an amount beyond the
-    // program's limits (AmountLimits), lines naming a master not on record,
-    // and stock (double-entry) lines whose code no longer names the item
-    // (account) they were filled from. Given the scope's stamp as the window read its lines (asRead),
-    // refuses when another login changed those lines since.
+    // program's limits (AmountLimits). Every rule of save() holds for the
+    // lines as for a document saved whole: lines naming a master not on
+    // record, stock (double-entry) lines whose code no longer names the item
+    // (account) they were filled from, and open items (a party's opening
+    // invoices) that what settles or names them would lose, be left
+    // settling more than they hold, or follow to another party, are
+    // refused; an open item given a new number or date takes what names it
+    // along (DocumentReferences). Given the scope's stamp as the window read
+    // its lines (asRead), refuses when another login changed those lines
+    // since.
     void saveLines(qint64 tranNo, const LineScope& scope, const QList<RowValues>& rows,
                    const std::optional<QByteArray>& asRead = std::nullopt);
     // A fingerprint of one scope's stored lines: every column but the
@@ -131,6 +139,12 @@ public:
     void cancel(qint64 tranNo, const std::optional<DocumentRead>& asRead = std::nullopt);
 
 private:
+    // One write going through the rules: a document saved whole, or a
+    // scope of its lines written alone.
+    struct Writing;
+    // Runs every rule of a write around the write itself, inside its
+    // transaction; false, with nothing written, when the number is taken.
+    bool written(Writing& w, const std::function<qint64()>& write);
     QString yearCondition() const;
     void bindYear(class Sql& q) const;
     QString openItemTable() const;

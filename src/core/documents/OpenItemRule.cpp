@@ -1,38 +1,17 @@
 #include "core/documents/OpenItemRule.h"
 
+#include "core/documents/DocumentReferences.h"
+
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/KeptStatement.h"
-#include "data/NamedDocuments.h"
 #include "data/Dates.h"
+#include "data/NamedDocuments.h"
 #include "data/Sql.h"
 
+#include <algorithm>
+
 namespace {
-
-// The open-item types of the invoices (bills) that others settle.
-QList<int> invoiceTypes(bool payable) { return NamedDocuments::invoiceSide(payable); }
-
-QString typeList(const QList<int>& types)
-{
-    QStringList t;
-    for (const int type : types) t << QString::number(type);
-    return t.join(u", ");
-}
-
-// A supplier's number as the database keeps and compares it: trimmed of
-// blanks, tabs and line breaks (as its trigger trims it), lower case in the
-// ASCII letters only (as SQLite's LOWER and NOCASE fold).
-QString vendorKey(const QString& text)
-{
-    QString t = text;
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
-    while (!t.isEmpty() && blank(t.front())) t.remove(0, 1);
-    while (!t.isEmpty() && blank(t.back())) t.chop(1);
-    for (QChar& c : t) {
-        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-    }
-    return t;
-}
 
 QString figure(Amount a) { return a.format(u"0.00"); }
 
@@ -45,15 +24,12 @@ QString listed(const QStringList& names)
 
 QString documentName(int type, qint64 docNo) { return tranTypeName(type) + QStringLiteral(" No. ") + QString::number(docNo); }
 
-} // namespace
-
-QString OpenItemRule::Key::id() const
+bool isMoney(int type)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5")
-        .arg(party)
-        .arg(docNo.isNull() ? QStringLiteral("-") : docNo.toString(), date.isNull() ? QStringLiteral("-") : date.toString(),
-             fyid.isNull() ? QStringLiteral("-") : fyid.toString(), vendor);
+    return type == TranCashReceipt || type == TranBankReceipt || type == TranCashPayment || type == TranBankPayment;
 }
+
+} // namespace
 
 OpenItemRule::OpenItemRule(QSqlDatabase db, OpenItemTable side)
     : m_db(std::move(db))
@@ -61,48 +37,9 @@ OpenItemRule::OpenItemRule(QSqlDatabase db, OpenItemTable side)
 {
 }
 
-QString OpenItemRule::table() const { return payable() ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"); }
+QString OpenItemRule::table() const { return NamedDocuments::openItemTable(payable()); }
 
-namespace {
-
-// The rows of one invoice on an alias, against the keys bound or given by
-// another alias. A bill's supplier's number (lower case in the key) is
-// compared by the column's own NOCASE collation, an empty one also matching
-// NULL, in two branches that each use the open-item index.
-QString keyOf(const QString& b, const QString& g, bool payable)
-{
-    if (!payable) {
-        return QStringLiteral("%1.PartyCode IS %2PartyCode AND %1.DocNo IS %2DocNo AND %1.TranDate IS %2TranDate "
-                              "AND %1.FYID IS %2FYID")
-            .arg(b, g);
-    }
-    return QStringLiteral("%1.DocNo IS %2DocNo AND %1.TranDate IS %2TranDate AND ((%1.PartyCode IS %2PartyCode AND "
-                          "%1.VendorInvNo = %2Vendor AND %1.FYID IS %2FYID) OR (%1.PartyCode IS %2PartyCode AND "
-                          "%1.VendorInvNo IS NULL AND %2Vendor = '' AND %1.FYID IS %2FYID))")
-        .arg(b, g);
-}
-
-// The open balance of the invoice whose keys another alias (or the bound
-// values, with the prefix ":") gives.
-QString balanceOf(const QString& table, const QString& g, bool payable)
-{
-    return QStringLiteral("(SELECT COALESCE(SUM(COALESCE(b.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(b.TotPayment, 0)), 0) "
-                          "FROM %1 b INNER JOIN Transactions t ON t.TranNo = b.TranNo WHERE t.Cancel = 0 AND %2)")
-        .arg(table, keyOf(QStringLiteral("b"), g, payable));
-}
-
-void bindKey(Sql& q, const OpenItemRule::Key& k, bool payable)
-{
-    q.bind(QStringLiteral(":PartyCode"), k.party)
-        .bind(QStringLiteral(":DocNo"), k.docNo)
-        .bind(QStringLiteral(":TranDate"), k.date)
-        .bind(QStringLiteral(":FYID"), k.fyid);
-    if (payable) q.bind(QStringLiteral(":Vendor"), k.vendor);
-}
-
-} // namespace
-
-QHash<QString, std::pair<OpenItemRule::Key, Amount>> OpenItemRule::select(const Selection& s) const
+QList<qint64> OpenItemRule::select(const Selection& s) const
 {
     QString where;
     if (s.kind == Selection::Kind::Document) {
@@ -111,53 +48,57 @@ QHash<QString, std::pair<OpenItemRule::Key, Amount>> OpenItemRule::select(const 
     } else {
         where = QStringLiteral("a.TranNo IN (SELECT TranNo FROM Transactions WHERE FYID = :sel) AND a.FYID IS NOT :sel");
     }
-    const QString vendor = payable() ? QStringLiteral("LOWER(COALESCE(a.VendorInvNo, ''))") : QStringLiteral("''");
-    const QString shown = payable() ? QStringLiteral("MAX(COALESCE(a.VendorInvNo, ''))") : QStringLiteral("''");
-    KeptStatement kept(m_db, QStringLiteral("SELECT g.PartyCode, g.DocNo, g.TranDate, g.FYID, g.Vendor, %1, g.Shown FROM (SELECT "
-                               "a.PartyCode, a.DocNo, a.TranDate, a.FYID, %2 AS Vendor, %3 AS Shown FROM %4 a WHERE %5 "
-                               "GROUP BY a.PartyCode, a.DocNo, a.TranDate, a.FYID, %2) g")
-                    .arg(balanceOf(table(), QStringLiteral("g."), payable()), vendor, shown, table(), where));
+    KeptStatement kept(m_db, QStringLiteral("SELECT DISTINCT %1 FROM %2 a WHERE %3")
+                                 .arg(NamedDocuments::itemOf(QStringLiteral("a"), payable()), table(), where));
     Sql& q = *kept;
     q.bind(QStringLiteral(":sel"), s.value);
     if (s.party) q.bind(QStringLiteral(":selparty"), *s.party);
     q.exec();
-    QHash<QString, std::pair<Key, Amount>> found;
+    QList<qint64> found;
     while (q.next()) {
-        Key k{q.value(0).toLongLong(), q.value(1), q.value(2), q.value(3), q.value(4).toString(), q.value(6).toString()};
-        found.insert(k.id(), {k, Amount::fromVariant(q.value(5))});
+        if (!q.value(0).isNull() && q.value(0).toLongLong() > 0) found << q.value(0).toLongLong();
     }
     return found;
 }
 
-Amount OpenItemRule::balance(const Key& k) const
+void OpenItemRule::note(qint64 item)
 {
-    KeptStatement kept(m_db, QStringLiteral("SELECT ") + balanceOf(table(), QStringLiteral(":"), payable()));
-    Sql& q = *kept;
-    bindKey(q, k, payable());
-    return Amount::fromVariant(q.scalar());
+    if (item <= 0 || m_before.contains(item)) return;
+    m_before.insert(item, Noted{balance(item), nameOf(item).value_or(QString())});
 }
 
-Amount OpenItemRule::share(const Key& k, qint64 tranNo) const
+Amount OpenItemRule::balance(qint64 item) const
 {
     KeptStatement kept(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(b.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(b.TotPayment, 0)), 0) "
-                               "FROM %1 b INNER JOIN Transactions t ON t.TranNo = b.TranNo "
-                               "WHERE t.Cancel = 0 AND b.TranNo = :writer AND %2")
-                    .arg(table(), keyOf(QStringLiteral("b"), QStringLiteral(":"), payable())));
+                                            "FROM %1 b INNER JOIN Transactions t ON t.TranNo = b.TranNo WHERE t.Cancel = 0 AND %2")
+                                 .arg(table(), NamedDocuments::rowsOfItem(QStringLiteral("b"), payable())));
     Sql& q = *kept;
-    bindKey(q, k, payable());
-    q.bind(QStringLiteral(":writer"), tranNo);
+    q.bind(QStringLiteral(":item"), item);
     return Amount::fromVariant(q.scalar());
 }
 
-Amount OpenItemRule::settled(const Key& k) const
+Amount OpenItemRule::share(qint64 item, qint64 tranNo) const
 {
-    KeptStatement kept(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(b.TotPayment, 0)), 0) FROM %1 b INNER JOIN Transactions t "
-                               "ON t.TranNo = b.TranNo WHERE t.Cancel = 0 AND %2")
-                    .arg(table(), keyOf(QStringLiteral("b"), QStringLiteral(":"), payable())));
+    KeptStatement kept(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(b.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(b.TotPayment, 0)), 0) "
+                                            "FROM %1 b INNER JOIN Transactions t ON t.TranNo = b.TranNo "
+                                            "WHERE t.Cancel = 0 AND b.TranNo = :writer AND %2")
+                                 .arg(table(), NamedDocuments::rowsOfItem(QStringLiteral("b"), payable())));
     Sql& q = *kept;
-    bindKey(q, k, payable());
+    q.bind(QStringLiteral(":item"), item).bind(QStringLiteral(":writer"), tranNo);
     return Amount::fromVariant(q.scalar());
 }
+
+Amount OpenItemRule::settled(qint64 item) const
+{
+    KeptStatement kept(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(b.TotPayment, 0)), 0) FROM %1 b INNER JOIN Transactions t "
+                                            "ON t.TranNo = b.TranNo WHERE t.Cancel = 0 AND %2")
+                                 .arg(table(), NamedDocuments::rowsOfItem(QStringLiteral("b"), payable())));
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":item"), item);
+    return Amount::fromVariant(q.scalar());
+}
+
+std::optional<QString> OpenItemRule::nameOf(qint64 item) const { return DocumentReferences::itemName(m_db, payable(), item); }
 
 std::optional<OpenItemRule::Writer> OpenItemRule::writerOf(qint64 tranNo) const
 {
@@ -174,8 +115,7 @@ void OpenItemRule::noteDocument(qint64 tranNo, std::optional<qint64> party)
     if (m_side == OpenItemTable::None || tranNo == 0) return;
     const Selection s{Selection::Kind::Document, tranNo, party};
     m_selections.append(s);
-    const auto found = select(s);
-    for (auto it = found.cbegin(); it != found.cend(); ++it) m_before.insert(it.key(), it.value());
+    for (const qint64 item : select(s)) note(item);
     if (!m_noted) m_noted = writerOf(tranNo);
 }
 
@@ -185,22 +125,12 @@ void OpenItemRule::noteNewDocument(qint64 tranNo)
     m_selections.append(Selection{Selection::Kind::Document, tranNo, std::nullopt});
 }
 
-void OpenItemRule::noteRows(const QList<RowValues>& rows, std::optional<qint64> party)
+void OpenItemRule::noteRows(const QList<RowValues>& rows)
 {
     if (m_side == OpenItemTable::None) return;
     for (const RowValues& r : rows) {
-        Key k;
-        k.party = party && !r.contains(QStringLiteral("PartyCode")) ? *party : r.integer(QStringLiteral("PartyCode"));
-        k.docNo = r.isNull(QStringLiteral("DocNo")) ? QVariant() : QVariant::fromValue<qlonglong>(r.integer(QStringLiteral("DocNo")));
-        const QVariant date = r.value(QStringLiteral("TranDate"));
-        k.date = date.isNull() ? QVariant() : QVariant(date.typeId() == QMetaType::QDate ? Dates::toSql(date.toDate()) : date.toString());
-        k.fyid = r.isNull(QStringLiteral("FYID")) ? QVariant() : QVariant::fromValue<qlonglong>(r.integer(QStringLiteral("FYID")));
-        if (payable()) {
-            k.vendor = vendorKey(r.text(QStringLiteral("VendorInvNo")));
-            k.shown = r.text(QStringLiteral("VendorInvNo")).trimmed();
-        }
-        const QString id = k.id();
-        if (!m_before.contains(id)) m_before.insert(id, {k, balance(k)});
+        if (NamedDocuments::isItem(payable(), int(r.integer(QStringLiteral("TranType"))))) note(r.integer(QStringLiteral("Serial")));
+        else note(r.integer(NamedDocuments::Item));
     }
 }
 
@@ -209,8 +139,7 @@ void OpenItemRule::noteYearDocuments(int fyid)
     if (m_side == OpenItemTable::None) return;
     const Selection s{Selection::Kind::YearDocuments, fyid, std::nullopt};
     m_selections.append(s);
-    const auto found = select(s);
-    for (auto it = found.cbegin(); it != found.cend(); ++it) m_before.insert(it.key(), it.value());
+    for (const qint64 item : select(s)) note(item);
 }
 
 void OpenItemRule::check(qint64 writerTranNo) const
@@ -219,77 +148,91 @@ void OpenItemRule::check(qint64 writerTranNo) const
     std::optional<Writer> writer = writerOf(writerTranNo);
     if (!writer && m_noted && (writerTranNo == 0 || writerTranNo == m_noted->tranNo)) writer = m_noted;
 
-    // The invoices as they stand now: those the rows noted still name, and
-    // those noted before that the write no longer names.
-    QHash<QString, std::pair<Key, Amount>> after;
-    for (const Selection& s : m_selections) {
-        const auto found = select(s);
-        for (auto it = found.cbegin(); it != found.cend(); ++it) after.insert(it.key(), it.value());
-    }
-    for (auto it = m_before.cbegin(); it != m_before.cend(); ++it) {
-        if (!after.contains(it.key())) after.insert(it.key(), {it.value().first, balance(it.value().first)});
-    }
+    // The items the rows noted name now, and those they named before.
+    QList<qint64> items = m_before.keys();
+    for (const Selection& s : m_selections) items << select(s);
+    std::sort(items.begin(), items.end());
+    items.erase(std::unique(items.begin(), items.end()), items.end());
 
     // In a steady order, so that the same write is always refused alike.
-    QStringList ids = after.keys();
-    ids.sort();
-    for (const QString& id : std::as_const(ids)) {
-        const auto& [key, now] = after.value(id);
+    for (const qint64 item : std::as_const(items)) {
+        const Amount now = balance(item);
         if (now >= Amount()) continue;
         Amount was;
-        if (m_before.contains(id)) was = m_before.value(id).second;
-        // An invoice the writer's rows came to name: before the write it
-        // held what the other rows give it.
-        else if (writer) was = now - share(key, writer->tranNo);
+        if (m_before.contains(item)) {
+            was = m_before.value(item).balance;
+        } else {
+            // A row naming no item that stands is no item's: checked below.
+            if (!nameOf(item)) continue;
+            // An item the writer's rows came to name: before the write it
+            // held what the other rows give it.
+            if (writer) was = now - share(item, writer->tranNo);
+        }
         if (now >= was) continue;
         // An opening item entered below zero (a credit the party had when
-        // the books began) is its own amount: only what settles an invoice
-        // may not go beyond it.
-        if (settled(key) <= Amount()) continue;
-        throw DbError(DbError::Kind::Refused, refusal(key, now, writer));
+        // the books began) is its own amount: only what settles an item may
+        // not go beyond it.
+        if (settled(item) <= Amount()) continue;
+        throw DbError(DbError::Kind::Refused, refusal(item, now, writer));
+    }
+    if (writer) checkUnnamed(*writer);
+}
+
+void OpenItemRule::checkUnnamed(const Writer& writer) const
+{
+    // The writer's rows that settle an amount (take it off what they name)
+    // while they name no item that stands; a cancelled document's rows
+    // count for nothing.
+    const QString own = NamedDocuments::typeList(NamedDocuments::invoiceSide(payable()));
+    KeptStatement kept(m_db, QStringLiteral("SELECT a.DocNo, a.TranDate, %1, a.%2, COALESCE(a.TrAmount, 0) - COALESCE(a.TotPayment, 0) "
+                                            "FROM %3 a INNER JOIN Transactions t ON t.TranNo = a.TranNo WHERE a.TranNo = :writer "
+                                            "AND t.Cancel = 0 AND a.TranType NOT IN (%4) AND NOT EXISTS (SELECT 1 FROM %3 o "
+                                            "WHERE o.Serial = a.%5 AND o.TranType IN (%4)) ORDER BY a.Serial")
+                                 .arg(payable() ? QStringLiteral("COALESCE(a.VendorInvNo, '')") : QStringLiteral("''"),
+                                      QString(NamedDocuments::Named), table(), own, QString(NamedDocuments::Item)));
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":writer"), writer.tranNo).exec();
+    while (q.next()) {
+        const Amount amount = Amount::fromVariant(q.value(4));
+        if (amount >= Amount()) continue;
+        const bool bills = payable();
+        const qint64 docNo = q.value(0).toLongLong();
+        const QDate date = Dates::fromSql(q.value(1));
+        const QString vendor = q.value(2).toString();
+        // The document the row names, when it still stands: cancelled.
+        std::optional<QString> cancelled;
+        if (!q.value(3).isNull() && q.value(3).toLongLong() > 0) {
+            Sql d(m_db, QStringLiteral("SELECT TranType, DocNo FROM Transactions WHERE TranNo = :named AND Cancel = 1"));
+            d.bind(QStringLiteral(":named"), q.value(3).toLongLong()).exec();
+            if (d.next()) cancelled = documentName(d.value(0).toInt(), d.value(1).toLongLong());
+        }
+        const QString writerName = documentName(writer.type, writer.docNo);
+        const QString settles = figure(-amount);
+        QString text;
+        if (cancelled) {
+            text = *cancelled + QStringLiteral(" is cancelled; ") + writerName + QStringLiteral(" cannot settle ") + settles
+                 + QStringLiteral(" of it.");
+        } else {
+            QString named = documentName(bills ? TranPurchaseBill : TranSaleInvoice, docNo) + QStringLiteral(" dated ")
+                          + Dates::documentFormat(date);
+            if (bills && !vendor.isEmpty()) named += QStringLiteral(" (vendor invoice No. ") + vendor + u')';
+            text = named + (bills ? QStringLiteral(" is not a bill of this vendor; ") : QStringLiteral(" is not an invoice of this customer; "))
+                 + writerName + QStringLiteral(" cannot settle ") + settles + QStringLiteral(" of it.");
+            if (writer.type == TranSaleReturn)
+                text += QStringLiteral(" Check the invoice's number, date and customer, or refund the whole return in \"Amount Received\".");
+            else if (writer.type == TranPurchaseReturn)
+                text += QStringLiteral(" Check the bill's number, date, vendor and vendor invoice number, or take the whole return back in "
+                                       "\"Amount Paid\".");
+        }
+        throw DbError(DbError::Kind::Refused, text + QStringLiteral(" Nothing was saved."));
     }
 }
 
-QString OpenItemRule::refusal(const Key& k, Amount after, const std::optional<Writer>& writer) const
+QString OpenItemRule::refusal(qint64 item, Amount after, const std::optional<Writer>& writer) const
 {
     const bool bills = payable();
-    const QString types = typeList(invoiceTypes(bills));
-    const QString keyCondition = keyOf(QStringLiteral("b"), QStringLiteral(":"), bills);
-
-    // The invoice (bill) as it stands, if it does.
-    std::optional<QString> invoice;
-    {
-        Sql q(m_db, QStringLiteral("SELECT t.TranType, t.DocNo, %1 FROM %2 b INNER JOIN "
-                                   "Transactions t ON t.TranNo = b.TranNo WHERE t.Cancel = 0 AND b.TranType IN (%3) AND %4 "
-                                   "ORDER BY b.Serial LIMIT 1")
-                        .arg(bills ? QStringLiteral("COALESCE(b.VendorInvNo, '')") : QStringLiteral("''"), table(), types,
-                             keyCondition));
-        bindKey(q, k, bills);
-        q.exec();
-        if (q.next()) {
-            const int type = q.value(0).toInt();
-            if (type == TranOpeningBalance) {
-                invoice = bills ? QStringLiteral("Opening bill ") + q.value(2).toString()
-                                : QStringLiteral("Opening invoice No. ") + k.docNo.toString();
-            } else {
-                invoice = documentName(type, q.value(1).toLongLong());
-            }
-        }
-    }
-    // Its name from its keys, when it no longer stands.
-    const QString dated = QStringLiteral(" dated ") + Dates::documentFormat(Dates::fromSql(k.date));
-    QString named = invoice.value_or(QString());
-    if (!invoice) {
-        const bool opening = writer && writer->type == TranOpeningBalance;
-        if (opening) {
-            named = bills ? QStringLiteral("Opening bill ") + k.shown : QStringLiteral("Opening invoice No. ") + k.docNo.toString();
-        } else if (bills) {
-            named = documentName(TranPurchaseBill, k.docNo.toLongLong()) + dated;
-            if (!k.shown.isEmpty()) named += QStringLiteral(" (vendor invoice No. ") + k.shown + u')';
-        } else {
-            named = documentName(TranSaleInvoice, k.docNo.toLongLong()) + dated;
-        }
-    }
+    const std::optional<QString> standing = nameOf(item);
+    const QString named = standing ? *standing : m_before.value(item).name;
 
     // What settles it, other than the writer: every document, and the
     // receipts or payments among them.
@@ -297,70 +240,52 @@ QString OpenItemRule::refusal(const Key& k, Amount after, const std::optional<Wr
     QStringList money;
     {
         Sql q(m_db, QStringLiteral("SELECT t.TranType, t.DocNo FROM %1 b INNER JOIN Transactions t ON t.TranNo = b.TranNo "
-                                   "WHERE t.Cancel = 0 AND b.TranType NOT IN (%2) AND b.TranNo <> :writer AND %3 "
+                                   "WHERE t.Cancel = 0 AND b.%2 = :item AND b.TranType NOT IN (%3) AND b.TranNo <> :writer "
                                    "GROUP BY t.TranNo ORDER BY t.TranDate, t.TranNo")
-                        .arg(table(), types, keyCondition));
-        bindKey(q, k, bills);
-        q.bind(QStringLiteral(":writer"), writer ? writer->tranNo : qint64(0));
+                        .arg(table(), QString(NamedDocuments::Item), NamedDocuments::typeList(NamedDocuments::invoiceSide(bills))));
+        q.bind(QStringLiteral(":item"), item).bind(QStringLiteral(":writer"), writer ? writer->tranNo : qint64(0));
         q.exec();
         while (q.next()) {
             const int type = q.value(0).toInt();
             const QString name = documentName(type, q.value(1).toLongLong());
             settlers << name;
-            if (type == TranCashReceipt || type == TranBankReceipt || type == TranCashPayment || type == TranBankPayment)
-                money << name;
+            if (isMoney(type)) money << name;
         }
     }
 
     const QString nothing = QStringLiteral(" Nothing was saved.");
     if (!writer) return named + QStringLiteral(" would be open below zero (") + figure(after) + u')' + u'.' + nothing;
 
-    const Amount own = share(k, writer->tranNo);
-    if (invoiceTypes(bills).contains(writer->type)) {
-        // The invoice itself changed.
+    const Amount own = share(item, writer->tranNo);
+    if (NamedDocuments::isItem(bills, writer->type)) {
+        // The item itself changed.
         const QString by = settlers.isEmpty() ? QString() : QStringLiteral(" is settled by ") + listed(settlers);
-        if (!invoice) {
-            return named + by + QStringLiteral("; it cannot be removed, nor its number, date or party changed, while it is "
-                                               "settled. Take it off ")
-                 + (settlers.isEmpty() ? QStringLiteral("what settles it") : listed(settlers)) + QStringLiteral(" first.")
-                 + nothing;
+        if (!standing) {
+            return named + by + QStringLiteral(" and cannot be removed. Take it off ")
+                 + (settlers.isEmpty() ? QStringLiteral("what settles it") : listed(settlers)) + QStringLiteral(" first.") + nothing;
         }
-        return named + by + QStringLiteral(" for ") + figure(own - after)
-             + QStringLiteral("; its amount cannot be less than that.") + nothing;
+        return named + by + QStringLiteral(" for ") + figure(own - after) + QStringLiteral("; its amount cannot be less than that.")
+             + nothing;
     }
 
     // The writer settles it: a receipt, a payment or a return.
     const Amount settles = -own;
     const QString writerName = documentName(writer->type, writer->docNo);
-    QString text;
-    if (invoice) {
-        text = named + QStringLiteral(" is open for ") + figure(after + settles) + QStringLiteral(" only; ") + writerName
-             + QStringLiteral(" would settle ") + figure(settles) + QStringLiteral(" of it.");
-    } else {
-        text = named + (bills ? QStringLiteral(" is not a bill of this vendor; ") : QStringLiteral(" is not an invoice of this "
-                                                                                                  "customer; "))
-             + writerName + QStringLiteral(" cannot settle ") + figure(settles) + QStringLiteral(" of it.");
-    }
+    QString text = named + QStringLiteral(" is open for ") + figure(after + settles) + QStringLiteral(" only; ") + writerName
+                 + QStringLiteral(" would settle ") + figure(settles) + QStringLiteral(" of it.");
     const bool saleReturn = writer->type == TranSaleReturn;
     if (saleReturn || writer->type == TranPurchaseReturn) {
         const QString difference = figure(-after);
-        if (!invoice) {
-            text += saleReturn ? QStringLiteral(" Check the invoice's number, date and customer, or refund the whole return "
-                                                "in \"Amount Received\".")
-                               : QStringLiteral(" Check the bill's number, date, vendor and vendor invoice number, or take "
-                                                "the whole return back in \"Amount Paid\".");
-        } else {
-            text += saleReturn ? QStringLiteral(" Refund the difference, ") + difference
-                                     + QStringLiteral(", to the customer in \"Amount Received\"")
-                               : QStringLiteral(" Take the difference, ") + difference
-                                     + QStringLiteral(", back from the vendor in \"Amount Paid\"");
-            if (!money.isEmpty()) {
-                text += QStringLiteral(", or first take ") + difference + QStringLiteral(" of the settlement off ")
-                      + listed(money) + QStringLiteral("; it then stands as the ")
-                      + (saleReturn ? QStringLiteral("customer's") : QStringLiteral("vendor's")) + QStringLiteral(" advance");
-            }
-            text += u'.';
+        text += saleReturn ? QStringLiteral(" Refund the difference, ") + difference
+                                 + QStringLiteral(", to the customer in \"Amount Received\"")
+                           : QStringLiteral(" Take the difference, ") + difference
+                                 + QStringLiteral(", back from the vendor in \"Amount Paid\"");
+        if (!money.isEmpty()) {
+            text += QStringLiteral(", or first take ") + difference + QStringLiteral(" of the settlement off ") + listed(money)
+                  + QStringLiteral("; it then stands as the ") + (saleReturn ? QStringLiteral("customer's") : QStringLiteral("vendor's"))
+                  + QStringLiteral(" advance");
         }
+        text += u'.';
     }
     return text + nothing;
 }
