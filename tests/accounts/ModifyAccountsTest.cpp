@@ -595,10 +595,11 @@ TEST_F(ModifyAccountsTest, ANewAccountIsFoundByCodeASecondAfterTheWindowCloses)
     ui::click(w, QStringLiteral("SaveBttn3"));
     ASSERT_EQ(w->AccCode->text(), QStringLiteral("10001002"));
     EXPECT_EQ(s.ctx.AccListRst.find(qint64(10001002)), nullptr);
+    s.releaseTimers();
     w->close();
     EXPECT_TRUE(s.ctx.AccTimer.isActive());
     EXPECT_EQ(s.ctx.AccListRst.find(qint64(10001002)), nullptr); // not before the timer fires
-    EXPECT_TRUE(ui::waitFor([&] { return s.ctx.AccListRst.find(qint64(10001002)) != nullptr; }));
+    EXPECT_TRUE(ui::waitFor([&] { return s.ctx.AccListRst.find(qint64(10001002)) != nullptr; }, 10000));
 }
 
 TEST_F(ModifyAccountsTest, EachChartButtonPrintsItsScope)

@@ -220,6 +220,15 @@ bool waitFor(const std::function<bool()>& cond, int ms)
     return QTest::qWaitFor(cond, ms);
 }
 
+bool fireNow(QTimer& timer)
+{
+    if (!timer.isActive()) return false;
+    timer.stop();
+    // timeout() is a private signal: delivered through the meta-object, it
+    // reaches every slot connected to it, as a firing does.
+    return QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+}
+
 QString currentText(const QAbstractItemView* view) { return view->currentIndex().data().toString(); }
 
 QStringList entries(const QComboBox* combo)

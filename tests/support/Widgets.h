@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 
 // Drives windows the way a user does, finding controls by objectName.
@@ -82,5 +83,11 @@ bool showActive(QWidget* window);
 void settle();
 // Waits up to ms milliseconds, processing events, until cond() holds.
 bool waitFor(const std::function<bool()>& cond, int ms = 3000);
+// Runs a one-shot timer's work now, as its firing would, when it is armed:
+// the timer is stopped and its timeout delivered at once. False (and
+// nothing run) when it was not armed. A test calls it where the program
+// would have fired the timer, so that what the timer does lands between
+// two known steps, however slowly the machine runs the test.
+bool fireNow(QTimer& timer);
 
 } // namespace ui
