@@ -599,7 +599,7 @@ TEST_F(ModifyAccountsTest, ANewAccountIsFoundByCodeASecondAfterTheWindowCloses)
     w->close();
     EXPECT_TRUE(s.ctx.AccTimer.isActive());
     EXPECT_EQ(s.ctx.AccListRst.find(qint64(10001002)), nullptr); // not before the timer fires
-    EXPECT_TRUE(ui::waitFor([&] { return s.ctx.AccListRst.find(qint64(10001002)) != nullptr; }, 10000));
+    EXPECT_TRUE(ui::waitFor([&] { return s.ctx.AccListRst.find(qint64(10001002)) != nullptr; }));
 }
 
 TEST_F(ModifyAccountsTest, EachChartButtonPrintsItsScope)

@@ -757,7 +757,7 @@ TEST_F(PartyWindowTest, OpeningClosesTheChartWindowAndANewCustomerIsFoundByCodeA
     w->close();
     EXPECT_TRUE(s.ctx.AccTimer.isActive());
     EXPECT_EQ(s.ctx.AccListRst.find(qint64(12001002)), nullptr);
-    EXPECT_TRUE(ui::waitFor([&] { return s.ctx.AccListRst.find(qint64(12001002)) != nullptr; }, 10000));
+    EXPECT_TRUE(ui::waitFor([&] { return s.ctx.AccListRst.find(qint64(12001002)) != nullptr; }));
     EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE AccName = 'Pending'")).toInt(), 0);
 }
 

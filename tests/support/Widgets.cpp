@@ -205,7 +205,7 @@ bool showActive(QWidget* window)
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window, 3000);
+    return QTest::qWaitForWindowActive(window, PatientWaitMs);
 }
 
 void settle()

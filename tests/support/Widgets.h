@@ -76,13 +76,17 @@ void typeInGrid(QTableView* view, int row, int column, const QString& typed, boo
 // The text a table view shows in a cell.
 QString cell(QTableView* view, int row, int column);
 int rowCount(QTableView* view);
+// How long a wait for a condition is given before it counts as failed:
+// long enough for a machine busy with other builds, as a wait ends as soon
+// as its condition holds.
+inline constexpr int PatientWaitMs = 20000;
 // Shows a window and waits until it is the active window, so that focus
 // and key presses reach its controls.
 bool showActive(QWidget* window);
 // Lets queued events and zero-length timers run.
 void settle();
 // Waits up to ms milliseconds, processing events, until cond() holds.
-bool waitFor(const std::function<bool()>& cond, int ms = 3000);
+bool waitFor(const std::function<bool()>& cond, int ms = PatientWaitMs);
 // Runs a one-shot timer's work now, as its firing would, when it is armed:
 // the timer is stopped and its timeout delivered at once. False (and
 // nothing run) when it was not armed. A test calls it where the program

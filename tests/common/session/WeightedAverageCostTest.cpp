@@ -185,7 +185,7 @@ TEST(WeightedAverageCost, CostTimerRunsTheUpdateOnce)
     build::document(s.db(), {.type = TranPurchaseBill, .date = s.ctx.FYEnd, .stock = {{"W1", A("4"), {}, A("10")}}});
     s.ctx.CostTimer.start();
     s.ctx.CostTimer.start();
-    EXPECT_TRUE(ui::waitFor([&] { return cost(s.db(), QStringLiteral("W1")) == A("2.5"); }, 10000));
+    EXPECT_TRUE(ui::waitFor([&] { return cost(s.db(), QStringLiteral("W1")) == A("2.5"); }));
     EXPECT_FALSE(s.ctx.CostTimer.isActive());
 }
 
