@@ -1,6 +1,6 @@
 #include "support/BenchMain.h"
 
-#include "data/NumericLocale.h"
+#include "data/ProgramStart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@
 int runBenchmarks(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    NumericLocale::useC();
+    ProgramStart::start();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
