@@ -2,6 +2,7 @@
 // no widget, and this program links none) started as the program starts,
 // settings and files kept away from the user's own, then GoogleTest.
 #include "data/ProgramStart.h"
+#include "support/DayGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -21,5 +22,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     ProgramStart::start();
     ::testing::InitGoogleTest(&argc, argv);
+    if (!GTEST_FLAG_GET(list_tests)) waitForTheDayToTurnWhenItEndsSoon();
     return RUN_ALL_TESTS();
 }

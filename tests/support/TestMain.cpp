@@ -2,6 +2,7 @@
 // the program starts, settings and files kept away from the user's own, then
 // GoogleTest.
 #include "app/ProgramStartWindows.h"
+#include "support/DayGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -22,5 +23,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ProgramStart::startWindows();
     ::testing::InitGoogleTest(&argc, argv);
+    if (!GTEST_FLAG_GET(list_tests)) waitForTheDayToTurnWhenItEndsSoon();
     return RUN_ALL_TESTS();
 }
