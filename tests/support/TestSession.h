@@ -46,7 +46,7 @@ public:
     // would; the timers are left stopped.
     void runArmedTimers();
     // The login's timers fire by themselves again, at the program's own
-    // intervals, from their next start.
+    // intervals (one armed now fires that interval after the release).
     void releaseTimers();
 
     // Closes every window still open.
