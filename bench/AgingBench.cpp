@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int Invoices = 100000;
-constexpr int Customers = 200;
+const int Invoices = benchrun::sized(100000, 120);
+const int Customers = benchrun::sized(200, 6);
 constexpr qint64 FirstCustomer = 12002000;
 
 void generate(const QSqlDatabase& db)
@@ -62,7 +62,7 @@ void BM_ReceivablesAgingOfEveryCustomer(benchmark::State& state)
     state.counters["listed"] = double(listed);
     state.counters["invoices"] = Invoices;
 }
-BENCHMARK(BM_ReceivablesAgingOfEveryCustomer)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ReceivablesAgingOfEveryCustomer)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(10));
 
 } // namespace
 

@@ -3,23 +3,22 @@
 // locations) into the next year's opening header: the accounts import and
 // the stock import together, each run into a fresh header.
 #include "data/Codes.h"
-#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "data/YearHeaders.h"
+#include "support/BenchMain.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 #include "years/CarryForward.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 
 namespace {
 
-constexpr int Documents = 100000;
-constexpr int Items = 2000;
-constexpr int Parties = 400;
+const int Documents = benchrun::sized(100000, 100);
+const int Items = benchrun::sized(2000, 20);
+const int Parties = benchrun::sized(400, 8);
 
 void generate(const QSqlDatabase& db)
 {
@@ -112,17 +111,8 @@ void BM_CarryForwardAccountsAndStock(benchmark::State& state)
     state.counters["openItemRows"] =
         double(Sql(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM AgingDr) + (SELECT COUNT(*) FROM AgingCr)")).scalar().toLongLong());
 }
-BENCHMARK(BM_CarryForwardAccountsAndStock)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CarryForwardAccountsAndStock)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(3));
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication app(argc, argv);
-    NumericLocale::useC();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

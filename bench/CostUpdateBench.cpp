@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int Items = 5000;
-constexpr int Lines = 500000;
+const int Items = benchrun::sized(5000, 50);
+const int Lines = benchrun::sized(500000, 500);
 constexpr int LinesPerDocument = 20;
 
 void generate(const QSqlDatabase& db)
@@ -73,7 +73,7 @@ void BM_WeightedAverageCostUpdate(benchmark::State& state)
     state.counters["items"] = Items;
     state.counters["lines"] = Lines;
 }
-BENCHMARK(BM_WeightedAverageCostUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WeightedAverageCostUpdate)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(3));
 
 void BM_CostsAsOfADate(benchmark::State& state)
 {
@@ -87,7 +87,7 @@ void BM_CostsAsOfADate(benchmark::State& state)
     state.counters["items"] = Items;
     state.counters["lines"] = Lines;
 }
-BENCHMARK(BM_CostsAsOfADate)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CostsAsOfADate)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(3));
 
 } // namespace
 

@@ -5,25 +5,24 @@
 // day is the year's last, so every line of the year is read.
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
-#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "frame/DashboardFigures.h"
 #include "frame/Navigation.h"
+#include "support/BenchMain.h"
 #include "support/Builders.h"
 #include "support/TestSession.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDateEdit>
 
 namespace {
 
-constexpr int Documents = 100000;
-constexpr int Items = 2000;
-constexpr int Customers = 500;
-constexpr int Suppliers = 200;
+const int Documents = benchrun::sized(100000, 200);
+const int Items = benchrun::sized(2000, 20);
+const int Customers = benchrun::sized(500, 10);
+const int Suppliers = benchrun::sized(200, 5);
 
 qint64 customer(int i) { return 12001002 + i % Customers; }
 qint64 supplier(int i) { return 21001002 + i % Suppliers; }
@@ -144,7 +143,7 @@ void BM_DashboardFigures(benchmark::State& state)
     }
     state.counters["documents"] = Documents;
 }
-BENCHMARK(BM_DashboardFigures)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DashboardFigures)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(10));
 
 // The whole refresh of the welcome window as an operator sees it: the
 // figures, the rights of the four blocks, the labels and the reload of the
@@ -158,17 +157,8 @@ void BM_DashboardRefresh(benchmark::State& state)
     for (auto _ : state) window.RefreshDashboard();
     state.counters["documents"] = Documents;
 }
-BENCHMARK(BM_DashboardRefresh)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DashboardRefresh)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(10));
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    NumericLocale::useC();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

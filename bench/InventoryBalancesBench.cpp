@@ -3,22 +3,21 @@
 // not moving stock, two locations): every stock item for the default
 // period, as the balances window's Display reads it, with its total value.
 #include "core/valuation/WeightedAverageCostUpdate.h"
-#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "stock/InventoryBalanceModel.h"
 #include "stock/InventoryBalanceQuery.h"
+#include "support/BenchMain.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 namespace {
 
-constexpr int Documents = 250000;
-constexpr int Items = 5000;
+const int Documents = benchrun::sized(250000, 200);
+const int Items = benchrun::sized(5000, 40);
 
 QString code(int i) { return QStringLiteral("IT%1").arg(i % Items, 5, 10, QLatin1Char('0')); }
 
@@ -73,7 +72,7 @@ void BM_InventoryBalancesDisplay(benchmark::State& state)
     }
     state.counters["items"] = double(rows);
 }
-BENCHMARK(BM_InventoryBalancesDisplay)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InventoryBalancesDisplay)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(5));
 
 // The unit costs as of the period's last day alone (part of the Display).
 void BM_InventoryBalancesCosts(benchmark::State& state)
@@ -86,17 +85,8 @@ void BM_InventoryBalancesCosts(benchmark::State& state)
         benchmark::DoNotOptimize(costs.size());
     }
 }
-BENCHMARK(BM_InventoryBalancesCosts)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InventoryBalancesCosts)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(5));
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    NumericLocale::useC();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

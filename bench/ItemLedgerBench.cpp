@@ -3,22 +3,21 @@
 // one item: the query, the running quantities, the totals and the grid's
 // model, as the ledger window's Display runs them, for the whole year and
 // for a period after a brought-forward quantity.
-#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "stock/ItemLedgerModel.h"
 #include "stock/ItemLedgerQuery.h"
+#include "support/BenchMain.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 namespace {
 
-constexpr int Documents = 250000;
-constexpr int Items = 500;
+const int Documents = benchrun::sized(250000, 200);
+const int Items = benchrun::sized(500, 10);
 const QString Busy = QStringLiteral("BUSY");
 
 QString other(int i) { return QStringLiteral("IT%1").arg(i % Items, 4, 10, QLatin1Char('0')); }
@@ -78,18 +77,9 @@ void run(benchmark::State& state, bool period)
 
 void BM_ItemLedgerWholeYear(benchmark::State& state) { run(state, false); }
 void BM_ItemLedgerPeriod(benchmark::State& state) { run(state, true); }
-BENCHMARK(BM_ItemLedgerWholeYear)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ItemLedgerPeriod)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ItemLedgerWholeYear)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(5));
+BENCHMARK(BM_ItemLedgerPeriod)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(5));
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    NumericLocale::useC();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

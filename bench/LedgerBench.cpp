@@ -3,22 +3,21 @@
 // 100,000 lines: the query, the running balances, the totals and the grid's
 // model, as the ledger window's Display runs them.
 #include "data/Codes.h"
-#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "journal/LedgerModel.h"
 #include "journal/LedgerQuery.h"
+#include "support/BenchMain.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 namespace {
 
-constexpr int Documents = 500000;
-constexpr int Accounts = 200;
+const int Documents = benchrun::sized(500000, 200);
+const int Accounts = benchrun::sized(200, 10);
 constexpr qint64 Busy = AccCashInHand; // one document in five touches it
 
 qint64 other(int i) { return 12001002 + i % Accounts; }
@@ -67,17 +66,8 @@ void BM_LedgerDisplay(benchmark::State& state)
     state.counters["lines"] = double(lines);
     state.counters["documents"] = Documents;
 }
-BENCHMARK(BM_LedgerDisplay)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LedgerDisplay)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(5));
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    NumericLocale::useC();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

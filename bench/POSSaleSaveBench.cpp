@@ -11,7 +11,7 @@ namespace {
 
 using namespace savebench;
 
-constexpr int Documents = 100000;
+const int Documents = benchrun::sized(100000, 20);
 
 // A cash sale of five lines at 10.50 each to the walk-in customer.
 SaleInvoice sale(qint64 docNo, const QDate& date, int seed)
@@ -53,7 +53,7 @@ void BM_SaveFiveLinePOSSale(benchmark::State& state)
               });
     state.counters["documents"] = Documents;
 }
-BENCHMARK(BM_SaveFiveLinePOSSale)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_SaveFiveLinePOSSale)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(200));
 
 } // namespace
 

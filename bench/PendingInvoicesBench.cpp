@@ -7,25 +7,23 @@
 #include "cashbank/PendingInvoicePicker.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
-#include "data/NumericLocale.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
+#include "support/BenchMain.h"
 #include "support/Builders.h"
 #include "support/TestSession.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 
 namespace {
 
-constexpr int Invoices = 100000;
-constexpr int Customers = 200;
+const int Invoices = benchrun::sized(100000, 200);
+const int Customers = benchrun::sized(200, 5);
 constexpr qint64 FirstCustomer = 12002000;
-constexpr qint64 Chosen = FirstCustomer + Customers;
-constexpr int ChosenInvoices = 5000;
+const qint64 Chosen = FirstCustomer + Customers;
 
 void generate(const QSqlDatabase& db)
 {
@@ -74,7 +72,7 @@ void BM_PendingInvoicesOfACustomer(benchmark::State& state)
     state.counters["invoices"] = Invoices;
     s.closeAllWindows();
 }
-BENCHMARK(BM_PendingInvoicesOfACustomer)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PendingInvoicesOfACustomer)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(20));
 
 // The read alone.
 void BM_OpenInvoicesRead(benchmark::State& state)
@@ -83,17 +81,8 @@ void BM_OpenInvoicesRead(benchmark::State& state)
     generate(company.db());
     for (auto _ : state) benchmark::DoNotOptimize(OpenItems::read(company.db(), OpenItemTable::Receivable, Chosen, 1).size());
 }
-BENCHMARK(BM_OpenInvoicesRead)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenInvoicesRead)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(20));
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    NumericLocale::useC();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

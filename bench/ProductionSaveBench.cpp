@@ -12,13 +12,14 @@ namespace {
 
 using namespace savebench;
 
-constexpr int Runs = 100000;
+const int Runs = benchrun::sized(100000, 20);
 constexpr qint64 Party = 21001005;
 
 ItemLine itemLine(const QString& code, Amount quantity, Amount rate)
 {
     ItemLine l;
     l.itemCode = code;
+    l.itemKey = itemKey(code);
     l.itemName = QStringLiteral("Item ") + code;
     l.quantity = quantity;
     l.unit = QStringLiteral("Pcs");
@@ -82,7 +83,7 @@ void BM_SaveFiftyComponentRun(benchmark::State& state)
               });
     state.counters["runs"] = Runs;
 }
-BENCHMARK(BM_SaveFiftyComponentRun)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_SaveFiftyComponentRun)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(200));
 
 } // namespace
 

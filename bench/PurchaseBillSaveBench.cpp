@@ -10,8 +10,8 @@ namespace {
 
 using namespace savebench;
 
-constexpr int Bills = 100000;
-constexpr int Vendors = 200;
+const int Bills = benchrun::sized(100000, 20);
+const int Vendors = benchrun::sized(200, 5);
 
 // A bill of the given lines at 10.50 each, part paid.
 PurchaseDocument bill(qint64 docNo, const QDate& date, int lines, int seed)
@@ -54,7 +54,7 @@ void BM_SaveTwentyLineBill(benchmark::State& state)
               });
     state.counters["bills"] = Bills;
 }
-BENCHMARK(BM_SaveTwentyLineBill)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_SaveTwentyLineBill)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(200));
 
 } // namespace
 

@@ -12,8 +12,8 @@ namespace {
 
 using savebench::context;
 
-constexpr int Invoices = 100000;
-constexpr int Customers = 200;
+const int Invoices = benchrun::sized(100000, 200);
+const int Customers = benchrun::sized(200, 5);
 constexpr qint64 FirstCustomer = 12002000;
 constexpr qint64 Bank = 11001001;
 
@@ -90,7 +90,7 @@ void BM_SaveReceiptOf20Invoices(benchmark::State& state)
     }
     state.counters["documents"] = Invoices;
 }
-BENCHMARK(BM_SaveReceiptOf20Invoices)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_SaveReceiptOf20Invoices)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(50));
 
 } // namespace
 

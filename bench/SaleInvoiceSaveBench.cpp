@@ -10,8 +10,8 @@ namespace {
 
 using namespace savebench;
 
-constexpr int Invoices = 100000;
-constexpr int Customers = 200;
+const int Invoices = benchrun::sized(100000, 20);
+const int Customers = benchrun::sized(200, 5);
 
 // A credit invoice of the given lines at 10.50 each, part paid.
 SaleInvoice invoice(qint64 docNo, const QDate& date, int lines, int seed)
@@ -52,7 +52,7 @@ void BM_SaveTwentyLineInvoice(benchmark::State& state)
               });
     state.counters["invoices"] = Invoices;
 }
-BENCHMARK(BM_SaveTwentyLineInvoice)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_SaveTwentyLineInvoice)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(200));
 
 } // namespace
 

@@ -14,10 +14,12 @@
 
 namespace {
 
+const build::SaleYear Year = benchrun::smoke() ? build::SaleYear{60, 3, 6, 5, 10, 7} : build::SaleYear{100000, 3, 2000, 200, 500, 7};
+
 void BM_SaleRegisterDisplay(benchmark::State& state)
 {
     TempCompany company;
-    build::saleYear(company.db(), {100000, 3, 2000, 200, 500, 7});
+    build::saleYear(company.db(), Year);
     // As the program finds the company after its last exit: every save
     // moved from the journal into the file.
     QSqlQuery(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), company.db());
@@ -27,9 +29,9 @@ void BM_SaleRegisterDisplay(benchmark::State& state)
         benchmark::DoNotOptimize(model.totals().TIn);
         benchmark::DoNotOptimize(model.rowCount());
     }
-    state.counters["lines"] = 302000;
+    state.counters["lines"] = Year.invoices * Year.linesPerInvoice + Year.returns;
 }
-BENCHMARK(BM_SaleRegisterDisplay)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SaleRegisterDisplay)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(10));
 
 } // namespace
 

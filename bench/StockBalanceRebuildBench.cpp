@@ -3,21 +3,20 @@
 // lines, 1% cancelled): every counted line rewritten in one transaction, as
 // opening the bin-card window runs it. Each run starts from emptied
 // balances, so every line is written.
-#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "stock/StockBalanceRebuild.h"
+#include "support/BenchMain.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 namespace {
 
-constexpr int Documents = 250000;
-constexpr int Items = 5000;
+const int Documents = benchrun::sized(250000, 200);
+const int Items = benchrun::sized(5000, 40);
 
 QString code(int i) { return QStringLiteral("IT%1").arg(i % Items, 5, 10, QLatin1Char('0')); }
 
@@ -62,17 +61,8 @@ void BM_StockBalanceRebuild(benchmark::State& state)
     }
     state.counters["lines"] = changed;
 }
-BENCHMARK(BM_StockBalanceRebuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StockBalanceRebuild)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(3));
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    NumericLocale::useC();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

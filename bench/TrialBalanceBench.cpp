@@ -5,25 +5,24 @@
 // both forms over all accounts with that post, to the year's last day and
 // to a mid-year day.
 #include "data/Codes.h"
-#include "data/NumericLocale.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "statements/ClosingStockPosting.h"
 #include "statements/TrialBalanceQuery.h"
+#include "support/BenchMain.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include <memory>
 
 namespace {
 
-constexpr int Documents = 500000;
-constexpr int Accounts = 300;
-constexpr int Items = 2000;
+const int Documents = benchrun::sized(500000, 300);
+const int Accounts = benchrun::sized(300, 10);
+const int Items = benchrun::sized(2000, 20);
 
 qint64 account(int i) { return 60001101 + i % Accounts; }
 
@@ -72,14 +71,17 @@ void generate(const QSqlDatabase& db)
     Sql::run(db, QStringLiteral("ANALYZE"));
 }
 
+// The company both benchmarks read, generated once; it goes before the
+// application object does.
+std::unique_ptr<TempCompany> shared;
+
 TempCompany& company()
 {
-    static std::unique_ptr<TempCompany> c;
-    if (!c) {
-        c = std::make_unique<TempCompany>();
-        generate(c->db());
+    if (!shared) {
+        shared = std::make_unique<TempCompany>();
+        generate(shared->db());
     }
-    return *c;
+    return *shared;
 }
 
 void display(benchmark::State& state, const QDate& to)
@@ -103,24 +105,18 @@ void BM_TrialBalanceToYearEnd(benchmark::State& state)
     const QDate start = build::yearStart(company().db());
     display(state, start.addYears(1).addDays(-1));
 }
-BENCHMARK(BM_TrialBalanceToYearEnd)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TrialBalanceToYearEnd)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(5));
 
 void BM_TrialBalanceToMidYear(benchmark::State& state)
 {
     const QDate start = build::yearStart(company().db());
     display(state, start.addDays(181));
 }
-BENCHMARK(BM_TrialBalanceToMidYear)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TrialBalanceToMidYear)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(5));
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    NumericLocale::useC();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv, [] { shared.reset(); });
 }

@@ -16,7 +16,10 @@
 
 namespace {
 
-constexpr int Items = 2000;
+const int Items = benchrun::sized(2000, 20);
+// The documents of the year cleared and of the year that stays.
+const int Cleared = benchrun::sized(100000, 100);
+const int Staying = benchrun::sized(10000, 10);
 
 QString itemCode(int i) { return QStringLiteral("ITEM%1").arg(i % Items, 5, 10, QChar(u'0')); }
 
@@ -78,14 +81,14 @@ void BM_ClearYear(benchmark::State& state)
         const QSqlDatabase db = company->db();
         const QDate start = build::yearStart(db);
         FinancialYearBook::save(db, 2, start.addYears(1), start.addYears(2).addDays(-1), true, 1);
-        generate(db, 1, 100000);
-        generate(db, 2, 10000);
+        generate(db, 1, Cleared);
+        generate(db, 2, Staying);
         state.ResumeTiming();
         YearClearing::clear(db, 1, start, 1);
     }
-    state.counters["documents"] = 100000;
+    state.counters["documents"] = Cleared;
 }
-BENCHMARK(BM_ClearYear)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ClearYear)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(2));
 
 } // namespace
 

@@ -9,7 +9,7 @@
 
 #include "support/LayoutDump.h"
 
-#include "data/NumericLocale.h"
+#include "app/ProgramStartWindows.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    NumericLocale::useC();
+    ProgramStart::startWindows();
     const QString filter = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
     QTextStream out(stdout);

@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QThread>
+
+#include <stdexcept>
 
 namespace savebench {
 
@@ -16,11 +19,29 @@ void waitForStart()
     while (!QFile::exists(start)) QThread::msleep(20);
 }
 
+namespace {
+
+QHash<QString, qint64> keys;
+
+} // namespace
+
 QString itemCode(int i) { return QStringLiteral("ITEM%1").arg(i % Items, 4, 10, QChar(u'0')); }
 
 void addItems(const QSqlDatabase& db)
 {
-    for (int i = 0; i < Items; ++i) build::item(db, itemCode(i), QStringLiteral("Item %1").arg(i));
+    keys.clear();
+    for (int i = 0; i < Items; ++i) {
+        const QString code = itemCode(i);
+        build::item(db, code, QStringLiteral("Item %1").arg(i));
+        keys.insert(code, build::itemKey(db, code));
+    }
+}
+
+qint64 itemKey(const QString& code)
+{
+    const qint64 key = keys.value(code);
+    if (key == 0) throw std::logic_error("no item " + code.toStdString() + " was added");
+    return key;
 }
 
 Amount appendLines(QList<ItemLine>& lines, int count, int seed)
@@ -29,6 +50,7 @@ Amount appendLines(QList<ItemLine>& lines, int count, int seed)
     for (int l = 0; l < count; ++l) {
         ItemLine line;
         line.itemCode = itemCode(seed * 7 + l);
+        line.itemKey = itemKey(line.itemCode);
         line.itemName = QStringLiteral("Item ") + line.itemCode;
         line.quantity = Amount::fromUnits(1 + l % 4);
         line.unit = QStringLiteral("Pcs");

@@ -28,8 +28,11 @@ constexpr int Items = 500;
 
 // The code of item i (taken modulo Items): ITEM0000 to ITEM0499.
 QString itemCode(int i);
-// Adds the Items stock items.
+// Adds the Items stock items, and notes the key of each.
 void addItems(const QSqlDatabase& db);
+// The key of an item addItems added, as a line takes it from the item it is
+// filled from (a window's grid takes it as the code is entered).
+qint64 itemKey(const QString& code);
 
 // Appends count lines at 10.50 each, of quantities 1 to 4, their items
 // picked from seed; returns the total of their nets.

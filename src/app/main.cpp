@@ -1,8 +1,7 @@
+#include "app/ProgramStartWindows.h"
 #include "app/Registrations.h"
-#include "common/controls/FormTheme.h"
 #include "common/session/Messages.h"
 #include "data/DbError.h"
-#include "data/NumericLocale.h"
 #include "frame/LoginForm.h"
 #include "frame/MainWindow.h"
 
@@ -19,11 +18,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // Numbers written through printf (the spreadsheet library's) keep a
-    // decimal point whatever the desktop's language.
-    NumericLocale::useC();
-    QApplication::setApplicationName(QStringLiteral("Brisco"));
-    QApplication::setWindowIcon(applicationIcon());
+    ProgramStart::startWindows();
 
     QtMessages messages;
     std::unique_ptr<MainWindow> mainWindow;

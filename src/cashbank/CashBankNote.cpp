@@ -53,7 +53,7 @@ void chequeRows(ReportBand& b, int top, const ChequeWidths& w)
     b.field(QStringLiteral("chqno"), QStringLiteral("chqno"), 4896, top, w.number, 285).size(9).bold();
     b.label(QStringLiteral("Label4"), QStringLiteral("Dated"), 7632, top, 720, 285).size(9).italic();
     b.field(QStringLiteral("chqdt"), QStringLiteral("chqdt"), 8352, top, w.date, 285).size(9).bold();
-    b.field(QStringLiteral("cstatus"), QStringLiteral("cstatus"), 0, top + 144, 9795, 720).center().size(27.75).bold().italic();
+    b.field(QStringLiteral("cstatus"), QStringLiteral("cstatus"), 0, top + 144, 9795, 720).center().overprints().size(27.75).bold().italic();
     b.label(QStringLiteral("Label5"), QStringLiteral("Drawn On"), 0, top + 288, w.caption, 285).size(9).italic();
     b.field(QStringLiteral("chqbank"), QStringLiteral("chqbank"), w.caption, top + 288, w.bank, 285).size(9).bold();
 }

@@ -12,7 +12,7 @@ namespace NumericLocale {
 
 // Sets the C library's numeric conventions to C's ("8400.61"). Called right
 // after the application object is made, as Qt advises for programs that use
-// printf-style conversions, by every program of ours.
+// printf-style conversions, by every program of ours (ProgramStart::start).
 void useC();
 
 } // namespace NumericLocale

@@ -62,8 +62,8 @@ ReportLayout layout()
     af.field(QStringLiteral("Text14"), QStringLiteral("clstatus"), 9792, 75, 573, 270).center().bold();
 
     ReportLayoutParts::pageFooter(l, {.band = "Section7", .height = 400, .lineWidth = 10365, .date = "Label4",
-                                      .textTop = 140, .pageCount = "Label3", .pageLeft = 4176, .byLeft = 6045,
-                                      .byWidth = 4320, .size = 0, .italic = false, .byGrows = false});
+                                      .textTop = 140, .pageCount = "Label3", .pageLeft = 4176, .byLeft = 6192,
+                                      .byWidth = 4173, .size = 0, .italic = false, .byGrows = false});
     return l;
 }
 

@@ -92,6 +92,10 @@ struct ReportItem {
     // A growing item gets as many lines as its text needs; the band grows
     // and the items below it move down by the same amount.
     bool canGrow = false;
+    // Printed across the texts under it, as a "CANCELLED" stamp is across a
+    // document: it takes no place of its own among the columns of its line
+    // (ReportPlaces).
+    bool overprint = false;
 
     // Lines and boxes.
     QColor lineColor = Qt::black; // invalid: a box without outline
@@ -105,6 +109,7 @@ struct ReportItem {
     ReportItem& right() { align = TextAlign::Right; return *this; }
     ReportItem& center() { align = TextAlign::Center; return *this; }
     ReportItem& grows(bool on = true) { canGrow = on; return *this; }
+    ReportItem& overprints(bool on = true) { overprint = on; return *this; }
     ReportItem& bold(bool on = true) { font.bold = on; return *this; }
     ReportItem& italic(bool on = true) { font.italic = on; return *this; }
     ReportItem& underline(bool on = true) { font.underline = on; return *this; }

@@ -81,7 +81,7 @@ ReportLayout layout()
     h.label(QStringLiteral("TranDate"), QString(), 3744, 1296, 1725, 285).size(9).bold();
     h.label(QStringLiteral("Label3"), QStringLiteral("Location"), 8640, 1296, 864, 285).size(9).italic();
     h.label(QStringLiteral("LocTxt"), QString(), 9504, 1296, 3735, 285).size(9).bold().grows();
-    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1440, Width, 720).center().size(27.75).bold().italic();
+    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1440, Width, 720).center().overprints().size(27.75).bold().italic();
     h.shade(QStringLiteral("Shape5"), 0, 2016, Width, 585, Band);
     h.label(QStringLiteral("Label17"), QStringLiteral("PARTICULARS"), 0, 2016, 4800, 285).bold();
     h.label(QStringLiteral("Label1"), QStringLiteral("INPUTS"), 4896, 2016, 4100, 285).center().bold();

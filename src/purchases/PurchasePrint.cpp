@@ -95,6 +95,7 @@ ReportLayout layout(bool bill)
     }
     h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, bill ? 3456 : 3744, 10080, 720)
         .center()
+        .overprints()
         .size(27.75)
         .bold()
         .italic()

@@ -37,7 +37,7 @@ ReportLayout layout()
     d.field(QStringLiteral("Text2"), QStringLiteral("TranDate"), 1008, 0, 870, 285).date(QStringLiteral("dd-MM-yy")).center();
     d.field(QStringLiteral("Text4"), Columns::Trade::PartyName, 1872, 0, 2592, 285).grows();
     d.field(QStringLiteral("Text18"), QStringLiteral("ItemName"), 4608, 0, 2592, 285).grows();
-    d.field(QStringLiteral("Text29"), QStringLiteral("TotQty"), 7200, 0, 885, 285).number(QStringLiteral("0.00")).right();
+    d.field(QStringLiteral("Text29"), QStringLiteral("TotQty"), 7200, 0, 864, 285).number(QStringLiteral("0.00")).right();
     d.field(QStringLiteral("Text37"), QStringLiteral("Unit"), 8064, 0, 435, 285).center();
     d.field(QStringLiteral("Text30"), QStringLiteral("Rate"), 8496, 0, 1005, 285).number(AmountFormat).right();
     // Line amounts in whole units; the totals carry the cents.

@@ -54,7 +54,7 @@ ReportLayout layout()
     h.label(QStringLiteral("D2Txt"), QString(), 8064, 3392, 2010, 285).grows();
     h.label(QStringLiteral("D4"), QStringLiteral("Delivery Challan Date"), 6048, 3680, 2025, 285).italic();
     h.label(QStringLiteral("D2DtTxt"), QString(), 8064, 3680, 2010, 285).grows();
-    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 3888, 10080, 720).center().size(27.75).bold().italic().textColor(StampRed);
+    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 3888, 10080, 720).center().overprints().size(27.75).bold().italic().textColor(StampRed);
     h.shade(QStringLiteral("Shape5"), 0, 4320, 10080, 45, Grey);
     // The quantity and the unit print side by side under "Quantity".
     h.label(QStringLiteral("Label2"), QStringLiteral("S. No."), 0, 4464, 720, 285).bold();

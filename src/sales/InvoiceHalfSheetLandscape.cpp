@@ -33,7 +33,7 @@ ReportLayout layout()
     h.label(QStringLiteral("IDt"), QStringLiteral("Invoice Date"), 2880, 1152, 1290, 300).size(9).italic();
     h.label(QStringLiteral("TranDate"), QString(), 4176, 1152, 1440, 300).size(9).bold();
     h.label(QStringLiteral("VLabel"), QStringLiteral("TAX INVOICE"), 6624, 1152, 3450, 435).right().grows().size(18).bold().italic();
-    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1440, 10080, 720).center().size(27.75).bold().italic();
+    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1440, 10080, 720).center().overprints().size(27.75).bold().italic();
     h.label(QStringLiteral("PartyLbl"), QStringLiteral("To: M/s"), 0, 1584, 1155, 285).size(9).italic();
     h.label(QStringLiteral("PartyName"), QString(), 1152, 1584, 8925, 285).grows().size(9).bold();
     h.shade(QStringLiteral("Shape5"), 0, 2016, 10080, 45, Grey);

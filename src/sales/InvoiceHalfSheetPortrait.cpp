@@ -36,7 +36,7 @@ ReportLayout layout()
     h.label(QStringLiteral("TranDate"), QString(), 5616, 1296, 1290, 300).bold();
     h.label(QStringLiteral("PartyLbl"), QStringLiteral("To: M/s"), 0, 1584, 1005, 285).italic();
     h.label(QStringLiteral("PartyName"), QString(), 1008, 1584, 5895, 285).bold();
-    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1584, 6915, 720).center().size(27.75).bold().italic();
+    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1584, 6915, 720).center().overprints().size(27.75).bold().italic();
     h.shade(QStringLiteral("Shape5"), 0, 2016, 6900, 45, Grey);
     h.label(QStringLiteral("Label2"), QStringLiteral("S.No"), 0, 2088, 420, 285).bold().italic();
     h.label(QStringLiteral("Label13"), QStringLiteral("Particulars"), 432, 2088, 1305, 285).bold().italic();

@@ -28,7 +28,7 @@ ReportLayout layout()
     h.label(QStringLiteral("CoTel"), QString(), 0, 528, 3888, 285).center();
     h.line(QStringLiteral("Line3"), 0, 864, 3888, 0).outline(Grey);
     serialAndDate(h, 1008, 576, 1296);
-    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1152, 3888, 720).center().size(27.75).bold().italic();
+    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1152, 3888, 720).center().overprints().size(27.75).bold().italic();
     partyRow(h, 1296);
     columnHeadings(h, 1728, 2050, 3888, {432, 1296, 576, 720, 864});
 

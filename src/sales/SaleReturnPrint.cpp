@@ -71,6 +71,7 @@ ReportLayout layout()
     h.line(QStringLiteral("Line3"), 1296, 4626, 8784, 0);
     h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 4464, 10080, 720)
         .center()
+        .overprints()
         .size(27.75)
         .bold()
         .textColor(StampRed);

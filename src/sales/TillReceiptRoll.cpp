@@ -27,7 +27,7 @@ ReportLayout layout()
     h.label(QStringLiteral("CoTel"), QString(), 0, 950, 3885, 200).center();
     h.label(QStringLiteral("lblTRN"), QString(), 0, 1150, 3885, 200).center();
     h.label(QStringLiteral("Label7"), QStringLiteral("TAX INVOICE"), 0, 1350, 3885, 285).center().bold();
-    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1584, 3885, 720).center().size(27.75).bold().italic();
+    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1584, 3885, 720).center().overprints().size(27.75).bold().italic();
     h.line(QStringLiteral("Line3"), 0, 1650, 3915, 0).outline(Grey);
     serialAndDate(h, 1728, 570, 1290);
     partyRow(h, 2016);

@@ -52,7 +52,7 @@ QList<ReportColumn> columns(OpenItemTable side)
     const char* items[] = {"Text8", "Text7", "Text6", "Text5"};
     const char* headingItems[] = {"Label1", "Label3", "Lbl1", "Lbl2"};
     const int lefts[] = {6768, 8064, 9360, 10656};
-    const int headingWidths[] = {1305, 1290, 1290, 1440};
+    const int headingWidths[] = {1305, 1290, 1290, 1296};
     for (int b = 0; b < AgingQuery::BucketCount; ++b) {
         const int at = b % 4;
         c.append({.caption = grids[b], .field = AgingQuery::bucketFields()[b], .kind = Kind::Amount, .format = grid, .align = right,
@@ -88,10 +88,10 @@ ReportLayout layout(Buckets buckets, const QList<ReportColumn>& columns)
 
     ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 400);
     ph.shade(QStringLiteral("Shape1"), 0, 0, Width, 285, LightGrey);
-    ReportColumns::headings(ph, printed, 0, 285, {9, true, LightGrey});
+    ReportColumns::headings(ph, printed, l.width, 0, 285, {9, true, LightGrey});
 
     const int h = ten ? 290 : 285;
-    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), h), printed, 0, h);
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), h), printed, l.width, 0, h);
     // A long party name or supplier's invoice number goes on over as many
     // lines as it needs inside its column, rather than running over the
     // columns beside it.

@@ -102,7 +102,7 @@ ReportLayout layout(const Kind& kind)
         h.label(QStringLiteral("Label1"), QStringLiteral("Location"), 5904, 2448, 864, 285).size(9).italic();
         h.label(QStringLiteral("LocTxt"), QString(), 6768, 2448, 3315, 285).size(9).bold().grows();
     }
-    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 2592, 10080, 720).center().size(27.75).bold().italic();
+    h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 2592, 10080, 720).center().overprints().size(27.75).bold().italic();
     h.shade(QStringLiteral("Shape5"), 0, 3024, 10080, 45, Grey);
     h.label(QStringLiteral("Label2"), QStringLiteral("Serial"), 0, 3168, 720, 285).center().bold().italic();
     h.label(QStringLiteral("Label13"), QStringLiteral("Particulars"), 864, 3168, 2886, 285).bold().italic();

@@ -595,6 +595,7 @@ TEST_F(ModifyAccountsTest, ANewAccountIsFoundByCodeASecondAfterTheWindowCloses)
     ui::click(w, QStringLiteral("SaveBttn3"));
     ASSERT_EQ(w->AccCode->text(), QStringLiteral("10001002"));
     EXPECT_EQ(s.ctx.AccListRst.find(qint64(10001002)), nullptr);
+    s.releaseTimers();
     w->close();
     EXPECT_TRUE(s.ctx.AccTimer.isActive());
     EXPECT_EQ(s.ctx.AccListRst.find(qint64(10001002)), nullptr); // not before the timer fires

@@ -753,8 +753,10 @@ TEST_F(PartyWindowTest, OpeningClosesTheChartWindowAndANewCustomerIsFoundByCodeA
     ui::click(w, QStringLiteral("AddBttn3"));
     ui::type(w, QStringLiteral("AccCodeTxt"), QStringLiteral("Pending"));
     EXPECT_EQ(s.ctx.AccListRst.find(qint64(12001002)), nullptr);
+    s.releaseTimers();
     w->close();
     EXPECT_TRUE(s.ctx.AccTimer.isActive());
+    EXPECT_EQ(s.ctx.AccListRst.find(qint64(12001002)), nullptr);
     EXPECT_TRUE(ui::waitFor([&] { return s.ctx.AccListRst.find(qint64(12001002)) != nullptr; }));
     EXPECT_EQ(scalar(s.db(), QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE AccName = 'Pending'")).toInt(), 0);
 }

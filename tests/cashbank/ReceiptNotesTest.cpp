@@ -162,7 +162,8 @@ TEST_F(ReceiptNotes, PrintAndVoucherSaveThenPrintTheStoredReceiptASecondLaterAnd
     ui::click(w, QStringLiteral("PrintBill0"));
     s.messages.expectInformation(QStringLiteral("Select a correct account from where payment has been received."),
                                  QStringLiteral("Cannot Save"));
+    // Nothing is armed that could print later.
     EXPECT_FALSE(w->PrintTimer.isActive());
-    QTest::qWait(1200);
+    ui::settle();
     EXPECT_TRUE(s.modalOpened.isEmpty());
 }

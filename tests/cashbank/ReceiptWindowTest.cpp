@@ -192,10 +192,10 @@ TEST_F(ReceiptWindow, ACustomerTypedAtOnceAfterTabStaysWhereItWasTyped)
     ASSERT_TRUE(w->BankBox->list()->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::qWait(300);
     typeAtFocus(QString::number(Abc));
-    // Past the lists' timers (half a second).
-    QTest::qWait(700);
+    // The lists' hide timers run once the keys are in.
+    for (CodeLookupBox* box : w->findChildren<CodeLookupBox*>()) ui::fireNow(*box->hideTimer());
+    ui::settle();
     EXPECT_EQ(ui::focusedName(), QStringLiteral("PartyCode"));
     EXPECT_EQ(w->PartyCode->text(), QString::number(Abc));
     EXPECT_EQ(w->PartyAcc->text(), QStringLiteral("ABC Traders"));

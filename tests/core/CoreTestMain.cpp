@@ -1,7 +1,8 @@
 // The main() of the core's test program: a QCoreApplication (the core holds
-// no widget, and this program links none), settings and files kept away from
-// the user's own, then GoogleTest.
-#include "data/NumericLocale.h"
+// no widget, and this program links none) started as the program starts,
+// settings and files kept away from the user's own, then GoogleTest.
+#include "data/ProgramStart.h"
+#include "support/DayGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
 
     QCoreApplication app(argc, argv);
-    NumericLocale::useC(); // as the program does
-    QCoreApplication::setApplicationName(QStringLiteral("BriscoTests"));
+    ProgramStart::start();
     ::testing::InitGoogleTest(&argc, argv);
+    if (!GTEST_FLAG_GET(list_tests)) waitForTheDayToTurnWhenItEndsSoon();
     return RUN_ALL_TESTS();
 }

@@ -387,7 +387,7 @@ TEST_F(NavigationTest, ARefreshRequestKeepsTheChosenDateOrReopensAClosedDashboar
     // A window that closes later arms the timer: the dashboard comes back
     // on today's date, and asks for its figures in turn.
     s->ctx.TodayTimer.start();
-    ASSERT_TRUE(ui::waitFor([this] { return s->host->find(Navigation::Name) != nullptr; }));
+    s->runArmedTimers();
     auto* back = qobject_cast<Navigation*>(s->host->find(Navigation::Name));
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->isVisible());

@@ -17,11 +17,13 @@ using Selection = MultiLedgerQuery::Selection;
 
 class PrintLedgersTest : public LedgerFixture {
 protected:
-    PrintLedgers* openWindow()
+    // Opens the window: shown, but no event has run yet (its rebuild timer
+    // is still armed) until the window is made active.
+    PrintLedgers* openWindow(bool active = true)
     {
         auto* w = qobject_cast<PrintLedgers*>(s.host->open(WindowNames::PrintLedgers, OpenMode::Modal, RightAccountLedgers));
         EXPECT_NE(w, nullptr);
-        if (w) {
+        if (w && active) {
             EXPECT_TRUE(ui::showActive(w));
         }
         return w;
@@ -110,7 +112,8 @@ TEST_F(PrintLedgersTest, ClosingBalanceIsThatOfTheLastLineWithAnAmount)
 
 TEST_F(PrintLedgersTest, OpeningRebuildsTheBalancesBeforeThePanelShows)
 {
-    PrintLedgers* w = openWindow();
+    PrintLedgers* w = openWindow(false);
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Print Accounts Ledgers"));
     EXPECT_TRUE(w->WaitLbl->isVisible());
     EXPECT_EQ(w->WaitLbl->text(), QStringLiteral("Updating Ledgers, Please Wait ......"));
@@ -120,6 +123,7 @@ TEST_F(PrintLedgersTest, OpeningRebuildsTheBalancesBeforeThePanelShows)
     EXPECT_EQ(w->Timer1.interval(), 200);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE Balance IS NOT NULL")), 0);
 
+    ASSERT_TRUE(ui::showActive(w));
     ASSERT_TRUE(ui::waitFor([w] { return w->LFrame->isVisible(); }));
     EXPECT_FALSE(w->WaitLbl->isVisible());
     EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM SubTransactions WHERE Balance IS NOT NULL")), 0);

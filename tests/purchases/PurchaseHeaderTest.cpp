@@ -66,7 +66,7 @@ TEST_P(PurchaseHeader, EscapeInTheVendorBoxClearsTheVendor)
     chooseVendor(w, QString::number(Alpha));
     // Back in the box once the list the typing opened has closed: with no
     // list open, Esc empties the box.
-    ASSERT_TRUE(ui::waitFor([&] { return !w->PartyBox->list()->isVisible(); }, 1000));
+    ASSERT_TRUE(ui::waitFor([&] { return !w->PartyBox->list()->isVisible(); }));
     w->PartyCodeTxt->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(w->PartyCodeTxt, Qt::Key_Escape);
     EXPECT_EQ(w->PartyCodeTxt->text(), QString());

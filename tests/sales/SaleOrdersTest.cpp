@@ -244,8 +244,10 @@ TEST_F(SaleOrderWindow, AFailedConversionStoresNoneOfItAndKeepsTheSavedQuotation
     EXPECT_TRUE(w->SaveBttn->isEnabled());
     EXPECT_EQ(s.host->find(SaleOrders::Name), nullptr);
 
-    // Nothing is tried again by itself.
-    QTest::qWait(1300);
+    // Nothing is tried again by itself: no timer is left armed.
+    for (const QTimer* t : {&w->ConvertTimerOrder, &w->ConvertTimerDC, &w->ConvertTimerInvoiceSimple, &w->PrintTimer})
+        EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+    ui::settle();
     EXPECT_EQ(documents(TranSaleOrder), 0);
     s.messages.expectNone();
     faults::restoreUpdates(db(), QStringLiteral("Transactions"));

@@ -88,7 +88,7 @@ protected:
     static bool pressAndWait(AccBalances* w, const QString& button)
     {
         ui::click(w, button);
-        return ui::waitFor([w] { return w->ViewBttn->isEnabled(); }, 5000);
+        return ui::waitFor([w] { return w->ViewBttn->isEnabled(); });
     }
 };
 
@@ -134,7 +134,7 @@ TEST_F(AccBalancesWindow, DisplayPostsTheStockAndFillsBothForms)
     EXPECT_FALSE(w->PrintBttn->isEnabled());
     EXPECT_TRUE(w->Timer1.isActive());
     EXPECT_EQ(closingPair(), day(2, 28).toString(Qt::ISODate) + QStringLiteral(" 2000000 2000000"));
-    ASSERT_TRUE(ui::waitFor([w] { return w->ViewBttn->isEnabled(); }, 5000));
+    ASSERT_TRUE(ui::waitFor([w] { return w->ViewBttn->isEnabled(); }));
     EXPECT_FALSE(w->Timer1.isActive());
 
     EXPECT_EQ(ui::texts(w, QStringLiteral("DetailGrid2")),
@@ -346,7 +346,7 @@ TEST_F(AccBalancesWindow, PrintShowsTheLayoutOfTheChoiceAndReleasesItsRows)
         }
         const int shown = s.modalOpened.size();
         ui::click(w, QStringLiteral("PrintBttn"));
-        ASSERT_TRUE(ui::waitFor([&] { return s.modalOpened.size() > shown; }, 5000));
+        ASSERT_TRUE(ui::waitFor([&] { return s.modalOpened.size() > shown; }));
         EXPECT_EQ(s.modalOpened.last(), c.layout);
         EXPECT_FALSE(w->Timer2.isActive());
         EXPECT_FALSE(w->Timer3.isActive());

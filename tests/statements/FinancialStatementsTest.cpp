@@ -66,7 +66,7 @@ protected:
     // The preview on show, once the layout has been shown.
     ReportViewer* viewerFor(const QString& layout)
     {
-        if (!ui::waitFor([&] { return !s.modalOpened.isEmpty() && s.modalOpened.last() == layout; }, 6000)) return nullptr;
+        if (!ui::waitFor([&] { return !s.modalOpened.isEmpty() && s.modalOpened.last() == layout; })) return nullptr;
         return qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
     }
 
@@ -442,8 +442,9 @@ TEST_F(FinancialStatements, IncomeStatementRefusesAPeriodThatEndsBeforeItBegins)
     s.messages.expectInformation(QStringLiteral("The ending date should be greater than the beginning date."),
                                  QStringLiteral("Invalid Date"));
     EXPECT_TRUE(w->PreviewBttn->isEnabled());
+    // Nothing is armed that could post later.
     EXPECT_FALSE(w->Timer1.isActive());
-    QTest::qWait(1000);
+    EXPECT_FALSE(w->Timer2.isActive());
     EXPECT_EQ(closingPair(), before);
     EXPECT_EQ(s.modalOpened.size(), shown);
 }

@@ -219,8 +219,11 @@ TEST_F(TrialBalancePrinted, SpreadsheetSheetsOfBothForms)
 TEST_F(TrialBalancePrinted, AColumnAddedToAFormsListShowsInItsGridPrintsAndSheet)
 {
     // One column added to the six-column list, nowhere else: each
-    // account's signed closing balance, placed after the last column.
+    // account's signed closing balance, printed after the last column
+    // printed. The line has no room beside the six, so the print leaves out
+    // the closing balance and its status for it.
     QList<ReportColumn> columns = TrialBalancePrint::columns(Form::Six);
+    for (const char* closing : {"cbalance", "cstatus"}) ReportColumns::column(columns, QString::fromLatin1(closing)).print.item.clear();
     columns.append({.caption = QStringLiteral("Net Closing"), .field = QStringLiteral("CDiff"), .kind = ReportColumn::Kind::Amount,
                     .format = QStringLiteral("0.00;(0.00)"), .align = Qt::AlignRight, .widthTwips = 1500,
                     .print = {.item = QStringLiteral("NetText"), .width = 1000, .format = QStringLiteral("#,##0.00;(#,##0.00)"),
@@ -239,7 +242,7 @@ TEST_F(TrialBalancePrinted, AColumnAddedToAFormsListShowsInItsGridPrintsAndSheet
     EXPECT_EQ(cells, (QStringList{"1500.00", "0.00", "(1000.00)", "(500.00)"}));
 
     // Both prints of the form: the heading over the column and a value on
-    // each account's line, right of the closing status.
+    // each account's line, right of the credits.
     TrialBalanceLayouts::Heading h;
     h.from = day(2, 1);
     h.to = day(2, 28);
@@ -253,8 +256,9 @@ TEST_F(TrialBalancePrinted, AColumnAddedToAFormsListShowsInItsGridPrintsAndSheet
         EXPECT_FALSE(named(doc, QStringLiteral("NetLbl")).isEmpty());
         EXPECT_EQ(named(doc, QStringLiteral("NetLbl")).first(), QStringLiteral("Net"));
         EXPECT_EQ(named(doc, QStringLiteral("NetText")), net);
-        const PageText* status = doc.pages[0].named(QStringLiteral("Text6"))[0];
-        EXPECT_GE(doc.pages[0].named(QStringLiteral("NetText"))[0]->rect.left(), status->rect.right());
+        const PageText* credits = doc.pages[0].named(QStringLiteral("Text5"))[0];
+        EXPECT_GE(doc.pages[0].named(QStringLiteral("NetText"))[0]->rect.left(), credits->rect.right());
+        EXPECT_TRUE(doc.pages[0].named(QStringLiteral("Text6")).isEmpty());
     }
 
     // The sheet: its heading after the closing status, a number per row.

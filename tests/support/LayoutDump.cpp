@@ -137,11 +137,17 @@ const LoginContext& Company::context(const Entry& entry)
     return m_ctx;
 }
 
-QString dump(const Entry& entry, Company& company)
+ReportLayout built(const Entry& entry, Company& company)
 {
     const LoginContext& ctx = company.context(entry);
     ReportLayout l = entry.build(ctx);
     if (entry.byLine) ReportHandOver::initialize(l, ctx, *entry.byLine);
+    return l;
+}
+
+QString dump(const Entry& entry, Company& company)
+{
+    const ReportLayout l = built(entry, company);
     QString text;
     QTextStream out(&text);
     writeLayout(out, l);

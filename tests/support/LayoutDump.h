@@ -60,6 +60,10 @@ private:
     QTemporaryDir m_withLogo;
 };
 
+// The layout of one entry, built and filled as its window prints it (the
+// hand-over's by-line included).
+ReportLayout built(const Entry& entry, Company& company);
+
 // The text of one entry: the filled layout and its pages.
 QString dump(const Entry& entry, Company& company);
 

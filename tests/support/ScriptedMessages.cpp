@@ -1,5 +1,7 @@
 #include "support/ScriptedMessages.h"
 
+#include "support/Widgets.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -33,7 +35,7 @@ void ScriptedMessages::record(Kind kind, const QString& title, const QString& te
         box.show();
         box.activateWindow();
         QApplication::setActiveWindow(&box);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&box, 3000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box, ui::PatientWaitMs));
         answer->setFocus();
         box.hide();
         if (under) under->activateWindow();

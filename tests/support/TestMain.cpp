@@ -1,6 +1,8 @@
-// The main() of every test program: an offscreen QApplication, settings and
-// files kept away from the user's own, then GoogleTest.
-#include "data/NumericLocale.h"
+// The main() of every test program: an offscreen QApplication started as
+// the program starts, settings and files kept away from the user's own, then
+// GoogleTest.
+#include "app/ProgramStartWindows.h"
+#include "support/DayGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +21,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
 
     QApplication app(argc, argv);
-    NumericLocale::useC(); // as the program does
-    QApplication::setApplicationName(QStringLiteral("BriscoTests"));
+    ProgramStart::startWindows();
     ::testing::InitGoogleTest(&argc, argv);
+    if (!GTEST_FLAG_GET(list_tests)) waitForTheDayToTurnWhenItEndsSoon();
     return RUN_ALL_TESTS();
 }

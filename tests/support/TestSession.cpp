@@ -3,8 +3,10 @@
 #include "common/session/CompanySettings.h"
 #include "data/Passwords.h"
 #include "data/Sql.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -36,6 +38,26 @@ void logIn(LoginContext& ctx, int user)
     ctx.reloadInvList();
 }
 
+// The one-shot timers of a login, each with the interval the program gives it.
+QList<QTimer*> loginTimers(LoginContext& ctx) { return {&ctx.AccTimer, &ctx.InvTimer, &ctx.CostTimer, &ctx.TodayTimer}; }
+
+// Longer than any test may run (CTest ends one after minutes): a held
+// timer, armed, never reaches its timeout.
+constexpr int HeldInterval = 24 * 60 * 60 * 1000;
+
+void holdTimers(LoginContext& ctx)
+{
+    for (QTimer* t : loginTimers(ctx)) {
+        t->setProperty("programInterval", t->interval());
+        t->setInterval(HeldInterval);
+    }
+}
+
+void runArmed(LoginContext& ctx)
+{
+    for (QTimer* t : loginTimers(ctx)) ui::fireNow(*t);
+}
+
 } // namespace
 
 TestSession::TestSession(int user)
@@ -50,6 +72,14 @@ TestSession::TestSession(int user)
     });
     ctx.setWindows(host.get());
     logIn(ctx, user);
+    holdTimers(ctx);
+}
+
+void TestSession::runArmedTimers() { runArmed(ctx); }
+
+void TestSession::releaseTimers()
+{
+    for (QTimer* t : loginTimers(ctx)) t->setInterval(t->property("programInterval").toInt());
 }
 
 SecondLogin::SecondLogin(TestSession& first, int user)
@@ -61,7 +91,10 @@ SecondLogin::SecondLogin(TestSession& first, int user)
     host->setModalRunner([](QWidget* w) { w->show(); });
     ctx.setWindows(host.get());
     logIn(ctx, user);
+    holdTimers(ctx);
 }
+
+void SecondLogin::runArmedTimers() { runArmed(ctx); }
 
 SecondLogin::~SecondLogin() { ctx.setWindows(nullptr); }
 

@@ -14,6 +14,15 @@
 // scripted messages and a window registry whose modal windows do not block
 // (they are shown and left open for the test to drive).
 //
+// The login's one-shot timers (AccTimer, InvTimer, CostTimer, TodayTimer)
+// are armed by the windows as in the program, but they are held: none fires
+// by itself, as its interval would let it on a machine that runs the test
+// slowly, between two steps of a test that do not expect it (a cost update
+// over a price the test wrote, the welcome window opening over the window
+// the test types into). A test runs their work where it means to
+// (runArmedTimers), or gives them back the program's intervals
+// (releaseTimers) and waits for what they do.
+//
 //   TestSession s;                      // the administrator
 //   TestSession op(3);                  // operator user 3 (created if missing)
 class TestSession {
@@ -33,6 +42,13 @@ public:
     // Windows shown modally so far (their registry names).
     QStringList modalOpened;
 
+    // Runs now the work of every armed timer of the login, as their firing
+    // would; the timers are left stopped.
+    void runArmedTimers();
+    // The login's timers fire by themselves again, at the program's own
+    // intervals (one armed now fires that interval after the release).
+    void releaseTimers();
+
     // Closes every window still open.
     void closeAllWindows();
 };
@@ -45,6 +61,9 @@ class SecondLogin {
 public:
     explicit SecondLogin(TestSession& first, int user = 2);
     ~SecondLogin();
+
+    // Its timers are held as a TestSession's.
+    void runArmedTimers();
 
     ScriptedMessages messages;
     LoginContext ctx;

@@ -205,7 +205,7 @@ bool showActive(QWidget* window)
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window, 3000);
+    return QTest::qWaitForWindowActive(window, PatientWaitMs);
 }
 
 void settle()
@@ -218,6 +218,15 @@ void settle()
 bool waitFor(const std::function<bool()>& cond, int ms)
 {
     return QTest::qWaitFor(cond, ms);
+}
+
+bool fireNow(QTimer& timer)
+{
+    if (!timer.isActive()) return false;
+    timer.stop();
+    // timeout() is a private signal: delivered through the meta-object, it
+    // reaches every slot connected to it, as a firing does.
+    return QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
 }
 
 QString currentText(const QAbstractItemView* view) { return view->currentIndex().data().toString(); }

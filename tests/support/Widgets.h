@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 
 // Drives windows the way a user does, finding controls by objectName.
@@ -75,12 +76,22 @@ void typeInGrid(QTableView* view, int row, int column, const QString& typed, boo
 // The text a table view shows in a cell.
 QString cell(QTableView* view, int row, int column);
 int rowCount(QTableView* view);
+// How long a wait for a condition is given before it counts as failed:
+// long enough for a machine busy with other builds, as a wait ends as soon
+// as its condition holds.
+inline constexpr int PatientWaitMs = 20000;
 // Shows a window and waits until it is the active window, so that focus
 // and key presses reach its controls.
 bool showActive(QWidget* window);
 // Lets queued events and zero-length timers run.
 void settle();
 // Waits up to ms milliseconds, processing events, until cond() holds.
-bool waitFor(const std::function<bool()>& cond, int ms = 3000);
+bool waitFor(const std::function<bool()>& cond, int ms = PatientWaitMs);
+// Runs a one-shot timer's work now, as its firing would, when it is armed:
+// the timer is stopped and its timeout delivered at once. False (and
+// nothing run) when it was not armed. A test calls it where the program
+// would have fired the timer, so that what the timer does lands between
+// two known steps, however slowly the machine runs the test.
+bool fireNow(QTimer& timer);
 
 } // namespace ui

@@ -231,7 +231,7 @@ TEST_F(ExcelFigures, EveryExportReadsBackAsTheFiguresShown)
             t->BalDt[1]->setDate(S::YearEnd);
             ui::tick(w, QString::fromLatin1(form));
             ui::click(w, QStringLiteral("ExcelBttn"));
-            ASSERT_TRUE(ui::waitFor([t] { return t->ViewBttn->isEnabled() && !t->ExcelPending; }, 5000));
+            ASSERT_TRUE(ui::waitFor([t] { return t->ViewBttn->isEnabled() && !t->ExcelPending; }));
         };
     };
     const Case cases[] = {

@@ -264,7 +264,9 @@ TEST_F(PartyUnderItsCode, TheCustomerChosenAgainAfterTheRefusalIsTheNewOne)
     const int loads = s.ctx.AccListRst.loadCount();
     save(w, WindowNames::SaleInvoicesSimple);
     EXPECT_TRUE(s.messages.take().text.contains(QStringLiteral("now names another account, New Cust")));
-    ASSERT_TRUE(ui::waitFor([&] { return s.ctx.AccListRst.loadCount() > loads; }));
+    ASSERT_TRUE(s.ctx.AccTimer.isActive());
+    s.runArmedTimers();
+    ASSERT_GT(s.ctx.AccListRst.loadCount(), loads);
 
     code(w, QStringLiteral("PartyCodeTxt"), fresh);
     EXPECT_EQ(ui::child<QLineEdit>(w, QStringLiteral("PartyNameTxt"))->text(), QStringLiteral("New Cust"));

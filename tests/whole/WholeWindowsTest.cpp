@@ -512,7 +512,7 @@ protected:
             if (main->mdiArea()->activeSubWindow() != sub) return QStringLiteral("is not the active child window");
             return {};
         }
-        if (!ui::waitFor([top] { return QApplication::activeWindow() == top; }, 1000))
+        if (!ui::waitFor([top] { return QApplication::activeWindow() == top; }))
             return QStringLiteral("is not the active window (%1 is)")
                 .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"));
         // A window manager keeps a dialog in front of the window it belongs

@@ -206,7 +206,7 @@ protected:
         };
         const int previews = int(s.modalOpened.size());
         c.print(w);
-        ASSERT_TRUE(ui::waitFor([&] { return s.modalOpened.size() > previews; }, 5000));
+        ASSERT_TRUE(ui::waitFor([&] { return s.modalOpened.size() > previews; }));
         atPreview = nullptr;
         s.ctx.InvoiceType = companyForm;
         auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));

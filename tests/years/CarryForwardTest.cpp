@@ -542,7 +542,9 @@ protected:
         EXPECT_EQ(box.kind, ScriptedMessages::Kind::Question);
         EXPECT_EQ(box.title, QStringLiteral("Import Confirmation"));
         if (yes) {
-            EXPECT_TRUE(ui::waitFor([&] { return s.host->find(w->objectName()) == nullptr; }));
+            // The window closes itself from its timer, and is deleted then.
+            const QString name = w->objectName();
+            EXPECT_TRUE(ui::waitFor([&] { return s.host->find(name) == nullptr; }));
         } else {
             w->close();
         }

@@ -72,6 +72,7 @@ void cancelledStamp(ReportBand& band, int top)
 {
     band.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, top, 10080, 720)
         .center()
+        .overprints()
         .size(27.75)
         .bold()
         .italic()

@@ -47,7 +47,7 @@ ReportLayout design(const QString& name, bool lineRemarks)
     h.field(QStringLiteral("Text2"), QStringLiteral("trandate"), 3024, 1296, 1440, 285).date(QStringLiteral("dd-mm-yyyy")).bold();
     h.label(QStringLiteral("Label3"), QStringLiteral("Description :"), 0, 1872, 1152, 285).italic();
     h.field(QStringLiteral("Text3"), QStringLiteral("desc"), 1152, 1872, 8925, 285).grows().bold();
-    h.field(QStringLiteral("Text4"), QStringLiteral("CStatus"), 0, 1872, 10080, 855).center().size(36).bold().italic();
+    h.field(QStringLiteral("Text4"), QStringLiteral("CStatus"), 0, 1872, 10080, 855).center().overprints().size(36).bold().italic();
     h.shade(QStringLiteral("Shape1"), 0, 2592, 10080, 285, LightGrey);
     h.label(QStringLiteral("Label4"), QStringLiteral("Acc Code"), 144, 2592, 1296, 285).bold().italic();
     h.label(QStringLiteral("Label5"), QStringLiteral("Account Name"), 1440, 2592, 5184, 285).bold().italic();

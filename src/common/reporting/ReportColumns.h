@@ -63,13 +63,18 @@ struct HeadingLook {
 };
 
 // The printed columns left to right: each at its place (a column without
-// one just right of the column printed before it in the list).
-QList<ReportColumn> printed(const QList<ReportColumn>& columns);
+// one just right of the column printed before it in the list). The places
+// are refused, as a fault of the layout code (std::logic_error naming the
+// columns), where two fields or two headings share more than a grain of
+// their line or one runs past width, the layout's width (ReportPlaces).
+QList<ReportColumn> printed(const QList<ReportColumn>& columns, int width);
 
-// The headings of the printed columns, left to right, at top.
-void headings(ReportBand& band, const QList<ReportColumn>& columns, int top, int height, const HeadingLook& look);
-// The fields of the printed columns, left to right, at top.
-void fields(ReportBand& band, const QList<ReportColumn>& columns, int top, int height);
+// The headings of the printed columns, left to right, at top, on a layout
+// of the width given (places refused as by printed).
+void headings(ReportBand& band, const QList<ReportColumn>& columns, int width, int top, int height, const HeadingLook& look);
+// The fields of the printed columns, left to right, at top (places refused
+// as by printed).
+void fields(ReportBand& band, const QList<ReportColumn>& columns, int width, int top, int height);
 
 // The columns of the sheet, in the list's order.
 QList<ExcelExport::Column> sheet(const QList<ReportColumn>& columns);

@@ -122,7 +122,7 @@ TEST_F(CodeLookupBoxTest, TheListHidesOnceTheFocusIsOutsideTheBoxAndTheList)
 {
     typeCode(QStringLiteral("h"));
     ui::key(box->codeBox(), Qt::Key_Down);
-    QTest::qWait(300);
+    ui::fireNow(*box->hideTimer());
     EXPECT_TRUE(box->list()->isVisible()); // moving into the list keeps it open
     box->codeBox()->setFocus();
     ui::keys(box->codeBox(), QStringLiteral("a"));

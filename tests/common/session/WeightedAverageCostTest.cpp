@@ -180,6 +180,7 @@ TEST(WeightedAverageCost, RoundsHalfAwayFromZeroToTenThousandths)
 TEST(WeightedAverageCost, CostTimerRunsTheUpdateOnce)
 {
     TestSession s;
+    s.releaseTimers();
     build::item(s.db(), QStringLiteral("W1"), QStringLiteral("Widget"));
     build::document(s.db(), {.type = TranPurchaseBill, .date = s.ctx.FYEnd, .stock = {{"W1", A("4"), {}, A("10")}}});
     s.ctx.CostTimer.start();

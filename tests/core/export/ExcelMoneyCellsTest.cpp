@@ -1,6 +1,7 @@
 #include "core/export/ExcelWorkbook.h"
 #include "data/Amount.h"
-#include "data/NumericLocale.h"
+#include "data/ProgramStart.h"
+#include "support/GermanDesktop.h"
 #include "support/XlsxCells.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <clocale>
-#include <cstdio>
 #include <limits>
-#include <string>
 #include <tuple>
 
 namespace {
@@ -181,57 +179,6 @@ TEST(ExcelMoneyCells, EveryNumberReadsBackAsTheFigureItStandsFor)
     EXPECT_TRUE(cells.value(u'B' + totalRow).bold);
 }
 
-namespace {
-
-// The C library's locale as a German desktop starts the program: LANG and
-// LC_ALL name de_DE.UTF-8, which the application object hands to the C
-// library (setlocale with ""), and Qt's default locale is German. Put back
-// as it was when it goes.
-class GermanDesktop {
-public:
-    GermanDesktop()
-        : m_cLocale(std::setlocale(LC_ALL, nullptr))
-        , m_lang(qgetenv("LANG"))
-        , m_lcAll(qgetenv("LC_ALL"))
-    {
-        qputenv("LANG", "de_DE.UTF-8");
-        qputenv("LC_ALL", "de_DE.UTF-8");
-        installed = std::setlocale(LC_ALL, "") != nullptr;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-    ~GermanDesktop()
-    {
-        QLocale::setDefault(m_qtLocale);
-        put("LANG", m_lang);
-        put("LC_ALL", m_lcAll);
-        std::setlocale(LC_ALL, m_cLocale.c_str());
-    }
-    GermanDesktop(const GermanDesktop&) = delete;
-    GermanDesktop& operator=(const GermanDesktop&) = delete;
-
-    bool installed = false;
-
-private:
-    static void put(const char* name, const QByteArray& value)
-    {
-        if (value.isNull()) qunsetenv(name);
-        else qputenv(name, value);
-    }
-    std::string m_cLocale;
-    QByteArray m_lang;
-    QByteArray m_lcAll;
-    QLocale m_qtLocale;
-};
-
-std::string printed(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-} // namespace
-
 // A user whose desktop writes a decimal comma gets a workbook a spreadsheet
 // program reads: the numbers and the column widths keep their decimal
 // point, because the program sets the C library's numbers to C as it
@@ -242,9 +189,9 @@ TEST(ExcelMoneyCells, AnExportUnderACommaDecimalLanguageReadsBackAsTheFiguresSho
     ASSERT_TRUE(german.installed) << "the locale de_DE.UTF-8 is not installed: scripts/setup generates it";
     // The desktop's comma is in force: printf writes it until the program
     // starts as it does.
-    ASSERT_EQ(printed(8400.61), "8400,61");
-    NumericLocale::useC();
-    EXPECT_EQ(printed(8400.61), "8400.61");
+    ASSERT_EQ(printfNumber(8400.61), "8400,61");
+    ProgramStart::start();
+    EXPECT_EQ(printfNumber(8400.61), "8400.61");
     EXPECT_EQ(QLocale().toString(8400.61, 'f', 2), QStringLiteral("8.400,61")); // Qt's own formatting stays German
 
     ExcelExport::Sheet sheet;
