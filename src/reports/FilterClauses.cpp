@@ -2,6 +2,7 @@
 
 #include "data/Columns.h"
 #include "data/Dates.h"
+#include "data/NamedDocuments.h"
 #include "data/Sql.h"
 
 namespace {
@@ -14,6 +15,8 @@ FilterClauses::Columns summaryColumns(const ReportSide& side)
 }
 
 } // namespace
+
+QList<int> ReportSide::invoiceTypes() const { return NamedDocuments::invoiceSide(!isSale()); }
 
 FilterClauses::FilterClauses(const ReportSide& side, const FilterValues& v)
     : FilterClauses(side, v, summaryColumns(side))

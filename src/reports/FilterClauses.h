@@ -19,13 +19,11 @@ struct ReportSide {
     int documentType = 32; // invoice or bill
     int returnType = 35;   // its return
     qint64 partyType = 120;
-    // The open items of the side's invoices (bills): their table, the
+    // The open items of the side's invoices (bills): their table and the
     // column that names an invoice beside its date and party (the bill's
-    // supplier invoice number, a text), and the types of the rows that
-    // stand for the invoice itself (brought forward, sales-tax, ordinary).
+    // supplier invoice number, a text).
     QString openItemTable = QStringLiteral("AgingDr");
     QString openItemKey = QStringLiteral("DocNo");
-    QList<int> invoiceTypes = {11, 31, 32};
     // The money vouchers of the side: bank, then cash (receipts or
     // payments).
     QList<int> voucherTypes = {38, 39};
@@ -49,7 +47,6 @@ struct ReportSide {
         s.partyType = 210;
         s.openItemTable = QStringLiteral("AgingCr");
         s.openItemKey = QStringLiteral("VendorInvNo");
-        s.invoiceTypes = {11, 21, 22};
         s.voucherTypes = {28, 29};
         s.orderType = 92;
         s.orderKey = QStringLiteral("CAST(t.DocNo AS TEXT)");
@@ -59,6 +56,12 @@ struct ReportSide {
         return s;
     }
     bool isSale() const { return kind == Kind::Sale; }
+    // The types of the open-item rows that stand for an invoice (bill)
+    // itself, as every reader of open items takes them
+    // (NamedDocuments::invoiceSide): brought forward, sales-tax and ordinary
+    // invoices; on the purchase side also a production run's outsourcing
+    // charge, owed to its party as a bill is.
+    QList<int> invoiceTypes() const;
 };
 
 // What the ticked filter boxes of a report window hold: a value for each

@@ -2,6 +2,7 @@
 
 #include "data/Columns.h"
 #include "data/Dates.h"
+#include "data/NamedDocuments.h"
 #include "data/Sql.h"
 
 namespace OpenItemActivityQuery {
@@ -14,13 +15,6 @@ void readDates(ReportData& rows, const QStringList& fields)
     for (ReportRow& r : rows) {
         for (const QString& f : fields) r.set(f, Dates::fromSql(r.value(f)));
     }
-}
-
-QString typeList(const QList<int>& types)
-{
-    QStringList t;
-    for (const int type : types) t << QString::number(type);
-    return t.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -72,7 +66,7 @@ ReportData invoices(const QSqlDatabase& db, int fyid, const ReportSide& side, co
                          "WHERE xt.Cancel = 0 AND x.FYID = :sumyear GROUP BY %3) s "
                          "ON s.PartyCode = o.PartyCode AND s.TranDate = o.TranDate AND %4 "
                          "WHERE o.TranType IN (%5) AND o.FYID = :fyid AND t.Cancel = 0")
-                  .arg(bills ? QStringLiteral("o.VendorInvNo,") : QString(), table, group, join, typeList(side.invoiceTypes),
+                  .arg(bills ? QStringLiteral("o.VendorInvNo,") : QString(), table, group, join, NamedDocuments::typeList(side.invoiceTypes()),
                        Columns::Employee)
               + clauses.text()
               + (bills ? QStringLiteral(" ORDER BY o.TranDate, o.VendorInvNo, o.Serial") : QStringLiteral(" ORDER BY o.TranDate, o.DocNo, o.Serial")));

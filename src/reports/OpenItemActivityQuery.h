@@ -15,7 +15,8 @@ namespace OpenItemActivityQuery {
 const QStringList& sumFields();
 const QStringList& rowFields();
 
-// One row per invoice-side row (types 11, 31, 32 / 11, 21, 22) of the year
+// One row per invoice-side row (ReportSide::invoiceTypes: a production
+// run's outsourcing charge among the bills) of the year
 // whose document is not cancelled and whose party is an account, passing
 // the filters (party type as the code range of its sub-type, party, the
 // employee of the invoice's document, the period on the invoice's date):
