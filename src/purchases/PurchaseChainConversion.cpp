@@ -58,7 +58,8 @@ DocumentPosting convertedBill(const StoredDocument& source, const BillSource& f,
     const QString name = s.text(Columns::Trade::PartyName);
     // Totalled as the bill window totals the same lines typed into it, so the
     // stored bill shows and keeps what it owes when it is opened there.
-    const DocumentConversion::Priced priced = DocumentConversion::price(source.lines, Quantity, PurchaseKind::totals(), c.date);
+    const DocumentConversion::Priced priced =
+        DocumentConversion::price(source.lines, Quantity, PurchaseKind::totals(), c.date, QString::number(vendor));
     const Amount gross = priced.totals.figures.gross.value_or(Amount());
     const Amount vat = priced.totals.figures.vat.value_or(Amount());
     const Amount total = priced.totals.figures.net.value_or(Amount());

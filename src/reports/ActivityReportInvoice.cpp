@@ -80,11 +80,13 @@ ReportWindowFrame::Description ActivityReportInvoice::description(const ReportSi
     d.detailColumns = frameColumns(detailColumns(side));
     d.detailTotals = {{QStringLiteral("InvTxt2"), 3, total}, {QStringLiteral("RecTxt2"), 4, total}, {QStringLiteral("RetTxt2"), 5, total},
                       {QStringLiteral("WHTxt2"), 6, total},  {QStringLiteral("AdvTxt2"), 7, total}, {QStringLiteral("DisTxt2"), 8, total}};
-    // The documents that write open-item rows of invoices and bills; a
-    // brought-forward row only brings up the opening balances.
+    // The documents that write open-item rows of invoices and bills (a
+    // production run its outsourcing charge's); a brought-forward row only
+    // brings up the opening balances.
     d.detailDrill = {
         {TranOpeningBalance, RightAccountsOpening, W::OpeningBalancesAcc, false},
         {TranPurchaseBill, RightViewPurchases, W::PurchaseBillsSimple},
+        {TranProduction, RightViewProduction, W::Production},
         {TranPurchaseReturn, RightViewPurchaseReturns, W::PurchaseReturns},
         {TranBankPayment, RightViewBankPayments, W::BankPayments},
         {TranCashPayment, RightViewCashPayments, W::CashPayments},

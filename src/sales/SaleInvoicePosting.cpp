@@ -11,14 +11,55 @@ QString lineNarration(const QList<ItemLine>& lines, const QString& currencySymbo
     return TradePosting::lineNarration(lines, currencySymbol);
 }
 
-DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
+namespace {
+
+QString debitAccountOf(const SaleInvoice& inv)
+{
+    return inv.debitAccount.trimmed().isEmpty() ? QString::number(DefaultDebitAccount) : inv.debitAccount.trimmed();
+}
+
+} // namespace
+
+QList<LedgerLine> ledger(const SaleInvoice& inv, const QString& currencySymbol)
 {
     using TradePosting::code;
-    DocumentPosting p;
-    const qint64 docNo = inv.docNo.trimmed().toLongLong();
-    const QString debitAccount =
-        inv.debitAccount.trimmed().isEmpty() ? QString::number(DefaultDebitAccount) : inv.debitAccount.trimmed();
+    const QString debitAccount = debitAccountOf(inv);
+    // The received amount and the balance count when they are above 0; a
+    // negative VAT is debited.
+    const QString narration = lineNarration(inv.lines, currencySymbol);
+    TradePosting::Entries e;
+    e.readTotals(inv);
+    e.account = {code(inv.incomeCode), inv.incomeName};
+    e.party = {code(inv.partyCode), inv.partyName};
+    e.cash = {code(debitAccount), debitAccount == QString::number(AccCashInHand) ? QStringLiteral("Cash in Hand")
+                                                                                 : QStringLiteral("POS Sale Edited")};
+    e.vatAccount = AccOutputVAT;
+    e.vatName = QStringLiteral("Sales VAT 5%");
+    e.accountDesc = inv.partyName + QStringLiteral(" - ") + narration;
+    e.partyDesc = narration;
+    e.cashDesc = inv.partyName + QStringLiteral(" - Invoice No ") + inv.docNo;
+    return TradePosting::goodsOut(e);
+}
 
+RowValues openItem(const SaleInvoice& inv, int fyid)
+{
+    const qint64 docNo = inv.docNo.trimmed().toLongLong();
+    TradePosting::OpenItem a;
+    a.tranType = TranSaleInvoice;
+    a.docNo = docNo;
+    a.docNo2 = docNo;
+    a.date = inv.date;
+    a.date2 = inv.date;
+    a.partyCode = TradePosting::code(inv.partyCode);
+    a.trAmount = inv.netTotal;
+    a.payment = inv.received;
+    a.totPayment = inv.received;
+    return TradePosting::openItem(a, fyid);
+}
+
+DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
+{
+    DocumentPosting p;
     TradePosting::Header h;
     h.tranType = TranSaleInvoice;
     h.docNo = inv.docNo;
@@ -36,7 +77,7 @@ DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
     h.partyName = inv.partyName;
     h.partyAddress = inv.partyAddress;
     h.partyTel = inv.partyTel;
-    h.texts = {{Columns::SaleInvoice::DebitAccount, debitAccount},
+    h.texts = {{Columns::SaleInvoice::DebitAccount, debitAccountOf(inv)},
                {Columns::SaleInvoice::PayMode, QString::number(inv.payMode)},
                {Columns::SaleInvoice::Kind, QString::number(inv.kind)}};
     h.discount = inv.discount;
@@ -51,36 +92,8 @@ DocumentPosting post(const SaleInvoice& inv, const PostingContext& ctx)
     p.keptOnEdit = {QStringLiteral("UserAdded"), QStringLiteral("TimeAdded"), Columns::Trade::SecondMark};
 
     p.lines = TradePosting::stockLines(inv.lines, QStringLiteral("StockOut"), inv.location, inv.job);
-
-    // The received amount and the balance count when they are above 0; a
-    // negative VAT is debited.
-    const QString narration = lineNarration(inv.lines, ctx.currencySymbol);
-    TradePosting::Entries e;
-    e.readTotals(inv);
-    e.account = {code(inv.incomeCode), inv.incomeName};
-    e.party = {code(inv.partyCode), inv.partyName};
-    e.cash = {code(debitAccount), debitAccount == QString::number(AccCashInHand) ? QStringLiteral("Cash in Hand")
-                                                                                 : QStringLiteral("POS Sale Edited")};
-    e.vatAccount = AccOutputVAT;
-    e.vatName = QStringLiteral("Sales VAT 5%");
-    e.accountDesc = inv.partyName + QStringLiteral(" - ") + narration;
-    e.partyDesc = narration;
-    e.cashDesc = inv.partyName + QStringLiteral(" - Invoice No ") + inv.docNo;
-    p.ledger = TradePosting::goodsOut(e);
-
-    if (!inv.cancelled) {
-        TradePosting::OpenItem a;
-        a.tranType = TranSaleInvoice;
-        a.docNo = docNo;
-        a.docNo2 = docNo;
-        a.date = inv.date;
-        a.date2 = inv.date;
-        a.partyCode = code(inv.partyCode);
-        a.trAmount = e.net;
-        a.payment = e.received;
-        a.totPayment = e.received;
-        p.settlements = {TradePosting::openItem(a, ctx.fyid)};
-    }
+    p.ledger = ledger(inv, ctx.currencySymbol);
+    if (!inv.cancelled) p.settlements = {openItem(inv, ctx.fyid)};
     return p;
 }
 

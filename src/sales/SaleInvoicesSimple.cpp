@@ -30,6 +30,7 @@
 #include "sales/SaleInvoiceChecks.h"
 #include "sales/SaleInvoicePosting.h"
 #include "sales/SaleInvoicePrint.h"
+#include "sales/SaleInvoiceTotals.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,7 +71,7 @@ SaleInvoiceForm::Setup SaleInvoicesSimple::setup()
     s.newKind = SaleInvoice::Sale;
     s.income = incomeAccountConfig(TranSaleInvoice, {AccTypeIncome});
     s.party = partyConfig(TranSaleInvoice, {AccTypeCustomers}, AccWalkInCustomer);
-    s.totals.walkInCode = AccWalkInCustomer;
+    s.totals = SaleInvoiceTotals::rule();
     return s;
 }
 

@@ -2,14 +2,15 @@
 
 #include "core/documents/AmountInWords.h"
 #include "core/documents/DispatchDocument.h"
-#include "core/documents/DocumentRows.h"
 #include "core/documents/DocumentTotals.h"
 #include "core/documents/ItemLineModel.h"
-#include "core/documents/TradePosting.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/Dates.h"
+#include "sales/SaleInvoice.h"
+#include "sales/SaleInvoicePosting.h"
+#include "sales/SaleInvoiceTotals.h"
 
 namespace SalesChainConversion {
 
@@ -131,17 +132,27 @@ DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSour
 {
     const RowValues& s = source.header;
     const qint64 customer = s.integer(Columns::Trade::Party);
-    const QString name = s.text(Columns::Trade::PartyName);
 
-    // Priced as the invoice window prices the same lines typed into it: the
-    // customer pays the same by every route.
-    ::DocumentTotals::Rule rule;
-    rule.basis = ::DocumentTotals::basisFor(c.pricesIncludeVat);
-    rule.words = false;
-    const DocumentConversion::Priced priced = DocumentConversion::price(source.lines, QStringLiteral("StockOut"), rule, c.date);
-    const Amount gross = priced.totals.figures.gross.value_or(Amount());
-    const Amount vat = priced.totals.figures.vat.value_or(Amount());
-    const Amount total = priced.totals.figures.net.value_or(Amount());
+    // The invoice as its window holds the same customer and lines typed into
+    // it: priced and totalled by the invoice's own rule, so the customer
+    // pays the same by every route and the window opened on it shows what it
+    // stores (the walk-in customer pays it whole at once).
+    SaleInvoice inv;
+    inv.docNo = QString::number(number);
+    inv.date = c.date;
+    inv.partyCode = QString::number(customer);
+    inv.partyName = s.text(Columns::Trade::PartyName);
+    inv.incomeCode = QString::number(AccSales);
+    inv.incomeName = QStringLiteral("Sales");
+    const DocumentConversion::Priced priced =
+        DocumentConversion::price(source.lines, QStringLiteral("StockOut"),
+                                  SaleInvoiceTotals::rule(::DocumentTotals::basisFor(c.pricesIncludeVat)), c.date, inv.partyCode);
+    inv.lines = priced.lines;
+    readTradeTotals(priced.totals.figures, inv);
+    // Money received at once is debited where a new invoice window debits
+    // it (its debit account box starts empty: cash in hand); an invoice on
+    // account names no account.
+    if (inv.received > Amount()) inv.debitAccount = QString::number(SaleInvoicePosting::DefaultDebitAccount);
 
     DocumentPosting p;
     p.header = convertedHeader(TranSaleInvoice, number, s, c, c.invLedger != 0, f.location);
@@ -154,34 +165,20 @@ DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSour
         .set(Columns::SaleInvoice::CustomerOrderDate, f.d1Date)
         .set(Columns::SaleInvoice::Challan, f.d2)
         .set(Columns::SaleInvoice::ChallanDate, f.d2Date)
-        .set(Columns::Trade::Vat, vat)
-        .set(QStringLiteral("TrAmount"), total)
-        .set(Columns::Trade::Balance, total)
-        .set(Columns::TotalInWords, AmountInWords(total) + QStringLiteral(" only."));
+        .set(Columns::SaleInvoice::DebitAccount, inv.debitAccount)
+        .set(Columns::Trade::Vat, inv.carriage)
+        .set(QStringLiteral("TrAmount"), inv.netTotal)
+        .set(Columns::Trade::Received, inv.received)
+        .set(Columns::Trade::Balance, inv.balance)
+        .set(Columns::TotalInWords, AmountInWords(inv.netTotal) + QStringLiteral(" only."));
 
     p.lines = DocumentConversion::copyLines(source.lines, f.location, f.job,
                                             f.serials ? QStringList{QStringLiteral("ProductSerials")} : QStringList{});
     DocumentConversion::setPricedAmounts(p.lines, priced.lines);
 
-    const QString narration = TradePosting::lineNarration(priced.lines, c.currencySymbol);
-    const QString salesDesc = name + QStringLiteral(" - ") + narration;
-    p.ledger = {LedgerLine{customer, name, narration, total, std::nullopt},
-                LedgerLine{AccSales, QStringLiteral("Sales"), salesDesc, std::nullopt, gross}};
-    // The VAT as the invoice posts it: credited, or debited when negative.
-    if (vat > Amount())
-        p.ledger << LedgerLine{AccOutputVAT, QStringLiteral("Sales VAT 5%"), salesDesc, std::nullopt, vat};
-    if (vat < Amount())
-        p.ledger << LedgerLine{AccOutputVAT, QStringLiteral("Sales VAT 5%"), salesDesc, vat.abs(), std::nullopt};
-
-    TradePosting::OpenItem open;
-    open.tranType = TranSaleInvoice;
-    open.docNo = number;
-    open.docNo2 = number;
-    open.date = c.date;
-    open.date2 = c.date;
-    open.partyCode = customer;
-    open.trAmount = total;
-    p.settlements = {TradePosting::openItem(open, c.fyid)};
+    // Posted as the invoice window posts the same figures.
+    p.ledger = SaleInvoicePosting::ledger(inv, c.currencySymbol);
+    p.settlements = {SaleInvoicePosting::openItem(inv, c.fyid)};
     return p;
 }
 

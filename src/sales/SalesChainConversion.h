@@ -67,14 +67,18 @@ struct InvoiceSource {
 
 // The sale invoice numbered n made from a saved source (header and lines):
 // sold on account 40001001 to the source's customer (PartyCode2), the texts
-// beyond the customer's empty, no discount or receipt; the lines copied and
-// priced as the invoice window prices typed ones under the user's "Price
-// IncludeVAT", with the invoice's VAT from its date, so the net total is
-// what the same lines typed into an invoice would cost; the net total as
-// amount and balance; the customer debited with it and the lines'
-// narration, "Sales" credited with the gross total and the VAT account with
-// the VAT (the customer's name, " - " and the narration); the whole net
-// total open on the customer.
+// beyond the customer's empty, no discount; the lines copied and priced as
+// the invoice window prices typed ones under the user's "Price
+// IncludeVAT", with the invoice's VAT from its date, and totalled by the
+// invoice window's rule (SaleInvoiceTotals), so the net total is what the
+// same lines typed into an invoice would cost and the window opened on it
+// shows what it stores. An ordinary customer receives nothing: the net
+// total is the balance, debited to the customer and open on it. The walk-in
+// customer pays at once: the net total is received, debited to cash in hand
+// (10001001, also named as the invoice's debit account), and its open item
+// is paid. "Sales" is credited with the gross total and the VAT account with
+// the VAT (the customer's name, " - " and the lines' narration); the
+// postings are the invoice window's (SaleInvoicePosting).
 DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSource& fields, qint64 number,
                                  const Context& context);
 

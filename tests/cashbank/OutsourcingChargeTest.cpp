@@ -2,6 +2,9 @@
 
 #include "production/Production.h"
 #include "production/ProductionWindows.h"
+#include "reports/ActivityReportInvoice.h"
+#include "reports/ActivityReportParty.h"
+#include "reports/ReportsWindows.h"
 #include "statements/AgingQuery.h"
 #include "support/OlderCompany.h"
 
@@ -239,4 +242,57 @@ TEST_F(OutsourcingCharge, AnOlderFileGivesEveryStandingRunItsChargesOpenItem)
     s.messages.expectNone();
     EXPECT_EQ(aging(Xyz), QStringList{QStringLiteral("PRD 4|4.00|4.00")});
     expectRuleHolds("paid");
+}
+
+// A run's outsourcing charge and a payment of part of it stand in the
+// purchase settlement reports as a bill and its payment do: the invoice-wise
+// report lists the charge under its number with the run and the payment
+// beneath it (the run's row opens the run), the party-wise report counts
+// both, and each shows what the payables aging leaves open.
+TEST_F(OutsourcingCharge, TheSettlementReportsListTheChargeAndItsPaymentAsTheAgingDoes)
+{
+    registerReportsWindows(*s.host);
+    const qint64 run = outsourcedRun(1, Xyz, "XYZ Supplies", "10");
+    const qint64 payment = voucher(WindowNames::CashPayments, Xyz, {{"PRD 1", "4"}});
+    ASSERT_NE(payment, 0);
+    s.messages.expectNone();
+    s.closeAllWindows();
+    ASSERT_EQ(aging(Xyz), QStringList{QStringLiteral("PRD 1|10.00|6.00")});
+    expectRuleHolds("run and payment");
+
+    const ReportSide side = ReportSide::purchase();
+    const auto cells = [](QTableView* grid, int row, int from, int to) {
+        QStringList out;
+        for (int c = from; c <= to; ++c) out << ui::cell(grid, row, c);
+        return out;
+    };
+    auto* byInvoice = qobject_cast<ActivityReportInvoice*>(
+        s.host->open(ActivityReportInvoice::description(side).name, OpenMode::Child, RightPurchaseActivityInvoice));
+    ASSERT_NE(byInvoice, nullptr);
+    ASSERT_TRUE(ui::showActive(byInvoice));
+    ASSERT_EQ(ui::rowCount(byInvoice->DetailGrid), 1);
+    EXPECT_EQ(cells(byInvoice->DetailGrid, 0, 0, 2),
+              (QStringList{QStringLiteral("PRD 1"), day(25).toString(QStringLiteral("dd-MM-yyyy")), QStringLiteral("XYZ Supplies")}));
+    EXPECT_EQ(cells(byInvoice->DetailGrid, 0, 3, 9),
+              (QStringList{"10.00", "4.00", "0.00", "0.00", "0.00", "0.00", "6.00"}));
+    ASSERT_EQ(ui::rowCount(byInvoice->DetailGrid2), 2);
+    EXPECT_EQ(cells(byInvoice->DetailGrid2, 0, 0, 1), (QStringList{tranTypeName(TranProduction), QStringLiteral("1")}));
+    EXPECT_EQ(cells(byInvoice->DetailGrid2, 0, 3, 4), (QStringList{"10.00", "0.00"}));
+    EXPECT_EQ(cells(byInvoice->DetailGrid2, 1, 0, 1), (QStringList{tranTypeName(TranCashPayment), QStringLiteral("1")}));
+    EXPECT_EQ(cells(byInvoice->DetailGrid2, 1, 3, 4), (QStringList{"0.00", "4.00"}));
+    ui::pickRow(byInvoice, QStringLiteral("DetailGrid2"), 0);
+    ui::doubleClickCell(byInvoice->DetailGrid2, 0, 0);
+    auto* opened = qobject_cast<Production*>(s.host->find(WindowNames::Production));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->TranNo->text(), QString::number(run));
+    s.messages.expectNone();
+
+    auto* byParty = s.host->open(ActivityReportParty::description(side).name, OpenMode::Child, RightPurchaseActivityParty);
+    ASSERT_NE(byParty, nullptr);
+    ASSERT_TRUE(ui::showActive(byParty));
+    auto* parties = ui::child<QTableView>(byParty, QStringLiteral("DetailGrid"));
+    ASSERT_EQ(ui::rowCount(parties), 1);
+    EXPECT_EQ(ui::cell(parties, 0, 0), QStringLiteral("XYZ Supplies"));
+    EXPECT_EQ(cells(parties, 0, 2, 9), (QStringList{"10.00", "4.00", "0.00", "0.00", "0.00", "0.00", "4.00", "6.00"}));
+    s.messages.expectNone();
 }

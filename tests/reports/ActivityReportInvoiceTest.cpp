@@ -50,7 +50,7 @@ protected:
         for (const QString& name :
              {WindowNames::SaleInvoicesSimple, WindowNames::SaleReturns, WindowNames::PurchaseBillsSimple, WindowNames::PurchaseReturns,
               WindowNames::BankReceipts, WindowNames::CashReceipts, WindowNames::BankPayments, WindowNames::CashPayments,
-              WindowNames::GeneralJournal, WindowNames::OpeningBalancesAcc})
+              WindowNames::GeneralJournal, WindowNames::OpeningBalancesAcc, WindowNames::Production})
             s.host->registerWindow(name, [name](LoginContext& ctx, QWidget* parent) { return new DocumentWindowStub(ctx, name, parent); });
         build::customer(s.db(), Customer, QStringLiteral("Harbour Stores"));
         build::account(s.db(), Vendor, QStringLiteral("Mill Supplies"));
@@ -311,6 +311,7 @@ TEST_F(ActivityInvoices, ADoubleClickOnADetailRowOpensItsDocument)
         {TranBankReceipt, W::BankReceipts},
         {TranCashReceipt, W::CashReceipts},
         {TranGeneralJournal, W::GeneralJournal},
+        {TranProduction, W::Production},
         {TranSalesTaxPurchase, {}},
         {TranSalesTaxInvoice, {}},
     };

@@ -3,7 +3,9 @@
 // order, a sale invoice, a purchase bill), under both settings of "Price
 // IncludeVAT", and shows them again when it is reopened. Every route's
 // target, made from its source's window, is saved again by its own window
-// unchanged in total and words, and is never dated before its source.
+// unchanged in total and words, and is never dated before its source. An
+// invoice made for the walk-in customer is received in full as its window
+// shows it, and every converted invoice saves again unchanged.
 
 #include "app/Registrations.h"
 #include "common/documents/DocumentConversionSteps.h"
@@ -25,9 +27,11 @@
 #include "sales/SaleOrders.h"
 #include "sales/SalesChainConversion.h"
 #include "support/Builders.h"
+#include "support/OpenItemsLedger.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -60,6 +64,25 @@ protected:
     }
 
     QSqlDatabase db() const { return s.db(); }
+    Amount amount(qint64 tran, const char* column) const { return Amount::fromVariant(QVariant(text(tran, column)).toLongLong()); }
+    // What a save of an invoice writes and a save of it unchanged must not
+    // move: its figures and words, its ledger lines and its open-item rows.
+    QStringList written(qint64 tran) const
+    {
+        QStringList out;
+        for (const QString& query :
+             {QStringLiteral("SELECT Discount || '|' || Carriage || '|' || TrAmount || '|' || Received || '|' || Balance || '|' || "
+                             "WordsAmt FROM Transactions WHERE TranNo = %1"),
+              QStringLiteral("SELECT AccCode || '|' || AccName || '|' || \"Desc\" || '|' || COALESCE(Debit, '') || '|' || "
+                             "COALESCE(Credit, '') FROM SubTransactions WHERE TranNo = %1 ORDER BY Serial"),
+              QStringLiteral("SELECT DocNo || '|' || TranDate || '|' || PartyCode || '|' || TrAmount || '|' || Payment || '|' || "
+                             "TotPayment FROM AgingDr WHERE TranNo = %1 ORDER BY Serial")}) {
+            Sql q(db(), query.arg(tran));
+            q.exec();
+            while (q.next()) out << q.value(0).toString();
+        }
+        return out;
+    }
     QString text(qint64 tran, const char* column) const
     {
         return Sql(db(), QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = %2").arg(QString::fromLatin1(column)).arg(tran))
@@ -69,15 +92,17 @@ protected:
 
     // A stored document of its type: 2 pens at 25.04 and 3 pots of ink at
     // 1.005 (3.02), 53.10 in all, and the total its own window stores for
-    // them (rounded to a whole amount but on a sale order).
-    qint64 source(int type, const QDate& date = QDate::currentDate())
+    // them (rounded to a whole amount but on a sale order); on the sale
+    // side for the customer given.
+    qint64 source(int type, const QDate& date = QDate::currentDate(), qint64 customer = Customer,
+                  const QString& customerName = QStringLiteral("Harbour Stores"))
     {
         const bool purchase = type == TranPurchaseOrder || type == TranInwardGatePass;
         build::Document d;
         d.type = type;
         d.date = date;
-        d.partyCode = d.partyCode2 = purchase ? Vendor : Customer;
-        d.text1 = purchase ? QStringLiteral("Acme Supply") : QStringLiteral("Harbour Stores");
+        d.partyCode = d.partyCode2 = purchase ? Vendor : customer;
+        d.text1 = purchase ? QStringLiteral("Acme Supply") : customerName;
         d.invLedger = type != TranDeliveryChallan && type != TranOutwardGatePass && type != TranInwardGatePass;
         d.total = type == TranSaleOrder ? Amount::fromCents(5310) : Amount::fromUnits(53);
         if (type == TranSaleOrder) d.d1 = QStringLiteral("PO-1"); // the customer's reference its window requires
@@ -90,6 +115,95 @@ protected:
         d.stock = {line("PEN", 2, Amount::fromCents(2504), Amount::fromCents(5008)),
                    line("INK", 3, *Amount::parse(QStringLiteral("1.005")), Amount::fromCents(302))};
         return build::document(db(), d);
+    }
+
+    // Stock of both items at the login year's first day, for the outward
+    // windows' own checks.
+    void stockUp()
+    {
+        build::Document stock;
+        stock.type = TranPurchaseBill;
+        stock.date = s.ctx.FYStart;
+        stock.stock = {{QStringLiteral("PEN"), Amount::fromUnits(100), std::nullopt, Amount::fromUnits(100), 1},
+                       {QStringLiteral("INK"), Amount::fromUnits(100), std::nullopt, Amount::fromUnits(100), 1}};
+        build::document(db(), stock);
+    }
+
+    // One conversion button of a source window: the source's type, window
+    // and view right, the button and its one-shot timer, and the target's
+    // type, window and total box.
+    struct WindowRoute {
+        const char* name;
+        int source;
+        QString sourceWindow;
+        int sourceRight;
+        const char* button;
+        std::function<QTimer*(QWidget*)> timer;
+        int target;
+        QString targetWindow;
+        const char* totalBox;
+    };
+    template <class W>
+    static std::function<QTimer*(QWidget*)> timerOf(QTimer W::*timer)
+    {
+        return [timer](QWidget* w) { return &(qobject_cast<W*>(w)->*timer); };
+    }
+    static QList<WindowRoute> windowRoutes()
+    {
+        const QString bills = PurchaseKind::bill().windowName;
+        return {
+            {"quotation to sale order", TranQuotation, WindowNames::Quotations, RightViewQuotations, "ConvertBttn",
+             timerOf(&Quotations::ConvertTimerOrder), TranSaleOrder, WindowNames::SaleOrders, "TExc"},
+            {"quotation to challan", TranQuotation, WindowNames::Quotations, RightViewQuotations, "ConvertBttn2",
+             timerOf(&Quotations::ConvertTimerDC), TranDeliveryChallan, WindowNames::DeliveryChallans, "TExc"},
+            {"quotation to invoice", TranQuotation, WindowNames::Quotations, RightViewQuotations, "ConvertBttn4",
+             timerOf(&Quotations::ConvertTimerInvoiceSimple), TranSaleInvoice, WindowNames::SaleInvoicesSimple, "NetTotal"},
+            {"sale order to challan", TranSaleOrder, WindowNames::SaleOrders, RightViewSaleOrders, "ConvertBttn2",
+             timerOf(&SaleOrders::ConvertTimerDC), TranDeliveryChallan, WindowNames::DeliveryChallans, "TExc"},
+            {"sale order to invoice", TranSaleOrder, WindowNames::SaleOrders, RightViewSaleOrders, "ConvertBttn4",
+             timerOf(&SaleOrders::ConvertTimerInvoiceSimple), TranSaleInvoice, WindowNames::SaleInvoicesSimple, "NetTotal"},
+            {"challan to gate pass", TranDeliveryChallan, WindowNames::DeliveryChallans, RightViewDeliveryChallans,
+             "ConvertBttn5", timerOf(&DeliveryChallans::ConvertTimerOGP), TranOutwardGatePass, WindowNames::GatePassesOut,
+             "TExc"},
+            {"challan to invoice", TranDeliveryChallan, WindowNames::DeliveryChallans, RightViewDeliveryChallans,
+             "ConvertBttn4", timerOf(&DeliveryChallans::ConvertTimerInvoice2), TranSaleInvoice,
+             WindowNames::SaleInvoicesSimple, "NetTotal"},
+            {"gate pass to invoice", TranOutwardGatePass, WindowNames::GatePassesOut, RightViewOutwardGatePasses,
+             "ConvertBttn4", timerOf(&GatePassesOut::ConvertTimerInvoice2), TranSaleInvoice, WindowNames::SaleInvoicesSimple,
+             "NetTotal"},
+            {"invoice to challan", TranSaleInvoice, WindowNames::SaleInvoicesSimple, RightViewSaleInvoices, "ConvertBttn2",
+             timerOf(&SaleInvoicesSimple::ConvertTimerDC), TranDeliveryChallan, WindowNames::DeliveryChallans, "TExc"},
+            {"invoice to gate pass", TranSaleInvoice, WindowNames::SaleInvoicesSimple, RightViewSaleInvoices, "ConvertBttn3",
+             timerOf(&SaleInvoicesSimple::ConvertTimerOGP), TranOutwardGatePass, WindowNames::GatePassesOut, "TExc"},
+            {"purchase order to gate pass", TranPurchaseOrder, WindowNames::PurchaseOrders, RightViewPurchaseOrders,
+             "ConvertBttn2", timerOf(&PurchaseOrders::ConvertTimerIGP), TranInwardGatePass, WindowNames::GatePassesIn, "TExc"},
+            {"purchase order to bill", TranPurchaseOrder, WindowNames::PurchaseOrders, RightViewPurchaseOrders, "ConvertBttn3",
+             timerOf(&PurchaseOrders::ConvertTimer2), TranPurchaseBill, bills, "NetTotal"},
+            {"gate pass to bill", TranInwardGatePass, WindowNames::GatePassesIn, RightViewInwardGatePasses, "ConvertBttn4",
+             timerOf(&GatePassesIn::ConvertTimerInvoice2), TranPurchaseBill, bills, "NetTotal"},
+        };
+    }
+
+    // The stored source converted from its window by the route's button, the
+    // timer's work done at once: the target's TranNo (0 when none was
+    // made), its window left open on it.
+    qint64 convertInWindow(const WindowRoute& r, qint64 from)
+    {
+        QWidget* w = OpenDocumentWindow(s.ctx, r.sourceWindow, r.sourceRight, from);
+        EXPECT_NE(w, nullptr);
+        if (!w || !ui::showActive(w)) return 0;
+        QTimer* timer = r.timer(w);
+        ui::click(w, QString::fromLatin1(r.button));
+        s.messages.expectNone();
+        EXPECT_TRUE(timer->isActive());
+        timer->start(0); // the conversion's work now, not a second later
+        EXPECT_TRUE(ui::waitFor([timer] { return !timer->isActive(); }));
+        ui::settle();
+        s.messages.expectNone();
+        const qint64 made = Sql(db(), QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(r.target))
+                                .scalar()
+                                .toLongLong();
+        return made > from ? made : 0;
     }
 
     TestSession s;
@@ -161,17 +275,6 @@ TEST_F(ConvertedFigures, AConvertedDocumentShowsTheTotalAndWordsItStoresOnEveryR
     }
 }
 
-namespace {
-
-// The one-shot timer of a conversion button, on the window that has it.
-template <class W>
-std::function<QTimer*(QWidget*)> timerOf(QTimer W::*timer)
-{
-    return [timer](QWidget* w) { return &(qobject_cast<W*>(w)->*timer); };
-}
-
-} // namespace
-
 // Every route, with the program's date before the login year's first day
 // and the source dated after it: the source is converted from its window,
 // the target is dated on its source's day (never on the year's first day
@@ -188,73 +291,13 @@ TEST_F(ConvertedFigures, EveryRoutesTargetIsSavedAgainUnchangedAndNeverDatedBefo
     s.ctx.FYStart = QDate(year, 1, 1);
     s.ctx.FYEnd = QDate(year, 12, 31);
     const QDate sourceDate(year, 1, 5);
-    // Stock for the outward windows' own checks.
-    build::Document stock;
-    stock.type = TranPurchaseBill;
-    stock.date = s.ctx.FYStart;
-    stock.stock = {{QStringLiteral("PEN"), Amount::fromUnits(100), std::nullopt, Amount::fromUnits(100), 1},
-                   {QStringLiteral("INK"), Amount::fromUnits(100), std::nullopt, Amount::fromUnits(100), 1}};
-    build::document(db(), stock);
+    stockUp();
 
-    struct Route {
-        const char* name;
-        int source;
-        QString sourceWindow;
-        int sourceRight;
-        const char* button;
-        std::function<QTimer*(QWidget*)> timer;
-        int target;
-        QString targetWindow;
-        const char* totalBox;
-    };
-    const QString bills = PurchaseKind::bill().windowName;
-    const QList<Route> routes = {
-        {"quotation to sale order", TranQuotation, WindowNames::Quotations, RightViewQuotations, "ConvertBttn",
-         timerOf(&Quotations::ConvertTimerOrder), TranSaleOrder, WindowNames::SaleOrders, "TExc"},
-        {"quotation to challan", TranQuotation, WindowNames::Quotations, RightViewQuotations, "ConvertBttn2",
-         timerOf(&Quotations::ConvertTimerDC), TranDeliveryChallan, WindowNames::DeliveryChallans, "TExc"},
-        {"quotation to invoice", TranQuotation, WindowNames::Quotations, RightViewQuotations, "ConvertBttn4",
-         timerOf(&Quotations::ConvertTimerInvoiceSimple), TranSaleInvoice, WindowNames::SaleInvoicesSimple, "NetTotal"},
-        {"sale order to challan", TranSaleOrder, WindowNames::SaleOrders, RightViewSaleOrders, "ConvertBttn2",
-         timerOf(&SaleOrders::ConvertTimerDC), TranDeliveryChallan, WindowNames::DeliveryChallans, "TExc"},
-        {"sale order to invoice", TranSaleOrder, WindowNames::SaleOrders, RightViewSaleOrders, "ConvertBttn4",
-         timerOf(&SaleOrders::ConvertTimerInvoiceSimple), TranSaleInvoice, WindowNames::SaleInvoicesSimple, "NetTotal"},
-        {"challan to gate pass", TranDeliveryChallan, WindowNames::DeliveryChallans, RightViewDeliveryChallans, "ConvertBttn5",
-         timerOf(&DeliveryChallans::ConvertTimerOGP), TranOutwardGatePass, WindowNames::GatePassesOut, "TExc"},
-        {"challan to invoice", TranDeliveryChallan, WindowNames::DeliveryChallans, RightViewDeliveryChallans, "ConvertBttn4",
-         timerOf(&DeliveryChallans::ConvertTimerInvoice2), TranSaleInvoice, WindowNames::SaleInvoicesSimple, "NetTotal"},
-        {"gate pass to invoice", TranOutwardGatePass, WindowNames::GatePassesOut, RightViewOutwardGatePasses, "ConvertBttn4",
-         timerOf(&GatePassesOut::ConvertTimerInvoice2), TranSaleInvoice, WindowNames::SaleInvoicesSimple, "NetTotal"},
-        {"invoice to challan", TranSaleInvoice, WindowNames::SaleInvoicesSimple, RightViewSaleInvoices, "ConvertBttn2",
-         timerOf(&SaleInvoicesSimple::ConvertTimerDC), TranDeliveryChallan, WindowNames::DeliveryChallans, "TExc"},
-        {"invoice to gate pass", TranSaleInvoice, WindowNames::SaleInvoicesSimple, RightViewSaleInvoices, "ConvertBttn3",
-         timerOf(&SaleInvoicesSimple::ConvertTimerOGP), TranOutwardGatePass, WindowNames::GatePassesOut, "TExc"},
-        {"purchase order to gate pass", TranPurchaseOrder, WindowNames::PurchaseOrders, RightViewPurchaseOrders, "ConvertBttn2",
-         timerOf(&PurchaseOrders::ConvertTimerIGP), TranInwardGatePass, WindowNames::GatePassesIn, "TExc"},
-        {"purchase order to bill", TranPurchaseOrder, WindowNames::PurchaseOrders, RightViewPurchaseOrders, "ConvertBttn3",
-         timerOf(&PurchaseOrders::ConvertTimer2), TranPurchaseBill, bills, "NetTotal"},
-        {"gate pass to bill", TranInwardGatePass, WindowNames::GatePassesIn, RightViewInwardGatePasses, "ConvertBttn4",
-         timerOf(&GatePassesIn::ConvertTimerInvoice2), TranPurchaseBill, bills, "NetTotal"},
-    };
-    for (const Route& r : routes) {
+    for (const WindowRoute& r : windowRoutes()) {
         SCOPED_TRACE(r.name);
         const qint64 from = source(r.source, sourceDate);
-        QWidget* w = OpenDocumentWindow(s.ctx, r.sourceWindow, r.sourceRight, from);
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(ui::showActive(w));
-        QTimer* timer = r.timer(w);
-        ui::click(w, QString::fromLatin1(r.button));
-        s.messages.expectNone();
-        ASSERT_TRUE(timer->isActive());
-        timer->start(0); // the conversion's work now, not a second later
-        ASSERT_TRUE(ui::waitFor([timer] { return !timer->isActive(); }));
-        ui::settle();
-        s.messages.expectNone();
-
-        const qint64 made = Sql(db(), QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(r.target))
-                                .scalar()
-                                .toLongLong();
-        ASSERT_GT(made, from);
+        const qint64 made = convertInWindow(r, from);
+        ASSERT_GT(made, 0);
         const auto stored = [&] {
             return std::tuple{Amount::fromVariant(Sql(db(), QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1")
                                                                 .arg(made))
@@ -277,5 +320,68 @@ TEST_F(ConvertedFigures, EveryRoutesTargetIsSavedAgainUnchangedAndNeverDatedBefo
         s.messages.expectNone();
         EXPECT_EQ(stored(), std::tuple(total, words, date));
         s.closeAllWindows();
+    }
+}
+
+// Every route into a sale invoice, for the walk-in customer and for a
+// customer on account: the invoice stores the figures its window shows when
+// the conversion opens it (the walk-in customer's received in full into
+// cash in hand, the debit account its window proposes, nothing left open;
+// the other customer's all left to pay), a plain save there moves none of
+// its figures, ledger lines or open item, and every party's open items
+// equal its ledger before and after.
+TEST_F(ConvertedFigures, AnInvoiceConvertedForTheWalkInOrAnotherCustomerStoresWhatItsWindowShowsAndSavesAgainUnchanged)
+{
+    stockUp();
+    const QString cash = QString::number(AccCashInHand);
+    for (const auto& [customer, name] : {std::pair{qint64(AccWalkInCustomer), "Counter Sale"}, std::pair{Customer, "Harbour Stores"}}) {
+        const bool walkIn = customer == AccWalkInCustomer;
+        for (const WindowRoute& r : windowRoutes()) {
+            if (r.target != TranSaleInvoice) continue;
+            SCOPED_TRACE(std::string(r.name) + (walkIn ? ", walk-in customer" : ", customer on account"));
+            const qint64 from = source(r.source, QDate::currentDate(), customer, QString::fromLatin1(name));
+            const qint64 made = convertInWindow(r, from);
+            ASSERT_GT(made, 0);
+
+            const Amount total = amount(made, "TrAmount");
+            EXPECT_GT(total, Amount());
+            EXPECT_EQ(amount(made, "Received").toString2(), (walkIn ? total : Amount()).toString2());
+            EXPECT_EQ(amount(made, "Balance").toString2(), (walkIn ? Amount() : total).toString2());
+            EXPECT_EQ(text(made, "Text4"), walkIn ? cash : QString());
+            EXPECT_EQ(Sql(db(), QStringLiteral("SELECT group_concat(AccCode) FROM SubTransactions WHERE TranNo = %1 AND Debit > 0")
+                                    .arg(made))
+                          .scalar()
+                          .toString(),
+                      walkIn ? cash : QString::number(customer));
+            EXPECT_EQ(Amount::fromVariant(Sql(db(), QStringLiteral("SELECT SUM(TrAmount - TotPayment) FROM AgingDr WHERE TranNo = %1")
+                                                        .arg(made))
+                                              .scalar())
+                          .toString2(),
+                      (walkIn ? Amount() : total).toString2());
+            EXPECT_THAT(check::openItemsAgainstLedger(db()), ::testing::IsEmpty());
+
+            // The invoice window the conversion opened shows what is stored.
+            auto* w = qobject_cast<SaleInvoicesSimple*>(s.host->find(WindowNames::SaleInvoicesSimple));
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(ui::showActive(w));
+            for (const auto& [box, column] : {std::pair{"NetTotal", "TrAmount"},
+                                              {"Discount", "Discount"},
+                                              {"Carriage", "Carriage"},
+                                              {"Received", "Received"},
+                                              {"Balance", "Balance"}})
+                EXPECT_EQ(ui::child<QLineEdit>(w, QString::fromLatin1(box))->text().trimmed(),
+                          amount(made, column).format(u"0.00; (0.00)").trimmed())
+                    << box;
+
+            // Saved there again as it stands: it is written, and nothing moves.
+            const QStringList before = written(made);
+            const QString version = text(made, "Version");
+            ui::key(w, Qt::Key_S, Qt::ControlModifier);
+            s.messages.expectNone();
+            EXPECT_NE(text(made, "Version"), version);
+            EXPECT_EQ(written(made), before);
+            EXPECT_THAT(check::openItemsAgainstLedger(db()), ::testing::IsEmpty());
+            s.closeAllWindows();
+        }
     }
 }

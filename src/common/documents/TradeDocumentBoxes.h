@@ -15,18 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-// The figures of a trade document's totals boxes: a box reading "Too
-// large" counts 0.
-inline void readTradeTotals(const DocumentTotals::Figures& f, TradeDocument& d)
-{
-    d.grossTotal = f.gross.value_or(Amount());
-    d.discount = f.discount;
-    d.carriage = f.vat.value_or(Amount());
-    d.netTotal = f.net.value_or(Amount());
-    d.received = f.received.value_or(Amount());
-    d.balance = f.balance.value_or(Amount());
-}
-
 // Reads the boxes every trade window names alike (DocNo, TrDate, D1, D1Dt,
 // D2, D2Dt where the window has it, Terms, the party's boxes, the three
 // lists, Desc, CancelOption and Grid) and the figures of its totals boxes

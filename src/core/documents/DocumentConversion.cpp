@@ -78,7 +78,7 @@ RowValues convertedHeader(int tranType, qint64 number, const RowValues& source, 
 }
 
 Priced price(const QList<RowValues>& stored, const QString& quantityField, const DocumentTotals::Rule& rule,
-             const QDate& date)
+             const QDate& date, const QString& partyCode)
 {
     Priced p;
     ItemLineModel::Sums sums;
@@ -97,7 +97,7 @@ Priced price(const QList<RowValues>& stored, const QString& quantityField, const
     }
     DocumentTotals::Boxes typed;
     typed.Discount = typed.Carriage = typed.Received = QStringLiteral("0.00");
-    p.totals = DocumentTotals::compute(rule, sums, typed, date, QString(), QString());
+    p.totals = DocumentTotals::compute(rule, sums, typed, date, partyCode, QString());
     return p;
 }
 

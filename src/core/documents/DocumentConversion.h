@@ -98,15 +98,16 @@ QList<RowValues> copyLines(const QList<RowValues>& stored, qint64 location, qint
 // own window prices what is typed into it: each line's gross from its
 // quantity and rate, its discount from its discount rate (else the stored
 // discount), its net under the rule's VAT basis (LineAmounts), and the
-// totals (DocumentTotals) with nothing typed into the additional discount,
-// the VAT or the amount received. The lines keep the order of the stored
+// totals (DocumentTotals) for the party named, with nothing typed into the
+// additional discount, the VAT or the amount received (the rule's walk-in
+// customer pays the whole document). The lines keep the order of the stored
 // ones; rows are the stored lines' copies, whose amounts are replaced.
 struct Priced {
     QList<ItemLine> lines;
     DocumentTotals::Boxes totals;
 };
 Priced price(const QList<RowValues>& stored, const QString& quantityField, const DocumentTotals::Rule& rule,
-             const QDate& date);
+             const QDate& date, const QString& partyCode);
 void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced);
 
 // The total a target's own window gives its lines, under the rule of the

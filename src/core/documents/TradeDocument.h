@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/DocumentTotals.h"
 #include "core/documents/ItemLineModel.h"
 #include "data/Amount.h"
 
@@ -39,3 +40,16 @@ struct TradeDocument {
 
     QList<ItemLine> lines;
 };
+
+// The figures of a trade document's totals (its boxes, or a conversion's
+// totals of the lines it writes): a figure beyond what the program holds
+// counts 0.
+inline void readTradeTotals(const DocumentTotals::Figures& f, TradeDocument& d)
+{
+    d.grossTotal = f.gross.value_or(Amount());
+    d.discount = f.discount;
+    d.carriage = f.vat.value_or(Amount());
+    d.netTotal = f.net.value_or(Amount());
+    d.received = f.received.value_or(Amount());
+    d.balance = f.balance.value_or(Amount());
+}
