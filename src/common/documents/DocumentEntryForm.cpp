@@ -582,6 +582,10 @@ void DocumentEntryForm::ValidateDocument()
     const bool printOnly = AfterSaveAction == AfterSavePrint || AfterSaveAction == AfterSaveVoucher;
     const bool elsewhere = m_open && writtenElsewhere(*m_open);
     if ((printOnly || elsewhere) && unchangedOnScreen()) {
+        if (auto r = conversionRefusal([this] { return *m_open; })) {
+            refuse(*r);
+            return;
+        }
         setCommandsEnabled(false);
         CancelState = CancelOption->isChecked() ? 1 : 0;
         LastSavedTranNo = m_open->tranNo();
@@ -603,6 +607,13 @@ void DocumentEntryForm::ValidateDocument()
             return;
         }
         if (auto r = checkDocument()) {
+            refuse(*r);
+            return;
+        }
+        if (auto r = conversionRefusal([this] {
+                const DocumentPosting p = postDocument();
+                return StoredDocument{p.header, p.lines, {}, {}};
+            })) {
             refuse(*r);
             return;
         }
@@ -670,6 +681,14 @@ void DocumentEntryForm::startConversion(int index)
     }
     AfterSaveAction = r.afterSave;
     ValidateDocument();
+}
+
+std::optional<Refusal> DocumentEntryForm::conversionRefusal(const std::function<StoredDocument()>& source) const
+{
+    for (const Route& r : m_routes) {
+        if (r.route.afterSave == AfterSaveAction && r.route.refusal) return r.route.refusal(source());
+    }
+    return std::nullopt;
 }
 
 void DocumentEntryForm::runConversion(int index)
