@@ -101,7 +101,7 @@ void carryOpenItems(const QSqlDatabase& db, OpenItemTable side, int sourceYear, 
                                 "TranType = :type, TrAmount = :amount, \"Return\" = 0, Payment = 0, WHTaxRt = 0, WHTax = 0, AdvAdj = 0, "
                                 "Discount = 0, TotPayment = 0, FYID = :fy, %2 = :tran%3 WHERE Serial = :serial AND TranNo = :tran")
                      .arg(table, NamedDocuments::Named, payable ? QStringLiteral(", VendorInvNo = :vendor") : QString()));
-    for (const OpenItem& item : OpenItems::everyParty(db, side, sourceYear)) {
+    for (const OpenItem& item : OpenItems::read(db, side, 0, sourceYear)) {
         const std::optional<qint64> serial =
             replacing.take(payable, {item.docNo, item.date, item.vendorInvNo.trimmed(), item.partyCode, year});
         Sql& q = serial ? over : add;
