@@ -45,12 +45,24 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& cap
     return makeButton(QString::fromLatin1(name), caption, parent);
 }
 
+// The kind with its written check noting, at each run, whether it refused.
+DocumentKind notingWrittenCheck(DocumentKind kind, std::shared_ptr<bool> refused)
+{
+    if (!kind.writtenCheck) return kind;
+    kind.writtenCheck = [check = std::move(kind.writtenCheck), refused = std::move(refused)](const QSqlDatabase& db, qint64 tranNo) {
+        std::optional<QString> refusal = check(db, tranNo);
+        *refused = refusal.has_value();
+        return refusal;
+    };
+    return kind;
+}
+
 } // namespace
 
 DocumentEntryForm::DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidget* parent)
     : QWidget(parent)
     , m_ctx(ctx)
-    , m_store(ctx.ZELKconn, std::move(kind), ctx.FYID)
+    , m_store(ctx.ZELKconn, notingWrittenCheck(std::move(kind), m_writtenCheckRefused), ctx.FYID)
 {
     TranNo = makeBox(QStringLiteral("TranNo"), this);
     TranNo->setReadOnly(true);
@@ -742,6 +754,7 @@ bool DocumentEntryForm::saveDocument()
     // follows the save starts a new document.
     setCommandsEnabled(false);
     CancelState = CancelOption->isChecked() ? 1 : 0;
+    *m_writtenCheckRefused = false;
     try {
         DocumentPosting posting = postDocument();
         posting.chosen += chosenMasters();
@@ -778,11 +791,9 @@ bool DocumentEntryForm::saveDocument()
         // do not balance) show titled, like the checks' refusals.
         setCommandsEnabled(true);
         m_ctx.messages().error(e);
-        // A kind checked against what other documents hold (a return against
-        // what its invoice's other returns took) may have been refused on
-        // what another login saved meanwhile: its totals are worked out
-        // again, so that it shows what it may save now.
-        if (kind().writtenCheck) DocumentTotals();
+        // Refused by a written check that reads what other documents hold:
+        // the totals follow what another login saved meanwhile.
+        if (*m_writtenCheckRefused && kind().totalsFollowWrittenCheck) DocumentTotals();
         return false;
     } catch (const AmountOverflow&) {
         setCommandsEnabled(true);

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class LoginContext;
@@ -287,6 +288,9 @@ private:
     void runConversion(int route);
 
     LoginContext& m_ctx;
+    // Whether the kind's written check refused the save the store ran last
+    // (the store's check of the kind is wrapped to note it).
+    std::shared_ptr<bool> m_writtenCheckRefused = std::make_shared<bool>(false);
     DocumentStore m_store;
     std::optional<StoredDocument> m_open;
     // What the window would have written for the stored document as it
