@@ -5,7 +5,8 @@
 // target, made from its source's window, is saved again by its own window
 // unchanged in total and words, and is never dated before its source. An
 // invoice made for the walk-in customer is received in full as its window
-// shows it, and every converted invoice saves again unchanged.
+// shows it, and every converted invoice and bill saves again unchanged; a
+// bill for the retail purchase vendor is refused as its window refuses it.
 
 #include "app/Registrations.h"
 #include "common/documents/DocumentConversionSteps.h"
@@ -84,6 +85,26 @@ protected:
             while (q.next()) out << q.value(0).toString();
         }
         return out;
+    }
+    // What a document's open-item rows in the table leave open.
+    Amount leftOpen(qint64 tran, const char* openItems) const
+    {
+        return Amount::fromVariant(Sql(db(), QStringLiteral("SELECT SUM(TrAmount - TotPayment) FROM %1 WHERE TranNo = %2")
+                                                 .arg(QString::fromLatin1(openItems))
+                                                 .arg(tran))
+                                       .scalar());
+    }
+    // The totals boxes of a trade document's window show what it stores.
+    void expectTotalsShown(QWidget* w, qint64 tran) const
+    {
+        for (const auto& [box, column] : {std::pair{"NetTotal", "TrAmount"},
+                                          {"Discount", "Discount"},
+                                          {"Carriage", "Carriage"},
+                                          {"Received", "Received"},
+                                          {"Balance", "Balance"}})
+            EXPECT_EQ(ui::child<QLineEdit>(w, QString::fromLatin1(box))->text().trimmed(),
+                      amount(tran, column).format(u"0.00; (0.00)").trimmed())
+                << box;
     }
     QString text(qint64 tran, const char* column) const
     {
@@ -355,25 +376,14 @@ TEST_F(ConvertedFigures, AnInvoiceConvertedForTheWalkInOrAnotherCustomerStoresWh
                           .scalar()
                           .toString(),
                       walkIn ? cash : QString::number(customer));
-            EXPECT_EQ(Amount::fromVariant(Sql(db(), QStringLiteral("SELECT SUM(TrAmount - TotPayment) FROM AgingDr WHERE TranNo = %1")
-                                                        .arg(made))
-                                              .scalar())
-                          .toString2(),
-                      (walkIn ? Amount() : total).toString2());
+            EXPECT_EQ(leftOpen(made, "AgingDr").toString2(), (walkIn ? Amount() : total).toString2());
             EXPECT_THAT(check::openItemsAgainstLedger(db()), ::testing::IsEmpty());
 
             // The invoice window the conversion opened shows what is stored.
             auto* w = qobject_cast<SaleInvoicesSimple*>(s.host->find(WindowNames::SaleInvoicesSimple));
             ASSERT_NE(w, nullptr);
             ASSERT_TRUE(ui::showActive(w));
-            for (const auto& [box, column] : {std::pair{"NetTotal", "TrAmount"},
-                                              {"Discount", "Discount"},
-                                              {"Carriage", "Carriage"},
-                                              {"Received", "Received"},
-                                              {"Balance", "Balance"}})
-                EXPECT_EQ(ui::child<QLineEdit>(w, QString::fromLatin1(box))->text().trimmed(),
-                          amount(made, column).format(u"0.00; (0.00)").trimmed())
-                    << box;
+            expectTotalsShown(w, made);
 
             // Saved there again as it stands: it is written, and nothing moves.
             const QStringList before = written(made);
@@ -445,25 +455,14 @@ TEST_F(ConvertedFigures, ABillConvertedForAVendorStoresWhatItsWindowShowsAndTheR
             EXPECT_GT(amount(made, "Carriage"), Amount());
             EXPECT_EQ(amount(made, "Received").toString2(), Amount().toString2());
             EXPECT_EQ(amount(made, "Balance").toString2(), total.toString2());
-            EXPECT_EQ(Amount::fromVariant(Sql(db(), QStringLiteral("SELECT SUM(TrAmount - TotPayment) FROM AgingCr WHERE TranNo = %1")
-                                                        .arg(made))
-                                              .scalar())
-                          .toString2(),
-                      total.toString2());
+            EXPECT_EQ(leftOpen(made, "AgingCr").toString2(), total.toString2());
             EXPECT_THAT(check::openItemsAgainstLedger(db()), ::testing::IsEmpty());
 
             // The bill window the conversion opened shows what is stored.
             QWidget* w = s.host->find(r.targetWindow);
             ASSERT_NE(w, nullptr);
             ASSERT_TRUE(ui::showActive(w));
-            for (const auto& [box, column] : {std::pair{"NetTotal", "TrAmount"},
-                                              {"Discount", "Discount"},
-                                              {"Carriage", "Carriage"},
-                                              {"Received", "Received"},
-                                              {"Balance", "Balance"}})
-                EXPECT_EQ(ui::child<QLineEdit>(w, QString::fromLatin1(box))->text().trimmed(),
-                          amount(made, column).format(u"0.00; (0.00)").trimmed())
-                    << box;
+            expectTotalsShown(w, made);
 
             // Saved there again as it stands, with the supplier's number: it
             // is written, and nothing moves.
