@@ -22,8 +22,8 @@ bool settles(bool payable, const AllocationRow& a, const OpenItem& i)
 }
 
 // Whether two allocation rows settle the same invoice: the open item each
-// was filled from, or for rows that name none (stored before items were
-// named), the number and date they show.
+// was filled from, or for rows that name none (settlement rows whose
+// RefSerial is empty), the number and date they show.
 bool sameItem(bool payable, const AllocationRow& a, const AllocationRow& b)
 {
     if (a.item > 0 || b.item > 0) return a.item == b.item;

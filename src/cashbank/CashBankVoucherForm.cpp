@@ -391,13 +391,19 @@ void CashBankVoucherForm::readPartyInvoices()
     // names the invoice that holds it now.
     if (m_invoicesParty == 0) return;
     try {
-        AgingGrid->allocation()->setOpenItems(OpenItems::read(ctx().ZELKconn, m_kind.side(), m_invoicesParty, ctx().FYID));
+        AgingGrid->allocation()->setOpenItems(openItemsFor(m_invoicesParty));
     } catch (const DbError& e) {
         ctx().messages().error(e);
     }
 }
 
 const QList<OpenItem>& CashBankVoucherForm::partyInvoices() const { return AgingGrid->allocation()->openItems(); }
+
+QList<OpenItem> CashBankVoucherForm::openItemsFor(qint64 party) const
+{
+    const qint64 own = RecordMode == 0 ? TranNo->text().toLongLong() : 0;
+    return OpenItems::read(ctx().ZELKconn, m_kind.side(), party, ctx().FYID, own);
+}
 
 void CashBankVoucherForm::showPendingItems()
 {
@@ -583,10 +589,8 @@ std::optional<Refusal> CashBankVoucherForm::checkDocument()
     if (!in.petty && !in.partyName.isEmpty()) {
         // The balances as they stand without what this voucher settled when
         // it was saved before.
-        const qint64 own = RecordMode == 0 ? TranNo->text().toLongLong() : 0;
-        in.openItems = OpenItems::read(ctx().ZELKconn, m_kind.side(), PartyCode->text().trimmed().toLongLong(),
-                                       ctx().FYID, own);
-        if (own != 0 && openDocument()) {
+        in.openItems = openItemsFor(PartyCode->text().trimmed().toLongLong());
+        if (RecordMode == 0 && openDocument()) {
             for (const RowValues& r : openDocument()->settlements)
                 in.stored << AllocationModel::storedRow(r, m_kind.side() == OpenItemTable::Payable);
         }

@@ -48,6 +48,10 @@ public:
     void takePendingItem(const OpenItem& item);
     // The open items of the party last recognised in the party box.
     const QList<OpenItem>& partyInvoices() const;
+    // A party's open items as they stand for the voucher on screen: a stored
+    // voucher's own settlements left out, so that what it paid stays open
+    // to it. Throws DbError.
+    QList<OpenItem> openItemsFor(qint64 party) const;
     // The voucher on screen as a plain value, as it is saved (the totals as
     // computed for their boxes).
     CashBankVoucher voucher() const;

@@ -10,13 +10,11 @@
 
 namespace OpenItems {
 
-namespace {
-
 // Reads the open-item rows of the year's documents that are not cancelled
 // (of one party, or of every party when partyCode is 0) and sums the rows
 // of each item: its own row and the rows naming it. An item is listed while
 // its balance is above 0.
-QList<OpenItem> collect(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid, qint64 exceptTranNo)
+QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid, qint64 exceptTranNo)
 {
     const bool payable = side == OpenItemTable::Payable;
     QString text = QStringLiteral("SELECT a.TranNo, a.DocNo, a.TranDate, a.PartyCode, a.TranType, %1, "
@@ -82,14 +80,5 @@ QList<OpenItem> collect(const QSqlDatabase& db, OpenItemTable side, qint64 party
     });
     return listed;
 }
-
-} // namespace
-
-QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid, qint64 exceptTranNo)
-{
-    return collect(db, side, partyCode, fyid, exceptTranNo);
-}
-
-QList<OpenItem> everyParty(const QSqlDatabase& db, OpenItemTable side, int fyid) { return collect(db, side, 0, fyid, 0); }
 
 } // namespace OpenItems

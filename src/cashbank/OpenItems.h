@@ -40,12 +40,9 @@ Q_DECLARE_TYPEINFO(OpenItem, Q_RELOCATABLE_TYPE);
 // supplier's number as text). Throws DbError.
 namespace OpenItems {
 
+// partyCode: the party whose open invoices are read; 0 for every party's.
 // exceptTranNo: a stored voucher whose own settlements are left out (the
 // balances as they stand for it); 0 for none.
 QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid, qint64 exceptTranNo = 0);
-
-// Every party's open invoices of the year, each item once, while its
-// balance is above 0. Oldest first, as read() orders.
-QList<OpenItem> everyParty(const QSqlDatabase& db, OpenItemTable side, int fyid);
 
 } // namespace OpenItems

@@ -78,7 +78,6 @@ private:
 PendingInvoicePicker::PendingInvoicePicker(LoginContext& ctx, OpenItemTable side, QWidget* parent)
     : PickerDialog(parent)
     , m_ctx(ctx)
-    , m_side(side)
 {
     const bool payable = side == OpenItemTable::Payable;
     setObjectName(payable ? BillsName : InvoicesName);
@@ -140,7 +139,7 @@ void PendingInvoicePicker::load(int tranType)
     PartyCodeLbl->setText(m_caller->PartyCode->text());
     PartyNameLbl->setText(m_caller->PartyAcc->text());
     try {
-        m_items = OpenItems::read(m_ctx.ZELKconn, m_side, m_caller->PartyCode->text().trimmed().toLongLong(), m_ctx.FYID);
+        m_items = m_caller->openItemsFor(m_caller->PartyCode->text().trimmed().toLongLong());
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
     }

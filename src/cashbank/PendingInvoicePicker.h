@@ -49,7 +49,6 @@ private:
     void load(int tranType);
 
     LoginContext& m_ctx;
-    OpenItemTable m_side;
     CashBankVoucherForm* m_caller = nullptr;
     OpenItemsTable* m_model;
     QList<OpenItem> m_items;

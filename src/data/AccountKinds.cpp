@@ -9,6 +9,8 @@
 
 #include <QList>
 
+#include <stdexcept>
+
 namespace AccountKinds {
 
 namespace {
@@ -116,12 +118,12 @@ QList<HeaderBox> boxesOf(int tranType)
     }
 }
 
-std::optional<HeaderBox> boxOf(int tranType, Columns::Name column)
+HeaderBox boxOf(int tranType, Columns::Name column)
 {
     for (const HeaderBox& box : boxesOf(tranType)) {
         if (box.column == column) return box;
     }
-    return std::nullopt;
+    throw std::logic_error(QStringLiteral("document type %1 declares no account box in %2").arg(tranType).arg(column).toStdString());
 }
 
 void requireTaken(const QSqlDatabase& db, int tranType, const QStringList& columns, const QVariantList& values)

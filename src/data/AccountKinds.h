@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <optional>
-
 // Which kinds of account (by main type, AccLevel3.Level1ID) an account box
 // of a posting document takes, so that every posting keeps a party's ledger
 // with its open items. A box whose posting writes an open item takes only
@@ -68,9 +66,11 @@ struct HeaderBox {
 // names no account in a box (orders, challans and gate passes post
 // nothing; the journal's lines take any account).
 QList<HeaderBox> boxesOf(int tranType);
-// The box of the type that keeps its code in the column; none when the
-// type has no account box there.
-std::optional<HeaderBox> boxOf(int tranType, Columns::Name column);
+// The box of the type that keeps its code in the column. A box the type
+// does not declare is a fault of the program (std::logic_error naming the
+// type and the column): a list, check or box built for it would take any
+// account.
+HeaderBox boxOf(int tranType, Columns::Name column);
 
 // Refuses (DbError::Kind::Refused), naming the document, the box and the
 // account, the header of a document of the type (its columns and values,

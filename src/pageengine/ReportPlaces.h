@@ -35,10 +35,23 @@ bool isColumn(const ReportItem& item);
 // than a grain.
 bool overlap(int leftA, int widthA, int leftB, int widthB);
 
-// Every fault of the band's places, one sentence each naming the band and
-// the items ("band Section1: Text3 [5616..6912] overlaps Text5
-// [6768..8208]", "band Section1: Text6 [9360..10200] runs past the width
-// 10080"); empty when every column stands apart and inside the width.
+// Where a text stands: along its line (left, width) and across it (top,
+// height). Places left at the same top and height print on one line.
+struct Place {
+    QString name;
+    int left = 0;
+    int width = 0;
+    int top = 0;
+    int height = 1;
+};
+
+// Every fault of the places, one sentence each naming the texts ("Text3
+// [5616..6912] overlaps Text5 [6768..8208]", "Text6 [9360..10200] runs past
+// the width 10080", "... starts left of the margin"); empty when every one
+// stands apart from those on its line and inside the width.
+QStringList faults(const QList<Place>& places, int width);
+// The faults of the band's columns (isColumn), each sentence after the
+// band's name ("band Section1: Text3 [5616..6912] overlaps ...").
 QStringList faults(const ReportBand& band, int width);
 // The faults of every band of the layout that prints.
 QStringList faults(const ReportLayout& layout);

@@ -36,9 +36,8 @@ public:
     // account since the list was filled).
     static inline const QString PartiesQuery =
         QStringLiteral("SELECT AccCode, AccName, AccKey, Level1ID FROM AccLevel3 WHERE %1 ORDER BY AccCode")
-            .arg(AccountKinds::typeCondition(
-                AccountKinds::boxOf(TranProduction, Columns::Production::Party).value_or(AccountKinds::HeaderBox{}).takes,
-                QStringLiteral("Level1ID")));
+            .arg(AccountKinds::typeCondition(AccountKinds::boxOf(TranProduction, Columns::Production::Party).takes,
+                                             QStringLiteral("Level1ID")));
 
     explicit Production(LoginContext& ctx, QWidget* parent = nullptr);
 

@@ -1,12 +1,13 @@
 #include "purchases/PurchaseChainConversion.h"
 
-#include "core/documents/AmountInWords.h"
 #include "core/documents/DispatchDocument.h"
-#include "core/documents/ItemLineModel.h"
-#include "core/documents/TradePosting.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
+#include "data/DbError.h"
+#include "purchases/PurchaseChecks.h"
+#include "purchases/PurchaseDocument.h"
 #include "purchases/PurchaseKind.h"
+#include "purchases/PurchasePosting.h"
 
 namespace PurchaseChainConversion {
 
@@ -51,61 +52,60 @@ DocumentConversion::Plan toGatePass(const StoredDocument& order, const Context& 
             DocumentConversion::Names::Source};
 }
 
-DocumentPosting convertedBill(const StoredDocument& source, const BillSource& f, qint64 number, const Context& c)
+namespace {
+
+// The bill made from the source as the bill window holds the same vendor
+// and lines typed into it: priced and totalled by the bill's own rule, with
+// nothing typed into the additional discount, the VAT or the amount paid
+// (the window never fills that itself).
+PurchaseDocument billOf(const StoredDocument& source, const Context& c)
 {
     const RowValues& s = source.header;
-    const qint64 vendor = s.integer(Columns::Trade::Party);
-    const QString name = s.text(Columns::Trade::PartyName);
-    // Totalled as the bill window totals the same lines typed into it, so the
-    // stored bill shows and keeps what it owes when it is opened there.
+    PurchaseDocument b;
+    b.bill = true;
+    b.date = c.date;
+    b.terms = s.text(Columns::Trade::Terms);
+    b.partyCode = QString::number(s.integer(Columns::Trade::Party));
+    b.partyName = s.text(Columns::Trade::PartyName);
+    b.partyAddress = s.text(Columns::Trade::PartyAddress);
+    b.remarks = s.text(Columns::Remarks);
+    b.cancelled = s.yes(QStringLiteral("Cancel"));
+    b.expenseCode = QString::number(AccPurchases);
+    b.expenseName = QStringLiteral("Purchases");
     const DocumentConversion::Priced priced =
-        DocumentConversion::price(source.lines, Quantity, PurchaseKind::totals(), c.date, QString::number(vendor));
-    const Amount gross = priced.totals.figures.gross.value_or(Amount());
-    const Amount vat = priced.totals.figures.vat.value_or(Amount());
-    const Amount total = priced.totals.figures.net.value_or(Amount());
+        DocumentConversion::price(source.lines, Quantity, PurchaseKind::totals(), c.date, b.partyCode);
+    b.lines = priced.lines;
+    readTradeTotals(priced.totals.figures, b);
+    return b;
+}
 
-    DocumentPosting p;
-    p.header = DocumentConversion::convertedHeader(TranPurchaseBill, number, s, c, c.invLedger != 0, f.location);
-    p.header.set(Columns::Trade::Account, qint64(AccPurchases))
-        .set(Columns::Trade::Party, vendor)
-        .set(Columns::Purchase::VendorTaxNumber, f.vendorTaxNumber)
-        .set(Columns::Employee, f.employee)
-        .set(Columns::JobFrom, f.job)
-        .set(Columns::JobTo, f.job)
-        .set(Columns::Purchase::VendorInvoice, QString())
-        .set(Columns::Purchase::VendorInvoiceDate, QString())
-        .set(Columns::Purchase::Source, f.d2)
-        .set(Columns::Purchase::SourceDate, f.d2Date)
-        .set(Columns::Trade::Vat, vat)
-        .set(QStringLiteral("TrAmount"), total)
-        .set(Columns::Trade::Balance, total)
-        .set(Columns::TotalInWords, AmountInWords(total) + QStringLiteral(" only."));
+} // namespace
 
+std::optional<Refusal> refusal(const StoredDocument& source, const Context& context)
+{
+    const PurchaseDocument bill = billOf(source, DocumentConversion::fromSource(context, source));
+    return PurchaseChecks::retailBalance(true, bill.partyCode, bill.balance);
+}
+
+DocumentPosting convertedBill(const StoredDocument& source, const BillSource& f, qint64 number, const Context& c)
+{
+    PurchaseDocument bill = billOf(source, c);
+    bill.docNo = QString::number(number);
+    bill.partyTel = f.vendorTaxNumber;
+    bill.location = f.location;
+    bill.employee = f.employee;
+    bill.job = f.job;
+    bill.d2 = f.d2;
+    bill.d2Date = f.d2Date;
+
+    // Posted as the bill window posts the same figures.
+    DocumentPosting p = PurchasePosting::post(bill, DocumentConversion::postingContext(c));
+
+    // The lines are the source's, as stored, with the amounts priced.
     QStringList further{Quantity};
     if (f.serials) further << QStringLiteral("ProductSerials");
     p.lines = DocumentConversion::copyLines(source.lines, f.location, f.job, further);
-    DocumentConversion::setPricedAmounts(p.lines, priced.lines);
-
-    const QString narration = TradePosting::lineNarration(priced.lines, c.currencySymbol);
-    const QString purchasesDesc = name + QStringLiteral(" - ") + narration;
-    p.ledger = {LedgerLine{AccPurchases, QStringLiteral("Purchases"), purchasesDesc, gross, std::nullopt}};
-    // The VAT as the bill posts it: debited, or credited when negative.
-    if (vat > Amount())
-        p.ledger << LedgerLine{AccInputVAT, QStringLiteral("Purchase TAX 5%"), purchasesDesc, vat, std::nullopt};
-    if (vat < Amount())
-        p.ledger << LedgerLine{AccInputVAT, QStringLiteral("Purchase TAX 5%"), purchasesDesc, std::nullopt, vat.abs()};
-    p.ledger << LedgerLine{vendor, name, narration, std::nullopt, total};
-
-    TradePosting::OpenItem open;
-    open.tranType = TranPurchaseBill;
-    open.docNo = number;
-    open.docNo2 = number;
-    open.vendorInvNo = QString();
-    open.date = c.date;
-    open.date2 = c.date;
-    open.partyCode = vendor;
-    open.trAmount = total;
-    p.settlements = {TradePosting::openItem(open, c.fyid)};
+    DocumentConversion::setPricedAmounts(p.lines, bill.lines);
     return p;
 }
 
@@ -134,6 +134,8 @@ DocumentConversion::Plan toPurchaseBill(const StoredDocument& source, const QStr
         f.location = c.location;
         markColumn = Columns::Trade::SecondMark;
     }
+    // A bill its window would refuse is not made.
+    if (const std::optional<Refusal> r = refusal(source, context)) throw DbError(DbError::Kind::Refused, r->text);
     return {kindOf(TranPurchaseBill, OpenItemTable::Payable),
             [source, f, c](qint64 number) { return convertedBill(source, f, number, c); },
             [markColumn](qint64 number) { return DocumentConversion::markText(markColumn, TranPurchaseBill, number); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/documents/DocumentConversionSteps.h"
+#include "core/rows/MasterData.h"
 
 #include <QString>
 
@@ -26,9 +27,15 @@ DocumentConversion::Plan toGatePass(const StoredDocument& order, const Context& 
 // A purchase order or an inward gate pass into a purchase bill
 // (convertedBill); marked "Purchase No. n" in the order's Text10, the
 // pass's Text9. vendorTaxNumber is the vendor's tax registration number as
-// its account holds it, which the bill keeps in Text3.
+// its account holds it, which the bill keeps in Text3. Throws DbError
+// (Refused, with refusal()'s text) for a bill its window would refuse.
 DocumentConversion::Plan toPurchaseBill(const StoredDocument& source, const QString& vendorTaxNumber,
                                         const Context& context);
+
+// What the bill window would refuse of the bill made from the source (its
+// header and lines, stored or as its window is about to save them): a bill
+// of the retail purchase vendor left to pay (PurchaseChecks::retailBalance).
+std::optional<Refusal> refusal(const StoredDocument& source, const Context& context);
 
 // What a converted bill takes from its source beyond the vendor, terms,
 // remarks, total and lines.
@@ -44,12 +51,11 @@ struct BillSource {
 // The purchase bill numbered n made from a saved source (header and lines):
 // bought on account 50001002 from the source's vendor (PartyCode2), no
 // discount or payment; its lines and totals as the bill window works them
-// out for the same lines typed (the gross total to a whole amount, 5 % VAT
-// from its date), the net total as amount and balance; "Purchases" debited
-// with the gross total and the input VAT with the VAT (the vendor's name,
-// " - " and the narration of the lines), the vendor credited with the net
-// total and the narration; the lines received into stock; the whole net
-// total open with the vendor under an empty vendor invoice number.
+// out for the same lines typed (PurchaseKind::totals: the gross total to a
+// whole amount, 5 % VAT from its date), posted by the bill's own posting
+// (PurchasePosting) with an empty vendor invoice number: the whole net
+// total left to pay and open with the vendor; the source's lines received
+// into stock with the amounts priced.
 DocumentPosting convertedBill(const StoredDocument& source, const BillSource& fields, qint64 number, const Context& context);
 
 } // namespace PurchaseChainConversion

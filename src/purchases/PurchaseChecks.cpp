@@ -42,12 +42,7 @@ std::optional<Refusal> validate(const Input& in)
                        : cannotSave("Select a correct vendor. You may select Account Code '21001001' for a Retail / "
                                     "Cash Purchase Return.", "PartyCodeTxt");
     }
-    if (in.partyCode == QString::number(AccRetailPurchase) && !in.balance.isZero()) {
-        return in.bill ? cannotSave("Select a correct vendor to give credit for balance amount. Credit cannot be given "
-                                    "to a Retail / Cash Purchase Account.", "PartyCodeTxt")
-                       : cannotSave("Select a correct vendor to give debit for balance amount. Debit cannot be given "
-                                    "to a Retail / Cash Purchase account.", "PartyCodeTxt");
-    }
+    if (auto r = retailBalance(in.bill, in.partyCode, in.balance)) return r;
     if (auto r = DocumentChecks::stockLists(in.location, in.job, in.employee)) return r;
     // A net total below zero is refused on its own below: here it leaves
     // nothing payable.
@@ -64,6 +59,15 @@ std::optional<Refusal> validate(const Input& in)
     if (in.netTotal < Amount())
         return cannotSave("Net total cannot be less than zero.");
     return std::nullopt;
+}
+
+std::optional<Refusal> retailBalance(bool bill, const QString& partyCode, Amount balance)
+{
+    if (partyCode != QString::number(AccRetailPurchase) || balance.isZero()) return std::nullopt;
+    return bill ? cannotSave("Select a correct vendor to give credit for balance amount. Credit cannot be given to a "
+                             "Retail / Cash Purchase Account.", "PartyCodeTxt")
+                : cannotSave("Select a correct vendor to give debit for balance amount. Debit cannot be given to a "
+                             "Retail / Cash Purchase account.", "PartyCodeTxt");
 }
 
 } // namespace PurchaseChecks

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/DocumentChecks.h"
+#include "data/Amount.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,5 +25,11 @@ struct Input : DocumentChecks::TradeEntry {
 };
 
 std::optional<Refusal> validate(const Input& input);
+
+// The refusal of a bill (a return) of the retail or cash purchase vendor
+// (21001001) that leaves a balance: that vendor is paid (pays back) in
+// full at once and is never given credit (debit). The window's check and a
+// conversion into a bill both read it.
+std::optional<Refusal> retailBalance(bool bill, const QString& partyCode, Amount balance);
 
 } // namespace PurchaseChecks

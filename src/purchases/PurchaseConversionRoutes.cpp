@@ -36,14 +36,18 @@ DocumentEntryForm::ConversionRoute route(LoginContext& ctx, Target target, const
                              return PurchaseChainConversion::toGatePass(
                                  saved, PurchaseChainConversion::contextOf(*login, login->InvIGP));
                          });
-    case Target::PurchaseBill:
-        return routeInto(source, afterSave, RightPurchases, WindowNames::PurchaseBillsSimple,
-                         [login](const StoredDocument& saved) {
-                             const QString taxNumber =
-                                 vendorTaxNumber(login->ZELKconn, saved.header.integer(Columns::Trade::Party));
-                             return PurchaseChainConversion::toPurchaseBill(
-                                 saved, taxNumber, PurchaseChainConversion::contextOf(*login, login->InvPB));
-                         });
+    case Target::PurchaseBill: {
+        DocumentEntryForm::ConversionRoute r =
+            routeInto(source, afterSave, RightPurchases, WindowNames::PurchaseBillsSimple, [login](const StoredDocument& saved) {
+                const QString taxNumber = vendorTaxNumber(login->ZELKconn, saved.header.integer(Columns::Trade::Party));
+                return PurchaseChainConversion::toPurchaseBill(saved, taxNumber,
+                                                               PurchaseChainConversion::contextOf(*login, login->InvPB));
+            });
+        r.refusal = [login](const StoredDocument& source) {
+            return PurchaseChainConversion::refusal(source, PurchaseChainConversion::contextOf(*login, login->InvPB));
+        };
+        return r;
+    }
     }
     return {};
 }

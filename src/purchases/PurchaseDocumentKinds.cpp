@@ -1,6 +1,7 @@
 #include "purchases/PurchaseDocumentKinds.h"
 
 #include "common/session/WindowNames.h"
+#include "core/documents/DispatchDocument.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"
 
@@ -51,13 +52,10 @@ ItemLineConfig gatePassLines()
     return l;
 }
 
-::DocumentTotals::Rule totals(bool words)
+::DocumentTotals::Rule orderTotals()
 {
-    ::DocumentTotals::Rule r;
-    r.summed = ::DocumentTotals::Rule::Summed::Gross;
-    r.rounding = ::DocumentTotals::Rule::Rounding::Sum;
-    r.vat = false;
-    r.words = words;
+    ::DocumentTotals::Rule r = DispatchDocumentRows::totals();
+    r.words = true;
     return r;
 }
 

@@ -19,7 +19,9 @@ ItemLineConfig orderLines();
 // and the amount kept hidden but computed.
 ItemLineConfig gatePassLines();
 
-// Both totals: the sum of the line amounts to a whole unit, half to even.
-::DocumentTotals::Rule totals(bool words);
+// The purchase order's total: a gate pass's (DispatchDocumentRows::totals,
+// the sum of the line amounts to a whole unit, half to even), with its
+// words shown.
+::DocumentTotals::Rule orderTotals();
 
 } // namespace PurchaseDocumentKinds

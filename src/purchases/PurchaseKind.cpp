@@ -17,7 +17,10 @@ DocumentKind PurchaseKind::documentKind() const
     k.findWindow = findWindow;
     // A debit note sends back no more than its bill bought, as its save
     // writes it.
-    if (!isBill()) k.writtenCheck = ReturnLimits::writtenCheck(OpenItemTable::Payable);
+    if (!isBill()) {
+        k.writtenCheck = ReturnLimits::writtenCheck(OpenItemTable::Payable);
+        k.totalsFollowWrittenCheck = true;
+    }
     return k;
 }
 

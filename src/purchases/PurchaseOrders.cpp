@@ -39,7 +39,7 @@ OrderDocumentForm::Config PurchaseOrders::configuration()
                            {QStringLiteral("ConvertBttn3"), QStringLiteral("Convert Purchase")}};
 
     c.lines = PurchaseDocumentKinds::orderLines();
-    c.totals = PurchaseDocumentKinds::totals(true);
+    c.totals = PurchaseDocumentKinds::orderTotals();
     return c;
 }
 

@@ -51,9 +51,7 @@ std::optional<Refusal> cardAccount(const QSqlDatabase& db, const CardSetting& ca
     if (QString::number(number) != code || !q.next())
         return DocumentChecks::cannotSave(named + QStringLiteral(", names no account.") + wayOut, QStringLiteral("ACodeTxt"));
     const qint64 typeId = q.value(1).toLongLong();
-    const AccountKinds::Takes taken =
-        AccountKinds::boxOf(TranSaleInvoice, Columns::SaleInvoice::DebitAccount).value_or(AccountKinds::HeaderBox{}).takes;
-    if (!AccountKinds::takes(taken, typeId)) {
+    if (!AccountKinds::takes(AccountKinds::boxOf(TranSaleInvoice, Columns::SaleInvoice::DebitAccount).takes, typeId)) {
         if (card.name.trimmed().isEmpty()) named += QStringLiteral(" (%1)").arg(q.value(0).toString().trimmed());
         const QString word = MasterReferences::accountWord(typeId);
         const QString article = word.startsWith(u'a') ? QStringLiteral(", is an ") : QStringLiteral(", is a ");

@@ -58,6 +58,7 @@ DocumentKind SaleReturns::documentKind()
     k.findWindow = QStringLiteral("FindSReturns");
     // A note takes back no more than its invoice sold, as its save writes it.
     k.writtenCheck = ReturnLimits::writtenCheck(OpenItemTable::Receivable);
+    k.totalsFollowWrittenCheck = true;
     return k;
 }
 

@@ -88,10 +88,10 @@ ReportLayout layout(Buckets buckets, const QList<ReportColumn>& columns)
 
     ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 400);
     ph.shade(QStringLiteral("Shape1"), 0, 0, Width, 285, LightGrey);
-    ReportColumns::headings(ph, printed, l.width, 0, 285, {9, true, LightGrey});
+    ReportColumns::headings(ph, printed, l, 0, 285, {9, true, LightGrey});
 
     const int h = ten ? 290 : 285;
-    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), h), printed, l.width, 0, h);
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), h), printed, l, 0, h);
     // A long party name or supplier's invoice number goes on over as many
     // lines as it needs inside its column, rather than running over the
     // columns beside it.

@@ -44,9 +44,9 @@ ReportLayout layout(const Design& design, const QList<ReportColumn>& columns)
 
     ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 400);
     ph.shade(QStringLiteral("Shape1"), 0, 0, 10080, 285, LightGrey);
-    ReportColumns::headings(ph, columns, l.width, 0, 285, {9, true, LightGrey});
+    ReportColumns::headings(ph, columns, l, 0, 285, {9, true, LightGrey});
 
-    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 285), columns, l.width, 0, 285);
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 285), columns, l, 0, 285);
 
     ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), design.pageFooterHeight);
     pf.line(QStringLiteral("Line1"), 0, 144, 10080, 0).outline(Grey);

@@ -177,10 +177,10 @@ ReportLayout AccBalRpt(const QList<ReportColumn>& columns)
 
     // Each sub-type with its balance, and the column headings over its accounts.
     ReportGroup& subTypes = subTypeGroup(l, 575, {0, 1005, 1008, 6768, 7776, 1584, 9360, 720});
-    ReportColumns::headings(subTypes.header, columns, l.width, 288, 255, Headings);
+    ReportColumns::headings(subTypes.header, columns, l, 288, 255, Headings);
     subTypes.footer.set(QStringLiteral("Section9"), 0);
 
-    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 285), columns, l.width, 15, 255);
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 285), columns, l, 15, 255);
     pageFooter(l, 390, QStringLiteral("Line1"));
     sixColumnFooter(l, 435, 2004, 1449, 1860);
     return l;
@@ -195,13 +195,13 @@ ReportLayout AccBalRpt2(const QList<ReportColumn>& columns)
     typeGroup(l, 570, 144, {40, 870, 1008, 5904, 6912, 2160, 9072, 870});
 
     ReportGroup& subTypes = subTypeGroup(l, 573, {144, 1005, 1152, 5760, 6912, 2166, 9072, 864});
-    ReportColumns::headings(subTypes.header, columns, l.width, 288, 255, Headings);
+    ReportColumns::headings(subTypes.header, columns, l, 288, 255, Headings);
     // Each sub-type's sums of its accounts, the empty side counting 0.
     ReportBand& sf = subTypes.footer.set(QStringLiteral("Section9"), 285);
     sf.sum(QStringLiteral("Function3"), QStringLiteral("debits2"), 7056, 15, 1455, 255).number(AmountFormat).right().bold();
     sf.sum(QStringLiteral("Function4"), QStringLiteral("credits2"), 8496, 15, 1440, 255).number(AmountFormat).right().bold();
 
-    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 285), columns, l.width, 15, 255);
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 285), columns, l, 15, 255);
     pageFooter(l, 384, QStringLiteral("Line1"));
     twoColumnFooter(l, 5616, 1440);
     return l;
@@ -212,9 +212,9 @@ ReportLayout AccBalRptRange(const QList<ReportColumn>& columns)
     ReportLayout l = page(QStringLiteral("AccBalRptRange"));
     reportHeader(l, 1155, QStringLiteral("Accounts Balances"));
     const QList<ReportColumn> placed = rangePlaces(columns, true);
-    ReportColumns::headings(rangePageHeader(l), placed, l.width, 159, 255, Headings);
+    ReportColumns::headings(rangePageHeader(l), placed, l, 159, 255, Headings);
 
-    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 285), placed, l.width, 15, 255);
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 285), placed, l, 15, 255);
     pageFooter(l, 390, QStringLiteral("Line2"));
     sixColumnFooter(l, 432, 2010, 1455, 1728);
     return l;
@@ -225,9 +225,9 @@ ReportLayout AccBalRptRange2(const QList<ReportColumn>& columns)
     ReportLayout l = page(QStringLiteral("AccBalRptRange2"));
     reportHeader(l, 1149, QStringLiteral("Accounts Balances"));
     const QList<ReportColumn> placed = rangePlaces(columns, false);
-    ReportColumns::headings(rangePageHeader(l), placed, l.width, 159, 255, {9, true, LightGrey});
+    ReportColumns::headings(rangePageHeader(l), placed, l, 159, 255, {9, true, LightGrey});
 
-    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 288), placed, l.width, 15, 255);
+    ReportColumns::fields(l.detail.set(QStringLiteral("Section1"), 288), placed, l, 15, 255);
     pageFooter(l, 388, QStringLiteral("Line2"));
     twoColumnFooter(l, 2160, 1434);
     return l;

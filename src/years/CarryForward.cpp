@@ -91,7 +91,7 @@ void carryOpenItems(const QSqlDatabase& db, OpenItemTable side, int sourceYear, 
                     DocumentReferences::ItemReplacement& replacing)
 {
     const bool payable = side == OpenItemTable::Payable;
-    const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
+    const QString table = NamedDocuments::openItemTable(payable);
     const QString vendor = payable ? QStringLiteral(", VendorInvNo") : QString();
     Sql add(db, QStringLiteral("INSERT INTO %1 (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode, TranType, TrAmount, "
                                "\"Return\", Payment, WHTaxRt, WHTax, AdvAdj, Discount, TotPayment, FYID, %2%3) VALUES (:tran, "
@@ -101,7 +101,7 @@ void carryOpenItems(const QSqlDatabase& db, OpenItemTable side, int sourceYear, 
                                 "TranType = :type, TrAmount = :amount, \"Return\" = 0, Payment = 0, WHTaxRt = 0, WHTax = 0, AdvAdj = 0, "
                                 "Discount = 0, TotPayment = 0, FYID = :fy, %2 = :tran%3 WHERE Serial = :serial AND TranNo = :tran")
                      .arg(table, NamedDocuments::Named, payable ? QStringLiteral(", VendorInvNo = :vendor") : QString()));
-    for (const OpenItem& item : OpenItems::everyParty(db, side, sourceYear)) {
+    for (const OpenItem& item : OpenItems::read(db, side, 0, sourceYear)) {
         const std::optional<qint64> serial =
             replacing.take(payable, {item.docNo, item.date, item.vendorInvNo.trimmed(), item.partyCode, year});
         Sql& q = serial ? over : add;
@@ -122,7 +122,7 @@ void carryOpenItems(const QSqlDatabase& db, OpenItemTable side, int sourceYear, 
 void dropReplaced(const QSqlDatabase& db, const DocumentReferences::ItemReplacement& replacing)
 {
     for (const DocumentReferences::SaveRule::HeldItem& left : replacing.left()) {
-        Sql del(db, QStringLiteral("DELETE FROM %1 WHERE Serial = :serial").arg(left.payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr")));
+        Sql del(db, QStringLiteral("DELETE FROM %1 WHERE Serial = :serial").arg(NamedDocuments::openItemTable(left.payable)));
         del.bind(QStringLiteral(":serial"), left.serial).exec();
     }
 }
@@ -141,7 +141,7 @@ Held heldAccounts(const QSqlDatabase& db, qint64 tranNo)
     h.credits = Amount::fromVariant(lines.value(2));
     for (const bool payable : {false, true}) {
         Sql items(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TranNo = :tran")
-                          .arg(payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr")));
+                          .arg(NamedDocuments::openItemTable(payable)));
         items.bind(QStringLiteral(":tran"), tranNo);
         (payable ? h.bills : h.invoices) = items.scalar().toInt();
     }

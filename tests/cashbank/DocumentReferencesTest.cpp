@@ -995,7 +995,7 @@ TEST_F(References, AnOlderCompanyNamesWhatItsReferencesNamedAndKeepsItsReports)
                              .arg(l.DocNo)
                              .arg(l.VendorInvNo, l.TrAmounts.toPlain(), l.BalAmt.toPlain());
             }
-            for (const OpenItem& i : OpenItems::everyParty(db(), side, 1))
+            for (const OpenItem& i : OpenItems::read(db(), side, 0, 1))
                 lines << QStringLiteral("open %1 %2 %3").arg(i.tranNo).arg(i.docNo).arg(i.balance.toPlain());
         }
         for (const ReportRow& r : OrderTrackingQuery::lines(db(), 1, ReportSide::purchase(), {})) {

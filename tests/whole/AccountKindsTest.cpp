@@ -33,6 +33,7 @@
 #include <QComboBox>
 
 #include <functional>
+#include <stdexcept>
 
 using AccountKinds::Takes;
 
@@ -357,6 +358,10 @@ TEST_F(AccountKindsTest, EveryAccountBoxOfEveryKindRefusesAKindItDoesNotTakeInIt
     declared.sort();
     tested.sort();
     ASSERT_EQ(declared, tested);
+    // A box a kind does not declare is a fault of the program, never a box
+    // that takes any account.
+    EXPECT_THROW(AccountKinds::boxOf(TranPurchaseOrder, C::Trade::Party), std::logic_error);
+    EXPECT_THROW(AccountKinds::boxOf(TranPurchaseBill, C::SaleInvoice::DebitAccount), std::logic_error);
 
     // A writer that bypasses the windows: what the box does not take is
     // refused, naming the account, the box and what it takes; nothing is

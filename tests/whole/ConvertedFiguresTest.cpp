@@ -5,7 +5,8 @@
 // target, made from its source's window, is saved again by its own window
 // unchanged in total and words, and is never dated before its source. An
 // invoice made for the walk-in customer is received in full as its window
-// shows it, and every converted invoice saves again unchanged.
+// shows it, and every converted invoice and bill saves again unchanged; a
+// bill for the retail purchase vendor is refused as its window refuses it.
 
 #include "app/Registrations.h"
 #include "common/documents/DocumentConversionSteps.h"
@@ -14,6 +15,7 @@
 #include "common/session/CompanySettings.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/DbError.h"
 #include "data/RightIds.h"
 #include "data/Sql.h"
 #include "purchases/GatePassesIn.h"
@@ -65,9 +67,10 @@ protected:
 
     QSqlDatabase db() const { return s.db(); }
     Amount amount(qint64 tran, const char* column) const { return Amount::fromVariant(QVariant(text(tran, column)).toLongLong()); }
-    // What a save of an invoice writes and a save of it unchanged must not
-    // move: its figures and words, its ledger lines and its open-item rows.
-    QStringList written(qint64 tran) const
+    // What a save of an invoice (a bill) writes and a save of it unchanged
+    // must not move: its figures and words, its ledger lines and its
+    // open-item rows.
+    QStringList written(qint64 tran, const char* openItems = "AgingDr") const
     {
         QStringList out;
         for (const QString& query :
@@ -76,12 +79,32 @@ protected:
               QStringLiteral("SELECT AccCode || '|' || AccName || '|' || \"Desc\" || '|' || COALESCE(Debit, '') || '|' || "
                              "COALESCE(Credit, '') FROM SubTransactions WHERE TranNo = %1 ORDER BY Serial"),
               QStringLiteral("SELECT DocNo || '|' || TranDate || '|' || PartyCode || '|' || TrAmount || '|' || Payment || '|' || "
-                             "TotPayment FROM AgingDr WHERE TranNo = %1 ORDER BY Serial")}) {
-            Sql q(db(), query.arg(tran));
+                             "TotPayment FROM %2 WHERE TranNo = %1 ORDER BY Serial")}) {
+            Sql q(db(), query.arg(tran).arg(QString::fromLatin1(openItems)));
             q.exec();
             while (q.next()) out << q.value(0).toString();
         }
         return out;
+    }
+    // What a document's open-item rows in the table leave open.
+    Amount leftOpen(qint64 tran, const char* openItems) const
+    {
+        return Amount::fromVariant(Sql(db(), QStringLiteral("SELECT SUM(TrAmount - TotPayment) FROM %1 WHERE TranNo = %2")
+                                                 .arg(QString::fromLatin1(openItems))
+                                                 .arg(tran))
+                                       .scalar());
+    }
+    // The totals boxes of a trade document's window show what it stores.
+    void expectTotalsShown(QWidget* w, qint64 tran) const
+    {
+        for (const auto& [box, column] : {std::pair{"NetTotal", "TrAmount"},
+                                          {"Discount", "Discount"},
+                                          {"Carriage", "Carriage"},
+                                          {"Received", "Received"},
+                                          {"Balance", "Balance"}})
+            EXPECT_EQ(ui::child<QLineEdit>(w, QString::fromLatin1(box))->text().trimmed(),
+                      amount(tran, column).format(u"0.00; (0.00)").trimmed())
+                << box;
     }
     QString text(qint64 tran, const char* column) const
     {
@@ -92,17 +115,17 @@ protected:
 
     // A stored document of its type: 2 pens at 25.04 and 3 pots of ink at
     // 1.005 (3.02), 53.10 in all, and the total its own window stores for
-    // them (rounded to a whole amount but on a sale order); on the sale
-    // side for the customer given.
-    qint64 source(int type, const QDate& date = QDate::currentDate(), qint64 customer = Customer,
-                  const QString& customerName = QStringLiteral("Harbour Stores"))
+    // them (rounded to a whole amount but on a sale order); for the party
+    // given (0: Harbour Stores on the sale side, Acme Supply on the
+    // purchase side).
+    qint64 source(int type, const QDate& date = QDate::currentDate(), qint64 party = 0, const QString& partyName = {})
     {
         const bool purchase = type == TranPurchaseOrder || type == TranInwardGatePass;
         build::Document d;
         d.type = type;
         d.date = date;
-        d.partyCode = d.partyCode2 = purchase ? Vendor : customer;
-        d.text1 = purchase ? QStringLiteral("Acme Supply") : customerName;
+        d.partyCode = d.partyCode2 = party != 0 ? party : purchase ? Vendor : Customer;
+        d.text1 = party != 0 ? partyName : purchase ? QStringLiteral("Acme Supply") : QStringLiteral("Harbour Stores");
         d.invLedger = type != TranDeliveryChallan && type != TranOutwardGatePass && type != TranInwardGatePass;
         d.total = type == TranSaleOrder ? Amount::fromCents(5310) : Amount::fromUnits(53);
         if (type == TranSaleOrder) d.d1 = QStringLiteral("PO-1"); // the customer's reference its window requires
@@ -353,25 +376,14 @@ TEST_F(ConvertedFigures, AnInvoiceConvertedForTheWalkInOrAnotherCustomerStoresWh
                           .scalar()
                           .toString(),
                       walkIn ? cash : QString::number(customer));
-            EXPECT_EQ(Amount::fromVariant(Sql(db(), QStringLiteral("SELECT SUM(TrAmount - TotPayment) FROM AgingDr WHERE TranNo = %1")
-                                                        .arg(made))
-                                              .scalar())
-                          .toString2(),
-                      (walkIn ? Amount() : total).toString2());
+            EXPECT_EQ(leftOpen(made, "AgingDr").toString2(), (walkIn ? Amount() : total).toString2());
             EXPECT_THAT(check::openItemsAgainstLedger(db()), ::testing::IsEmpty());
 
             // The invoice window the conversion opened shows what is stored.
             auto* w = qobject_cast<SaleInvoicesSimple*>(s.host->find(WindowNames::SaleInvoicesSimple));
             ASSERT_NE(w, nullptr);
             ASSERT_TRUE(ui::showActive(w));
-            for (const auto& [box, column] : {std::pair{"NetTotal", "TrAmount"},
-                                              {"Discount", "Discount"},
-                                              {"Carriage", "Carriage"},
-                                              {"Received", "Received"},
-                                              {"Balance", "Balance"}})
-                EXPECT_EQ(ui::child<QLineEdit>(w, QString::fromLatin1(box))->text().trimmed(),
-                          amount(made, column).format(u"0.00; (0.00)").trimmed())
-                    << box;
+            expectTotalsShown(w, made);
 
             // Saved there again as it stands: it is written, and nothing moves.
             const QStringList before = written(made);
@@ -380,6 +392,87 @@ TEST_F(ConvertedFigures, AnInvoiceConvertedForTheWalkInOrAnotherCustomerStoresWh
             s.messages.expectNone();
             EXPECT_NE(text(made, "Version"), version);
             EXPECT_EQ(written(made), before);
+            EXPECT_THAT(check::openItemsAgainstLedger(db()), ::testing::IsEmpty());
+            s.closeAllWindows();
+        }
+    }
+}
+
+// Every route into a purchase bill, for a vendor on account and for the
+// retail purchase vendor (21001001), whose bills the bill window saves only
+// paid in full and never fills the amount paid itself. The vendor's bill
+// stores the figures its window shows when the conversion opens it (all of
+// it left to pay), a plain save there (with the supplier's number it
+// requires) moves none of its figures, ledger lines or open item, and every
+// party's open items equal its ledger. The retail vendor's is refused at the
+// button with the bill window's own message, before the source is saved or
+// anything is converted, and its plan is refused so too.
+TEST_F(ConvertedFigures, ABillConvertedForAVendorStoresWhatItsWindowShowsAndTheRetailVendorsIsRefused)
+{
+    const QString retailRefusal = QStringLiteral("Select a correct vendor to give credit for balance amount. Credit cannot be "
+                                                 "given to a Retail / Cash Purchase Account.");
+    for (const auto& [vendor, name] : {std::pair{Vendor, "Acme Supply"}, std::pair{qint64(AccRetailPurchase), "Retail Purchase Vendor"}}) {
+        const bool retail = vendor == AccRetailPurchase;
+        for (const WindowRoute& r : windowRoutes()) {
+            if (r.target != TranPurchaseBill) continue;
+            SCOPED_TRACE(std::string(r.name) + (retail ? ", retail vendor" : ", vendor on account"));
+            const qint64 from = source(r.source, QDate::currentDate(), vendor, QString::fromLatin1(name));
+
+            if (retail) {
+                DocumentKind kind;
+                kind.tranType = r.source;
+                const std::optional<StoredDocument> stored = DocumentStore(db(), kind, 1).load(from);
+                ASSERT_TRUE(stored.has_value());
+                try {
+                    PurchaseChainConversion::toPurchaseBill(*stored, QString(), DocumentConversion::contextOf(s.ctx));
+                    ADD_FAILURE() << "the retail vendor's bill was planned";
+                } catch (const DbError& e) {
+                    EXPECT_EQ(e.kind(), DbError::Kind::Refused);
+                    EXPECT_EQ(e.message(), retailRefusal);
+                }
+
+                const QString version = text(from, "Version");
+                QWidget* w = OpenDocumentWindow(s.ctx, r.sourceWindow, r.sourceRight, from);
+                ASSERT_NE(w, nullptr);
+                ASSERT_TRUE(ui::showActive(w));
+                ui::click(w, QString::fromLatin1(r.button));
+                s.messages.expectInformation(retailRefusal, QStringLiteral("Cannot Save"));
+                EXPECT_FALSE(r.timer(w)->isActive());
+                EXPECT_EQ(text(from, "Version"), version);
+                EXPECT_EQ(Sql(db(), QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1 AND PartyCode2 = %2")
+                                        .arg(TranPurchaseBill)
+                                        .arg(vendor))
+                              .scalar()
+                              .toLongLong(),
+                          0);
+                s.closeAllWindows();
+                continue;
+            }
+
+            const qint64 made = convertInWindow(r, from);
+            ASSERT_GT(made, 0);
+            const Amount total = amount(made, "TrAmount");
+            EXPECT_GT(amount(made, "Carriage"), Amount());
+            EXPECT_EQ(amount(made, "Received").toString2(), Amount().toString2());
+            EXPECT_EQ(amount(made, "Balance").toString2(), total.toString2());
+            EXPECT_EQ(leftOpen(made, "AgingCr").toString2(), total.toString2());
+            EXPECT_THAT(check::openItemsAgainstLedger(db()), ::testing::IsEmpty());
+
+            // The bill window the conversion opened shows what is stored.
+            QWidget* w = s.host->find(r.targetWindow);
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(ui::showActive(w));
+            expectTotalsShown(w, made);
+
+            // Saved there again as it stands, with the supplier's number: it
+            // is written, and nothing moves.
+            const QStringList before = written(made, "AgingCr");
+            const QString version = text(made, "Version");
+            ui::type(w, QStringLiteral("D1"), QStringLiteral("V-1"));
+            ui::key(w, Qt::Key_S, Qt::ControlModifier);
+            s.messages.expectNone();
+            EXPECT_NE(text(made, "Version"), version);
+            EXPECT_EQ(written(made, "AgingCr"), before);
             EXPECT_THAT(check::openItemsAgainstLedger(db()), ::testing::IsEmpty());
             s.closeAllWindows();
         }

@@ -23,8 +23,6 @@ const char* const Marked = "briscoDateTyping";
 // "31/12/2026" is the longest date a box takes typed.
 constexpr int LongestTyped = 10;
 
-bool isSeparator(QChar c) { return TypedDate::separator(c); }
-
 // Boxes showing day, month and year in that order, and nothing else.
 bool dayMonthYear(const QString& format)
 {
@@ -37,7 +35,7 @@ int partAt(const QString& text, int position)
 {
     int part = 0;
     for (int i = 0; i < position && i < text.size(); ++i)
-        if (isSeparator(text.at(i))) ++part;
+        if (TypedDate::separator(text.at(i))) ++part;
     return part;
 }
 
@@ -332,9 +330,9 @@ private:
         const QString text = m_edit->text();
         int start = 0;
         for (int p = 0; p < part && start < text.size(); ++start)
-            if (isSeparator(text.at(start))) ++p;
+            if (TypedDate::separator(text.at(start))) ++p;
         int stop = start;
-        while (stop < text.size() && !isSeparator(text.at(stop))) ++stop;
+        while (stop < text.size() && !TypedDate::separator(text.at(stop))) ++stop;
         m_edit->setSelection(start, stop - start);
     }
 
@@ -349,7 +347,7 @@ private:
             const QString now = m_edit->text();
             const int at = m_edit->cursorPosition();
             // A separator where one stands already moves on to the next part.
-            if (isSeparator(c) && !m_edit->hasSelectedText() && at < now.size() && isSeparator(now.at(at))) {
+            if (TypedDate::separator(c) && !m_edit->hasSelectedText() && at < now.size() && TypedDate::separator(now.at(at))) {
                 selectPart(partAt(now, at + 1));
                 continue;
             }
@@ -388,13 +386,13 @@ private:
     {
         const QString text = m_edit->text();
         const int at = m_edit->cursorPosition();
-        if (!m_typing || !TypedDate::complete(text) || (at < text.size() && !isSeparator(text.at(at)))) return;
+        if (!m_typing || !TypedDate::complete(text) || (at < text.size() && !TypedDate::separator(text.at(at)))) return;
         if (TypedDate::digitsOnly(text)) {
             if (at == text.size()) commit();
             return;
         }
         int start = at;
-        while (start > 0 && !isSeparator(text.at(start - 1))) --start;
+        while (start > 0 && !TypedDate::separator(text.at(start - 1))) --start;
         if (at - start == (partAt(text, at) == 2 ? 4 : 2)) commit();
     }
 

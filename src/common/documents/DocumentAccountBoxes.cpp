@@ -6,14 +6,9 @@ CodeLookupBox::Config documentAccountConfig(int tranType, Columns::Name column, 
 {
     CodeLookupBox::Config c;
     c.accountTypes = listedTypes;
-    const std::optional<AccountKinds::HeaderBox> box = AccountKinds::boxOf(tranType, column);
-    // Every box built here is declared with its type; a box the type does
-    // not declare takes what the store takes there: any account.
-    Q_ASSERT_X(box, "documentAccountConfig", "an account box its document type does not declare");
-    if (box) {
-        c.takes = box->takes;
-        c.boxWord = box->what;
-    }
+    const AccountKinds::HeaderBox box = AccountKinds::boxOf(tranType, column);
+    c.takes = box.takes;
+    c.boxWord = box.what;
     return c;
 }
 

@@ -45,12 +45,24 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& cap
     return makeButton(QString::fromLatin1(name), caption, parent);
 }
 
+// The kind with its written check noting, at each run, whether it refused.
+DocumentKind notingWrittenCheck(DocumentKind kind, std::shared_ptr<bool> refused)
+{
+    if (!kind.writtenCheck) return kind;
+    kind.writtenCheck = [check = std::move(kind.writtenCheck), refused = std::move(refused)](const QSqlDatabase& db, qint64 tranNo) {
+        std::optional<QString> refusal = check(db, tranNo);
+        *refused = refusal.has_value();
+        return refusal;
+    };
+    return kind;
+}
+
 } // namespace
 
 DocumentEntryForm::DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidget* parent)
     : QWidget(parent)
     , m_ctx(ctx)
-    , m_store(ctx.ZELKconn, std::move(kind), ctx.FYID)
+    , m_store(ctx.ZELKconn, notingWrittenCheck(std::move(kind), m_writtenCheckRefused), ctx.FYID)
 {
     TranNo = makeBox(QStringLiteral("TranNo"), this);
     TranNo->setReadOnly(true);
@@ -582,6 +594,10 @@ void DocumentEntryForm::ValidateDocument()
     const bool printOnly = AfterSaveAction == AfterSavePrint || AfterSaveAction == AfterSaveVoucher;
     const bool elsewhere = m_open && writtenElsewhere(*m_open);
     if ((printOnly || elsewhere) && unchangedOnScreen()) {
+        if (auto r = conversionRefusal([this] { return *m_open; })) {
+            refuse(*r);
+            return;
+        }
         setCommandsEnabled(false);
         CancelState = CancelOption->isChecked() ? 1 : 0;
         LastSavedTranNo = m_open->tranNo();
@@ -603,6 +619,13 @@ void DocumentEntryForm::ValidateDocument()
             return;
         }
         if (auto r = checkDocument()) {
+            refuse(*r);
+            return;
+        }
+        if (auto r = conversionRefusal([this] {
+                const DocumentPosting p = postDocument();
+                return StoredDocument{p.header, p.lines, {}, {}};
+            })) {
             refuse(*r);
             return;
         }
@@ -672,6 +695,14 @@ void DocumentEntryForm::startConversion(int index)
     ValidateDocument();
 }
 
+std::optional<Refusal> DocumentEntryForm::conversionRefusal(const std::function<StoredDocument()>& source) const
+{
+    for (const Route& r : m_routes) {
+        if (r.route.afterSave == AfterSaveAction && r.route.refusal) return r.route.refusal(source());
+    }
+    return std::nullopt;
+}
+
 void DocumentEntryForm::runConversion(int index)
 {
     const ConversionRoute& r = m_routes[index].route;
@@ -723,6 +754,7 @@ bool DocumentEntryForm::saveDocument()
     // follows the save starts a new document.
     setCommandsEnabled(false);
     CancelState = CancelOption->isChecked() ? 1 : 0;
+    *m_writtenCheckRefused = false;
     try {
         DocumentPosting posting = postDocument();
         posting.chosen += chosenMasters();
@@ -759,11 +791,9 @@ bool DocumentEntryForm::saveDocument()
         // do not balance) show titled, like the checks' refusals.
         setCommandsEnabled(true);
         m_ctx.messages().error(e);
-        // A kind checked against what other documents hold (a return against
-        // what its invoice's other returns took) may have been refused on
-        // what another login saved meanwhile: its totals are worked out
-        // again, so that it shows what it may save now.
-        if (kind().writtenCheck) DocumentTotals();
+        // Refused by a written check that reads what other documents hold:
+        // the totals follow what another login saved meanwhile.
+        if (*m_writtenCheckRefused && kind().totalsFollowWrittenCheck) DocumentTotals();
         return false;
     } catch (const AmountOverflow&) {
         setCommandsEnabled(true);

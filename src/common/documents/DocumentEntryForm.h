@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class LoginContext;
@@ -55,6 +56,9 @@ public:
     // from the source as saved, writes target and mark in one transaction,
     // starts a new document and opens the target's window on the target.
     // Until then the window keeps the saved document and takes no input.
+    // A route whose target's window would refuse the target made from the
+    // source refuses it at the button, after the source's own checks and
+    // before anything is saved.
     struct ConversionRoute {
         int afterSave = 0;          // the after-save value the button sets
         int targetRight = 0;        // the target's menu right
@@ -62,6 +66,10 @@ public:
         QString targetWindow;       // the registry name of the target's window
         QString sourceName;         // "quotation": names the source in a failure
         std::function<DocumentConversion::Plan(const StoredDocument& saved)> plan;
+        // What the target's window would refuse of the target made from the
+        // source (its header and lines as stored, or as its window is about
+        // to save them); none: the route refuses nothing of it.
+        std::function<std::optional<Refusal>(const StoredDocument& source)> refusal;
     };
 
     DocumentEntryForm(LoginContext& ctx, DocumentKind kind, QWidget* parent = nullptr);
@@ -274,9 +282,15 @@ private:
     // write what it would have written then.
     bool unchangedOnScreen();
     void startConversion(int route);
+    // The refusal of the conversion AfterSaveAction asks for, of the source
+    // the function gives; none when no such route refuses.
+    std::optional<Refusal> conversionRefusal(const std::function<StoredDocument()>& source) const;
     void runConversion(int route);
 
     LoginContext& m_ctx;
+    // Whether the kind's written check refused the save the store ran last
+    // (the store's check of the kind is wrapped to note it).
+    std::shared_ptr<bool> m_writtenCheckRefused = std::make_shared<bool>(false);
     DocumentStore m_store;
     std::optional<StoredDocument> m_open;
     // What the window would have written for the stored document as it

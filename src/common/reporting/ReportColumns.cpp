@@ -17,39 +17,17 @@ ReportItem& aligned(ReportItem& item, Qt::Alignment align)
     return item;
 }
 
-// Where an item of a column stands along its line.
-struct Place {
-    QString item;
-    int left = 0;
-    int width = 0;
-};
+using ReportPlaces::Place;
 
+// Where the column's heading stands along its line.
 Place headingPlace(const ReportColumn::Printed& p)
 {
     return {p.headingItem, p.headingLeft >= 0 ? p.headingLeft : p.left, p.headingWidth > 0 ? p.headingWidth : p.width};
 }
 
-QString text(const Place& p) { return QStringLiteral("%1 [%2..%3]").arg(p.item).arg(p.left).arg(p.left + p.width); }
-
-// The places, all on one line, that overlap one another or run past width,
-// by the rule of every printed layout (ReportPlaces).
-QStringList placeFaults(const QList<Place>& places, int width)
-{
-    QStringList out;
-    for (qsizetype a = 0; a < places.size(); ++a) {
-        const Place& x = places[a];
-        if (x.left + x.width > width + ReportPlaces::Grain) out << text(x) + QStringLiteral(" runs past the width %1").arg(width);
-        for (qsizetype b = a + 1; b < places.size(); ++b) {
-            const Place& y = places[b];
-            if (ReportPlaces::overlap(x.left, x.width, y.left, y.width)) out << text(x) + QStringLiteral(" overlaps ") + text(y);
-        }
-    }
-    return out;
-}
-
 } // namespace
 
-QList<ReportColumn> printed(const QList<ReportColumn>& columns, int width)
+QList<ReportColumn> printed(const QList<ReportColumn>& columns, const ReportLayout& layout)
 {
     QList<ReportColumn> out;
     int next = 0;
@@ -69,14 +47,17 @@ QList<ReportColumn> printed(const QList<ReportColumn>& columns, int width)
         fieldPlaces.append({c.print.item, c.print.left, c.print.width});
         if (!c.print.headingItem.isEmpty()) headingPlaces.append(headingPlace(c.print));
     }
-    const QStringList faults = placeFaults(fieldPlaces, width) + placeFaults(headingPlaces, width);
+    // The layout's texts stay inside the width of every printed layout.
+    const int width = ReportPlaces::contentWidth(layout);
+    const QStringList faults = ReportPlaces::faults(fieldPlaces, width) + ReportPlaces::faults(headingPlaces, width);
     if (!faults.isEmpty()) throw std::logic_error("printed columns out of place: " + faults.join(QStringLiteral("; ")).toStdString());
     return out;
 }
 
-void headings(ReportBand& band, const QList<ReportColumn>& columns, int width, int top, int height, const HeadingLook& look)
+void headings(ReportBand& band, const QList<ReportColumn>& columns, const ReportLayout& layout, int top, int height,
+              const HeadingLook& look)
 {
-    for (const ReportColumn& c : printed(columns, width)) {
+    for (const ReportColumn& c : printed(columns, layout)) {
         const ReportColumn::Printed& p = c.print;
         if (p.headingItem.isEmpty()) continue;
         const Place at = headingPlace(p);
@@ -87,9 +68,9 @@ void headings(ReportBand& band, const QList<ReportColumn>& columns, int width, i
     }
 }
 
-void fields(ReportBand& band, const QList<ReportColumn>& columns, int width, int top, int height)
+void fields(ReportBand& band, const QList<ReportColumn>& columns, const ReportLayout& layout, int top, int height)
 {
-    for (const ReportColumn& c : printed(columns, width)) {
+    for (const ReportColumn& c : printed(columns, layout)) {
         const ReportColumn::Printed& p = c.print;
         ReportItem& f = band.field(p.item, c.field, p.left, top, p.width, height);
         if (!p.format.isEmpty()) {

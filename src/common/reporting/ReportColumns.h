@@ -8,6 +8,7 @@
 #include <Qt>
 
 class ReportBand;
+class ReportLayout;
 
 // One column of a report, stated once: the value of the report's rows it
 // shows, and how the grid, the printed page and the spreadsheet show it.
@@ -66,15 +67,17 @@ struct HeadingLook {
 // one just right of the column printed before it in the list). The places
 // are refused, as a fault of the layout code (std::logic_error naming the
 // columns), where two fields or two headings share more than a grain of
-// their line or one runs past width, the layout's width (ReportPlaces).
-QList<ReportColumn> printed(const QList<ReportColumn>& columns, int width);
+// their line or one runs past the layout's width, by the rule of every
+// printed layout (ReportPlaces::faults and contentWidth).
+QList<ReportColumn> printed(const QList<ReportColumn>& columns, const ReportLayout& layout);
 
-// The headings of the printed columns, left to right, at top, on a layout
-// of the width given (places refused as by printed).
-void headings(ReportBand& band, const QList<ReportColumn>& columns, int width, int top, int height, const HeadingLook& look);
+// The headings of the printed columns, left to right, at top, in a band of
+// the layout (places refused as by printed).
+void headings(ReportBand& band, const QList<ReportColumn>& columns, const ReportLayout& layout, int top, int height,
+              const HeadingLook& look);
 // The fields of the printed columns, left to right, at top (places refused
 // as by printed).
-void fields(ReportBand& band, const QList<ReportColumn>& columns, int width, int top, int height);
+void fields(ReportBand& band, const QList<ReportColumn>& columns, const ReportLayout& layout, int top, int height);
 
 // The columns of the sheet, in the list's order.
 QList<ExcelExport::Column> sheet(const QList<ReportColumn>& columns);

@@ -49,8 +49,7 @@ RowValues markText(const QString& column, int targetType, qint64 number)
     return m;
 }
 
-RowValues convertedHeader(int tranType, qint64 number, const RowValues& source, const Context& c, bool movesNoStock,
-                          qint64 location)
+PostingContext postingContext(const Context& c)
 {
     PostingContext p;
     p.fyid = c.fyid;
@@ -58,7 +57,13 @@ RowValues convertedHeader(int tranType, qint64 number, const RowValues& source, 
     p.now = c.now;
     p.invLedger = c.invLedger;
     p.currencySymbol = c.currencySymbol;
+    return p;
+}
 
+RowValues convertedHeader(int tranType, qint64 number, const RowValues& source, const Context& c, bool movesNoStock,
+                          qint64 location)
+{
+    const PostingContext p = postingContext(c);
     DocumentRows::Header f;
     f.tranType = tranType;
     f.docNo = number;

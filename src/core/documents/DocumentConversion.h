@@ -51,6 +51,10 @@ struct Context {
 // the source's (notBefore).
 Context fromSource(const Context& context, const StoredDocument& source);
 
+// The context a target's own posting takes: the conversion's login, time
+// and stock-movement flag.
+PostingContext postingContext(const Context& context);
+
 // A date as converted documents write it into a text column.
 QString dateText(const QDate& date);
 

@@ -54,4 +54,9 @@ struct DocumentKind {
     // write transaction before it commits (a return: what it takes back of
     // the invoice or bill it returns); a refusal text undoes the save.
     std::function<std::optional<QString>(const QSqlDatabase& db, qint64 tranNo)> writtenCheck;
+    // The written check reads what other documents hold (a return: what its
+    // document's other returns took), which another login may change while
+    // this one is typed: after a save that check refused, the window works
+    // its totals out again, so that it shows what it may save now.
+    bool totalsFollowWrittenCheck = false;
 };

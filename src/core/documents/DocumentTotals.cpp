@@ -71,8 +71,8 @@ VatBasis storedBasis(const RowValues& header, const QList<RowValues>& lines, Vat
         const Amount charged = gross - discount;
         // Only prices holding the VAT leave a line's net below what it
         // charges, by the VAT it holds. A charge of a few cents holds none;
-        // a net that is neither (a return's line held by its net alone to
-        // what its invoice charged, as an older program stored it) tells
+        // a net that is neither (a return's line whose net is held to what
+        // its invoice charged while its gross and discount are not) tells
         // nothing either.
         const Amount leftOut = LineAmounts::compute(Amount::fromUnits(1), charged, std::nullopt, Amount(), true).net;
         if (leftOut == charged) continue;

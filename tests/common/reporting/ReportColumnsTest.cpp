@@ -25,14 +25,16 @@ QList<ReportColumn> planted()
     };
 }
 
-// The refusal building a print of the columns on a layout of the width
-// given, as its headings and its fields; empty when they are built.
+// The refusal building a print of the columns on a layout of the design
+// width given (0: none, the page inside its margins), as its headings and
+// its fields; empty when they are built.
 QString refusal(const QList<ReportColumn>& columns, int width)
 {
     ReportLayout l;
+    l.width = width;
     try {
-        ReportColumns::headings(l.pageHeader, columns, width, 0, 285, {});
-        ReportColumns::fields(l.detail, columns, width, 0, 285);
+        ReportColumns::headings(l.pageHeader, columns, l, 0, 285, {});
+        ReportColumns::fields(l.detail, columns, l, 0, 285);
     } catch (const std::logic_error& e) {
         return QString::fromStdString(e.what());
     }
@@ -61,6 +63,9 @@ TEST(ReportColumns, OverlappingPlacesAndARightEdgePastTheWidthAreRefused)
         {"the amount past the width", [](QList<ReportColumn>&) {}, 2200,
          prefix + "Text2 [1008..2448] runs past the width 2200; Label2 [1008..2448] runs past the width 2200"},
         {"a column not printed takes no place", [](QList<ReportColumn>& c) { c[1].print.item.clear(); c[1].print.left = 0; }, 1000, {}},
+        {"no design width: inside the page's margins", [](QList<ReportColumn>&) {}, 0, {}},
+        {"no design width, past the A4 page inside its margins (9026)", [](QList<ReportColumn>& c) { c[1].print.width = 20000; }, 0,
+         prefix + "Text2 [1008..21008] runs past the width 9026; Label2 [1008..21008] runs past the width 9026"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
