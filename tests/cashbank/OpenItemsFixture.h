@@ -332,7 +332,8 @@ protected:
     }
     qint64 saveCreditNote(const SaleReturn& note, qint64 tranNo = 0)
     {
-        return DocumentStore(db(), SaleReturns::documentKind(), 1).save(tranNo, build::withItemKeys(db(), SaleReturnPosting::post(note, context()))).tranNo;
+        const DocumentPosting p = build::withChosenItems(db(), build::withItemKeys(db(), SaleReturnPosting::post(note, context())), tranNo);
+        return DocumentStore(db(), SaleReturns::documentKind(), 1).save(tranNo, p).tranNo;
     }
 
     // A bill of rods on account with VAT on top.
@@ -360,7 +361,7 @@ protected:
     qint64 saveDebitNote(const PurchaseDocument& d, qint64 tranNo = 0)
     {
         return DocumentStore(db(), PurchaseKind::purchaseReturn().documentKind(), 1)
-            .save(tranNo, build::withItemKeys(db(), PurchasePosting::post(d, context())))
+            .save(tranNo, build::withChosenItems(db(), build::withItemKeys(db(), PurchasePosting::post(d, context())), tranNo))
             .tranNo;
     }
 
