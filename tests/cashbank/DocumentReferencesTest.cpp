@@ -254,16 +254,7 @@ protected:
     // it from the open item.
     DocumentPosting voucherOf(const CashBankKind& kind, qint64 n, qint64 party, const char* partyName, const AllocationRow& row)
     {
-        CashBankVoucher v;
-        v.docNo = QString::number(n);
-        v.date = day(30);
-        v.partyCode = QString::number(party);
-        v.partyName = QString::fromLatin1(partyName);
-        v.cashBankCode = QString::number(AccCashInHand);
-        v.cashBankName = QStringLiteral("Cash in Hand");
-        v.allocations = {row};
-        v.totals.payment = v.totals.toParty = A("100");
-        return CashBankPosting::post(kind, v, context());
+        return OpenItemsLedger::voucherOf(kind, n, party, partyName, row, day(30), AccCashInHand, context());
     }
 
     QList<Kind> kinds()

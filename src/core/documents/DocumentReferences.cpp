@@ -618,7 +618,8 @@ Choice chooseReference(const QSqlDatabase& db, qint64 tranNo, const NamedDocumen
                       .arg(r.number, r.date, r.vendor.isEmpty() ? QStringLiteral("''") : QString(r.vendor), Named, Item));
         q.bind(QStringLiteral(":tran"), tranNo).exec();
         const QString vendor = r.vendor.isEmpty() ? QString() : h.text(r.vendor);
-        if (q.next() && q.value(0).toString().trimmed() == number.trimmed() && q.value(1).toString().trimmed() == h.text(r.date).trimmed()
+        const bool stored = q.next();
+        if (stored && q.value(0).toString().trimmed() == number.trimmed() && q.value(1).toString().trimmed() == h.text(r.date).trimmed()
             && sameVendor(q.value(2).toString(), vendor)) {
             // The stored reference shown as it was: what it named, nothing
             // when it named nothing, and nothing it can be sure of when an
@@ -627,6 +628,9 @@ Choice chooseReference(const QSqlDatabase& db, qint64 tranNo, const NamedDocumen
             if (q.value(3).toLongLong() == 0) return Choice{qint64(0), 0, false, false};
             return Choice{q.value(3).toLongLong(), q.value(4).toLongLong(), true, false};
         }
+        // A return an upgrade could not place stays unsure, whatever else
+        // its window changed, until its document is chosen again.
+        if (stored && q.value(3).isNull() && r.isReturn()) return Choice{std::nullopt, 0, false, true};
     }
     if (r.isReturn()) return Choice{std::nullopt, 0, false, false, true};
     if (!shown) return Choice{qint64(0), 0, false, false};
