@@ -1185,6 +1185,13 @@ TEST_F(References, ReferencesAnUpgradeCouldNotPlaceAreRefusedAndDrawNothing)
               QStringLiteral("Sale Return No. 2 names Sale Invoice No. 2 dated %1, which was deleted before this company was upgraded: "
                              "choose the invoice again, or leave the return cancelled. Nothing was saved.")
                   .arg(day(10).toString(QStringLiteral("dd-MM-yyyy"))));
+    // Given another returned date without a document chosen again, it is
+    // still refused as naming nothing it can be sure of, not looked up.
+    EXPECT_EQ(resave(TranSaleReturn, referrers[0].tranNo,
+                     [&](DocumentPosting& p) { p.header.set(Columns::SaleReturn::ReturnedInvoiceDate, NamedDocuments::dateText(day(11))); }),
+              QStringLiteral("Sale Return No. 1 names Sale Invoice No. 1 dated %1, which was deleted before this company was upgraded: "
+                             "choose the invoice again, or cancel the return. Nothing was saved.")
+                  .arg(day(11).toString(QStringLiteral("dd-MM-yyyy"))));
 
     // The documents under the old numbers, made before the upgrade or
     // after, draw nothing: open in full, named by nothing.
