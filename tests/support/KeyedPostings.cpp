@@ -30,7 +30,7 @@ bool showsStored(const QSqlDatabase& db, qint64 tranNo, const NamedDocuments::Re
     q.bind(QStringLiteral(":tran"), tranNo).exec();
     if (!q.next()) return false;
     const RowValues stored = RowValues::fromRecord(q.query().record());
-    for (const QString column : {QString(r.number), QString(r.date), QString(r.vendor)}) {
+    for (const QString& column : {QString(r.number), QString(r.date), QString(r.vendor)}) {
         if (!column.isEmpty() && stored.text(column).trimmed() != h.text(column).trimmed()) return false;
     }
     return true;

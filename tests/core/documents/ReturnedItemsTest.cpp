@@ -84,8 +84,11 @@ TEST(ReturnedItems, ANumberNamesTheItemTheNoteCanTellApartOrIsUndecidedSayingWhy
         SCOPED_TRACE(k.name);
         const ReturnedItems::Found found = ReturnedItems::lookUp(db, k.payable, 1, k.docNo, k.shown);
         EXPECT_EQ(found.item ? found.item->named.item : 0, k.item);
-        if (k.undecided) EXPECT_TRUE(found.undecided.startsWith(QString::fromLatin1(k.undecided))) << found.undecided.toStdString();
-        else EXPECT_EQ(found.undecided, QString());
+        if (k.undecided) {
+            EXPECT_TRUE(found.undecided.startsWith(QString::fromLatin1(k.undecided))) << found.undecided.toStdString();
+        } else {
+            EXPECT_EQ(found.undecided, QString());
+        }
         // One found is found again by its identity.
         if (found.item) {
             const std::optional<ReturnedItems::Item> again = ReturnedItems::chosen(db, k.payable, 1, found.item->named);
