@@ -13,7 +13,9 @@
 // purchase order number of a bill fetches the order's date; leaving the
 // returned bill's number of a debit note fetches that bill's vendor invoice
 // number and dates. Both look in the year's documents that are not
-// cancelled, of any vendor. No widgets; failures throw DbError.
+// cancelled, of any vendor; a debit note also in the year's opening bills,
+// and prefers what the note's vendor holds (ReturnedItems). No widgets;
+// failures throw DbError.
 namespace PurchaseLookups {
 
 // True when the text reads as a number: blanks around it, a sign, a decimal
