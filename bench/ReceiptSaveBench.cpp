@@ -46,10 +46,32 @@ void generate(const QSqlDatabase& db)
     tx.commit();
 }
 
-// A receipt of the first customer settling 1.00 of each of 20 of its
-// invoices (under each invoice's own date, so that every save settles what
-// is open), with the serial given.
-CashBankVoucher receipt(qint64 docNo, const QDate& date, const QDate& yearStart)
+// The 20 invoices of the first customer a receipt settles 1.00 of (under
+// each invoice's own date, so that every save settles what is open), each
+// naming the open item it settles as the receipt window's picker names it.
+QList<AllocationRow> allocations(const QSqlDatabase& db, const QDate& yearStart)
+{
+    QList<AllocationRow> rows;
+    for (int i = 1; i <= 20; ++i) {
+        const int invoice = i * Customers; // invoices of the first customer
+        AllocationRow r;
+        r.invoice = QString::number(invoice);
+        r.date = yearStart.addDays(invoice % 360);
+        r.partyCode = FirstCustomer;
+        r.totPayment = Amount::fromUnits(1);
+        r.payment = r.totPayment;
+        if (const auto chosen = build::itemOfKeys(db, false, invoice, r.date, FirstCustomer)) {
+            r.named = chosen->document;
+            r.item = chosen->item;
+        }
+        rows.append(r);
+    }
+    return rows;
+}
+
+// A receipt of the first customer settling those invoices, with the serial
+// given.
+CashBankVoucher receipt(qint64 docNo, const QDate& date, const QList<AllocationRow>& rows)
 {
     CashBankVoucher v;
     v.docNo = QString::number(docNo);
@@ -59,17 +81,8 @@ CashBankVoucher receipt(qint64 docNo, const QDate& date, const QDate& yearStart)
     v.cashBankCode = QString::number(Bank);
     v.cashBankName = QStringLiteral("City Bank");
     Amount total;
-    for (int i = 1; i <= 20; ++i) {
-        const int invoice = i * Customers; // invoices of the first customer
-        AllocationRow r;
-        r.invoice = QString::number(invoice);
-        r.date = yearStart.addDays(invoice % 360);
-        r.partyCode = FirstCustomer;
-        r.totPayment = Amount::fromUnits(1);
-        r.payment = r.totPayment;
-        total += *r.totPayment;
-        v.allocations.append(r);
-    }
+    for (const AllocationRow& r : rows) total += *r.totPayment;
+    v.allocations = rows;
     v.totals.payment = v.totals.toParty = total;
     return v;
 }
@@ -83,9 +96,10 @@ void BM_SaveReceiptOf20Invoices(benchmark::State& state)
     DocumentStore store(company.db(), kind.document, 1);
     const PostingContext ctx = context();
     const QDate date = build::yearStart(company.db()).addDays(200);
+    const QList<AllocationRow> rows = allocations(company.db(), build::yearStart(company.db()));
     qint64 docNo = 0;
     for (auto _ : state) {
-        const DocumentPosting p = CashBankPosting::post(kind, receipt(++docNo, date, build::yearStart(company.db())), ctx);
+        const DocumentPosting p = CashBankPosting::post(kind, receipt(++docNo, date, rows), ctx);
         benchmark::DoNotOptimize(store.save(0, p).tranNo);
     }
     state.counters["documents"] = Invoices;

@@ -223,48 +223,13 @@ std::optional<Target> resolve(const QSqlDatabase& db, const Reference& r, const 
     return std::nullopt;
 }
 
-std::optional<Target> resolveItem(const QSqlDatabase& db, bool payable, const Key& key)
-{
-    if (!key.date.isValid()) return std::nullopt;
-    // The item of the keys: a document's own first, an opening item last.
-    QString text = QStringLiteral("SELECT o.TranNo, o.Serial FROM %1 o INNER JOIN Transactions t ON t.TranNo = o.TranNo "
-                                  "WHERE o.TranType IN (%2) AND o.DocNo = :doc AND o.TranDate = :date AND o.PartyCode = :party "
-                                  "AND o.FYID = :fy")
-                       .arg(openItemTable(payable), typeList(invoiceSide(payable)));
-    if (payable) text += QStringLiteral(" AND COALESCE(o.VendorInvNo, '') = :vendor COLLATE NOCASE");
-    text += QStringLiteral(" ORDER BY t.Cancel, o.TranType = %1, o.Serial LIMIT 1").arg(int(TranOpeningBalance));
-    Sql q(db, text);
-    bindKey(q, key, payable);
-    q.exec();
-    if (q.next()) return Target{q.value(0).toLongLong(), q.value(1).toLongLong()};
-    // Else a cancelled invoice (bill) of the keys, which holds no item.
-    QList<int> documents = invoiceSide(payable);
-    documents.removeAll(TranOpeningBalance);
-    QString header = QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType IN (%1) AND DocNo = :doc AND TranDate = :date "
-                                    "AND %2 = :party AND FYID = :fy")
-                         .arg(typeList(documents), Columns::Trade::Party);
-    if (payable) header += QStringLiteral(" AND %1 = :vendor COLLATE NOCASE").arg(Trimmed.arg(Columns::Purchase::VendorInvoice));
-    header += QStringLiteral(" ORDER BY Cancel, TranNo LIMIT 1");
-    Sql h(db, header);
-    bindKey(h, key, payable);
-    const QVariant v = h.scalar();
-    if (!v.isValid() || v.isNull()) return std::nullopt;
-    return Target{v.toLongLong(), 0};
-}
-
-std::optional<qint64> resolveOpenItem(const QSqlDatabase& db, bool payable, qint64 docNo, const QDate& date, qint64 party,
-                                      qint64 fyid, const QString& vendor)
-{
-    const std::optional<Target> t = resolveItem(db, payable, Key{docNo, date, vendor, party, fyid});
-    if (!t) return std::nullopt;
-    return t->document;
-}
-
 namespace {
 
 // The identity of the open-item row whose keys the prefix gives ("r." for a
 // row of the table aliased r), as the open items were matched before they
-// kept identities: see resolveItem().
+// kept identities: the item of those keys (a document that is not
+// cancelled first, an opening item last), else a sale invoice (bill) of the
+// keys that is cancelled.
 QString openItemNamedSql(bool payable, const QString& k)
 {
     const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");

@@ -125,23 +125,17 @@ std::optional<Shown> shown(const Reference& r, const QString& number, const QStr
 QString numberText(qint64 docNo);
 QString dateText(const QDate& date);
 
-// What a reference given its texts now (a new document, or texts typed
-// again, with no document chosen in a window) names by what it shows, found
-// once, at the save that gives it: a document of the named types of that
-// number, date, party and year (a bill also of that supplier's number), one
-// that is not cancelled first; for a return, else an opening item of those
-// keys; a return's item with it. None when no document fits. A stored
-// reference is never looked up again: it keeps what it names.
+// What a header's reference names by what it shows: a document of the named
+// types of that number, date, party and year (a bill also of that
+// supplier's number), one that is not cancelled first; for a return, else
+// an opening item of those keys; a return's item with it. None when no
+// document fits. Only an upgrade places stored references so, a converted
+// document's reference given without its source's identity is found so
+// once, at its save, and a refusal says with it what the number names now:
+// a return or a settlement is never settled by number at save (its writer
+// hands over what it chose), and a stored reference is never looked up
+// again.
 std::optional<Target> resolve(const QSqlDatabase& db, const Reference& r, const Shown& key);
-
-// The same for an open-item row given without the item it settles: the
-// item of those keys (a document that is not cancelled first, an opening
-// item last), else a sale invoice (bill) of the keys that is cancelled,
-// with no item. None when nothing fits.
-std::optional<Target> resolveItem(const QSqlDatabase& db, bool payable, const Key& key);
-// The document of resolveItem().
-std::optional<qint64> resolveOpenItem(const QSqlDatabase& db, bool payable, qint64 docNo, const QDate& date, qint64 party,
-                                      qint64 fyid, const QString& vendor);
 
 // Moves a file of the version before identities forward: the identity
 // columns, their indexes, and every identity of the stored rows filled from

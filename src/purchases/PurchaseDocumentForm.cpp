@@ -74,7 +74,12 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     D2 = makeBox(QStringLiteral("D2"), this, 100);
     // The order (a debit note's bill) found for the number typed is the one
     // the document names, whatever number it takes later.
-    ReferenceLookup::namingOnLeaving(ctx, D2, [this](std::optional<qint64> named) { return referenceLookup(named); });
+    // What a debit note may credit follows the bill it now names.
+    ReferenceLookup::namingOnLeaving(
+        ctx, D2, [this](std::optional<NamedDocuments::Target> named) { return referenceLookup(named); },
+        [this] {
+            if (!m_kind.isBill()) DocumentTotals();
+        });
     D2Dt = nullptr;
     D2DtDate = nullptr;
     if (kind.referenceDateIsPicker) {
@@ -337,26 +342,26 @@ void PurchaseDocumentForm::vendorCleared()
     Terms->clear();
 }
 
-std::optional<qint64> PurchaseDocumentForm::referenceLookup(std::optional<qint64> named)
+ReferenceLookup::Answer PurchaseDocumentForm::referenceLookup(std::optional<NamedDocuments::Target> named)
 {
     // Every exit from the reference box looks again (at the document chosen
     // for its number, once there is one); finding nothing changes nothing.
     if (m_kind.isBill()) {
-        const auto order = PurchaseLookups::order(ctx().ZELKconn, ctx().FYID, D2->text(), named);
-        if (!order) return std::nullopt;
+        const auto order = PurchaseLookups::order(ctx().ZELKconn, ctx().FYID, D2->text(),
+                                                  named ? std::optional<qint64>(named->document) : std::nullopt);
+        if (!order) return {};
         D2Dt->setText(Dates::format(order->date, ReferenceDateFormat));
-        return order->tranNo;
+        return {NamedDocuments::Target{order->tranNo, 0}, {}};
     }
-    const auto bill = PurchaseLookups::returnedBill(ctx().ZELKconn, ctx().FYID, D2->text(), named);
-    if (bill) {
-        D1->setText(bill->vendorInvoice);
-        D1Dt->setText(bill->vendorInvoiceDate);
-        if (bill->date.isValid()) D2DtDate->setDate(bill->date);
-    }
-    // What the note may credit follows the bill it now names.
-    DocumentTotals();
-    if (!bill) return std::nullopt;
-    return bill->tranNo;
+    // Of several bills of the number (a supplier's opening bills), the
+    // note's vendor, the supplier's invoice number and the date tell which.
+    const ReturnedItems::Shown shown{PartyCodeTxt->text().trimmed().toLongLong(), D2DtDate->date(), D1->text()};
+    const auto found = PurchaseLookups::returnedBill(ctx().ZELKconn, ctx().FYID, D2->text(), shown, named);
+    if (!found.bill) return {std::nullopt, found.undecided};
+    D1->setText(found.bill->vendorInvoice);
+    if (found.bill->vendorInvoiceDate) D1Dt->setText(*found.bill->vendorInvoiceDate);
+    if (found.bill->date.isValid()) D2DtDate->setDate(found.bill->date);
+    return {found.bill->named, {}};
 }
 
 void PurchaseDocumentForm::limitCredit(DocumentTotals::Boxes& boxes)

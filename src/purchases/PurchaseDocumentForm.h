@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/documents/DocumentEntryForm.h"
+#include "common/documents/ReferenceLookup.h"
 #include "data/Codes.h"
 #include "purchases/PurchaseDocument.h"
 #include "purchases/PurchaseKind.h"
@@ -99,9 +100,10 @@ private:
     void fillLists();
     void vendorRecognised(const QSqlRecord& row);
     void vendorCleared();
-    // The order or bill the typed number names (its identity), if one
-    // stands; named: the one already chosen for that number.
-    std::optional<qint64> referenceLookup(std::optional<qint64> named);
+    // The order or bill the typed number names (its identity; a bill's open
+    // item too), if one stands, or why it is undecided; named: the one
+    // already chosen for that number.
+    ReferenceLookup::Answer referenceLookup(std::optional<NamedDocuments::Target> named);
     // A debit note's totals held to what its bill charged.
     void limitCredit(DocumentTotals::Boxes& boxes);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documents/ReturnedItems.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -11,7 +13,9 @@
 // purchase order number of a bill fetches the order's date; leaving the
 // returned bill's number of a debit note fetches that bill's vendor invoice
 // number and dates. Both look in the year's documents that are not
-// cancelled, of any vendor. No widgets; failures throw DbError.
+// cancelled, of any vendor; a debit note also in the year's opening bills,
+// and prefers what the note's vendor holds (ReturnedItems). No widgets;
+// failures throw DbError.
 namespace PurchaseLookups {
 
 // True when the text reads as a number: blanks around it, a sign, a decimal
@@ -32,27 +36,34 @@ struct Order {
 // identity whatever number it holds now.
 std::optional<Order> order(const QSqlDatabase& db, int fyid, const QString& number, std::optional<qint64> named = std::nullopt);
 
-// The returned bill as the debit note copies it.
+// The returned bill as the debit note copies it: a purchase bill (or
+// sales-tax purchase) or an opening bill, by its open item.
 struct ReturnedBill {
-    qint64 tranNo = 0;         // the bill's identity
-    QString vendorInvoice;     // D1
-    QString vendorInvoiceDate; // D1Date, as typed on the bill
-    QDate date;                // the bill's date
+    NamedDocuments::Target named; // the bill (the opening balances) and its open item
+    QString vendorInvoice;        // D1
+    std::optional<QString> vendorInvoiceDate; // D1Date, as typed on the bill; none for an opening bill
+    QDate date;                   // the bill's date
 };
-// The year's purchase bill (or sales-tax purchase) numbered as the text
-// says; of two such documents the one stored first. None when the text is
-// no number or no such document stands.
+// The bill found, none, or undecided (why) as ReturnedItems says.
+struct ReturnedBillAnswer {
+    std::optional<ReturnedBill> bill;
+    QString undecided;
+};
+// The year's bill numbered as the text says (ReturnedItems::lookUp, told
+// apart by the note's vendor, the bill's date and the supplier's invoice
+// number it shows); of two documents of the number the one stored first.
+// None when the text is no number or no such bill stands.
 // named: as order() says.
-std::optional<ReturnedBill> returnedBill(const QSqlDatabase& db, int fyid, const QString& number,
-                                         std::optional<qint64> named = std::nullopt);
+ReturnedBillAnswer returnedBill(const QSqlDatabase& db, int fyid, const QString& number, const ReturnedItems::Shown& shown = {},
+                                std::optional<NamedDocuments::Target> named = std::nullopt);
 
-// The supplier's invoice numbers that the bill (or sales-tax purchase) the
-// debit note names is open under: what the note shows of the bill's open
-// item, as its payments do (a bill made by a conversion has an empty one).
-// Empty when the note names no bill, when the bill holds no open item
-// (cancelled), and when the bill no longer stands under the number the note
-// shows (shownNumber; another login renumbered it): the save's check of the
-// reference then refuses naming both.
-QStringList returnedBillNumbers(const QSqlDatabase& db, std::optional<qint64> bill, const QString& shownNumber);
+// The supplier's invoice numbers that the bill the debit note names is open
+// under: what the note shows of the bill's open item (its item chosen, else
+// the bill's own), as its payments do (a bill made by a conversion has an
+// empty one). Empty when the note names no bill, when the bill holds no open
+// item (cancelled), and when the item no longer stands under the number the
+// note shows (shownNumber; another login renumbered it): the save's check of
+// the reference then refuses naming both.
+QStringList returnedBillNumbers(const QSqlDatabase& db, std::optional<NamedDocuments::Target> bill, const QString& shownNumber);
 
 } // namespace PurchaseLookups

@@ -1,7 +1,6 @@
 #include "sales/SaleReturnLookup.h"
 
 #include "core/rows/RowValues.h"
-#include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/Sql.h"
 
@@ -10,37 +9,45 @@
 
 namespace SaleReturnLookup {
 
-std::optional<ReturnedInvoice> returnedInvoice(const QSqlDatabase& db, int fyid, const QString& number,
-                                               DocumentTotals::VatBasis fallback, std::optional<qint64> named)
+namespace {
+
+// The basis the invoice was saved under, read from its header and lines.
+DocumentTotals::VatBasis basisOf(const QSqlDatabase& db, qint64 tranNo, DocumentTotals::VatBasis fallback)
+{
+    Sql q(db, QStringLiteral("SELECT TranNo, %1, %2, TrAmount FROM Transactions WHERE TranNo = :t").arg(Columns::Trade::Discount, Columns::Trade::Vat));
+    q.bind(QStringLiteral(":t"), tranNo).exec();
+    if (!q.next()) return fallback;
+    const RowValues header = RowValues::fromRecord(q.query().record());
+    Sql l(db, QStringLiteral("SELECT GrossAmt, DiscAmt, ItemValue FROM StockFlow WHERE TranNo = :t"));
+    l.bind(QStringLiteral(":t"), tranNo).exec();
+    QList<RowValues> lines;
+    while (l.next()) lines << RowValues::fromRecord(l.query().record());
+    return DocumentTotals::storedBasis(header, lines, fallback);
+}
+
+} // namespace
+
+Answer returnedInvoice(const QSqlDatabase& db, int fyid, const QString& number, const ReturnedItems::Shown& shown,
+                       DocumentTotals::VatBasis fallback, std::optional<NamedDocuments::Target> named)
 {
     static const QRegularExpression plain(QStringLiteral("^\\s*([+-]?\\d+)(\\.0*)?\\s*$"));
     const QRegularExpressionMatch m = plain.match(number);
-    if (!m.hasMatch()) return std::nullopt; // letters, separators or a fraction name no invoice
+    if (!m.hasMatch()) return {}; // letters, separators or a fraction name no invoice
     bool ok = false;
     const qint64 docNo = m.captured(1).toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    Sql q(db, QStringLiteral("SELECT TranNo, TranDate, %1, %2, TrAmount FROM Transactions WHERE %3 "
-                             "AND TranType IN (:sale, :invoice) AND FYID = :fyid AND Cancel = 0 ORDER BY TranNo LIMIT 1")
-                  .arg(Columns::Trade::Discount, Columns::Trade::Vat,
-                       named ? QStringLiteral("TranNo = :named") : QStringLiteral("DocNo = :doc")));
-    if (named) q.bind(QStringLiteral(":named"), *named);
-    else q.bind(QStringLiteral(":doc"), docNo);
-    q.bind(QStringLiteral(":sale"), int(TranSalesTaxInvoice))
-        .bind(QStringLiteral(":invoice"), int(TranSaleInvoice))
-        .bind(QStringLiteral(":fyid"), fyid);
-    q.exec();
-    if (!q.next()) return std::nullopt;
-    ReturnedInvoice found;
-    found.tranNo = q.value(0).toLongLong();
-    found.date = q.date(QStringLiteral("TranDate"));
-    const RowValues header = RowValues::fromRecord(q.query().record());
-
-    Sql l(db, QStringLiteral("SELECT GrossAmt, DiscAmt, ItemValue FROM StockFlow WHERE TranNo = :t"));
-    l.bind(QStringLiteral(":t"), header.integer(QStringLiteral("TranNo"))).exec();
-    QList<RowValues> lines;
-    while (l.next()) lines << RowValues::fromRecord(l.query().record());
-    found.basis = DocumentTotals::storedBasis(header, lines, fallback);
-    return found;
+    if (!ok) return {};
+    std::optional<ReturnedItems::Item> item;
+    if (named) {
+        item = ReturnedItems::chosen(db, false, fyid, *named);
+    } else {
+        const ReturnedItems::Found found = ReturnedItems::lookUp(db, false, fyid, docNo, shown);
+        if (!found.item) return {std::nullopt, found.undecided};
+        item = found.item;
+    }
+    if (!item) return {};
+    ReturnedInvoice invoice{item->named, item->date, fallback};
+    if (!item->opening()) invoice.basis = basisOf(db, item->named.document, fallback);
+    return {invoice, {}};
 }
 
 } // namespace SaleReturnLookup

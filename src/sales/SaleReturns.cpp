@@ -97,7 +97,9 @@ SaleReturns::SaleReturns(LoginContext& ctx, QWidget* parent)
     D1Date = ReturnNoteParts::makeReturnedDateBox(QStringLiteral("D1Dt"), this);
     // The invoice found for the number typed is the one the note names,
     // whatever number it takes later.
-    ReferenceLookup::namingOnLeaving(ctx, D1, [this](std::optional<qint64> named) { return invoiceLookup(named); });
+    // What the note may credit follows the invoice it now names.
+    ReferenceLookup::namingOnLeaving(
+        ctx, D1, [this](std::optional<NamedDocuments::Target> named) { return invoiceLookup(named); }, [this] { DocumentTotals(); });
 
     NoteType = ReturnNoteParts::makeNatureBox(QStringLiteral("Sale Return (Increases Inventory)"), this);
 
@@ -219,23 +221,23 @@ void SaleReturns::showDocument(const StoredDocument& doc)
     m_balance->showPrepared();
 }
 
-std::optional<qint64> SaleReturns::invoiceLookup(std::optional<qint64> named)
+ReferenceLookup::Answer SaleReturns::invoiceLookup(std::optional<NamedDocuments::Target> named)
 {
     // The returned invoice's date is proposed, and its VAT basis taken: the
-    // note's lines credit what the invoice charged for them. Finding none
-    // changes nothing.
-    const auto found = SaleReturnLookup::returnedInvoice(ctx().ZELKconn, ctx().FYID, D1->text(), m_totals.basis, named);
-    if (found) {
-        D1Date->setDate(found->date);
-        if (found->basis != m_totals.basis) {
-            setVatBasis(found->basis);
+    // note's lines credit what the invoice charged for them. Of several
+    // invoices of the number, the note's customer and date tell which;
+    // finding none changes nothing.
+    const ReturnedItems::Shown shown{PartyCodeTxt->text().trimmed().toLongLong(), D1Date->date(), {}};
+    const auto found = SaleReturnLookup::returnedInvoice(ctx().ZELKconn, ctx().FYID, D1->text(), shown, m_totals.basis, named);
+    if (found.invoice) {
+        D1Date->setDate(found.invoice->date);
+        if (found.invoice->basis != m_totals.basis) {
+            setVatBasis(found.invoice->basis);
             Grid->lines()->recomputeLines(Grid->pricesIncludeVat());
         }
     }
-    // What the note may credit follows the invoice it now names.
-    DocumentTotals();
-    if (!found) return std::nullopt;
-    return found->tranNo;
+    if (!found.invoice) return {std::nullopt, found.undecided};
+    return {found.invoice->named, {}};
 }
 
 void SaleReturns::limitCredit(::DocumentTotals::Boxes& boxes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/documents/ReferenceLookup.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"
@@ -57,9 +58,10 @@ protected:
 private:
     static Setup setup();
     void buildLayout();
-    // The invoice the typed number names (its identity), if one stands;
-    // named: the one already chosen for that number.
-    std::optional<qint64> invoiceLookup(std::optional<qint64> named);
+    // The invoice the typed number names (its identity and open item), if
+    // one stands, or why it is undecided; named: the one already chosen for
+    // that number.
+    ReferenceLookup::Answer invoiceLookup(std::optional<NamedDocuments::Target> named);
     // The note's lines and totals held to what its invoice charged.
     void limitCredit(::DocumentTotals::Boxes& boxes);
 

@@ -239,12 +239,14 @@ protected:
 
     // --- the documents naming them ------------------------------------------
 
-    // Saves the posting of a document naming another, or keeps it unsaved.
+    // Saves the posting of a document naming another, or keeps it unsaved,
+    // naming what its window's look-up chose.
     Made naming(Made m, int type, DocumentPosting p, qint64 docNo, bool save)
     {
         m.namingType = type;
         m.namingNo = docNo;
-        if (save) m.naming = DocumentStore(db(), storeKind(type), 1).save(0, build::withItemKeys(db(), p)).tranNo;
+        p = build::withChosenItems(db(), build::withItemKeys(db(), p));
+        if (save) m.naming = DocumentStore(db(), storeKind(type), 1).save(0, p).tranNo;
         else m.unsaved = p;
         return m;
     }
@@ -252,16 +254,7 @@ protected:
     // it from the open item.
     DocumentPosting voucherOf(const CashBankKind& kind, qint64 n, qint64 party, const char* partyName, const AllocationRow& row)
     {
-        CashBankVoucher v;
-        v.docNo = QString::number(n);
-        v.date = day(30);
-        v.partyCode = QString::number(party);
-        v.partyName = QString::fromLatin1(partyName);
-        v.cashBankCode = QString::number(AccCashInHand);
-        v.cashBankName = QStringLiteral("Cash in Hand");
-        v.allocations = {row};
-        v.totals.payment = v.totals.toParty = A("100");
-        return CashBankPosting::post(kind, v, context());
+        return OpenItemsLedger::voucherOf(kind, n, party, partyName, row, day(30), AccCashInHand, context());
     }
 
     QList<Kind> kinds()
@@ -689,13 +682,13 @@ QString typed(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy"));
 // Opening unpaid invoices and bills as named documents: each is an item of
 // the year's opening balances, told apart from the others by its own row,
 // whatever number, date or amount it shows. A receipt or payment settling
-// one (saved, cancelled, or typed in a window here or in another login) and
-// a return taken back from one (saved or cancelled) name that item through
-// every change typed in its grid: renumbered, swapped with another row's
-// number, re-dated, or renumbered with its old number given to a new row,
-// it takes them along (the new row draws nothing); deleted, or moved to
-// another party by a writer of the whole table, it is refused naming them;
-// and a window typed before any change is refused naming both.
+// one and a return taken back from one (saved, cancelled, or typed in a
+// window here or in another login) name that item through every change
+// typed in its grid: renumbered, swapped with another row's number,
+// re-dated, or renumbered with its old number given to a new row, it takes
+// them along (the new row draws nothing); deleted, or moved to another
+// party by a writer of the whole table, it is refused naming them; and a
+// window typed before any change is refused naming both.
 TEST_F(References, EveryReferenceNamesItsOpeningItemThroughEveryChangeInTheGrid)
 {
     const qint64 header = YearHeaders::openingHeader(db(), 1);
@@ -711,9 +704,6 @@ TEST_F(References, EveryReferenceNamesItsOpeningItemThroughEveryChangeInTheGrid)
                                  : (voucher ? "cash receipt of an opening invoice" : "credit note of an opening invoice"));
             for (const State state : states) {
                 const bool unsaved = state == State::UnsavedHere || state == State::UnsavedElsewhere;
-                // A return's window does not look up opening items: only a
-                // voucher is typed against one.
-                if (unsaved && !voucher) continue;
                 SCOPED_TRACE(nameOf(state));
                 for (const Grid change : changes) {
                     SCOPED_TRACE(nameOf(change));
@@ -752,8 +742,7 @@ TEST_F(References, EveryReferenceNamesItsOpeningItemThroughEveryChangeInTheGrid)
                     const QString itemName =
                         payable ? QStringLiteral("Opening bill ") + number(a) : QStringLiteral("Opening invoice No. ") + number(a);
 
-                    // The document naming A, as its window (or the save of a
-                    // return's texts) names it.
+                    // The document naming A, as its window names it.
                     Made m;
                     m.named = header;
                     m.namedType = TranOpeningBalance;
@@ -836,8 +825,9 @@ TEST_F(References, EveryReferenceNamesItsOpeningItemThroughEveryChangeInTheGrid)
                     ASSERT_EQ(refusal, QString());
 
                     if (unsaved) {
-                        // The voucher typed before the change is saved after
-                        // it: refused naming both, writing nothing.
+                        // The voucher or return typed before the change is
+                        // saved after it: refused naming both, writing
+                        // nothing.
                         const QSqlDatabase on = state == State::UnsavedHere ? db() : secondLogin().ZELKconn;
                         const QString saved = refusalOf([&] { DocumentStore(on, storeKind(namingType), 1).save(0, *m.unsaved); });
                         EXPECT_TRUE(saved.contains(itemName)) << saved.toStdString();
@@ -932,7 +922,7 @@ TEST_F(References, AnOlderCompanyNamesWhatItsReferencesNamedAndKeepsItsReports)
         row.partyCode = Abc;
         DocumentPosting p = voucherOf(CashBankKind::cashReceipts(), no, Abc, "ABC Traders", row);
         p.header.set(QStringLiteral("Cancel"), cancelledToo);
-        return DocumentStore(db(), storeKind(TranCashReceipt), 1).save(0, p).tranNo;
+        return DocumentStore(db(), storeKind(TranCashReceipt), 1).save(0, build::withChosenItems(db(), p)).tranNo;
     };
     const qint64 receipt1 = receipt(1, 1, false);
     const qint64 receipt2 = receipt(2, 2, true);
@@ -943,7 +933,9 @@ TEST_F(References, AnOlderCompanyNamesWhatItsReferencesNamedAndKeepsItsReports)
     paid.payment = paid.totPayment = A("100");
     paid.partyCode = Xyz;
     const qint64 payment1 =
-        DocumentStore(db(), storeKind(TranCashPayment), 1).save(0, voucherOf(CashBankKind::cashPayments(), 1, Xyz, "XYZ Supplies", paid)).tranNo;
+        DocumentStore(db(), storeKind(TranCashPayment), 1)
+            .save(0, build::withChosenItems(db(), voucherOf(CashBankKind::cashPayments(), 1, Xyz, "XYZ Supplies", paid)))
+            .tranNo;
     // Purchase order 5 into a bill, sale order 6 into a challan and the
     // challan into an invoice, quotation 7 into a sale order.
     const qint64 order5 = orderLike(TranPurchaseOrder, 5);
@@ -1193,6 +1185,13 @@ TEST_F(References, ReferencesAnUpgradeCouldNotPlaceAreRefusedAndDrawNothing)
               QStringLiteral("Sale Return No. 2 names Sale Invoice No. 2 dated %1, which was deleted before this company was upgraded: "
                              "choose the invoice again, or leave the return cancelled. Nothing was saved.")
                   .arg(day(10).toString(QStringLiteral("dd-MM-yyyy"))));
+    // Given another returned date without a document chosen again, it is
+    // still refused as naming nothing it can be sure of, not looked up.
+    EXPECT_EQ(resave(TranSaleReturn, referrers[0].tranNo,
+                     [&](DocumentPosting& p) { p.header.set(Columns::SaleReturn::ReturnedInvoiceDate, NamedDocuments::dateText(day(11))); }),
+              QStringLiteral("Sale Return No. 1 names Sale Invoice No. 1 dated %1, which was deleted before this company was upgraded: "
+                             "choose the invoice again, or cancel the return. Nothing was saved.")
+                  .arg(day(11).toString(QStringLiteral("dd-MM-yyyy"))));
 
     // The documents under the old numbers, made before the upgrade or
     // after, draw nothing: open in full, named by nothing.

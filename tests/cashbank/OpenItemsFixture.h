@@ -332,7 +332,8 @@ protected:
     }
     qint64 saveCreditNote(const SaleReturn& note, qint64 tranNo = 0)
     {
-        return DocumentStore(db(), SaleReturns::documentKind(), 1).save(tranNo, build::withItemKeys(db(), SaleReturnPosting::post(note, context()))).tranNo;
+        const DocumentPosting p = build::withChosenItems(db(), build::withItemKeys(db(), SaleReturnPosting::post(note, context())), tranNo);
+        return DocumentStore(db(), SaleReturns::documentKind(), 1).save(tranNo, p).tranNo;
     }
 
     // A bill of rods on account with VAT on top.
@@ -360,8 +361,33 @@ protected:
     qint64 saveDebitNote(const PurchaseDocument& d, qint64 tranNo = 0)
     {
         return DocumentStore(db(), PurchaseKind::purchaseReturn().documentKind(), 1)
-            .save(tranNo, build::withItemKeys(db(), PurchasePosting::post(d, context())))
+            .save(tranNo, build::withChosenItems(db(), build::withItemKeys(db(), PurchasePosting::post(d, context())), tranNo))
             .tranNo;
+    }
+
+    // What is open of the party's item (its own row), 0 when nothing is.
+    Amount openOf(bool payable, qint64 party, qint64 item, int fyid = 1) const
+    {
+        for (const OpenItem& i : OpenItems::read(db(), payable ? OpenItemTable::Payable : OpenItemTable::Receivable, party, fyid))
+            if (i.serial == item) return i.balance;
+        return Amount();
+    }
+
+    // A voucher of the party for 100.00, dated `date`, with one allocation
+    // row, the money on the cash or bank account given, posted.
+    DocumentPosting voucherOf(const CashBankKind& kind, qint64 docNo, qint64 party, const char* partyName, const AllocationRow& row,
+                              const QDate& date, qint64 money, const PostingContext& pc) const
+    {
+        CashBankVoucher v;
+        v.docNo = QString::number(docNo);
+        v.date = date;
+        v.partyCode = QString::number(party);
+        v.partyName = QString::fromLatin1(partyName);
+        v.cashBankCode = QString::number(money);
+        v.cashBankName = scalar(QStringLiteral("SELECT AccName FROM AccLevel3 WHERE AccCode = %1").arg(money)).toString();
+        v.allocations = {row};
+        v.totals.payment = v.totals.toParty = A("100");
+        return CashBankPosting::post(kind, v, pc);
     }
 
     // The refusal a write throws (empty when it writes).

@@ -60,7 +60,7 @@ TEST_F(OpenItemsLedger, EveryPartysOpenItemsEqualItsLedgerThroughAMixedYear)
     note.incomeCode = QString::number(AccSaleReturns);
     note.incomeName = QStringLiteral("Sale Returns");
     DocumentStore returns(db(), SaleReturns::documentKind(), 1);
-    const qint64 return1 = returns.save(0, build::withItemKeys(db(), SaleReturnPosting::post(note, context()))).tranNo;
+    const qint64 return1 = returns.save(0, build::withChosenItems(db(), build::withItemKeys(db(), SaleReturnPosting::post(note, context())))).tranNo;
     expectRuleHolds("sale return");
     EXPECT_TRUE(invoices.deleteRefusal(inv2)->startsWith(QStringLiteral("Sale Invoice No. 6 is settled by")));
 
@@ -163,7 +163,7 @@ TEST_F(OpenItemsLedger, EveryPartysOpenItemsEqualItsLedgerThroughAMixedYear)
     debitNote.returnedBillDate = day(20);
     debitNote.expenseCode = QString::number(AccPurchaseReturns);
     DocumentStore purchaseReturns(db(), PurchaseKind::purchaseReturn().documentKind(), 1);
-    purchaseReturns.save(0, build::withItemKeys(db(), PurchasePosting::post(debitNote, context())));
+    purchaseReturns.save(0, build::withChosenItems(db(), build::withItemKeys(db(), PurchasePosting::post(debitNote, context()))));
     expectRuleHolds("purchase return");
     EXPECT_EQ(bills.deleteRefusal(a7), std::nullopt);
     bills.remove(a7);

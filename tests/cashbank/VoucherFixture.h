@@ -9,6 +9,7 @@
 #include "common/controls/CodeLookupBox.h"
 #include "core/documents/AmountInWords.h"
 #include "core/documents/DocumentStore.h"
+#include "support/KeyedPostings.h"
 #include "common/documents/FindDocumentForm.h"
 #include "common/documents/OpenDocumentWindow.h"
 #include "common/documents/PettyLineGrid.h"
@@ -341,7 +342,7 @@ protected:
         pc.fyid = 1;
         pc.user = 1;
         pc.now = QDateTime::currentDateTime();
-        return DocumentStore(db(), kind.document, 1).save(0, CashBankPosting::post(kind, v, pc)).tranNo;
+        return DocumentStore(db(), kind.document, 1).save(0, build::withChosenItems(db(), CashBankPosting::post(kind, v, pc))).tranNo;
     }
 
     qint64 salesman = 0;

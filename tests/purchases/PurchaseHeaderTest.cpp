@@ -200,7 +200,7 @@ TEST(PurchaseLookups, TheReturnedBillIsTheYearsStandingBillOfThatNumberStoredFir
     };
     for (const Case& c : {Case{"5", "V-1", 1}, Case{" 9 ", "V-6", 6}, Case{"6", nullptr, 0}, Case{"7", nullptr, 0},
                           Case{"8", nullptr, 0}, Case{"9.5", nullptr, 0}, Case{"nine", nullptr, 0}, Case{"", nullptr, 0}}) {
-        const auto found = PurchaseLookups::returnedBill(s.db(), 1, QString::fromLatin1(c.typed));
+        const auto found = PurchaseLookups::returnedBill(s.db(), 1, QString::fromLatin1(c.typed)).bill;
         ASSERT_EQ(found.has_value(), c.vendorInvoice != nullptr) << c.typed;
         if (!found) continue;
         EXPECT_EQ(found->vendorInvoice, QString::fromLatin1(c.vendorInvoice)) << c.typed;

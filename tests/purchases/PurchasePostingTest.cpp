@@ -241,7 +241,7 @@ protected:
         DocumentStore s = store(d.bill ? PurchaseKind::bill() : PurchaseKind::purchaseReturn());
         PostingContext c = context(invPB);
         c.fyid = 1;
-        const auto r = s.save(tranNo, build::withItemKeys(db(), PurchasePosting::post(d, c)));
+        const auto r = s.save(tranNo, build::withChosenItems(db(), build::withItemKeys(db(), PurchasePosting::post(d, c)), tranNo));
         EXPECT_FALSE(r.duplicateNumber);
         return r.tranNo;
     }

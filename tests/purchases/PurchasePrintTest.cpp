@@ -89,7 +89,7 @@ protected:
         DocumentPosting p = PurchasePosting::post(d, PostingContext{1, 1, QDateTime::currentDateTime(), 0, QStringLiteral("$")});
         p.ledger = {}; // a negative total has no balanced entries: the print reads the header and lines only
         p.settlements = {};
-        const auto saved = store.load(store.save(0, build::withItemKeys(db(), p)).tranNo);
+        const auto saved = store.load(store.save(0, build::withChosenItems(db(), build::withItemKeys(db(), p))).tranNo);
         EXPECT_TRUE(saved.has_value());
         return saved.value_or(StoredDocument{});
     }

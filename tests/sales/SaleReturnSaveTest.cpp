@@ -193,7 +193,7 @@ protected:
         n.date = day(5);
         n.invoiceDate = day(3);
         DocumentStore store(db(), SaleReturns::documentKind(), 1);
-        const auto r = store.save(tranNo, build::withItemKeys(db(), SaleReturnPosting::post(n, context())));
+        const auto r = store.save(tranNo, build::withChosenItems(db(), build::withItemKeys(db(), SaleReturnPosting::post(n, context())), tranNo));
         EXPECT_FALSE(r.duplicateNumber);
         return r.tranNo;
     }

@@ -410,7 +410,7 @@ TEST_F(AgingWindows, EachCustomersAgingTotalIsItsLedgersClosingBalance)
         a.payment = a.totPayment = paid;
         v.allocations = {a};
         v.totals.payment = v.totals.toParty = paid;
-        const qint64 tranNo = receipts.save(0, CashBankPosting::post(kind, v, pc)).tranNo;
+        const qint64 tranNo = receipts.save(0, build::withChosenItems(db(), CashBankPosting::post(kind, v, pc))).tranNo;
         if (r % 6 == 0) receipts.cancel(tranNo);
         else o.balance -= paid;
     }

@@ -2,6 +2,7 @@
 
 #include "data/NamedDocuments.h"
 
+#include "data/Codes.h"
 #include "data/Dates.h"
 #include "data/DocumentRules.h"
 #include "data/Sql.h"
@@ -210,9 +211,9 @@ void openItemRow(const QSqlDatabase& db, const OpenItemRow& r, bool payable)
     if (payable) q.bind(QStringLiteral(":inv"), r.vendorInvNo);
     q.exec();
     const qint64 serial = q.lastInsertId();
-    std::optional<NamedDocuments::Target> named;
-    if (NamedDocuments::isItem(payable, r.type)) named = NamedDocuments::Target{r.tranNo, 0};
-    else named = NamedDocuments::resolveItem(db, payable, {r.docNo, r.date, r.vendorInvNo, r.party, r.fyid});
+    std::optional<ItemOfKeys> named;
+    if (NamedDocuments::isItem(payable, r.type)) named = ItemOfKeys{r.tranNo, 0};
+    else named = itemOfKeys(db, payable, r.docNo, r.date, r.party, r.fyid, r.vendorInvNo);
     if (!named) return;
     Sql n(db, QStringLiteral("UPDATE %1 SET %2 = :named, %3 = :item WHERE Serial = :serial")
                   .arg(payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"), QString(NamedDocuments::Named),
@@ -221,6 +222,37 @@ void openItemRow(const QSqlDatabase& db, const OpenItemRow& r, bool payable)
         .bind(QStringLiteral(":item"), named->item > 0 ? QVariant::fromValue<qlonglong>(named->item) : QVariant())
         .bind(QStringLiteral(":serial"), serial)
         .exec();
+}
+
+std::optional<ItemOfKeys> itemOfKeys(const QSqlDatabase& db, bool payable, qint64 docNo, const QDate& date, qint64 party, int fyid,
+                                     const QString& vendor)
+{
+    if (!date.isValid()) return std::nullopt;
+    const QString table = NamedDocuments::openItemTable(payable);
+    const QString vendorTest = payable ? QStringLiteral(" AND COALESCE(o.VendorInvNo, '') = :vendor COLLATE NOCASE") : QString();
+    Sql q(db, QStringLiteral("SELECT o.TranNo, o.Serial FROM %1 o INNER JOIN Transactions t ON t.TranNo = o.TranNo "
+                             "WHERE o.TranType IN (%2) AND o.DocNo = :doc AND o.TranDate = :date AND o.PartyCode = :party "
+                             "AND o.FYID = :fy%3 ORDER BY t.Cancel, o.TranType = %4, o.Serial LIMIT 1")
+                  .arg(table, NamedDocuments::typeList(NamedDocuments::invoiceSide(payable)), vendorTest)
+                  .arg(int(TranOpeningBalance)));
+    q.bind(QStringLiteral(":doc"), docNo).bind(QStringLiteral(":date"), date).bind(QStringLiteral(":party"), party).bind(QStringLiteral(":fy"), fyid);
+    // Empty text, never NULL, for a bill without a supplier's number.
+    const QString supplier = vendor.trimmed().isEmpty() ? QStringLiteral("") : vendor.trimmed();
+    if (payable) q.bind(QStringLiteral(":vendor"), supplier);
+    q.exec();
+    if (q.next()) return ItemOfKeys{q.value(0).toLongLong(), q.value(1).toLongLong()};
+    // A cancelled invoice (bill) of the keys holds no item.
+    QList<int> documents = NamedDocuments::invoiceSide(payable);
+    documents.removeAll(TranOpeningBalance);
+    Sql h(db, QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType IN (%1) AND DocNo = :doc AND TranDate = :date "
+                             "AND PartyCode2 = :party AND FYID = :fy%2 ORDER BY Cancel, TranNo LIMIT 1")
+                  .arg(NamedDocuments::typeList(documents),
+                       payable ? QStringLiteral(" AND trim(COALESCE(D1, '')) = :vendor COLLATE NOCASE") : QString()));
+    h.bind(QStringLiteral(":doc"), docNo).bind(QStringLiteral(":date"), date).bind(QStringLiteral(":party"), party).bind(QStringLiteral(":fy"), fyid);
+    if (payable) h.bind(QStringLiteral(":vendor"), supplier);
+    const QVariant v = h.scalar();
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    return ItemOfKeys{v.toLongLong(), 0};
 }
 
 void placeSettlements(const QSqlDatabase& db)

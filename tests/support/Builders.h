@@ -149,6 +149,19 @@ struct OpenItemRow {
 // keys show when it is written (as a window picks it, or an upgrade placed
 // a row of an older program), or nothing.
 void openItemRow(const QSqlDatabase& db, const OpenItemRow& row, bool payable = false);
+
+// The open item a test names by the keys it shows (a number, a date, a
+// bill's supplier's number, a party, a year), as a window's pick would
+// choose it: the item of those keys (a document that is not cancelled
+// first, an opening item last), else a sale invoice (bill) of the keys that
+// is cancelled, with no item. Test support only: the program never looks an
+// item up by number at save.
+struct ItemOfKeys {
+    qint64 document = 0;
+    qint64 item = 0;
+};
+std::optional<ItemOfKeys> itemOfKeys(const QSqlDatabase& db, bool payable, qint64 docNo, const QDate& date, qint64 party,
+                                     int fyid = 1, const QString& vendor = {});
 // Every open-item row written straight into the tables without what it
 // settles (a generated company) names the item its keys show, first by row,
 // as the upgrade placed the rows of an older program; an item's own row

@@ -18,6 +18,7 @@
 #include "stock/InventoryTransfers.h"
 #include "stock/TransferPosting.h"
 #include "support/Builders.h"
+#include "support/KeyedPostings.h"
 #include "years/FinancialYearBook.h"
 
 #include <stdexcept>
@@ -44,7 +45,8 @@ PostingContext context(const QDate& date)
 void save(const QSqlDatabase& db, const DocumentKind& kind, const DocumentPosting& posting)
 {
     if (posting.debits() != posting.credits()) throw std::logic_error("a sample document does not balance");
-    if (DocumentStore(db, kind, S::Fyid).save(0, posting).duplicateNumber)
+    // The returns and vouchers name what they settle as their windows' look-ups chose it.
+    if (DocumentStore(db, kind, S::Fyid).save(0, build::withChosenItems(db, posting)).duplicateNumber)
         throw std::logic_error("a sample document repeats a number");
 }
 

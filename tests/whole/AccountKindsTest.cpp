@@ -105,11 +105,12 @@ protected:
     }
 
     // Saves through the store as a conversion or an import does, its lines
-    // with their items' keys: the refusal's text, empty when saved.
+    // with their items' keys and what it settles chosen: the refusal's text,
+    // empty when saved.
     QString write(const DocumentKind& kind, const DocumentPosting& posting)
     {
         try {
-            DocumentStore(db(), kind, s.ctx.FYID).save(0, build::withItemKeys(db(), posting));
+            DocumentStore(db(), kind, s.ctx.FYID).save(0, build::withChosenItems(db(), build::withItemKeys(db(), posting)));
         } catch (const DbError& e) {
             return e.message();
         }

@@ -605,6 +605,16 @@ void DocumentEntryForm::ValidateDocument()
         followSave();
         return;
     }
+    // A reference the window has not looked up for the text it shows
+    // (typed and saved at once, or undecided before) is looked up now: the
+    // save hands the store what the window chose.
+    if (const std::optional<QString> undecided = ReferenceLookup::settleShown(this, kind().tranType)) {
+        if (!undecided->isEmpty()) {
+            const NamedDocuments::Reference* r = NamedDocuments::referenceOf(kind().tranType);
+            refuse(DocumentChecks::cannotSave(*undecided, r ? QString(r->number) : QString()));
+        }
+        return;
+    }
     try {
         const DocumentChecks::Header header{RecordMode == 0 && m_open.has_value(), m_open ? m_open->tranNo() : 0,
                                             DocNo->text(), TrDate->date()};

@@ -13,13 +13,21 @@ namespace ReferenceLookup {
 
 namespace {
 
-// Where a reference box keeps the document it names and the text it was
-// found for, whether the user has typed into it since its look-ups last
-// ran, and that its typing is watched.
+// Where a reference box keeps the document (and item) it names and the
+// text they answer for, whether the user has typed into it since its
+// look-ups last ran, that its typing is watched, that it names documents
+// (its look-up answers), that it shows a stored reference naming nothing
+// (unsure: nothing an upgrade could be sure of), and why its text is
+// undecided.
 const char* const NamedProperty = "namedTranNo";
+const char* const ItemProperty = "namedItem";
 const char* const TextProperty = "namedText";
 const char* const TypedProperty = "typedSinceLookUp";
 const char* const WatchedProperty = "typingWatched";
+const char* const NamingProperty = "namesDocuments";
+const char* const KeptProperty = "keptAsStored";
+const char* const UnsureProperty = "keptUnsure";
+const char* const UndecidedProperty = "undecidedWhy";
 
 // Typing into the box (keys, a paste, a cut), even the text it showed,
 // forgets the document it kept: the next look-up goes by the number.
@@ -29,6 +37,8 @@ void watchTyping(QLineEdit* reference)
     reference->setProperty(WatchedProperty, true);
     QObject::connect(reference, &QLineEdit::textEdited, reference, [reference] {
         reference->setProperty(NamedProperty, QVariant());
+        reference->setProperty(KeptProperty, false);
+        reference->setProperty(UnsureProperty, false);
         reference->setProperty(TypedProperty, true);
     });
 }
@@ -70,28 +80,18 @@ private:
     std::function<void()> m_lookup;
 };
 
-} // namespace
-
-void onLeaving(LoginContext& ctx, QLineEdit* reference, std::function<void()> lookup)
+// The look-ups have answered for the text the box shows.
+bool answered(const QLineEdit* reference)
 {
-    reference->installEventFilter(new LeaveFilter(ctx, reference, std::move(lookup)));
+    const QVariant text = reference->property(TextProperty);
+    return text.isValid() && !reference->property(TypedProperty).toBool() && text.toString() == reference->text();
 }
 
-void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, NamingLookup lookup)
-{
-    onLeaving(ctx, reference, std::function<void()>([reference, lookup = std::move(lookup)] {
-                  // The document chosen for this text stays chosen, even when
-                  // it no longer stands: the save then says so. Typed again,
-                  // the number is looked up afresh (nothing is kept).
-                  const std::optional<qint64> was = named(reference);
-                  const std::optional<qint64> found = lookup(was);
-                  if (found || !was) remember(reference, found.value_or(0));
-              }));
-}
+// The box shows a stored reference that named nothing, as it was read.
+bool kept(const QLineEdit* reference) { return reference->property(KeptProperty).toBool() && answered(reference); }
 
-void finishTyping(QLineEdit* reference)
+void runLookUps(QLineEdit* reference)
 {
-    if (!reference->property(TypedProperty).toBool()) return;
     QList<LeaveFilter*> lookUps;
     for (QObject* child : reference->children()) {
         if (auto* f = dynamic_cast<LeaveFilter*>(child)) lookUps << f;
@@ -99,24 +99,82 @@ void finishTyping(QLineEdit* reference)
     for (LeaveFilter* f : lookUps) f->lookUp();
 }
 
-void remember(QLineEdit* reference, qint64 tranNo)
+// The text fits items the window cannot tell apart yet: it names nothing
+// until it is looked up again.
+void leaveUndecided(QLineEdit* reference, const QString& why)
 {
-    watchTyping(reference);
-    reference->setProperty(NamedProperty, tranNo > 0 ? QVariant::fromValue<qlonglong>(tranNo) : QVariant());
-    reference->setProperty(TextProperty, reference->text());
-    reference->setProperty(TypedProperty, false);
+    reference->setProperty(NamedProperty, QVariant());
+    reference->setProperty(TextProperty, QVariant());
+    reference->setProperty(UndecidedProperty, why);
 }
 
-std::optional<qint64> named(const QLineEdit* reference)
+} // namespace
+
+void onLeaving(LoginContext& ctx, QLineEdit* reference, std::function<void()> lookup)
+{
+    reference->installEventFilter(new LeaveFilter(ctx, reference, std::move(lookup)));
+}
+
+void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, NamingLookup lookup, std::function<void()> then)
+{
+    reference->setProperty(NamingProperty, true);
+    onLeaving(ctx, reference, std::function<void()>([reference, lookup = std::move(lookup), then = std::move(then)] {
+                  // A stored reference that named nothing is never looked
+                  // up again while it shows what it showed.
+                  if (kept(reference)) return;
+                  // The document chosen for this text stays chosen, even when
+                  // it no longer stands: the save then says so. Typed again,
+                  // the number is looked up afresh (nothing is kept).
+                  const std::optional<NamedDocuments::Target> was = named(reference);
+                  const Answer answer = lookup(was);
+                  if (answer.found) remember(reference, *answer.found);
+                  else if (!was && !answer.undecided.isEmpty()) leaveUndecided(reference, answer.undecided);
+                  else if (!was) remember(reference, NamedDocuments::Target{});
+                  if (then) then();
+              }));
+}
+
+void finishTyping(QLineEdit* reference)
+{
+    if (!reference->property(TypedProperty).toBool()) return;
+    runLookUps(reference);
+}
+
+std::optional<QString> settle(QLineEdit* reference)
+{
+    if (!reference->property(NamingProperty).toBool() || answered(reference)) return std::nullopt;
+    runLookUps(reference);
+    if (answered(reference)) return std::nullopt;
+    // Still undecided; a look-up that failed has shown its failure.
+    return reference->property(UndecidedProperty).toString();
+}
+
+void remember(QLineEdit* reference, const NamedDocuments::Target& target)
+{
+    watchTyping(reference);
+    reference->setProperty(NamedProperty, target.document > 0 ? QVariant::fromValue<qlonglong>(target.document) : QVariant());
+    reference->setProperty(ItemProperty, QVariant::fromValue<qlonglong>(target.document > 0 ? target.item : 0));
+    reference->setProperty(TextProperty, reference->text());
+    reference->setProperty(TypedProperty, false);
+    reference->setProperty(KeptProperty, false);
+    reference->setProperty(UnsureProperty, false);
+    reference->setProperty(UndecidedProperty, QVariant());
+}
+
+std::optional<NamedDocuments::Target> named(const QLineEdit* reference)
 {
     const QVariant tranNo = reference->property(NamedProperty);
     if (!tranNo.isValid() || reference->property(TextProperty).toString() != reference->text()) return std::nullopt;
-    return tranNo.toLongLong();
+    return NamedDocuments::Target{tranNo.toLongLong(), reference->property(ItemProperty).toLongLong()};
 }
 
 void stamp(const QLineEdit* reference, RowValues& header)
 {
-    if (const std::optional<qint64> tranNo = named(reference)) header.set(NamedDocuments::Named, *tranNo);
+    if (!answered(reference)) return;
+    if (kept(reference) && reference->property(UnsureProperty).toBool()) return;
+    const std::optional<NamedDocuments::Target> target = named(reference);
+    header.set(NamedDocuments::Named, target ? target->document : qint64(0));
+    if (target && target->item > 0) header.set(NamedDocuments::Item, target->item);
 }
 
 namespace {
@@ -132,7 +190,22 @@ QLineEdit* referenceBox(const QWidget* window, int tranType)
 
 void rememberShown(QWidget* window, int tranType, const RowValues* header)
 {
-    if (QLineEdit* box = referenceBox(window, tranType)) remember(box, header ? header->integer(NamedDocuments::Named) : 0);
+    QLineEdit* box = referenceBox(window, tranType);
+    if (!box) return;
+    const qint64 document = header ? header->integer(NamedDocuments::Named) : 0;
+    remember(box, NamedDocuments::Target{document, header ? header->integer(NamedDocuments::Item) : 0});
+    if (!header || document > 0) return;
+    // A stored reference that named nothing keeps naming nothing; one an
+    // upgrade could not place is left to the store, which refuses it.
+    box->setProperty(KeptProperty, true);
+    box->setProperty(UnsureProperty, header->isNull(NamedDocuments::Named));
+}
+
+std::optional<QString> settleShown(QWidget* window, int tranType)
+{
+    QLineEdit* box = referenceBox(window, tranType);
+    if (!box) return std::nullopt;
+    return settle(box);
 }
 
 void stampShown(const QWidget* window, int tranType, RowValues& header)

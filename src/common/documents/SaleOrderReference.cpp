@@ -36,12 +36,13 @@ void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date)
 
 void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DocumentLookup lookup)
 {
-    ReferenceLookup::namingOnLeaving(ctx, reference, [&ctx, reference, date, lookup = std::move(lookup)](std::optional<qint64> named)
-                                                         -> std::optional<qint64> {
-        const std::optional<Found> found = lookup(ctx.ZELKconn, reference->text(), ctx.FYID, named);
-        if (!found) return std::nullopt;
+    ReferenceLookup::namingOnLeaving(ctx, reference, [&ctx, reference, date, lookup = std::move(lookup)](
+                                                         std::optional<NamedDocuments::Target> named) -> ReferenceLookup::Answer {
+        const std::optional<qint64> chosen = named ? std::optional<qint64>(named->document) : std::nullopt;
+        const std::optional<Found> found = lookup(ctx.ZELKconn, reference->text(), ctx.FYID, chosen);
+        if (!found) return {};
         if (!found->date.isEmpty()) date->setText(found->date);
-        return found->tranNo;
+        return {NamedDocuments::Target{found->tranNo, 0}, {}};
     });
 }
 

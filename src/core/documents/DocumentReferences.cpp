@@ -284,6 +284,16 @@ QStringList namesOf(const QList<Namer>& namers, bool settlingOnly)
 
 [[noreturn]] void refuse(const QString& text) { throw DbError(DbError::Kind::Refused, text); }
 
+// A return's reference or a settlement row its writer gave anew without the
+// identity it chose: a fault of the program (every writer hands over what
+// its look-up or source chose), which fails the save rather than have it
+// found by number.
+[[noreturn]] void refuseUnnamed(const QString& self, const QString& what, const QString& identity)
+{
+    throw DbError(DbError::Kind::Other,
+                  self + QStringLiteral(": %1 came to be written without the identity of the %2. Nothing was saved.").arg(what, identity));
+}
+
 // A reference an upgrade could not place, saved standing.
 [[noreturn]] void refuseUnsure(const QString& self, const QString& asShown, int namedType, int selfType, bool wasCancelled)
 {
@@ -586,21 +596,30 @@ private:
 
 // --- what a reference names -------------------------------------------------
 
-// The header's reference as the save gives it: chosen in the window, kept
-// from the stored document while it shows the same texts, else found once
-// for the texts given now.
+// Whether the writer handed over the identity of what a header or row
+// names (0: it chose nothing).
+bool identityGiven(const RowValues& row) { return row.contains(Named) && !row.isNull(Named); }
+
+// The header's reference as the save gives it: chosen by its writer (a
+// window's look-up, a conversion), else kept from the stored document while
+// it shows the same texts. Texts given anew without an identity are a fault
+// of a return's writer; a converted document's are found once by them.
 Choice chooseReference(const QSqlDatabase& db, qint64 tranNo, const NamedDocuments::Reference& r, const RowValues& h,
                        const std::optional<NamedDocuments::Shown>& shown)
 {
     const QString number = h.text(r.number);
     if (number.trimmed().isEmpty()) return {}; // a reference taken off names nothing
-    if (h.integer(Named) > 0) return Choice{h.integer(Named), h.integer(Item), true, false};
+    if (identityGiven(h)) {
+        if (h.integer(Named) > 0) return Choice{h.integer(Named), h.integer(Item), true, false};
+        return Choice{qint64(0), 0, false, false};
+    }
     if (tranNo != 0) {
         Sql q(db, QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM Transactions WHERE TranNo = :tran")
                       .arg(r.number, r.date, r.vendor.isEmpty() ? QStringLiteral("''") : QString(r.vendor), Named, Item));
         q.bind(QStringLiteral(":tran"), tranNo).exec();
         const QString vendor = r.vendor.isEmpty() ? QString() : h.text(r.vendor);
-        if (q.next() && q.value(0).toString().trimmed() == number.trimmed() && q.value(1).toString().trimmed() == h.text(r.date).trimmed()
+        const bool stored = q.next();
+        if (stored && q.value(0).toString().trimmed() == number.trimmed() && q.value(1).toString().trimmed() == h.text(r.date).trimmed()
             && sameVendor(q.value(2).toString(), vendor)) {
             // The stored reference shown as it was: what it named, nothing
             // when it named nothing, and nothing it can be sure of when an
@@ -609,11 +628,15 @@ Choice chooseReference(const QSqlDatabase& db, qint64 tranNo, const NamedDocumen
             if (q.value(3).toLongLong() == 0) return Choice{qint64(0), 0, false, false};
             return Choice{q.value(3).toLongLong(), q.value(4).toLongLong(), true, false};
         }
+        // A return an upgrade could not place stays unsure, whatever else
+        // its window changed, until its document is chosen again.
+        if (stored && q.value(3).isNull() && r.isReturn()) return Choice{std::nullopt, 0, false, true};
     }
+    if (r.isReturn()) return Choice{std::nullopt, 0, false, false, true};
     if (!shown) return Choice{qint64(0), 0, false, false};
     const std::optional<NamedDocuments::Target> t = NamedDocuments::resolve(db, r, *shown);
     if (!t) return Choice{qint64(0), 0, false, false};
-    return Choice{t->document, t->item, false, false};
+    return Choice{t->document, 0, false, false};
 }
 
 // A chosen or kept header reference still shows what it names; a return's
@@ -666,17 +689,16 @@ Choice checkReference(const QSqlDatabase& db, const QString& self, const NamedDo
     refuse(text + again);
 }
 
-// A settlement row's item as the save gives it: chosen in the window, the
-// return's own, kept from the stored row while it shows the same keys, else
-// found once for the keys given now.
+// A settlement row's item as the save gives it: chosen by its writer, the
+// return's own, else kept from the stored row while it shows the same keys;
+// a row given anew without the item it settles is a fault of its writer.
 struct StoredRow {
     Key key;
     QVariant named;
     QVariant item;
 };
 
-Choice chooseItem(const QSqlDatabase& db, const RowValues& row, bool payable, const QHash<qint64, StoredRow>& stored,
-                  const std::optional<Choice>& returned)
+Choice chooseItem(const RowValues& row, bool payable, const QHash<qint64, StoredRow>& stored, const std::optional<Choice>& returned)
 {
     if (returned) return *returned;
     if (row.integer(Item) > 0 || row.integer(Named) > 0) {
@@ -691,9 +713,7 @@ Choice chooseItem(const QSqlDatabase& db, const RowValues& row, bool payable, co
         if (it->named.toLongLong() == 0) return Choice{qint64(0), 0, false, false};
         return Choice{it->named.toLongLong(), it->item.toLongLong(), true, false};
     }
-    const std::optional<NamedDocuments::Target> t = NamedDocuments::resolveItem(db, payable, key);
-    if (!t) return Choice{qint64(0), 0, false, false};
-    return Choice{t->document, t->item, false, false};
+    return Choice{std::nullopt, 0, false, false, true};
 }
 
 // A chosen or kept settlement still shows the item it names; one naming a
@@ -844,11 +864,17 @@ void SaveRule::nameReference(qint64 tranNo, DocumentPosting& posting)
                               h.integer(Columns::Trade::Party), h.integer(QStringLiteral("FYID")));
     const QString self = documentName(m_kind.tranType, h.integer(QStringLiteral("DocNo")));
     const int namedType = r->named.last();
-    const QString asShown = shown ? described(namedType, shown->docNo, shown->date, shown->vendor)
-                                  : tranTypeName(namedType) + QStringLiteral(" No. ") + h.text(r->number).trimmed();
+    QString asShown = shown ? described(namedType, shown->docNo, shown->date, shown->vendor)
+                            : tranTypeName(namedType) + QStringLiteral(" No. ") + h.text(r->number).trimmed();
     const bool live = !h.yes(QStringLiteral("Cancel"));
 
     Choice c = chooseReference(m_db, tranNo, *r, h, shown);
+    // A return of an opening item shows it as one.
+    if (shown && r->isReturn() && c.document && *c.document > 0) {
+        if (const std::optional<Standing> x = standing(m_db, *c.document); x && x->type == TranOpeningBalance)
+            asShown = openingName(r->payable(), *shown) + QStringLiteral(" dated ") + datedText(shown->date);
+    }
+    if (c.unnamed) refuseUnnamed(self, QStringLiteral("the reference to ") + asShown, noun(namedType) + QStringLiteral(" it was chosen for"));
     if (c.unsure && live) refuseUnsure(self, asShown, namedType, m_kind.tranType, m_cancelledBefore);
     if (c.check) c = checkReference(m_db, self, *r, shown, asShown, c);
     // A cancelled invoice (bill) sold nothing a return could take back.
@@ -912,11 +938,13 @@ void SaveRule::nameOpenItems(qint64 tranNo, DocumentPosting& posting)
             continue;
         }
         const Key key = rowKey(row, payable);
-        Choice c = chooseItem(m_db, row, payable, stored, returned);
+        Choice c = chooseItem(row, payable, stored, returned);
         // An opening item is shown as one, whatever became of it.
         const std::optional<Standing> document = c.document && *c.document > 0 ? standing(m_db, *c.document) : std::nullopt;
         const bool opening = document && document->type == TranOpeningBalance;
         const QString asShown = shownItem(payable, key, opening) + QStringLiteral(" on line ") + QString::number(i + 1);
+        if (c.unnamed)
+            refuseUnnamed(self, QStringLiteral("line %1 (%2)").arg(i + 1).arg(shownItem(payable, key, false)), QStringLiteral("open item it settles"));
         if (c.unsure && live) refuseUnsure(self, asShown, payable ? TranPurchaseBill : TranSaleInvoice, m_kind.tranType, m_cancelledBefore);
         if (c.check && !returned) c = checkItem(m_db, self, asShown, payable, key, c);
         setIdentity(row, c, true);
@@ -1006,9 +1034,10 @@ std::optional<QString> datedBefore(const QSqlDatabase& db, int returnType, const
     const std::optional<NamedDocuments::Shown> shown =
         NamedDocuments::shown(*r, header.text(r->number), header.text(r->date), r->vendor.isEmpty() ? QString() : header.text(r->vendor),
                               header.integer(Columns::Trade::Party), header.integer(QStringLiteral("FYID")));
+    // What the header names by identity; a header without one is dated
+    // against the date it shows.
     std::optional<NamedDocuments::Target> named;
     if (header.integer(Named) > 0) named = NamedDocuments::Target{header.integer(Named), header.integer(Item)};
-    else if (shown) named = NamedDocuments::resolve(db, *r, *shown);
     std::optional<Standing> x = named ? standing(db, named->document) : std::nullopt;
     // An opening item is dated by its own row.
     const std::optional<ItemShown> item = named ? itemShown(db, r->payable(), named->item) : std::nullopt;

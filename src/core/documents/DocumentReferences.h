@@ -35,12 +35,16 @@ public:
 
     // Before the write. As a naming document: each reference the posting
     // makes (its header's, its open-item rows') is given the document and
-    // item it means (chosen in the window, kept from the stored document
-    // while it shows the same, or found once for texts given anew), written
-    // into the posting's rows; refused (DbError Refused, naming both) when
-    // that document or item is gone or no longer shows what the reference
-    // shows, and, for a return or a settlement that stands, when it names
-    // nothing it can be sure of (an upgrade could not place it). A return is
+    // item it means (chosen by its writer, or kept from the stored document
+    // while it shows the same), written into the posting's rows; a
+    // settlement row, or a return's reference, whose writer gave it anew
+    // without the identity it chose fails the save as a fault of the
+    // program (DbError Other), for nothing is looked up by number here; a
+    // converted document's reference given so is found once by its texts.
+    // Refused (DbError Refused, naming both) when that document or item is
+    // gone or no longer shows what the reference shows, and, for a return
+    // or a settlement that stands, when it names nothing it can be sure of
+    // (an upgrade could not place it). A return is
     // refused when the invoice or bill it names is cancelled (and it is
     // not), and when it is dated before it. The document's own items keep
     // their rows. As a named document: its key and its items' keys, as what
@@ -68,12 +72,14 @@ public:
     };
     // What the reference of a header or row means: a document and, where it
     // settles or returns one, the item; unsure when an upgrade could not
-    // place it.
+    // place it; unnamed when its writer gave texts anew without the identity
+    // it chose (a fault of the program: nothing is found by number at save).
     struct Choice {
         std::optional<qint64> document;
         qint64 item = 0;
         bool check = false;  // chosen or kept: it must still show what it shows
         bool unsure = false;
+        bool unnamed = false;
     };
 
 private:
@@ -139,7 +145,8 @@ void removed(const QSqlDatabase& db, qint64 tranNo);
 // naming that document where it stands; none for a return dated on or after
 // it, for a header that names no document, and for documents of other
 // types. header: the return's Transactions row as it is written (its
-// identity columns, when given, say which document and item it names).
+// identity columns, when given, say which document and item it names;
+// without them it is weighed against the date it shows).
 std::optional<QString> datedBefore(const QSqlDatabase& db, int returnType, const RowValues& header);
 
 } // namespace DocumentReferences

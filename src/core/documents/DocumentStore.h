@@ -83,7 +83,10 @@ public:
     // number takes everything naming it along, and is refused when it moves
     // to another party while named, or when a return would then be dated
     // before it; a return dated before the document it names is refused
-    // (DocumentReferences).
+    // (DocumentReferences). A settlement row, or a return's reference, that
+    // its writer gives anew without the identity of what it chose fails the
+    // save as a fault of the program (DbError::Kind::Other): nothing is
+    // settled by number at the save.
     //
     // Given the document as a window read it (asRead), the save is refused
     // when another login changed or deleted it since (DocumentRead). Every

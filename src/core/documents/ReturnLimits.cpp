@@ -141,16 +141,12 @@ std::optional<qint64> returnedBy(const QSqlDatabase& db, const Side& side, qint6
     return q.value(0).toLongLong();
 }
 
-// The document the open item a return is about to write names: the one
-// its window chose, else the one its keys name.
-std::optional<qint64> returnedBy(const QSqlDatabase& db, const Side& side, const DocumentPosting& draft)
+// The document a return about to be written names: the one its writer
+// chose (its header's identity); none before it has chosen one.
+std::optional<qint64> returnedBy(const DocumentPosting& draft)
 {
     if (draft.header.integer(NamedDocuments::Named) > 0) return draft.header.integer(NamedDocuments::Named);
-    const RowValues& row = draft.settlements.first();
-    if (row.integer(NamedDocuments::Named) > 0) return row.integer(NamedDocuments::Named);
-    return NamedDocuments::resolveOpenItem(db, side.payable, row.integer(QStringLiteral("DocNo")),
-                                           row.date(QStringLiteral("TranDate")), row.integer(QStringLiteral("PartyCode")),
-                                           row.integer(QStringLiteral("FYID")), row.text(QStringLiteral("VendorInvNo")).trimmed());
+    return std::nullopt;
 }
 
 // The invoice (bill) returns name, with what it charged: its lines, its
@@ -511,7 +507,7 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, 
 {
     if (table == OpenItemTable::None || draft.settlements.isEmpty()) return std::nullopt;
     const Side side = sideOf(table);
-    const std::optional<qint64> named = returnedBy(db, side, draft);
+    const std::optional<qint64> named = returnedBy(draft);
     if (!named) return std::nullopt;
     const std::optional<Sold> sold = soldUnder(db, side, *named);
     if (!sold) return std::nullopt;

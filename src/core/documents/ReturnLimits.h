@@ -68,8 +68,9 @@ struct Allowance {
 // The allowance of a return before it is saved, from the rows it would
 // write (its header, stock lines with their own values and open item, as its
 // posting gives them); ownTranNo: the stored return being edited (0 for a
-// new one). None when it names no standing invoice with priced lines, or
-// when its lines are refused on their own.
+// new one). None when it names no standing invoice with priced lines (by
+// the identity its header carries: its window's look-up has chosen none
+// yet), or when its lines are refused on their own.
 std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable side, const DocumentPosting& draft,
                                    qint64 ownTranNo);
 

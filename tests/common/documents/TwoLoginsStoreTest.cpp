@@ -11,6 +11,7 @@
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "inventory/InventoryStore.h"
+#include "support/KeyedPostings.h"
 #include "support/Builders.h"
 #include "support/TestSession.h"
 #include "years/OpeningHeader.h"
@@ -366,6 +367,7 @@ TEST_F(TwoLogins, AReceiptWhoseSettlementFollowedItsInvoiceMeanwhileIsRefused)
     const qint64 invoiceNo = myInvoices.save(0, invoice(5)).tranNo;
     DocumentPosting receipt = posting(TranCashReceipt, 1, m, Amount::fromUnits(4));
     receipt.settlements = {openItem(5, TranCashReceipt, Amount(), Amount::fromUnits(4))};
+    receipt = build::withChosenItems(b.db(), receipt);
     DocumentStore theirReceipts(b.db(), receipts, 1);
     const qint64 receiptNo = theirReceipts.save(0, receipt).tranNo;
     const DocumentRead theirRead = DocumentRead::of(*theirReceipts.load(receiptNo));

@@ -2,6 +2,7 @@
 #include "data/DbError.h"
 #include "data/Sql.h"
 #include "data/Codes.h"
+#include "data/NamedDocuments.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 
@@ -77,7 +78,7 @@ DocumentPosting posting(qint64 docNo, Amount amount = Amount::fromUnits(100))
     p.ledger = {{12001005, QStringLiteral("Harbour Stores"), QStringLiteral("sale"), amount, std::nullopt},
                 {40001001, QStringLiteral("Sales"), QStringLiteral("sale"), std::nullopt, amount}};
     RowValues open;
-    open.set(QStringLiteral("DocNo"), docNo).set(QStringLiteral("PartyCode"), 12001005).set(QStringLiteral("TrAmount"), amount);
+    open.set(QStringLiteral("DocNo"), docNo).set(QStringLiteral("TranType"), 32).set(QStringLiteral("PartyCode"), 12001005).set(QStringLiteral("TrAmount"), amount);
     open.set(QStringLiteral("FYID"), 1);
     p.settlements = {open};
     return p;
@@ -414,7 +415,7 @@ TEST(DocumentStore, SavesOneScopeOfADocumentsLinesAndLeavesTheRest)
     const auto party = [](qint64 code, qint64 doc, qint64 serial = 0) {
         RowValues r;
         if (serial) r.set(QStringLiteral("Serial"), serial);
-        return r.set(QStringLiteral("PartyCode"), code).set(QStringLiteral("DocNo"), doc);
+        return r.set(QStringLiteral("PartyCode"), code).set(QStringLiteral("DocNo"), doc).set(QStringLiteral("TranType"), 11);
     };
     const auto rows = [&](const QString& sql) {
         return Sql(db, QStringLiteral("SELECT GROUP_CONCAT(x, ',') FROM (%1)").arg(sql)).scalar().toString();
@@ -462,14 +463,23 @@ TEST(DocumentStore, SettlementRowsKeepTheirSerialAreAddedOrRemovedAndReadBackInO
     addMasters(c.db());
     const QSqlDatabase db = c.db();
     DocumentStore store(db, invoices(), 1);
-    const auto settlement = [](qint64 invoice, qint64 units, qint64 serial = 0) {
+    // The invoices the rows settle, each with its open item of 100.
+    QHash<qint64, std::pair<qint64, qint64>> items;
+    for (const qint64 invoice : {101, 102, 103, 104, 105}) {
+        const qint64 tranNo = stored(db, invoice);
+        build::openItemRow(db, {tranNo, invoice, {}, QDate(2024, 2, 1), 12001005, 32, Amount::fromUnits(100)});
+        items.insert(invoice, {tranNo, count(db, QStringLiteral("SELECT Serial FROM AgingDr WHERE TranNo = %1").arg(tranNo))});
+    }
+    const auto settlement = [&](qint64 invoice, qint64 units, qint64 serial = 0) {
         RowValues r;
         if (serial) r.set(QStringLiteral("Serial"), serial);
-        // Each row opens what it settles, so that no invoice is left open
-        // below zero.
         r.set(QStringLiteral("DocNo"), invoice)
-            .set(QStringLiteral("TrAmount"), Amount::fromUnits(units))
-            .set(QStringLiteral("TotPayment"), Amount::fromUnits(units));
+            .set(QStringLiteral("TranDate"), QDate(2024, 2, 1))
+            .set(QStringLiteral("PartyCode"), 12001005)
+            .set(QStringLiteral("FYID"), 1)
+            .set(QStringLiteral("TotPayment"), Amount::fromUnits(units))
+            .set(NamedDocuments::Named, items.value(invoice).first)
+            .set(NamedDocuments::Item, items.value(invoice).second);
         return r;
     };
     DocumentPosting p = posting(1);
@@ -490,7 +500,7 @@ TEST(DocumentStore, SettlementRowsKeepTheirSerialAreAddedOrRemovedAndReadBackInO
     EXPECT_EQ(again->settlements[0].amount(QStringLiteral("TotPayment")), Amount::fromUnits(15));
     EXPECT_EQ(again->settlements[1].integer(QStringLiteral("Serial")), s103);
     EXPECT_EQ(again->settlements[2].integer(QStringLiteral("DocNo")), 104);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE DocNo = 102")), 0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM AgingDr WHERE DocNo = 102 AND TranNo = %1").arg(tran)), 0);
 
     // A Serial the document does not own is added as a new row.
     p.settlements = {settlement(105, 50, 999999)};
