@@ -894,6 +894,104 @@ TEST_F(References, EveryReferenceNamesItsOpeningItemThroughEveryChangeInTheGrid)
     }
 }
 
+namespace {
+
+// Where other parties' opening items stand beside the one party's: none,
+// stored before its items (lower rows), or after them (higher rows).
+enum class OtherItems { None, Before, After };
+
+class SettledOpeningItem : public OpenItemsLedger, public ::testing::WithParamInterface<OtherItems> {
+protected:
+    // The open-item table as it stands, row by row, and the texts of the
+    // vouchers that settle its items.
+    QString stored(bool payable) const
+    {
+        QStringList rows;
+        Sql q(db(), QStringLiteral("SELECT Serial, TranNo, DocNo, %1, TranDate, PartyCode, TrAmount, COALESCE(RefSerial, 0) "
+                                   "FROM %2 ORDER BY Serial")
+                        .arg(payable ? QStringLiteral("VendorInvNo") : QStringLiteral("''"), NamedDocuments::openItemTable(payable)));
+        q.exec();
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < 8; ++i) row << q.value(i).toString();
+            rows << row.join(u'|');
+        }
+        Sql t(db(), QStringLiteral("SELECT TranNo, COALESCE(Text8, '') FROM Transactions ORDER BY TranNo"));
+        t.exec();
+        while (t.next()) rows << t.value(0).toString() + u'|' + t.value(1).toString();
+        return rows.join(u'\n');
+    }
+};
+
+} // namespace
+
+// A party's opening item A, settled by a receipt (a payment), is deleted in
+// its grid and a new row added in the same save: the new row is an item of
+// its own, never A's row under a new number, so the save is refused naming
+// what settles A and writes nothing, whatever other parties' items stand in
+// the same opening balances. Without A settled, the same edit deletes A and
+// adds the new row on a row of its own.
+TEST_P(SettledOpeningItem, ADeletedSettledItemIsNotTakenOverByANewRow)
+{
+    for (const bool payable : {false, true}) {
+        SCOPED_TRACE(payable ? "opening bills" : "opening invoices");
+        const OpenItemSide& side = payable ? OpenItemSide::billsOf() : OpenItemSide::invoices();
+        const qint64 party = payable ? Xyz : Abc;
+        const char* partyName = payable ? "XYZ Supplies" : "ABC Traders";
+        const auto number = [payable](int n) { return payable ? QStringLiteral("OB-%1").arg(n) : QString::number(100 + n); };
+        const auto others = [&] {
+            ASSERT_EQ(openingItems(side, payable ? Acme : Other, payable ? "Acme Parts" : "Other Mart",
+                                   {{number(9), typed(day(-30)), QStringLiteral("70")}}),
+                      QStringLiteral("70.00"));
+        };
+        if (GetParam() == OtherItems::Before) others();
+        ASSERT_EQ(openingItems(side, party, partyName,
+                               {{number(1), typed(day(-20)), QStringLiteral("500")}, {number(2), typed(day(-15)), QStringLiteral("600")}}),
+                  QStringLiteral("1100.00"));
+        if (GetParam() == OtherItems::After) others();
+        const QString settler = payable ? QStringLiteral("Cash Payment No. 1") : QStringLiteral("Cash Receipt No. 1");
+        ASSERT_NE(voucher(payable ? WindowNames::CashPayments : WindowNames::CashReceipts, party, {{number(1).toLatin1().constData()}}), 0);
+        s.messages.expectNone();
+
+        // A emptied, B kept, a new row C of another date.
+        const QString before = stored(payable);
+        EXPECT_EQ(openingItems(side, party, partyName,
+                               {{QString()}, {QStringLiteral("*")}, {number(3), typed(day(-10)), QStringLiteral("500")}}),
+                  QString());
+        EXPECT_EQ(s.messages.take().text, (payable ? QStringLiteral("Opening bill ") : QStringLiteral("Opening invoice No. ")) + number(1)
+                                              + QStringLiteral(" is settled by ") + settler
+                                              + QStringLiteral(" and cannot be deleted. Take it off that document first. Nothing was saved."));
+        EXPECT_EQ(stored(payable), before);
+
+        // B, which nothing settles, deleted beside a new row D: D is a row
+        // of its own.
+        const qint64 itemB = count(QStringLiteral("SELECT Serial FROM %1 WHERE PartyCode = %2 AND %3 = '%4'")
+                                       .arg(NamedDocuments::openItemTable(payable))
+                                       .arg(party)
+                                       .arg(payable ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), number(2)));
+        const qint64 highest = count(QStringLiteral("SELECT MAX(Serial) FROM %1").arg(NamedDocuments::openItemTable(payable)));
+        EXPECT_FALSE(openingItems(side, party, partyName, {{QStringLiteral("*")}, {QString()}, {number(4), typed(day(-10)), QStringLiteral("50")}})
+                         .isEmpty());
+        s.messages.expectNone();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serial = %2").arg(NamedDocuments::openItemTable(payable)).arg(itemB)), 0);
+        EXPECT_GT(count(QStringLiteral("SELECT Serial FROM %1 WHERE PartyCode = %2 AND %3 = '%4'")
+                            .arg(NamedDocuments::openItemTable(payable))
+                            .arg(party)
+                            .arg(payable ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), number(4))),
+                  highest);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherParties, SettledOpeningItem, ::testing::Values(OtherItems::None, OtherItems::Before, OtherItems::After),
+                         [](const ::testing::TestParamInfo<OtherItems>& i) {
+                             switch (i.param) {
+                             case OtherItems::None: return std::string("Alone");
+                             case OtherItems::Before: return std::string("OthersBefore");
+                             case OtherItems::After: return std::string("OthersAfter");
+                             }
+                             return std::string();
+                         });
+
 // A company file of the version before identities, with returns (one
 // cancelled), receipts and payments (one cancelled), conversions and their
 // marks, opens with every reference given the document it names today, and

@@ -832,9 +832,10 @@ void takeBackReturns(const QSqlDatabase& db, bool payable, qint64 tranNo)
 
 // --- the save rule ----------------------------------------------------------
 
-SaveRule::SaveRule(QSqlDatabase db, const DocumentKind& kind)
+SaveRule::SaveRule(QSqlDatabase db, const DocumentKind& kind, Written written)
     : m_db(std::move(db))
     , m_kind(kind)
+    , m_written(written)
 {
 }
 
@@ -890,10 +891,15 @@ void SaveRule::nameReference(qint64 tranNo, DocumentPosting& posting)
 
 void SaveRule::keepOwnRows(qint64 tranNo, DocumentPosting& posting, bool payable) const
 {
-    // The document's own items keep their rows (what settles them names
-    // them by those): a row the posting gives without its key takes the
-    // key of a stored item of the document, in order.
-    if (tranNo == 0) return;
+    // A whole document's own items keep their rows (what settles them
+    // names them by those): its posting builds them without their keys, and
+    // each takes the key of a stored item of the document, in order (a new
+    // party for them is then a move, which what names them refuses). Lines
+    // written alone (a party's opening items) hand over the key of every
+    // stored row they keep: a row without one is a new item, and taking a
+    // stored row for it would put it in the place of an item deleted in
+    // the same save (or of another party's), under what settles that one.
+    if (tranNo == 0 || m_written == Written::LinesAlone) return;
     QList<qint64> free;
     for (const ItemShown& i : itemsHeld(m_db, payable, tranNo)) free << i.serial;
     for (const RowValues& row : std::as_const(posting.settlements)) free.removeAll(row.integer(QStringLiteral("Serial")));

@@ -31,7 +31,11 @@ namespace DocumentReferences {
 // opening items).
 class SaveRule {
 public:
-    SaveRule(QSqlDatabase db, const DocumentKind& kind);
+    // What the save writes: a whole document, whose posting builds its own
+    // items afresh (without their rows' keys), or lines written alone, which
+    // carry the key of each stored row they keep.
+    enum class Written { Whole, LinesAlone };
+    SaveRule(QSqlDatabase db, const DocumentKind& kind, Written written);
 
     // Before the write. As a naming document: each reference the posting
     // makes (its header's, its open-item rows') is given the document and
@@ -46,9 +50,10 @@ public:
     // or a settlement that stands, when it names nothing it can be sure of
     // (an upgrade could not place it). A return is
     // refused when the invoice or bill it names is cancelled (and it is
-    // not), and when it is dated before it. The document's own items keep
-    // their rows. As a named document: its key and its items' keys, as what
-    // names them knows them.
+    // not), and when it is dated before it. A whole document's own items
+    // keep their rows in order; of lines written alone, a row without its
+    // key is a new item, never the row of a stored one. As a named document:
+    // its key and its items' keys, as what names them knows them.
     void before(qint64 tranNo, DocumentPosting& posting);
     // After the write, as a named document or a document holding named
     // items: an item gone while named, a move to another party (or year)
@@ -89,6 +94,7 @@ private:
 
     QSqlDatabase m_db;
     DocumentKind m_kind;
+    Written m_written;
     std::optional<Key> m_before;    // the document's key before the write
     bool m_cancelledBefore = false;
     QList<HeldItem> m_items;        // its items before the write

@@ -459,7 +459,8 @@ bool DocumentStore::written(Writing& w, const std::function<qint64()>& write)
     OpenItemRule openItems(m_db, w.kind.openItems);
     ReturnLimits::SoldDocumentRule returned(m_db, w.kind.openItems, w.kind.tranType);
     SettledDocumentRule settled(m_db, w.kind.openItems, w.kind.tranType);
-    DocumentReferences::SaveRule references(m_db, w.kind);
+    DocumentReferences::SaveRule references(
+        m_db, w.kind, w.whole ? DocumentReferences::SaveRule::Written::Whole : DocumentReferences::SaveRule::Written::LinesAlone);
     // The rules of every write, a whole document's or a scope of its lines
     // written alone, in the order they refuse: each notes or refuses before
     // the write, and checks or follows after it.
