@@ -1374,3 +1374,84 @@ TEST_F(References, AWindowTypedAgainstAnInvoiceThatAnotherLoginRenumbersIsRefuse
         n += 20;
     }
 }
+
+// A receipt or payment filled from an open item and saved after the item's
+// document changed (renumbered, moved to another party, deleted) is refused
+// naming the item as the document that holds it, a production run's
+// outsourcing charge as the run rather than as a bill, and asks for that
+// document again; nothing is written.
+TEST_F(References, ASettlementRefusedNamesItsItemAsTheDocumentThatHoldsIt)
+{
+    build::item(db(), QStringLiteral("KIT"), QStringLiteral("Kit")); // what the runs make
+    const auto on = [](const QDate& d) { return QStringLiteral(" dated ") + Dates::documentFormat(d); };
+    const auto runOf = [this](qint64 n, qint64 party, const char* partyName, qint64 tran = 0) {
+        return outsourcedRun(n, party, partyName, "10", tran);
+    };
+    struct Case {
+        const char* name;
+        bool payable;
+        std::function<qint64()> make;           // the document holding the item
+        std::function<void(qint64 tran)> change;
+        QString refusal;                        // after "Cash Receipt (Payment) No. 1: "
+    };
+    const QString again = QStringLiteral(" Nothing was saved; choose the %1 again.");
+    const QString gone = QStringLiteral(", which it settles, is no longer in the books: another user or window deleted it.");
+    const QList<Case> cases = {
+        {"sale invoice renumbered", false, [&] { return saleInvoice(1); },
+         [&](qint64 t) { ASSERT_EQ(build::renumber(db(), SaleInvoicesSimple::documentKind(), 1, t, 51), QString()); },
+         QStringLiteral("Sale Invoice No. 1%1 on line 1, which it settles, is now Sale Invoice No. 51%1.").arg(on(day(10)))
+             + again.arg(u"invoice")},
+        {"purchase bill renumbered", true, [&] { return purchaseBill(2); },
+         [&](qint64 t) { ASSERT_EQ(build::renumber(db(), PurchaseKind::bill().documentKind(), 1, t, 52, QStringLiteral("V-52")), QString()); },
+         QStringLiteral("Purchase Bill No. 2%1 (vendor invoice No. V-2) on line 1, which it settles, is now Purchase Bill No. 52%1 "
+                        "(vendor invoice No. V-52).")
+                 .arg(on(day(20)))
+             + again.arg(u"bill")},
+        {"production run renumbered", true, [&] { return runOf(3, Xyz, "XYZ Supplies"); },
+         [&](qint64 t) { runOf(53, Xyz, "XYZ Supplies", t); },
+         QStringLiteral("Production No. 3%1 on line 1, which it settles, is now Production No. 53%1.").arg(on(day(25)))
+             + again.arg(u"production run")},
+        {"production run moved to another supplier", true, [&] { return runOf(4, Xyz, "XYZ Supplies"); },
+         [&](qint64 t) { runOf(4, Acme, "Acme Parts", t); },
+         QStringLiteral("Production No. 4%1 on line 1, which it settles, is now Production No. 4%1 of another party.").arg(on(day(25)))
+             + again.arg(u"production run")},
+        {"production run deleted", true, [&] { return runOf(5, Xyz, "XYZ Supplies"); },
+         [&](qint64 t) { DocumentStore(db(), Production::documentKind(), 1).remove(t); },
+         QStringLiteral("Production No. 5%1 on line 1").arg(on(day(25))) + gone + again.arg(u"production run")},
+        {"opening bill renumbered", true,
+         [&] {
+             EXPECT_EQ(openingItems(OpenItemSide::billsOf(), Acme, "Acme Parts", {{QStringLiteral("OB-6"), typed(day(-20)), QStringLiteral("300")}}),
+                       QStringLiteral("300.00"));
+             return YearHeaders::openingHeader(db(), 1);
+         },
+         [&](qint64) { EXPECT_EQ(openingItems(OpenItemSide::billsOf(), Acme, "Acme Parts", {{QStringLiteral("OB-56")}}), QStringLiteral("300.00")); },
+         QStringLiteral("Opening bill OB-6%1 on line 1, which it settles, is now Opening bill OB-56%1.").arg(on(day(-20))) + again.arg(u"bill")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 named = c.make();
+        // The item as the voucher's window fills a row from it.
+        Sql q(db(), QStringLiteral("SELECT Serial, DocNo, COALESCE(%1, ''), TranDate, PartyCode FROM %2 WHERE TranNo = %3 ORDER BY Serial DESC LIMIT 1")
+                        .arg(c.payable ? QStringLiteral("VendorInvNo") : QStringLiteral("''"), NamedDocuments::openItemTable(c.payable))
+                        .arg(named));
+        q.exec();
+        ASSERT_TRUE(q.next());
+        AllocationRow row;
+        row.item = q.value(0).toLongLong();
+        row.named = named;
+        row.billDocNo = q.value(1).toLongLong();
+        row.invoice = c.payable ? q.value(2).toString() : q.value(1).toString();
+        row.date = q.date(QStringLiteral("TranDate"));
+        row.partyCode = q.value(4).toLongLong();
+        row.payment = row.totPayment = A("5");
+        const CashBankKind& kind = c.payable ? CashBankKind::cashPayments() : CashBankKind::cashReceipts();
+        const DocumentPosting voucher = voucherOf(kind, 1, row.partyCode, "Party", row);
+
+        c.change(named);
+        s.messages.expectNone();
+        const QList<qint64> counts = rowCounts();
+        EXPECT_EQ(refusalOf([&] { DocumentStore(db(), kind.document, 1).save(0, voucher); }),
+                  tranTypeName(kind.document.tranType) + QStringLiteral(" No. 1: ") + c.refusal);
+        EXPECT_EQ(rowCounts(), counts);
+    }
+}

@@ -62,6 +62,7 @@ QString noun(int type)
     case TranSaleOrder: return QStringLiteral("sale order");
     case TranDeliveryChallan: return QStringLiteral("challan");
     case TranOpeningBalance: return QStringLiteral("opening item");
+    case TranProduction: return QStringLiteral("production run");
     case TranSaleReturn:
     case TranPurchaseReturn: return QStringLiteral("return");
     case TranCashReceipt:
@@ -716,13 +717,34 @@ Choice chooseItem(const RowValues& row, bool payable, const QHash<qint64, Stored
     return Choice{std::nullopt, 0, false, false, true};
 }
 
+// The type a settlement row's item is shown as: that of the document
+// holding it, when it stands (an opening item as one; a production run's
+// charge as the run). Of a document gone, what the row shows: a run's
+// charge carries the run's own supplier's number ("PRD 5" under No. 5);
+// any other row an invoice (a bill).
+int itemType(bool payable, const std::optional<Standing>& document, const Key& shown)
+{
+    if (document && NamedDocuments::isItem(payable, document->type)) return document->type;
+    if (payable && sameVendor(shown.vendor, OutsourcingCharges::vendorNumber(shown.docNo))) return TranProduction;
+    return payable ? TranPurchaseBill : TranSaleInvoice;
+}
+
+// What a refusal asks to be chosen again for an item of the type: an
+// opening item is chosen as an invoice (a bill).
+QString itemNoun(bool payable, int type)
+{
+    if (type == TranOpeningBalance) return noun(payable ? TranPurchaseBill : TranSaleInvoice);
+    return noun(type);
+}
+
 // A chosen or kept settlement still shows the item it names; one naming a
 // document of several items alike, or whose item its document gave a new
-// row, names the item of that document that shows its keys.
-Choice checkItem(const QSqlDatabase& db, const QString& self, const QString& asShown, bool payable, const Key& key, Choice c)
+// row, names the item of that document that shows its keys. shownType: the
+// type its item is shown as (itemType).
+Choice checkItem(const QSqlDatabase& db, const QString& self, const QString& asShown, bool payable, const Key& key, Choice c,
+                 int shownType)
 {
-    const int shownType = payable ? TranPurchaseBill : TranSaleInvoice;
-    const QString again = QStringLiteral(" Nothing was saved; choose the %1 again.").arg(noun(shownType));
+    const QString again = QStringLiteral(" Nothing was saved; choose the %1 again.").arg(itemNoun(payable, shownType));
     std::optional<ItemShown> item = itemShown(db, payable, c.item);
     if (!c.document && item) c.document = item->document;
     const std::optional<Standing> x = c.document ? standing(db, *c.document) : std::nullopt;
@@ -763,11 +785,12 @@ Choice checkItem(const QSqlDatabase& db, const QString& self, const QString& asS
     refuse(self + QStringLiteral(": ") + asShown + QStringLiteral(", which it settles, is now ") + now + u'.' + again);
 }
 
-// How a settlement row shows the item it settles.
-QString shownItem(bool payable, const Key& k, bool opening)
+// How a settlement row shows the item it settles, an item of a document of
+// the type (itemType).
+QString shownItem(bool payable, const Key& k, int type)
 {
-    if (opening) return openingName(payable, k) + QStringLiteral(" dated ") + datedText(k.date);
-    return described(payable ? TranPurchaseBill : TranSaleInvoice, k.docNo, k.date, k.vendor);
+    if (type == TranOpeningBalance) return openingName(payable, k) + QStringLiteral(" dated ") + datedText(k.date);
+    return described(type, k.docNo, k.date, k.vendor);
 }
 
 void setIdentity(RowValues& row, const Choice& c, bool withItem)
@@ -945,14 +968,19 @@ void SaveRule::nameOpenItems(qint64 tranNo, DocumentPosting& posting)
         }
         const Key key = rowKey(row, payable);
         Choice c = chooseItem(row, payable, stored, returned);
-        // An opening item is shown as one, whatever became of it.
-        const std::optional<Standing> document = c.document && *c.document > 0 ? standing(m_db, *c.document) : std::nullopt;
-        const bool opening = document && document->type == TranOpeningBalance;
-        const QString asShown = shownItem(payable, key, opening) + QStringLiteral(" on line ") + QString::number(i + 1);
+        // The item is shown as an item of the document it names (an opening
+        // item as one), whatever became of it since.
+        std::optional<qint64> named = c.document;
+        if ((!named || *named <= 0) && c.item > 0) {
+            if (const std::optional<ItemShown> item = itemShown(m_db, payable, c.item)) named = item->document;
+        }
+        const std::optional<Standing> document = named && *named > 0 ? standing(m_db, *named) : std::nullopt;
+        const int type = itemType(payable, document, key);
+        const QString asShown = shownItem(payable, key, type) + QStringLiteral(" on line ") + QString::number(i + 1);
         if (c.unnamed)
-            refuseUnnamed(self, QStringLiteral("line %1 (%2)").arg(i + 1).arg(shownItem(payable, key, false)), QStringLiteral("open item it settles"));
-        if (c.unsure && live) refuseUnsure(self, asShown, payable ? TranPurchaseBill : TranSaleInvoice, m_kind.tranType, m_cancelledBefore);
-        if (c.check && !returned) c = checkItem(m_db, self, asShown, payable, key, c);
+            refuseUnnamed(self, QStringLiteral("line %1 (%2)").arg(i + 1).arg(shownItem(payable, key, type)), QStringLiteral("open item it settles"));
+        if (c.unsure && live) refuseUnsure(self, asShown, type, m_kind.tranType, m_cancelledBefore);
+        if (c.check && !returned) c = checkItem(m_db, self, asShown, payable, key, c, type);
         setIdentity(row, c, true);
     }
 }
