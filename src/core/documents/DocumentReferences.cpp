@@ -1036,18 +1036,45 @@ void itemsWritten(const QSqlDatabase& db, qint64 tranNo, const QList<SaveRule::H
     follow.write();
 }
 
-ItemReplacement::ItemReplacement(QList<SaveRule::HeldItem> held)
-    : m_left(std::move(held))
+namespace {
+
+// The key as sameKey compares it.
+ItemReplacement::Match matchOf(bool payable, const Key& k)
 {
+    return {payable, k.docNo, k.date.isValid() ? k.date.toJulianDay() : 0, payable ? k.vendor.trimmed().toCaseFolded() : QString(),
+            k.party, k.fyid};
+}
+
+} // namespace
+
+size_t qHash(const ItemReplacement::Match& m, size_t seed)
+{
+    return qHashMulti(seed, m.payable, m.docNo, m.day, m.vendor, m.party, m.fyid);
+}
+
+ItemReplacement::ItemReplacement(QList<SaveRule::HeldItem> held)
+    : m_held(std::move(held))
+    , m_taken(m_held.size(), false)
+{
+    for (qsizetype i = 0; i < m_held.size(); ++i) m_byKey[matchOf(m_held[i].payable, m_held[i].key)].append(i);
 }
 
 std::optional<qint64> ItemReplacement::take(bool payable, const SaveRule::Key& key)
 {
-    for (qsizetype i = 0; i < m_left.size(); ++i) {
-        if (m_left[i].payable != payable || !sameKey(m_left[i].key, key, payable)) continue;
-        return m_left.takeAt(i).serial;
+    const auto it = m_byKey.find(matchOf(payable, key));
+    if (it == m_byKey.end() || it->isEmpty()) return std::nullopt;
+    const qsizetype i = it->takeFirst();
+    m_taken[i] = true;
+    return m_held[i].serial;
+}
+
+QList<SaveRule::HeldItem> ItemReplacement::left() const
+{
+    QList<SaveRule::HeldItem> left;
+    for (qsizetype i = 0; i < m_held.size(); ++i) {
+        if (!m_taken[i]) left << m_held[i];
     }
-    return std::nullopt;
+    return left;
 }
 
 void removed(const QSqlDatabase& db, qint64 tranNo)

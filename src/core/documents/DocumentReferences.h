@@ -6,6 +6,7 @@
 #include "data/NamedDocuments.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -134,14 +135,32 @@ void itemsWritten(const QSqlDatabase& db, qint64 tranNo, const QList<SaveRule::H
 class ItemReplacement {
 public:
     explicit ItemReplacement(QList<SaveRule::HeldItem> held);
-    // The row (Serial) a new item of the key takes; none: it is added.
+    // The row (Serial) a new item of the key takes (of several held items
+    // that show it, the first); none: it is added.
     std::optional<qint64> take(bool payable, const SaveRule::Key& key);
-    // The held items no new item took.
-    const QList<SaveRule::HeldItem>& left() const { return m_left; }
+    // The held items no new item took, in their order.
+    QList<SaveRule::HeldItem> left() const;
+
+    // A key as items are matched by it: the supplier's number of a bill
+    // trimmed and without regard to case, none for an invoice.
+    struct Match {
+        bool payable = false;
+        qint64 docNo = 0;
+        qint64 day = 0;
+        QString vendor;
+        qint64 party = 0;
+        qint64 fyid = 0;
+        bool operator==(const Match&) const = default;
+    };
 
 private:
-    QList<SaveRule::HeldItem> m_left;
+    QList<SaveRule::HeldItem> m_held;
+    QList<bool> m_taken;
+    // The held items of each key, by their place in m_held, in order: a
+    // carry-forward takes one per invoice brought forward.
+    QHash<Match, QList<qsizetype>> m_byKey;
 };
+size_t qHash(const ItemReplacement::Match& m, size_t seed = 0);
 
 // The document tranNo is deleted: the marks naming it on the documents it
 // was made from are cleared.
