@@ -1291,6 +1291,16 @@ TEST_F(References, ReferencesAnUpgradeCouldNotPlaceAreRefusedAndDrawNothing)
                              "choose the invoice again, or cancel the return. Nothing was saved.")
                   .arg(day(11).toString(QStringLiteral("dd-MM-yyyy"))));
 
+    // The cancelled one's invoice taken off instead: it stands naming
+    // nothing, and is stored so, not as a reference still unplaced.
+    const auto takenOff = [](DocumentPosting& p) {
+        p.header.set(Columns::SaleReturn::ReturnedInvoice, QString());
+        p.header.set(Columns::SaleReturn::ReturnedInvoiceDate, QString());
+    };
+    EXPECT_EQ(resave(TranSaleReturn, referrers[1].tranNo, takenOff), QString());
+    EXPECT_FALSE(value(referrers[1].tranNo, Named).isNull());
+    EXPECT_EQ(value(referrers[1].tranNo, Named).toLongLong(), 0);
+
     // The documents under the old numbers, made before the upgrade or
     // after, draw nothing: open in full, named by nothing.
     const qint64 invoice1Again = saleInvoice(1);

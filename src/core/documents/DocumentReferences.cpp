@@ -609,7 +609,9 @@ Choice chooseReference(const QSqlDatabase& db, qint64 tranNo, const NamedDocumen
                        const std::optional<NamedDocuments::Shown>& shown)
 {
     const QString number = h.text(r.number);
-    if (number.trimmed().isEmpty()) return {}; // a reference taken off names nothing
+    // A reference taken off names nothing, and is stored as naming nothing
+    // (0): an empty identity is what an upgrade could not place.
+    if (number.trimmed().isEmpty()) return Choice{qint64(0), 0, false, false};
     if (identityGiven(h)) {
         if (h.integer(Named) > 0) return Choice{h.integer(Named), h.integer(Item), true, false};
         return Choice{qint64(0), 0, false, false};
