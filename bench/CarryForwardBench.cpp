@@ -1,7 +1,8 @@
 // The carry-forward of a year of 100,000 documents (about 200,000 ledger
 // lines, 180,000 stock lines, 90,000 open-item rows, 2,000 items in three
 // locations) into the next year's opening header: the accounts import and
-// the stock import together, each run into a fresh header.
+// the stock import together, each run into a fresh header; and the accounts
+// imported again over what an import wrote.
 #include "data/Codes.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
@@ -112,6 +113,44 @@ void BM_CarryForwardAccountsAndStock(benchmark::State& state)
         double(Sql(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM AgingDr) + (SELECT COUNT(*) FROM AgingCr)")).scalar().toLongLong());
 }
 BENCHMARK(BM_CarryForwardAccountsAndStock)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(3));
+
+// The accounts imported again over a header that holds the open items an
+// import brought forward before, after half of those invoices and bills
+// were paid in full in the source year: each one still open is written over
+// the opening item that shows it, which keeps its row; the others go.
+void BM_CarryForwardAccountsAgain(benchmark::State& state)
+{
+    TempCompany company;
+    const QSqlDatabase db = company.db();
+    generate(db);
+    const QDate next = build::yearStart(db).addYears(1);
+    Sql::run(db, QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, FinancialYearEnd, Abbreviation) "
+                                "VALUES (2, '%1', '%2', 'Next')").arg(next.toString(Qt::ISODate), next.addYears(1).addDays(-1).toString(Qt::ISODate)));
+    YearHeaders::add(db, 2, next, next.addYears(1).addDays(-1), 1);
+    const qint64 tranNo = Sql(db, QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = 2")).scalar().toLongLong();
+    // Half of the source year's invoices and bills paid in full, or open
+    // again as they were.
+    const auto halfPaid = [&db](bool paid) {
+        for (const char* table : {"AgingDr", "AgingCr"}) {
+            Sql::run(db, QStringLiteral("UPDATE %1 SET TotPayment = %2 WHERE FYID = 1 AND TrAmount > 0 AND TranNo % 2 = 0")
+                             .arg(QString::fromLatin1(table), paid ? QStringLiteral("TrAmount") : QStringLiteral("0")));
+        }
+    };
+    CarryForward::accounts(db, 1, 2, tranNo);
+    for (auto _ : state) {
+        state.PauseTiming();
+        halfPaid(false);
+        CarryForward::accounts(db, 1, 2, tranNo, CarryForward::heldAccounts(db, tranNo).stamp);
+        halfPaid(true);
+        const QByteArray held = CarryForward::heldAccounts(db, tranNo).stamp;
+        state.ResumeTiming();
+        CarryForward::accounts(db, 1, 2, tranNo, held);
+    }
+    state.counters["openingItems"] =
+        double(Sql(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM AgingDr WHERE TranNo = %1) + (SELECT COUNT(*) FROM AgingCr WHERE "
+                                      "TranNo = %1)").arg(tranNo)).scalar().toLongLong());
+}
+BENCHMARK(BM_CarryForwardAccountsAgain)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(3));
 
 } // namespace
 

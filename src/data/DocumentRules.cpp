@@ -35,16 +35,26 @@ bool docNoTaken(const QSqlDatabase& db, int tranType, int fyid, qint64 docNo, qi
     return q.scalar().toInt() > 0;
 }
 
+Amount openItemBalance(const QSqlDatabase& db, bool payable, qint64 item)
+{
+    KeptStatement kept(db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(b.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(b.TotPayment, 0)), 0) "
+                                          "FROM %1 b INNER JOIN Transactions t ON t.TranNo = b.TranNo WHERE t.Cancel = 0 AND %2")
+                               .arg(NamedDocuments::openItemTable(payable), NamedDocuments::rowsOfItem(QStringLiteral("b"), payable)));
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":item"), item);
+    return Amount::fromVariant(q.scalar());
+}
+
 Amount openBalance(const QSqlDatabase& db, bool payable, qint64 tranNo)
 {
-    const QString table = NamedDocuments::openItemTable(payable);
-    Sql q(db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(a.TrAmount,0)),0) - COALESCE(SUM(COALESCE(a.TotPayment,0)),0) "
-                             "FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo "
-                             "WHERE t.Cancel = 0 AND %2 IN (SELECT o.Serial FROM %1 o WHERE o.TranNo = :tran AND o.TranType IN (%3))")
-                  .arg(table, NamedDocuments::itemOf(QStringLiteral("a"), payable),
-                       NamedDocuments::typeList(NamedDocuments::invoiceSide(payable))));
-    q.bind(QStringLiteral(":tran"), tranNo);
-    return Amount::fromVariant(q.scalar());
+    Sql q(db, QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = :tran AND TranType IN (%2)")
+                  .arg(NamedDocuments::openItemTable(payable), NamedDocuments::typeList(NamedDocuments::invoiceSide(payable))));
+    q.bind(QStringLiteral(":tran"), tranNo).exec();
+    QList<qint64> items;
+    while (q.next()) items << q.value(0).toLongLong();
+    Amount balance;
+    for (const qint64 item : std::as_const(items)) balance += openItemBalance(db, payable, item);
+    return balance;
 }
 
 Amount itemBalance(const QSqlDatabase& db, const QString& itemCode, int fyid, int location, const QDate& upTo)

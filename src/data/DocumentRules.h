@@ -26,6 +26,10 @@ bool docNoTaken(const QSqlDatabase& db, int tranType, int fyid, qint64 docNo, qi
 // documents, the invoice amounts less everything settled. 0 for a document
 // without open items.
 Amount openBalance(const QSqlDatabase& db, bool payable, qint64 tranNo);
+// Open balance of one open item (its own row's Serial): its rows' amounts
+// less what they settle, over documents that are not cancelled. The one
+// reading of an item's balance: the save's rules and openBalance read it.
+Amount openItemBalance(const QSqlDatabase& db, bool payable, qint64 item);
 
 // Stock balance of an item: stock in less stock out over the year's
 // not-cancelled documents that move stock (services always 0).

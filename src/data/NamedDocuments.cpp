@@ -405,8 +405,9 @@ void fillReturnedItems(const QSqlDatabase& db)
 
 void installItems(const QSqlDatabase& db)
 {
-    // The version before named a row added without an identity by its
-    // number: from now on every writer names what it settles.
+    // A company of the version before has triggers that name a row added
+    // without an identity by its number; every writer names what it
+    // settles, so they go.
     Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS AgingDrNamed"));
     Sql::run(db, QStringLiteral("DROP TRIGGER IF EXISTS AgingCrNamed"));
     for (const QString& table : {QStringLiteral("AgingDr"), QStringLiteral("AgingCr"), QStringLiteral("Transactions")})

@@ -894,6 +894,104 @@ TEST_F(References, EveryReferenceNamesItsOpeningItemThroughEveryChangeInTheGrid)
     }
 }
 
+namespace {
+
+// Where other parties' opening items stand beside the one party's: none,
+// stored before its items (lower rows), or after them (higher rows).
+enum class OtherItems { None, Before, After };
+
+class SettledOpeningItem : public OpenItemsLedger, public ::testing::WithParamInterface<OtherItems> {
+protected:
+    // The open-item table as it stands, row by row, and the texts of the
+    // vouchers that settle its items.
+    QString stored(bool payable) const
+    {
+        QStringList rows;
+        Sql q(db(), QStringLiteral("SELECT Serial, TranNo, DocNo, %1, TranDate, PartyCode, TrAmount, COALESCE(RefSerial, 0) "
+                                   "FROM %2 ORDER BY Serial")
+                        .arg(payable ? QStringLiteral("VendorInvNo") : QStringLiteral("''"), NamedDocuments::openItemTable(payable)));
+        q.exec();
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < 8; ++i) row << q.value(i).toString();
+            rows << row.join(u'|');
+        }
+        Sql t(db(), QStringLiteral("SELECT TranNo, COALESCE(Text8, '') FROM Transactions ORDER BY TranNo"));
+        t.exec();
+        while (t.next()) rows << t.value(0).toString() + u'|' + t.value(1).toString();
+        return rows.join(u'\n');
+    }
+};
+
+} // namespace
+
+// A party's opening item A, settled by a receipt (a payment), is deleted in
+// its grid and a new row added in the same save: the new row is an item of
+// its own, never A's row under a new number, so the save is refused naming
+// what settles A and writes nothing, whatever other parties' items stand in
+// the same opening balances. Without A settled, the same edit deletes A and
+// adds the new row on a row of its own.
+TEST_P(SettledOpeningItem, ADeletedSettledItemIsNotTakenOverByANewRow)
+{
+    for (const bool payable : {false, true}) {
+        SCOPED_TRACE(payable ? "opening bills" : "opening invoices");
+        const OpenItemSide& side = payable ? OpenItemSide::billsOf() : OpenItemSide::invoices();
+        const qint64 party = payable ? Xyz : Abc;
+        const char* partyName = payable ? "XYZ Supplies" : "ABC Traders";
+        const auto number = [payable](int n) { return payable ? QStringLiteral("OB-%1").arg(n) : QString::number(100 + n); };
+        const auto others = [&] {
+            ASSERT_EQ(openingItems(side, payable ? Acme : Other, payable ? "Acme Parts" : "Other Mart",
+                                   {{number(9), typed(day(-30)), QStringLiteral("70")}}),
+                      QStringLiteral("70.00"));
+        };
+        if (GetParam() == OtherItems::Before) others();
+        ASSERT_EQ(openingItems(side, party, partyName,
+                               {{number(1), typed(day(-20)), QStringLiteral("500")}, {number(2), typed(day(-15)), QStringLiteral("600")}}),
+                  QStringLiteral("1100.00"));
+        if (GetParam() == OtherItems::After) others();
+        const QString settler = payable ? QStringLiteral("Cash Payment No. 1") : QStringLiteral("Cash Receipt No. 1");
+        ASSERT_NE(voucher(payable ? WindowNames::CashPayments : WindowNames::CashReceipts, party, {{number(1).toLatin1().constData()}}), 0);
+        s.messages.expectNone();
+
+        // A emptied, B kept, a new row C of another date.
+        const QString before = stored(payable);
+        EXPECT_EQ(openingItems(side, party, partyName,
+                               {{QString()}, {QStringLiteral("*")}, {number(3), typed(day(-10)), QStringLiteral("500")}}),
+                  QString());
+        EXPECT_EQ(s.messages.take().text, (payable ? QStringLiteral("Opening bill ") : QStringLiteral("Opening invoice No. ")) + number(1)
+                                              + QStringLiteral(" is settled by ") + settler
+                                              + QStringLiteral(" and cannot be deleted. Take it off that document first. Nothing was saved."));
+        EXPECT_EQ(stored(payable), before);
+
+        // B, which nothing settles, deleted beside a new row D: D is a row
+        // of its own.
+        const qint64 itemB = count(QStringLiteral("SELECT Serial FROM %1 WHERE PartyCode = %2 AND %3 = '%4'")
+                                       .arg(NamedDocuments::openItemTable(payable))
+                                       .arg(party)
+                                       .arg(payable ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), number(2)));
+        const qint64 highest = count(QStringLiteral("SELECT MAX(Serial) FROM %1").arg(NamedDocuments::openItemTable(payable)));
+        EXPECT_FALSE(openingItems(side, party, partyName, {{QStringLiteral("*")}, {QString()}, {number(4), typed(day(-10)), QStringLiteral("50")}})
+                         .isEmpty());
+        s.messages.expectNone();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serial = %2").arg(NamedDocuments::openItemTable(payable)).arg(itemB)), 0);
+        EXPECT_GT(count(QStringLiteral("SELECT Serial FROM %1 WHERE PartyCode = %2 AND %3 = '%4'")
+                            .arg(NamedDocuments::openItemTable(payable))
+                            .arg(party)
+                            .arg(payable ? QStringLiteral("VendorInvNo") : QStringLiteral("DocNo"), number(4))),
+                  highest);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherParties, SettledOpeningItem, ::testing::Values(OtherItems::None, OtherItems::Before, OtherItems::After),
+                         [](const ::testing::TestParamInfo<OtherItems>& i) {
+                             switch (i.param) {
+                             case OtherItems::None: return std::string("Alone");
+                             case OtherItems::Before: return std::string("OthersBefore");
+                             case OtherItems::After: return std::string("OthersAfter");
+                             }
+                             return std::string();
+                         });
+
 // A company file of the version before identities, with returns (one
 // cancelled), receipts and payments (one cancelled), conversions and their
 // marks, opens with every reference given the document it names today, and
@@ -1193,6 +1291,16 @@ TEST_F(References, ReferencesAnUpgradeCouldNotPlaceAreRefusedAndDrawNothing)
                              "choose the invoice again, or cancel the return. Nothing was saved.")
                   .arg(day(11).toString(QStringLiteral("dd-MM-yyyy"))));
 
+    // The cancelled one's invoice taken off instead: it stands naming
+    // nothing, and is stored so, not as a reference still unplaced.
+    const auto takenOff = [](DocumentPosting& p) {
+        p.header.set(Columns::SaleReturn::ReturnedInvoice, QString());
+        p.header.set(Columns::SaleReturn::ReturnedInvoiceDate, QString());
+    };
+    EXPECT_EQ(resave(TranSaleReturn, referrers[1].tranNo, takenOff), QString());
+    EXPECT_FALSE(value(referrers[1].tranNo, Named).isNull());
+    EXPECT_EQ(value(referrers[1].tranNo, Named).toLongLong(), 0);
+
     // The documents under the old numbers, made before the upgrade or
     // after, draw nothing: open in full, named by nothing.
     const qint64 invoice1Again = saleInvoice(1);
@@ -1274,5 +1382,86 @@ TEST_F(References, AWindowTypedAgainstAnInvoiceThatAnotherLoginRenumbersIsRefuse
         EXPECT_TRUE(mine->findChild<QPushButton*>(QStringLiteral("SaveBttn"))->isEnabled());
         s.closeAllWindows();
         n += 20;
+    }
+}
+
+// A receipt or payment filled from an open item and saved after the item's
+// document changed (renumbered, moved to another party, deleted) is refused
+// naming the item as the document that holds it, a production run's
+// outsourcing charge as the run rather than as a bill, and asks for that
+// document again; nothing is written.
+TEST_F(References, ASettlementRefusedNamesItsItemAsTheDocumentThatHoldsIt)
+{
+    build::item(db(), QStringLiteral("KIT"), QStringLiteral("Kit")); // what the runs make
+    const auto on = [](const QDate& d) { return QStringLiteral(" dated ") + Dates::documentFormat(d); };
+    const auto runOf = [this](qint64 n, qint64 party, const char* partyName, qint64 tran = 0) {
+        return outsourcedRun(n, party, partyName, "10", tran);
+    };
+    struct Case {
+        const char* name;
+        bool payable;
+        std::function<qint64()> make;           // the document holding the item
+        std::function<void(qint64 tran)> change;
+        QString refusal;                        // after "Cash Receipt (Payment) No. 1: "
+    };
+    const QString again = QStringLiteral(" Nothing was saved; choose the %1 again.");
+    const QString gone = QStringLiteral(", which it settles, is no longer in the books: another user or window deleted it.");
+    const QList<Case> cases = {
+        {"sale invoice renumbered", false, [&] { return saleInvoice(1); },
+         [&](qint64 t) { ASSERT_EQ(build::renumber(db(), SaleInvoicesSimple::documentKind(), 1, t, 51), QString()); },
+         QStringLiteral("Sale Invoice No. 1%1 on line 1, which it settles, is now Sale Invoice No. 51%1.").arg(on(day(10)))
+             + again.arg(u"invoice")},
+        {"purchase bill renumbered", true, [&] { return purchaseBill(2); },
+         [&](qint64 t) { ASSERT_EQ(build::renumber(db(), PurchaseKind::bill().documentKind(), 1, t, 52, QStringLiteral("V-52")), QString()); },
+         QStringLiteral("Purchase Bill No. 2%1 (vendor invoice No. V-2) on line 1, which it settles, is now Purchase Bill No. 52%1 "
+                        "(vendor invoice No. V-52).")
+                 .arg(on(day(20)))
+             + again.arg(u"bill")},
+        {"production run renumbered", true, [&] { return runOf(3, Xyz, "XYZ Supplies"); },
+         [&](qint64 t) { runOf(53, Xyz, "XYZ Supplies", t); },
+         QStringLiteral("Production No. 3%1 on line 1, which it settles, is now Production No. 53%1.").arg(on(day(25)))
+             + again.arg(u"production run")},
+        {"production run moved to another supplier", true, [&] { return runOf(4, Xyz, "XYZ Supplies"); },
+         [&](qint64 t) { runOf(4, Acme, "Acme Parts", t); },
+         QStringLiteral("Production No. 4%1 on line 1, which it settles, is now Production No. 4%1 of another party.").arg(on(day(25)))
+             + again.arg(u"production run")},
+        {"production run deleted", true, [&] { return runOf(5, Xyz, "XYZ Supplies"); },
+         [&](qint64 t) { DocumentStore(db(), Production::documentKind(), 1).remove(t); },
+         QStringLiteral("Production No. 5%1 on line 1").arg(on(day(25))) + gone + again.arg(u"production run")},
+        {"opening bill renumbered", true,
+         [&] {
+             EXPECT_EQ(openingItems(OpenItemSide::billsOf(), Acme, "Acme Parts", {{QStringLiteral("OB-6"), typed(day(-20)), QStringLiteral("300")}}),
+                       QStringLiteral("300.00"));
+             return YearHeaders::openingHeader(db(), 1);
+         },
+         [&](qint64) { EXPECT_EQ(openingItems(OpenItemSide::billsOf(), Acme, "Acme Parts", {{QStringLiteral("OB-56")}}), QStringLiteral("300.00")); },
+         QStringLiteral("Opening bill OB-6%1 on line 1, which it settles, is now Opening bill OB-56%1.").arg(on(day(-20))) + again.arg(u"bill")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 named = c.make();
+        // The item as the voucher's window fills a row from it.
+        Sql q(db(), QStringLiteral("SELECT Serial, DocNo, COALESCE(%1, ''), TranDate, PartyCode FROM %2 WHERE TranNo = %3 ORDER BY Serial DESC LIMIT 1")
+                        .arg(c.payable ? QStringLiteral("VendorInvNo") : QStringLiteral("''"), NamedDocuments::openItemTable(c.payable))
+                        .arg(named));
+        q.exec();
+        ASSERT_TRUE(q.next());
+        AllocationRow row;
+        row.item = q.value(0).toLongLong();
+        row.named = named;
+        row.billDocNo = q.value(1).toLongLong();
+        row.invoice = c.payable ? q.value(2).toString() : q.value(1).toString();
+        row.date = q.date(QStringLiteral("TranDate"));
+        row.partyCode = q.value(4).toLongLong();
+        row.payment = row.totPayment = A("5");
+        const CashBankKind& kind = c.payable ? CashBankKind::cashPayments() : CashBankKind::cashReceipts();
+        const DocumentPosting voucher = voucherOf(kind, 1, row.partyCode, "Party", row);
+
+        c.change(named);
+        s.messages.expectNone();
+        const QList<qint64> counts = rowCounts();
+        EXPECT_EQ(refusalOf([&] { DocumentStore(db(), kind.document, 1).save(0, voucher); }),
+                  tranTypeName(kind.document.tranType) + QStringLiteral(" No. 1: ") + c.refusal);
+        EXPECT_EQ(rowCounts(), counts);
     }
 }

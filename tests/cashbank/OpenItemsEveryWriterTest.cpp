@@ -315,7 +315,7 @@ TEST_F(OpenItemsRefusals, EachRouteBelowZeroIsRefusedWithItsMessageAndWritesNoth
 // A receipt saved right stays right: saved or printed again it is not
 // refused for what it settled, even where an older program's return has
 // since left its invoice below zero; only an allocation raised beyond the
-// balance is.
+// balance is. The invoice, too, is saved again as it stands.
 TEST_F(OpenItemsLedger, AStoredVoucherIsSavedAndPrintedAgainAsItWasWhateverCameAfter)
 {
     const qint64 invoice = saveInvoice(rodInvoice(1, Abc, "ABC Traders", "5", "100"));
@@ -358,6 +358,15 @@ TEST_F(OpenItemsLedger, AStoredVoucherIsSavedAndPrintedAgainAsItWasWhateverCameA
     ui::typeCell(w->AgingGrid, 0, AllocationModel::ColTotal, QStringLiteral("500"));
     ui::click(w, QStringLiteral("SaveBttn"));
     s.messages.expectNone();
+    EXPECT_EQ(DocumentRules::openBalance(db(), false, invoice), -A("80"));
+    s.closeAllWindows();
+
+    // The invoice itself, below zero under what settles it, is saved again
+    // as it stands; cut further, it is refused naming what settles it.
+    EXPECT_EQ(refusalOf([&] { saveInvoice(rodInvoice(1, Abc, "ABC Traders", "5", "100"), invoice); }), QString());
+    EXPECT_EQ(refusalOf([&] { saveInvoice(rodInvoice(1, Abc, "ABC Traders", "4", "100"), invoice); }),
+              QStringLiteral("Sale Invoice No. 1 is settled by Sale Return No. 1 and Bank Receipt No. 1 for more than its new amount; "
+                             "the amount cannot be less than what is settled. Nothing was saved."));
     EXPECT_EQ(DocumentRules::openBalance(db(), false, invoice), -A("80"));
 }
 

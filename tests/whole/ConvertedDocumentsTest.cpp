@@ -459,7 +459,8 @@ TEST_F(ConvertedDocuments, ADocumentOthersNameByNumberIsNotDeletedButMayBeCancel
         DocumentPosting p = build::postingOf(d);
         p.header.set(QStringLiteral("D2"), QString()).set(QStringLiteral("D2Date"), QString());
         DocumentStore(db(), kindOf(c.naming), 1).save(naming, p, DocumentRead::of(d));
-        EXPECT_TRUE(value(naming, QStringLiteral("RefTranNo")).isNull());
+        EXPECT_FALSE(value(naming, QStringLiteral("RefTranNo")).isNull());
+        EXPECT_EQ(value(naming, QStringLiteral("RefTranNo")).toLongLong(), 0);
         EXPECT_EQ(store.deleteRefusal(named), std::nullopt);
         store.remove(named);
         EXPECT_FALSE(value(named, QStringLiteral("DocNo")).isValid());

@@ -62,6 +62,7 @@ QString noun(int type)
     case TranSaleOrder: return QStringLiteral("sale order");
     case TranDeliveryChallan: return QStringLiteral("challan");
     case TranOpeningBalance: return QStringLiteral("opening item");
+    case TranProduction: return QStringLiteral("production run");
     case TranSaleReturn:
     case TranPurchaseReturn: return QStringLiteral("return");
     case TranCashReceipt:
@@ -608,7 +609,9 @@ Choice chooseReference(const QSqlDatabase& db, qint64 tranNo, const NamedDocumen
                        const std::optional<NamedDocuments::Shown>& shown)
 {
     const QString number = h.text(r.number);
-    if (number.trimmed().isEmpty()) return {}; // a reference taken off names nothing
+    // A reference taken off names nothing, and is stored as naming nothing
+    // (0): an empty identity is what an upgrade could not place.
+    if (number.trimmed().isEmpty()) return Choice{qint64(0), 0, false, false};
     if (identityGiven(h)) {
         if (h.integer(Named) > 0) return Choice{h.integer(Named), h.integer(Item), true, false};
         return Choice{qint64(0), 0, false, false};
@@ -716,13 +719,34 @@ Choice chooseItem(const RowValues& row, bool payable, const QHash<qint64, Stored
     return Choice{std::nullopt, 0, false, false, true};
 }
 
+// The type a settlement row's item is shown as: that of the document
+// holding it, when it stands (an opening item as one; a production run's
+// charge as the run). Of a document gone, what the row shows: a run's
+// charge carries the run's own supplier's number ("PRD 5" under No. 5);
+// any other row an invoice (a bill).
+int itemType(bool payable, const std::optional<Standing>& document, const Key& shown)
+{
+    if (document && NamedDocuments::isItem(payable, document->type)) return document->type;
+    if (payable && sameVendor(shown.vendor, OutsourcingCharges::vendorNumber(shown.docNo))) return TranProduction;
+    return payable ? TranPurchaseBill : TranSaleInvoice;
+}
+
+// What a refusal asks to be chosen again for an item of the type: an
+// opening item is chosen as an invoice (a bill).
+QString itemNoun(bool payable, int type)
+{
+    if (type == TranOpeningBalance) return noun(payable ? TranPurchaseBill : TranSaleInvoice);
+    return noun(type);
+}
+
 // A chosen or kept settlement still shows the item it names; one naming a
 // document of several items alike, or whose item its document gave a new
-// row, names the item of that document that shows its keys.
-Choice checkItem(const QSqlDatabase& db, const QString& self, const QString& asShown, bool payable, const Key& key, Choice c)
+// row, names the item of that document that shows its keys. shownType: the
+// type its item is shown as (itemType).
+Choice checkItem(const QSqlDatabase& db, const QString& self, const QString& asShown, bool payable, const Key& key, Choice c,
+                 int shownType)
 {
-    const int shownType = payable ? TranPurchaseBill : TranSaleInvoice;
-    const QString again = QStringLiteral(" Nothing was saved; choose the %1 again.").arg(noun(shownType));
+    const QString again = QStringLiteral(" Nothing was saved; choose the %1 again.").arg(itemNoun(payable, shownType));
     std::optional<ItemShown> item = itemShown(db, payable, c.item);
     if (!c.document && item) c.document = item->document;
     const std::optional<Standing> x = c.document ? standing(db, *c.document) : std::nullopt;
@@ -763,11 +787,12 @@ Choice checkItem(const QSqlDatabase& db, const QString& self, const QString& asS
     refuse(self + QStringLiteral(": ") + asShown + QStringLiteral(", which it settles, is now ") + now + u'.' + again);
 }
 
-// How a settlement row shows the item it settles.
-QString shownItem(bool payable, const Key& k, bool opening)
+// How a settlement row shows the item it settles, an item of a document of
+// the type (itemType).
+QString shownItem(bool payable, const Key& k, int type)
 {
-    if (opening) return openingName(payable, k) + QStringLiteral(" dated ") + datedText(k.date);
-    return described(payable ? TranPurchaseBill : TranSaleInvoice, k.docNo, k.date, k.vendor);
+    if (type == TranOpeningBalance) return openingName(payable, k) + QStringLiteral(" dated ") + datedText(k.date);
+    return described(type, k.docNo, k.date, k.vendor);
 }
 
 void setIdentity(RowValues& row, const Choice& c, bool withItem)
@@ -832,9 +857,10 @@ void takeBackReturns(const QSqlDatabase& db, bool payable, qint64 tranNo)
 
 // --- the save rule ----------------------------------------------------------
 
-SaveRule::SaveRule(QSqlDatabase db, const DocumentKind& kind)
+SaveRule::SaveRule(QSqlDatabase db, const DocumentKind& kind, Written written)
     : m_db(std::move(db))
     , m_kind(kind)
+    , m_written(written)
 {
 }
 
@@ -890,10 +916,15 @@ void SaveRule::nameReference(qint64 tranNo, DocumentPosting& posting)
 
 void SaveRule::keepOwnRows(qint64 tranNo, DocumentPosting& posting, bool payable) const
 {
-    // The document's own items keep their rows (what settles them names
-    // them by those): a row the posting gives without its key takes the
-    // key of a stored item of the document, in order.
-    if (tranNo == 0) return;
+    // A whole document's own items keep their rows (what settles them
+    // names them by those): its posting builds them without their keys, and
+    // each takes the key of a stored item of the document, in order (a new
+    // party for them is then a move, which what names them refuses). Lines
+    // written alone (a party's opening items) hand over the key of every
+    // stored row they keep: a row without one is a new item, and taking a
+    // stored row for it would put it in the place of an item deleted in
+    // the same save (or of another party's), under what settles that one.
+    if (tranNo == 0 || m_written == Written::LinesAlone) return;
     QList<qint64> free;
     for (const ItemShown& i : itemsHeld(m_db, payable, tranNo)) free << i.serial;
     for (const RowValues& row : std::as_const(posting.settlements)) free.removeAll(row.integer(QStringLiteral("Serial")));
@@ -939,14 +970,19 @@ void SaveRule::nameOpenItems(qint64 tranNo, DocumentPosting& posting)
         }
         const Key key = rowKey(row, payable);
         Choice c = chooseItem(row, payable, stored, returned);
-        // An opening item is shown as one, whatever became of it.
-        const std::optional<Standing> document = c.document && *c.document > 0 ? standing(m_db, *c.document) : std::nullopt;
-        const bool opening = document && document->type == TranOpeningBalance;
-        const QString asShown = shownItem(payable, key, opening) + QStringLiteral(" on line ") + QString::number(i + 1);
+        // The item is shown as an item of the document it names (an opening
+        // item as one), whatever became of it since.
+        std::optional<qint64> named = c.document;
+        if ((!named || *named <= 0) && c.item > 0) {
+            if (const std::optional<ItemShown> item = itemShown(m_db, payable, c.item)) named = item->document;
+        }
+        const std::optional<Standing> document = named && *named > 0 ? standing(m_db, *named) : std::nullopt;
+        const int type = itemType(payable, document, key);
+        const QString asShown = shownItem(payable, key, type) + QStringLiteral(" on line ") + QString::number(i + 1);
         if (c.unnamed)
-            refuseUnnamed(self, QStringLiteral("line %1 (%2)").arg(i + 1).arg(shownItem(payable, key, false)), QStringLiteral("open item it settles"));
-        if (c.unsure && live) refuseUnsure(self, asShown, payable ? TranPurchaseBill : TranSaleInvoice, m_kind.tranType, m_cancelledBefore);
-        if (c.check && !returned) c = checkItem(m_db, self, asShown, payable, key, c);
+            refuseUnnamed(self, QStringLiteral("line %1 (%2)").arg(i + 1).arg(shownItem(payable, key, type)), QStringLiteral("open item it settles"));
+        if (c.unsure && live) refuseUnsure(self, asShown, type, m_kind.tranType, m_cancelledBefore);
+        if (c.check && !returned) c = checkItem(m_db, self, asShown, payable, key, c, type);
         setIdentity(row, c, true);
     }
 }
@@ -1002,18 +1038,45 @@ void itemsWritten(const QSqlDatabase& db, qint64 tranNo, const QList<SaveRule::H
     follow.write();
 }
 
-ItemReplacement::ItemReplacement(QList<SaveRule::HeldItem> held)
-    : m_left(std::move(held))
+namespace {
+
+// The key as sameKey compares it.
+ItemReplacement::Match matchOf(bool payable, const Key& k)
 {
+    return {payable, k.docNo, k.date.isValid() ? k.date.toJulianDay() : 0, payable ? k.vendor.trimmed().toCaseFolded() : QString(),
+            k.party, k.fyid};
+}
+
+} // namespace
+
+size_t qHash(const ItemReplacement::Match& m, size_t seed)
+{
+    return qHashMulti(seed, m.payable, m.docNo, m.day, m.vendor, m.party, m.fyid);
+}
+
+ItemReplacement::ItemReplacement(QList<SaveRule::HeldItem> held)
+    : m_held(std::move(held))
+    , m_taken(m_held.size(), false)
+{
+    for (qsizetype i = 0; i < m_held.size(); ++i) m_byKey[matchOf(m_held[i].payable, m_held[i].key)].append(i);
 }
 
 std::optional<qint64> ItemReplacement::take(bool payable, const SaveRule::Key& key)
 {
-    for (qsizetype i = 0; i < m_left.size(); ++i) {
-        if (m_left[i].payable != payable || !sameKey(m_left[i].key, key, payable)) continue;
-        return m_left.takeAt(i).serial;
+    const auto it = m_byKey.find(matchOf(payable, key));
+    if (it == m_byKey.end() || it->isEmpty()) return std::nullopt;
+    const qsizetype i = it->takeFirst();
+    m_taken[i] = true;
+    return m_held[i].serial;
+}
+
+QList<SaveRule::HeldItem> ItemReplacement::left() const
+{
+    QList<SaveRule::HeldItem> left;
+    for (qsizetype i = 0; i < m_held.size(); ++i) {
+        if (!m_taken[i]) left << m_held[i];
     }
-    return std::nullopt;
+    return left;
 }
 
 void removed(const QSqlDatabase& db, qint64 tranNo)

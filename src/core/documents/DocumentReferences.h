@@ -6,6 +6,7 @@
 #include "data/NamedDocuments.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -31,7 +32,11 @@ namespace DocumentReferences {
 // opening items).
 class SaveRule {
 public:
-    SaveRule(QSqlDatabase db, const DocumentKind& kind);
+    // What the save writes: a whole document, whose posting builds its own
+    // items afresh (without their rows' keys), or lines written alone, which
+    // carry the key of each stored row they keep.
+    enum class Written { Whole, LinesAlone };
+    SaveRule(QSqlDatabase db, const DocumentKind& kind, Written written);
 
     // Before the write. As a naming document: each reference the posting
     // makes (its header's, its open-item rows') is given the document and
@@ -46,9 +51,10 @@ public:
     // or a settlement that stands, when it names nothing it can be sure of
     // (an upgrade could not place it). A return is
     // refused when the invoice or bill it names is cancelled (and it is
-    // not), and when it is dated before it. The document's own items keep
-    // their rows. As a named document: its key and its items' keys, as what
-    // names them knows them.
+    // not), and when it is dated before it. A whole document's own items
+    // keep their rows in order; of lines written alone, a row without its
+    // key is a new item, never the row of a stored one. As a named document:
+    // its key and its items' keys, as what names them knows them.
     void before(qint64 tranNo, DocumentPosting& posting);
     // After the write, as a named document or a document holding named
     // items: an item gone while named, a move to another party (or year)
@@ -89,6 +95,7 @@ private:
 
     QSqlDatabase m_db;
     DocumentKind m_kind;
+    Written m_written;
     std::optional<Key> m_before;    // the document's key before the write
     bool m_cancelledBefore = false;
     QList<HeldItem> m_items;        // its items before the write
@@ -128,14 +135,32 @@ void itemsWritten(const QSqlDatabase& db, qint64 tranNo, const QList<SaveRule::H
 class ItemReplacement {
 public:
     explicit ItemReplacement(QList<SaveRule::HeldItem> held);
-    // The row (Serial) a new item of the key takes; none: it is added.
+    // The row (Serial) a new item of the key takes (of several held items
+    // that show it, the first); none: it is added.
     std::optional<qint64> take(bool payable, const SaveRule::Key& key);
-    // The held items no new item took.
-    const QList<SaveRule::HeldItem>& left() const { return m_left; }
+    // The held items no new item took, in their order.
+    QList<SaveRule::HeldItem> left() const;
+
+    // A key as items are matched by it: the supplier's number of a bill
+    // trimmed and without regard to case, none for an invoice.
+    struct Match {
+        bool payable = false;
+        qint64 docNo = 0;
+        qint64 day = 0;
+        QString vendor;
+        qint64 party = 0;
+        qint64 fyid = 0;
+        bool operator==(const Match&) const = default;
+    };
 
 private:
-    QList<SaveRule::HeldItem> m_left;
+    QList<SaveRule::HeldItem> m_held;
+    QList<bool> m_taken;
+    // The held items of each key, by their place in m_held, in order: a
+    // carry-forward takes one per invoice brought forward.
+    QHash<Match, QList<qsizetype>> m_byKey;
 };
+size_t qHash(const ItemReplacement::Match& m, size_t seed = 0);
 
 // The document tranNo is deleted: the marks naming it on the documents it
 // was made from are cleared.

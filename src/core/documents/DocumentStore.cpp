@@ -140,9 +140,11 @@ DbError settledError(int tranType, qint64 docNo, const QString& settlers, const 
 
 // An invoice (bill) that others settle stays open to them: while a document
 // that is not cancelled settles it, it may not lose its open items (be
-// cancelled), nor have one cut below what they settle; refused, with every
-// settling document named. (A move to another party is refused with every
-// other reference: DocumentReferences.)
+// cancelled), nor have one cut below zero and below what it was open
+// before (an item an older program left below zero is saved again as it
+// stands, as OpenItemRule lets it); refused, with every settling document
+// named. (A move to another party is refused with every other reference:
+// DocumentReferences.)
 class SettledDocumentRule {
 public:
     SettledDocumentRule(QSqlDatabase db, OpenItemTable side, int tranType)
@@ -155,7 +157,7 @@ public:
     void note(qint64 tranNo)
     {
         if (tranNo == 0 || m_side == OpenItemTable::None) return;
-        m_held = !itemsOf(tranNo).isEmpty();
+        for (const qint64 item : itemsOf(tranNo)) m_before.insert(item, DocumentRules::openItemBalance(m_db, payable(), item));
         KeptStatement q(m_db, QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = :tran"));
         q->bind(QStringLiteral(":tran"), tranNo);
         m_docNo = q->scalar().toLongLong();
@@ -163,7 +165,7 @@ public:
 
     void check(qint64 tranNo, bool cancelled) const
     {
-        if (!m_held) return;
+        if (m_before.isEmpty()) return;
         const std::optional<QString> settlers = listed(DocumentReferences::settledBy(m_db, tranNo));
         if (!settlers) return;
         const QList<qint64> items = itemsOf(tranNo);
@@ -172,17 +174,14 @@ public:
                                cancelled ? QStringLiteral(" and cannot be cancelled.") : QStringLiteral(" and must stay open to it."));
         }
         // Each item stays open to what settles it.
-        const bool payable = m_side == OpenItemTable::Payable;
-        Sql b(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(a.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(a.TotPayment, 0)), 0) "
-                                   "FROM %1 a INNER JOIN Transactions t ON t.TranNo = a.TranNo WHERE %2 AND t.Cancel = 0")
-                        .arg(NamedDocuments::openItemTable(payable), NamedDocuments::rowsOfItem(QStringLiteral("a"), payable)));
         for (const qint64 item : items) {
-            b.bind(QStringLiteral(":item"), item);
-            if (Amount::fromVariant(b.scalar()) >= Amount()) continue;
-            const std::optional<QString> itemSettlers = listed(DocumentReferences::itemSettledBy(m_db, payable, item));
+            const Amount now = DocumentRules::openItemBalance(m_db, payable(), item);
+            if (now >= Amount()) continue;
+            if (const auto was = m_before.constFind(item); was != m_before.cend() && now >= *was) continue;
+            const std::optional<QString> itemSettlers = listed(DocumentReferences::itemSettledBy(m_db, payable(), item));
             if (!itemSettlers) continue;
             throw DbError(DbError::Kind::Refused,
-                          DocumentReferences::itemName(m_db, payable, item).value_or(QString()) + QStringLiteral(" is settled by ")
+                          DocumentReferences::itemName(m_db, payable(), item).value_or(QString()) + QStringLiteral(" is settled by ")
                               + *itemSettlers
                               + QStringLiteral(" for more than its new amount; the amount cannot be less than what is settled. Nothing "
                                                "was saved."));
@@ -190,13 +189,14 @@ public:
     }
 
 private:
+    bool payable() const { return m_side == OpenItemTable::Payable; }
+
     // The document's own items.
     QList<qint64> itemsOf(qint64 tranNo) const
     {
-        const bool payable = m_side == OpenItemTable::Payable;
         KeptStatement kept(m_db, QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = :tran AND TranType IN (%2) ORDER BY Serial")
-                                     .arg(NamedDocuments::openItemTable(payable),
-                                          NamedDocuments::typeList(NamedDocuments::invoiceSide(payable))));
+                                     .arg(NamedDocuments::openItemTable(payable()),
+                                          NamedDocuments::typeList(NamedDocuments::invoiceSide(payable()))));
         Sql& q = *kept;
         q.bind(QStringLiteral(":tran"), tranNo).exec();
         QList<qint64> found;
@@ -207,7 +207,9 @@ private:
     QSqlDatabase m_db;
     OpenItemTable m_side;
     int m_tranType;
-    bool m_held = false;
+    // The document's items as it held them before the write, each with its
+    // open balance then.
+    QHash<qint64, Amount> m_before;
     qint64 m_docNo = 0;
 };
 
@@ -459,7 +461,8 @@ bool DocumentStore::written(Writing& w, const std::function<qint64()>& write)
     OpenItemRule openItems(m_db, w.kind.openItems);
     ReturnLimits::SoldDocumentRule returned(m_db, w.kind.openItems, w.kind.tranType);
     SettledDocumentRule settled(m_db, w.kind.openItems, w.kind.tranType);
-    DocumentReferences::SaveRule references(m_db, w.kind);
+    DocumentReferences::SaveRule references(
+        m_db, w.kind, w.whole ? DocumentReferences::SaveRule::Written::Whole : DocumentReferences::SaveRule::Written::LinesAlone);
     // The rules of every write, a whole document's or a scope of its lines
     // written alone, in the order they refuse: each notes or refuses before
     // the write, and checks or follows after it.

@@ -4,6 +4,7 @@
 
 #include "data/Codes.h"
 #include "data/DbError.h"
+#include "data/DocumentRules.h"
 #include "data/KeptStatement.h"
 #include "data/Dates.h"
 #include "data/NamedDocuments.h"
@@ -67,15 +68,7 @@ void OpenItemRule::note(qint64 item)
     m_before.insert(item, Noted{balance(item), nameOf(item).value_or(QString())});
 }
 
-Amount OpenItemRule::balance(qint64 item) const
-{
-    KeptStatement kept(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(b.TrAmount, 0)), 0) - COALESCE(SUM(COALESCE(b.TotPayment, 0)), 0) "
-                                            "FROM %1 b INNER JOIN Transactions t ON t.TranNo = b.TranNo WHERE t.Cancel = 0 AND %2")
-                                 .arg(table(), NamedDocuments::rowsOfItem(QStringLiteral("b"), payable())));
-    Sql& q = *kept;
-    q.bind(QStringLiteral(":item"), item);
-    return Amount::fromVariant(q.scalar());
-}
+Amount OpenItemRule::balance(qint64 item) const { return DocumentRules::openItemBalance(m_db, payable(), item); }
 
 Amount OpenItemRule::share(qint64 item, qint64 tranNo) const
 {
