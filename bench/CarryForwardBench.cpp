@@ -87,16 +87,22 @@ void generate(const QSqlDatabase& db)
     tx.commit();
 }
 
+// The next year (FYID 2) and its opening header: the header's TranNo.
+qint64 nextYear(const QSqlDatabase& db)
+{
+    const QDate next = build::yearStart(db).addYears(1);
+    Sql::run(db, QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, FinancialYearEnd, Abbreviation) "
+                                "VALUES (2, '%1', '%2', 'Next')").arg(next.toString(Qt::ISODate), next.addYears(1).addDays(-1).toString(Qt::ISODate)));
+    YearHeaders::add(db, 2, next, next.addYears(1).addDays(-1), 1);
+    return Sql(db, QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = 2")).scalar().toLongLong();
+}
+
 void BM_CarryForwardAccountsAndStock(benchmark::State& state)
 {
     TempCompany company;
     const QSqlDatabase db = company.db();
     generate(db);
-    const QDate next = build::yearStart(db).addYears(1);
-    Sql::run(db, QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, FinancialYearEnd, Abbreviation) "
-                                "VALUES (2, '%1', '%2', 'Next')").arg(next.toString(Qt::ISODate), next.addYears(1).addDays(-1).toString(Qt::ISODate)));
-    YearHeaders::add(db, 2, next, next.addYears(1).addDays(-1), 1);
-    const qint64 tranNo = Sql(db, QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = 2")).scalar().toLongLong();
+    const qint64 tranNo = nextYear(db);
     for (auto _ : state) {
         CarryForward::accounts(db, 1, 2, tranNo);
         CarryForward::stock(db, 1, 2, tranNo);
@@ -123,11 +129,7 @@ void BM_CarryForwardAccountsAgain(benchmark::State& state)
     TempCompany company;
     const QSqlDatabase db = company.db();
     generate(db);
-    const QDate next = build::yearStart(db).addYears(1);
-    Sql::run(db, QStringLiteral("INSERT INTO FinancialYear (FYID, FinancialYearStart, FinancialYearEnd, Abbreviation) "
-                                "VALUES (2, '%1', '%2', 'Next')").arg(next.toString(Qt::ISODate), next.addYears(1).addDays(-1).toString(Qt::ISODate)));
-    YearHeaders::add(db, 2, next, next.addYears(1).addDays(-1), 1);
-    const qint64 tranNo = Sql(db, QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = 2")).scalar().toLongLong();
+    const qint64 tranNo = nextYear(db);
     // Half of the source year's invoices and bills paid in full, or open
     // again as they were.
     const auto halfPaid = [&db](bool paid) {
