@@ -29,24 +29,28 @@ ReportLayout layout()
     ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("Accounts Ledgers"),
                                              {PageOrientation::Portrait, 720, 360, 720, 720, 10815, 8});
 
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1150);
+    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 432);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, 10800, 435).size(14.25).bold();
-    rh.label(QStringLiteral("LedgerCode"), QString(), 0, 432, 1440, 288).bold();
-    rh.label(QStringLiteral("LedgerAcc"), QString(), 1440, 432, 9360, 288).bold();
-    rh.label(QStringLiteral("LedgerDate"), QString(), 0, 720, 10800, 288);
 
-    ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 530);
-    ph.shade(QStringLiteral("Shape3"), 0, 0, 10800, 285, LightGrey).outline(Grey);
-    ph.label(QStringLiteral("Label7"), QStringLiteral("Date"), 0, 0, 1008, 285).center().bold().fill(LightGrey);
-    ph.label(QStringLiteral("Label1"), QStringLiteral("Tran. No."), 1008, 0, 1008, 285).center().bold().fill(LightGrey);
-    ph.label(QStringLiteral("Label5"), QStringLiteral("Ref. No."), 2016, 0, 1149, 285).center().bold().fill(LightGrey);
-    ph.label(QStringLiteral("Label2"), QStringLiteral("Description"), 3168, 0, 2307, 285).bold().fill(LightGrey);
-    ph.label(QStringLiteral("Lbl1"), QString(), 5904, 0, 1440, 285).right().bold().fill(LightGrey);
-    ph.label(QStringLiteral("Lbl2"), QString(), 7344, 0, 1440, 285).right().bold().fill(LightGrey);
-    ph.label(QStringLiteral("Lbl3"), QString(), 8784, 0, 1875, 285).right().bold().fill(LightGrey);
-    ph.label(QStringLiteral("Bal1"), QString(), 3168, 288, 2013, 240).grows();
-    ph.label(QStringLiteral("Bal2"), QString(), 8352, 288, 1440, 240).grows().right();
-    ph.label(QStringLiteral("Bal3"), QString(), 9792, 288, 570, 240).grows().center();
+    // The account and the period head every page with the column captions
+    // and the balance brought forward, so that a page the ledger continues
+    // on says whose it is.
+    constexpr int Rows = 718; // the heading lines above the column captions
+    ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), Rows + 530);
+    ph.label(QStringLiteral("LedgerCode"), QString(), 0, 0, 1440, 288).bold();
+    ph.label(QStringLiteral("LedgerAcc"), QString(), 1440, 0, 9360, 288).bold();
+    ph.label(QStringLiteral("LedgerDate"), QString(), 0, 288, 10800, 288);
+    ph.shade(QStringLiteral("Shape3"), 0, Rows, 10800, 285, LightGrey).outline(Grey);
+    ph.label(QStringLiteral("Label7"), QStringLiteral("Date"), 0, Rows, 1008, 285).center().bold().fill(LightGrey);
+    ph.label(QStringLiteral("Label1"), QStringLiteral("Tran. No."), 1008, Rows, 1008, 285).center().bold().fill(LightGrey);
+    ph.label(QStringLiteral("Label5"), QStringLiteral("Ref. No."), 2016, Rows, 1149, 285).center().bold().fill(LightGrey);
+    ph.label(QStringLiteral("Label2"), QStringLiteral("Description"), 3168, Rows, 2307, 285).bold().fill(LightGrey);
+    ph.label(QStringLiteral("Lbl1"), QString(), 5904, Rows, 1440, 285).right().bold().fill(LightGrey);
+    ph.label(QStringLiteral("Lbl2"), QString(), 7344, Rows, 1440, 285).right().bold().fill(LightGrey);
+    ph.label(QStringLiteral("Lbl3"), QString(), 8784, Rows, 1875, 285).right().bold().fill(LightGrey);
+    ph.label(QStringLiteral("Bal1"), QString(), 3168, Rows + 288, 2013, 240).grows();
+    ph.label(QStringLiteral("Bal2"), QString(), 8352, Rows + 288, 1440, 240).grows().right();
+    ph.label(QStringLiteral("Bal3"), QString(), 9792, Rows + 288, 570, 240).grows().center();
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 240);
     d.field(QStringLiteral("Text7"), QStringLiteral("trandate"), 0, 0, 1008, 240).date(QStringLiteral("dd-MM-yy")).center();

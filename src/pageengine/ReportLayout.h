@@ -143,9 +143,14 @@ public:
     int height = 0;
     bool visible = true;
     // Kept on one page: a band that does not fit the rest of a page starts
-    // the next one. Other bands may be split between two pages, but only
-    // between their items or between the lines of a growing text.
-    bool keepTogether = false;
+    // the next one, so that a row is never printed half on one page and
+    // half on the next. Only a band taller than a whole page is split, and
+    // then only between its items or between the lines of a growing text;
+    // a band that may be split anywhere says so with false.
+    bool keepTogether = true;
+    // A group heading printed again at the top of every page its group
+    // continues on, so that a reader of that page knows whose rows they are.
+    bool repeatOnNewPage = true;
     bool pageBreakBefore = false;
     bool pageBreakAfter = false;
 

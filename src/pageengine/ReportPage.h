@@ -16,13 +16,16 @@
 
 struct PageText {
     QString name;      // the layout item that printed it
-    QRect rect;        // after growing
+    QRect rect;        // the item's place, after growing: its column
+    QRect cell;        // where its lines are aligned: the column inside its insets and the borders around it
     QString text;      // the whole text
-    QStringList lines; // the lines that print, wrapped to the width
+    QStringList lines; // the lines that print, fitted to the width (a name may end cut with an ellipsis)
     int lineHeight = 0;
-    ReportFont font;   // resolved: family and size always set
+    ReportFont font;   // resolved: family and size always set; smaller than the item's where it had to be to fit
     TextAlign align = TextAlign::Left;
     QColor color = Qt::black;
+    bool overprint = false; // printed across the others on purpose (a "CANCELLED" stamp)
+    int band = -1;          // the printed band it belongs to (ReportDocument::bands)
 };
 
 struct PageLine {
@@ -69,6 +72,17 @@ public:
     bool hasImage(const QString& itemName) const;
 };
 
+// One printing of a band: each detail row, group heading and footing, page
+// heading and footing counts one, and so does a group heading printed again
+// at the top of a page its group continues on.
+struct PrintedBand {
+    BandKind kind = BandKind::Detail;
+    int level = 0;     // 1 to 3 for group bands
+    QList<int> groups; // the group rows it belongs to, outermost first (a group band's own last)
+    int height = 0;    // its whole height, grown
+    bool repeated = false; // a group heading printed again on a continued page
+};
+
 class ReportDocument {
 public:
     QString name;  // the layout's name
@@ -76,6 +90,9 @@ public:
     PaperSize paper = PaperSize::A4;
     PageOrientation orientation = PageOrientation::Portrait;
     QList<ReportPage> pages;
+    QList<PrintedBand> bands; // indexed by PageText::band
+    // The height a page has for the bands between its heading and footing.
+    int bodyHeight = 0;
     // Field names the layout asked for that no row had (a layout fault).
     QStringList missingFields;
 
@@ -84,4 +101,7 @@ public:
     int pageOf(const QString& text) const;
     // The strings of every page, page after page.
     QStringList strings() const;
+    // Whether the text belongs to a group heading printed again at the top
+    // of a page its group continues on.
+    bool isRepeat(const PageText& t) const { return t.band >= 0 && t.band < bands.size() && bands[t.band].repeated; }
 };

@@ -2,13 +2,17 @@
 
 #include "data/Dates.h"
 #include "pageengine/ReportFormat.h"
+#include "pageengine/ReportTextFit.h"
 #include "pageengine/ReportTextMetrics.h"
 
 #include <QSet>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -19,6 +23,7 @@ struct Node {
     const ReportRow* row = nullptr;
     const Node* parent = nullptr;
     int level = 0;
+    int id = 0;
     std::vector<std::unique_ptr<Node>> children;
 };
 
@@ -44,6 +49,36 @@ struct BandOut {
     std::vector<Laid> items;
 };
 
+// Where texts keep away from: the vertical rules of a band and the edges of
+// its outlined boxes, in the band's own coordinates.
+struct Frame {
+    struct Rule {
+        int x;
+        int top;
+        int bottom;
+    };
+    std::vector<Rule> rules;
+    std::vector<QRect> boxes;
+    std::vector<QRect> texts; // the places of its texts
+};
+
+// The room a text has along its line, and the lowest point its lines may
+// reach (the inside of the box it stands in).
+struct Cell {
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return right - left; }
+};
+
+// A text keeps this much from each edge of its column, so that the texts of
+// two columns side by side never touch and read as one ...
+constexpr int Inset = 20;
+// ... and this much from a rule or a box's border beside or under it.
+constexpr int BorderPad = 40;
+
+bool isRowBand(BandKind k) { return k == BandKind::Detail || k == BandKind::GroupHeader || k == BandKind::GroupFooter; }
+
 QString keyText(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed().toLower(); }
 
 class Paginator {
@@ -67,9 +102,14 @@ private:
     const Node* lastLeaf(const Node& n) const;
 
     // --- measuring ------------------------------------------------------------
-    BandOut measure(const ReportBand& band, const Node* node, const Node* scope);
-    QString textOf(const ReportItem& it, const Node* node, const Node* scope);
+    BandOut measure(const ReportBand& band, const Node* node, const Node* scope, bool repeat = false);
+    // Measures a band that prints and counts it among the document's bands.
+    BandOut printed(const ReportBand& band, const Node* node, const Node* scope, bool repeat = false);
+    QString textOf(const ReportItem& it, const Node* node, const Node* scope, QVariant* value = nullptr);
     ReportFont resolve(const ReportFont& f) const;
+    const Frame& frameOf(const ReportBand& band);
+    Cell cellOf(const ReportItem& it, const Frame& frame, int lineHeight) const;
+    void sizeFigureColumns(const std::vector<std::pair<const ReportBand*, const Node*>>& bands);
 
     // --- placing ----------------------------------------------------------------
     void startPage(const Node* node);
@@ -85,6 +125,13 @@ private:
     int m_detailLevel;
     ReportTextMetrics m_metrics;
     Node m_root;
+    int m_nodes = 0;
+    std::unordered_map<const ReportBand*, Frame> m_frames;
+    // The size the figures of a column of rows print in: the size at which
+    // the widest of them fits, so that a column keeps one size.
+    std::unordered_map<const ReportItem*, double> m_figureSizes;
+    // The group rows whose heading has printed and whose footing has not.
+    std::array<const Node*, ReportLayout::MaxGroups + 1> m_open{};
     QSet<QString> m_missing;
     QList<std::pair<int, int>> m_numbered; // (page, text) of the texts with page numbers
 
@@ -104,6 +151,7 @@ void Paginator::build(Node& parent, const QList<const ReportRow*>& rows, int lev
             n->row = r;
             n->parent = &parent;
             n->level = level;
+            n->id = ++m_nodes;
             parent.children.push_back(std::move(n));
         }
         return;
@@ -119,6 +167,7 @@ void Paginator::build(Node& parent, const QList<const ReportRow*>& rows, int lev
             n->row = run.first();
             n->parent = &parent;
             n->level = level;
+            n->id = ++m_nodes;
             build(*n, run, level + 1);
             parent.children.push_back(std::move(n));
         }
@@ -129,6 +178,7 @@ void Paginator::build(Node& parent, const QList<const ReportRow*>& rows, int lev
         n->row = r;
         n->parent = &parent;
         n->level = level;
+        n->id = ++m_nodes;
         QList<const ReportRow*> childRows;
         for (const ReportRow& c : r->children) childRows.append(&c);
         build(*n, childRows, level + 1);
@@ -193,7 +243,7 @@ ReportFont Paginator::resolve(const ReportFont& f) const
     return r;
 }
 
-QString Paginator::textOf(const ReportItem& it, const Node* node, const Node* scope)
+QString Paginator::textOf(const ReportItem& it, const Node* node, const Node* scope, QVariant* value)
 {
     switch (it.kind) {
     case ItemKind::Label: {
@@ -201,8 +251,11 @@ QString Paginator::textOf(const ReportItem& it, const Node* node, const Node* sc
         if (t.contains(QStringLiteral("%d"))) t.replace(QStringLiteral("%d"), Dates::documentFormat(m_printDate));
         return t;
     }
-    case ItemKind::Field:
-        return ReportFormat::format(lookup(node, it.field), it.format);
+    case ItemKind::Field: {
+        const QVariant v = lookup(node, it.field);
+        if (value) *value = v;
+        return ReportFormat::format(v, it.format);
+    }
     case ItemKind::Sum:
     case ItemKind::Count: {
         const int level = it.overLevel > 0 ? std::min(it.overLevel, m_detailLevel) : m_detailLevel;
@@ -220,11 +273,105 @@ QString Paginator::textOf(const ReportItem& it, const Node* node, const Node* sc
     }
 }
 
-BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node* scope)
+const Frame& Paginator::frameOf(const ReportBand& band)
+{
+    auto it = m_frames.find(&band);
+    if (it != m_frames.end()) return it->second;
+    Frame f;
+    for (const ReportItem& i : band.items) {
+        if (!i.visible) continue;
+        if (i.kind == ItemKind::Line && i.width == 0 && i.height != 0)
+            f.rules.push_back({i.left, std::min(i.top, i.top + i.height), std::max(i.top, i.top + i.height)});
+        const bool text = i.kind == ItemKind::Label || i.kind == ItemKind::Field || i.kind == ItemKind::Sum || i.kind == ItemKind::Count;
+        if (text && !i.overprint && i.width > 0 && i.height > 0) f.texts.push_back(QRect(i.left, i.top, i.width, i.height));
+        if (i.kind == ItemKind::Box && i.lineColor.isValid() && i.width > 0 && i.height > 0) {
+            f.rules.push_back({i.left, i.top, i.top + i.height});
+            f.rules.push_back({i.left + i.width, i.top, i.top + i.height});
+            f.boxes.push_back(QRect(i.left, i.top, i.width, i.height));
+        }
+    }
+    return m_frames.emplace(&band, std::move(f)).first->second;
+}
+
+Cell Paginator::cellOf(const ReportItem& it, const Frame& frame, int lineHeight) const
+{
+    const int left = it.left;
+    const int right = it.left + it.width;
+    // The point the text hangs from: its aligned edge, a little inside.
+    const int reach = std::min(it.width / 4, 60);
+    const int ax = it.align == TextAlign::Left ? left + reach : it.align == TextAlign::Right ? right - reach : (left + right) / 2;
+    const int ay = it.top + std::min(it.height, std::max(lineHeight, 1)) / 2;
+    Cell c{left + Inset, right - Inset, it.top + it.height};
+    for (const Frame::Rule& r : frame.rules) {
+        if (r.top > ay || ay > r.bottom || r.x < left - BorderPad || r.x > right + BorderPad) continue;
+        if (r.x <= ax)
+            c.left = std::max(c.left, r.x + BorderPad);
+        else
+            c.right = std::min(c.right, r.x - BorderPad);
+    }
+    for (const QRect& b : frame.boxes) {
+        if (b.contains(ax, ay)) c.bottom = std::min(c.bottom, b.top() + b.height() - Inset);
+    }
+    // Its lines stop above a text placed under it in its column.
+    for (const QRect& t : frame.texts) {
+        if (t.top() > it.top && t.top() < c.bottom && t.left() < right - Inset && t.left() + t.width() > left + Inset) c.bottom = t.top();
+    }
+    // A column too narrow for its insets keeps its own width.
+    if (c.width() < std::min(it.width, 2 * BorderPad)) {
+        c.left = left;
+        c.right = right;
+    }
+    return c;
+}
+
+BandOut Paginator::printed(const ReportBand& band, const Node* node, const Node* scope, bool repeat)
+{
+    BandOut out = measure(band, node, scope, repeat);
+    PrintedBand p;
+    p.kind = band.kind;
+    p.level = band.level;
+    p.height = out.height;
+    p.repeated = repeat;
+    if (isRowBand(band.kind)) {
+        for (const Node* n = node; n && n->level > 0; n = n->parent) p.groups.prepend(n->id);
+        if (band.kind == BandKind::Detail && !p.groups.isEmpty()) p.groups.removeLast(); // the row itself is no group
+    }
+    const int serial = int(m_doc.bands.size());
+    m_doc.bands.append(p);
+    for (Laid& l : out.items) l.text.band = serial;
+    return out;
+}
+
+void Paginator::sizeFigureColumns(const std::vector<std::pair<const ReportBand*, const Node*>>& bands)
+{
+    for (const auto& [band, node] : bands) {
+        if (!band->visible || !isRowBand(band->kind)) continue;
+        const Frame& frame = frameOf(*band);
+        const bool groupBand = band->kind != BandKind::Detail;
+        for (const ReportItem& it : band->items) {
+            if (!it.visible || it.overprint) continue;
+            if (it.kind != ItemKind::Field && it.kind != ItemKind::Sum && it.kind != ItemKind::Count) continue;
+            QVariant value;
+            const QString text = textOf(it, node, groupBand ? node : &m_root, &value);
+            if (text.isEmpty() || ReportTextFit::kindOf(it, value, text) != ReportTextFit::Kind::Figure) continue;
+            const ReportFont f = resolve(it.font);
+            const double size = ReportTextFit::figureSize(m_metrics, text.section(u'\n', 0, 0), f, cellOf(it, frame, m_metrics.lineHeight(f)).width());
+            auto found = m_figureSizes.find(&it);
+            if (found == m_figureSizes.end())
+                m_figureSizes.emplace(&it, size);
+            else
+                found->second = std::min(found->second, size);
+        }
+    }
+}
+
+BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node* scope, bool repeat)
 {
     BandOut out;
     out.height = band.height;
     out.keepTogether = band.keepTogether;
+    const Frame& frame = frameOf(band);
+    const bool rowBand = isRowBand(band.kind);
 
     // Items in order of their tops; a growing item moves the items below it.
     std::vector<const ReportItem*> order;
@@ -233,96 +380,240 @@ BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node*
     }
     std::stable_sort(order.begin(), order.end(), [](const ReportItem* a, const ReportItem* b) { return a->top < b->top; });
 
-    struct Grower {
-        int top;
-        int bottom;
-        int push; // its own shift plus its growth
-    };
-    std::vector<Grower> growers;
-    int maxPush = 0;
-
-    for (const ReportItem* it : order) {
-        int shift = 0;
-        for (const Grower& g : growers) {
-            if (g.top < it->top && g.bottom <= it->top) shift = std::max(shift, g.push);
+    // The box an item stands in: the smallest outlined box around its
+    // top-left corner (a box is not its own).
+    const auto boxOf = [&frame](const ReportItem& it) {
+        QRect found;
+        const QRect own(it.left, it.top, std::max(it.width, 1), std::max(it.height, 1));
+        for (const QRect& b : frame.boxes) {
+            if (b == own && it.kind == ItemKind::Box) continue;
+            if (!b.contains(it.left + 1, it.top + 1)) continue;
+            if (found.isNull() || b.width() * qint64(b.height()) < found.width() * qint64(found.height())) found = b;
         }
-        Laid laid;
-        laid.kind = it->kind;
-        switch (it->kind) {
-        case ItemKind::Label:
-        case ItemKind::Field:
-        case ItemKind::Sum:
-        case ItemKind::Count: {
-            const QString text = textOf(*it, node, scope);
-            ReportFont f = resolve(it->font);
-            // A caption on one line (a title, a heading) prints whole: where
-            // its box is too narrow for it, in a smaller size of its font.
-            if (it->kind == ItemKind::Label && !it->canGrow && !text.contains(u'\n') && !text.contains(u'%')
-                && m_metrics.lineHeight(f) > 0 && it->height / m_metrics.lineHeight(f) <= 1)
-                f = m_metrics.fitted(f, text, it->width);
-            const int lh = m_metrics.lineHeight(f);
-            QStringList lines;
-            int height = it->height;
-            if (it->canGrow) {
-                lines = text.isEmpty() ? QStringList() : m_metrics.wrap(text, f, it->width);
-                const int needed = int(lines.size()) * lh;
-                if (needed > it->height) {
-                    const Grower g{it->top, it->top + it->height, shift + needed - it->height};
-                    growers.push_back(g);
-                    maxPush = std::max(maxPush, g.push);
-                    height = needed;
-                }
-            } else {
-                const int capacity = std::max(1, lh > 0 ? it->height / lh : 1);
-                if (capacity == 1) {
-                    lines = QStringList{text.section(u'\n', 0, 0)};
+        return found;
+    };
+    const auto isText = [](const ReportItem& it) {
+        return it.kind == ItemKind::Label || it.kind == ItemKind::Field || it.kind == ItemKind::Sum || it.kind == ItemKind::Count;
+    };
+
+    // The texts of one box that share a line (their heights meet by half the
+    // lower one's or more: a caption and its value) move together, so that
+    // a caption stays beside its value when something above the value grew.
+    struct Line {
+        QRect box;
+        int top = 0;
+        int height = 0;
+        std::vector<const ReportItem*> items;
+        std::vector<QRect> places;
+        std::vector<QRect> boxes;
+    };
+    std::vector<Line> lines;
+    for (const ReportItem* it : order) {
+        const QRect place(std::min(it->left, it->left + it->width), std::min(it->top, it->top + it->height), std::abs(it->width),
+                          std::abs(it->height));
+        const QRect box = boxOf(*it);
+        Line* joined = nullptr;
+        if (isText(*it) && it->height > 0) {
+            for (auto l = lines.rbegin(); l != lines.rend() && !joined; ++l) {
+                if (l->box == box && l->height > 0 && isText(*l->items.front())
+                    && 2 * (std::min(l->top + l->height, it->top + it->height) - it->top) >= std::min(l->height, it->height))
+                    joined = &*l;
+                if (l->top + l->height <= it->top && l->top < it->top - 4 * std::max(l->height, it->height)) break;
+            }
+        }
+        if (!joined) {
+            lines.push_back({box, it->top, std::max(it->height, 0), {}, {}, {}});
+            joined = &lines.back();
+        }
+        joined->items.push_back(it);
+        joined->places.push_back(place);
+        joined->boxes.push_back(box);
+    }
+
+    // What moved down: a growing text (its push is its own shift plus its
+    // growth) and every item it moved (its push, its shift). An item moves
+    // with what moved above it in the same box (or outside every box): what
+    // stands below it, or starts inside its place under its top line; a box
+    // and what stands below it move with what grew inside it; a box beside
+    // it keeps its places, and items beside a growing text stay on their
+    // line.
+    struct Mover {
+        QRect place; // as designed
+        QRect box;   // the box it stands in, or none
+        int push;
+    };
+    std::vector<Mover> movers;
+    int maxPush = 0;
+    const auto shiftAbove = [&movers](const QRect& place, const QRect& box) {
+        int shift = 0;
+        for (const Mover& m : movers) {
+            if (m.place.top() >= place.top()) continue;
+            const bool across = std::min(m.place.right(), place.right()) > std::max(m.place.left(), place.left());
+            const bool pushes = m.box == box ? m.place.top() + m.place.height() <= place.top() || across
+                                             : (m.box.isNull() ? m.place.top() + m.place.height() : m.box.top() + m.box.height())
+                                                   <= (box.isNull() ? place.top() : box.top());
+            if (pushes) shift = std::max(shift, m.push);
+        }
+        return shift;
+    };
+    // Boxes and vertical rules, stretched once every text is measured.
+    std::vector<std::pair<std::size_t, const ReportItem*>> framing;
+
+    for (const Line& line : lines) {
+        int shift = 0;
+        for (std::size_t k = 0; k < line.items.size(); ++k) shift = std::max(shift, shiftAbove(line.places[k], line.boxes[k]));
+        std::vector<Mover> grown;
+        for (std::size_t k = 0; k < line.items.size(); ++k) {
+            const ReportItem* it = line.items[k];
+            if (shift > 0) {
+                movers.push_back({line.places[k], line.boxes[k], shift});
+                maxPush = std::max(maxPush, shift);
+            }
+            Laid laid;
+            laid.kind = it->kind;
+            switch (it->kind) {
+            case ItemKind::Label:
+            case ItemKind::Field:
+            case ItemKind::Sum:
+            case ItemKind::Count: {
+                QVariant value;
+                const QString text = textOf(*it, node, scope, &value);
+                if (text.isEmpty()) continue; // nothing prints
+                ReportFont f = resolve(it->font);
+                const int baseHeight = m_metrics.lineHeight(f);
+                const bool pageNumbers
+                    = it->kind == ItemKind::Label && (text.contains(QStringLiteral("%p")) || text.contains(QStringLiteral("%P")));
+                QStringList printed;
+                bool grows = it->canGrow;
+                QRect cellRect(it->left, it->top + shift, it->width, it->height);
+                if (it->overprint || pageNumbers) {
+                    // A stamp prints across the others as designed; a page
+                    // number is known only once every page is laid out.
+                    const int capacity = std::max(1, baseHeight > 0 ? it->height / baseHeight : 1);
+                    printed = capacity == 1 && !it->canGrow ? QStringList{text.section(u'\n', 0, 0)} : m_metrics.wrap(text, f, it->width);
+                    if (!it->canGrow && printed.size() > capacity) printed = printed.mid(0, capacity);
                 } else {
-                    lines = m_metrics.wrap(text, f, it->width);
-                    if (lines.size() > capacity) lines = lines.mid(0, capacity);
+                    const Cell cell = cellOf(*it, frame, baseHeight);
+                    const ReportTextFit::Kind kind = ReportTextFit::kindOf(*it, value, text);
+                    if (kind == ReportTextFit::Kind::Figure && rowBand) {
+                        const auto column = m_figureSizes.find(it);
+                        if (column != m_figureSizes.end()) f.size = std::min(f.size, column->second);
+                    }
+                    const int capacity = it->canGrow ? 0 : std::max(1, baseHeight > 0 ? (cell.bottom - it->top) / baseHeight : 1);
+                    const ReportTextFit::Fitted fitted
+                        = ReportTextFit::fit(m_metrics, text, kind, f, cell.width(), {capacity, rowBand, it->kind == ItemKind::Label});
+                    f = fitted.font;
+                    printed = fitted.lines;
+                    grows = it->canGrow || fitted.grew;
+                    cellRect.setLeft(cell.left);
+                    cellRect.setRight(cell.right - 1);
+                }
+                const int lh = m_metrics.lineHeight(f);
+                int height = it->height;
+                if (grows) {
+                    const int needed = int(printed.size()) * lh;
+                    if (needed > it->height) {
+                        grown.push_back({line.places[k], line.boxes[k], shift + needed - it->height});
+                        height = needed;
+                    }
+                } else if (printed.size() == 1 && f.size < resolve(it->font).size) {
+                    // A line drawn smaller keeps the baseline of its own
+                    // size, so it stands on one line with the texts beside it.
+                    cellRect.translate(0, int(std::lround(m_metrics.ascent(resolve(it->font)) - m_metrics.ascent(f))));
+                }
+                cellRect.setHeight(height);
+                laid.rect = QRect(it->left, it->top + shift, it->width, height);
+                laid.text.name = it->name;
+                laid.text.rect = laid.rect;
+                laid.text.cell = cellRect;
+                laid.text.text = text;
+                laid.text.lines = printed;
+                laid.text.lineHeight = lh;
+                laid.text.font = f;
+                laid.text.align = it->align;
+                laid.text.color = it->color;
+                laid.text.overprint = it->overprint;
+                laid.pageNumbers = pageNumbers;
+                break;
+            }
+            case ItemKind::Line: {
+                const int t = it->top + shift;
+                laid.rect = QRect(it->left, std::min(t, t + it->height), std::abs(it->width), std::abs(it->height));
+                laid.line.name = it->name;
+                laid.line.from = QPoint(it->left, t);
+                laid.line.to = QPoint(it->left + it->width, t + it->height);
+                laid.line.color = it->lineColor.isValid() ? it->lineColor : QColor(Qt::black);
+                laid.line.width = it->lineWidth;
+                if (it->width == 0 && it->height > 0) framing.emplace_back(out.items.size(), it);
+                break;
+            }
+            case ItemKind::Box:
+                laid.rect = QRect(it->left, it->top + shift, it->width, it->height);
+                laid.box.name = it->name;
+                laid.box.rect = laid.rect;
+                laid.box.outline = it->lineColor;
+                laid.box.fill = it->fillColor;
+                laid.box.lineWidth = it->lineWidth;
+                framing.emplace_back(out.items.size(), it);
+                break;
+            case ItemKind::Image: {
+                if (it->image.isNull() || it->width <= 0 || it->height <= 0) continue;
+                const QSize fitted = it->image.size().scaled(it->width, it->height, Qt::KeepAspectRatio);
+                laid.rect = QRect(it->left, it->top + shift, fitted.width(), fitted.height());
+                laid.image.name = it->name;
+                laid.image.rect = laid.rect;
+                laid.image.image = it->image;
+                break;
+            }
+            }
+            out.items.push_back(std::move(laid));
+        }
+        for (const Mover& g : grown) {
+            movers.push_back(g);
+            maxPush = std::max(maxPush, g.push);
+        }
+    }
+
+    // How far a box's or a rule's bottom moves: the furthest push of what
+    // moved inside it (for a rule outside every box, of what moved in its
+    // row).
+    const auto pushInside = [&movers](const ReportItem& it, bool boxOnly) {
+        int stretch = 0;
+        const QRect span(it.left, it.top, std::max(it.width, 1), std::max(it.height, 1));
+        for (const Mover& m : movers) {
+            const bool inside = m.place.top() >= it.top && m.place.top() < it.top + it.height;
+            if (inside && (!boxOnly || span.contains(m.place.left() + 1, m.place.top() + 1))) stretch = std::max(stretch, m.push);
+        }
+        return stretch;
+    };
+    std::vector<std::pair<QRect, int>> boxStretch; // each box as designed, and its bottom's move
+    for (const auto& [index, it] : framing) {
+        if (it->kind == ItemKind::Box) boxStretch.emplace_back(QRect(it->left, it->top, it->width, it->height), pushInside(*it, true));
+    }
+    for (const auto& [index, it] : framing) {
+        int stretch = 0;
+        if (it->kind == ItemKind::Box) {
+            stretch = pushInside(*it, true);
+        } else {
+            // A rule inside a box moves with the box; a column's rule with
+            // whatever grew in its row.
+            bool boxed = false;
+            for (const auto& [box, moved] : boxStretch) {
+                if (box.left() <= it->left && it->left <= box.left() + box.width() && box.top() <= it->top
+                    && it->top + it->height <= box.top() + box.height()) {
+                    boxed = true;
+                    stretch = std::max(stretch, moved);
                 }
             }
-            if (text.isEmpty()) continue; // nothing prints
-            laid.rect = QRect(it->left, it->top + shift, it->width, height);
-            laid.text.name = it->name;
-            laid.text.rect = laid.rect;
-            laid.text.text = text;
-            laid.text.lines = lines;
-            laid.text.lineHeight = lh;
-            laid.text.font = f;
-            laid.text.align = it->align;
-            laid.text.color = it->color;
-            laid.pageNumbers = it->kind == ItemKind::Label && (text.contains(QStringLiteral("%p")) || text.contains(QStringLiteral("%P")));
-            break;
+            if (!boxed) stretch = pushInside(*it, false);
         }
-        case ItemKind::Line: {
-            const int t = it->top + shift;
-            laid.rect = QRect(it->left, std::min(t, t + it->height), std::abs(it->width), std::abs(it->height));
-            laid.line.name = it->name;
-            laid.line.from = QPoint(it->left, t);
-            laid.line.to = QPoint(it->left + it->width, t + it->height);
-            laid.line.color = it->lineColor.isValid() ? it->lineColor : QColor(Qt::black);
-            laid.line.width = it->lineWidth;
-            break;
-        }
-        case ItemKind::Box:
-            laid.rect = QRect(it->left, it->top + shift, it->width, it->height);
-            laid.box.name = it->name;
-            laid.box.rect = laid.rect;
-            laid.box.outline = it->lineColor;
-            laid.box.fill = it->fillColor;
-            laid.box.lineWidth = it->lineWidth;
-            break;
-        case ItemKind::Image: {
-            if (it->image.isNull() || it->width <= 0 || it->height <= 0) continue;
-            const QSize fitted = it->image.size().scaled(it->width, it->height, Qt::KeepAspectRatio);
-            laid.rect = QRect(it->left, it->top + shift, fitted.width(), fitted.height());
-            laid.image.name = it->name;
-            laid.image.rect = laid.rect;
-            laid.image.image = it->image;
-            break;
-        }
-        }
-        out.items.push_back(std::move(laid));
+        Laid& l = out.items[index];
+        const int own = l.rect.top() - it->top; // its own shift
+        if (stretch <= own) continue;
+        const int grown = it->height + stretch - own;
+        l.rect.setHeight(grown);
+        l.box.rect.setHeight(grown);
+        l.line.to.setY(l.line.from.y() + grown);
     }
     out.height = band.height + maxPush;
     return out;
@@ -333,6 +624,7 @@ void shiftLaid(Laid& l, int dy)
 {
     l.rect.translate(0, dy);
     l.text.rect.translate(0, dy);
+    l.text.cell.translate(0, dy);
     l.line.from.ry() += dy;
     l.line.to.ry() += dy;
     l.box.rect.translate(0, dy);
@@ -351,6 +643,7 @@ void Paginator::put(const BandOut& band, int top)
         case ItemKind::Count: {
             PageText t = l.text;
             t.rect.translate(dx, top);
+            t.cell.translate(dx, top);
             if (l.pageNumbers) m_numbered.append({int(m_doc.pages.size()) - 1, int(page.texts.size())});
             page.texts.append(t);
             break;
@@ -390,31 +683,41 @@ void Paginator::startPage(const Node* node)
     if (m_firstPage) {
         m_firstPage = false;
         if (m_layout.reportHeader.visible) {
-            const BandOut rh = measure(m_layout.reportHeader, m_root.children.empty() ? &m_root : firstLeaf(m_root), &m_root);
+            const BandOut rh = printed(m_layout.reportHeader, m_root.children.empty() ? &m_root : firstLeaf(m_root), &m_root);
             put(rh, m_y);
             m_y += rh.height;
             m_pageHasContent = rh.height > 0 || !rh.items.empty();
         }
     }
     if (m_layout.pageHeader.visible) {
-        const BandOut ph = measure(m_layout.pageHeader, node, &m_root);
+        const BandOut ph = printed(m_layout.pageHeader, node, &m_root);
         put(ph, m_y);
         m_y += ph.height;
     }
-    m_bodyTop = m_y;
     if (isRoll()) {
         m_bodyBottom = INT_MAX;
+        m_doc.bodyHeight = INT_MAX;
     } else {
         const int footer = m_layout.pageFooter.visible ? measure(m_layout.pageFooter, node, &m_root).height : 0;
         m_bodyBottom = m_layout.pageHeight() - m_layout.bottomMargin - footer;
+        m_doc.bodyHeight = std::max(m_doc.bodyHeight, m_bodyBottom - m_y);
     }
+    // The groups this page continues print their headings again.
+    for (int level = 1; level <= m_layout.groupCount(); ++level) {
+        const ReportBand& heading = m_layout.group(level).header;
+        if (!m_open[level] || !heading.visible || !heading.repeatOnNewPage) continue;
+        const BandOut h = printed(heading, m_open[level], m_open[level], true);
+        put(h, m_y);
+        m_y += h.height;
+    }
+    m_bodyTop = m_y;
 }
 
 void Paginator::finishPage(const Node* node)
 {
     ReportPage& page = m_doc.pages.last();
     BandOut pf;
-    if (m_layout.pageFooter.visible) pf = measure(m_layout.pageFooter, node, &m_root);
+    if (m_layout.pageFooter.visible) pf = printed(m_layout.pageFooter, node, &m_root);
     if (isRoll()) {
         put(pf, m_y);
         page.height = m_y + pf.height + m_layout.bottomMargin;
@@ -478,10 +781,12 @@ std::pair<BandOut, BandOut> Paginator::split(const BandOut& band, int cut, bool 
             a.text.lines = l.text.lines.mid(0, k);
             a.rect.setHeight(cut - l.top());
             a.text.rect = a.rect;
+            a.text.cell.setHeight(a.rect.height());
             Laid b = l;
             b.text.lines = l.text.lines.mid(k);
             b.rect = QRect(l.rect.left(), 0, l.rect.width(), l.bottom() - cut);
             b.text.rect = b.rect;
+            b.text.cell = QRect(l.text.cell.left(), 0, l.text.cell.width(), b.rect.height());
             upper.items.push_back(a);
             lower.items.push_back(b);
         }
@@ -548,13 +853,16 @@ ReportDocument Paginator::run(const ReportData& data)
     std::vector<std::pair<const ReportBand*, const Node*>> bands;
     sequence(m_root, bands);
     bands.emplace_back(&m_layout.reportFooter, m_root.children.empty() ? &m_root : lastLeaf(m_root));
+    sizeFigureColumns(bands);
 
+    const auto prints = [](const ReportBand* band) { return band->visible && !(band->height == 0 && band->items.empty()); };
     const Node* current = bands.front().second;
     startPage(m_root.children.empty() ? &m_root : firstLeaf(m_root));
     bool breakPending = false;
-    for (const auto& [band, node] : bands) {
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const auto& [band, node] = bands[i];
         // A hidden band, or one with nothing in it, prints nothing and breaks no page.
-        if (!band->visible || (band->height == 0 && band->items.empty())) continue;
+        if (!prints(band)) continue;
         if (!isRoll() && m_pageHasContent && (breakPending || band->pageBreakBefore)) {
             finishPage(current);
             startPage(node);
@@ -562,7 +870,27 @@ ReportDocument Paginator::run(const ReportData& data)
         breakPending = false;
         // Sums in group bands go over their group, elsewhere over the report.
         const bool groupBand = band->kind == BandKind::GroupHeader || band->kind == BandKind::GroupFooter;
-        place(measure(*band, node, groupBand ? node : &m_root), node);
+        const Node* scope = groupBand ? node : &m_root;
+        if (band->kind == BandKind::GroupHeader && !isRoll() && m_pageHasContent) {
+            // A heading is not left alone at the foot of a page: it starts the
+            // next one unless the band after it fits below it.
+            int next = 0;
+            for (std::size_t j = i + 1; j < bands.size(); ++j) {
+                if (!prints(bands[j].first)) continue;
+                const bool nextGroup = bands[j].first->kind == BandKind::GroupHeader || bands[j].first->kind == BandKind::GroupFooter;
+                next = measure(*bands[j].first, bands[j].second, nextGroup ? bands[j].second : &m_root).height;
+                break;
+            }
+            const int heading = measure(*band, node, scope).height;
+            if (heading + next > m_bodyBottom - m_y && heading + next <= m_bodyBottom - m_bodyTop) {
+                finishPage(current);
+                startPage(node);
+            }
+        }
+        if (band->kind == BandKind::GroupHeader) m_open[band->level] = nullptr;
+        place(printed(*band, node, scope), node);
+        if (band->kind == BandKind::GroupHeader) m_open[band->level] = node;
+        if (band->kind == BandKind::GroupFooter) m_open[band->level] = nullptr;
         current = node;
         if (band->pageBreakAfter) breakPending = true;
     }

@@ -33,12 +33,15 @@ void paintPage(QPainter& painter, const ReportPage& page, double deviceUnitsPerT
         painter.setFont(ReportTextMetrics::font(t.font));
         painter.setPen(t.color);
         const QFontMetricsF fm(painter.font());
-        double y = t.rect.top() + fm.ascent();
+        // Lines are aligned in the text's cell (its column inside its insets
+        // and borders); a text from elsewhere without one, in its place.
+        const QRect cell = t.cell.isValid() ? t.cell : t.rect;
+        double y = cell.top() + fm.ascent();
         for (const QString& line : t.lines) {
-            double x = t.rect.left();
+            double x = cell.left();
             if (t.align != TextAlign::Left) {
                 const double w = fm.horizontalAdvance(line);
-                x = t.align == TextAlign::Right ? t.rect.left() + t.rect.width() - w : t.rect.left() + (t.rect.width() - w) / 2;
+                x = t.align == TextAlign::Right ? cell.left() + cell.width() - w : cell.left() + (cell.width() - w) / 2;
             }
             painter.drawText(QPointF(x, y), line);
             y += t.lineHeight;

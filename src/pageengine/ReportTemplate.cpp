@@ -124,7 +124,7 @@ public:
         band.name = text(o, "name", where);
         band.height = whole(o, "height", where, 0);
         band.visible = flag(o, "visible", where, true);
-        band.keepTogether = flag(o, "keepTogether", where, false);
+        band.keepTogether = flag(o, "keepTogether", where, true);
         band.pageBreakBefore = flag(o, "pageBreakBefore", where, false);
         band.pageBreakAfter = flag(o, "pageBreakAfter", where, false);
         const QJsonArray items = array(o, "items", where);

@@ -52,6 +52,8 @@ QFontMetricsF& ReportTextMetrics::metrics(const ReportFont& f)
 
 int ReportTextMetrics::lineHeight(const ReportFont& f) { return int(std::ceil(metrics(f).height())); }
 
+double ReportTextMetrics::ascent(const ReportFont& f) { return metrics(f).ascent(); }
+
 double ReportTextMetrics::width(const ReportFont& f, const QString& text) { return metrics(f).horizontalAdvance(text); }
 
 ReportFont ReportTextMetrics::fitted(const ReportFont& f, const QString& text, int width)

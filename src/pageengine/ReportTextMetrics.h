@@ -21,6 +21,7 @@ public:
     static QFont font(const ReportFont& f);
 
     int lineHeight(const ReportFont& f);
+    double ascent(const ReportFont& f);
     double width(const ReportFont& f, const QString& text);
     // Breaks the text into lines no wider than width: at its line breaks,
     // then between words, and inside a word only when the word alone is

@@ -39,17 +39,20 @@ ReportLayout layout()
     ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("Job Ledger"),
                                              {PageOrientation::Portrait, 1080, 720, 720, 720, Width, 8});
 
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 870);
+    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 480);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, Width, 435).size(14.25).bold();
-    rh.label(QStringLiteral("LedgerAcc"), QStringLiteral("Job Ledger"), 0, 480, Width, 330).size(12).bold().italic();
 
-    ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 390);
-    ph.shade(QStringLiteral("Shape1"), 0, 45, Width, 300, LightGrey);
+    // The job heads every page, so that a page the ledger continues on says
+    // whose it is.
+    constexpr int Rows = 390; // the heading line above the column captions
+    ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), Rows + 390);
+    ph.label(QStringLiteral("LedgerAcc"), QStringLiteral("Job Ledger"), 0, 0, Width, 330).size(12).bold().italic();
+    ph.shade(QStringLiteral("Shape1"), 0, Rows + 45, Width, 300, LightGrey);
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 240);
     int i = 0;
     for (const Column& c : Columns) {
         ++i;
-        ReportItem& h = ph.label(QStringLiteral("Label%1").arg(i), QString::fromLatin1(c.caption), c.left, 75, c.width, 255).size(9).bold();
+        ReportItem& h = ph.label(QStringLiteral("Label%1").arg(i), QString::fromLatin1(c.caption), c.left, Rows + 75, c.width, 255).size(9).bold();
         ReportItem& f = d.field(QStringLiteral("Text%1").arg(i), QString::fromLatin1(c.field), c.left, 0, c.width, 240).grows(c.grows);
         h.align = c.align;
         f.align = c.align;

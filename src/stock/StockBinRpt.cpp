@@ -19,23 +19,27 @@ ReportLayout layout()
     ReportLayout l = ReportLayoutParts::page(Name, QStringLiteral("Inventory Ledgers"),
                                              {PageOrientation::Portrait, 1000, 500, 300, 200, 10086, 9});
 
-    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 1440);
+    ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 432);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, 10080, 345).size(14.25).bold();
-    rh.label(QStringLiteral("BinItem"), QString(), 0, 432, 10080, 285).size(12).bold().italic();
-    rh.label(QStringLiteral("BinDate"), QString(), 0, 720, 10080, 285).size(12).bold().italic();
-    rh.label(QStringLiteral("LocLbl"), QString(), 0, 1152, 10080, 240).size(9.75).bold().italic();
 
-    ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), 573);
-    ph.shade(QStringLiteral("Shape3"), 0, 0, 10080, 285, LightGrey).outline(Grey);
-    ph.label(QStringLiteral("Label7"), QStringLiteral("Date"), 0, 0, 1152, 285).center().bold().italic().fill(LightGrey);
-    ph.label(QStringLiteral("Label1"), QStringLiteral("Tran. No."), 1152, 0, 1152, 285).center().bold().italic().fill(LightGrey);
-    ph.label(QStringLiteral("Label2"), QStringLiteral("Party Name"), 2448, 0, 2025, 285).bold().italic().fill(LightGrey);
-    ph.label(QStringLiteral("Label4"), QStringLiteral("Qty In"), 5184, 0, 1446, 285).right().bold().italic().fill(LightGrey);
-    ph.label(QStringLiteral("Label3"), QStringLiteral("Qty Out"), 6624, 0, 1446, 285).right().bold().italic().fill(LightGrey);
-    ph.label(QStringLiteral("Label5"), QStringLiteral("Balance"), 8064, 0, 1440, 285).right().bold().italic().fill(LightGrey);
-    ph.label(QStringLiteral("Label11"), QStringLiteral("Unit"), 9504, 0, 570, 285).center().bold().italic().fill(LightGrey);
-    ph.label(QStringLiteral("Bal1"), QString(), 2304, 288, 4320, 240).right().italic();
-    ph.label(QStringLiteral("Bal2"), QString(), 8064, 288, 1440, 240).right().italic();
+    // The item, the period and the location head every page with the column
+    // captions and the balance brought forward, so that a page the card
+    // continues on says whose it is.
+    constexpr int Rows = 1008; // the heading lines above the column captions
+    ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), Rows + 573);
+    ph.label(QStringLiteral("BinItem"), QString(), 0, 0, 10080, 285).size(12).bold().italic();
+    ph.label(QStringLiteral("BinDate"), QString(), 0, 288, 10080, 285).size(12).bold().italic();
+    ph.label(QStringLiteral("LocLbl"), QString(), 0, 720, 10080, 240).size(9.75).bold().italic();
+    ph.shade(QStringLiteral("Shape3"), 0, Rows, 10080, 285, LightGrey).outline(Grey);
+    ph.label(QStringLiteral("Label7"), QStringLiteral("Date"), 0, Rows, 1152, 285).center().bold().italic().fill(LightGrey);
+    ph.label(QStringLiteral("Label1"), QStringLiteral("Tran. No."), 1152, Rows, 1152, 285).center().bold().italic().fill(LightGrey);
+    ph.label(QStringLiteral("Label2"), QStringLiteral("Party Name"), 2448, Rows, 2025, 285).bold().italic().fill(LightGrey);
+    ph.label(QStringLiteral("Label4"), QStringLiteral("Qty In"), 5184, Rows, 1446, 285).right().bold().italic().fill(LightGrey);
+    ph.label(QStringLiteral("Label3"), QStringLiteral("Qty Out"), 6624, Rows, 1446, 285).right().bold().italic().fill(LightGrey);
+    ph.label(QStringLiteral("Label5"), QStringLiteral("Balance"), 8064, Rows, 1440, 285).right().bold().italic().fill(LightGrey);
+    ph.label(QStringLiteral("Label11"), QStringLiteral("Unit"), 9504, Rows, 570, 285).center().bold().italic().fill(LightGrey);
+    ph.label(QStringLiteral("Bal1"), QString(), 2304, Rows + 288, 4320, 240).right().italic();
+    ph.label(QStringLiteral("Bal2"), QString(), 8064, Rows + 288, 1440, 240).right().italic();
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 288);
     d.field(QStringLiteral("Text7"), QStringLiteral("trandate"), 0, 0, 1152, 240).date(QStringLiteral("dd-MM-yy")).center();

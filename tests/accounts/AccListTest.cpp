@@ -65,9 +65,16 @@ TEST_F(AccListTest, EachScopePrintsItsPartOfTheChartInCodeOrder)
         if (c.scope != AccList::Scope::All) {
             EXPECT_EQ(codes, c.codes);
         } else {
+            // Each type heading once, and again at the top of a page its
+            // type continues on.
             QStringList types;
-            for (const ReportPage& p : doc.pages) {
-                for (const PageText* t : p.named(QStringLiteral("Text1"))) types.append(t->text);
+            for (int page = 0; page < doc.pageCount(); ++page) {
+                const QList<const PageText*> headings = doc.pages[page].named(QStringLiteral("Text1"));
+                if (page > 0 && !headings.isEmpty() && doc.isRepeat(*headings.first()))
+                    EXPECT_EQ(headings.first()->text, types.last()) << "page " << page + 1;
+                for (const PageText* t : headings) {
+                    if (!doc.isRepeat(*t)) types.append(t->text);
+                }
             }
             EXPECT_EQ(types, (QStringList{"100", "110", "120", "130", "140", "210", "220", "241", "320", "400", "500", "600"}));
         }

@@ -3,6 +3,7 @@
 #include "data/Amount.h"
 #include "pageengine/ReportPaginator.h"
 #include "support/Pictures.h"
+#include "support/WidestContent.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -105,7 +106,7 @@ void writePages(QTextStream& out, const ReportDocument& doc)
 
 } // namespace
 
-Company::Company() { pictures::write(QDir(m_withLogo.path()).filePath(QStringLiteral("mylogo.jpg")), pictures::jpeg(240, 150)); }
+Company::Company(Content content) : m_content(content) { pictures::write(QDir(m_withLogo.path()).filePath(QStringLiteral("mylogo.jpg")), pictures::jpeg(240, 150)); }
 
 void Company::reset()
 {
@@ -127,6 +128,7 @@ void Company::reset()
     m_ctx.FYID = 1;
     m_ctx.FYStart = QDate(2026, 1, 1);
     m_ctx.FYEnd = QDate(2026, 12, 31);
+    if (m_content == Content::Widest) widest::company(m_ctx);
 }
 
 const LoginContext& Company::context(const Entry& entry)

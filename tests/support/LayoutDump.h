@@ -39,15 +39,20 @@ struct Entry {
     std::function<void(LoginContext&)> login;
 };
 
-// Every printed layout, each in the forms that differ in what they print.
-QList<Entry> entries();
+// What the layouts are filled with: the fixed sample, or the widest content
+// the program accepts (long names, the largest amounts: WidestContent.h).
+enum class Content { Sample, Widest };
+
+// Every printed layout, each in the forms that differ in what they print,
+// its documents and headings filled with the content.
+QList<Entry> entries(Content content = Content::Sample);
 
 // The company the layouts are filled for: a login of "Admin" to a company
 // with fixed texts, currency, layout codes and year, and a working folder
 // holding nothing but, when asked for, the logo.
 class Company {
 public:
-    Company();
+    explicit Company(Content content = Content::Sample);
     // The fixed login as the entry asks for it: its working folder (with or
     // without the logo) and its changes.
     const LoginContext& context(const Entry& entry);
@@ -55,6 +60,7 @@ public:
 private:
     void reset();
 
+    Content m_content;
     LoginContext m_ctx;
     QTemporaryDir m_plain;
     QTemporaryDir m_withLogo;

@@ -62,15 +62,19 @@ void pickFound(Session& s, QWidget* w, const QString& findName, const QString& s
 }
 
 // The texts of the item named on the pages of the preview a print opened,
-// in page order; the preview is closed. Empty when no preview is open.
+// in page order (a group heading printed again on a page its group
+// continues on counted once); the preview is closed. Empty when no preview
+// is open.
 template <class Session>
 QStringList printed(Session& s, const char* item)
 {
     auto* viewer = qobject_cast<ReportViewer*>(s.host->find(QStringLiteral("ReportViewer")));
     QStringList out;
     if (!viewer) return out;
-    for (const ReportPage& p : viewer->document().pages) {
-        for (const PageText* t : p.named(QString::fromLatin1(item))) out.append(t->text);
+    const ReportDocument& doc = viewer->document();
+    for (const ReportPage& p : doc.pages) {
+        for (const PageText* t : p.named(QString::fromLatin1(item)))
+            if (!doc.isRepeat(*t)) out.append(t->text);
     }
     viewer->close();
     return out;

@@ -59,6 +59,7 @@
 #include "support/LayoutDump.h"
 #include "support/PartySnapshots.h"
 #include "support/PrintSnapshots.h"
+#include "support/WidestContent.h"
 #include "years/OpeningAccounts.h"
 #include "years/OpeningStock.h"
 
@@ -69,6 +70,22 @@ namespace {
 using ByLine = ReportHandOver::ByLine;
 
 const QString MarchPeriod = QStringLiteral("For The Period From  March 01, 2026  To  March 31, 2026");
+
+// A text of the sample, or the widest the box it comes from takes.
+QString text(Content c, const char* sample, int length = 100)
+{
+    return c == Content::Widest ? widest::words(length) : QString::fromUtf8(sample);
+}
+// A code of the sample, or the widest.
+QString code(Content c, const char* sample) { return c == Content::Widest ? widest::code() : QString::fromUtf8(sample); }
+// An amount as a box shows it, of the sample or the widest (a total).
+QString figure(Content c, const char* sample) { return c == Content::Widest ? widest::shown(-widest::Total) : QString::fromUtf8(sample); }
+// A sample document or heading, or the same at its widest.
+template <class T>
+T pick(Content c, T sample)
+{
+    return c == Content::Widest ? widest::widened(std::move(sample)) : sample;
+}
 
 // The layout codes of the login by which the document layouts pick their
 // heading: printed (1, and 1 to 4 for the invoice sheets) or left blank for
@@ -92,7 +109,7 @@ std::function<void(LoginContext&)> codes(const Codes& c)
 
 QString side(bool sale) { return sale ? QStringLiteral("sale") : QStringLiteral("purchase"); }
 
-void tradeReports(QList<Entry>& e)
+void tradeReports(QList<Entry>& e, Content c)
 {
     for (const bool sale : {true, false}) {
         const SalePurch::Wording w = SalePurch::wording(sale, MarchPeriod);
@@ -109,51 +126,51 @@ void tradeReports(QList<Entry>& e)
     // The analysis in the wording of each of its windows: purchases, sales
     // and services, for a period or the year.
     for (const int wording : {1, 3, 5}) {
-        e.append({QStringLiteral("PurchSaleAnalysis/%1").arg(wording), ByLine::PrintedBy, [wording](const LoginContext& ctx) {
+        e.append({QStringLiteral("PurchSaleAnalysis/%1").arg(wording), ByLine::PrintedBy, [wording, c](const LoginContext& ctx) {
                       return AnalysisLayout::prepared(
-                          ctx, {wording, QStringLiteral("Blue Pen"), wording != 3, QDate(2026, 3, 1), QDate(2026, 3, 31), Day});
+                          ctx, {wording, text(c, "Blue Pen"), wording != 3, QDate(2026, 3, 1), QDate(2026, 3, 31), Day});
                   }});
     }
     e.append({QStringLiteral("ItemProfits"), ByLine::PrintedBy, [](const LoginContext& ctx) { return ItemProfits::prepared(ctx, MarchPeriod); }});
 }
 
-void ledgers(QList<Entry>& e)
+void ledgers(QList<Entry>& e, Content c)
 {
     for (const bool period : {false, true}) {
         const QString which = period ? QStringLiteral("/period") : QStringLiteral("/year");
-        e.append({QStringLiteral("AccLedger") + which, ByLine::PrintedBy, [period](const LoginContext& ctx) {
+        e.append({QStringLiteral("AccLedger") + which, ByLine::PrintedBy, [period, c](const LoginContext& ctx) {
                       AccLedger::Snapshot s;
-                      s.code = QStringLiteral("12001001");
-                      s.name = QStringLiteral("Harbour Stores");
+                      s.code = code(c, "12001001");
+                      s.name = text(c, "Harbour Stores");
                       s.period = period;
                       s.from = Day.addDays(-30);
                       s.to = Day;
                       if (period) {
                           s.OBLbl1 = QStringLiteral("Balance Brought Forward  ");
-                          s.OBLbl2 = QStringLiteral("750.00");
+                          s.OBLbl2 = figure(c, "750.00");
                           s.OBLbl3 = QStringLiteral("Debit");
                       }
-                      s.Balance = QStringLiteral("1,234.50");
+                      s.Balance = figure(c, "1,234.50");
                       s.Status = QStringLiteral("Debit");
                       return AccLedger::prepared(ctx, s, Day);
                   }});
         e.append({QStringLiteral("AccLedgerMulti") + which, ByLine::PrintedBy, [period](const LoginContext& ctx) {
                       return AccLedgerMulti::prepared(ctx, {period, Day.addDays(-30), Day, period}, Day);
                   }});
-        e.append({QStringLiteral("StockBinRpt") + which, ByLine::PrintedBy, [period](const LoginContext& ctx) {
+        e.append({QStringLiteral("StockBinRpt") + which, ByLine::PrintedBy, [period, c](const LoginContext& ctx) {
                       StockBinRpt::Snapshot s;
-                      s.code = QStringLiteral("PEN01");
-                      s.name = QStringLiteral("Blue Pen");
+                      s.code = code(c, "PEN01");
+                      s.name = text(c, "Blue Pen");
                       s.period = period;
                       s.from = Day.addDays(-30);
                       s.to = Day;
                       s.location = period;
-                      s.locationName = QStringLiteral("Main Store");
+                      s.locationName = text(c, "Main Store");
                       if (period) {
                           s.OBLbl1 = QStringLiteral("Balance Brought Forward  ");
-                          s.OBLbl2 = QStringLiteral("12.00");
+                          s.OBLbl2 = figure(c, "12.00");
                       }
-                      s.Balance = QStringLiteral("(3.00)");
+                      s.Balance = figure(c, "(3.00)");
                       return StockBinRpt::prepared(ctx, s, Day);
                   }});
         e.append({QStringLiteral("StockBinRptMulti") + which, ByLine::PrintedBy, [period](const LoginContext& ctx) {
@@ -161,13 +178,13 @@ void ledgers(QList<Entry>& e)
                   }});
     }
     e.append({QStringLiteral("GJ"), ByLine::PrintedBy, [](const LoginContext& ctx) { return JournalPrint::prepared(ctx, QDate(2026, 3, 1), Day); }});
-    e.append({QStringLiteral("JobLedger"), ByLine::PrintedBy, [](const LoginContext& ctx) {
-                  return JobLedgerLayout::prepared(ctx, QStringLiteral("7 - Office chairs"), QStringLiteral("(250.00)"));
+    e.append({QStringLiteral("JobLedger"), ByLine::PrintedBy, [c](const LoginContext& ctx) {
+                  return JobLedgerLayout::prepared(ctx, text(c, "7 - Office chairs", 250), figure(c, "(250.00)"));
               }});
-    e.append({QStringLiteral("JobCardRpt"), ByLine::PreparedBy, [](const LoginContext& ctx) { return JobCardRpt::prepared(ctx, QStringLiteral("Sam Reed")); }});
+    e.append({QStringLiteral("JobCardRpt"), ByLine::PreparedBy, [c](const LoginContext& ctx) { return JobCardRpt::prepared(ctx, text(c, "Sam Reed", 200)); }});
 }
 
-void statements(QList<Entry>& e)
+void statements(QList<Entry>& e, Content c)
 {
     const struct {
         const char* name;
@@ -177,12 +194,12 @@ void statements(QList<Entry>& e)
     for (const auto& t : trialBalances) {
         const bool range = t.range;
         const bool six = t.six;
-        e.append({QString::fromLatin1(t.name), ByLine::PrintedBy, [range, six](const LoginContext& ctx) {
+        e.append({QString::fromLatin1(t.name), ByLine::PrintedBy, [range, six, c](const LoginContext& ctx) {
                       TrialBalanceLayouts::Heading h;
                       h.from = QDate(2026, 3, 1);
                       h.to = Day;
-                      h.OpenBalance = QStringLiteral("1500.00  Debit ");
-                      h.CloseBalance = QStringLiteral("12.00 Credit ");
+                      h.OpenBalance = figure(c, "1500.00") + QStringLiteral("  Debit ");
+                      h.CloseBalance = figure(c, "12.00") + QStringLiteral(" Credit ");
                       return TrialBalanceLayouts::prepared(ctx, range, six, h);
                   }});
     }
@@ -204,37 +221,37 @@ void statements(QList<Entry>& e)
                     {"AccBalRptCash", PartyBalances::Kind::Cash}};
     for (const auto& b : balances) {
         const PartyBalances::Kind kind = b.kind;
-        e.append({QString::fromLatin1(b.name), ByLine::PrintedBy, [kind](const LoginContext& ctx) {
-                      return PartyBalances::prepared(
-                          ctx, kind, {QDate(2026, 3, 1), Day, QStringLiteral("1500.00  Debit "), QStringLiteral("12.00 Credit ")});
+        e.append({QString::fromLatin1(b.name), ByLine::PrintedBy, [kind, c](const LoginContext& ctx) {
+                      return PartyBalances::prepared(ctx, kind,
+                                                     {QDate(2026, 3, 1), Day, figure(c, "1500.00") + QStringLiteral("  Debit "),
+                                                      figure(c, "12.00") + QStringLiteral(" Credit ")});
                   }});
     }
     for (const bool ten : {true, false}) {
         for (const int wording : {AgingReport::Receivables, AgingReport::Payables}) {
             const AgingReport::Buckets buckets = ten ? AgingReport::Buckets::Ten : AgingReport::Buckets::Thirty;
             const QString which = wording == AgingReport::Receivables ? QStringLiteral("/receivables") : QStringLiteral("/payables");
-            e.append({AgingReport::name(buckets) + which, ByLine::PrintedBy, [buckets, wording](const LoginContext& ctx) {
+            e.append({AgingReport::name(buckets) + which, ByLine::PrintedBy, [buckets, wording, c](const LoginContext& ctx) {
                           return AgingReport::prepared(ctx, buckets, wording,
-                                                       {QStringLiteral("1234.50"), QStringLiteral("0.00"), QStringLiteral("-20.00"),
-                                                        QStringLiteral("98765.43")});
+                                                       {figure(c, "1234.50"), figure(c, "0.00"), figure(c, "-20.00"), figure(c, "98765.43")});
                       }});
         }
     }
 }
 
-void stock(QList<Entry>& e)
+void stock(QList<Entry>& e, Content c)
 {
     for (const bool values : {false, true}) {
         for (const auto shape : {StockBalancePrint::Shape::Grouped, StockBalancePrint::Shape::Range}) {
             // Values with a brand and a location, quantities without.
-            e.append({StockBalancePrint::layoutName(shape, values), ByLine::PrintedBy, [shape, values](const LoginContext& ctx) {
+            e.append({StockBalancePrint::layoutName(shape, values), ByLine::PrintedBy, [shape, values, c](const LoginContext& ctx) {
                           StockBalancePrint::Headings h;
                           h.from = QDate(2026, 3, 1);
                           h.to = Day;
                           h.brand = values;
-                          h.brandName = QStringLiteral("Acme");
+                          h.brandName = text(c, "Acme");
                           h.location = values;
-                          h.locationName = QStringLiteral("Main Store");
+                          h.locationName = text(c, "Main Store");
                           return StockBalancePrint::prepared(ctx, shape, values, h);
                       }});
         }
@@ -250,13 +267,13 @@ void stock(QList<Entry>& e)
     for (const auto& n : notes) {
         const StockNote::Kind* kind = &n.kind;
         e.append({QString::fromLatin1(n.name), ByLine::UserName,
-                  [kind](const LoginContext& ctx) { return StockNote::prepared(ctx, *kind, build::stockNote(*kind)); }, n.logo});
+                  [kind, c](const LoginContext& ctx) { return StockNote::prepared(ctx, *kind, pick(c, build::stockNote(*kind))); }, n.logo});
     }
     e.append({QStringLiteral("ProdAssembly"), ByLine::UserName,
-              [](const LoginContext& ctx) { return ProductionNote::prepared(ctx, build::productionRun()); }});
+              [c](const LoginContext& ctx) { return ProductionNote::prepared(ctx, pick(c, build::productionRun())); }});
 }
 
-void inventory(QList<Entry>& e)
+void inventory(QList<Entry>& e, Content c)
 {
     // The charts and price lists fill nothing but the company name, the
     // currency captions and the by-line.
@@ -269,21 +286,22 @@ void inventory(QList<Entry>& e)
     // A bar code the labels can draw, and one they print as text (Code 39
     // has no '_').
     for (const bool drawn : {true, false}) {
-        const QString code = drawn ? QStringLiteral("*PEN-01*") : QStringLiteral("*PEN_01*");
+        const QString code = c == Content::Widest ? (drawn ? QStringLiteral("*WM-2026-0888-MW-8808*") : QStringLiteral("*WM_2026_0888_MW_8808*"))
+                                                  : (drawn ? QStringLiteral("*PEN-01*") : QStringLiteral("*PEN_01*"));
         const QString which = drawn ? QStringLiteral("/bars") : QStringLiteral("/text");
         e.append({QStringLiteral("BarCodesPrint") + which, ByLine::PrintedBy, [code](const LoginContext&) { return BarCodesPrint::prepared(code); }});
         e.append({QStringLiteral("BarCodesPrint2") + which, ByLine::PrintedBy, [code](const LoginContext&) { return BarCodeSheetA4::prepared(code); }});
     }
     e.append({QStringLiteral("AccOB"), ByLine::PrintedBy, [](const LoginContext& ctx) { return OpeningAccounts::layout(ctx); }});
     e.append({QStringLiteral("InvOB"), ByLine::PrintedBy,
-              [](const LoginContext& ctx) { return OpeningStock::layout(ctx, QStringLiteral("Main Store")); }});
+              [c](const LoginContext& ctx) { return OpeningStock::layout(ctx, text(c, "Main Store")); }});
 }
 
-void moneyNotes(QList<Entry>& e)
+void moneyNotes(QList<Entry>& e, Content c)
 {
     for (const int type : {TranBankReceipt, TranBankPayment}) {
         for (const bool deductions : {false, true}) {
-            e.append({QStringLiteral("RecPay/%1/%2").arg(type).arg(deductions), ByLine::UserName, [type, deductions](const LoginContext& ctx) {
+            e.append({QStringLiteral("RecPay/%1/%2").arg(type).arg(deductions), ByLine::UserName, [type, deductions, c](const LoginContext& ctx) {
                           ReportRow note;
                           const Amount some = deductions ? Amount::fromUnits(50000) : Amount();
                           note.set(QStringLiteral("received"), QVariant::fromValue(Amount::fromUnits(1000000)))
@@ -292,7 +310,7 @@ void moneyNotes(QList<Entry>& e)
                               .set(QStringLiteral("discount"), QVariant::fromValue(Amount()))
                               .set(QStringLiteral("tramount"), QVariant::fromValue(deductions ? Amount::fromUnits(1100000)
                                                                                              : Amount::fromUnits(1000000)));
-                          return ReceiptPaymentNote::prepared(ctx, type, note);
+                          return ReceiptPaymentNote::prepared(ctx, type, c == Content::Widest ? widest::widened(note) : note);
                       }});
         }
         e.append({QStringLiteral("RecPayPetty/%1").arg(type), ByLine::UserName, [type](const LoginContext& ctx) { return PettyNote::prepared(ctx, type); }});
@@ -306,13 +324,13 @@ void moneyNotes(QList<Entry>& e)
     }
 }
 
-void partyDocuments(QList<Entry>& e)
+void partyDocuments(QList<Entry>& e, Content c)
 {
     // Each with the company heading (code 1) and, where the layout has one,
     // on the company's letterhead.
-    const auto document = [&e](const QString& name, int type, std::optional<Codes> letterhead,
-                               ReportLayout (*prepared)(const LoginContext&, const PartyDocumentSnapshot&)) {
-        const auto build = [type, prepared](const LoginContext& ctx) { return prepared(ctx, build::partySnapshot(type)); };
+    const auto document = [&e, c](const QString& name, int type, std::optional<Codes> letterhead,
+                                  ReportLayout (*prepared)(const LoginContext&, const PartyDocumentSnapshot&)) {
+        const auto build = [type, prepared, c](const LoginContext& ctx) { return prepared(ctx, pick(c, build::partySnapshot(type))); };
         e.append({name, ByLine::PreparedBy, build});
         if (letterhead) e.append({name + QStringLiteral("/letterhead"), ByLine::PreparedBy, build, false, codes(*letterhead)});
     };
@@ -323,7 +341,7 @@ void partyDocuments(QList<Entry>& e)
     document(QStringLiteral("PurchaseOrder"), TranPurchaseOrder, Codes{1, 2, 1, 1}, PurchaseOrder::prepared);
     document(QStringLiteral("IGP"), TranInwardGatePass, std::nullopt, IGP::prepared);
     e.append({QStringLiteral("Quotation/logo"), ByLine::PreparedBy,
-              [](const LoginContext& ctx) { return Quotation::prepared(ctx, build::partySnapshot(TranQuotation)); }, true});
+              [c](const LoginContext& ctx) { return Quotation::prepared(ctx, pick(c, build::partySnapshot(TranQuotation))); }, true});
 }
 
 // A saved sale invoice for the receipt rolls: with or without a discount
@@ -350,7 +368,7 @@ InvoiceSnapshot rollInvoice(bool discountAndVat, bool card)
     return i;
 }
 
-void tradeDocuments(QList<Entry>& e)
+void tradeDocuments(QList<Entry>& e, Content c)
 {
     using DocumentPrintDispatch::InvoicePrint;
     // The four sheet layouts of the sale invoice under their code, and the
@@ -365,37 +383,37 @@ void tradeDocuments(QList<Entry>& e)
                     {"Invoice02", InvoicePrint::InvoiceHalfSheetPortrait, 4}};
     for (const auto& i : invoices) {
         const InvoicePrint layout = i.layout;
-        const auto build = [layout](const LoginContext& ctx) { return SaleInvoicePrint::prepared(layout, ctx, build::invoiceSnapshot()); };
+        const auto build = [layout, c](const LoginContext& ctx) { return SaleInvoicePrint::prepared(layout, ctx, pick(c, build::invoiceSnapshot())); };
         e.append({QString::fromLatin1(i.name), ByLine::PreparedBy, build, false, codes({1, 1, 1, i.code})});
         e.append({QString::fromLatin1(i.name) + QStringLiteral("/letterhead"), ByLine::PreparedBy, build, false,
                   codes({1, 1, 1, i.code + 10})});
     }
     e.append({QStringLiteral("Invoice/logo"), ByLine::PreparedBy,
-              [](const LoginContext& ctx) { return SaleInvoicePrint::prepared(InvoicePrint::Invoice, ctx, build::invoiceSnapshot()); }, true});
-    e.append({QStringLiteral("Invoice/cancelled"), ByLine::PreparedBy, [](const LoginContext& ctx) {
-                  InvoiceSnapshot cancelled = build::invoiceSnapshot();
+              [c](const LoginContext& ctx) { return SaleInvoicePrint::prepared(InvoicePrint::Invoice, ctx, pick(c, build::invoiceSnapshot())); }, true});
+    e.append({QStringLiteral("Invoice/cancelled"), ByLine::PreparedBy, [c](const LoginContext& ctx) {
+                  InvoiceSnapshot cancelled = pick(c, build::invoiceSnapshot());
                   cancelled.cancelled = true;
                   return SaleInvoicePrint::prepared(InvoicePrint::Invoice, ctx, cancelled);
               }});
     for (const bool discountAndVat : {false, true}) {
         for (const bool card : {false, true}) {
             const QString which = QStringLiteral("/%1/%2").arg(discountAndVat).arg(card);
-            e.append({QStringLiteral("InvoiceReceiptRoll") + which, ByLine::PreparedBy, [discountAndVat, card](const LoginContext& ctx) {
-                          return InvoiceReceiptRoll::prepared(ctx, rollInvoice(discountAndVat, card));
+            e.append({QStringLiteral("InvoiceReceiptRoll") + which, ByLine::PreparedBy, [discountAndVat, card, c](const LoginContext& ctx) {
+                          return InvoiceReceiptRoll::prepared(ctx, pick(c, rollInvoice(discountAndVat, card)));
                       }});
-            e.append({QStringLiteral("TillReceiptRoll") + which, ByLine::PreparedBy, [discountAndVat, card](const LoginContext& ctx) {
-                          return TillReceiptRoll::prepared(ctx, rollInvoice(discountAndVat, card));
+            e.append({QStringLiteral("TillReceiptRoll") + which, ByLine::PreparedBy, [discountAndVat, card, c](const LoginContext& ctx) {
+                          return TillReceiptRoll::prepared(ctx, pick(c, rollInvoice(discountAndVat, card)));
                       }});
         }
     }
     e.append({QStringLiteral("SReturn"), ByLine::PreparedBy,
-              [](const LoginContext& ctx) { return SaleReturnPrint::prepared(ctx, build::saleReturnDocument()); }});
+              [c](const LoginContext& ctx) { return SaleReturnPrint::prepared(ctx, pick(c, build::saleReturnDocument())); }});
     e.append({QStringLiteral("PurchaseBill"), ByLine::PreparedBy,
-              [](const LoginContext& ctx) { return PurchasePrint::prepared(ctx, build::purchaseDocument(true)); }});
+              [c](const LoginContext& ctx) { return PurchasePrint::prepared(ctx, pick(c, build::purchaseDocument(true))); }});
     e.append({QStringLiteral("PurchaseBill/logo"), ByLine::PreparedBy,
-              [](const LoginContext& ctx) { return PurchasePrint::prepared(ctx, build::purchaseDocument(true)); }, true});
+              [c](const LoginContext& ctx) { return PurchasePrint::prepared(ctx, pick(c, build::purchaseDocument(true))); }, true});
     e.append({QStringLiteral("PReturn"), ByLine::PreparedBy,
-              [](const LoginContext& ctx) { return PurchasePrint::prepared(ctx, build::purchaseDocument(false)); }});
+              [c](const LoginContext& ctx) { return PurchasePrint::prepared(ctx, pick(c, build::purchaseDocument(false))); }});
     // The fixed invoice template the program ships, as designed (a template
     // report composes its pages without the hand-over).
     e.append({QStringLiteral("rptInvoice7"), std::nullopt, [](const LoginContext&) {
@@ -405,17 +423,17 @@ void tradeDocuments(QList<Entry>& e)
 
 } // namespace
 
-QList<Entry> entries()
+QList<Entry> entries(Content c)
 {
     QList<Entry> e;
-    tradeReports(e);
-    ledgers(e);
-    statements(e);
-    stock(e);
-    inventory(e);
-    moneyNotes(e);
-    partyDocuments(e);
-    tradeDocuments(e);
+    tradeReports(e, c);
+    ledgers(e, c);
+    statements(e, c);
+    stock(e, c);
+    inventory(e, c);
+    moneyNotes(e, c);
+    partyDocuments(e, c);
+    tradeDocuments(e, c);
     return e;
 }
 

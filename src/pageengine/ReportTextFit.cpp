@@ -1,0 +1,189 @@
+#include "pageengine/ReportTextFit.h"
+
+#include "data/Amount.h"
+#include "pageengine/ReportTextMetrics.h"
+
+#include <QMetaType>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace ReportTextFit {
+
+namespace {
+
+bool isNumberOrDate(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return false;
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return true;
+    default:
+        return v.metaType() == QMetaType::fromType<Amount>();
+    }
+}
+
+QString firstLine(const QString& text) { return text.section(u'\n', 0, 0); }
+
+bool fitsWidth(ReportTextMetrics& m, const ReportFont& f, const QString& line, int width) { return m.width(f, line) <= width + 0.5; }
+
+// The line cut with an ellipsis so that it fits width.
+QString elided(ReportTextMetrics& m, const ReportFont& f, const QString& line, int width)
+{
+    if (fitsWidth(m, f, line, width)) return line;
+    // Halve the search: widths grow with the characters kept.
+    qsizetype lo = 0;
+    qsizetype hi = line.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (fitsWidth(m, f, line.left(mid).trimmed() + Ellipsis, width))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QString kept = line.left(lo).trimmed();
+    if (kept.isEmpty()) return fitsWidth(m, f, Ellipsis, width) ? Ellipsis : QString();
+    return kept + Ellipsis;
+}
+
+// The lines of words at a size: wrapped where there is room for more than
+// one line, else the first line as it is.
+QStringList wordLines(ReportTextMetrics& m, const QString& text, const ReportFont& f, int width, int capacity)
+{
+    if (capacity == 1) return {firstLine(text)};
+    return m.wrap(text, f, width);
+}
+
+bool linesFit(ReportTextMetrics& m, const QStringList& lines, const ReportFont& f, int width, int capacity)
+{
+    if (capacity > 0 && lines.size() > capacity) return false;
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& l) { return fitsWidth(m, f, l, width); });
+}
+
+} // namespace
+
+bool readsAsFigure(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral(R"(^[\s(+\-]*\d[\d\s,.:/\-]*[)%]?\s*$)"));
+    const QString t = text.trimmed();
+    return !t.isEmpty() && figure.match(t).hasMatch();
+}
+
+bool readsAsReference(const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral(R"(\s+)"));
+    static const QRegularExpression digit(QStringLiteral(R"(\d)"));
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > MaximumReferenceLength) return false;
+    const qsizetype words = t.split(blanks).size();
+    return words == 1 || (words <= 3 && t.contains(digit));
+}
+
+bool carriesAmount(const QString& text)
+{
+    static const QRegularExpression amount(QStringLiteral(R"(\d\.\d\d(?!\d)|\d{1,3}(,\d{3})+)"));
+    return amount.match(text).hasMatch();
+}
+
+Kind kindOf(const ReportItem& item, const QVariant& value, const QString& text)
+{
+    if (item.kind == ItemKind::Sum || item.kind == ItemKind::Count) return Kind::Figure;
+    if (item.kind == ItemKind::Field && isNumberOrDate(value)) return Kind::Figure;
+    if (!text.contains(u'\n') && readsAsFigure(text)) return Kind::Figure;
+    if (carriesAmount(text)) return Kind::WordsWithAmount;
+    return !text.contains(u'\n') && readsAsReference(text) ? Kind::Reference : Kind::Words;
+}
+
+double figureSize(ReportTextMetrics& metrics, const QString& text, const ReportFont& font, int width)
+{
+    ReportFont f = font;
+    while (!fitsWidth(metrics, f, text, width) && f.size - Step >= MinimumFigurePoints) f.size -= Step;
+    return f.size;
+}
+
+namespace {
+
+// Words wrapped so that no word is broken: where one is wider than the
+// column, in the size at which the widest fits.
+Fitted unbroken(ReportTextMetrics& metrics, const QString& text, const ReportFont& font, int width)
+{
+    static const QRegularExpression blanks(QStringLiteral(R"(\s+)"));
+    const QStringList words = text.split(blanks, Qt::SkipEmptyParts);
+    Fitted out{font, {}};
+    const auto whole = [&] {
+        return std::all_of(words.begin(), words.end(), [&](const QString& w) { return fitsWidth(metrics, out.font, w, width); });
+    };
+    while (!whole() && out.font.size - Step >= MinimumFigurePoints) out.font.size -= Step;
+    out.lines = metrics.wrap(text, out.font, width);
+    return out;
+}
+
+} // namespace
+
+Fitted fit(ReportTextMetrics& metrics, const QString& text, Kind kind, const ReportFont& font, int width, const Room& room)
+{
+    Fitted out{font, {}};
+    if (kind == Kind::Figure) {
+        const QString line = firstLine(text);
+        out.font.size = figureSize(metrics, line, font, width);
+        out.lines = {line};
+        return out;
+    }
+    const bool neverCut = kind == Kind::WordsWithAmount;
+    if (room.capacity == 0) {
+        // A growing item takes every line its words need.
+        if (neverCut) return unbroken(metrics, text, font, width);
+        out.lines = metrics.wrap(text, font, width);
+        return out;
+    }
+    // How small the words may be drawn before they wrap onto more lines
+    // (a heading) or are cut (a row).
+    double floor = font.size;
+    if (kind == Kind::Reference || (room.row && room.label))
+        floor = MinimumWordsPoints;
+    else if (!room.row)
+        floor = std::max(MinimumWordsPoints, font.size * HeadingShrink);
+    else if (neverCut)
+        floor = MinimumFigurePoints;
+    ReportFont f = font;
+    QStringList lines = wordLines(metrics, text, f, width, room.capacity);
+    while (!linesFit(metrics, lines, f, width, room.capacity) && f.size - Step >= floor - 1e-9) {
+        f.size -= Step;
+        lines = wordLines(metrics, text, f, width, room.capacity);
+    }
+    out.font = f;
+    if (linesFit(metrics, lines, f, width, room.capacity) || (neverCut && room.row)) {
+        out.lines = lines;
+        return out;
+    }
+    if (!room.row && kind != Kind::Reference) {
+        // A heading's text (a document's box, a report's title) is not cut:
+        // it takes the lines it needs and its box grows to hold them.
+        out = neverCut ? unbroken(metrics, text, font, width) : Fitted{font, metrics.wrap(text, font, width)};
+        out.grew = true;
+        return out;
+    }
+    // Cut: the lines there is room for, the last ending in an ellipsis
+    // with whatever did not fit.
+    if (lines.size() > room.capacity) {
+        const QString rest = lines.mid(room.capacity - 1).join(u' ');
+        lines = lines.mid(0, room.capacity - 1);
+        lines.append(rest + Ellipsis);
+    }
+    for (QString& l : lines) l = elided(metrics, f, l, width);
+    out.lines = lines;
+    return out;
+}
+
+} // namespace ReportTextFit

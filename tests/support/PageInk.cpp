@@ -1,0 +1,268 @@
+#include "support/PageInk.h"
+
+#include "pageengine/ReportPainter.h"
+
+#include <QFontMetricsF>
+#include <QMap>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pageink {
+
+namespace {
+
+// A paint engine that draws nothing and keeps every run of text it is asked
+// to draw, where the painter's transformation puts it.
+class RecordingEngine : public QPaintEngine {
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    QList<Run> runs;
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyTransform) m_transform = state.transform();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        const QFontMetricsF fm(item.font());
+        const double scale = m_transform.m11();
+        const QPointF at = m_transform.map(p);
+        Run r;
+        r.text = item.text();
+        r.points = item.font().pixelSize() > 0 ? item.font().pixelSize() * scale / 20.0 : item.font().pointSizeF();
+        const double cap = fm.capHeight() * scale;
+        r.ink = QRectF(at.x(), at.y() - cap, item.width() * scale, cap + item.descent() * scale / 2);
+        runs.append(r);
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+private:
+    QTransform m_transform;
+};
+
+class RecordingDevice : public QPaintDevice {
+public:
+    RecordingDevice(int width, int height) : m_width(width), m_height(height) {}
+    ~RecordingDevice() override = default;
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QList<Run> runs() const { return m_engine.runs; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return m_width;
+        case PdmHeight: return m_height;
+        case PdmWidthMM: return m_width * 254 / 14400;
+        case PdmHeightMM: return m_height * 254 / 14400;
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 1440;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    int m_width;
+    int m_height;
+    mutable RecordingEngine m_engine;
+};
+
+QString quoted(const QString& s) { return QStringLiteral("\u00ab%1\u00bb").arg(s); }
+
+QString who(const Run& r, const ReportPage& page)
+{
+    const QString item = r.owner >= 0 ? page.texts[r.owner].name : QStringLiteral("?");
+    return QStringLiteral("%1 (%2)").arg(quoted(r.text.trimmed()), item);
+}
+
+bool isOverprint(const Run& r, const ReportPage& page) { return r.owner >= 0 && page.texts[r.owner].overprint; }
+
+// A figure as the reports write one: an amount, a quantity or a date.
+bool isFigure(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral(R"(^[(\-]?\d[\d,]*(\.\d+)?\)?$|^\d{1,2}[-/]\d{1,2}[-/]\d{2,4}$)"));
+    return figure.match(text.trimmed()).hasMatch();
+}
+
+// The rules and borders drawn on a page, as thin rectangles of their stroke.
+QList<std::pair<QString, QRectF>> strokes(const ReportPage& page)
+{
+    QList<std::pair<QString, QRectF>> out;
+    const auto segment = [&out](const QString& name, QPointF a, QPointF b, double width) {
+        const double h = width / 2;
+        const QRectF r = QRectF(a, b).normalized().adjusted(-h, -h, h, h);
+        out.append({name, r});
+    };
+    for (const PageBox& b : page.boxes) {
+        if (!b.outline.isValid()) continue;
+        const QRectF r(b.rect);
+        segment(b.name, r.topLeft(), r.topRight(), b.lineWidth);
+        segment(b.name, r.bottomLeft(), r.bottomRight(), b.lineWidth);
+        segment(b.name, r.topLeft(), r.bottomLeft(), b.lineWidth);
+        segment(b.name, r.topRight(), r.bottomRight(), b.lineWidth);
+    }
+    for (const PageLine& l : page.lines) segment(l.name, l.from, l.to, l.width);
+    return out;
+}
+
+} // namespace
+
+QList<Run> drawn(const ReportPage& page)
+{
+    RecordingDevice device(std::max(page.width, 1), std::max(page.height, 1));
+    {
+        QPainter painter(&device);
+        ReportPainter::paintPage(painter, page, 1.0);
+    }
+    QList<Run> runs = device.runs();
+    // The painter draws the texts in order, each line with one call that
+    // may come as several runs: give each run to its text.
+    qsizetype next = 0;
+    for (int t = 0; t < page.texts.size(); ++t) {
+        for (const QString& line : page.texts[t].lines) {
+            QString got;
+            while (next < runs.size() && got.size() < line.size()) {
+                runs[next].owner = t;
+                got += runs[next].text;
+                ++next;
+            }
+        }
+    }
+    return runs;
+}
+
+QStringList faults(const ReportPage& page, int pageNumber)
+{
+    QStringList out;
+    const QString where = QStringLiteral("page %1: ").arg(pageNumber);
+    const QList<Run> runs = drawn(page);
+    const QRectF paper(0, 0, page.width, page.height);
+    const auto lines = strokes(page);
+    for (qsizetype a = 0; a < runs.size(); ++a) {
+        const Run& x = runs[a];
+        if (x.text.trimmed().isEmpty() || x.ink.width() <= 0) continue;
+        if (!paper.contains(x.ink)) out << where + who(x, page) + QStringLiteral(" leaves the paper");
+        if (x.points < ReadablePoints - 1e-9)
+            out << where + who(x, page) + QStringLiteral(" is drawn in %1 pt, too small to read").arg(x.points);
+        if (x.owner >= 0 && !isOverprint(x, page)) {
+            const QRect col = page.texts[x.owner].rect;
+            if (x.ink.left() < col.left() - 1 || x.ink.right() > col.left() + col.width() + 1)
+                out << where + who(x, page)
+                           + QStringLiteral(" leaves its column [%1..%2]").arg(col.left()).arg(col.left() + col.width());
+            for (const auto& [name, stroke] : lines) {
+                if (stroke.intersects(x.ink)) out << where + who(x, page) + QStringLiteral(" is struck through by ") + name;
+            }
+        }
+        for (qsizetype b = a + 1; b < runs.size(); ++b) {
+            const Run& y = runs[b];
+            if (y.text.trimmed().isEmpty() || y.owner == x.owner) continue;
+            if (isOverprint(x, page) || isOverprint(y, page)) continue;
+            const double shared = std::min(x.ink.bottom(), y.ink.bottom()) - std::max(x.ink.top(), y.ink.top());
+            if (shared <= 0) continue;
+            const double gap = std::max(x.ink.left(), y.ink.left()) - std::min(x.ink.right(), y.ink.right());
+            if (gap < 0)
+                out << where + who(x, page) + QStringLiteral(" overprints ") + who(y, page);
+            else if (gap < LeastGap && shared >= 0.5 * std::min(x.ink.height(), y.ink.height()))
+                out << where + who(x, page) + QStringLiteral(" runs into ") + who(y, page);
+        }
+    }
+    for (const PageText& t : page.texts) {
+        if (t.overprint || !isFigure(t.text)) continue;
+        if (t.lines.join(QString()) != t.text)
+            out << where + QStringLiteral("%1 (%2) is cut: printed as %3").arg(quoted(t.text), t.name, quoted(t.lines.join(u'|')));
+    }
+    return out;
+}
+
+QStringList faults(const ReportDocument& doc)
+{
+    QStringList out;
+    for (int p = 0; p < doc.pages.size(); ++p) out << faults(doc.pages[p], p + 1);
+
+    // Where each printed band's texts are: the pages, and its first text.
+    QMap<int, QSet<int>> pagesOf;
+    QMap<int, QString> firstText;
+    for (int p = 0; p < doc.pages.size(); ++p) {
+        for (const PageText& t : doc.pages[p].texts) {
+            if (t.band < 0) continue;
+            pagesOf[t.band].insert(p);
+            if (!firstText.contains(t.band)) firstText.insert(t.band, t.text);
+        }
+    }
+    for (auto it = pagesOf.cbegin(); it != pagesOf.cend(); ++it) {
+        if (it.value().size() < 2 || it.key() >= doc.bands.size()) continue;
+        if (doc.bands[it.key()].height > doc.bodyHeight) continue; // taller than a page: it must be split
+        QList<int> pages(it.value().begin(), it.value().end());
+        std::sort(pages.begin(), pages.end());
+        out << QStringLiteral("a row of %1 is split across pages %2 and %3")
+                   .arg(quoted(firstText.value(it.key())))
+                   .arg(pages.first() + 1)
+                   .arg(pages.last() + 1);
+    }
+
+    // A group's rows on a page after its first must have a heading of the
+    // group above them there, where the group printed a heading at all.
+    QMap<int, int> firstPageOf;                 // group -> the first page of its rows
+    QSet<int> headed;                           // groups whose heading printed a text
+    QMap<std::pair<int, int>, int> headingTop;  // (group, page) -> top of its heading there
+    QMap<std::pair<int, int>, int> rowsTop;     // (group, page) -> top of its first row there
+    QMap<int, int> levelOf;
+    for (int p = 0; p < doc.pages.size(); ++p) {
+        for (const PageText& t : doc.pages[p].texts) {
+            if (t.band < 0 || t.band >= doc.bands.size()) continue;
+            const PrintedBand& b = doc.bands[t.band];
+            if (b.groups.isEmpty()) continue;
+            const bool heading = b.kind == BandKind::GroupHeader;
+            for (int g = 0; g < b.groups.size(); ++g) {
+                const int group = b.groups[g];
+                levelOf.insert(group, g + 1);
+                const bool ownHeading = heading && g == b.groups.size() - 1;
+                if (ownHeading) {
+                    headed.insert(group);
+                    const auto key = std::make_pair(group, p);
+                    headingTop[key] = std::min(headingTop.value(key, INT_MAX), t.rect.top());
+                    continue;
+                }
+                if (!firstPageOf.contains(group)) firstPageOf.insert(group, p);
+                const auto key = std::make_pair(group, p);
+                rowsTop[key] = std::min(rowsTop.value(key, INT_MAX), t.rect.top());
+            }
+        }
+    }
+    for (auto it = rowsTop.cbegin(); it != rowsTop.cend(); ++it) {
+        const int group = it.key().first;
+        const int page = it.key().second;
+        if (!headed.contains(group) || page == firstPageOf.value(group)) continue;
+        const auto heading = headingTop.constFind(it.key());
+        if (heading == headingTop.cend() || heading.value() > it.value())
+            out << QStringLiteral("a group of level %1 continues on page %2 without its heading").arg(levelOf.value(group)).arg(page + 1);
+    }
+    return out;
+}
+
+} // namespace pageink

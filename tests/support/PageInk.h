@@ -1,0 +1,55 @@
+#pragma once
+
+#include "pageengine/ReportPage.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// What a reader of the paper meets, measured on what the painter draws: each
+// page of a document is painted (ReportPainter, as printing and the PDF
+// writer paint it) onto a device that records every run of text it draws
+// with its place, and the runs are checked against one another, against the
+// columns they belong to, against the rules and box borders of the page and
+// against the paper. A document's bands are checked for rows split between
+// pages and for groups continued on a page without their heading.
+namespace pageink {
+
+// A run of text as the painter drew it, in twips.
+struct Run {
+    QString text;
+    double points = 0; // the size it was drawn in
+    QRectF ink;        // from the top of its capitals to half its descent: where it reads
+    int owner = -1;    // the page text (ReportPage::texts) it belongs to
+};
+
+// The runs the painter draws on a page, each given to the page text whose
+// line it draws.
+QList<Run> drawn(const ReportPage& page);
+
+// The smallest size a figure or word may be drawn in and still be read.
+inline constexpr double ReadablePoints = 5.0;
+// The least room between two texts side by side on a line, so that they do
+// not read as one ("0.00171,050.50").
+inline constexpr double LeastGap = 30.0;
+
+// Every fault on the page (page counted from 1 in the sentences), one
+// sentence each naming the texts and items:
+// - "overprints": two texts drawn over each other;
+// - "runs into": two texts of a line with less than LeastGap between them;
+// - "leaves its column": a text drawn outside its item's place;
+// - "is struck through by": a rule or box border drawn across a text;
+// - "leaves the paper";
+// - "is cut": a figure printed with less than all of it;
+// - "too small to read": drawn under ReadablePoints.
+QStringList faults(const ReportPage& page, int pageNumber);
+
+// Every fault of the document: those of each page, and
+// - "is split across pages": a row (a band no taller than a page) printed
+//   partly on one page and partly on the next;
+// - "continues on page N without its heading": a group's rows on a page
+//   after its first, with no heading of the group above them there.
+QStringList faults(const ReportDocument& doc);
+
+} // namespace pageink
