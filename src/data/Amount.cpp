@@ -194,7 +194,8 @@ struct Section {
     QString prefix;
     QString suffix;
     bool grouping = false;
-    int decimals = 0;
+    int decimals = 0;         // the decimals the number is rounded to
+    int requiredDecimals = 0; // of those, the ones shown even when 0 ('0'; a '#' after the last '0' shows only when not 0)
     int minIntDigits = 0;
     bool hasNumber = false;
 };
@@ -214,8 +215,10 @@ Section parseSection(QStringView s)
         const QChar c = s[i];
         if (c == u'.') inFrac = true;
         else if (c == u',') { if (!inFrac) sec.grouping = true; }
-        else if (inFrac) ++sec.decimals;
-        else if (c == u'0') ++sec.minIntDigits;
+        else if (inFrac) {
+            ++sec.decimals;
+            if (c == u'0') sec.requiredDecimals = sec.decimals;
+        } else if (c == u'0') ++sec.minIntDigits;
         ++i;
     }
     while (i < s.size()) {
@@ -253,7 +256,8 @@ QString formatMagnitude(__int128 raw, const Section& sec)
     }
     if (sec.decimals > 0) {
         QString f = QString::number(frac).rightJustified(4, u'0').left(sec.decimals);
-        w += u'.' + f;
+        while (f.size() > sec.requiredDecimals && f.endsWith(u'0')) f.chop(1);
+        if (!f.isEmpty()) w += u'.' + f;
     }
     return w;
 }

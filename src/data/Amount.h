@@ -105,7 +105,10 @@ public:
     // Formats with a pattern in the system's style: up to three sections
     // separated by ';' (positive; negative; zero). A section is literal text
     // around a number pattern made of '#', '0', ',' (thousands grouping) and
-    // '.'; e.g. "0.00", "#,##0.00", "0.00; (0.00)". The negative section
+    // '.'; e.g. "0.00", "#,##0.00", "0.00; (0.00)". After the point a '0' is
+    // a decimal always shown and a '#' one shown only where it is not 0, so
+    // "0.00##" gives 1.50 and 0.125, and "0.####" gives 2 and 1.5 (no point
+    // without a decimal after it). The negative section
     // shows the magnitude: any sign comes from its literals. Without a
     // negative section a minus sign leads.
     QString format(QStringView pattern) const;

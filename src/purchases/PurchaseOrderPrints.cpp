@@ -39,10 +39,10 @@ ReportLayout layout()
     detail(l, 285, 285,
            {{"Text1", "serial", 0, 720, TextAlign::Center, true},
             {"Text18", "itemname", 864, 4320, TextAlign::Left, true},
-            {"Text29", "stockin", 5328, 1152, TextAlign::Right, false, true},
+            {"Text29", "stockin", 5328, 1152, TextAlign::Right, false, Figure::Quantity},
             {"Text37", "unit", 6480, 576, TextAlign::Center},
-            {"Text30", "rate", 7056, 1437, TextAlign::Right, false, true},
-            {"Text31", "grossamt", 8496, 1584, TextAlign::Right, false, true}});
+            {"Text30", "rate", 7056, 1437, TextAlign::Right, false, Figure::Amount},
+            {"Text31", "grossamt", 8496, 1584, TextAlign::Right, false, Figure::Amount}});
     l.pageFooter.set(s("Section3"), 0);
 
     ReportBand& f = l.reportFooter.set(s("Section7"), 3170);

@@ -51,7 +51,7 @@ QList<ReportRowsModel::Column> supplyColumns(const ReportSide& side)
         {QStringLiteral("Rate"), QStringLiteral("Rate"), Kind::Amount, f, Qt::AlignRight, 1605},
         {QStringLiteral("Gross Amount"), QStringLiteral("GrossAmt"), Kind::Amount, f, Qt::AlignRight, 1995},
         // The rate as stored: a line without one shows nothing.
-        {QStringLiteral("Discount %"), QStringLiteral("DiscRate"), Kind::Amount, QStringLiteral("0.##"), Qt::AlignHCenter, 1200, true},
+        {QStringLiteral("Discount %"), QStringLiteral("DiscRate"), Kind::Amount, QStringLiteral("0.00"), Qt::AlignHCenter, 1200, true},
         {QStringLiteral("Discount Amount"), QStringLiteral("DiscAmt"), Kind::Amount, f, Qt::AlignRight, 1605},
         {QStringLiteral("Net Total"), QStringLiteral("ItemValue"), Kind::Amount, f, Qt::AlignRight, 1995},
     };

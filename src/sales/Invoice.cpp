@@ -1,8 +1,10 @@
 #include "sales/Invoice.h"
 
 #include "common/printing/DocumentLayoutHeader.h"
+#include "common/printing/PrintedQuantity.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
+#include "sales/InvoiceFigures.h"
 #include "sales/InvoiceLayoutSteps.h"
 #include "sales/InvoiceSnapshot.h"
 
@@ -72,12 +74,12 @@ ReportLayout layout()
     d.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 50, 435, 250).center().grows();
     d.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 720, 50, 3030, 250).grows();
     d.field(QStringLiteral("Text2"), QStringLiteral("productserials"), 864, 310, 2865, 0).grows().italic();
-    d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 3744, 50, 1005, 250).right().number(LineAmount);
+    d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 3744, 50, 1005, 250).right().number(PrintedQuantity::Decimals);
     d.field(QStringLiteral("Text37"), QStringLiteral("unit"), 4752, 50, 570, 250).center();
     d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 5328, 50, 1005, 250).right().number(LineAmount);
     d.field(QStringLiteral("Text31"), QStringLiteral("grossamt"), 6336, 50, 1440, 250).right().number(LineAmount);
     d.field(QStringLiteral("Text33"), QStringLiteral("discamt"), 7776, 50, 1020, 250).right().number(LineAmount);
-    d.field(QStringLiteral("Text36"), QStringLiteral("itemvalue"), 8784, 50, 1290, 250).right().number(LineAmount);
+    d.field(QStringLiteral("Text36"), QStringLiteral("charged"), 8784, 50, 1290, 250).right().number(LineAmount);
 
     l.pageFooter.set(QStringLiteral("Section3"), 0);
 
@@ -86,7 +88,7 @@ ReportLayout layout()
     f.label(QStringLiteral("TLbl"), QStringLiteral("Totals"), 4608, 288, 1440, 288).right().bold();
     f.sum(QStringLiteral("Function1"), QStringLiteral("grossamt"), 6192, 288, 1575, 285).right().bold().number(LineAmount);
     f.sum(QStringLiteral("Function2"), QStringLiteral("discamt"), 7776, 288, 1020, 285).right().bold().number(LineAmount);
-    f.sum(QStringLiteral("Function3"), QStringLiteral("itemvalue"), 8784, 288, 1275, 285).right().bold().number(LineAmount);
+    f.sum(QStringLiteral("Function3"), QStringLiteral("charged"), 8784, 288, 1275, 285).right().bold().number(LineAmount);
     f.shade(QStringLiteral("Shape1"), 0, 576, 10080, 45, Grey);
     f.label(QStringLiteral("Label15"), QStringLiteral("Amount in Words :"), 0, 864, 1875, 285).bold().italic();
     f.label(QStringLiteral("WrdsLbl"), QString(), 0, 1152, 5040, 1155);
@@ -109,7 +111,7 @@ ReportLayout layout()
     return l;
 }
 
-void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot& invoice)
+void initializeAllButTotals(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot& invoice)
 {
     using namespace InvoiceLayoutSteps;
     DocumentLayoutHeader heading;
@@ -129,19 +131,25 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
     l.item(QStringLiteral("D2Txt")).text = invoice.d2;
     l.item(QStringLiteral("D2DtTxt")).text = invoice.d2Date;
 
-    l.item(QStringLiteral("T1")).text = amountText(invoice.Discount, Grouped);
-    l.item(QStringLiteral("T2")).text = amountText(invoice.GTotal, Grouped);
-    l.item(QStringLiteral("T3")).text = amountText(invoice.Carriage, Grouped);
-    l.item(QStringLiteral("T4")).text = amountText(invoice.NetTotal, Grouped);
     l.item(QStringLiteral("T5")).text = amountText(invoice.Received, Grouped);
     l.item(QStringLiteral("T6")).text = amountText(invoice.Balance, Grouped);
     l.item(QStringLiteral("WrdsLbl")).text = invoice.AmtWords;
 
     DocumentLayoutHeader::cancelledStamp(l, invoice.cancelled);
     amountCaptions(l, ctx,
-                   {{"TLbl", "Totals"}, {"TLbl1", "Additional Discount"}, {"TLbl2", "Gross Total"}, {"TLbl3", "Sales VAT 5%"},
-                    {"TLbl4", "Net Total"}, {"TLbl5", "Amount Received"}, {"TLbl6", "Balance"}});
+                   {{"TLbl", "Totals"}, {"TLbl1", "Additional Discount"}, {"TLbl2", "Gross Total"},
+                    {"TLbl3", vatCaption(InvoiceFigures::of(invoice))}, {"TLbl4", "Net Total"}, {"TLbl5", "Amount Received"},
+                    {"TLbl6", "Balance"}});
     heading.heading(l, ctx, ctx.InvoiceType);
+}
+
+void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot& invoice)
+{
+    initializeAllButTotals(l, ctx, invoice);
+    // The lines' discounts sum in their column; the box takes the sum of
+    // what the lines charge on to the net total.
+    const InvoiceFigures figures = InvoiceFigures::of(invoice);
+    InvoiceLayoutSteps::totalsBox(l, figures, figures.additionalDiscount(), false);
 }
 
 ReportLayout prepared(const LoginContext& ctx, const InvoiceSnapshot& invoice)

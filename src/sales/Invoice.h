@@ -9,7 +9,9 @@ struct InvoiceSnapshot;
 // company heading or the company's own letterhead, the customer and
 // reference boxes, the lines with gross amount, discount and net amount and
 // their sums, the amount in words and the totals box (additional discount,
-// gross total, VAT, net total, received, balance).
+// gross total, VAT, net total, received, balance). The line's net amount is
+// what it charges at the footing of its gross amount, so that the columns,
+// their sums and the box add up as they read.
 namespace Invoice {
 
 inline const QString Name = QStringLiteral("Invoice");
@@ -23,6 +25,10 @@ ReportLayout layout();
 // columns by invoice kind, document values, totals and their captions, the
 // "CANCELLED" stamp. The "Prepared By: " line comes with the hand-over.
 void initialize(ReportLayout& layout, const LoginContext& ctx, const InvoiceSnapshot& invoice);
+
+// Every step of initialize but filling and placing the totals box's rows T1
+// to T4, for the A4 layouts built on this one.
+void initializeAllButTotals(ReportLayout& layout, const LoginContext& ctx, const InvoiceSnapshot& invoice);
 
 // layout() initialised.
 ReportLayout prepared(const LoginContext& ctx, const InvoiceSnapshot& invoice);

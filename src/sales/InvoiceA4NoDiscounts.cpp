@@ -4,6 +4,7 @@
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/session/LoginContext.h"
 #include "sales/Invoice.h"
+#include "sales/InvoiceFigures.h"
 #include "sales/InvoiceLayoutSteps.h"
 #include "sales/InvoiceSnapshot.h"
 
@@ -26,11 +27,6 @@ void remove(ReportBand& band, const char* name)
                                     [&n](const ReportItem& it) { return it.name.compare(n, Qt::CaseInsensitive) == 0; }),
                      band.items.end());
 }
-
-// The totals box without its discount and gross-total rows: the rows below
-// move up two rows and the box closes up.
-constexpr int RowsRemoved = 576;
-constexpr int ShortBoxHeight = 1584;
 
 } // namespace
 
@@ -91,20 +87,16 @@ ReportLayout layout()
 void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot& invoice)
 {
     using namespace InvoiceLayoutSteps;
-    Invoice::initialize(l, ctx, invoice);
+    Invoice::initializeAllButTotals(l, ctx, invoice);
     l.item(QStringLiteral("CTRN")).text = invoice.partyTrn;
 
-    const Amount discounts = invoice.allDiscounts();
-    l.item(QStringLiteral("T1")).text = amountText(discounts, Grouped);
+    // Without a discount column the box's first row holds every discount,
+    // and an invoice without any prints no discount or gross-total row.
+    const InvoiceFigures figures = InvoiceFigures::of(invoice);
+    totalsBox(l, figures, figures.discount, true);
     amountCaptions(l, ctx, {{"TLbl1", "Discount"}});
     // The company's TRN prints on the letterhead too.
     l.item(QStringLiteral("TRN")).text = DocumentLayoutHeader::trnLine(ctx);
-
-    if (discounts.isZero()) {
-        for (const char* name : {"TLbl1", "T1", "TLbl2", "T2"}) l.item(QString::fromLatin1(name)).hide();
-        for (const char* name : {"TLbl3", "T3", "TLbl4", "T4", "TLbl5", "T5", "TLbl6", "T6"}) l.item(QString::fromLatin1(name)).top -= RowsRemoved;
-        l.item(QStringLiteral("TBox")).height = ShortBoxHeight;
-    }
 }
 
 ReportLayout prepared(const LoginContext& ctx, const InvoiceSnapshot& invoice)

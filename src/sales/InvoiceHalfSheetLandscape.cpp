@@ -2,9 +2,11 @@
 #include "sales/InvoiceHalfSheetLandscape.h"
 
 #include "common/printing/DocumentLayoutHeader.h"
+#include "common/printing/PrintedQuantity.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "sales/Invoice.h"
+#include "sales/InvoiceFigures.h"
 #include "sales/InvoiceLayoutSteps.h"
 #include "sales/InvoiceSnapshot.h"
 
@@ -47,7 +49,7 @@ ReportLayout layout()
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 315);
     d.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 50, 435, 255).center().grows();
     d.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 720, 50, 4740, 255).grows();
-    d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 5616, 50, 1005, 240).right().number(LineAmount);
+    d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 5616, 50, 1005, 240).right().number(PrintedQuantity::Decimals);
     d.field(QStringLiteral("Text37"), QStringLiteral("unit"), 6624, 50, 570, 240).center();
     d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 7200, 50, 1290, 240).right().number(LineAmount);
     d.field(QStringLiteral("Text31"), QStringLiteral("grossamt"), 8496, 50, 1440, 240).right().number(LineAmount);
@@ -81,11 +83,12 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
     using namespace InvoiceLayoutSteps;
     serviceColumns(l, invoice);
     documentValues(l, invoice);
-    l.item(QStringLiteral("T")).text = amountText(invoice.GTotal, Grouped);
+    const InvoiceFigures figures = InvoiceFigures::of(invoice);
+    l.item(QStringLiteral("T")).text = amountText(figures.total, Grouped);
     l.item(QStringLiteral("WrdsLbl")).text = invoice.AmtWords;
     DocumentLayoutHeader::cancelledStamp(l, invoice.cancelled);
     halfSheetHeading(l, ctx, 13, 3);
-    totalRows(l, ctx, invoice, GroupedDeduction, Grouped);
+    captionedTotalRows(l, ctx, figures, {GroupedDeduction, Grouped});
 }
 
 ReportLayout prepared(const LoginContext& ctx, const InvoiceSnapshot& invoice)

@@ -2,9 +2,11 @@
 #include "sales/InvoiceHalfSheetPortrait.h"
 
 #include "common/printing/DocumentLayoutHeader.h"
+#include "common/printing/PrintedQuantity.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "sales/Invoice.h"
+#include "sales/InvoiceFigures.h"
 #include "sales/InvoiceLayoutSteps.h"
 #include "sales/InvoiceSnapshot.h"
 
@@ -17,7 +19,6 @@ const QColor Grey(0x80, 0x80, 0x80);
 ReportLayout layout()
 {
     using InvoiceLayoutSteps::LinePlain;
-    using InvoiceLayoutSteps::WholeQuantity;
     ReportLayout l = ReportLayoutParts::page(Name, Invoice::Caption,
                                              {PageOrientation::Portrait, 2400, 2400, 200, 5500, 6930, 8.25});
 
@@ -48,7 +49,7 @@ ReportLayout layout()
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
     d.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 0, 420, 285).center().grows();
     d.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 432, 0, 3030, 285).grows();
-    d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 3600, 0, 855, 285).center().number(WholeQuantity);
+    d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 3600, 0, 855, 285).center().number(PrintedQuantity::Whole);
     d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 4464, 0, 1155, 285).right().number(LinePlain);
     d.field(QStringLiteral("Text31"), QStringLiteral("grossamt"), 5616, 0, 1245, 285).right().number(LinePlain);
 
@@ -82,11 +83,12 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
     l.item(QStringLiteral("lblEmail")).text = QStringLiteral("Email : ") + ctx.eMail;
     documentValues(l, invoice);
     DocumentLayoutHeader::cancelledStamp(l, invoice.cancelled);
-    l.item(QStringLiteral("T")).text = amountText(invoice.GTotal, Grouped);
+    const InvoiceFigures figures = InvoiceFigures::of(invoice);
+    l.item(QStringLiteral("T")).text = amountText(figures.total, Grouped);
     l.item(QStringLiteral("WrdsLbl")).text = invoice.AmtWords;
     l.item(QStringLiteral("lblThanks")).text = ctx.thanks;
     halfSheetHeading(l, ctx, 14, 4);
-    totalRows(l, ctx, invoice, PlainDeduction, Plain);
+    captionedTotalRows(l, ctx, figures, {PlainDeduction, Plain});
 }
 
 ReportLayout prepared(const LoginContext& ctx, const InvoiceSnapshot& invoice)

@@ -4,6 +4,7 @@
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
 #include "pageengine/ReportLayout.h"
+#include "sales/InvoiceFigures.h"
 #include "sales/InvoiceSnapshot.h"
 
 namespace InvoiceLayoutSteps {
@@ -49,16 +50,6 @@ void halfSheetHeading(ReportLayout& layout, const LoginContext& ctx, int letterh
     heading.heading(layout, ctx, ctx.InvoiceType);
 }
 
-void totalRows(ReportLayout& layout, const LoginContext& ctx, const InvoiceSnapshot& invoice, const QString& deductionFormat,
-               const QString& amountFormat)
-{
-    layout.item(QStringLiteral("T1")).text = amountText(invoice.allDiscounts(), deductionFormat);
-    layout.item(QStringLiteral("T3")).text = amountText(invoice.Carriage, amountFormat);
-    layout.item(QStringLiteral("T4")).text = amountText(invoice.NetTotal, amountFormat);
-    amountCaptions(layout, ctx, {{"TLbl", "Totals"}, {"TLbl1", "Discount"}, {"TLbl3", "Sales VAT 5%"}, {"TLbl4", "Net Total"}});
-    collapseTotalRows(layout, invoice);
-}
-
 TotalRow totalRow(ReportLayout& layout, int n)
 {
     return {layout.item(QStringLiteral("TLbl%1").arg(n)), layout.item(QStringLiteral("T%1").arg(n))};
@@ -78,18 +69,70 @@ void stackUnder(const TotalRow& row, const TotalRow& above, int gap)
     row.caption.top = above.caption.top + above.caption.height + gap;
 }
 
-void collapseTotalRows(ReportLayout& layout, const InvoiceSnapshot& invoice)
+const char* vatCaption(const InvoiceFigures& figures) { return figures.vatIncluded ? VatIncludedCaption : "Sales VAT 5%"; }
+
+TotalRow stackTotalRows(ReportLayout& l, const InvoiceFigures& f, const RowFormats& formats, bool netMayHide)
 {
-    const TotalRow discount = totalRow(layout, 1);
-    const TotalRow vat = totalRow(layout, 3);
-    const TotalRow net = totalRow(layout, 4);
-    if (invoice.allDiscounts().isZero()) hideRow(discount);
+    const TotalRow discount = totalRow(l, 1);
+    const TotalRow vat = totalRow(l, 3);
+    const TotalRow net = totalRow(l, 4);
+    discount.amount.text = f.discount.format(formats.deduction);
+    vat.amount.text = f.vat.format(formats.amount);
+    net.amount.text = f.net.format(formats.amount);
+    if (f.discount.isZero()) hideRow(discount);
+    if (f.vat.isZero()) hideRow(vat);
+    // The net total shows whenever a VAT row prints: never a VAT row that
+    // leaves the reader to work out what is paid.
+    if (netMayHide && f.vat.isZero() && f.net == f.total) hideRow(net);
+    if (f.vatIncluded) {
+        stackUnder(net, discount);
+        stackUnder(vat, net);
+        return vat;
+    }
     stackUnder(vat, discount);
-    const bool noVat = InvoiceSnapshot::shownValue(invoice.Carriage).isZero();
-    if (noVat) hideRow(vat);
     stackUnder(net, vat);
-    // A VAT row never prints without the net total it makes up.
-    if (noVat && InvoiceSnapshot::shownValue(invoice.NetTotal) == InvoiceSnapshot::shownValue(invoice.GrTot)) hideRow(net);
+    return net;
+}
+
+TotalRow captionedTotalRows(ReportLayout& l, const LoginContext& ctx, const InvoiceFigures& f, const RowFormats& formats)
+{
+    amountCaptions(l, ctx, {{"TLbl", "Totals"}, {"TLbl1", "Discount"}, {"TLbl3", vatCaption(f)}, {"TLbl4", "Net Total"}});
+    return stackTotalRows(l, f, formats, true);
+}
+
+void totalsBox(ReportLayout& l, const InvoiceFigures& f, Amount discount, bool noDiscountRows)
+{
+    const TotalRow rows[] = {totalRow(l, 1), totalRow(l, 2), totalRow(l, 3), totalRow(l, 4)};
+    rows[0].amount.text = amountText(discount, Grouped);
+    rows[1].amount.text = amountText(f.afterDiscounts(), Grouped);
+    rows[2].amount.text = amountText(f.vat, Grouped);
+    rows[3].amount.text = amountText(f.net, Grouped);
+    const bool discountRows = !(noDiscountRows && f.discount.isZero());
+
+    // The rows that print, top down, take the places of the first rows.
+    QList<const TotalRow*> printed;
+    if (discountRows) printed << &rows[0];
+    if (discountRows && !f.vatIncluded) printed << &rows[1];
+    if (f.vatIncluded) printed << &rows[3] << &rows[2];
+    else printed << &rows[2] << &rows[3];
+    int places[4];
+    for (int n = 0; n < 4; ++n) places[n] = rows[n].amount.top;
+    for (const TotalRow& row : rows) {
+        const qsizetype place = printed.indexOf(&row);
+        if (place < 0) {
+            row.caption.hide();
+            row.amount.hide();
+            continue;
+        }
+        row.caption.top = row.amount.top = places[place];
+    }
+    const int closedUp = places[3] - places[printed.size() - 1];
+    for (const int n : {5, 6}) {
+        const TotalRow below = totalRow(l, n);
+        below.caption.top -= closedUp;
+        below.amount.top -= closedUp;
+    }
+    l.item(QStringLiteral("TBox")).height -= closedUp;
 }
 
 } // namespace InvoiceLayoutSteps

@@ -8,6 +8,7 @@
 class LoginContext;
 class ReportLayout;
 struct ReportItem;
+struct InvoiceFigures;
 struct InvoiceSnapshot;
 
 // Initialisation steps shared by the sale invoice layouts.
@@ -20,7 +21,6 @@ inline const QString Plain = QStringLiteral("0.00; (0.00)");
 inline const QString PlainDeduction = QStringLiteral("(0.00); 0.00");
 inline const QString LineAmount = QStringLiteral("#,##0.00;(#,##0.00)");
 inline const QString LinePlain = QStringLiteral("0.00;(0.00)");   // no thousands separators
-inline const QString WholeQuantity = QStringLiteral("0;(0)");     // rounded to a whole number
 
 // An amount in a format.
 QString amountText(Amount value, const QString& pattern);
@@ -50,20 +50,6 @@ void companyLines(ReportLayout& layout, const LoginContext& ctx);
 // company lines and the TRN line `lblTRN` printed under printedCode.
 void halfSheetHeading(ReportLayout& layout, const LoginContext& ctx, int letterheadCode, int printedCode);
 
-// The total rows of the half-sheet layouts: the discounts
-// together (T1, in the deduction format), the VAT (T3) and the net total
-// (T4) in the amount format, the captions of those rows and of the totals
-// row, and the rows closed up as collapseTotalRows does.
-void totalRows(ReportLayout& layout, const LoginContext& ctx, const InvoiceSnapshot& invoice, const QString& deductionFormat,
-               const QString& amountFormat);
-
-// The total rows of the half-sheet layouts close their gaps:
-// the discount row (T1) is hidden when every discount together is 0, the
-// VAT row (T3) stands under it and is hidden when the VAT is 0, the net-total
-// row (T4) stands under that and is hidden when no VAT row prints and the
-// net total equals the lines' gross total; a hidden row takes no height.
-void collapseTotalRows(ReportLayout& layout, const InvoiceSnapshot& invoice);
-
 // A total row: its caption TLbl<n> and its amount T<n>.
 struct TotalRow {
     ReportItem& caption;
@@ -74,5 +60,40 @@ TotalRow totalRow(ReportLayout& layout, int n);
 void hideRow(const TotalRow& row);
 // Puts a row right under the row above it (plus gap twips).
 void stackUnder(const TotalRow& row, const TotalRow& above, int gap = 0);
+
+// The VAT row's words where the VAT is inside the net total.
+inline constexpr const char* VatIncludedCaption = "Sales VAT 5% incl.";
+// The VAT row's words for the figures.
+const char* vatCaption(const InvoiceFigures& figures);
+
+// Fills and stacks the total rows T1 (discount), T3 (VAT) and T4 (net
+// total) of the half sheets and the receipt rolls from the design top of
+// the discount row: the discount, then the VAT and the net total, or where
+// the VAT is included the net total and the VAT under it. A row with
+// nothing to show takes no height: the discount row without a discount, the
+// VAT row without VAT, and the net-total row, where netMayHide, when no VAT
+// row prints and the totals row already shows the net total. Returns the
+// lowest row, printed or not, for the rows that follow.
+struct RowFormats {
+    QString deduction; // the discount
+    QString amount;    // the VAT and the net total
+};
+TotalRow stackTotalRows(ReportLayout& layout, const InvoiceFigures& figures, const RowFormats& formats, bool netMayHide);
+
+// The total rows of the half sheets and the 80 mm receipt as
+// stackTotalRows fills them (the net total hidden where it may be), with
+// the captions of those rows and of the totals row (TLbl). Returns the
+// lowest row.
+TotalRow captionedTotalRows(ReportLayout& layout, const LoginContext& ctx, const InvoiceFigures& figures, const RowFormats& formats);
+
+// The totals box of the A4 invoices, in the grouped format: the discount
+// row T1 with `discount`, the gross total T2 (what the discounts leave), the
+// VAT T3 and the net total T4, then the received and balance rows. Where
+// the VAT is included the gross total does not print and the net total
+// stands above the VAT; with noDiscountRows, an invoice without any
+// discount prints neither the discount nor the gross-total row. Rows that do
+// not print leave no gap: the rows under them move up and the box closes
+// up.
+void totalsBox(ReportLayout& layout, const InvoiceFigures& figures, Amount discount, bool noDiscountRows);
 
 } // namespace InvoiceLayoutSteps

@@ -4,6 +4,7 @@
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/session/LoginContext.h"
 #include "sales/Invoice.h"
+#include "sales/InvoiceFigures.h"
 #include "sales/InvoiceLayoutSteps.h"
 #include "sales/InvoiceSnapshot.h"
 #include "sales/ReceiptRollParts.h"
@@ -63,11 +64,7 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
 
     // The totals row sums the printed gross amounts, which hold the VAT
     // wherever the prices do: the rows under it add up to the net total.
-    const ReceiptRollParts::Totals totals = ReceiptRollParts::totals(
-        invoice.GrTot, invoice.Carriage, invoice.NetTotal, invoice.basis != DocumentTotals::VatBasis::Added);
-    const TotalRow last = ReceiptRollParts::placeTotals(l, totals, {PlainDeduction, Plain}, true);
-    amountCaptions(l, ctx, {{"TLbl", "Totals"}, {"TLbl1", "Discount"}, {"TLbl4", "Net Total"}});
-    amountCaptions(l, ctx, {{"TLbl3", totals.vatIncluded ? ReceiptRollParts::VatIncludedCaption : "Sales VAT 5%"}});
+    const TotalRow last = captionedTotalRows(l, ctx, InvoiceFigures::of(invoice), {PlainDeduction, Plain});
 
     l.item(QStringLiteral("PrintByLbl")).top = last.amount.top + last.amount.height + ByLineGap;
 }

@@ -7,10 +7,6 @@
 #include "data/DbError.h"
 #include "data/Sql.h"
 
-Amount InvoiceSnapshot::shownValue(Amount shown) { return shown.isNegative() ? Amount() : shown; }
-
-Amount InvoiceSnapshot::allDiscounts() const { return shownValue(Disc) + shownValue(Discount); }
-
 InvoiceSnapshot::WindowValues InvoiceSnapshot::WindowValues::of(const DocumentTotals::Figures& totals,
                                                                 const DocumentTotals::Rule& rule)
 {
@@ -73,10 +69,17 @@ InvoiceSnapshot InvoiceSnapshot::read(const QSqlDatabase& db, qint64 tranNo, con
                                {QStringLiteral("StockIn"), QStringLiteral("StockOut"), QStringLiteral("Rate"), QStringLiteral("GrossAmt"),
                                 QStringLiteral("DiscRate"), QStringLiteral("DiscAmt"), QStringLiteral("ItemValue"), QStringLiteral("Balance")},
                                ReportRows::NullAmounts::Empty);
+    const auto amount = [](const ReportRow& line, const char* column) {
+        const QVariant value = line.value(QString::fromLatin1(column));
+        return value.canConvert<Amount>() ? std::optional<Amount>(value.value<Amount>()) : std::nullopt;
+    };
     for (ReportRow& line : s.lines) {
-        const QVariant value = line.value(QStringLiteral("ItemValue"));
-        const Amount net = value.canConvert<Amount>() ? value.value<Amount>() : Amount();
-        line.set(QStringLiteral("vat"), QVariant::fromValue(net * Amount::fromCents(5)));
+        const std::optional<Amount> net = amount(line, "ItemValue");
+        line.set(QStringLiteral("vat"), QVariant::fromValue(net.value_or(Amount()) * Amount::fromCents(5)));
+        const std::optional<Amount> gross = amount(line, "GrossAmt");
+        const std::optional<Amount> charged =
+            s.pricesHoldVat() && gross ? std::optional<Amount>(*gross - amount(line, "DiscAmt").value_or(Amount())) : net;
+        if (charged) line.set(QStringLiteral("charged"), QVariant::fromValue(*charged));
         line.set(QStringLiteral("itm"), line.value(QStringLiteral("ItemCode")).toString() + QStringLiteral("\r\n ") +
                                             line.value(QStringLiteral("ItemName")).toString());
     }

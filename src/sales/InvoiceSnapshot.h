@@ -69,18 +69,16 @@ struct InvoiceSnapshot {
     DocumentTotals::VatBasis basis = DocumentTotals::VatBasis::Added;
 
     // The stored lines (StockFlow rows) in Serial order; an empty amount
-    // stays empty. Each row also holds `vat` (ItemValue x 0.05) and `itm`
-    // (the item code, a line break, a blank and the item name).
+    // stays empty. Each row also holds `vat` (ItemValue x 0.05), `itm` (the
+    // item code, a line break, a blank and the item name) and `charged`
+    // (what the line charges at the footing of its gross amount: its net
+    // where the VAT is added to the prices, its gross less its discount
+    // where the prices hold the VAT).
     ReportData lines;
 
     bool isService() const { return kind == SaleInvoice::Service; }
-    // The value the layouts read from a shown amount: the number it starts
-    // with, so a negative amount (shown in parentheses) reads 0.
-    static Amount shownValue(Amount shown);
-    // Every discount of the invoice: the lines' and the additional one, each
-    // as the layouts read a shown amount (a negative one, shown in
-    // parentheses, counts 0).
-    Amount allDiscounts() const;
+    // Whether the prices, and so the lines' gross amounts, hold the VAT.
+    bool pricesHoldVat() const { return basis != DocumentTotals::VatBasis::Added; }
 
     // The saved invoice with the TranNo and what the window shows of it.
     // Throws DbError, also when there is no such invoice.

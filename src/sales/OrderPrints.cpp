@@ -24,10 +24,10 @@ void pricedDetail(ReportLayout& l, int bandHeight, int quantityWidth, int unitWi
     detail(l, bandHeight, 285,
            {{"Text1", "serial", 0, 720, TextAlign::Center, true},
             {"Text18", "itemname", 864, 4455, TextAlign::Left, true},
-            {"Text29", "stockout", 5328, quantityWidth, TextAlign::Right, false, true},
+            {"Text29", "stockout", 5328, quantityWidth, TextAlign::Right, false, Figure::Quantity},
             {"Text37", "unit", 6480, unitWidth, TextAlign::Center},
-            {"Text30", "rate", 7056, 1440, TextAlign::Right, false, true},
-            {"Text31", "grossamt", 8496, 1590, TextAlign::Right, false, true}});
+            {"Text30", "rate", 7056, 1440, TextAlign::Right, false, Figure::Amount},
+            {"Text31", "grossamt", 8496, 1590, TextAlign::Right, false, Figure::Amount}});
 }
 
 // The column headings over the priced lines (the unit has none).

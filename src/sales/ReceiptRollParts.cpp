@@ -1,5 +1,6 @@
 #include "sales/ReceiptRollParts.h"
 
+#include "common/printing/PrintedQuantity.h"
 #include "sales/Invoice.h"
 #include "sales/InvoiceLayoutSteps.h"
 
@@ -52,51 +53,12 @@ void columnHeadings(ReportBand& h, int shadeTop, int ruleTop, int ruleWidth, con
 void lineBand(ReportLayout& l, int height, const QString& nameField, const QString& amountField, const Widths& w)
 {
     using InvoiceLayoutSteps::LinePlain;
-    using InvoiceLayoutSteps::WholeQuantity;
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), height);
     d.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 0, w[0], 285).center().grows();
     d.field(QStringLiteral("Text18"), nameField, 288, 0, w[1], 285).grows();
-    d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), QuantityLeft, 0, w[2], 285).center().number(WholeQuantity);
+    d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), QuantityLeft, 0, w[2], 285).center().number(PrintedQuantity::Whole);
     d.field(QStringLiteral("Text30"), QStringLiteral("rate"), RateLeft, 0, w[3], 285).right().number(LinePlain);
     d.field(QStringLiteral("Text31"), amountField, AmountLeft, 0, w[4], 285).right().number(LinePlain);
-}
-
-Totals totals(Amount linesTotal, Amount vat, Amount net, bool amountsHoldVat)
-{
-    Totals t;
-    t.total = linesTotal;
-    t.vat = vat;
-    t.net = net;
-    t.vatIncluded = amountsHoldVat && !vat.isZero();
-    // What the totals row loses before the VAT is added to it (or, with the
-    // VAT inside, before it is the net total): every discount, at the same
-    // footing as the printed amounts, and any rounding of the totals.
-    t.discount = t.vatIncluded ? linesTotal - net : linesTotal + vat - net;
-    return t;
-}
-
-InvoiceLayoutSteps::TotalRow placeTotals(ReportLayout& l, const Totals& t, const RowFormats& f, bool netMayHide)
-{
-    using namespace InvoiceLayoutSteps;
-    const TotalRow discount = totalRow(l, 1);
-    const TotalRow vat = totalRow(l, 3);
-    const TotalRow net = totalRow(l, 4);
-    discount.amount.text = t.discount.format(f.deduction);
-    vat.amount.text = t.vat.format(f.amount);
-    net.amount.text = t.net.format(f.amount);
-    if (t.discount.isZero()) hideRow(discount);
-    if (t.vat.isZero()) hideRow(vat);
-    // The net total shows whenever a VAT row prints: never a VAT row that
-    // leaves the reader to work out what is paid.
-    if (netMayHide && t.vat.isZero() && t.net == t.total) hideRow(net);
-    if (t.vatIncluded) {
-        stackUnder(net, discount);
-        stackUnder(vat, net);
-        return vat;
-    }
-    stackUnder(vat, discount);
-    stackUnder(net, vat);
-    return net;
 }
 
 } // namespace ReceiptRollParts

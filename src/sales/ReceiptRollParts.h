@@ -1,8 +1,6 @@
 #pragma once
 
-#include "data/Amount.h"
 #include "pageengine/ReportLayout.h"
-#include "sales/InvoiceLayoutSteps.h"
 
 #include <QColor>
 
@@ -34,41 +32,8 @@ void partyRow(ReportBand& band, int top);
 // rule at `ruleTop`; shade and rule are `ruleWidth` wide.
 void columnHeadings(ReportBand& band, int shadeTop, int ruleTop, int ruleWidth, const Widths& widths);
 
-// The line band `height` high: serial, name (`nameField`), quantity as a
-// whole number, rate and amount (`amountField`).
+// The line band `height` high: serial, name (`nameField`), quantity as
+// sold (PrintedQuantity::Whole), rate and amount (`amountField`).
 void lineBand(ReportLayout& layout, int height, const QString& nameField, const QString& amountField, const Widths& widths);
-
-// The figures of a roll's total rows, made to add up row by row: the totals
-// row is the sum of the printed amount column; the discount row takes it
-// down to what the VAT is added to, so that totals less discount plus VAT
-// is the net total. Where the printed amounts hold the VAT (prices that
-// include it, the lines at those prices), the VAT cannot be added again:
-// the discount row takes the totals row down to the net total and the VAT
-// row says how much of it is VAT.
-struct Totals {
-    Amount total;             // the totals row
-    Amount discount;          // the discount row, a deduction
-    Amount vat;
-    Amount net;
-    bool vatIncluded = false; // the VAT is inside the net total, not added to it
-};
-Totals totals(Amount linesTotal, Amount vat, Amount net, bool amountsHoldVat);
-
-// The VAT row's words where the VAT is inside the net total.
-inline constexpr const char* VatIncludedCaption = "Sales VAT 5% incl.";
-
-// Fills and stacks the total rows T1 (discount), T3 (VAT) and T4 (net
-// total) from the design top of the discount row: the discount, then the
-// VAT and the net total, or where the VAT is included the net total and
-// the VAT under it. A row with nothing to show takes no height: the
-// discount row without a discount, the VAT row without VAT, and the
-// net-total row, where netMayHide, when no VAT row prints and the totals
-// row already shows the net total. Returns the lowest row, printed or not,
-// for the rows that follow.
-struct RowFormats {
-    QString deduction; // the discount
-    QString amount;    // the VAT and the net total
-};
-InvoiceLayoutSteps::TotalRow placeTotals(ReportLayout& layout, const Totals& totals, const RowFormats& formats, bool netMayHide);
 
 } // namespace ReceiptRollParts

@@ -5,6 +5,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
 #include "sales/Invoice.h"
+#include "sales/InvoiceFigures.h"
 #include "sales/InvoiceLayoutSteps.h"
 #include "sales/InvoiceSnapshot.h"
 #include "sales/ReceiptRollParts.h"
@@ -35,7 +36,7 @@ ReportLayout layout()
 
     l.pageHeader.set(QStringLiteral("Section2"), 0);
 
-    lineBand(l, 294, QStringLiteral("itm"), QStringLiteral("itemValue"), {288, 1449, 585, 720, 830});
+    lineBand(l, 294, QStringLiteral("itm"), QStringLiteral("grossamt"), {288, 1449, 585, 720, 830});
 
     l.pageFooter.set(QStringLiteral("Section3"), 0);
 
@@ -75,20 +76,15 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
     documentValues(l, invoice);
     DocumentLayoutHeader::cancelledStamp(l, invoice.cancelled);
 
-    // The lines print their net amounts, which leave the VAT out wherever
-    // the prices hold it from 2018: the totals row sums them, and the rows
-    // under it add up to the net total.
-    const bool amountsHoldVat = invoice.basis != DocumentTotals::VatBasis::Added
-                             && !DocumentTotals::linesLeaveVatOut(invoice.basis, invoice.date);
-    const ReceiptRollParts::Totals totals =
-        ReceiptRollParts::totals(invoice.TExc, invoice.Carriage, invoice.NetTotal, amountsHoldVat);
-    l.item(QStringLiteral("TGRoss")).text = amountText(totals.total, Plain);
+    // The lines print their gross amounts, as every layout of the invoice
+    // does: the totals row sums them, and the rows under it add up to the
+    // net total with the same discount.
+    const InvoiceFigures figures = InvoiceFigures::of(invoice);
+    l.item(QStringLiteral("TGRoss")).text = amountText(figures.total, Plain);
     l.item(QStringLiteral("TLbl")).text =
-        (totals.vatIncluded ? QStringLiteral("Totals  ") : QStringLiteral("Totals (EXC VAT)  ")) + ctx.CurrencySymbol;
+        (figures.vatIncluded ? QStringLiteral("Totals  ") : QStringLiteral("Totals (EXC VAT)  ")) + ctx.CurrencySymbol;
     amountCaptions(l, ctx, {{"TLbl1", "Discount"}, {"TLbl4", "Net Total"}});
-    l.item(QStringLiteral("TLbl3")).text =
-        (totals.vatIncluded ? QString::fromLatin1(ReceiptRollParts::VatIncludedCaption) : QStringLiteral("Sales VAT 5%")) + u' '
-        + ctx.CurrencySymbol;
+    l.item(QStringLiteral("TLbl3")).text = QString::fromLatin1(vatCaption(figures)) + u' ' + ctx.CurrencySymbol;
     l.item(QStringLiteral("T5")).text = amountText(invoice.Received, Plain);
     l.item(QStringLiteral("T6")).text = amountText(invoice.Balance, Plain);
 
@@ -104,7 +100,7 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
 
     // The rows close up: no discount row without a discount, no VAT row
     // without VAT; the net total always prints, and the tender follows it.
-    const TotalRow last = ReceiptRollParts::placeTotals(l, totals, {PlainDeduction, Plain}, false);
+    const TotalRow last = stackTotalRows(l, figures, {PlainDeduction, Plain}, false);
     const TotalRow received = totalRow(l, 5);
     const TotalRow balance = totalRow(l, 6);
     stackUnder(received, last, 1);

@@ -8,10 +8,11 @@ struct InvoiceSnapshot;
 
 // The till's receipt on the 80 mm roll of the receipt printer: the company
 // and "TAX INVOICE" at the top, each line with its item code above its
-// name, and the totals at the end: the total before VAT, the discount (only
-// when there is one), the VAT (only when there is some), the net total, what
-// the customer handed over and the change (for a card, the card payment
-// and no change), the by-line and the thanks line.
+// name and its gross amount, and the totals at the end: the sum of those
+// amounts, the discount (only when there is one), the VAT (only when there
+// is some) and the net total as every layout of the invoice prints them,
+// what the customer handed over and the change (for a card, the card
+// payment and no change), the by-line and the thanks line.
 namespace TillReceiptRoll {
 
 inline const QString Name = QStringLiteral("Invoice7");

@@ -2,6 +2,7 @@
 
 #include "core/documents/AmountLimits.h"
 #include "core/documents/DocumentStore.h"
+#include "common/printing/PrintedQuantity.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
@@ -151,7 +152,7 @@ ReportLayout layout(const LoginContext& ctx, const QString& locationName)
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
     d.field(QStringLiteral("itemcode"), QStringLiteral("itemcode"), 0, 0, 1500, 285).center();
     d.field(QStringLiteral("itemname"), QStringLiteral("itemname"), 1560, 0, 3800, 285);
-    d.field(QStringLiteral("stockin"), QStringLiteral("stockin"), 5400, 0, 1300, 285).right().number(amounts);
+    d.field(QStringLiteral("stockin"), QStringLiteral("stockin"), 5400, 0, 1300, 285).right().number(PrintedQuantity::Decimals);
     d.field(QStringLiteral("unit"), QStringLiteral("unit"), 6720, 0, 560, 285).center();
     d.field(QStringLiteral("rate"), QStringLiteral("rate"), 7300, 0, 1300, 285).right().number(amounts);
     d.field(QStringLiteral("itemvalue"), QStringLiteral("itemvalue"), 8620, 0, 1460, 285).right().number(amounts);
@@ -159,7 +160,7 @@ ReportLayout layout(const LoginContext& ctx, const QString& locationName)
     ReportBand& gf = categories.footer.set(QStringLiteral("Section7"), 400);
     gf.line(QStringLiteral("Line2"), 5400, 30, 4680, 0);
     gf.label(QStringLiteral("Label4"), QStringLiteral("Totals"), 1560, 60, 3800, 285).bold();
-    gf.sum(QStringLiteral("QtyTotal"), QStringLiteral("stockin"), 5400, 60, 1300, 285).right().bold().number(amounts);
+    gf.sum(QStringLiteral("QtyTotal"), QStringLiteral("stockin"), 5400, 60, 1300, 285).right().bold().number(PrintedQuantity::Decimals);
     gf.sum(QStringLiteral("ValueTotal"), QStringLiteral("itemvalue"), 8620, 60, 1460, 285).right().bold().number(amounts);
 
     ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 480);

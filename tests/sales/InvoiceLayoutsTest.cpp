@@ -31,6 +31,7 @@ ReportRow line(int serial, const QString& item, const QString& quantity, const Q
         .set(QStringLiteral("GrossAmt"), amount(gross))
         .set(QStringLiteral("DiscAmt"), amount(discount))
         .set(QStringLiteral("ItemValue"), amount(net))
+        .set(QStringLiteral("Charged"), amount(net))
         .set(QStringLiteral("ProductSerials"), serials);
 }
 
@@ -220,6 +221,8 @@ TEST_F(InvoiceLayouts, A4InvoiceWithoutDiscountColumnTotalsEveryDiscountAndClose
     InvoiceSnapshot additional = fixtureInvoice();
     additional.Disc = A("0.00");
     additional.Discount = A("5.00");
+    additional.Carriage = A("130.25");
+    additional.NetTotal = A("2735.25");
     const ReportPage a = compose(InvoicePrint::InvoiceA4NoDiscounts, 2, additional).pages[0];
     EXPECT_EQ(text(a, "T1").text, QStringLiteral("5.00"));
     EXPECT_TRUE(printed(a, "T2"));
@@ -229,6 +232,8 @@ TEST_F(InvoiceLayouts, A4InvoiceWithoutDiscountColumnTotalsEveryDiscountAndClose
     InvoiceSnapshot none = fixtureInvoice();
     none.Disc = A("0.00");
     none.Discount = A("0.00");
+    none.Carriage = A("130.50");
+    none.NetTotal = A("2740.50");
     const ReportDocument doc = compose(InvoicePrint::InvoiceA4NoDiscounts, 2, none);
     const ReportPage& n = doc.pages[0];
     for (const char* gone : {"TLbl1", "T1", "TLbl2", "T2"}) EXPECT_FALSE(printed(n, gone)) << gone;
@@ -261,7 +266,7 @@ TEST_F(InvoiceLayouts, HalfSheetLandscapeKeepsToTheUpperHalfOfAnA4Sheet)
     // 8800 twips bottom margin begins.
     const int footerTop = 16838 - 8800 - 1440;
     EXPECT_EQ(text(p, "T").rect.top(), footerTop);
-    EXPECT_EQ(text(p, "T").text, QStringLiteral("2,580.00"));
+    EXPECT_EQ(text(p, "T").text, QStringLiteral("2,610.00"));
     EXPECT_EQ(text(p, "T1").text, QStringLiteral("(30.00)"));
     EXPECT_EQ(text(p, "T3").text, QStringLiteral("129.00"));
     EXPECT_EQ(text(p, "T4").text, QStringLiteral("2,709.00"));
@@ -328,12 +333,13 @@ TEST_F(InvoiceLayouts, HalfSheetPortraitIsANarrowColumnWithEmailAndDescription)
     EXPECT_EQ(text(p, "lblEmail").text, QStringLiteral("Email : sales@acme.test"));
     EXPECT_EQ(text(p, "lblTRN").text, QStringLiteral("TRN : T-100"));
     EXPECT_EQ(text(p, "lblThanks").text, QStringLiteral("Thank you for your business"));
-    // Whole quantities and amounts without separators in the lines; the
-    // totals row with them.
-    EXPECT_EQ(p.named(QStringLiteral("Text29"))[1]->text, QStringLiteral("2"));
+    // Quantities without decimals where they are whole, amounts without
+    // separators in the lines; the totals row with them.
+    EXPECT_EQ(p.named(QStringLiteral("Text29"))[0]->text, QStringLiteral("2"));
+    EXPECT_EQ(p.named(QStringLiteral("Text29"))[1]->text, QStringLiteral("2.4"));
     EXPECT_EQ(p.named(QStringLiteral("Text31"))[1]->text, QStringLiteral("2400.00"));
     EXPECT_FALSE(printed(p, "Text2"));
-    EXPECT_EQ(text(p, "T").text, QStringLiteral("2,580.00"));
+    EXPECT_EQ(text(p, "T").text, QStringLiteral("2,610.00"));
     EXPECT_EQ(text(p, "T1").text, QStringLiteral("(30.00)"));
     EXPECT_EQ(text(p, "T4").text, QStringLiteral("2709.00"));
     const int footerTop = 16838 - 5500 - 2835;
@@ -360,7 +366,7 @@ TEST_F(InvoiceLayouts, ReceiptIsAsLongAsItsLinesAndTotalsItsOwnAmounts)
     EXPECT_EQ(text(p, "CoName").rect.top(), 200);
     EXPECT_TRUE(p.contains(QStringLiteral("CANCELLED")));
     EXPECT_EQ(text(p, "PartyName").text, QStringLiteral("Harbour Stores"));
-    EXPECT_EQ(p.named(QStringLiteral("Text29"))[1]->text, QStringLiteral("2"));
+    EXPECT_EQ(p.named(QStringLiteral("Text29"))[1]->text, QStringLiteral("2.4"));
     EXPECT_EQ(text(p, "Function1").text, QStringLiteral("2610.00"));
     EXPECT_EQ(text(p, "T1").text, QStringLiteral("(30.00)"));
     EXPECT_EQ(text(p, "T3").text, QStringLiteral("129.00"));

@@ -171,6 +171,7 @@ protected:
             .set(QStringLiteral("itm"), QStringLiteral("PEN01\r\n Blue Pen"))
             .set(QStringLiteral("stockout"), QVariant::fromValue(Amount::fromCents(175)))
             .set(QStringLiteral("rate"), QVariant::fromValue(Amount::fromUnits(60)))
+            .set(QStringLiteral("grossamt"), QVariant::fromValue(Amount::fromUnits(105)))
             .set(QStringLiteral("itemValue"), QVariant::fromValue(Amount::fromUnits(100)));
         i.lines = {line};
         return i;
@@ -210,11 +211,14 @@ TEST_F(POSReceipt, TheTotalsCloseUpAroundTheRowsThatPrint)
     EXPECT_EQ(text(cash, "TranDate"), QStringLiteral("01-03-2019"));
     EXPECT_EQ(text(cash, "Text18"), QStringLiteral("PEN01\r\n Blue Pen")); // the code above the name
     EXPECT_EQ(cash.named(QStringLiteral("Text18")).first()->lines.size(), 2);
-    EXPECT_EQ(text(cash, "Text29"), QStringLiteral("2")); // quantities print whole
-    EXPECT_EQ(text(cash, "TLbl"), QStringLiteral("Totals (EXC VAT)  $"));
-    EXPECT_EQ(text(cash, "TGRoss"), QStringLiteral("100.00"));
+    EXPECT_EQ(text(cash, "Text29"), QStringLiteral("1.75")); // the quantity as sold
+    EXPECT_EQ(text(cash, "Text31"), QStringLiteral("105.00"));
+    // The prices hold the VAT: the totals row is the net total, and the VAT
+    // row under it says how much of it is VAT.
+    EXPECT_EQ(text(cash, "TLbl"), QStringLiteral("Totals  $"));
+    EXPECT_EQ(text(cash, "TGRoss"), QStringLiteral("105.00"));
     EXPECT_EQ(text(cash, "T1"), QStringLiteral("<none>")); // no discount row
-    EXPECT_EQ(text(cash, "TLbl3"), QStringLiteral("Sales VAT 5% $"));
+    EXPECT_EQ(text(cash, "TLbl3"), QStringLiteral("Sales VAT 5% incl. $"));
     EXPECT_EQ(text(cash, "T3"), QStringLiteral("5.00"));
     EXPECT_EQ(text(cash, "T4"), QStringLiteral("105.00"));
     EXPECT_EQ(text(cash, "TLbl5"), QStringLiteral("Received  $"));
@@ -224,32 +228,37 @@ TEST_F(POSReceipt, TheTotalsCloseUpAroundTheRowsThatPrint)
     EXPECT_EQ(text(cash, "lblNote"), QStringLiteral("Thank you for shopping"));
     EXPECT_TRUE(text(cash, "PrintByLbl").startsWith(QStringLiteral("Prepared By: ")));
     EXPECT_FALSE(cash.contains(QStringLiteral("CANCELLED")));
-    EXPECT_LT(top(cash, "T3"), top(cash, "T4"));
-    EXPECT_LT(top(cash, "T4"), top(cash, "T5"));
+    EXPECT_LT(top(cash, "T4"), top(cash, "T3"));
+    EXPECT_LT(top(cash, "T3"), top(cash, "T5"));
     EXPECT_LT(top(cash, "T6"), top(cash, "PrintByLbl"));
     EXPECT_LT(top(cash, "PrintByLbl"), top(cash, "lblNote"));
 
-    // A discount of 5.00 prints in parentheses above the VAT, which moves down.
+    // A discount of 5.00 off prices that hold the VAT takes 5.25 off what
+    // is paid: it prints in parentheses above the net total, which moves
+    // down.
     InvoiceSnapshot discounted = sale();
     discounted.Discount = A("5.00");
     discounted.GTotal = A("95.00");
     discounted.Carriage = A("4.75");
     discounted.NetTotal = A("99.75");
     const ReportPage d = page(discounted);
-    EXPECT_EQ(text(d, "T1"), QStringLiteral("(5.00)"));
+    EXPECT_EQ(text(d, "T1"), QStringLiteral("(5.25)"));
     EXPECT_EQ(text(d, "TLbl1"), QStringLiteral("Discount  $"));
-    EXPECT_LT(top(d, "T1"), top(d, "T3"));
-    EXPECT_GT(top(d, "T3"), top(cash, "T3"));
+    EXPECT_LT(top(d, "T1"), top(d, "T4"));
+    EXPECT_GT(top(d, "T4"), top(cash, "T4"));
     EXPECT_GT(top(d, "T6"), top(cash, "T6"));
 
-    // Before 2018 without VAT: no VAT row; the net total follows the bar.
+    // Before 2018 a till sale at its prices without VAT: no VAT row; the net
+    // total follows the bar.
     InvoiceSnapshot old = sale();
     old.date = QDate(2017, 6, 1);
+    old.basis = DocumentTotals::VatBasis::Inside;
     old.Carriage = A("0.00");
-    old.NetTotal = A("100.00");
+    old.NetTotal = A("105.00");
     const ReportPage o = page(old);
     EXPECT_EQ(text(o, "T3"), QStringLiteral("<none>"));
-    EXPECT_EQ(top(o, "T4"), top(cash, "T3"));
+    EXPECT_EQ(text(o, "T4"), QStringLiteral("105.00"));
+    EXPECT_EQ(top(o, "T4"), top(cash, "T4"));
 
     // A card pays the net total and gives no change; a cancelled sale is stamped.
     InvoiceSnapshot card = sale();

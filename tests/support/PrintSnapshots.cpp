@@ -23,6 +23,7 @@ ReportRow invoiceLine(int serial, const char* item, const char* quantity, const 
         .set(QStringLiteral("GrossAmt"), amount(gross))
         .set(QStringLiteral("DiscAmt"), amount(discount))
         .set(QStringLiteral("ItemValue"), amount(net))
+        .set(QStringLiteral("Charged"), amount(net))
         .set(QStringLiteral("ProductSerials"), QString::fromLatin1(serials));
 }
 

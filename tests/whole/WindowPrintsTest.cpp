@@ -369,10 +369,11 @@ TEST_F(WindowPrints, EveryFormOfASaleInvoicePrintsTheTotalsTheWindowShows)
         // additional one (none here).
         {"A4 invoice without discounts column", WindowNames::SaleInvoicesSimple, RightSaleInvoices, invoice, printShown, rows, layout,
          ByLine::PreparedBy, totals({"Disc", "GTotal", "Carriage", "NetTotal"}, true), 2},
+        // The half sheets' totals row is the sum of their amount column.
         {"half sheet, landscape", WindowNames::SaleInvoicesSimple, RightSaleInvoices, invoice, printShown, rows, layout,
-         ByLine::PreparedBy, totals({"-Disc", "GTotal", "Carriage", "NetTotal"}, true), 3},
+         ByLine::PreparedBy, totals({"-Disc", "GrTot", "Carriage", "NetTotal"}, true), 3},
         {"half sheet, portrait", WindowNames::SaleInvoicesSimple, RightSaleInvoices, invoice, printShown, rows, layout,
-         ByLine::PreparedBy, totals({"-Disc", "GTotal", "Carriage", "NetTotal"}, true), 4},
+         ByLine::PreparedBy, totals({"-Disc", "GrTot", "Carriage", "NetTotal"}, true), 4},
         {"receipt roll", WindowNames::SaleInvoicesSimple, RightSaleInvoices, invoice, printShown, rows, layout, ByLine::PreparedBy,
          totals({"Carriage", "NetTotal"}, true), 6},
     };

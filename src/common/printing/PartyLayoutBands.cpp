@@ -2,6 +2,7 @@
 
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/DocumentPrintDispatch.h"
+#include "common/printing/PrintedQuantity.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/printing/TradeLayoutBands.h"
@@ -87,7 +88,8 @@ ReportBand& detail(ReportLayout& layout, int height, int fieldHeight, const QLis
             d.field(QString::fromLatin1(c.item), QString::fromLatin1(c.field), c.left, 0, c.width, c.height ? c.height : fieldHeight)
                 .grows(c.grows);
         it.align = c.align;
-        if (c.amount) it.number(TradeLayoutBands::LineAmount);
+        if (c.figure == Figure::Amount) it.number(TradeLayoutBands::LineAmount);
+        if (c.figure == Figure::Quantity) it.number(PrintedQuantity::Decimals);
     }
     return d;
 }
@@ -120,8 +122,8 @@ void dispatchDetail(ReportLayout& layout, int bandHeight, const DispatchColumns&
 {
     detail(layout, bandHeight, c.fieldHeight,
            {{"Text1", "serial", 0, c.serialWidth, TextAlign::Center, true},
-            {"Text18", "itemname", 1152, c.itemWidth, TextAlign::Left, true, false, 300},
-            {"Text29", c.quantityField, 5904, c.quantityWidth, TextAlign::Right, false, true},
+            {"Text18", "itemname", 1152, c.itemWidth, TextAlign::Left, true, Figure::None, 300},
+            {"Text29", c.quantityField, 5904, c.quantityWidth, TextAlign::Right, false, Figure::Quantity},
             {"Text37", "unit", 7200, 570, TextAlign::Center},
             {"Text38", "packing", 7776, 2310, TextAlign::Center, true}});
 }

@@ -44,6 +44,10 @@ void rule(ReportBand& band, const QString& name, int l, int t, int w);
 // "CANCELLED" across the page (0, top, 10080 x 720).
 void cancelledStamp(ReportBand& band, int top);
 
+// What a field of the detail band holds: text as it stands, an amount
+// ("#,##0.00;(#,##0.00)") or a quantity (PrintedQuantity::Decimals).
+enum class Figure { None, Amount, Quantity };
+
 // One field of the detail band.
 struct Column {
     const char* item;
@@ -52,8 +56,8 @@ struct Column {
     int width;
     TextAlign align = TextAlign::Left;
     bool grows = false;
-    bool amount = false; // an amount or quantity, "#,##0.00;(#,##0.00)"
-    int height = 0;      // 0: the band's field height
+    Figure figure = Figure::None;
+    int height = 0; // 0: the band's field height
 };
 ReportBand& detail(ReportLayout& layout, int height, int fieldHeight, const QList<Column>& columns);
 

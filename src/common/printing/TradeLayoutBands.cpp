@@ -1,5 +1,6 @@
 #include "common/printing/TradeLayoutBands.h"
 
+#include "common/printing/PrintedQuantity.h"
 #include "common/session/LoginContext.h"
 #include "data/Columns.h"
 #include "pageengine/ReportLayout.h"
@@ -17,7 +18,7 @@ void detail(ReportLayout& l, int height, const QString& quantityField)
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), height);
     d.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 20, 420, 250).center();
     d.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 720, 20, 3015, 250).grows();
-    d.field(QStringLiteral("Text29"), quantityField, 3744, 20, 1005, 250).right().number(LineAmount);
+    d.field(QStringLiteral("Text29"), quantityField, 3744, 20, 1005, 250).right().number(PrintedQuantity::Decimals);
     d.field(QStringLiteral("Text37"), QStringLiteral("unit"), 4752, 20, 585, 250).center();
     d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 5328, 20, 1005, 250).right().number(LineAmount);
     d.field(QStringLiteral("Text31"), QStringLiteral("grossamt"), 6336, 20, 1440, 250).right().number(LineAmount);
