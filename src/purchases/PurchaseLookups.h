@@ -44,10 +44,12 @@ struct ReturnedBill {
     std::optional<QString> vendorInvoiceDate; // D1Date, as typed on the bill; none for an opening bill
     QDate date;                   // the bill's date
 };
-// The bill found, none, or undecided (why) as ReturnedItems says.
+// The bill found, none, or undecided (why, and the items to choose from)
+// as ReturnedItems says.
 struct ReturnedBillAnswer {
     std::optional<ReturnedBill> bill;
     QString undecided;
+    QList<ItemChoice::Candidate> choices;
 };
 // The year's bill numbered as the text says (ReturnedItems::lookUp, told
 // apart by the note's vendor, the bill's date and the supplier's invoice

@@ -1,14 +1,23 @@
 // Twins: open items of one party that show one number and date (opening
-// items entered alike). An older company file that settled them together by
-// number has what settled them shared out among them.
+// items entered alike; a sale invoice beside an opening invoice of its
+// number; a production run's charge, open under "PRD n", beside a bill whose
+// supplier's number is "PRD n"). An older company file that settled them
+// together by number has what settled them shared out among them; a number
+// typed into a receipt's or payment's row or a return's reference box takes
+// none of them, lists them to choose from, and a save is refused until one
+// is chosen.
 
 #include "OpenItemsFixture.h"
 
 #include "cashbank/CashBankKind.h"
+#include "common/documents/OpenItemChooser.h"
+#include "common/documents/ReferenceLookup.h"
 #include "data/Dates.h"
 #include "data/DocumentRules.h"
 #include "statements/AgingQuery.h"
 #include "support/OlderCompany.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -109,6 +118,37 @@ protected:
                                                          "WHERE s.AccCode = %1 AND t.FYID = 1 AND t.Cancel = 0")
                                               .arg(party)))
             * (payable ? -1 : 1);
+    }
+
+    // A return typed in its window: the party and one line of rods first,
+    // then the returned number typed into its box and left.
+    template <class Window>
+    Window* typedNote(Window* w, const char* box, const char* number, qint64 party, const char* quantity, const char* rate)
+    {
+        if (!w || !ui::showActive(w)) return nullptr;
+        ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(party));
+        ui::leave(w->PartyCodeTxt);
+        ui::typeInGrid(w->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("ROD"));
+        ui::typeInGrid(w->Grid, 0, ItemLineModel::ColQuantity, QString::fromLatin1(quantity));
+        ui::typeInGrid(w->Grid, 0, ItemLineModel::ColRate, QString::fromLatin1(rate));
+        ui::type(w, QString::fromLatin1(box), QString::fromLatin1(number));
+        ui::leave(ui::child<QLineEdit>(w, QString::fromLatin1(box)));
+        ui::settle();
+        return w;
+    }
+
+    // The list a number typed opened, as it shows its rows: kind, number,
+    // date, amount, open.
+    OpenItemChooser* chooser() const { return qobject_cast<OpenItemChooser*>(s.host->find(OpenItemChooser::Name)); }
+    static QStringList listed(OpenItemChooser* c)
+    {
+        QStringList rows;
+        for (int r = 0; r < ui::rowCount(c->ItemsGrid); ++r) {
+            QStringList cells;
+            for (int col = 0; col < 5; ++col) cells << ui::cell(c->ItemsGrid, r, col);
+            rows << cells.join(u'|');
+        }
+        return rows;
     }
 };
 
@@ -221,4 +261,262 @@ TEST_F(TwinItems, AnOlderCompanySharesWhatSettledTwinOpeningItemsAmongThemInOrde
         s.closeAllWindows();
     }
     expectRuleHolds("saved again");
+}
+
+// A customer's two opening invoices "101" alike, and a supplier's
+// production run 1 (its charge open under "PRD 1") beside a bill whose
+// supplier's number is "PRD 1": the number typed into a receipt's (a
+// payment's) row takes neither. It lists just the two, with their kind,
+// date, amount and what is open; closed with none chosen, the row keeps the
+// number and the save is refused naming both, writing nothing; the F4 list
+// shows their kinds too. Typed again, the one picked from the list is
+// settled, its twin left as it was.
+TEST_F(TwinItems, ANumberTypedInAReceiptOrPaymentRowThatNamesTwoItemsTakesTheOnePickedFromTheirList)
+{
+    openingTwins(OpenItemSide::invoices(), Abc, "ABC Traders", "101", day(10), "50", "60");
+    openingLedger({{Abc, "ABC Traders", "110", nullptr}});
+    build::item(db(), QStringLiteral("KIT"), QStringLiteral("Kit"));
+    s.ctx.reloadInvList();
+    const qint64 run = outsourcedRun(1, Xyz, "XYZ Supplies", "40");
+    const qint64 bill = saveBill(rodBill(4, Xyz, "XYZ Supplies", QStringLiteral("PRD 1"), "3", "40", day(20))); // 126.00
+    s.messages.expectNone();
+    const QList<qint64> opening = openingRows(false, Abc);
+    const qint64 runItem = count(QStringLiteral("SELECT Serial FROM AgingCr WHERE TranNo = %1").arg(run));
+    const qint64 billItem = count(QStringLiteral("SELECT Serial FROM AgingCr WHERE TranNo = %1").arg(bill));
+
+    const QString on10 = Dates::documentFormat(day(10));
+    const QString on20 = Dates::documentFormat(day(20));
+    const QString on25 = Dates::documentFormat(day(25));
+    struct Case {
+        QString window;
+        bool payable;
+        qint64 party;
+        const char* number;
+        QString prompt;
+        QStringList listed;   // the list of the two, in their order
+        QStringList kinds;    // what the F4 list shows of them
+        QString refusal;
+        int picked;           // the row picked
+        qint64 pickedItem;
+        qint64 twinItem;
+    };
+    const QList<Case> cases = {
+        {WindowNames::CashReceipts, false, Abc, "101",
+         QStringLiteral("Sale Invoice No. 101 names more than one open item of ABC Traders: choose the one this row settles."),
+         {QStringLiteral("Opening invoice|101|%1|50.00|50.00").arg(typed(day(10))),
+          QStringLiteral("Opening invoice|101|%1|60.00|60.00").arg(typed(day(10)))},
+         {QStringLiteral("Opening invoice"), QStringLiteral("Opening invoice")},
+         QStringLiteral("Sale Invoice No. 101 names more than one open item of ABC Traders: Opening invoice No. 101 dated %1 (50.00, "
+                        "50.00 open) and Opening invoice No. 101 dated %1 (60.00, 60.00 open). Nothing was saved; choose the one it "
+                        "settles from the list F4 opens in its row.")
+             .arg(on10),
+         1, opening.value(1), opening.value(0)},
+        {WindowNames::CashPayments, true, Xyz, "prd 1",
+         QStringLiteral("Purchase Invoice No. prd 1 names more than one open item of XYZ Supplies: choose the one this row settles."),
+         {QStringLiteral("Bill|PRD 1|%1|126.00|126.00").arg(typed(day(20))),
+          QStringLiteral("Production run|PRD 1|%1|40.00|40.00").arg(typed(day(25)))},
+         {QStringLiteral("Bill"), QStringLiteral("Production run")},
+         QStringLiteral("Purchase Invoice No. prd 1 names more than one open item of XYZ Supplies: Purchase Bill No. 4 dated %1 "
+                        "(126.00, 126.00 open) and Production No. 1 dated %2 (40.00, 40.00 open). Nothing was saved; choose the one "
+                        "it settles from the list F4 opens in its row.")
+             .arg(on20, on25),
+         0, billItem, runItem},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        CashBankVoucherForm* w = open(c.window);
+        ASSERT_NE(w, nullptr);
+        chooseAccount(w->BankCode, AccCashInHand);
+        chooseAccount(w->PartyCode, c.party);
+
+        ui::typeCell(w->AgingGrid, 0, AllocationModel::ColInvoice, QString::fromLatin1(c.number));
+        ui::settle();
+        QPointer<OpenItemChooser> list = chooser();
+        ASSERT_FALSE(list.isNull());
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(list->Prompt->text(), c.prompt);
+        EXPECT_EQ(listed(list), c.listed);
+        // Closed with none chosen: the row keeps the number and nothing else.
+        ui::key(list->ItemsGrid, Qt::Key_Escape);
+        ui::settle();
+        EXPECT_TRUE(list.isNull() || !list->isVisible());
+        EXPECT_EQ(ui::cell(w->AgingGrid, 0, AllocationModel::ColInvoice), QString::fromLatin1(c.number).trimmed());
+        EXPECT_EQ(ui::cell(w->AgingGrid, 0, AllocationModel::ColDate), QString());
+        EXPECT_EQ(ui::cell(w->AgingGrid, 0, AllocationModel::ColTotal), QString());
+
+        const QList<qint64> counts = rowCounts();
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(c.refusal, QStringLiteral("Cannot Save"));
+        s.messages.expectNone();
+        EXPECT_EQ(rowCounts(), counts);
+        EXPECT_EQ(ui::cell(w->AgingGrid, 0, AllocationModel::ColInvoice), QString::fromLatin1(c.number).trimmed());
+
+        // F4 lists them apart by their kind.
+        PendingInvoicePicker* f4 = pressF4(w, 0);
+        ASSERT_NE(f4, nullptr);
+        QStringList kinds;
+        for (int r = 0; r < ui::rowCount(f4->InvoicesGrid); ++r) kinds << ui::cell(f4->InvoicesGrid, r, 2);
+        EXPECT_EQ(kinds, c.kinds);
+        f4->close();
+        ui::settle();
+
+        // Typed again, one is picked from the list: the row takes it, and
+        // the save settles it alone.
+        ui::typeCell(w->AgingGrid, 0, AllocationModel::ColInvoice, QString::fromLatin1(c.number));
+        ui::settle();
+        list = chooser();
+        ASSERT_FALSE(list.isNull());
+        ui::doubleClickCell(list->ItemsGrid, c.picked, 0);
+        ui::settle();
+        EXPECT_EQ(w->AgingGrid->allocation()->rows().first().item, c.pickedItem);
+        const Amount twin = DocumentRules::openItemBalance(db(), c.payable, c.twinItem);
+        const qint64 before = w->LastSavedTranNo;
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_NE(w->LastSavedTranNo, before);
+        EXPECT_EQ(DocumentRules::openItemBalance(db(), c.payable, c.pickedItem), Amount());
+        EXPECT_EQ(DocumentRules::openItemBalance(db(), c.payable, c.twinItem), twin);
+        s.closeAllWindows();
+    }
+    expectRuleHolds("settled");
+}
+
+// The twins of a credit note (two opening invoices "101" alike) and of a
+// debit note (two opening bills "OB-9" alike): leaving the number box lists
+// them; a save while none is chosen is refused naming both and keeps the
+// note as typed; leaving the box again lists them again, and the one chosen
+// is what the note returns.
+TEST_F(TwinItems, AReturnOfANumberThatNamesTwinItemsReturnsTheOneChosenFromTheirList)
+{
+    openingTwins(OpenItemSide::invoices(), Abc, "ABC Traders", "101", day(10), "50", "60");
+    openingTwins(OpenItemSide::billsOf(), Acme, "Acme Parts", "OB-9", day(20), "200", "300");
+    openingLedger({{Abc, "ABC Traders", "110", nullptr}, {Acme, "Acme Parts", nullptr, "500"}});
+    s.messages.expectNone();
+
+    const QString on10 = Dates::documentFormat(day(10));
+    const QString on20 = Dates::documentFormat(day(20));
+    struct Case {
+        const char* name;
+        bool payable;
+        qint64 party;
+        std::function<DocumentEntryForm*()> type; // the note typed
+        const char* box;
+        QString prompt;
+        QStringList listed;
+        QString refusal;
+        QList<qint64> items;
+    };
+    const QList<Case> cases = {
+        {"credit note", false, Abc,
+         [&]() -> DocumentEntryForm* {
+             return typedNote(qobject_cast<SaleReturns*>(s.host->open(SaleReturns::Name, OpenMode::Child, RightSaleReturns)), "D1", "101",
+                              Abc, "1", "5");
+         },
+         "D1", QStringLiteral("Sale Invoice No. 101 fits more than one invoice of the customer: choose the one this note returns."),
+         {QStringLiteral("Opening invoice|101|%1|50.00|50.00").arg(typed(day(10))),
+          QStringLiteral("Opening invoice|101|%1|60.00|60.00").arg(typed(day(10)))},
+         QStringLiteral("Opening invoice No. 101 dated %1 (50.00, 50.00 open) and Opening invoice No. 101 dated %1 (60.00, 60.00 open) "
+                        "fit this note and show the same number and date. Nothing was saved; choose the one it returns from their "
+                        "list, which opens when you leave the \"Sale Invoice No.\" box.")
+             .arg(on10),
+         openingRows(false, Abc)},
+        {"debit note", true, Acme,
+         [&]() -> DocumentEntryForm* {
+             const PurchaseKind& k = PurchaseKind::purchaseReturn();
+             return typedNote(qobject_cast<PurchaseDocumentForm*>(s.host->open(k.windowName, OpenMode::Child, k.menuRight)), "D2", "1",
+                              Acme, "1", "16");
+         },
+         "D2", QStringLiteral("Purchase No. 1 fits more than one bill of the vendor: choose the one this note returns."),
+         {QStringLiteral("Opening bill|OB-9|%1|200.00|200.00").arg(typed(day(20))),
+          QStringLiteral("Opening bill|OB-9|%1|300.00|300.00").arg(typed(day(20)))},
+         QStringLiteral("Opening bill OB-9 dated %1 (200.00, 200.00 open) and Opening bill OB-9 dated %1 (300.00, 300.00 open) fit "
+                        "this note and show the same number, vendor invoice number and date. Nothing was saved; choose the one it "
+                        "returns from their list, which opens when you leave the \"Purchase No.\" box.")
+             .arg(on20),
+         openingRows(true, Acme)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentEntryForm* w = c.type();
+        ASSERT_NE(w, nullptr);
+        ui::settle();
+        QPointer<OpenItemChooser> list = chooser();
+        ASSERT_FALSE(list.isNull());
+        EXPECT_EQ(list->Prompt->text(), c.prompt);
+        EXPECT_EQ(listed(list), c.listed);
+        list->close();
+        ui::settle();
+
+        w->findChild<QDateEdit*>(QStringLiteral("TrDate"))->setDate(day(40));
+        const QList<qint64> counts = rowCounts();
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(c.refusal, QStringLiteral("Cannot Save"));
+        s.messages.expectNone();
+        EXPECT_EQ(rowCounts(), counts);
+        auto* box = ui::child<QLineEdit>(w, QString::fromLatin1(c.box));
+        EXPECT_EQ(box->text(), QStringLiteral("%1").arg(c.payable ? 1 : 101));
+
+        box->setFocus(Qt::TabFocusReason);
+        ui::settle();
+        ui::leave(box);
+        ui::settle();
+        list = chooser();
+        ASSERT_FALSE(list.isNull());
+        ui::doubleClickCell(list->ItemsGrid, 1, 0);
+        ui::settle();
+        ASSERT_TRUE(ReferenceLookup::named(box).has_value());
+        EXPECT_EQ(ReferenceLookup::named(box)->item, c.items.value(1));
+        if (c.payable) {
+            EXPECT_EQ(ui::child<QLineEdit>(w, QStringLiteral("D1"))->text(), QStringLiteral("OB-9"));
+        }
+
+        const Amount first = DocumentRules::openItemBalance(db(), c.payable, c.items.value(0));
+        const Amount second = DocumentRules::openItemBalance(db(), c.payable, c.items.value(1));
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(DocumentRules::openItemBalance(db(), c.payable, c.items.value(0)), first);
+        EXPECT_LT(DocumentRules::openItemBalance(db(), c.payable, c.items.value(1)), second);
+        const int type = c.payable ? TranPurchaseReturn : TranSaleReturn;
+        EXPECT_EQ(count(QStringLiteral("SELECT RefSerial FROM Transactions WHERE TranType = %1").arg(type)), c.items.value(1));
+        s.closeAllWindows();
+    }
+    expectRuleHolds("returned");
+}
+
+// Two logins on one company file: the first has a receipt of ABC Traders
+// open while ABC's only open item of number 101 is an opening invoice; the
+// second saves sale invoice 101 of ABC of the same date. The number typed
+// in the first login's row now names both: it lists the opening invoice
+// and the sale invoice apart by kind, and the one picked is settled.
+TEST_F(TwinItems, TwoLoginsATwinSavedByTheOtherLoginIsListedBesideTheItemTheRowKnew)
+{
+    ASSERT_EQ(openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", {{QStringLiteral("101"), typed(day(10)), QStringLiteral("50")}}),
+              QStringLiteral("50.00"));
+    openingLedger({{Abc, "ABC Traders", "50", nullptr}});
+    CashBankVoucherForm* w = open(WindowNames::CashReceipts);
+    ASSERT_NE(w, nullptr);
+    chooseAccount(w->BankCode, AccCashInHand);
+    chooseAccount(w->PartyCode, Abc);
+    EXPECT_EQ(w->AgingGrid->allocation()->openItems().size(), 1);
+
+    const QSqlDatabase theirs = secondLogin().ZELKconn;
+    const qint64 invoice = DocumentStore(theirs, SaleInvoicesSimple::documentKind(), 1)
+                               .save(0, build::withItemKeys(theirs, SaleInvoicePosting::post(rodInvoice(101, Abc, "ABC Traders", "2", "100"),
+                                                                                           context())))
+                               .tranNo;
+    ASSERT_GT(invoice, 0);
+
+    ui::typeCell(w->AgingGrid, 0, AllocationModel::ColInvoice, QStringLiteral("101"));
+    ui::settle();
+    QPointer<OpenItemChooser> list = chooser();
+    ASSERT_FALSE(list.isNull());
+    EXPECT_EQ(listed(list), (QStringList{QStringLiteral("Opening invoice|101|%1|50.00|50.00").arg(typed(day(10))),
+                                         QStringLiteral("Sale invoice|101|%1|210.00|210.00").arg(typed(day(10)))}));
+    ui::doubleClickCell(list->ItemsGrid, 1, 0);
+    ui::settle();
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(DocumentRules::openBalance(db(), false, invoice), Amount());
+    EXPECT_EQ(DocumentRules::openItemBalance(db(), false, openingRows(false, Abc).value(0)), A("50"));
+    expectRuleHolds("two logins");
 }
