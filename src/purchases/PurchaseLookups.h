@@ -53,8 +53,9 @@ struct ReturnedBillAnswer {
 };
 // The year's bill numbered as the text says (ReturnedItems::lookUp, told
 // apart by the note's vendor, the bill's date and the supplier's invoice
-// number it shows); of two documents of the number the one stored first.
-// None when the text is no number or no such bill stands.
+// number it shows); of several it cannot tell apart, none (undecided, with
+// the items to choose from). None when the text is no number or no such
+// bill stands.
 // named: as order() says.
 ReturnedBillAnswer returnedBill(const QSqlDatabase& db, int fyid, const QString& number, const ReturnedItems::Shown& shown = {},
                                 std::optional<NamedDocuments::Target> named = std::nullopt);
