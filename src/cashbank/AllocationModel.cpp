@@ -89,6 +89,21 @@ void AllocationModel::fillFromOpenItem(int row, const OpenItem& item)
     a.partyCode = item.partyCode;
     a.named = item.tranNo;
     a.item = item.serial;
+    a.undecided = false;
+    rowChanged(row);
+}
+
+QList<OpenItem> AllocationModel::numbered(const QString& typed) const { return OpenItems::numbered(m_open, payable(), typed); }
+
+void AllocationModel::leaveUndecided(int row, const QString& typed, qint64 party)
+{
+    AllocationRow a;
+    a.serial = m_rows[row].serial; // a stored row stays the row it was
+    a.whTaxRate = m_rows[row].whTaxRate;
+    a.invoice = typed.trimmed();
+    a.partyCode = party;
+    a.undecided = true;
+    m_rows[row] = a;
     rowChanged(row);
 }
 
@@ -123,25 +138,6 @@ std::optional<Amount> AllocationModel::amountOf(const QString& text)
     return a->roundedToCents();
 }
 
-const OpenItem* AllocationModel::findOpenItem(const QString& typed) const
-{
-    const QString t = typed.trimmed();
-    if (t.isEmpty()) return nullptr;
-    if (payable()) {
-        for (const OpenItem& i : m_open) {
-            if (i.vendorInvNo.compare(t, Qt::CaseInsensitive) == 0) return &i;
-        }
-        return nullptr;
-    }
-    // An invoice number is a whole number.
-    if (t.size() > 18 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return nullptr;
-    const qint64 number = t.toLongLong();
-    for (const OpenItem& i : m_open) {
-        if (i.docNo == number) return &i;
-    }
-    return nullptr;
-}
-
 AllocationModel::EditDecision AllocationModel::beforeEdit(int row, int column) const
 {
     if (row < 0 || row >= m_rows.size()) return {false, std::nullopt};
@@ -158,7 +154,8 @@ AllocationModel::EditDecision AllocationModel::beforeEdit(int row, int column) c
     case ColAdvAdj:
     case ColDiscount:
     case ColTotal: {
-        if (!m_rows[row].isBlank()) return {};
+        // Amounts are typed against an invoice chosen.
+        if (!m_rows[row].isBlank() && !m_rows[row].undecided) return {};
         static const char* const what[] = {"with-holding tax rate", "with-holding tax amount", "advance adjustment",
                                            "discount"};
         const QString entering = column == ColTotal ? QStringLiteral("amount %1 to party").arg(party.toLower())
@@ -183,7 +180,7 @@ QString AllocationModel::refusal(int row, int column, const QString& text) const
     };
     switch (column) {
     case ColInvoice:
-        if (findOpenItem(text)) return {};
+        if (!numbered(text).isEmpty()) return {};
         return CellRefusal::notFound(caption,
                                      payable() ? QStringLiteral("open bill of the party has the number")
                                                : QStringLiteral("open invoice of the party has the number"),
@@ -204,7 +201,18 @@ bool AllocationModel::apply(int row, int column, const QString& text)
     if (!accepts(row, column, text)) return false;
     AllocationRow& a = m_rows[row];
     switch (column) {
-    case ColInvoice: fillFromOpenItem(row, *findOpenItem(text)); break;
+    case ColInvoice: {
+        const QList<OpenItem> found = numbered(text);
+        if (found.size() == 1) {
+            fillFromOpenItem(row, found.first());
+            break;
+        }
+        // None is taken: the number stays, and the items it names are
+        // listed to pick one.
+        leaveUndecided(row, text, found.first().partyCode);
+        emit severalItemsTyped(row);
+        return true;
+    }
     case ColRate:
         if (text.trimmed().isEmpty()) {
             a.whTaxRate.reset(); // the tax stays as it was

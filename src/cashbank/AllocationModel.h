@@ -32,16 +32,21 @@ struct AllocationRow {
     // whatever number it takes later; 0 for none known.
     qint64 named = 0;
     qint64 item = 0;
+    // A number typed that names more than one open item of the party: the
+    // row keeps the number and chooses none of them until one is picked
+    // (ItemChoice); a save refuses it.
+    bool undecided = false;
 
     bool isBlank() const { return invoice.isEmpty() && !date.isValid(); }
 };
 
 // The settlement rows of a cash or bank voucher with the rules of their
 // cells (no widgets): an invoice number typed is looked up in the party's
-// open items and brings its date and balance; the rate computes the
-// withholding tax; the money column follows from the total less the
-// deductions. Configured by side: receipts settle customers' invoices
-// (AgingDr), payments suppliers' bills (AgingCr).
+// open items and brings its date and balance (a number of several open
+// items brings none: the row is undecided until one is picked); the rate
+// computes the withholding tax; the money column follows from the total
+// less the deductions. Configured by side: receipts settle customers'
+// invoices (AgingDr), payments suppliers' bills (AgingCr).
 class AllocationModel : public EditableLineModel {
     Q_OBJECT
 public:
@@ -85,6 +90,8 @@ public:
     // Fills a row from an open item: number, date, party (bills: own
     // number), money and total its balance, deductions 0; the rate stays.
     void fillFromOpenItem(int row, const OpenItem& item);
+    // The open items the number typed into a row names (OpenItems::numbered).
+    QList<OpenItem> numbered(const QString& typed) const;
     // Money received (paid) of the row: total less tax, advance and
     // discount (empty cells count 0).
     void RecalcAllocationRow(int row);
@@ -111,8 +118,14 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+signals:
+    // A number typed into the row names more than one open item: the row
+    // keeps it undecided; the window lists the items to pick one.
+    void severalItemsTyped(int row);
+
 private:
-    const OpenItem* findOpenItem(const QString& typed) const;
+    // Keeps the number typed in the row with nothing chosen for it.
+    void leaveUndecided(int row, const QString& typed, qint64 party);
     static std::optional<Amount> amountOf(const QString& text);
     void removeLine(int row) override { m_rows.removeAt(row); }
     void padLines() override;

@@ -107,6 +107,25 @@ std::optional<Result> check(const CashBankKind& kind, const Input& in)
                                      QStringLiteral("AgingGrid")),
                           row};
         }
+        // A number that names more than one open item settles none of them
+        // until one is picked, cancelled or not.
+        for (int row = 0; row < in.allocations.size(); ++row) {
+            const AllocationRow& a = in.allocations[row];
+            if (!a.undecided) continue;
+            const QList<OpenItem> items = OpenItems::numbered(in.openItems, payable, a.invoice);
+            QList<ItemChoice::Candidate> named;
+            for (const OpenItem& i : items) named << OpenItems::candidate(i);
+            const QString opening = kind.foreignInvoiceOpening + a.invoice.trimmed();
+            const QString text =
+                named.size() > 1
+                    ? opening + QStringLiteral(" names more than one open item of %1: %2. Nothing was saved; choose the one it settles from "
+                                               "the list F4 opens in its row.")
+                                    .arg(in.partyName, ItemChoice::listed(payable, named))
+                    : opening + QStringLiteral(" named more than one open item of %1 when it was typed, and none was chosen. Nothing "
+                                               "was saved; choose the one it settles from the list F4 opens in its row.")
+                                    .arg(in.partyName);
+            return Result{cannotSave(text, QStringLiteral("AgingGrid")), row};
+        }
         if (!in.cancelled) {
             if (std::optional<Result> r = overAllocation(kind, in)) return r;
         }

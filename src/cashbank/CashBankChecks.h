@@ -12,8 +12,11 @@
 // The checks a cash or bank voucher runs after the engine's (number and
 // dates), in order: the party (party mode), the cash or bank account, the
 // job and the employee, an allocated invoice of another party (party mode),
-// an invoice allocated beyond its open balance and beyond what the stored
-// voucher settled of it (party mode, unless the voucher is cancelled), a petty total of 0 (petty mode). No widgets.
+// a row whose number names more than one open item and none is picked
+// (party mode; naming the items as they stand), an invoice allocated beyond
+// its open balance and beyond what the stored voucher settled of it (party
+// mode, unless the voucher is cancelled), a petty total of 0 (petty mode).
+// No widgets.
 namespace CashBankChecks {
 
 struct Input {

@@ -17,6 +17,7 @@
 #include "common/documents/DocumentAccountBoxes.h"
 #include "common/documents/DocumentFormLayout.h"
 #include "common/documents/DocumentLists.h"
+#include "common/documents/OpenItemChooser.h"
 #include "common/documents/PettyLineGrid.h"
 #include "common/printing/VoucherPrint.h"
 #include "common/session/LoginContext.h"
@@ -33,11 +34,13 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QSqlRecord>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -155,6 +158,7 @@ CashBankVoucherForm::CashBankVoucherForm(LoginContext& ctx, CashBankKind kind, Q
     connect(AgingGrid, &EditableLineGrid::escapePressed, this, [this] { TotalValue2(); });
     connect(AgingGrid, &AllocationGrid::pendingItemsRequested, this, [this] { showPendingItems(); });
     connect(AgingGrid, &AllocationGrid::invoiceEditStarting, this, [this] { readPartyInvoices(); });
+    connect(AgingGrid->allocation(), &AllocationModel::severalItemsTyped, this, [this](int row) { offerItemsOfNumber(row); });
     Frame2 = new QWidget(PartyFrame);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     AmountEntryBox::Config advance;
@@ -422,6 +426,35 @@ void CashBankVoucherForm::takePendingItem(const OpenItem& item)
     TotalValue2();
 }
 
+void CashBankVoucherForm::offerItemsOfNumber(int row)
+{
+    if (m_finishing) return;
+    AllocationModel* model = AgingGrid->allocation();
+    const QString typed = model->rows().value(row).invoice;
+    // Listed once the cell's editing has ended.
+    QTimer::singleShot(0, this, [this, model, row, typed] {
+        const auto stillOpen = [model, row, typed] {
+            const AllocationRow a = model->rows().value(row);
+            return a.undecided && a.invoice == typed;
+        };
+        if (!stillOpen()) return;
+        QList<ItemChoice::Candidate> items;
+        QHash<qint64, OpenItem> byItem;
+        for (const OpenItem& i : model->numbered(typed)) {
+            items << OpenItems::candidate(i);
+            byItem.insert(i.serial, i);
+        }
+        const QString prompt = m_kind.foreignInvoiceOpening + typed
+                               + QStringLiteral(" names more than one open item of %1: choose the one this row settles.").arg(PartyAcc->text());
+        OpenItemChooser::offer(ctx(), m_kind.side() == OpenItemTable::Payable, prompt, items,
+                               [this, model, row, byItem, stillOpen](const ItemChoice::Candidate& c) {
+                                   if (!stillOpen()) return;
+                                   model->fillFromOpenItem(row, byItem.value(c.named.item));
+                                   TotalValue2();
+                               });
+    });
+}
+
 void CashBankVoucherForm::partyCleared()
 {
     if (m_kind.partySelectsEmployee) selectById(EmpList, 0);
@@ -545,8 +578,10 @@ void CashBankVoucherForm::finishEntry()
 {
     // A cell being edited is taken (or dropped when refused) before the
     // checks read the voucher, and the totals follow it.
+    m_finishing = true;
     Grid->finishEditing();
     AgingGrid->finishEditing();
+    m_finishing = false;
     recomputeTotals();
 }
 

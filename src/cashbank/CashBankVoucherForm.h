@@ -126,12 +126,17 @@ private:
     void readPartyInvoices();
     void partyCleared();
     void showPendingItems();
+    // The open items a number typed into the row names, listed to pick the
+    // one the row settles (none taken until then); not while a save
+    // finishes the typing (it refuses the row instead).
+    void offerItemsOfNumber(int row);
     // Both totals, the words following the mode shown.
     void recomputeTotals();
 
     CashBankKind m_kind;
     QStackedLayout* m_modes = nullptr;
     bool m_inTotals = false;
+    bool m_finishing = false;
     // The party whose open items the allocation model holds; 0 for none.
     qint64 m_invoicesParty = 0;
     // The figures of the last run of the two totals, as their boxes show

@@ -56,6 +56,7 @@ QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCod
         i.totPayments += amount(12);
         if (!NamedDocuments::isItem(payable, r.value(4).toInt())) continue;
         i.serial = r.value(14).toLongLong();
+        i.type = r.value(4).toInt();
         i.tranNo = r.value(0).toLongLong();
         i.docNo = r.value(1).toLongLong();
         i.date = Dates::fromSql(r.value(2));
@@ -79,6 +80,32 @@ QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCod
         return a.docNo < b.docNo;
     });
     return listed;
+}
+
+QList<OpenItem> numbered(const QList<OpenItem>& items, bool payable, const QString& typed)
+{
+    const QString t = typed.trimmed();
+    QList<OpenItem> found;
+    if (t.isEmpty()) return found;
+    if (payable) {
+        for (const OpenItem& i : items) {
+            if (i.vendorInvNo.trimmed().compare(t, Qt::CaseInsensitive) == 0) found << i;
+        }
+        return found;
+    }
+    // An invoice number is a whole number.
+    if (t.size() > 18 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return found;
+    const qint64 number = t.toLongLong();
+    for (const OpenItem& i : items) {
+        if (i.docNo == number) found << i;
+    }
+    return found;
+}
+
+ItemChoice::Candidate candidate(const OpenItem& item)
+{
+    return {NamedDocuments::Target{item.tranNo, item.serial}, item.type, item.docNo, item.vendorInvNo, item.date, item.partyCode,
+            item.trAmounts, item.balance};
 }
 
 } // namespace OpenItems

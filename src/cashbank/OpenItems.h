@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/DocumentKind.h"
+#include "core/documents/ItemChoice.h"
 #include "data/Amount.h"
 
 #include <QDate>
@@ -14,6 +15,7 @@
 struct OpenItem {
     qint64 tranNo = 0;    // the document that wrote the invoice's own row
     qint64 serial = 0;    // the invoice's own row: the item what settles it names
+    int type = 0;         // the type of that document (an opening item's: opening balances)
     qint64 docNo = 0;     // the invoice's (bill's) own number
     QString vendorInvNo;  // bills: the supplier's invoice number
     QDate date;
@@ -44,5 +46,14 @@ namespace OpenItems {
 // exceptTranNo: a stored voucher whose own settlements are left out (the
 // balances as they stand for it); 0 for none.
 QList<OpenItem> read(const QSqlDatabase& db, OpenItemTable side, qint64 partyCode, int fyid, qint64 exceptTranNo = 0);
+
+// The items of the list that a number typed into an allocation row names:
+// an invoice by its number (a whole number), a bill by its supplier's
+// number (trimmed, without regard to case). More than one is a choice the
+// row leaves open (ItemChoice).
+QList<OpenItem> numbered(const QList<OpenItem>& items, bool payable, const QString& typed);
+
+// An item as the list of items of one number shows it.
+ItemChoice::Candidate candidate(const OpenItem& item);
 
 } // namespace OpenItems

@@ -24,7 +24,8 @@ constexpr int AmountRole = Qt::UserRole + 1;
 
 } // namespace
 
-// The read-only list of open items: number, date and the eight amounts.
+// The read-only list of open items: number, date, the kind of item (which
+// tells apart items of one number and date) and the eight amounts.
 class OpenItemsTable : public QAbstractTableModel {
 public:
     OpenItemsTable(const QList<OpenItem>& items, bool payable, QObject* parent)
@@ -41,7 +42,7 @@ public:
     }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : int(m_items.size()); }
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : 10; }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : Columns; }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -49,26 +50,32 @@ public:
         const OpenItem& i = m_items.at(index.row());
         const int c = index.column();
         if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(c < 2 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+            return QVariant::fromValue(c < FirstAmount ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
         if (c == 0 && role == Qt::DisplayRole) return m_payable ? i.vendorInvNo : QString::number(i.docNo);
         if (c == 1 && role == Qt::DisplayRole) return i.date.toString(QStringLiteral("dd-MM-yyyy"));
-        if (c < 2 || (role != Qt::DisplayRole && role != AmountRole)) return {};
+        if (c == KindColumn && role == Qt::DisplayRole) return ItemChoice::kindOf(m_payable, i.type);
+        if (c < FirstAmount || (role != Qt::DisplayRole && role != AmountRole)) return {};
         const Amount amounts[] = {i.trAmounts, i.returns, i.payments, i.whTaxs,
                                   i.advAdjs,   i.discounts, i.totPayments, i.balance};
-        const Amount a = amounts[c - 2];
+        const Amount a = amounts[c - FirstAmount];
         return role == AmountRole ? QVariant::fromValue(a) : QVariant(a.format(u"0.00;(0.00)"));
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-        static const char* const receipts[] = {"     Invoice No.", "   Invoice Date", "   Invoice Amount", "      Returns",
-                                               "  Amount Rec.",     "     W.H. Tax",   "   Advance Adj.",    "     Discount",
-                                               "    Total Credited", "    Balance Amount"};
-        if (m_payable && section == 4) return QStringLiteral("  Amount Paid");
-        if (m_payable && section == 8) return QStringLiteral("    Total Debited");
+        static const char* const receipts[] = {"     Invoice No.", "   Invoice Date", "        Kind",      "   Invoice Amount",
+                                               "      Returns",     "  Amount Rec.",    "     W.H. Tax",   "   Advance Adj.",
+                                               "     Discount",     "    Total Credited", "    Balance Amount"};
+        if (m_payable && section == FirstAmount + 2) return QStringLiteral("  Amount Paid");
+        if (m_payable && section == FirstAmount + 6) return QStringLiteral("    Total Debited");
         return QString::fromLatin1(receipts[section]);
     }
+
+    // The kind of each item stands beside its date; the amounts follow.
+    static constexpr int KindColumn = 2;
+    static constexpr int FirstAmount = 3;
+    static constexpr int Columns = 11;
 
 private:
     const QList<OpenItem>& m_items;
@@ -91,20 +98,22 @@ PendingInvoicePicker::PendingInvoicePicker(LoginContext& ctx, OpenItemTable side
 
     m_model = new OpenItemsTable(m_items, payable, this);
     InvoicesGrid = makeGrid(QStringLiteral("InvoicesGrid"), m_model, this);
-    const int widths[] = {1395, 1395, 1605, 1305, 1305, 1305, 1305, 1305, 1605, 1785};
-    for (int c = 0; c < 10; ++c) InvoicesGrid->setColumnWidth(c, Twips::toPixels(widths[c], this));
+    // The kind's column takes its room from the number, date and amount
+    // columns, so that the list stays as wide as it was.
+    const int widths[OpenItemsTable::Columns] = {1200, 1200, 1300, 1605, 1155, 1155, 1155, 1155, 1155, 1455, 1785};
+    for (int c = 0; c < OpenItemsTable::Columns; ++c) InvoicesGrid->setColumnWidth(c, Twips::toPixels(widths[c], this));
     InvoicesGrid->installEventFilter(this);
     connect(InvoicesGrid, &QTableView::doubleClicked, this, [this] { pick(); });
 
     DetailTotals = new ReportTotalsFrame(InvoicesGrid,
-                                         {{QStringLiteral("InvTxt"), 2},
-                                          {QStringLiteral("RetTxt"), 3},
-                                          {QStringLiteral("RecTxt"), 4},
-                                          {QStringLiteral("WHTxt"), 5},
-                                          {QStringLiteral("AdvTxt"), 6},
-                                          {QStringLiteral("DisTxt"), 7},
-                                          {QStringLiteral("TotTxt"), 8},
-                                          {QStringLiteral("BalTxt"), 9}},
+                                         {{QStringLiteral("InvTxt"), OpenItemsTable::FirstAmount},
+                                          {QStringLiteral("RetTxt"), OpenItemsTable::FirstAmount + 1},
+                                          {QStringLiteral("RecTxt"), OpenItemsTable::FirstAmount + 2},
+                                          {QStringLiteral("WHTxt"), OpenItemsTable::FirstAmount + 3},
+                                          {QStringLiteral("AdvTxt"), OpenItemsTable::FirstAmount + 4},
+                                          {QStringLiteral("DisTxt"), OpenItemsTable::FirstAmount + 5},
+                                          {QStringLiteral("TotTxt"), OpenItemsTable::FirstAmount + 6},
+                                          {QStringLiteral("BalTxt"), OpenItemsTable::FirstAmount + 7}},
                                          this, QStringLiteral(" Invoices"), AmountRole);
 
     auto* root = new QVBoxLayout(this);

@@ -374,6 +374,217 @@ void fillSettledItems(const QSqlDatabase& db, bool payable)
     Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1Settles ON %1 (%2) WHERE %2 IS NOT NULL").arg(table, Item));
 }
 
+// The columns of an open-item table but its Serial, as a copy of a row
+// names them.
+QStringList copiedColumns(const QSqlDatabase& db, const QString& table)
+{
+    // The table name comes from this file, never from input.
+    Sql q(db, QStringLiteral("SELECT name FROM pragma_table_info('%1') WHERE name <> 'Serial' ORDER BY cid").arg(table));
+    q.exec();
+    QStringList columns;
+    while (q.next()) columns << QStringLiteral("\"%1\"").arg(q.value(0).toString());
+    return columns;
+}
+
+// One row settling an item of a group of alike items, as the upgrade shares
+// it out.
+struct Settling {
+    qint64 serial = 0;
+    int type = 0;
+    bool cancelled = false;
+    // The parts a voucher's row may be cut into; a return stays whole (its
+    // header names the one item it takes back from).
+    bool divisible = false;
+    Amount total; // TotPayment
+    // The deductions beside the money (NULL: none written).
+    std::optional<Amount> whTax, advAdj, discount, payment;
+};
+
+// What a part of a row takes of one of its amounts: its share of the part
+// in the whole, to the cent.
+std::optional<Amount> shareOf(const std::optional<Amount>& amount, Amount part, Amount whole)
+{
+    if (!amount) return std::nullopt;
+    if (whole.isZero()) return Amount();
+    // amount × part ÷ whole, exact before it is rounded half away from zero
+    // (a part is never more than the whole, so the share fits).
+    const __int128 product = (__int128)amount->raw() * part.raw();
+    const __int128 divisor = whole.raw();
+    __int128 quotient = product / divisor;
+    const __int128 remainder = product % divisor;
+    const auto size = [](__int128 v) { return v < 0 ? -v : v; };
+    if (2 * size(remainder) >= size(divisor)) quotient += (product < 0) == (divisor < 0) ? 1 : -1;
+    return Amount::fromRaw(std::int64_t(quotient)).roundedToCents();
+}
+
+// Writes a part of a row's total against an item: the row itself takes the
+// first part, a copy of it each further part. Of a part, the withholding
+// tax, advance and discount are their shares of the row's; the money is
+// what is left of the part, so that each part adds up as the row did. The
+// last part takes whatever the earlier parts left of each amount.
+class RowParts {
+public:
+    RowParts(const QSqlDatabase& db, const QString& table, const Settling& row)
+        : m_db(db)
+        , m_table(table)
+        , m_row(row)
+        , m_left(row)
+    {
+    }
+
+    void add(qint64 item, Amount part, bool last)
+    {
+        Settling p;
+        if (last) {
+            p = m_left;
+            p.total = part;
+        } else {
+            p.total = part;
+            p.whTax = shareOf(m_row.whTax, part, m_row.total);
+            p.advAdj = shareOf(m_row.advAdj, part, m_row.total);
+            p.discount = shareOf(m_row.discount, part, m_row.total);
+            if (m_row.payment) p.payment = part - p.whTax.value_or(Amount()) - p.advAdj.value_or(Amount()) - p.discount.value_or(Amount());
+            const auto less = [](std::optional<Amount>& left, const std::optional<Amount>& taken) {
+                if (left && taken) *left -= *taken;
+            };
+            less(m_left.whTax, p.whTax);
+            less(m_left.advAdj, p.advAdj);
+            less(m_left.discount, p.discount);
+            less(m_left.payment, p.payment);
+            m_left.total -= part;
+        }
+        qint64 serial = m_row.serial;
+        if (m_parts++ > 0) {
+            // A copy of the row, its own amounts and what it settles aside.
+            const QString columns = copiedColumns(m_db, m_table).join(u", ");
+            Sql copy(m_db, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE Serial = :serial").arg(m_table, columns));
+            copy.bind(QStringLiteral(":serial"), m_row.serial).exec();
+            serial = copy.lastInsertId();
+            Sql bare(m_db, QStringLiteral("UPDATE %1 SET TrAmount = 0, \"Return\" = 0 WHERE Serial = :serial").arg(m_table));
+            bare.bind(QStringLiteral(":serial"), serial).exec();
+        }
+        Sql set(m_db, QStringLiteral("UPDATE %1 SET %2 = :item, TotPayment = :total, Payment = :payment, WHTax = :tax, "
+                                     "AdvAdj = :advance, Discount = :discount WHERE Serial = :serial")
+                          .arg(m_table, QString(Item)));
+        set.bind(QStringLiteral(":item"), item)
+            .bind(QStringLiteral(":total"), p.total)
+            .bind(QStringLiteral(":payment"), p.payment)
+            .bind(QStringLiteral(":tax"), p.whTax)
+            .bind(QStringLiteral(":advance"), p.advAdj)
+            .bind(QStringLiteral(":discount"), p.discount)
+            .bind(QStringLiteral(":serial"), serial)
+            .exec();
+    }
+
+private:
+    QSqlDatabase m_db;
+    QString m_table;
+    Settling m_row;
+    Settling m_left;
+    int m_parts = 0;
+};
+
+// The older program kept what settles an item by its number, date and party
+// alone: of two items alike (opening items of one party, number and date),
+// everything settling that number went on them together. fillSettledItems
+// hands it all to the first of them; here it is shared out among them in
+// the order it was written (the settling document's date, then the row),
+// each item taking up to what it holds and the last of them any rest, so
+// that none is driven below zero while they hold enough between them. A
+// voucher's row that is more than an item holds is cut into parts, one per
+// item; a return goes whole to the first item that holds it (else to the
+// one with the most room), as its header names one item. A row of a
+// cancelled document settles nothing now: it stays with the item the walk
+// stands at.
+void shareAlikeItems(const QSqlDatabase& db, bool payable)
+{
+    const QString table = openItemTable(payable);
+    const QString types = typeList(invoiceSide(payable));
+    const QString vendor = payable ? QStringLiteral(" AND COALESCE(x.VendorInvNo, '') = COALESCE(o.VendorInvNo, '') COLLATE NOCASE") : QString();
+    // The items that have a twin, each group in order: the first of a group
+    // is the one every settlement names so far.
+    Sql q(db, QStringLiteral("SELECT o.Serial, COALESCE(o.TrAmount, 0) - COALESCE(o.TotPayment, 0), "
+                             "(SELECT MIN(x.Serial) FROM %1 x WHERE x.TranNo = o.TranNo AND x.TranType IN (%2) AND x.DocNo = o.DocNo "
+                             "AND x.TranDate = o.TranDate AND x.PartyCode = o.PartyCode AND x.FYID = o.FYID%3) AS First "
+                             "FROM %1 o WHERE o.TranType IN (%2) ORDER BY First, o.Serial")
+                  .arg(table, types, vendor));
+    q.exec();
+    QList<QList<std::pair<qint64, Amount>>> groups;
+    qint64 first = 0;
+    while (q.next()) {
+        const qint64 f = q.value(2).toLongLong();
+        if (groups.isEmpty() || f != first) groups.append(QList<std::pair<qint64, Amount>>());
+        first = f;
+        groups.last().append({q.value(0).toLongLong(), Amount::fromVariant(q.value(1))});
+    }
+    const QList<int> vouchers{TranCashReceipt, TranBankReceipt, TranCashPayment, TranBankPayment};
+    Sql rows(db, QStringLiteral("SELECT r.Serial, r.TranType, t.Cancel, r.TotPayment, r.Payment, r.WHTax, r.AdvAdj, r.Discount "
+                                "FROM %1 r INNER JOIN Transactions t ON t.TranNo = r.TranNo WHERE r.%2 = :first "
+                                "AND r.TranType NOT IN (%3) ORDER BY t.TranDate, r.Serial")
+                     .arg(table, QString(Item), types));
+    Sql assign(db, QStringLiteral("UPDATE %1 SET %2 = :item WHERE Serial = :serial").arg(table, QString(Item)));
+    for (const auto& group : std::as_const(groups)) {
+        if (group.size() < 2) continue;
+        rows.bind(QStringLiteral(":first"), group.first().first).exec();
+        QList<Settling> settling;
+        while (rows.next()) {
+            const auto amount = [&rows](int c) -> std::optional<Amount> {
+                if (rows.value(c).isNull()) return std::nullopt;
+                return Amount::fromVariant(rows.value(c));
+            };
+            Settling s;
+            s.serial = rows.value(0).toLongLong();
+            s.type = rows.value(1).toInt();
+            s.cancelled = rows.value(2).toInt() != 0;
+            s.divisible = vouchers.contains(s.type);
+            s.total = amount(3).value_or(Amount());
+            s.payment = amount(4);
+            s.whTax = amount(5);
+            s.advAdj = amount(6);
+            s.discount = amount(7);
+            settling << s;
+        }
+        QList<Amount> room;
+        for (const auto& item : group) room << item.second;
+        const qsizetype last = group.size() - 1;
+        qsizetype at = 0;
+        const auto place = [&](const Settling& s, qsizetype i) {
+            assign.bind(QStringLiteral(":item"), group[i].first).bind(QStringLiteral(":serial"), s.serial).exec();
+            if (!s.cancelled) room[i] -= s.total;
+        };
+        for (const Settling& s : std::as_const(settling)) {
+            if (s.cancelled || s.total <= Amount()) {
+                place(s, at);
+                continue;
+            }
+            if (!s.divisible) {
+                qsizetype to = -1;
+                for (qsizetype i = at; i <= last && to < 0; ++i)
+                    if (room[i] >= s.total) to = i;
+                if (to < 0) {
+                    to = at;
+                    for (qsizetype i = at; i <= last; ++i)
+                        if (room[i] > room[to]) to = i;
+                }
+                place(s, to);
+                continue;
+            }
+            while (at < last && room[at] <= Amount()) ++at;
+            RowParts parts(db, table, s);
+            Amount rest = s.total;
+            while (at < last && rest > room[at]) {
+                const Amount part = room[at];
+                parts.add(group[at].first, part, false);
+                rest -= part;
+                room[at] = Amount();
+                while (at < last && room[at] <= Amount()) ++at;
+            }
+            parts.add(group[at].first, rest, true);
+            room[at] -= rest;
+        }
+    }
+}
+
 // Each return names the item its open item settles, else (cancelled, it
 // has none) the item of its document that shows the texts of its header.
 void fillReturnedItems(const QSqlDatabase& db)
@@ -414,6 +625,8 @@ void installItems(const QSqlDatabase& db)
         addColumn(db, table, Item);
     fillSettledItems(db, false);
     fillSettledItems(db, true);
+    shareAlikeItems(db, false);
+    shareAlikeItems(db, true);
     fillReturnedItems(db);
 }
 

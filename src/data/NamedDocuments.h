@@ -148,9 +148,12 @@ void install(const QSqlDatabase& db);
 
 // Moves a file that names documents forward to name items: the item columns
 // and their indexes, each stored settlement's and return's item filled from
-// the document it names and the keys it shows (of two items alike, the
-// first, as the older program settled them together), and the trigger of
-// the version before, which named rows by their number, dropped.
+// the document it names and the keys it shows, and the trigger of the
+// version before, which named rows by their number, dropped. What settled
+// two items alike (the older program settled them together, by number) is
+// shared out among them in the order it was written, each taking up to
+// what it holds and the last any rest; a voucher's row is cut into parts
+// where one item cannot hold it, a return goes whole to one item.
 void installItems(const QSqlDatabase& db);
 
 } // namespace NamedDocuments

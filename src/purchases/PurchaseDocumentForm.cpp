@@ -351,17 +351,17 @@ ReferenceLookup::Answer PurchaseDocumentForm::referenceLookup(std::optional<Name
                                                   named ? std::optional<qint64>(named->document) : std::nullopt);
         if (!order) return {};
         D2Dt->setText(Dates::format(order->date, ReferenceDateFormat));
-        return {NamedDocuments::Target{order->tranNo, 0}, {}};
+        return {NamedDocuments::Target{order->tranNo, 0}, {}, {}, false};
     }
     // Of several bills of the number (a supplier's opening bills), the
     // note's vendor, the supplier's invoice number and the date tell which.
     const ReturnedItems::Shown shown{PartyCodeTxt->text().trimmed().toLongLong(), D2DtDate->date(), D1->text()};
     const auto found = PurchaseLookups::returnedBill(ctx().ZELKconn, ctx().FYID, D2->text(), shown, named);
-    if (!found.bill) return {std::nullopt, found.undecided};
+    if (!found.bill) return {std::nullopt, found.undecided, found.choices, true};
     D1->setText(found.bill->vendorInvoice);
     if (found.bill->vendorInvoiceDate) D1Dt->setText(*found.bill->vendorInvoiceDate);
     if (found.bill->date.isValid()) D2DtDate->setDate(found.bill->date);
-    return {found.bill->named, {}};
+    return {found.bill->named, {}, {}, true};
 }
 
 void PurchaseDocumentForm::limitCredit(DocumentTotals::Boxes& boxes)

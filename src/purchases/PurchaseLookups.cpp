@@ -59,18 +59,20 @@ ReturnedBillAnswer returnedBill(const QSqlDatabase& db, int fyid, const QString&
         item = ReturnedItems::chosen(db, true, fyid, *named);
     } else {
         const ReturnedItems::Found found = ReturnedItems::lookUp(db, true, fyid, *docNo, shown);
-        if (!found.item) return {std::nullopt, found.undecided};
+        if (!found.item) return {std::nullopt, found.undecided, found.choices};
         item = found.item;
     }
     if (!item) return {};
     // An opening bill is open under its supplier's number; a bill copies its
     // own boxes.
-    if (item->opening()) return {ReturnedBill{item->named, item->vendor, std::nullopt, item->date}, {}};
+    if (item->opening()) return {ReturnedBill{item->named, item->vendor, std::nullopt, item->date}, {}, {}};
     Sql q(db, QStringLiteral("SELECT %1, %2 FROM Transactions WHERE TranNo = :tran")
                   .arg(Columns::Purchase::VendorInvoice, Columns::Purchase::VendorInvoiceDate));
     q.bind(QStringLiteral(":tran"), item->named.document).exec();
     if (!q.next()) return {};
-    return {ReturnedBill{item->named, q.text(Columns::Purchase::VendorInvoice), q.text(Columns::Purchase::VendorInvoiceDate), item->date}, {}};
+    return {ReturnedBill{item->named, q.text(Columns::Purchase::VendorInvoice), q.text(Columns::Purchase::VendorInvoiceDate), item->date},
+            {},
+            {}};
 }
 
 QStringList returnedBillNumbers(const QSqlDatabase& db, std::optional<NamedDocuments::Target> bill, const QString& shownNumber)

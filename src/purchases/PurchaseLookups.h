@@ -44,15 +44,18 @@ struct ReturnedBill {
     std::optional<QString> vendorInvoiceDate; // D1Date, as typed on the bill; none for an opening bill
     QDate date;                   // the bill's date
 };
-// The bill found, none, or undecided (why) as ReturnedItems says.
+// The bill found, none, or undecided (why, and the items to choose from)
+// as ReturnedItems says.
 struct ReturnedBillAnswer {
     std::optional<ReturnedBill> bill;
     QString undecided;
+    QList<ItemChoice::Candidate> choices;
 };
 // The year's bill numbered as the text says (ReturnedItems::lookUp, told
 // apart by the note's vendor, the bill's date and the supplier's invoice
-// number it shows); of two documents of the number the one stored first.
-// None when the text is no number or no such bill stands.
+// number it shows); of several it cannot tell apart, none (undecided, with
+// the items to choose from). None when the text is no number or no such
+// bill stands.
 // named: as order() says.
 ReturnedBillAnswer returnedBill(const QSqlDatabase& db, int fyid, const QString& number, const ReturnedItems::Shown& shown = {},
                                 std::optional<NamedDocuments::Target> named = std::nullopt);

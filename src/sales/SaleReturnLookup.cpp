@@ -41,13 +41,13 @@ Answer returnedInvoice(const QSqlDatabase& db, int fyid, const QString& number, 
         item = ReturnedItems::chosen(db, false, fyid, *named);
     } else {
         const ReturnedItems::Found found = ReturnedItems::lookUp(db, false, fyid, docNo, shown);
-        if (!found.item) return {std::nullopt, found.undecided};
+        if (!found.item) return {std::nullopt, found.undecided, found.choices};
         item = found.item;
     }
     if (!item) return {};
     ReturnedInvoice invoice{item->named, item->date, fallback};
     if (!item->opening()) invoice.basis = basisOf(db, item->named.document, fallback);
-    return {invoice, {}};
+    return {invoice, {}, {}};
 }
 
 } // namespace SaleReturnLookup

@@ -20,10 +20,12 @@ struct ReturnedInvoice {
     QDate date;
     DocumentTotals::VatBasis basis = DocumentTotals::VatBasis::Added;
 };
-// The invoice found, none, or undecided (why) as ReturnedItems says.
+// The invoice found, none, or undecided (why, and the items to choose
+// from) as ReturnedItems says.
 struct Answer {
     std::optional<ReturnedInvoice> invoice;
     QString undecided;
+    QList<ItemChoice::Candidate> choices;
 };
 
 // The invoice whose number the text names (ReturnedItems::lookUp, told apart

@@ -236,8 +236,8 @@ ReferenceLookup::Answer SaleReturns::invoiceLookup(std::optional<NamedDocuments:
             Grid->lines()->recomputeLines(Grid->pricesIncludeVat());
         }
     }
-    if (!found.invoice) return {std::nullopt, found.undecided};
-    return {found.invoice->named, {}};
+    if (!found.invoice) return {std::nullopt, found.undecided, found.choices, false};
+    return {found.invoice->named, {}, {}, false};
 }
 
 void SaleReturns::limitCredit(::DocumentTotals::Boxes& boxes)

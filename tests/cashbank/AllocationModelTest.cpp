@@ -34,30 +34,49 @@ protected:
 
 } // namespace
 
-TEST_F(AllocationModelTest, ATypedInvoiceNumberBringsTheFirstOpenInvoiceOfThatNumber)
+TEST_F(AllocationModelTest, ATypedInvoiceNumberBringsItsOpenInvoiceAndANumberOfTwoChoosesNeither)
 {
     EXPECT_EQ(model.rowCount(), 50);
     // Unknown, empty and not whole numbers are refused without a word.
     for (const char* typed : {"57", "", "10 1", "101.0", "-101", "abc"}) EXPECT_FALSE(take(0, QString::fromLatin1(typed))) << typed;
     EXPECT_TRUE(model.rows()[0].isBlank());
 
-    ASSERT_TRUE(take(AllocationModel::ColInvoice, QStringLiteral("101")));
-    EXPECT_EQ(cell(0, AllocationModel::ColInvoice), QStringLiteral("101"));
-    EXPECT_EQ(cell(0, AllocationModel::ColDate), QStringLiteral("05-01-2026"));
-    EXPECT_EQ(cell(0, AllocationModel::ColPayment), QStringLiteral("1000.00"));
-    EXPECT_EQ(cell(0, AllocationModel::ColTotal), QStringLiteral("1000.00"));
+    ASSERT_TRUE(take(AllocationModel::ColInvoice, QStringLiteral("102")));
+    EXPECT_EQ(cell(0, AllocationModel::ColInvoice), QStringLiteral("102"));
+    EXPECT_EQ(cell(0, AllocationModel::ColDate), QStringLiteral("01-02-2026"));
+    EXPECT_EQ(cell(0, AllocationModel::ColPayment), QStringLiteral("500.00"));
+    EXPECT_EQ(cell(0, AllocationModel::ColTotal), QStringLiteral("500.00"));
     for (int c : {AllocationModel::ColWHTax, AllocationModel::ColAdvAdj, AllocationModel::ColDiscount})
         EXPECT_EQ(cell(0, c), QStringLiteral("0.00"));
     EXPECT_EQ(cell(0, AllocationModel::ColParty), QStringLiteral("12001010"));
 
-    // Retyping refills the row, resetting the deductions and keeping the rate.
+    // 101 names two open invoices: the row keeps the number, takes neither
+    // (no date, no amounts, no item) and asks for the list; its rate stays.
     ASSERT_TRUE(take(AllocationModel::ColRate, QStringLiteral("10")));
-    ASSERT_TRUE(take(AllocationModel::ColDiscount, QStringLiteral("30")));
-    ASSERT_TRUE(take(AllocationModel::ColInvoice, QStringLiteral("102")));
+    QList<int> asked;
+    QObject::connect(&model, &AllocationModel::severalItemsTyped, [&](int row) { asked << row; });
+    ASSERT_TRUE(take(AllocationModel::ColInvoice, QStringLiteral("101")));
+    EXPECT_EQ(asked, QList<int>{0});
+    const AllocationRow& undecided = model.rows()[0];
+    EXPECT_TRUE(undecided.undecided);
+    EXPECT_EQ(undecided.invoice, QStringLiteral("101"));
+    EXPECT_FALSE(undecided.date.isValid());
+    EXPECT_EQ(undecided.item, 0);
+    EXPECT_EQ(undecided.named, 0);
+    EXPECT_EQ(model.sums().totPayment, Amount());
     EXPECT_EQ(cell(0, AllocationModel::ColRate), QStringLiteral("10.00"));
-    EXPECT_EQ(cell(0, AllocationModel::ColDiscount), QStringLiteral("0.00"));
-    EXPECT_EQ(cell(0, AllocationModel::ColTotal), QStringLiteral("500.00"));
-    EXPECT_EQ(cell(0, AllocationModel::ColPayment), QStringLiteral("500.00"));
+    EXPECT_EQ(model.numbered(QStringLiteral(" 101")).size(), 2);
+    // Amounts wait for an invoice chosen.
+    EXPECT_FALSE(model.beforeEdit(0, AllocationModel::ColTotal).allowed);
+
+    // The one picked fills the row, resetting the deductions and keeping the rate.
+    model.fillFromOpenItem(0, model.numbered(QStringLiteral("101")).last());
+    EXPECT_FALSE(model.rows()[0].undecided);
+    EXPECT_EQ(model.rows()[0].named, 9);
+    EXPECT_EQ(cell(0, AllocationModel::ColRate), QStringLiteral("10.00"));
+    EXPECT_EQ(cell(0, AllocationModel::ColDate), QStringLiteral("01-03-2026"));
+    EXPECT_EQ(cell(0, AllocationModel::ColTotal), QStringLiteral("75.00"));
+    EXPECT_TRUE(model.beforeEdit(0, AllocationModel::ColTotal).allowed);
 }
 
 TEST_F(AllocationModelTest, CellsOfABlankRowAndTheComputedCellsRefuseWithTheirMessages)
@@ -85,14 +104,14 @@ TEST_F(AllocationModelTest, CellsOfABlankRowAndTheComputedCellsRefuseWithTheirMe
     EXPECT_FALSE(model.beforeEdit(0, AllocationModel::ColDate).message.has_value());
     EXPECT_TRUE(model.beforeEdit(0, AllocationModel::ColInvoice).allowed);
 
-    take(AllocationModel::ColInvoice, QStringLiteral("101"));
+    take(AllocationModel::ColInvoice, QStringLiteral("102"));
     EXPECT_TRUE(model.beforeEdit(0, AllocationModel::ColTotal).allowed);
     EXPECT_FALSE(model.beforeEdit(0, AllocationModel::ColPayment).allowed); // never, not even with an invoice
 }
 
 TEST_F(AllocationModelTest, AmountsRatesAndTheWithholdingTax)
 {
-    take(AllocationModel::ColInvoice, QStringLiteral("101"));
+    take(AllocationModel::ColInvoice, QStringLiteral("102"));
     struct Case {
         int column;
         const char* typed;
@@ -140,7 +159,7 @@ TEST_F(AllocationModelTest, AmountsRatesAndTheWithholdingTax)
 // voucher posts.
 TEST_F(AllocationModelTest, AmountsAreTakenToTheCent)
 {
-    take(AllocationModel::ColInvoice, QStringLiteral("101"));
+    take(AllocationModel::ColInvoice, QStringLiteral("102"));
     const struct {
         int column;
         const char* typed;

@@ -99,8 +99,9 @@ TEST_F(OutsourcingCharge, ThePickerOffersTheChargeAndAPaymentPickedFromItSettles
     ASSERT_EQ(ui::rowCount(picker->InvoicesGrid), 1);
     EXPECT_EQ(ui::cell(picker->InvoicesGrid, 0, 0), QStringLiteral("PRD 1"));
     EXPECT_EQ(ui::cell(picker->InvoicesGrid, 0, 1), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
-    EXPECT_EQ(ui::cell(picker->InvoicesGrid, 0, 2), QStringLiteral("10.00"));
-    EXPECT_EQ(ui::cell(picker->InvoicesGrid, 0, 9), QStringLiteral("10.00"));
+    EXPECT_EQ(ui::cell(picker->InvoicesGrid, 0, 2), QStringLiteral("Production run"));
+    EXPECT_EQ(ui::cell(picker->InvoicesGrid, 0, 3), QStringLiteral("10.00"));
+    EXPECT_EQ(ui::cell(picker->InvoicesGrid, 0, 10), QStringLiteral("10.00"));
     ui::doubleClickCell(picker->InvoicesGrid, 0, 0);
     ui::settle();
     EXPECT_EQ(ui::cell(pay->AgingGrid, 0, AllocationModel::ColInvoice), QStringLiteral("PRD 1"));

@@ -146,11 +146,13 @@ TEST_F(PaymentSave, F4ListsTheSuppliersOpenBillsAndAPickFillsTheRow)
     EXPECT_EQ(p->Label2->text(), QStringLiteral("PENDING PURCHASE INVOICES"));
     EXPECT_EQ(p->PartyNameLbl->text(), QStringLiteral("XYZ Supplies"));
     const QAbstractItemModel* m = p->InvoicesGrid->model();
-    EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString().trimmed(), QStringLiteral("Amount Paid"));
-    EXPECT_EQ(m->headerData(8, Qt::Horizontal).toString().trimmed(), QStringLiteral("Total Debited"));
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString().trimmed(), QStringLiteral("Kind"));
+    EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString().trimmed(), QStringLiteral("Amount Paid"));
+    EXPECT_EQ(m->headerData(9, Qt::Horizontal).toString().trimmed(), QStringLiteral("Total Debited"));
     EXPECT_EQ(ui::texts(p, QStringLiteral("InvoicesGrid")),
               (QStringList{QStringLiteral("A-1"), QStringLiteral("10"), QStringLiteral("9")}));
-    EXPECT_EQ(ui::cell(p->InvoicesGrid, 1, 9), QStringLiteral("250.00"));
+    EXPECT_EQ(ui::cell(p->InvoicesGrid, 1, 2), QStringLiteral("Bill"));
+    EXPECT_EQ(ui::cell(p->InvoicesGrid, 1, 10), QStringLiteral("250.00"));
     EXPECT_EQ(box(p, "TotTxt"), QStringLiteral("150.00"));
     EXPECT_EQ(box(p, "BalTxt"), QStringLiteral("1500.00"));
     EXPECT_EQ(ui::child<QLabel>(p, QStringLiteral("NoLbl"))->text(), QStringLiteral("3 Invoices"));

@@ -147,10 +147,11 @@ TEST_F(ReceiptAllocation, F4ListsTheCustomersOpenInvoicesAndAPickFillsTheRow)
     EXPECT_EQ(p->PartyNameLbl->text(), QStringLiteral("ABC Traders"));
     EXPECT_EQ(ui::texts(p, QStringLiteral("InvoicesGrid")),
               (QStringList{QStringLiteral("103"), QStringLiteral("105"), QStringLiteral("104")}));
-    EXPECT_EQ(ui::cell(p->InvoicesGrid, 0, 9), QStringLiteral("400.00"));
-    EXPECT_EQ(ui::cell(p->InvoicesGrid, 0, 4), QStringLiteral("500.00"));
-    EXPECT_EQ(ui::cell(p->InvoicesGrid, 1, 9), QStringLiteral("250.00"));
-    EXPECT_EQ(ui::cell(p->InvoicesGrid, 2, 9), QStringLiteral("400.00"));
+    EXPECT_EQ(ui::cell(p->InvoicesGrid, 0, 2), QStringLiteral("Sale invoice"));
+    EXPECT_EQ(ui::cell(p->InvoicesGrid, 0, 10), QStringLiteral("400.00"));
+    EXPECT_EQ(ui::cell(p->InvoicesGrid, 0, 5), QStringLiteral("500.00"));
+    EXPECT_EQ(ui::cell(p->InvoicesGrid, 1, 10), QStringLiteral("250.00"));
+    EXPECT_EQ(ui::cell(p->InvoicesGrid, 2, 10), QStringLiteral("400.00"));
     const struct {
         const char* box;
         const char* total;

@@ -186,7 +186,7 @@ TEST(PurchaseLookups, TheReturnedBillIsTheYearsStandingBillOfThatNumberStoredFir
         Sql q(s.db(), QStringLiteral("UPDATE Transactions SET D1 = :d1, D1Date = NULL WHERE TranNo = :t"));
         q.bind(QStringLiteral(":d1"), QStringLiteral("V-%1").arg(day)).bind(QStringLiteral(":t"), tran).exec();
     };
-    bill(TranSalesTaxPurchase, 5, 1); // stored first: taken over the type-22 bill
+    bill(TranSalesTaxPurchase, 5, 1); // two bills numbered 5: the number alone takes neither
     bill(TranPurchaseBill, 5, 2);
     bill(TranPurchaseBill, 6, 3, true);
     bill(TranPurchaseBill, 7, 4, false, 2);
@@ -198,7 +198,7 @@ TEST(PurchaseLookups, TheReturnedBillIsTheYearsStandingBillOfThatNumberStoredFir
         const char* vendorInvoice; // nullptr: nothing found
         int day;
     };
-    for (const Case& c : {Case{"5", "V-1", 1}, Case{" 9 ", "V-6", 6}, Case{"6", nullptr, 0}, Case{"7", nullptr, 0},
+    for (const Case& c : {Case{"5", nullptr, 0}, Case{" 9 ", "V-6", 6}, Case{"6", nullptr, 0}, Case{"7", nullptr, 0},
                           Case{"8", nullptr, 0}, Case{"9.5", nullptr, 0}, Case{"nine", nullptr, 0}, Case{"", nullptr, 0}}) {
         const auto found = PurchaseLookups::returnedBill(s.db(), 1, QString::fromLatin1(c.typed)).bill;
         ASSERT_EQ(found.has_value(), c.vendorInvoice != nullptr) << c.typed;
@@ -207,4 +207,14 @@ TEST(PurchaseLookups, TheReturnedBillIsTheYearsStandingBillOfThatNumberStoredFir
         EXPECT_EQ(found->vendorInvoiceDate, QString()) << c.typed; // a Null date reads as empty text
         EXPECT_EQ(found->date, start.addDays(c.day)) << c.typed;
     }
+    // Of the two numbered 5, the date shown tells which; shown none, the
+    // look-up lists both, of either kind.
+    const auto five = [&](const ReturnedItems::Shown& shown) { return PurchaseLookups::returnedBill(s.db(), 1, QStringLiteral("5"), shown); };
+    EXPECT_EQ(five({0, start.addDays(2), {}}).bill->vendorInvoice, QStringLiteral("V-2"));
+    const PurchaseLookups::ReturnedBillAnswer undecided = five({});
+    EXPECT_FALSE(undecided.bill.has_value());
+    ASSERT_EQ(undecided.choices.size(), 2);
+    EXPECT_EQ(ItemChoice::kindOf(true, undecided.choices[0].type), QStringLiteral("Sales tax purchase"));
+    EXPECT_EQ(ItemChoice::kindOf(true, undecided.choices[1].type), QStringLiteral("Bill"));
+    EXPECT_TRUE(undecided.undecided.startsWith(QStringLiteral("Sales Tax Purchase No. 5 dated "))) << undecided.undecided.toStdString();
 }

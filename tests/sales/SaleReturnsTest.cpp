@@ -1,6 +1,7 @@
 #include "InvoiceFixture.h"
 
 #include "common/documents/FindDocumentForm.h"
+#include "common/documents/ReferenceLookup.h"
 #include "common/session/CompanySettings.h"
 #include "sales/FindSReturns.h"
 #include "sales/SaleReturns.h"
@@ -116,12 +117,13 @@ TEST_F(SaleReturnsWindow, TheReturnedInvoiceNumberProposesItsDate)
     const QDate start = build::yearStart(db());
     const qint64 twelve = invoice(12);
     update(twelve, QStringLiteral("TranDate = '%1'").arg(start.addDays(3).toString(Qt::ISODate)));
-    // Another invoice numbered 12 stored later is not the one taken.
+    // Another invoice numbered 12: the number alone takes neither; the
+    // date shown beside it tells them apart.
     build::Document later;
     later.type = 31;
     later.docNo = 12;
     later.date = start.addDays(40);
-    build::document(db(), later);
+    const qint64 twelveLater = build::document(db(), later);
     update(invoice(13, true), QStringLiteral("TranDate = '%1'").arg(start.addDays(5).toString(Qt::ISODate)));
     build::Document lastYear;
     lastYear.type = 32;
@@ -137,13 +139,22 @@ TEST_F(SaleReturnsWindow, TheReturnedInvoiceNumberProposesItsDate)
     };
     const QDate today = QDate::currentDate();
     const QList<Case> cases = {
-        {"12", start.addDays(3)}, {"13", today}, {"14", today}, {"99", today}, {"1,2", today}, {"12x", today}, {"", today},
+        {"12", today}, {"13", today}, {"14", today}, {"99", today}, {"1,2", today}, {"12x", today}, {"", today},
     };
     for (const Case& c : cases) {
         w->D1Date->setDate(today);
         w->D1->setText(QString::fromLatin1(c.typed));
         leaveTo(w->D1, w->Desc);
         EXPECT_EQ(w->D1Date->date(), c.expected) << c.typed;
+    }
+    EXPECT_EQ(ReferenceLookup::named(w->D1), std::nullopt);
+    for (const auto& [day, named] : {std::pair{3, twelve}, std::pair{40, twelveLater}}) {
+        w->D1Date->setDate(start.addDays(day));
+        ui::type(w, QStringLiteral("D1"), QStringLiteral("12"));
+        leaveTo(w->D1, w->Desc);
+        EXPECT_EQ(w->D1Date->date(), start.addDays(day));
+        ASSERT_TRUE(ReferenceLookup::named(w->D1).has_value()) << day;
+        EXPECT_EQ(ReferenceLookup::named(w->D1)->document, named);
     }
     s.messages.expectNone();
 }

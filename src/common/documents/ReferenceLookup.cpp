@@ -1,5 +1,7 @@
 #include "common/documents/ReferenceLookup.h"
 
+#include "common/documents/OpenItemChooser.h"
+
 #include "core/rows/RowValues.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -8,6 +10,8 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 
 namespace ReferenceLookup {
 
@@ -28,6 +32,9 @@ const char* const NamingProperty = "namesDocuments";
 const char* const KeptProperty = "keptAsStored";
 const char* const UnsureProperty = "keptUnsure";
 const char* const UndecidedProperty = "undecidedWhy";
+// Set while the look-ups run because the focus left the box (not for a
+// save): only then does an undecided number list its items.
+const char* const LeavingProperty = "lookingUpOnLeaving";
 
 // Typing into the box (keys, a paste, a cut), even the text it showed,
 // forgets the document it kept: the next look-up goes by the number.
@@ -54,14 +61,16 @@ public:
         watchTyping(reference);
     }
 
-    void lookUp()
+    void lookUp(bool leaving = false)
     {
         m_reference->setProperty(TypedProperty, false);
+        m_reference->setProperty(LeavingProperty, leaving);
         try {
             m_lookup();
         } catch (const DbError& e) {
             m_ctx.messages().error(e);
         }
+        m_reference->setProperty(LeavingProperty, false);
     }
 
 protected:
@@ -69,7 +78,7 @@ protected:
     {
         if (watched == m_reference && event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) lookUp();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) lookUp(true);
         }
         return false;
     }
@@ -115,10 +124,53 @@ void onLeaving(LoginContext& ctx, QLineEdit* reference, std::function<void()> lo
     reference->installEventFilter(new LeaveFilter(ctx, reference, std::move(lookup)));
 }
 
+namespace {
+
+// The user chose one of the items the text fits from their list: the box
+// names it as if the look-up had found it (the look-up runs on it by its
+// identity), unless the box was typed into or answered since.
+void takeChoice(QLineEdit* reference, const QString& text, const NamedDocuments::Target& chosen, const NamingLookup& lookup,
+                const std::function<void()>& then)
+{
+    if (reference->text() != text || answered(reference)) return;
+    remember(reference, chosen);
+    const Answer answer = lookup(chosen);
+    if (answer.found) remember(reference, *answer.found);
+    if (then) then();
+}
+
+// Lists the items an undecided text fits, once the focus has gone where it
+// was going; the one chosen is named by the box.
+void offerChoices(LoginContext& ctx, QLineEdit* reference, const Answer& answer, const NamingLookup& lookup,
+                  const std::function<void()>& then)
+{
+    const QString text = reference->text();
+    const QString prompt = answer.payable
+                               ? QStringLiteral("Purchase No. %1 fits more than one bill of the vendor: choose the one this note returns.")
+                                     .arg(text.trimmed())
+                               : QStringLiteral("Sale Invoice No. %1 fits more than one invoice of the customer: choose the one this note "
+                                                "returns.")
+                                     .arg(text.trimmed());
+    QPointer<QLineEdit> box(reference);
+    QTimer::singleShot(0, reference, [&ctx, box, text, prompt, answer, lookup, then] {
+        if (!box || box->text() != text || answered(box)) return;
+        OpenItemChooser::offer(ctx, answer.payable, prompt, answer.choices, [&ctx, box, text, lookup, then](const ItemChoice::Candidate& c) {
+            if (!box) return;
+            try {
+                takeChoice(box, text, c.named, lookup, then);
+            } catch (const DbError& e) {
+                ctx.messages().error(e);
+            }
+        });
+    });
+}
+
+} // namespace
+
 void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, NamingLookup lookup, std::function<void()> then)
 {
     reference->setProperty(NamingProperty, true);
-    onLeaving(ctx, reference, std::function<void()>([reference, lookup = std::move(lookup), then = std::move(then)] {
+    onLeaving(ctx, reference, std::function<void()>([&ctx, reference, lookup = std::move(lookup), then = std::move(then)] {
                   // A stored reference that named nothing is never looked
                   // up again while it shows what it showed.
                   if (kept(reference)) return;
@@ -130,6 +182,10 @@ void namingOnLeaving(LoginContext& ctx, QLineEdit* reference, NamingLookup looku
                   if (answer.found) remember(reference, *answer.found);
                   else if (!was && !answer.undecided.isEmpty()) leaveUndecided(reference, answer.undecided);
                   else if (!was) remember(reference, NamedDocuments::Target{});
+                  // Several items fit that nothing the document shows tells
+                  // apart: none is taken; leaving the box lists them.
+                  if (!answer.found && !was && !answer.choices.isEmpty() && reference->property(LeavingProperty).toBool())
+                      offerChoices(ctx, reference, answer, lookup, then);
                   if (then) then();
               }));
 }

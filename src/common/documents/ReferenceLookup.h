@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/ItemChoice.h"
 #include "data/NamedDocuments.h"
 
 #include <QString>
@@ -34,6 +35,12 @@ void onLeaving(LoginContext& ctx, QLineEdit* reference, std::function<void()> lo
 struct Answer {
     std::optional<NamedDocuments::Target> found;
     QString undecided;
+    // Undecided between these items of one party (ItemChoice): when the
+    // focus leaves the box, their list opens, and the one chosen is named by
+    // the box as if found (the look-up runs on it by its identity). A save
+    // lists nothing: it refuses with the reason.
+    QList<ItemChoice::Candidate> choices;
+    bool payable = false; // the items are bills
 };
 
 // A look-up that answers for the text gives the document's identity, and

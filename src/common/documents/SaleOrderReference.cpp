@@ -42,7 +42,7 @@ void follow(LoginContext& ctx, QLineEdit* reference, QLineEdit* date, DocumentLo
         const std::optional<Found> found = lookup(ctx.ZELKconn, reference->text(), ctx.FYID, chosen);
         if (!found) return {};
         if (!found->date.isEmpty()) date->setText(found->date);
-        return {NamedDocuments::Target{found->tranNo, 0}, {}};
+        return {NamedDocuments::Target{found->tranNo, 0}, {}, {}, false};
     });
 }
 

@@ -103,8 +103,19 @@ QString listed(const QStringList& names)
     return names.mid(0, names.size() - 1).join(u", ") + QStringLiteral(" and ") + names.last();
 }
 
-// Why several items of the note's party are left that it cannot tell apart.
-QString severalOfOneParty(const QSqlDatabase& db, bool payable, const QList<Item>& items)
+// The items as the list of them shows them.
+QList<ItemChoice::Candidate> choicesOf(const QSqlDatabase& db, bool payable, const QList<Item>& items)
+{
+    QList<ItemChoice::Candidate> choices;
+    for (const Item& i : items) choices << ItemChoice::Candidate{i.named, i.type, i.docNo, i.vendor, i.date, i.party, {}, {}};
+    ItemChoice::readAmounts(db, payable, choices);
+    return choices;
+}
+
+// Why several items of the note's party are left that it cannot tell apart:
+// items that show the same keys are told apart only by choosing one from
+// their list; others by the keys the note shows.
+QString severalOfOneParty(const QSqlDatabase& db, bool payable, const QList<Item>& items, const QList<ItemChoice::Candidate>& choices)
 {
     QStringList names;
     bool alike = true;
@@ -112,12 +123,14 @@ QString severalOfOneParty(const QSqlDatabase& db, bool payable, const QList<Item
         names << described(db, payable, i);
         alike = alike && i.date == items.first().date && (!payable || sameVendor(i.vendor, items.first().vendor));
     }
-    const QString both = listed(names) + QStringLiteral(" fit this note");
     if (alike) {
-        return both + QStringLiteral(" and show the same %1: it cannot tell them apart. Give one of them another number in the "
-                                     "opening balances first.")
-                          .arg(payable ? QStringLiteral("number, vendor invoice number and date") : QStringLiteral("number and date"));
+        return ItemChoice::listed(payable, choices)
+            + QStringLiteral(" fit this note and show the same %1. Nothing was saved; choose the one it returns from their list, which "
+                             "opens when you leave the \"%2\" box.")
+                  .arg(payable ? QStringLiteral("number, vendor invoice number and date") : QStringLiteral("number and date"),
+                       payable ? QStringLiteral("Purchase No.") : QStringLiteral("Sale Invoice No."));
     }
+    const QString both = listed(names) + QStringLiteral(" fit this note");
     return both + (payable ? QStringLiteral(": type the vendor invoice number and the date of the bill it returns.")
                            : QStringLiteral(": set the date beside the invoice number to the date of the invoice it returns."));
 }
@@ -138,16 +151,18 @@ Found lookUp(const QSqlDatabase& db, bool payable, int fyid, qint64 docNo, const
         }
         // None of the note's party: the first is taken, and the save says
         // whose it is.
-        if (own.isEmpty()) return {all.first(), {}};
+        if (own.isEmpty()) return {all.first(), {}, {}};
         left = own;
     }
     if (left.size() > 1 && payable && !shown.vendor.trimmed().isEmpty())
         left = narrowed(left, [&](const Item& i) { return sameVendor(i.vendor, shown.vendor); });
+    // An opening bill shows its supplier's number alone: the number it
+    // stands under (1) is none of its own. While the note shows no
+    // supplier's number, a bill of the number typed is what it names.
+    if (left.size() > 1 && payable && shown.vendor.trimmed().isEmpty())
+        left = narrowed(left, [](const Item& i) { return !i.opening(); });
     if (left.size() > 1 && shown.date.isValid()) left = narrowed(left, [&](const Item& i) { return i.date == shown.date; });
-    if (left.size() == 1) return {left.first(), {}};
-    // An invoice (bill) among them: the first stored, as the number always
-    // named one.
-    if (!left.first().opening()) return {left.first(), {}};
+    if (left.size() == 1) return {left.first(), {}, {}};
     bool parties = false;
     for (const Item& i : left) parties = parties || i.party != left.first().party;
     if (parties) {
@@ -157,7 +172,9 @@ Found lookUp(const QSqlDatabase& db, bool payable, int fyid, qint64 docNo, const
                                                        "customer first.")
                                             .arg(docNo)};
     }
-    return {std::nullopt, severalOfOneParty(db, payable, left)};
+    // None is taken: the window lists them to choose from.
+    const QList<ItemChoice::Candidate> choices = choicesOf(db, payable, left);
+    return {std::nullopt, severalOfOneParty(db, payable, left, choices), choices};
 }
 
 std::optional<Item> chosen(const QSqlDatabase& db, bool payable, int fyid, const NamedDocuments::Target& named)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/ItemChoice.h"
 #include "data/NamedDocuments.h"
 
 #include <QDate>
@@ -40,10 +41,12 @@ struct Item {
 
 // What a number names: the item, nothing (neither item nor undecided), or
 // undecided: several items fit that what the note shows does not yet tell
-// apart, with the reason as the save's refusal gives it.
+// apart, with the reason as the save's refusal gives it, and (of one
+// party) those items, for the window to list them to choose from.
 struct Found {
     std::optional<Item> item;
     QString undecided;
+    QList<ItemChoice::Candidate> choices;
 };
 
 // The item the number typed (as its window reads it) names. The year's
@@ -51,10 +54,10 @@ struct Found {
 // opening items of the number; of those, the note's party's when it has a
 // party among them (else the first, which the save refuses as another
 // party's); of several left, those that show the note's supplier's number
-// (a debit note) and date when any do. One left is found; of several, the
-// first invoice (bill) among them, as the number always named one; of
-// several opening items alone, none is taken: undecided (of several
-// parties, until the note has its party).
+// (a debit note; while it shows none, the bills, as an opening bill shows
+// no number but its supplier's) and date when any do. One left is found; of
+// several, none is taken (ItemChoice): undecided, with the items to choose
+// from (of several parties, until the note has its party).
 Found lookUp(const QSqlDatabase& db, bool payable, int fyid, qint64 docNo, const Shown& shown);
 
 // The item chosen before, by its identity (a document alone: its own item),

@@ -18,8 +18,9 @@ constexpr qint64 SupplierT = 21001002;
 
 // What a return window's number names, sale side and supplier side: the
 // year's standing invoice (bill) of the number or its opening items, told
-// apart by the note's party, date and supplier's number; several opening
-// items the note cannot tell apart are undecided, saying why; one chosen
+// apart by the note's party, date and supplier's number; several items the
+// note cannot tell apart (an invoice beside an opening item of its number
+// too) are undecided, saying why and listing them to choose from; one chosen
 // before is found again by its identity alone.
 TEST(ReturnedItems, ANumberNamesTheItemTheNoteCanTellApartOrIsUndecidedSayingWhy)
 {
@@ -64,20 +65,25 @@ TEST(ReturnedItems, ANumberNamesTheItemTheNoteCanTellApartOrIsUndecidedSayingWhy
         ReturnedItems::Shown shown;
         qint64 item;           // the item found; 0: none
         const char* undecided; // the start of why none is taken
+        QStringList choices = {}; // the kinds of the items listed to choose from
     };
     const qint64 ownOf5 = Sql(db, QStringLiteral("SELECT Serial FROM AgingDr WHERE TranNo = %1").arg(invoice5)).scalar().toLongLong();
     const qint64 ownOf1 = Sql(db, QStringLiteral("SELECT Serial FROM AgingCr WHERE TranNo = %1").arg(bill1)).scalar().toLongLong();
     const QList<Case> cases = {
-        {"an invoice before an opening item of its number", false, 5, {CustomerA, {}, {}}, ownOf5, nullptr},
+        {"an invoice and an opening item of its number", false, 5, {CustomerA, {}, {}}, 0, "Sale Invoice No. 5 dated",
+         {QStringLiteral("Sale invoice"), QStringLiteral("Opening invoice")}},
         {"the opening item the note's date shows", false, 5, {CustomerA, d.addDays(3), {}}, opening5, nullptr},
+        {"the invoice the note's date shows", false, 5, {CustomerA, d.addDays(10), {}}, ownOf5, nullptr},
         {"opening items of two customers, none chosen", false, 7, {}, 0, "Sale invoice No. 7 is open for more than one customer"},
         {"the note's customer's", false, 7, {CustomerB, {}, {}}, opening7b, nullptr},
         {"the first of another customer's, which the save refuses", false, 7, {CustomerA + 5, {}, {}}, opening7a, nullptr},
-        {"two opening items alike", false, 8, {CustomerA, d.addDays(4), {}}, 0, "Opening invoice No. 8 dated"},
+        {"two opening items alike", false, 8, {CustomerA, d.addDays(4), {}}, 0, "Opening invoice No. 8 dated",
+         {QStringLiteral("Opening invoice"), QStringLiteral("Opening invoice")}},
         {"a cancelled invoice", false, 9, {CustomerA, {}, {}}, 0, nullptr},
         {"no such number", false, 10, {}, 0, nullptr},
         {"a bill of another supplier before opening bills", true, 1, {}, ownOf1, nullptr},
-        {"opening bills the supplier's number does not tell apart", true, 1, {SupplierS, {}, {}}, 0, "Opening bill OB-1 dated"},
+        {"opening bills the supplier's number does not tell apart", true, 1, {SupplierS, {}, {}}, 0, "Opening bill OB-1 dated",
+         {QStringLiteral("Opening bill"), QStringLiteral("Opening bill")}},
         {"the opening bill of the supplier's number", true, 1, {SupplierS, {}, QStringLiteral(" ob-2 ")}, openingOB2, nullptr},
     };
     for (const Case& k : cases) {
@@ -89,6 +95,9 @@ TEST(ReturnedItems, ANumberNamesTheItemTheNoteCanTellApartOrIsUndecidedSayingWhy
         } else {
             EXPECT_EQ(found.undecided, QString());
         }
+        QStringList kinds;
+        for (const ItemChoice::Candidate& i : found.choices) kinds << ItemChoice::kindOf(k.payable, i.type);
+        EXPECT_EQ(kinds, k.choices);
         // One found is found again by its identity.
         if (found.item) {
             const std::optional<ReturnedItems::Item> again = ReturnedItems::chosen(db, k.payable, 1, found.item->named);

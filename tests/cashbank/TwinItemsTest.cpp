@@ -1,0 +1,522 @@
+// Twins: open items of one party that show one number and date (opening
+// items entered alike; a sale invoice beside an opening invoice of its
+// number; a production run's charge, open under "PRD n", beside a bill whose
+// supplier's number is "PRD n"). An older company file that settled them
+// together by number has what settled them shared out among them; a number
+// typed into a receipt's or payment's row or a return's reference box takes
+// none of them, lists them to choose from, and a save is refused until one
+// is chosen.
+
+#include "OpenItemsFixture.h"
+
+#include "cashbank/CashBankKind.h"
+#include "common/documents/OpenItemChooser.h"
+#include "common/documents/ReferenceLookup.h"
+#include "data/Dates.h"
+#include "data/DocumentRules.h"
+#include "statements/AgingQuery.h"
+#include "support/OlderCompany.h"
+
+#include <QLabel>
+
+namespace {
+
+// A date of year 1 as the opening items' grid takes it.
+QString typed(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
+
+} // namespace
+
+class TwinItems : public OpenItemsLedger {
+protected:
+    // The party's opening items (their own rows) in the order typed.
+    QList<qint64> openingRows(bool payable, qint64 party) const
+    {
+        QList<qint64> rows;
+        Sql q(db(), QStringLiteral("SELECT Serial FROM %1 WHERE TranType = %2 AND PartyCode = %3 ORDER BY Serial")
+                        .arg(NamedDocuments::openItemTable(payable))
+                        .arg(int(TranOpeningBalance))
+                        .arg(party));
+        q.exec();
+        while (q.next()) rows << q.value(0).toLongLong();
+        return rows;
+    }
+
+    // Two opening items of the party alike: one number and date, amounts a
+    // and b, typed in their window.
+    void openingTwins(const OpenItemSide& side, qint64 party, const char* name, const char* number, const QDate& date, const char* a,
+                      const char* b)
+    {
+        const QString n = QString::fromLatin1(number);
+        EXPECT_EQ(openingItems(side, party, name, {{n, typed(date), QString::fromLatin1(a)}, {n, typed(date), QString::fromLatin1(b)}}),
+                  (A(a) + A(b)).format(u"0.00"));
+    }
+
+    // One allocation row settling an item, as the window fills it from the
+    // item and the total typed.
+    AllocationRow row(bool payable, const char* number, const QDate& date, qint64 party, qint64 item, const char* total) const
+    {
+        AllocationRow a;
+        a.invoice = QString::fromLatin1(number);
+        if (payable) a.billDocNo = 1;
+        a.date = date;
+        a.payment = a.totPayment = A(total);
+        a.partyCode = party;
+        a.named = YearHeaders::openingHeader(db(), 1);
+        a.item = item;
+        return a;
+    }
+
+    // A cash voucher of the rows, its money their total, written by the store.
+    qint64 cashVoucher(const CashBankKind& kind, qint64 party, const char* name, const QDate& date, const QList<AllocationRow>& rows,
+                       bool cancelled = false)
+    {
+        CashBankVoucher v;
+        v.docNo = QString::number(DocumentRules::nextDocNo(db(), kind.document.tranType, 1));
+        v.date = date;
+        v.cancelled = cancelled;
+        v.partyCode = QString::number(party);
+        v.partyName = QString::fromLatin1(name);
+        v.cashBankCode = QString::number(AccCashInHand);
+        v.cashBankName = QStringLiteral("Cash in Hand");
+        v.allocations = rows;
+        for (const AllocationRow& r : rows) v.totals.payment += *r.totPayment;
+        v.totals.toParty = v.totals.payment;
+        return DocumentStore(db(), kind.document, 1).save(0, build::withItemKeys(db(), CashBankPosting::post(kind, v, context()))).tranNo;
+    }
+
+    // A return naming the item, written by the store.
+    qint64 returnOf(const DocumentKind& kind, DocumentPosting p, qint64 item)
+    {
+        p.header.set(NamedDocuments::Named, YearHeaders::openingHeader(db(), 1)).set(NamedDocuments::Item, item);
+        return DocumentStore(db(), kind, 1).save(0, build::withItemKeys(db(), p)).tranNo;
+    }
+
+    // What Accounts Receivable (Payable) Aging lists for the party: number
+    // and balance of each line, sorted.
+    QStringList aging(bool payable, qint64 party) const
+    {
+        QStringList lines;
+        const AgingQuery::Result r =
+            AgingQuery::read(db(), payable ? OpenItemTable::Payable : OpenItemTable::Receivable, 1, day(60), {party, std::nullopt});
+        for (const AgingQuery::Line& l : r.lines)
+            lines << (payable ? l.VendorInvNo : QString::number(l.DocNo)) + u' ' + l.BalAmt.format(u"0.00");
+        lines.sort();
+        return lines;
+    }
+    Amount agingTotal(bool payable, qint64 party) const
+    {
+        Amount sum;
+        for (const QString& l : aging(payable, party)) sum += *Amount::parse(l.section(u' ', 1));
+        return sum;
+    }
+    // The party's balance in its ledger: debits less credits (a supplier's:
+    // credits less debits) of the documents that stand.
+    Amount ledger(bool payable, qint64 party) const
+    {
+        return Amount::fromVariant(scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(s.Debit, 0) - COALESCE(s.Credit, 0)), 0) "
+                                                         "FROM SubTransactions s INNER JOIN Transactions t ON t.TranNo = s.TranNo "
+                                                         "WHERE s.AccCode = %1 AND t.FYID = 1 AND t.Cancel = 0")
+                                              .arg(party)))
+            * (payable ? -1 : 1);
+    }
+
+    // A return typed in its window: the party and one line of rods first,
+    // then the returned number typed into its box and left.
+    template <class Window>
+    Window* typedNote(Window* w, const char* box, const char* number, qint64 party, const char* quantity, const char* rate)
+    {
+        if (!w || !ui::showActive(w)) return nullptr;
+        ui::type(w, QStringLiteral("PartyCodeTxt"), QString::number(party));
+        ui::leave(w->PartyCodeTxt);
+        ui::typeInGrid(w->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("ROD"));
+        ui::typeInGrid(w->Grid, 0, ItemLineModel::ColQuantity, QString::fromLatin1(quantity));
+        ui::typeInGrid(w->Grid, 0, ItemLineModel::ColRate, QString::fromLatin1(rate));
+        ui::type(w, QString::fromLatin1(box), QString::fromLatin1(number));
+        ui::leave(ui::child<QLineEdit>(w, QString::fromLatin1(box)));
+        ui::settle();
+        return w;
+    }
+
+    // The list a number typed opened, as it shows its rows: kind, number,
+    // date, amount, open.
+    OpenItemChooser* chooser() const { return qobject_cast<OpenItemChooser*>(s.host->find(OpenItemChooser::Name)); }
+    static QStringList listed(OpenItemChooser* c)
+    {
+        QStringList rows;
+        for (int r = 0; r < ui::rowCount(c->ItemsGrid); ++r) {
+            QStringList cells;
+            for (int col = 0; col < 5; ++col) cells << ui::cell(c->ItemsGrid, r, col);
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+};
+
+// An older company holds, for a customer and for a supplier, three pairs of
+// opening items alike (50.00 and 60.00 under one number and date), settled
+// by number: less than the first twin (30.00, and a cancelled receipt of
+// 60.00 that settles nothing), exactly the first (50.00), and more than the
+// first (one row of 100.00 with 3.33 withholding tax, then a return of
+// 5.25). After the upgrade each twin holds what settles it in order, up to
+// what it holds, the row of 100.00 cut in two that add up as it did; none is
+// open below zero, Aging lists what the ledger holds, and the cut receipt
+// saves again as it stands.
+TEST_F(TwinItems, AnOlderCompanySharesWhatSettledTwinOpeningItemsAmongThemInOrder)
+{
+    const QString on10 = typed(day(10));
+    const QString on20 = typed(day(20));
+    const auto pairs = [](const char* a, const char* b, const char* c, const QString& on) {
+        QList<QStringList> rows;
+        for (const char* number : {a, b, c}) {
+            rows << QStringList{QString::fromLatin1(number), on, QStringLiteral("50")};
+            rows << QStringList{QString::fromLatin1(number), on, QStringLiteral("60")};
+        }
+        return rows;
+    };
+    ASSERT_EQ(openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", pairs("101", "102", "103", on10)), QStringLiteral("330.00"));
+    ASSERT_EQ(openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies", pairs("OB-1", "OB-2", "OB-3", on20)), QStringLiteral("330.00"));
+    openingLedger({{Abc, "ABC Traders", "330", nullptr}, {Xyz, "XYZ Supplies", nullptr, "330"}});
+
+    struct Side {
+        bool payable;
+        CashBankKind kind;
+        qint64 party;
+        const char* name;
+        const char* numbers[3];
+        QDate date;
+        QList<qint64> items;
+        qint64 cut = 0;       // the voucher whose two rows become one of 100.00
+        qint64 returned = 0;  // the return of the third number
+    };
+    QList<Side> sides = {
+        {false, CashBankKind::cashReceipts(), Abc, "ABC Traders", {"101", "102", "103"}, day(10), openingRows(false, Abc)},
+        {true, CashBankKind::cashPayments(), Xyz, "XYZ Supplies", {"OB-1", "OB-2", "OB-3"}, day(20), openingRows(true, Xyz)},
+    };
+    // As this program writes them, each row on one twin.
+    for (Side& c : sides) {
+        ASSERT_EQ(c.items.size(), 6);
+        const auto on = [&](int number, int item, const char* total) {
+            return row(c.payable, c.numbers[number], c.date, c.party, c.items[item], total);
+        };
+        cashVoucher(c.kind, c.party, c.name, day(25), {on(0, 0, "30")});
+        cashVoucher(c.kind, c.party, c.name, day(25), {on(1, 2, "50")});
+        c.cut = cashVoucher(c.kind, c.party, c.name, day(25), {on(2, 4, "50"), on(2, 5, "50")});
+        cashVoucher(c.kind, c.party, c.name, day(26), {on(0, 1, "60")}, true);
+        c.returned = c.payable ? returnOf(PurchaseKind::purchaseReturn().documentKind(),
+                                          PurchasePosting::post(debitNote(1, Xyz, "XYZ Supplies", 1, QStringLiteral("OB-3"), day(20), "1", "5"),
+                                                                context()),
+                                          c.items[5])
+                               : returnOf(SaleReturns::documentKind(),
+                                          SaleReturnPosting::post(creditNote(1, Abc, "ABC Traders", 103, "1", "5"), context()), c.items[5]);
+    }
+    s.messages.expectNone();
+    expectRuleHolds("as written");
+
+    // The file as the older program left it: nothing names an item, and the
+    // third voucher settled the third number in one row of 100.00.
+    OlderCompany::takeBack(db(), 13);
+    for (const Side& c : sides) {
+        const QString table = NamedDocuments::openItemTable(c.payable);
+        const qint64 first = count(QStringLiteral("SELECT MIN(Serial) FROM %1 WHERE TranNo = %2").arg(table).arg(c.cut));
+        Sql merged(db(), QStringLiteral("UPDATE %1 SET Payment = :pay, WHTax = :tax, TotPayment = :total WHERE Serial = :serial").arg(table));
+        merged.bind(QStringLiteral(":pay"), A("96.67")).bind(QStringLiteral(":tax"), A("3.33")).bind(QStringLiteral(":total"), A("100"));
+        merged.bind(QStringLiteral(":serial"), first).exec();
+        Sql::run(db(), QStringLiteral("DELETE FROM %1 WHERE TranNo = %2 AND Serial <> %3").arg(table).arg(c.cut).arg(first));
+    }
+    OlderCompany::moveForward(db());
+
+    for (const Side& c : sides) {
+        SCOPED_TRACE(c.name);
+        // 101: 30.00 on the first, the cancelled 60.00 on none; 102: 50.00
+        // fills the first; 103: 100.00 fills the first and 50.00 of the
+        // second, the return takes 5.25 more of the second.
+        const char* open[] = {"20", "60", "0", "60", "0", "4.75"};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(DocumentRules::openItemBalance(db(), c.payable, c.items[i]), A(open[i])) << i;
+        const QString table = NamedDocuments::openItemTable(c.payable);
+        QStringList parts;
+        Sql cut(db(), QStringLiteral("SELECT RefSerial, Payment, WHTax, TotPayment FROM %1 WHERE TranNo = %2 ORDER BY Serial").arg(table).arg(c.cut));
+        cut.exec();
+        while (cut.next()) {
+            parts << QStringLiteral("%1: %2 + %3 = %4")
+                         .arg(c.items.indexOf(cut.value(0).toLongLong()))
+                         .arg(Amount::fromVariant(cut.value(1)).format(u"0.00"), Amount::fromVariant(cut.value(2)).format(u"0.00"),
+                              Amount::fromVariant(cut.value(3)).format(u"0.00"));
+        }
+        EXPECT_EQ(parts, (QStringList{QStringLiteral("4: 48.33 + 1.67 = 50.00"), QStringLiteral("5: 48.34 + 1.66 = 50.00")}));
+        EXPECT_EQ(count(QStringLiteral("SELECT RefSerial FROM Transactions WHERE TranNo = %1").arg(c.returned)), c.items[5]);
+        EXPECT_EQ(count(QStringLiteral("SELECT RefSerial FROM %1 WHERE TranNo = %2").arg(table).arg(c.returned)), c.items[5]);
+
+        const QString n0 = QString::fromLatin1(c.numbers[0]);
+        EXPECT_EQ(aging(c.payable, c.party),
+                  (QStringList{n0 + QStringLiteral(" 20.00"), n0 + QStringLiteral(" 60.00"), QString::fromLatin1(c.numbers[1]) + QStringLiteral(" 60.00"),
+                               QString::fromLatin1(c.numbers[2]) + QStringLiteral(" 4.75")}));
+        EXPECT_EQ(agingTotal(c.payable, c.party), ledger(c.payable, c.party));
+    }
+    expectRuleHolds("upgraded");
+
+    // The voucher cut in two is saved again from its window as it stands.
+    for (const Side& c : sides) {
+        EXPECT_EQ(voucher(c.payable ? WindowNames::CashPayments : WindowNames::CashReceipts, c.party, {}, c.cut), c.cut);
+        s.messages.expectNone();
+        s.closeAllWindows();
+    }
+    expectRuleHolds("saved again");
+}
+
+// A customer's two opening invoices "101" alike, and a supplier's
+// production run 1 (its charge open under "PRD 1") beside a bill whose
+// supplier's number is "PRD 1": the number typed into a receipt's (a
+// payment's) row takes neither. It lists just the two, with their kind,
+// date, amount and what is open; closed with none chosen, the row keeps the
+// number and the save is refused naming both, writing nothing; the F4 list
+// shows their kinds too. Typed again, the one picked from the list is
+// settled, its twin left as it was.
+TEST_F(TwinItems, ANumberTypedInAReceiptOrPaymentRowThatNamesTwoItemsTakesTheOnePickedFromTheirList)
+{
+    openingTwins(OpenItemSide::invoices(), Abc, "ABC Traders", "101", day(10), "50", "60");
+    openingLedger({{Abc, "ABC Traders", "110", nullptr}});
+    build::item(db(), QStringLiteral("KIT"), QStringLiteral("Kit"));
+    s.ctx.reloadInvList();
+    const qint64 run = outsourcedRun(1, Xyz, "XYZ Supplies", "40");
+    const qint64 bill = saveBill(rodBill(4, Xyz, "XYZ Supplies", QStringLiteral("PRD 1"), "3", "40", day(20))); // 126.00
+    s.messages.expectNone();
+    const QList<qint64> opening = openingRows(false, Abc);
+    const qint64 runItem = count(QStringLiteral("SELECT Serial FROM AgingCr WHERE TranNo = %1").arg(run));
+    const qint64 billItem = count(QStringLiteral("SELECT Serial FROM AgingCr WHERE TranNo = %1").arg(bill));
+
+    const QString on10 = Dates::documentFormat(day(10));
+    const QString on20 = Dates::documentFormat(day(20));
+    const QString on25 = Dates::documentFormat(day(25));
+    struct Case {
+        QString window;
+        bool payable;
+        qint64 party;
+        const char* number;
+        QString prompt;
+        QStringList listed;   // the list of the two, in their order
+        QStringList kinds;    // what the F4 list shows of them
+        QString refusal;
+        int picked;           // the row picked
+        qint64 pickedItem;
+        qint64 twinItem;
+    };
+    const QList<Case> cases = {
+        {WindowNames::CashReceipts, false, Abc, "101",
+         QStringLiteral("Sale Invoice No. 101 names more than one open item of ABC Traders: choose the one this row settles."),
+         {QStringLiteral("Opening invoice|101|%1|50.00|50.00").arg(typed(day(10))),
+          QStringLiteral("Opening invoice|101|%1|60.00|60.00").arg(typed(day(10)))},
+         {QStringLiteral("Opening invoice"), QStringLiteral("Opening invoice")},
+         QStringLiteral("Sale Invoice No. 101 names more than one open item of ABC Traders: Opening invoice No. 101 dated %1 (50.00, "
+                        "50.00 open) and Opening invoice No. 101 dated %1 (60.00, 60.00 open). Nothing was saved; choose the one it "
+                        "settles from the list F4 opens in its row.")
+             .arg(on10),
+         1, opening.value(1), opening.value(0)},
+        {WindowNames::CashPayments, true, Xyz, "prd 1",
+         QStringLiteral("Purchase Invoice No. prd 1 names more than one open item of XYZ Supplies: choose the one this row settles."),
+         {QStringLiteral("Bill|PRD 1|%1|126.00|126.00").arg(typed(day(20))),
+          QStringLiteral("Production run|PRD 1|%1|40.00|40.00").arg(typed(day(25)))},
+         {QStringLiteral("Bill"), QStringLiteral("Production run")},
+         QStringLiteral("Purchase Invoice No. prd 1 names more than one open item of XYZ Supplies: Purchase Bill No. 4 dated %1 "
+                        "(126.00, 126.00 open) and Production No. 1 dated %2 (40.00, 40.00 open). Nothing was saved; choose the one "
+                        "it settles from the list F4 opens in its row.")
+             .arg(on20, on25),
+         0, billItem, runItem},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        CashBankVoucherForm* w = open(c.window);
+        ASSERT_NE(w, nullptr);
+        chooseAccount(w->BankCode, AccCashInHand);
+        chooseAccount(w->PartyCode, c.party);
+
+        ui::typeCell(w->AgingGrid, 0, AllocationModel::ColInvoice, QString::fromLatin1(c.number));
+        ui::settle();
+        QPointer<OpenItemChooser> list = chooser();
+        ASSERT_FALSE(list.isNull());
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(list->Prompt->text(), c.prompt);
+        EXPECT_EQ(listed(list), c.listed);
+        // Closed with none chosen: the row keeps the number and nothing else.
+        ui::key(list->ItemsGrid, Qt::Key_Escape);
+        ui::settle();
+        EXPECT_TRUE(list.isNull() || !list->isVisible());
+        EXPECT_EQ(ui::cell(w->AgingGrid, 0, AllocationModel::ColInvoice), QString::fromLatin1(c.number).trimmed());
+        EXPECT_EQ(ui::cell(w->AgingGrid, 0, AllocationModel::ColDate), QString());
+        EXPECT_EQ(ui::cell(w->AgingGrid, 0, AllocationModel::ColTotal), QString());
+
+        const QList<qint64> counts = rowCounts();
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(c.refusal, QStringLiteral("Cannot Save"));
+        s.messages.expectNone();
+        EXPECT_EQ(rowCounts(), counts);
+        EXPECT_EQ(ui::cell(w->AgingGrid, 0, AllocationModel::ColInvoice), QString::fromLatin1(c.number).trimmed());
+
+        // F4 lists them apart by their kind.
+        PendingInvoicePicker* f4 = pressF4(w, 0);
+        ASSERT_NE(f4, nullptr);
+        QStringList kinds;
+        for (int r = 0; r < ui::rowCount(f4->InvoicesGrid); ++r) kinds << ui::cell(f4->InvoicesGrid, r, 2);
+        EXPECT_EQ(kinds, c.kinds);
+        f4->close();
+        ui::settle();
+
+        // Typed again, one is picked from the list: the row takes it, and
+        // the save settles it alone.
+        ui::typeCell(w->AgingGrid, 0, AllocationModel::ColInvoice, QString::fromLatin1(c.number));
+        ui::settle();
+        list = chooser();
+        ASSERT_FALSE(list.isNull());
+        ui::doubleClickCell(list->ItemsGrid, c.picked, 0);
+        ui::settle();
+        EXPECT_EQ(w->AgingGrid->allocation()->rows().first().item, c.pickedItem);
+        const Amount twin = DocumentRules::openItemBalance(db(), c.payable, c.twinItem);
+        const qint64 before = w->LastSavedTranNo;
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_NE(w->LastSavedTranNo, before);
+        EXPECT_EQ(DocumentRules::openItemBalance(db(), c.payable, c.pickedItem), Amount());
+        EXPECT_EQ(DocumentRules::openItemBalance(db(), c.payable, c.twinItem), twin);
+        s.closeAllWindows();
+    }
+    expectRuleHolds("settled");
+}
+
+// The twins of a credit note (two opening invoices "101" alike) and of a
+// debit note (two opening bills "OB-9" alike): leaving the number box lists
+// them; a save while none is chosen is refused naming both and keeps the
+// note as typed; leaving the box again lists them again, and the one chosen
+// is what the note returns.
+TEST_F(TwinItems, AReturnOfANumberThatNamesTwinItemsReturnsTheOneChosenFromTheirList)
+{
+    openingTwins(OpenItemSide::invoices(), Abc, "ABC Traders", "101", day(10), "50", "60");
+    openingTwins(OpenItemSide::billsOf(), Acme, "Acme Parts", "OB-9", day(20), "200", "300");
+    openingLedger({{Abc, "ABC Traders", "110", nullptr}, {Acme, "Acme Parts", nullptr, "500"}});
+    s.messages.expectNone();
+
+    const QString on10 = Dates::documentFormat(day(10));
+    const QString on20 = Dates::documentFormat(day(20));
+    struct Case {
+        const char* name;
+        bool payable;
+        qint64 party;
+        std::function<DocumentEntryForm*()> type; // the note typed
+        const char* box;
+        QString prompt;
+        QStringList listed;
+        QString refusal;
+        QList<qint64> items;
+    };
+    const QList<Case> cases = {
+        {"credit note", false, Abc,
+         [&]() -> DocumentEntryForm* {
+             return typedNote(qobject_cast<SaleReturns*>(s.host->open(SaleReturns::Name, OpenMode::Child, RightSaleReturns)), "D1", "101",
+                              Abc, "1", "5");
+         },
+         "D1", QStringLiteral("Sale Invoice No. 101 fits more than one invoice of the customer: choose the one this note returns."),
+         {QStringLiteral("Opening invoice|101|%1|50.00|50.00").arg(typed(day(10))),
+          QStringLiteral("Opening invoice|101|%1|60.00|60.00").arg(typed(day(10)))},
+         QStringLiteral("Opening invoice No. 101 dated %1 (50.00, 50.00 open) and Opening invoice No. 101 dated %1 (60.00, 60.00 open) "
+                        "fit this note and show the same number and date. Nothing was saved; choose the one it returns from their "
+                        "list, which opens when you leave the \"Sale Invoice No.\" box.")
+             .arg(on10),
+         openingRows(false, Abc)},
+        {"debit note", true, Acme,
+         [&]() -> DocumentEntryForm* {
+             const PurchaseKind& k = PurchaseKind::purchaseReturn();
+             return typedNote(qobject_cast<PurchaseDocumentForm*>(s.host->open(k.windowName, OpenMode::Child, k.menuRight)), "D2", "1",
+                              Acme, "1", "16");
+         },
+         "D2", QStringLiteral("Purchase No. 1 fits more than one bill of the vendor: choose the one this note returns."),
+         {QStringLiteral("Opening bill|OB-9|%1|200.00|200.00").arg(typed(day(20))),
+          QStringLiteral("Opening bill|OB-9|%1|300.00|300.00").arg(typed(day(20)))},
+         QStringLiteral("Opening bill OB-9 dated %1 (200.00, 200.00 open) and Opening bill OB-9 dated %1 (300.00, 300.00 open) fit "
+                        "this note and show the same number, vendor invoice number and date. Nothing was saved; choose the one it "
+                        "returns from their list, which opens when you leave the \"Purchase No.\" box.")
+             .arg(on20),
+         openingRows(true, Acme)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentEntryForm* w = c.type();
+        ASSERT_NE(w, nullptr);
+        ui::settle();
+        QPointer<OpenItemChooser> list = chooser();
+        ASSERT_FALSE(list.isNull());
+        EXPECT_EQ(list->Prompt->text(), c.prompt);
+        EXPECT_EQ(listed(list), c.listed);
+        list->close();
+        ui::settle();
+
+        w->findChild<QDateEdit*>(QStringLiteral("TrDate"))->setDate(day(40));
+        const QList<qint64> counts = rowCounts();
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(c.refusal, QStringLiteral("Cannot Save"));
+        s.messages.expectNone();
+        EXPECT_EQ(rowCounts(), counts);
+        auto* box = ui::child<QLineEdit>(w, QString::fromLatin1(c.box));
+        EXPECT_EQ(box->text(), QStringLiteral("%1").arg(c.payable ? 1 : 101));
+
+        box->setFocus(Qt::TabFocusReason);
+        ui::settle();
+        ui::leave(box);
+        ui::settle();
+        list = chooser();
+        ASSERT_FALSE(list.isNull());
+        ui::doubleClickCell(list->ItemsGrid, 1, 0);
+        ui::settle();
+        ASSERT_TRUE(ReferenceLookup::named(box).has_value());
+        EXPECT_EQ(ReferenceLookup::named(box)->item, c.items.value(1));
+        if (c.payable) {
+            EXPECT_EQ(ui::child<QLineEdit>(w, QStringLiteral("D1"))->text(), QStringLiteral("OB-9"));
+        }
+
+        const Amount first = DocumentRules::openItemBalance(db(), c.payable, c.items.value(0));
+        const Amount second = DocumentRules::openItemBalance(db(), c.payable, c.items.value(1));
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(DocumentRules::openItemBalance(db(), c.payable, c.items.value(0)), first);
+        EXPECT_LT(DocumentRules::openItemBalance(db(), c.payable, c.items.value(1)), second);
+        const int type = c.payable ? TranPurchaseReturn : TranSaleReturn;
+        EXPECT_EQ(count(QStringLiteral("SELECT RefSerial FROM Transactions WHERE TranType = %1").arg(type)), c.items.value(1));
+        s.closeAllWindows();
+    }
+    expectRuleHolds("returned");
+}
+
+// Two logins on one company file: the first has a receipt of ABC Traders
+// open while ABC's only open item of number 101 is an opening invoice; the
+// second saves sale invoice 101 of ABC of the same date. The number typed
+// in the first login's row now names both: it lists the opening invoice
+// and the sale invoice apart by kind, and the one picked is settled.
+TEST_F(TwinItems, TwoLoginsATwinSavedByTheOtherLoginIsListedBesideTheItemTheRowKnew)
+{
+    ASSERT_EQ(openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", {{QStringLiteral("101"), typed(day(10)), QStringLiteral("50")}}),
+              QStringLiteral("50.00"));
+    openingLedger({{Abc, "ABC Traders", "50", nullptr}});
+    CashBankVoucherForm* w = open(WindowNames::CashReceipts);
+    ASSERT_NE(w, nullptr);
+    chooseAccount(w->BankCode, AccCashInHand);
+    chooseAccount(w->PartyCode, Abc);
+    EXPECT_EQ(w->AgingGrid->allocation()->openItems().size(), 1);
+
+    const QSqlDatabase theirs = secondLogin().ZELKconn;
+    const qint64 invoice = DocumentStore(theirs, SaleInvoicesSimple::documentKind(), 1)
+                               .save(0, build::withItemKeys(theirs, SaleInvoicePosting::post(rodInvoice(101, Abc, "ABC Traders", "2", "100"),
+                                                                                           context())))
+                               .tranNo;
+    ASSERT_GT(invoice, 0);
+
+    ui::typeCell(w->AgingGrid, 0, AllocationModel::ColInvoice, QStringLiteral("101"));
+    ui::settle();
+    QPointer<OpenItemChooser> list = chooser();
+    ASSERT_FALSE(list.isNull());
+    EXPECT_EQ(listed(list), (QStringList{QStringLiteral("Opening invoice|101|%1|50.00|50.00").arg(typed(day(10))),
+                                         QStringLiteral("Sale invoice|101|%1|210.00|210.00").arg(typed(day(10)))}));
+    ui::doubleClickCell(list->ItemsGrid, 1, 0);
+    ui::settle();
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(DocumentRules::openBalance(db(), false, invoice), Amount());
+    EXPECT_EQ(DocumentRules::openItemBalance(db(), false, openingRows(false, Abc).value(0)), A("50"));
+    expectRuleHolds("two logins");
+}
