@@ -130,6 +130,20 @@ private:
     // The size the figures of a column of rows print in: the size at which
     // the widest of them fits, so that a column keeps one size.
     std::unordered_map<const ReportItem*, double> m_figureSizes;
+    // The texts the figure columns were sized by, each printed soon after
+    // (keyed by item and row).
+    struct ItemRow {
+        const ReportItem* item;
+        const Node* node;
+        bool operator==(const ItemRow&) const = default;
+    };
+    struct ItemRowHash {
+        std::size_t operator()(const ItemRow& k) const noexcept
+        {
+            return std::hash<const void*>()(k.item) ^ (std::hash<const void*>()(k.node) << 1);
+        }
+    };
+    std::unordered_map<ItemRow, std::pair<QString, QVariant>, ItemRowHash> m_sized;
     // The group rows whose heading has printed and whose footing has not.
     std::array<const Node*, ReportLayout::MaxGroups + 1> m_open{};
     QSet<QString> m_missing;
@@ -354,6 +368,7 @@ void Paginator::sizeFigureColumns(const std::vector<std::pair<const ReportBand*,
             QVariant value;
             const QString text = textOf(it, node, groupBand ? node : &m_root, &value);
             if (text.isEmpty() || ReportTextFit::kindOf(it, value, text) != ReportTextFit::Kind::Figure) continue;
+            m_sized.emplace(ItemRow{&it, node}, std::make_pair(text, value));
             const ReportFont f = resolve(it.font);
             const double size = ReportTextFit::figureSize(m_metrics, text.section(u'\n', 0, 0), f, cellOf(it, frame, m_metrics.lineHeight(f)).width());
             auto found = m_figureSizes.find(&it);
@@ -477,7 +492,14 @@ BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node*
             case ItemKind::Sum:
             case ItemKind::Count: {
                 QVariant value;
-                const QString text = textOf(*it, node, scope, &value);
+                QString text;
+                const auto sized = m_sized.find(ItemRow{it, node});
+                if (sized != m_sized.end()) {
+                    text = sized->second.first;
+                    value = sized->second.second;
+                } else {
+                    text = textOf(*it, node, scope, &value);
+                }
                 if (text.isEmpty()) continue; // nothing prints
                 ReportFont f = resolve(it->font);
                 const int baseHeight = m_metrics.lineHeight(f);

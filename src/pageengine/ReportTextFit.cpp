@@ -36,7 +36,7 @@ bool isNumberOrDate(const QVariant& v)
 
 QString firstLine(const QString& text) { return text.section(u'\n', 0, 0); }
 
-bool fitsWidth(ReportTextMetrics& m, const ReportFont& f, const QString& line, int width) { return m.width(f, line) <= width + 0.5; }
+bool fitsWidth(ReportTextMetrics& m, const ReportFont& f, const QString& line, int width) { return m.fits(f, line, width); }
 
 // The line cut with an ellipsis so that it fits width.
 QString elided(ReportTextMetrics& m, const ReportFont& f, const QString& line, int width)
@@ -82,12 +82,16 @@ bool readsAsFigure(const QString& text)
 
 bool readsAsReference(const QString& text)
 {
-    static const QRegularExpression blanks(QStringLiteral(R"(\s+)"));
-    static const QRegularExpression digit(QStringLiteral(R"(\d)"));
     const QString t = text.trimmed();
     if (t.isEmpty() || t.size() > MaximumReferenceLength) return false;
-    const qsizetype words = t.split(blanks).size();
-    return words == 1 || (words <= 3 && t.contains(digit));
+    int words = 1;
+    bool digit = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isSpace() && !t.at(i - 1).isSpace()) ++words;
+        if (c.isDigit()) digit = true;
+    }
+    return words == 1 || (words <= 3 && digit);
 }
 
 bool carriesAmount(const QString& text)

@@ -42,31 +42,74 @@ QFont ReportTextMetrics::font(const ReportFont& f)
     return q;
 }
 
-QFontMetricsF& ReportTextMetrics::metrics(const ReportFont& f)
+std::size_t ReportTextMetrics::KeyHash::operator()(const Key& k) const noexcept
 {
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(f.family).arg(f.size).arg(f.bold).arg(f.italic);
-    auto it = m_cache.find(key);
-    if (it == m_cache.end()) it = m_cache.emplace(key, std::make_unique<QFontMetricsF>(font(f))).first;
-    return *it->second;
+    return qHash(k.family) ^ (std::hash<double>()(k.size) << 1) ^ (std::size_t(k.bold) << 2) ^ (std::size_t(k.italic) << 3);
 }
 
-int ReportTextMetrics::lineHeight(const ReportFont& f) { return int(std::ceil(metrics(f).height())); }
+ReportTextMetrics::Measured& ReportTextMetrics::measured(const ReportFont& f)
+{
+    if (m_last && m_lastKey.size == f.size && m_lastKey.bold == f.bold && m_lastKey.italic == f.italic && m_lastKey.family == f.family)
+        return *m_last;
+    Key key{f.family, f.size, f.bold, f.italic};
+    auto it = m_cache.find(key);
+    if (it == m_cache.end()) {
+        auto m = std::make_unique<Measured>(font(f));
+        m->lineHeight = int(std::ceil(m->metrics.height()));
+        m->ascent = m->metrics.ascent();
+        m->widest = m->metrics.maxWidth();
+        it = m_cache.emplace(key, std::move(m)).first;
+    }
+    m_last = it->second.get();
+    m_lastKey = std::move(key);
+    return *m_last;
+}
 
-double ReportTextMetrics::ascent(const ReportFont& f) { return metrics(f).ascent(); }
+int ReportTextMetrics::lineHeight(const ReportFont& f) { return measured(f).lineHeight; }
 
-double ReportTextMetrics::width(const ReportFont& f, const QString& text) { return metrics(f).horizontalAdvance(text); }
+double ReportTextMetrics::ascent(const ReportFont& f) { return measured(f).ascent; }
+
+double ReportTextMetrics::width(const ReportFont& f, const QString& text)
+{
+    Measured& m = measured(f);
+    const auto known = m.widths.find(text);
+    if (known != m.widths.end()) return known->second;
+    const double w = m.metrics.horizontalAdvance(text);
+    m.widths.emplace(text, w);
+    return w;
+}
+
+bool ReportTextMetrics::fits(const ReportFont& f, const QString& text, double width)
+{
+    Measured& m = measured(f);
+    if (m.widest > 0 && text.size() * m.widest <= width) return true;
+    // The sum of the letters' advances, where every letter is among the
+    // first 256: a text well inside or well outside the width by it needs
+    // no shaping; one near the edge is measured.
+    double sum = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u > 0xFF) return this->width(f, text) <= width + 0.5;
+        double& a = m.advances[u];
+        if (a == 0) a = std::max(m.metrics.horizontalAdvance(c), 1e-6);
+        sum += a;
+    }
+    const double slack = 0.03 * sum + f.size * 2; // what kerning may take or add
+    if (sum + slack <= width) return true;
+    if (sum - slack > width + 0.5) return false;
+    return this->width(f, text) <= width + 0.5;
+}
 
 ReportFont ReportTextMetrics::fitted(const ReportFont& f, const QString& text, int width)
 {
     ReportFont smaller = f;
-    while (metrics(smaller).horizontalAdvance(text) > width + 0.5 && smaller.size - 0.25 >= MinimumCaptionPoints) smaller.size -= 0.25;
+    while (!fits(smaller, text, width) && smaller.size - 0.25 >= MinimumCaptionPoints) smaller.size -= 0.25;
     return smaller;
 }
 
 QStringList ReportTextMetrics::wrap(const QString& text, const ReportFont& f, int width)
 {
-    QFontMetricsF& m = metrics(f);
-    const auto fits = [&](const QString& s) { return m.horizontalAdvance(s) <= width + 0.5; };
+    const auto fits = [&](const QString& s) { return this->fits(f, s, width); };
     QStringList lines;
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -23,6 +24,9 @@ public:
     int lineHeight(const ReportFont& f);
     double ascent(const ReportFont& f);
     double width(const ReportFont& f, const QString& text);
+    // Whether the text is no wider than width (and half a twip): answered
+    // without measuring it where even its widest letters would fit.
+    bool fits(const ReportFont& f, const QString& text, double width);
     // Breaks the text into lines no wider than width: at its line breaks,
     // then between words, and inside a word only when the word alone is
     // wider. Blanks inside a line are kept as they are.
@@ -35,7 +39,35 @@ public:
     ReportFont fitted(const ReportFont& f, const QString& text, int width);
 
 private:
-    QFontMetricsF& metrics(const ReportFont& f);
+    // A font's metrics and what was measured in it: a report measures the
+    // same few fonts over and over, and a text at times twice.
+    struct Measured {
+        explicit Measured(const QFont& font) : metrics(font) {}
+        QFontMetricsF metrics;
+        int lineHeight = 0;
+        double ascent = 0;
+        double widest = 0; // the widest advance of a letter
+        // The advances of the first 256 characters, each alone (0: not
+        // yet measured): their sum tells the width of a text of them
+        // within what kerning moves.
+        std::array<double, 256> advances{};
+        std::unordered_map<QString, double> widths;
+    };
+    struct Key {
+        QString family;
+        double size = 0;
+        bool bold = false;
+        bool italic = false;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept;
+    };
 
-    std::unordered_map<QString, std::unique_ptr<QFontMetricsF>> m_cache;
+    Measured& measured(const ReportFont& f);
+    QFontMetricsF& metrics(const ReportFont& f) { return measured(f).metrics; }
+
+    std::unordered_map<Key, std::unique_ptr<Measured>, KeyHash> m_cache;
+    Measured* m_last = nullptr; // the font asked for last, most often asked again
+    Key m_lastKey;
 };

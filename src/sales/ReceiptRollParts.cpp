@@ -7,10 +7,11 @@
 namespace ReceiptRollParts {
 
 namespace {
-// Where the five columns start, on both rolls.
-constexpr int AmountLeft = 3024;
-constexpr int RateLeft = 2304;
-constexpr int QuantityLeft = 1728;
+// Where the five columns start, on both rolls: the particulars wrap, so the
+// figures take the room the largest of them needs.
+constexpr int AmountLeft = 2952;
+constexpr int RateLeft = 2140;
+constexpr int QuantityLeft = 1440;
 constexpr int HeadingToShade = 72; // the headings stand this far under the shade
 } // namespace
 

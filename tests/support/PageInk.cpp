@@ -51,6 +51,7 @@ public:
         r.points = item.font().pixelSize() > 0 ? item.font().pixelSize() * scale / 20.0 : item.font().pointSizeF();
         const double cap = fm.capHeight() * scale;
         r.ink = QRectF(at.x(), at.y() - cap, item.width() * scale, cap + item.descent() * scale / 2);
+        r.baseline = at.y();
         runs.append(r);
     }
     Type type() const override { return QPaintEngine::User; }

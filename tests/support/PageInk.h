@@ -21,6 +21,7 @@ struct Run {
     QString text;
     double points = 0; // the size it was drawn in
     QRectF ink;        // from the top of its capitals to half its descent: where it reads
+    double baseline = 0;
     int owner = -1;    // the page text (ReportPage::texts) it belongs to
 };
 
