@@ -30,6 +30,8 @@ QString whatItIs(Takes box, qint64 typeId)
     case Takes::Customers: return QStringLiteral("is not a customer");
     case Takes::Suppliers: return QStringLiteral("is not a vendor");
     case Takes::CashOrBank: return QStringLiteral("is not a cash or bank account");
+    case Takes::Cash: return QStringLiteral("is not a cash account");
+    case Takes::Bank: return QStringLiteral("is not a bank account");
     case Takes::NoParty: return QStringLiteral("is a ") + MasterReferences::accountWord(typeId);
     case Takes::Any: break;
     }
@@ -46,6 +48,8 @@ bool takes(Takes box, qint64 typeId)
     case Takes::Suppliers: return typeId == AccTypeSuppliers;
     case Takes::NoParty: return typeId != AccTypeCustomers && typeId != AccTypeSuppliers;
     case Takes::CashOrBank: return typeId == AccTypeCash || typeId == AccTypeBanks;
+    case Takes::Cash: return typeId == AccTypeCash;
+    case Takes::Bank: return typeId == AccTypeBanks;
     }
     return false;
 }
@@ -60,6 +64,8 @@ QString typeCondition(Takes box, const QString& typeColumn)
         return QStringLiteral("COALESCE(%1, 0) NOT IN (%2, %3)").arg(typeColumn).arg(int(AccTypeCustomers)).arg(int(AccTypeSuppliers));
     case Takes::CashOrBank:
         return QStringLiteral("%1 IN (%2, %3)").arg(typeColumn).arg(int(AccTypeCash)).arg(int(AccTypeBanks));
+    case Takes::Cash: return QStringLiteral("%1 = %2").arg(typeColumn).arg(int(AccTypeCash));
+    case Takes::Bank: return QStringLiteral("%1 = %2").arg(typeColumn).arg(int(AccTypeBanks));
     }
     return {};
 }
@@ -72,6 +78,8 @@ QString takenText(Takes box)
     case Takes::Suppliers: return QStringLiteral("vendors only");
     case Takes::NoParty: return QStringLiteral("no customer or vendor");
     case Takes::CashOrBank: return QStringLiteral("cash and bank accounts only");
+    case Takes::Cash: return QStringLiteral("cash accounts only");
+    case Takes::Bank: return QStringLiteral("bank accounts only");
     }
     return {};
 }
@@ -102,14 +110,18 @@ QList<HeaderBox> boxesOf(int tranType)
                 {Columns::Trade::Account, Takes::NoParty, QStringLiteral("expense account")}};
     case TranBankReceipt:
     case TranCashReceipt:
-        return {{Columns::CashBank::PartyAccount, Takes::Customers, QStringLiteral("customer")},
-                {Columns::CashBank::Account, Takes::NoParty,
-                 tranType == TranBankReceipt ? QStringLiteral("bank account") : QStringLiteral("cash account")}};
     case TranBankPayment:
-    case TranCashPayment:
-        return {{Columns::CashBank::PartyAccount, Takes::Suppliers, QStringLiteral("vendor")},
-                {Columns::CashBank::Account, Takes::NoParty,
-                 tranType == TranBankPayment ? QStringLiteral("bank account") : QStringLiteral("cash account")}};
+    case TranCashPayment: {
+        // The party of the voucher's party mode, and the account the money
+        // is received into or paid from (in the petty mode too; the petty
+        // lines take any account).
+        const bool receipt = tranType == TranBankReceipt || tranType == TranCashReceipt;
+        const bool bank = tranType == TranBankReceipt || tranType == TranBankPayment;
+        return {{Columns::CashBank::PartyAccount, receipt ? Takes::Customers : Takes::Suppliers,
+                 receipt ? QStringLiteral("customer") : QStringLiteral("vendor")},
+                {Columns::CashBank::Account, bank ? Takes::Bank : Takes::Cash,
+                 bank ? QStringLiteral("bank account") : QStringLiteral("cash account")}};
+    }
     case TranProduction:
         return {{Columns::Production::InputAccount, Takes::NoParty, QStringLiteral("input account")},
                 {Columns::Production::OutputAccount, Takes::NoParty, QStringLiteral("output account")},

@@ -14,10 +14,14 @@
 // the parties whose open items that side's reports read: customers for a
 // receivable (AgingDr: receivables aging, open invoices, customers'
 // balances), vendors for a payable (AgingCr). A box posted without an open
-// item (an income, purchase or expense account, a cash or bank account, the
-// account a card sale is received into) takes no customer and no vendor:
-// their entries there would stand on the party's ledger apart from its open
-// items. The boxes of ledgers, reports and journal lines take any account.
+// item (an income, purchase or expense account, the account a card sale is
+// received into) takes no customer and no vendor: their entries there would
+// stand on the party's ledger apart from its open items. A box that names
+// where money is received or paid takes only accounts that hold money (the
+// cash account of a cash voucher cash accounts, the bank account of a bank
+// voucher bank accounts), so that the cash and bank books show every receipt
+// and payment. The boxes of ledgers, reports, petty and journal lines take
+// any account.
 //
 // Each document type declares its account boxes once (boxesOf): the column
 // a box keeps its code in, what it takes and what the document calls the
@@ -34,6 +38,8 @@ enum class Takes {
     Suppliers,  // vendors only (main type 210)
     NoParty,    // any account but a customer or a vendor
     CashOrBank, // cash and bank accounts only (main types 100 and 110)
+    Cash,       // cash accounts only (main type 100)
+    Bank,       // bank accounts only (main type 110)
 };
 
 // Whether a box that takes these takes an account of the main type.

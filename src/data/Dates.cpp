@@ -86,6 +86,47 @@ int fullYear(int twoDigits, const QDate& first, const QDate& last)
     return 2000 + twoDigits;
 }
 
+// The day, month and year as typed (a part not typed is empty); whole is
+// false for text that is no date in any form a date box takes.
+struct TypedParts {
+    QString day;
+    QString month;
+    QString year;
+    bool whole = true;
+};
+
+TypedParts partsTyped(const QString& t)
+{
+    TypedParts p;
+    if (t.contains(QRegularExpression(QStringLiteral("[/.-]")))) {
+        const QStringList parts = partsOf(t);
+        p.whole = parts.size() <= 3;
+        for (const QString& part : parts) p.whole = p.whole && TypedDate::digitsOnly(part) && part.size() <= 4;
+        if (p.whole) {
+            p.day = parts.at(0);
+            p.month = parts.value(1);
+            p.year = parts.value(2);
+            p.whole = p.day.size() <= 2 && p.month.size() <= 2 && (parts.size() < 3 || p.year.size() == 2 || p.year.size() == 4);
+        }
+    } else if (TypedDate::digitsOnly(t)) {
+        switch (t.size()) {
+        case 1:
+        case 2: p.day = t; break;
+        case 4:
+        case 6:
+        case 8:
+            p.day = t.left(2);
+            p.month = t.mid(2, 2);
+            p.year = t.mid(4);
+            break;
+        default: p.whole = false;
+        }
+    } else {
+        p.whole = false;
+    }
+    return p;
+}
+
 } // namespace
 
 const QDate TypedDate::Earliest(1752, 9, 14);
@@ -94,36 +135,11 @@ const QDate TypedDate::Latest(9999, 12, 31);
 TypedDate TypedDate::read(const QString& typed, const QDate& shown, const QDate& first, const QDate& last, const QString& format)
 {
     const QString t = typed.trimmed();
-    QString day;
-    QString month;
-    QString year;
-    bool whole = true;
-    if (t.contains(QRegularExpression(QStringLiteral("[/.-]")))) {
-        const QStringList parts = partsOf(t);
-        whole = parts.size() <= 3;
-        for (const QString& p : parts) whole = whole && digitsOnly(p) && p.size() <= 4;
-        if (whole) {
-            day = parts.at(0);
-            month = parts.value(1);
-            year = parts.value(2);
-            whole = day.size() <= 2 && month.size() <= 2 && (parts.size() < 3 || year.size() == 2 || year.size() == 4);
-        }
-    } else if (digitsOnly(t)) {
-        switch (t.size()) {
-        case 1:
-        case 2: day = t; break;
-        case 4:
-        case 6:
-        case 8:
-            day = t.left(2);
-            month = t.mid(2, 2);
-            year = t.mid(4);
-            break;
-        default: whole = false;
-        }
-    } else {
-        whole = false;
-    }
+    const TypedParts parts = partsTyped(t);
+    const QString& day = parts.day;
+    const QString& month = parts.month;
+    const QString& year = parts.year;
+    const bool whole = parts.whole;
     if (!whole) return {{}, notADate(t)};
 
     // What is not typed comes from the date shown; where none is, today's.
@@ -188,6 +204,13 @@ QString TypedDate::onlyDateCharacters()
 TypedDate TypedDate::read(const QString& typed, const QDate& shown, const QString& format)
 {
     return read(typed, shown, Earliest, Latest, format);
+}
+
+TypedDate TypedDate::readWhole(const QString& typed, const QString& format)
+{
+    const TypedParts parts = partsTyped(typed.trimmed());
+    if (!parts.whole || parts.year.isEmpty()) return {{}, notADate(typed)};
+    return read(typed, {}, format);
 }
 
 bool TypedDate::separator(QChar c) { return c == u'/' || c == u'-' || c == u'.'; }

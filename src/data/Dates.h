@@ -54,6 +54,10 @@ struct TypedDate {
     // A date typed where any date may stand (a grid's date cell), between
     // Earliest and Latest.
     static TypedDate read(const QString& typed, const QDate& shown, const QString& format);
+    // A date kept as the text typed (a job's completion date), read where
+    // no date is shown to lend a part: only a text with its day, month and
+    // year is a date; one without its year is refused as no date.
+    static TypedDate readWhole(const QString& typed, const QString& format);
     // Whether the typed text is a whole date with a year of four digits:
     // nothing more can be typed to it, so the box takes it at once.
     static bool complete(const QString& typed);

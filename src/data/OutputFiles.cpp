@@ -74,11 +74,18 @@ QList<fs::path> foldersHolding(const fs::path& target)
 QString refusal(const QString& path)
 {
     if (path.trimmed().isEmpty()) return QStringLiteral("No file was given to write to.");
+    const QString fileName = QFileInfo(path).fileName();
+    if (path.contains(QChar(0)))
+        return QStringLiteral("The file was not written: its name holds the character NUL, which no file name may hold. "
+                              "Type the name again.");
+    if (QFileInfo(path).completeBaseName().trimmed().isEmpty())
+        return QStringLiteral("The file was not written: its name \"%1\" has nothing but blanks before its suffix. Type a "
+                              "name for the file.")
+            .arg(fileName);
     std::error_code e;
     const fs::path target = fs::absolute(osPath(path), e);
     if (e) return QString();
     const QList<Company> companies = openCompanies();
-    const QString fileName = QFileInfo(path).fileName();
 
     // The company's own files, by whatever name.
     for (const Company& c : companies) {
@@ -105,6 +112,10 @@ QString refusal(const QString& path)
                 .arg(fileName, shown(folder));
         }
     }
+    if (!fs::is_directory(target.parent_path(), e))
+        return QStringLiteral("The file \"%1\" could not be written: the folder %2 does not exist. (A \"/\" typed in a "
+                              "file name starts the name of a folder: no file name can hold it.)")
+            .arg(fileName, shown(target.parent_path()));
     return QString();
 }
 

@@ -9,12 +9,16 @@
 // templates), and how: never onto the books, and never half a file.
 namespace OutputFiles {
 
-// Why no output may be written at the path, or empty when it may: the path
-// is a company database this program has open or one of its -wal, -shm and
-// journal files, or lies in the folder of one (or in a folder inside it).
-// Files and folders are compared by what the operating system says they are
-// (device and inode), not by their paths, so a link, a hard link or a second
-// mount of the folder is refused as well.
+// Why no output may be written at the path, or empty when it may. A file is
+// written under exactly the name it is given, double quotes and all, or not
+// at all: a name of blanks alone (nothing before its suffix), a name holding
+// NUL (which no file name may hold) and a folder that does not exist (a "/"
+// typed in a name starts a folder) are refused, naming why. So are the
+// company database this program has open, its -wal, -shm and journal files,
+// and its folder (or a folder inside it): files and folders are compared by
+// what the operating system says they are (device and inode), not by their
+// paths, so a link, a hard link or a second mount of the folder is refused
+// as well.
 QString refusal(const QString& path);
 
 // Writes a file through a temporary file beside it. produce() gets the

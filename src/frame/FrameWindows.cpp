@@ -53,7 +53,7 @@ void registerFrameWindows(WindowRegistry& registry)
                             [](LoginContext& ctx, QWidget* parent) { return new PrintTemplateListWindow(ctx, parent); });
     registry.registerWindow(QStringLiteral("frmPrint"), [](LoginContext& ctx, QWidget* parent) { return new PrintTemplateEditor(ctx, parent); });
     registry.registerWindow(WindowNames::frmReport, [](LoginContext& ctx, QWidget* parent) {
-        return new TemplatePreviewWindow(ReportHandOver::viewerErrors(ctx), parent);
+        return new TemplatePreviewWindow(ReportHandOver::viewerErrors(ctx), ReportHandOver::viewerQuestions(ctx), parent);
     });
 
     // Print-layout settings of the documents (their "Print Settings" buttons).

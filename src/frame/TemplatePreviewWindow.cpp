@@ -6,7 +6,7 @@
 
 #include <QResizeEvent>
 
-TemplatePreviewWindow::TemplatePreviewWindow(ErrorSink errors, QWidget* parent)
+TemplatePreviewWindow::TemplatePreviewWindow(ErrorSink errors, QuestionSink questions, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(TemplateReports::PreviewWindow);
@@ -17,6 +17,7 @@ TemplatePreviewWindow::TemplatePreviewWindow(ErrorSink errors, QWidget* parent)
     CViewer->setWindowFlags(Qt::Widget);
     CViewer->setObjectName(TemplateReports::PreviewViewer);
     CViewer->setErrorSink(std::move(errors));
+    CViewer->setQuestionSink(std::move(questions));
     CViewer->move(0, 0);
     connect(CViewer, &QDialog::finished, this, &QWidget::close);
 

@@ -18,9 +18,11 @@ class TemplatePreviewWindow : public QWidget {
     Q_OBJECT
 public:
     using ErrorSink = ReportViewer::ErrorSink;
+    using QuestionSink = ReportViewer::QuestionSink;
 
-    // Print and PDF failures of the viewer go to the sink.
-    explicit TemplatePreviewWindow(ErrorSink errors, QWidget* parent = nullptr);
+    // Print and PDF failures of the viewer go to the sink, its questions
+    // (replace an existing file?) to the question sink.
+    TemplatePreviewWindow(ErrorSink errors, QuestionSink questions, QWidget* parent = nullptr);
 
     ReportViewer* CViewer = nullptr;
 

@@ -9,6 +9,7 @@
 #include "common/documents/DefaultReportPeriod.h"
 #include "common/documents/OpenDocumentByTranType.h"
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportPeriod.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -280,14 +281,21 @@ bool AccLedgers::readChosen()
     return true;
 }
 
+bool AccLedgers::periodAccepted()
+{
+    return !DateOpt->isChecked() || ReportPeriod::accepted(m_ctx, LedgerDt[0]->date(), LedgerDt[1]->date());
+}
+
 void AccLedgers::onDisplay()
 {
     if (m_kind == Kind::AllAccounts) {
+        if (!periodAccepted()) return;
         ShowAllAccountTotals();
         AccountBox->list()->hide();
         return;
     }
     if (!accountChosen(QStringLiteral("Select a valid account to view ledger."))) return;
+    if (!periodAccepted()) return;
     LoadLedger();
     AccountBox->list()->hide();
 }
@@ -314,6 +322,7 @@ AccLedger::Snapshot AccLedgers::snapshot() const
 void AccLedgers::onPrint()
 {
     if (!accountChosen(QStringLiteral("Select a valid account to print ledger."))) return;
+    if (!periodAccepted()) return;
     if (m_kind == Kind::AllAccounts) {
         if (!readChosen()) return;
     } else {
@@ -363,6 +372,7 @@ ExcelExport::Sheet AccLedgers::sheet(const QDate& today) const
 void AccLedgers::onExcel()
 {
     if (!accountChosen(QStringLiteral("Select a valid account to view ledger."))) return;
+    if (!periodAccepted()) return;
     if (m_kind == Kind::AllAccounts) {
         if (!readChosen()) return;
     } else {

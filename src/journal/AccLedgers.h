@@ -85,6 +85,8 @@ protected:
 
 private:
     bool accountChosen(const QString& refusal);
+    // The period, when ticked, runs forwards (else refused, and false).
+    bool periodAccepted();
     void onDisplay();
     void onPrint();
     void onExcel();

@@ -8,6 +8,7 @@
 #include "common/documents/DefaultReportPeriod.h"
 #include "common/documents/OpenDocumentByTranType.h"
 #include "common/printing/ReportHandOver.h"
+#include "common/reporting/ReportPeriod.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -108,8 +109,9 @@ void DailyJournal::showEvent(QShowEvent* event)
 
 QSize DailyJournal::sizeHint() const { return QWidget::sizeHint().expandedTo(QSize(1000, 600)); }
 
-void DailyJournal::ShowJournal()
+bool DailyJournal::ShowJournal()
 {
+    if (!ReportPeriod::accepted(m_ctx, LedgerDt[0]->date(), LedgerDt[1]->date())) return false;
     m_model->setJournal({});
     TotalDr->clear();
     TotalCr->clear();
@@ -119,13 +121,14 @@ void DailyJournal::ShowJournal()
         j = JournalQuery::read(m_ctx.ZELKconn, m_ctx.FYID, LedgerDt[0]->date(), LedgerDt[1]->date());
     } catch (const DbError& e) {
         m_ctx.messages().error(e);
-        return;
+        return false;
     }
     TotalDr->setText(j.debits.format(u"0.00;(0.00)"));
     TotalCr->setText(j.credits.format(u"0.00;(0.00)"));
     m_model->setJournal(std::move(j));
     if (m_model->rowCount() > 0) GJGrid->setCurrentIndex(m_model->index(0, 0));
     currentRowChanged();
+    return true;
 }
 
 void DailyJournal::currentRowChanged()
@@ -139,7 +142,7 @@ void DailyJournal::currentRowChanged()
 
 void DailyJournal::onPrint()
 {
-    ShowJournal();
+    if (!ShowJournal()) return;
     const ReportLayout layout = JournalPrint::prepared(m_ctx, LedgerDt[0]->date(), LedgerDt[1]->date());
     GJQry = JournalPrint::data(m_model->journal());
     ReportHandOver::show(m_ctx, layout, GJQry, ReportHandOver::ByLine::PrintedBy);

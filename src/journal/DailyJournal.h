@@ -22,8 +22,9 @@ class DailyJournal : public QWidget {
 public:
     explicit DailyJournal(LoginContext& ctx, QWidget* parent = nullptr);
 
-    // Reads the journal of the two dates and shows it.
-    void ShowJournal();
+    // Reads the journal of the two dates and shows it; false when the
+    // period runs backwards (refused) or the read failed (shown).
+    bool ShowJournal();
     const JournalModel* model() const { return m_model; }
 
     QLabel* Label2; // "Journal Report"

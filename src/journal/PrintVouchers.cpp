@@ -6,6 +6,7 @@
 #include "common/controls/SelectAllOnFocus.h"
 #include "common/documents/DefaultReportPeriod.h"
 #include "common/printing/VoucherPrint.h"
+#include "common/reporting/ReportPeriod.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -148,6 +149,7 @@ void PrintVouchers::onPrint()
         b.serialFrom = from;
         b.serialTo = to;
     } else if (Selection[1]->isChecked()) {
+        if (!ReportPeriod::accepted(m_ctx, DateFrom->date(), DateTo->date())) return;
         b.kind = VoucherPrint::Batch::Kind::Dates;
         b.from = DateFrom->date();
         b.to = DateTo->date();

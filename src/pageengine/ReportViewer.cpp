@@ -42,10 +42,11 @@ bool askPrinter(QWidget* parent, QPrinter& printer, int pageCount, const OutputP
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString askPdf(QWidget* parent, const QString& suggested, const OutputFileDialog::RefusalSink& refuse)
+QString askPdf(QWidget* parent, const QString& suggested, const OutputFileDialog::RefusalSink& refuse,
+               const OutputFileDialog::ReplaceQuestion& askReplace)
 {
     OutputFileDialog dialog(parent, QStringLiteral("Save as PDF"), suggested, QStringLiteral("PDF files (*.pdf)"),
-                            QStringLiteral("pdf"), refuse);
+                            QStringLiteral("pdf"), refuse, askReplace);
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFile() : QString();
 }
 
@@ -109,7 +110,9 @@ ReportViewer::ReportViewer(QWidget* parent)
                           [this](const QString& refused) { fail(refused, ReportOutput::CannotPrintTitle); });
     };
     m_choosePdf = [this](const QString& suggested) {
-        return askPdf(this, suggested, [this](const QString& refused) { fail(refused, ReportOutput::CannotSaveTitle); });
+        return askPdf(
+            this, suggested, [this](const QString& refused) { fail(refused, ReportOutput::CannotSaveTitle); },
+            m_questionSink ? OutputFileDialog::ReplaceQuestion(m_questionSink) : OutputFileDialog::ReplaceQuestion());
     };
 
     QSize size(900, 1000);

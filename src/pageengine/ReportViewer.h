@@ -16,7 +16,9 @@ class ReportPageView;
 // The print preview of a report: pages through it, zooms, prints it and
 // saves it as PDF. A failed print or PDF, and a file it may not write, are
 // told to the error sink with the title to show them under (the caller
-// shows them through its messages), never passed over in silence.
+// shows them through its messages), never passed over in silence; whether
+// to replace an existing file is asked through the question sink (none:
+// the toolkit's own question box).
 //
 // The printer and file choices are seams: by default the print dialog and
 // the save-file dialog (OutputFileDialog, which refuses a file over the
@@ -26,6 +28,9 @@ class ReportViewer : public QDialog {
     Q_OBJECT
 public:
     using ErrorSink = std::function<void(const QString& text, const QString& title)>;
+    // Asks a Yes/No question (whether to replace an existing file); true:
+    // Yes.
+    using QuestionSink = std::function<bool(const QString& text, const QString& title)>;
     // Sets up the printer (printer, copies, pages); false when cancelled.
     using PrinterChooser = std::function<bool(QPrinter& printer, int pageCount)>;
     // The path to write, or empty when cancelled.
@@ -37,6 +42,7 @@ public:
     const ReportDocument& document() const { return m_doc; }
 
     void setErrorSink(ErrorSink sink) { m_errorSink = std::move(sink); }
+    void setQuestionSink(QuestionSink sink) { m_questionSink = std::move(sink); }
     void setPrinterChooser(PrinterChooser chooser) { m_choosePrinter = std::move(chooser); }
     void setPdfChooser(PdfChooser chooser) { m_choosePdf = std::move(chooser); }
 
@@ -71,6 +77,7 @@ private:
     QScrollArea* m_area;
     ReportPageView* m_view;
     ErrorSink m_errorSink;
+    QuestionSink m_questionSink;
     PrinterChooser m_choosePrinter;
     PdfChooser m_choosePdf;
 };

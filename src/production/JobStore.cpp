@@ -115,30 +115,11 @@ QList<MasterRow> jobs(const QSqlDatabase& db)
     return rows;
 }
 
-QDate readDate(const QString& typed)
-{
-    const QString t = typed.trimmed();
-    if (t.isEmpty()) return {};
-    static const char* fourDigitYears[] = {"yyyy-MM-dd", "dd-MM-yyyy", "d-M-yyyy",     "dd/MM/yyyy",  "d/M/yyyy",
-                                           "dd.MM.yyyy", "d.M.yyyy",   "d MMM yyyy",   "d MMMM yyyy", "MMM d, yyyy",
-                                           "MMMM d, yyyy", "d-MMM-yyyy", "MMMM d yyyy", "MMM d yyyy"};
-    for (const char* f : fourDigitYears) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
-        if (d.isValid()) return d;
-    }
-    // Two-digit years are of this century.
-    static const char* twoDigitYears[] = {"dd-MM-yy", "d-M-yy", "dd/MM/yy", "d/M/yy", "dd.MM.yy", "d-MMM-yy"};
-    for (const char* f : twoDigitYears) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
-        if (d.isValid()) return d.year() < 2000 ? d.addYears(100) : d;
-    }
-    return {};
-}
-
 QString completionShown(const QString& typed)
 {
-    const QDate d = readDate(typed);
-    return d.isValid() ? Dates::format(d, QStringLiteral("dd-MM-yyyy")) : typed;
+    const QString format = QStringLiteral("dd-MM-yyyy");
+    const TypedDate d = TypedDate::readWhole(typed, format);
+    return d.date.isValid() ? Dates::format(d.date, format) : typed;
 }
 
 ReportData jobCard(const QSqlDatabase& db, qint64 jobId)

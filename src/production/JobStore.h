@@ -75,11 +75,10 @@ void update(const QSqlDatabase& db, qint64 jobId, const JobInput& job);
 // none, so that the list's empty choice is no change).
 QList<MasterRow> jobs(const QSqlDatabase& db);
 
-// A completion date as the lists show it: "dd-MM-yyyy" when the text reads
-// as a date, else the text as typed.
+// A completion date as the lists show it: "dd-MM-yyyy" when the text names
+// a day, month and year as every date box reads them (TypedDate), else the
+// text as typed: never another day than the one typed.
 QString completionShown(const QString& typed);
-// The date a typed text names; invalid when it names none.
-QDate readDate(const QString& typed);
 // An amount column's value as the boxes show it: "#,##0.00".
 QString amountShown(const QVariant& stored);
 

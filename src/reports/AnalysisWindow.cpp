@@ -1,5 +1,6 @@
 #include "reports/AnalysisWindow.h"
 
+#include "common/reporting/ReportPeriod.h"
 #include "common/controls/EnterRuns.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
@@ -365,7 +366,8 @@ bool AnalysisWindow::checks(bool print)
         ACodeTxt->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    return Filters->check(print);
+    if (!Filters->check(print)) return false;
+    return !SelectionOpt3->isChecked() || ReportPeriod::accepted(m_ctx, DateFrom->date(), DateTo->date());
 }
 
 bool AnalysisWindow::LoadAnalysis()

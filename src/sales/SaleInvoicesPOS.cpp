@@ -415,6 +415,8 @@ std::optional<Refusal> SaleInvoicesPOS::checkDocument()
     return std::nullopt;
 }
 
+bool SaleInvoicesPOS::checksAccountItself(const CodeLookupBox* box) const { return box == AccBox && cardSetting().has_value(); }
+
 std::optional<POSInvoiceChecks::CardSetting> SaleInvoicesPOS::cardSetting() const
 {
     if (PayMode->currentIndex() != SaleInvoice::PayModeCreditCard) return std::nullopt;

@@ -57,6 +57,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     std::optional<Refusal> checkDocument() override;
+    // The card account the setting chose: its check says where to change it.
+    bool checksAccountItself(const CodeLookupBox* box) const override;
     DocumentPosting postDocument() override;
     void printDocument() override;
 

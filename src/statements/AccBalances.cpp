@@ -1,5 +1,6 @@
 #include "statements/AccBalances.h"
 
+#include "common/reporting/ReportPeriod.h"
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
@@ -370,7 +371,7 @@ bool AccBalances::checksPass(Press kind)
             return false;
         }
     }
-    return true;
+    return ReportPeriod::accepted(m_ctx, BalDt[0]->date(), BalDt[1]->date());
 }
 
 void AccBalances::press(Press kind)

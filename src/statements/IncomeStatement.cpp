@@ -1,6 +1,7 @@
 #include "statements/IncomeStatement.h"
 
 #include "common/controls/FormTheme.h"
+#include "common/reporting/ReportPeriod.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/session/WindowNames.h"
@@ -77,10 +78,7 @@ IncomeStatementQuery::Choice IncomeStatement::choice() const
 void IncomeStatement::onView()
 {
     const IncomeStatementQuery::Choice c = choice();
-    if (!IncomeStatementQuery::periodValid(c)) {
-        m_ctx.messages().information(IncomeStatementQuery::InvalidPeriodMessage, IncomeStatementQuery::InvalidPeriodTitle);
-        return;
-    }
+    if (c.mode == IncomeStatementQuery::Mode::Period && !ReportPeriod::accepted(m_ctx, c.DateFrom, c.DateTo)) return;
     PreviewBttn->setEnabled(false);
     ClosingStock.reset();
     Timer1.start();

@@ -8,11 +8,6 @@
 
 namespace IncomeStatementQuery {
 
-const QString InvalidPeriodMessage = QStringLiteral("The ending date should be greater than the beginning date.");
-const QString InvalidPeriodTitle = QStringLiteral("Invalid Date");
-
-bool periodValid(const Choice& choice) { return choice.mode != Mode::Period || choice.DateFrom <= choice.DateTo; }
-
 QDate closingDate(const Choice& choice, const QDate& today, const QDate& fyEnd)
 {
     switch (choice.mode) {

@@ -29,13 +29,6 @@ struct Choice {
     QDate DateTo;
 };
 
-extern const QString InvalidPeriodMessage; // "The ending date should be greater than the beginning date."
-extern const QString InvalidPeriodTitle;   // "Invalid Date"
-
-// False for a period whose first day lies after its last (equal days pass;
-// no date is compared with the year).
-bool periodValid(const Choice& choice);
-
 // The date the closing stock is posted for, and its unit costs taken as
 // of: today (the year's last day once today is later), DateUpto or DateTo.
 QDate closingDate(const Choice& choice, const QDate& today, const QDate& fyEnd);

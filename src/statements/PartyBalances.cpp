@@ -1,5 +1,6 @@
 #include "statements/PartyBalances.h"
 
+#include "common/reporting/ReportPeriod.h"
 #include "common/controls/EnterRuns.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
@@ -273,15 +274,21 @@ QString PartyBalances::codeAt(int row) const
 
 const ReportData& PartyBalances::rows() const { return m_model->rows(); }
 
+bool PartyBalances::checks()
+{
+    if (Filters && !Filters->check()) return false;
+    return ReportPeriod::accepted(m_ctx, BalDt[0]->date(), BalDt[1]->date());
+}
+
 void PartyBalances::onDisplay()
 {
-    if (Filters && !Filters->check()) return;
+    if (!checks()) return;
     QueryBalances();
 }
 
 void PartyBalances::onPrint()
 {
-    if (Filters && !Filters->check()) return;
+    if (!checks()) return;
     QueryBalances();
     const ReportLayout layout =
         prepared(m_ctx, m_config.kind, {BalDt[0]->date(), BalDt[1]->date(), OpenBalance->text(), CloseBalance->text()},

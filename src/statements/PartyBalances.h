@@ -77,6 +77,8 @@ protected:
     QSize sizeHint() const override;
 
 private:
+    // The filters' checks, then the period's (refused when reversed).
+    bool checks();
     void onDisplay();
     void onPrint();
     void openLedger();

@@ -233,9 +233,13 @@ TEST_F(ReceiptWindow, TheAccountListsOfferTheirTypesAndNarrowWithAnyCharacter)
     cash->BankCode->setFocus();
     QTest::keyClicks(cash->BankCode, QStringLiteral("1"));
     EXPECT_EQ(ui::texts(cash, QStringLiteral("BankCodeList")), QStringList{QStringLiteral("10001001  Cash in Hand")});
-    // Any cached account is taken when typed, whatever the list offers.
+    // Typed, a cash account is taken; a bank account is not one the cash
+    // box takes, whatever the cache holds.
+    chooseAccount(cash->BankCode, AccCashInHand);
+    EXPECT_EQ(cash->BankAcc->text(), QStringLiteral("Cash in Hand"));
     chooseAccount(cash->BankCode, CityBank);
-    EXPECT_EQ(cash->BankAcc->text(), QStringLiteral("City Bank"));
+    EXPECT_EQ(cash->BankCode->text(), QString());
+    EXPECT_EQ(cash->BankAcc->text(), QString());
 }
 
 TEST_F(ReceiptWindow, PettyLinesTakeAccountsOfTheChartAndTheirAmounts)

@@ -85,7 +85,8 @@ protected:
             row.named = item->document;
             row.item = item->item;
         }
-        return voucherOf(kind, docNo, party, name, row, pc.fyid == 1 ? day(40) : day(40).addYears(1), CityBank, pc);
+        return voucherOf(kind, docNo, party, name, row, pc.fyid == 1 ? day(40) : day(40).addYears(1),
+                         kind.isBank() ? CityBank : qint64(AccCashInHand), pc);
     }
 
     qint64 nextNo(int type) const { return DocumentRules::nextDocNo(db(), type, 1); }

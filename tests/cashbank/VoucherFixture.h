@@ -316,9 +316,9 @@ protected:
         return storeVoucher(kind, docNo, Xyz, QStringLiteral("XYZ Supplies"), rows, advance, std::move(change));
     }
 
-    // A party's voucher with City Bank dated day 40: the rows (of day 3)
-    // and the advance give its totals; change adjusts it before it is
-    // posted and saved. Its TranNo.
+    // A party's voucher with City Bank (a cash voucher: Cash in Hand) dated
+    // day 40: the rows (of day 3) and the advance give its totals; change
+    // adjusts it before it is posted and saved. Its TranNo.
     qint64 storeVoucher(const CashBankKind& kind, qint64 docNo, qint64 party, const QString& partyName,
                         QList<AllocationRow> rows, Amount advance, const std::function<void(CashBankVoucher&)>& change)
     {
@@ -327,8 +327,8 @@ protected:
         v.date = day(40);
         v.partyCode = QString::number(party);
         v.partyName = partyName;
-        v.cashBankCode = QString::number(CityBank);
-        v.cashBankName = QStringLiteral("City Bank");
+        v.cashBankCode = QString::number(kind.isBank() ? CityBank : qint64(AccCashInHand));
+        v.cashBankName = kind.isBank() ? QStringLiteral("City Bank") : QStringLiteral("Cash in Hand");
         Amount total = advance;
         for (AllocationRow& r : rows) {
             r.date = day(3);

@@ -108,9 +108,13 @@ TEST_F(AccLedgersAll, APeriodIncludesBothEndsAndTheClipboardFollowsIt)
     w->LedgerDt[1]->setDate(jan(19));
     ui::click(w, QStringLiteral("ViewBttn"));
     EXPECT_EQ(ui::rowCount(w->LedgerGrid), 0);
+    // A first date after the last is refused, as the income statement
+    // refuses it.
     w->LedgerDt[0]->setDate(jan(20));
     w->LedgerDt[1]->setDate(jan(15));
     ui::click(w, QStringLiteral("ViewBttn"));
+    s.messages.expectInformation(QStringLiteral("The ending date should be greater than the beginning date."),
+                                 QStringLiteral("Invalid Date"));
     EXPECT_EQ(ui::rowCount(w->LedgerGrid), 0);
 }
 

@@ -102,14 +102,16 @@ TEST_F(JournalReportTest, TheDaysLinesComeByReferenceAsTextThenDebitsLargestFirs
     EXPECT_EQ(w->TranType->text(), QStringLiteral("General Journal No. 4"));
     EXPECT_EQ(w->LTranNo->text(), QString::number(voucher));
 
-    // A first date after the last.
+    // A first date after the last is refused, as the income statement
+    // refuses it; the journal shown stays.
     w->LedgerDt[0]->setDate(day.addDays(1));
     w->LedgerDt[1]->setDate(day);
     ui::click(w, QStringLiteral("ViewBttn"));
-    EXPECT_EQ(ui::rowCount(w->GJGrid), 0);
-    EXPECT_EQ(w->TotalDr->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(w->TotalCr->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(w->LTranNo->text(), QString());
+    s.messages.expectInformation(QStringLiteral("The ending date should be greater than the beginning date."),
+                                 QStringLiteral("Invalid Date"));
+    EXPECT_EQ(ui::rowCount(w->GJGrid), 7);
+    EXPECT_EQ(w->TotalDr->text(), QStringLiteral("1584.50"));
+    EXPECT_EQ(w->LTranNo->text(), QString::number(voucher));
 }
 
 TEST_F(JournalReportTest, ADoubleClickOpensTheInvoiceAfterItsRight)

@@ -125,7 +125,7 @@ TEST_F(JobsWindow, ANewJobStoresItsBoxesAndTheCustomersCopy)
     ui::type(w, QStringLiteral("EstCost"), QStringLiteral("1,500"));
     fill(w, QStringLiteral("JobValue"), "");
     ui::pick(w, QStringLiteral("EmpList"), QStringLiteral("Nadia"));
-    ui::type(w, QStringLiteral("CompDate"), QStringLiteral("2026-12-20"));
+    ui::type(w, QStringLiteral("CompDate"), QStringLiteral("20/12/2026"));
     ui::type(w, QStringLiteral("DelRef"), QStringLiteral("DN 9"));
     typeNotes(w->Remarks, QStringLiteral("Rush"));
     ui::click(w, QStringLiteral("SaveBttn"));
@@ -136,7 +136,7 @@ TEST_F(JobsWindow, ANewJobStoresItsBoxesAndTheCustomersCopy)
     const qint64 id = w->JobID->text().toLongLong();
     EXPECT_EQ(master::tableRows(db(), {QStringLiteral("Jobs WHERE JobID = %1 ORDER BY JobID").arg(id)}),
               QStringLiteral("%1|7|%2|Shop front|PO 55, 3 Jan|end of month|12001005|Tan Builders|4 Mill Road|555-0199|Ms Tan|15000000|0|%3|"
-                             "2026-12-20|0|DN 9|Rush")
+                             "20/12/2026|0|DN 9|Rush")
                   .arg(id)
                   .arg(Dates::toSql(QDate::currentDate()))
                   .arg(employee));
@@ -146,6 +146,38 @@ TEST_F(JobsWindow, ANewJobStoresItsBoxesAndTheCustomersCopy)
     EXPECT_EQ(ui::cell(w->Grid, row, 4), QStringLiteral("0.00"));
     EXPECT_EQ(ui::cell(w->Grid, row, 5), QStringLiteral("20-12-2026"));
     EXPECT_EQ(w->EstCost->text(), QStringLiteral("1,500.00"));
+}
+
+// The completion date is kept as typed; the list shows it as a date when it
+// names a day, month and year as every date box reads them, and otherwise
+// as typed: never as another day than the one typed.
+TEST_F(JobsWindow, ACompletionDateIsKeptAsTypedAndListedAsTheDateItNames)
+{
+    struct Case {
+        const char* typed;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"20/12/2026", "20-12-2026"}, {"20-12-26", "20-12-2026"}, {"20122026", "20-12-2026"}, {"1.7.2026", "01-07-2026"},
+        {"31/02/2026", "31/02/2026"}, // no such day
+        {"13/13/2026", "13/13/2026"}, // no such month
+        {"2026-12-20", "2026-12-20"}, // not day, month and year
+        {"20/12", "20/12"},           // no year: no date to lend one
+        {"15", "15"},
+        {"when the roof is on", "when the roof is on"},
+    };
+    Sql::run(db(), QStringLiteral("UPDATE Jobs SET CustomerName = 'Tan Builders' WHERE JobID = %1").arg(job));
+    Jobs* w = openJobs();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::type(w, QStringLiteral("CompDate"), QString::fromLatin1(c.typed));
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(master::scalar(db(), QStringLiteral("SELECT CompletionDate FROM Jobs WHERE JobID = %1").arg(job)).toString(),
+                  QString::fromLatin1(c.typed));
+        EXPECT_EQ(ui::cell(w->Grid, 0, 5), QString::fromLatin1(c.listed));
+        EXPECT_EQ(w->CompDate->text(), QString::fromLatin1(c.typed));
+    }
 }
 
 TEST_F(JobsWindow, AJobShowsItsOwnCopyOfTheCustomerAndItsListColumns)

@@ -369,8 +369,9 @@ TEST_F(ActivityInvoices, AnEmptyDisplayEmptiesTheDetail)
     ASSERT_TRUE(w);
     ASSERT_EQ(ui::rowCount(w->DetailGrid2), 1);
     ui::tick(w, QStringLiteral("SelectionOpt3"));
-    w->Filters->dateFrom(3)->setDate(start.addDays(40));
-    w->Filters->dateTo(3)->setDate(start.addDays(20));
+    // A period without invoices.
+    w->Filters->dateFrom(3)->setDate(start.addDays(20));
+    w->Filters->dateTo(3)->setDate(start.addDays(40));
     ui::click(w, QStringLiteral("ViewBttn"));
     EXPECT_EQ(ui::rowCount(w->DetailGrid), 0);
     EXPECT_EQ(ui::rowCount(w->DetailGrid2), 0);

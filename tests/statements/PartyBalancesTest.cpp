@@ -118,7 +118,7 @@ TEST_F(BalancesWindows, CustomersAndCashOfFebruary)
     s.messages.expectNone();
 }
 
-TEST_F(BalancesWindows, CreditTotalsAndReversedDates)
+TEST_F(BalancesWindows, CreditTotalsAndAReversedPeriodRefused)
 {
     entry(start.addDays(-1), Cash, Vendor, 150, TranOpeningBalance);
     build::Document half;
@@ -133,10 +133,13 @@ TEST_F(BalancesWindows, CreditTotalsAndReversedDates)
     EXPECT_EQ(rows(w), QStringList{QStringLiteral("21001002 150.50 Credit 0.00 0.00 150.50 Credit")});
     EXPECT_EQ(w->OpenBalance->text(), QStringLiteral("150.50 Credit "));
     EXPECT_EQ(w->CloseBalance->text(), QStringLiteral("150.50 Credit "));
-    // The last day before the first: the period goes negative.
+    // The last day before the first: refused, as the income statement
+    // refuses it, where the period's figures would run below zero; the
+    // balances shown stay.
     display(w, day(3, 10), day(3, 1));
-    EXPECT_EQ(w->TotalDr->text(), QStringLiteral(" (12.00)"));
-    EXPECT_EQ(ui::cell(w->DetailGrid, 0, 4), QStringLiteral("(12.00)"));
+    s.messages.expectInformation(QStringLiteral("The ending date should be greater than the beginning date."),
+                                 QStringLiteral("Invalid Date"));
+    EXPECT_EQ(rows(w), QStringList{QStringLiteral("21001002 150.50 Credit 0.00 0.00 150.50 Credit")});
 }
 
 TEST_F(BalancesWindows, FiltersRefuseInTheirOrderAndLeaveTheRows)

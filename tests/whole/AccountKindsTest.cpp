@@ -1,21 +1,27 @@
 // Every account box of every document kind takes only the kinds of account
 // whose posting keeps a party's ledger with its open items: a box that
 // writes an open item takes the parties whose open items that side's
-// reports read (customers, vendors), a box posted without one (income,
-// expense, cash or bank account) takes no customer or vendor, and the
-// account a sale's money goes into (the till's debit account) takes cash
-// and bank accounts only. Each kind declares its boxes once; the windows'
-// boxes refuse another kind as a code of no account is, with a note beside
-// the box that names it and the kinds it takes, whether typed or pasted;
-// and a writer that bypasses the windows is refused at the save in the
-// same words.
+// reports read (customers, vendors), a box posted without one (income or
+// expense account) takes no customer or vendor, the account a sale's money
+// goes into (the till's debit account) takes cash and bank accounts only,
+// and the money box of a cash voucher cash accounts, of a bank voucher bank
+// accounts (in its petty mode too). Each kind declares its boxes once; the
+// windows' boxes refuse another kind as a code of no account is, with a
+// note beside the box that names it and the kinds it takes, whether typed
+// or pasted; and a writer that bypasses the windows is refused at the save
+// in the same words.
 
 #include "cashbank/CashBankKind.h"
 #include "cashbank/CashBankPosting.h"
+#include "cashbank/CashBankVoucherForm.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/InputRefusal.h"
+#include "common/documents/OpenDocumentWindow.h"
+#include "common/printing/ReportHandOver.h"
 #include "core/documents/DocumentStore.h"
 #include "data/AccountKinds.h"
+#include "frame/DashboardFigures.h"
+#include "pageengine/ReportViewer.h"
 #include "production/Production.h"
 #include "production/ProductionPosting.h"
 #include "purchases/PurchaseKind.h"
@@ -26,10 +32,12 @@
 #include "sales/SaleInvoicesSimple.h"
 #include "sales/SaleReturnPosting.h"
 #include "sales/SaleReturns.h"
+#include "statements/AccountBalancesQuery.h"
 #include "support/KeyedPostings.h"
 #include "support/OpenItemsLedger.h"
 #include "whole/TwoProgramsFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 #include <functional>
@@ -291,6 +299,21 @@ TEST_F(AccountKindsTest, EveryAccountBoxOfEveryKindRefusesAKindItDoesNotTakeInIt
                                                        context());
                       }};
     };
+    // A petty voucher of the kind: the money in its box, one line of any
+    // account.
+    const auto pettyVoucher = [this](const CashBankKind& kind) {
+        return Writer{kind.name + QStringLiteral(" (petty)"), [kind] { return kind.document; }, [this, kind](qint64 account) {
+                          CashBankVoucher v = voucher(kind, 0, account);
+                          v.petty = true;
+                          v.partyCode.clear();
+                          v.partyName.clear();
+                          v.totals = {};
+                          v.pettyLines = {{QString::number(AccLabourWages), QStringLiteral("Labour Wages"), QString(),
+                                           Amount::fromUnits(30)}};
+                          v.pettyTotal = Amount::fromUnits(30);
+                          return CashBankPosting::post(kind, v, context());
+                      }};
+    };
     const auto production = [this](const std::function<void(ProductionRun&, qint64)>& fill) {
         return Writer{QStringLiteral("production"), &Production::documentKind, [this, fill](qint64 account) {
                           ProductionRun r = run();
@@ -343,8 +366,11 @@ TEST_F(AccountKindsTest, EveryAccountBoxOfEveryKindRefusesAKindItDoesNotTakeInIt
         boxes.append({kind.document.tranType, C::CashBank::PartyAccount, payable ? Takes::Suppliers : Takes::Customers,
                       payable ? "vendor" : "customer", {cashBank(kind, true)},
                       {{kind.name, QStringLiteral("PartyCode"), QStringLiteral("PartyAcc")}}});
-        boxes.append({kind.document.tranType, C::CashBank::Account, Takes::NoParty, kind.isBank() ? "bank account" : "cash account",
-                      {cashBank(kind, false)}, {{kind.name, QStringLiteral("BankCode"), QStringLiteral("BankAcc")}}});
+        // The money of a cash voucher goes through a cash account, of a bank
+        // voucher through a bank account, in both its modes.
+        boxes.append({kind.document.tranType, C::CashBank::Account, kind.isBank() ? Takes::Bank : Takes::Cash,
+                      kind.isBank() ? "bank account" : "cash account", {cashBank(kind, false), pettyVoucher(kind)},
+                      {{kind.name, QStringLiteral("BankCode"), QStringLiteral("BankAcc")}}});
     }
 
     // The boxes each kind declares are these, no more and no fewer, with
@@ -460,4 +486,85 @@ TEST_F(AccountKindsTest, EveryAccountBoxOfEveryKindRefusesAKindItDoesNotTakeInIt
         }
     }
     s.messages.expectNone();
+}
+
+// A voucher an older program let through, its money put to an expense
+// account (Labour Wages as the cash account of a cash receipt), still opens
+// and prints as stored; saved again unchanged it is refused with the box's
+// own note, naming the account and what the box takes, and nothing is
+// written. With a cash account chosen it saves, and the day's receipts on
+// the dashboard are what the cash and bank accounts received.
+TEST_F(AccountKindsTest, AStoredVoucherWhoseMoneyBoxNamesAnotherKindOpensPrintsAndSavesOnlyWithACashAccount)
+{
+    const CashBankKind kind = CashBankKind::cashReceipts();
+    const qint64 tran = DocumentStore(db(), kind.document, s.ctx.FYID)
+                            .save(0, build::withChosenItems(db(), CashBankPosting::post(kind, voucher(kind, Harbour, AccCashInHand),
+                                                                                         context())))
+                            .tranNo;
+    // As the older program stored it.
+    Sql::run(db(), QStringLiteral("UPDATE Transactions SET PartyCode2 = '%1', Text2 = 'Labour Wages' WHERE TranNo = %2")
+                       .arg(AccLabourWages)
+                       .arg(tran));
+    Sql::run(db(), QStringLiteral("UPDATE SubTransactions SET AccCode = %1, AccName = 'Labour Wages' WHERE TranNo = %2 AND AccCode = %3")
+                       .arg(AccLabourWages)
+                       .arg(tran)
+                       .arg(AccCashInHand));
+    const auto cashReceived = [this] {
+        Amount debits;
+        for (const AccountBalancesQuery::AccountBalance& b :
+             AccountBalancesQuery::read(db(), s.ctx.FYID, day(), day(), AccountBalancesQuery::Selection::ofTypes({AccTypeCash, AccTypeBanks})))
+            debits += b.debits();
+        return debits;
+    };
+    // What the books hold is not touched: the dashboard and the cash book
+    // alike leave the voucher out of the cash received.
+    EXPECT_EQ(DashboardFigures::compute(db(), s.ctx.FYID, day()).cash.debits, Amount());
+    EXPECT_EQ(cashReceived(), Amount());
+
+    const auto reopen = [&] {
+        auto* w = qobject_cast<CashBankVoucherForm*>(OpenDocumentWindow(s.ctx, kind.name, kind.document.viewRight, tran));
+        EXPECT_NE(w, nullptr);
+        if (!w) return w;
+        EXPECT_TRUE(ui::showActive(w));
+        EXPECT_EQ(w->RecordMode, 0);
+        EXPECT_EQ(w->BankCode->text(), QString::number(AccLabourWages));
+        EXPECT_EQ(w->BankAcc->text(), QString());
+        EXPECT_EQ(w->PartyAcc->text(), QStringLiteral("Harbour Stores"));
+        return w;
+    };
+    CashBankVoucherForm* w = reopen();
+    ASSERT_NE(w, nullptr);
+
+    // Printed as it stands, nothing saved.
+    const QString rows = allRows();
+    ui::click(w, QStringLiteral("PrintBill1"));
+    ASSERT_TRUE(ui::waitFor([&] { return s.host->find(ReportHandOver::ViewerWindow) != nullptr; }));
+    auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
+    ASSERT_NE(viewer, nullptr);
+    const QStringList printed = viewer->document().pages.value(0).strings();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Labour Wages"))) << printed.join(u'|').toStdString();
+    viewer->close();
+    QApplication::processEvents();
+    s.messages.expectNone();
+    EXPECT_EQ(allRows(), rows);
+
+    // Saved unchanged: refused, naming the account and the box.
+    w = reopen();
+    ASSERT_NE(w, nullptr);
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectInformation(QStringLiteral("50002001 (Labour Wages) is not a cash account: the cash account box takes cash "
+                                                "accounts only."),
+                                 QStringLiteral("Cannot Save"));
+    EXPECT_EQ(allRows(), rows);
+    EXPECT_TRUE(w->BankCode->hasFocus());
+
+    ui::type(w, QStringLiteral("BankCode"), QString::number(AccCashInHand));
+    ui::leave(w->BankCode);
+    EXPECT_EQ(w->BankAcc->text(), QStringLiteral("Cash in Hand"));
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(Sql(db(), QStringLiteral("SELECT PartyCode2 FROM Transactions WHERE TranNo = %1").arg(tran)).scalar().toString(),
+              QString::number(AccCashInHand));
+    EXPECT_EQ(DashboardFigures::compute(db(), s.ctx.FYID, day()).cash.debits, Amount::fromUnits(100));
+    EXPECT_EQ(cashReceived(), Amount::fromUnits(100));
 }

@@ -121,6 +121,15 @@ const QSqlRecord* CodeLookupBox::refusedKind(const QString& text) const
     return row;
 }
 
+QString CodeLookupBox::kindRefusal() const
+{
+    const QString text = m_code->text();
+    const QSqlRecord* row = isAccountNumber(text) ? refusedKind(text) : nullptr;
+    if (!row) return {};
+    return AccountKinds::refusal(m_config.takes, text.trimmed(), row->value(QStringLiteral("AccName")).toString(),
+                                 row->value(QStringLiteral("Level1ID")).toLongLong(), m_config.boxWord);
+}
+
 void CodeLookupBox::keepChosen(const QSqlRecord* row)
 {
     m_chosen.reset();
@@ -170,12 +179,8 @@ void CodeLookupBox::lookup()
             // An account of a kind the box does not take, typed or pasted:
             // it is refused as a code of no account is (the box is emptied
             // when left), and the note says why.
-            const QSqlRecord* other = refusedKind(text);
-            if (other && (m_focus || m_code->hasFocus())) {
-                showInputRefusal(m_code, AccountKinds::refusal(m_config.takes, text.trimmed(),
-                                                               other->value(QStringLiteral("AccName")).toString(),
-                                                               other->value(QStringLiteral("Level1ID")).toLongLong(),
-                                                               m_config.boxWord));
+            if (m_focus || m_code->hasFocus()) {
+                if (const QString refused = kindRefusal(); !refused.isEmpty()) showInputRefusal(m_code, refused);
             }
         }
     }

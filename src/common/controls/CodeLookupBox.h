@@ -118,6 +118,10 @@ public:
     // engine hands it to the store, which refuses the save when the code no
     // longer names that master (and fails it when the list held no key).
     std::optional<MasterReferences::Chosen> chosen() const { return m_chosen; }
+    // The note refusing the code the box holds when it names an account of
+    // a kind the box does not take (written by the program: a stored
+    // document naming one); empty otherwise.
+    QString kindRefusal() const;
     // True while the code box or its list has the focus.
     bool hasFocusFlag() const { return m_focus; }
     // True when the (possibly shared) list serves this box: always for a

@@ -574,6 +574,16 @@ std::optional<Refusal> DocumentEntryForm::checkLineAmounts() const
     return std::nullopt;
 }
 
+std::optional<Refusal> DocumentEntryForm::checkAccountKinds() const
+{
+    for (const CodeLookupBox* box : findChildren<CodeLookupBox*>()) {
+        if (checksAccountItself(box)) continue;
+        const QString refused = box->kindRefusal();
+        if (!refused.isEmpty()) return DocumentChecks::cannotSave(refused, box->codeBox()->objectName());
+    }
+    return std::nullopt;
+}
+
 void DocumentEntryForm::ValidateDocument()
 {
     if (!mayEnter()) return;
@@ -625,6 +635,12 @@ void DocumentEntryForm::ValidateDocument()
         // A line beyond what the program holds is refused before the kind's
         // own checks read totals made of it.
         if (auto r = checkLineAmounts()) {
+            refuse(*r);
+            return;
+        }
+        // Before the kind's own checks, which would only find the account's
+        // name missing.
+        if (auto r = checkAccountKinds()) {
             refuse(*r);
             return;
         }

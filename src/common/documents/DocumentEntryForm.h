@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class CodeLookupBox;
 class LoginContext;
 class QAbstractButton;
 class QCheckBox;
@@ -192,8 +193,18 @@ protected:
     // the cell edit of every ItemLineGrid of the window, and a value such a
     // cell refuses stops the save.
     virtual void finishEntry() {}
-    // The kind's own checks, after the engine's (number, dates).
+    // The kind's own checks, after the engine's (number, dates, an account
+    // box holding a kind of account it does not take).
     virtual std::optional<Refusal> checkDocument() { return std::nullopt; }
+    // Whether the kind's own checks speak for the account the box holds
+    // now, in words of their own (an account the program filled in from a
+    // setting, with where to change it); the engine's check of the box's
+    // kinds then leaves it to them.
+    virtual bool checksAccountItself(const CodeLookupBox* box) const
+    {
+        Q_UNUSED(box);
+        return false;
+    }
     // A last question before saving; false stops the save quietly.
     virtual bool confirmDocument() { return true; }
     // The document on screen as the rows it writes.
@@ -242,6 +253,10 @@ private:
     // Every line of the window's line grids within Amount::lineLimit, at a
     // rate not below zero and valued on its quantity's side.
     std::optional<Refusal> checkLineAmounts() const;
+    // An account box holding the code of an account of a kind it does not
+    // take (a stored document that names one, written before the box took
+    // only its kinds): the box's own note, focused on it.
+    std::optional<Refusal> checkAccountKinds() const;
     bool saveDocument();
     // The accounts and items the window's lookup boxes, account lists and
     // account lines were filled from, with their own keys: the store refuses

@@ -64,11 +64,17 @@ ReportViewer::ErrorSink viewerErrors(LoginContext& ctx)
     return [&ctx](const QString& text, const QString& title) { ctx.messages().information(text, title); };
 }
 
+ReportViewer::QuestionSink viewerQuestions(LoginContext& ctx)
+{
+    return [&ctx](const QString& text, const QString& title) { return ctx.messages().question(text, title); };
+}
+
 void registerViewer(WindowRegistry& registry)
 {
     registry.registerWindow(ViewerWindow, [](LoginContext& ctx, QWidget* parent) -> QWidget* {
         auto* viewer = new ReportViewer(parent);
         viewer->setErrorSink(viewerErrors(ctx));
+        viewer->setQuestionSink(viewerQuestions(ctx));
         return viewer;
     });
 }
@@ -90,6 +96,7 @@ void preview(LoginContext& ctx, ReportDocument doc)
     // Without a window registry (no main window): a plain modal dialog.
     ReportViewer viewer;
     viewer.setErrorSink(viewerErrors(ctx));
+    viewer.setQuestionSink(viewerQuestions(ctx));
     prepare(&viewer);
     viewer.exec();
 }

@@ -63,5 +63,7 @@ void registerViewer(WindowRegistry& registry);
 // Where a viewer's failures and refusals go: the login's messages, each in
 // an information box under the title the viewer gives.
 ReportViewer::ErrorSink viewerErrors(LoginContext& ctx);
+// Where a viewer's questions go: the login's messages.
+ReportViewer::QuestionSink viewerQuestions(LoginContext& ctx);
 
 } // namespace ReportHandOver

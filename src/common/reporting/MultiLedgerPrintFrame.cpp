@@ -1,5 +1,6 @@
 #include "common/reporting/MultiLedgerPrintFrame.h"
 
+#include "common/reporting/ReportPeriod.h"
 #include "common/controls/Controls.h"
 #include "common/controls/BoundList.h"
 #include "common/controls/FormTheme.h"
@@ -240,6 +241,7 @@ void MultiLedgerPrintFrame::onPrint()
             return;
         }
     }
+    if (PeriodOpt->isChecked() && !ReportPeriod::accepted(m_ctx, LedgerDt[0]->date(), LedgerDt[1]->date())) return;
     Choice choice;
     choice.period = PeriodOpt->isChecked();
     choice.from = LedgerDt[0]->date();

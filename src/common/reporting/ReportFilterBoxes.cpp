@@ -2,6 +2,7 @@
 
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
+#include "common/reporting/ReportPeriod.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "data/DbError.h"
@@ -220,6 +221,11 @@ bool ReportFilterBoxes::check(bool print)
             m_ctx.messages().information(text, f.title);
         }
         return false;
+    }
+    // A period in use runs forwards.
+    for (int p = 0; p < m_filters.size(); ++p) {
+        if (!m_from[p] || !m_boxes[p]->isChecked()) continue;
+        if (!ReportPeriod::accepted(m_ctx, m_from[p]->date(), m_to[p]->date())) return false;
     }
     return true;
 }

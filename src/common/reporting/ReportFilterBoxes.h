@@ -31,7 +31,7 @@ public:
     enum class Input {
         List,   // a list of choices
         Party,  // an account lookup (code box and name box); valid while the name shows
-        Period, // two dates; always valid
+        Period, // two dates; valid while the first is not after the second
         Item,   // the stock-item lookup (ICode and IName); valid while the name shows
     };
 
@@ -75,7 +75,8 @@ public:
     std::optional<QVariant> value(int index) const;
     bool ticked(int index) const;
     // The first ticked box without a valid choice (in the check order) gets
-    // its message and its list the focus; false then.
+    // its message and its list the focus; false then. A ticked period whose
+    // first day lies after its last is refused after them (ReportPeriod).
     bool check(bool print = false);
     // The order of the check on Print, when it differs from the view order.
     void setPrintOrder(const QList<int>& order) { m_printOrder = order; }

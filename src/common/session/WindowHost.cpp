@@ -1,6 +1,7 @@
 #include "common/session/WindowHost.h"
 
 #include "common/session/KeyboardReturn.h"
+#include "common/session/LostWindows.h"
 #include "common/session/RightsCheck.h"
 #include "common/session/WindowCloseKey.h"
 
@@ -25,6 +26,9 @@ WindowHost::WindowHost(LoginContext& ctx, QMdiArea* area, QWidget* owner)
 {
     // Ctrl+F4 closes whichever of the windows brought up here is active.
     WindowCloseKey::install();
+    // A window whose native window is destroyed from outside is closed, so
+    // that a modal one cannot block the program unseen.
+    LostWindows::install();
 }
 
 void WindowHost::registerWindow(const QString& name, Factory factory) { m_factories.insert(name, std::move(factory)); }

@@ -29,6 +29,8 @@ struct Masters {
     qint64 party = 0;
     qint64 vendor = 0;
     qint64 account = 0;
+    qint64 cash = 0; // where a cash voucher's money goes
+    qint64 bank = 0; // where a bank voucher's money goes
     QString item;
     qint64 itemKey = 0; // the item's key, as a line filled from it carries it
     qint64 location = 0;
@@ -64,6 +66,14 @@ bool hasAccountBoxes(int type)
         .contains(type);
 }
 
+// The vouchers' box of the money received or paid takes only cash accounts
+// (cash vouchers) or bank accounts (bank vouchers).
+bool moneyBox(int type)
+{
+    return type == TranBankReceipt || type == TranCashReceipt || type == TranBankPayment || type == TranCashPayment;
+}
+qint64 moneyOf(int type, const Masters& m) { return type == TranBankReceipt || type == TranBankPayment ? m.bank : m.cash; }
+
 const QString ChangedAt = QStringLiteral("2024-03-01T10:20:30");
 
 DocumentKind kindOf(int type)
@@ -84,7 +94,7 @@ DocumentPosting posting(int type, qint64 docNo, const Masters& m, Amount amount,
         .set(QStringLiteral("FYID"), 1)
         .set(QStringLiteral("TranDate"), QDate(2024, 3, 1))
         .set(QStringLiteral("PartyCode"), hasAccountBoxes(type) ? m.account : m.party)
-        .set(QStringLiteral("PartyCode2"), hasAccountBoxes(type) ? m.account : m.party)
+        .set(QStringLiteral("PartyCode2"), moneyBox(type) ? moneyOf(type, m) : hasAccountBoxes(type) ? m.account : m.party)
         .set(QStringLiteral("LocationFrom"), m.location)
         .set(QStringLiteral("TrAmount"), amount)
         .set(QStringLiteral("Cancel"), 0)
@@ -121,10 +131,14 @@ protected:
         m.party = 12001100 + n;
         m.vendor = 21001100 + n;
         m.account = 40001100 + n;
+        m.cash = 10001100 + n;
+        m.bank = 11001100 + n;
         m.item = QStringLiteral("P-%1").arg(n);
         build::customer(db(), m.party, QStringLiteral("Temp Cust"));
         build::customer(db(), m.vendor, QStringLiteral("Temp Cust"));
         build::account(db(), m.account, QStringLiteral("Sundry Income"));
+        build::account(db(), m.cash, QStringLiteral("Petty Cash"));
+        build::account(db(), m.bank, QStringLiteral("Sundry Bank"));
         build::item(db(), m.item, QStringLiteral("Part Two"));
         m.itemKey = build::itemKey(db(), m.item);
         m.location = build::location(db(), QStringLiteral("Yard %1").arg(n));

@@ -35,6 +35,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <optional>
 
 #ifdef __linux__
 #include <sched.h>
@@ -406,4 +410,131 @@ TEST(OutputTargets, AWriteThatFailsHalfwayLeavesTheOldFile)
     EXPECT_EQ(printer.outputFileName(), pdf);
     EXPECT_TRUE(bytes(pdf).startsWith("%PDF"));
     EXPECT_EQ(filesIn(dir.path()), (QStringList{QStringLiteral("Ledger.xlsx"), QStringLiteral("Report.pdf")}));
+}
+
+// Every output is written under exactly the name it is given, or refused
+// with a message that says why; never under another name. On this system
+// only "/" (which separates folders) and NUL are refused by the file system,
+// so double quotes are kept as typed.
+TEST(OutputTargets, EveryOutputIsWrittenUnderTheNameGivenOrRefusedSayingWhy)
+{
+    TempCompany company;
+    const QString database = company.db().databaseName();
+    const QString companyFolder = QFileInfo(database).absolutePath();
+    QTemporaryDir dir;
+    struct Name {
+        QString path;
+        QString refusal; // a part of the refusal; empty: written
+    };
+    const QList<Name> names{
+        {dir.filePath(QStringLiteral("my \"hi\" report.pdf")), {}},
+        {dir.filePath(QStringLiteral("\"hi\".pdf")), {}},
+        {dir.filePath(QStringLiteral("   .pdf")), QStringLiteral("has nothing but blanks before its suffix")},
+        {dir.filePath(QStringLiteral("Sales 1/2.pdf")), QStringLiteral("the folder %1 does not exist. (A \"/\" typed in a file name")
+                                                             .arg(dir.filePath(QStringLiteral("Sales 1")))},
+        {dir.filePath(QStringLiteral("a") + QChar(0) + QStringLiteral("b.pdf")), QStringLiteral("the character NUL")},
+        {QDir(companyFolder).filePath(QStringLiteral("report.pdf")), refusedMark},
+    };
+    struct Target {
+        const char* name;
+        std::function<QString(const QString& path)> write;
+    };
+    const QList<Target> targets{
+        {"PDF", [](const QString& path) { return ReportOutput::writePdf(onePage(), path); }},
+        {"print to a file",
+         [](const QString& path) {
+             QPrinter printer(QPrinter::HighResolution);
+             printer.setOutputFormat(QPrinter::PdfFormat);
+             printer.setOutputFileName(path);
+             return ReportOutput::print(onePage(), printer);
+         }},
+        {"spreadsheet",
+         [](const QString& path) { return ExcelExport::write(sheetWithTitle(QStringLiteral("Ledger")), path).value_or(QString()); }},
+    };
+    for (const Target& t : targets) {
+        for (const Name& n : names) {
+            SCOPED_TRACE(std::string(t.name) + ": " + n.path.toStdString());
+            const QStringList before = filesIn(dir.path());
+            const QStringList companyBefore = filesIn(companyFolder);
+            const QString result = t.write(n.path);
+            if (n.refusal.isEmpty()) {
+                EXPECT_EQ(result, QString());
+                EXPECT_TRUE(QFileInfo(n.path).isFile());
+                QFile::remove(n.path);
+            } else {
+                EXPECT_TRUE(result.contains(n.refusal)) << result.toStdString();
+                // The writer's words, in whatever sentence its target puts them.
+                EXPECT_TRUE(result.endsWith(OutputFiles::refusal(n.path))) << result.toStdString();
+            }
+            // Nothing else was written, nor left behind.
+            EXPECT_EQ(filesIn(dir.path()), before);
+            EXPECT_EQ(filesIn(companyFolder), companyBefore);
+        }
+    }
+}
+
+// The Save as PDF dialog writes the name typed in its name box as it stands
+// there: a name with double quotes is not read as a list of files (which
+// kept only the quoted word), a name of blanks is refused and the dialog
+// stays, and an existing file is replaced only when the user says so, in
+// the program's own question box.
+TEST(OutputTargets, TheSaveAsPdfDialogWritesTheNameAsTyped)
+{
+    TestSession s;
+    QTemporaryDir elsewhere;
+    const QDir folder(elsewhere.path());
+    put(folder.filePath(QStringLiteral("Listing.pdf")), "last week's listing");
+    ReportHandOver::preview(s.ctx, onePage());
+    auto* viewer = qobject_cast<ReportViewer*>(s.host->find(ReportHandOver::ViewerWindow));
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(ui::showActive(viewer));
+
+    struct Step {
+        QString typed;
+        std::optional<bool> replace; // the answer when asked whether to replace a file
+    };
+    const QList<Step> runs{{QStringLiteral("   "), {}}, {QStringLiteral("Listing"), false}, {QStringLiteral("my \"hi\" report"), {}}};
+    const auto saveAs = [&](const QList<Step>& steps) {
+        QList<bool> stayed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<OutputFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(folder.path());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            ASSERT_NE(name, nullptr);
+            ASSERT_NE(buttons, nullptr);
+            ASSERT_TRUE(ui::showActive(dialog));
+            for (const Step& step : steps) {
+                name->setFocus();
+                name->selectAll();
+                QTest::keyClicks(name, step.typed);
+                ui::settle();
+                if (step.replace == true) s.messages.answerYes();
+                if (step.replace == false) s.messages.answerNo();
+                ui::clickWidget(buttons->button(QDialogButtonBox::Save));
+                ui::settle();
+                stayed << dialog->isVisible();
+                if (!dialog->isVisible()) break;
+            }
+            if (dialog->isVisible()) dialog->reject();
+        });
+        ui::click(viewer, QStringLiteral("PdfBttn"));
+        return stayed;
+    };
+
+    EXPECT_EQ(saveAs(runs), (QList<bool>{true, true, false}));
+    s.messages.expectInformation(QStringLiteral("The file was not written: its name \"   .pdf\" has nothing but blanks before its "
+                                                "suffix. Type a name for the file."),
+                                 QStringLiteral("Cannot Save"));
+    s.messages.expectQuestion(QStringLiteral("Listing.pdf already exists.\nDo you want to replace it?"));
+    s.messages.expectNone();
+    EXPECT_EQ(bytes(folder.filePath(QStringLiteral("Listing.pdf"))), QByteArray("last week's listing"));
+    EXPECT_TRUE(bytes(folder.filePath(QStringLiteral("my \"hi\" report.pdf"))).startsWith("%PDF"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("hi.pdf"))));
+
+    // Told to replace it, the dialog writes over the file.
+    EXPECT_EQ(saveAs({{QStringLiteral("Listing"), true}}), QList<bool>{false});
+    s.messages.expectQuestion(QStringLiteral("Listing.pdf already exists.\nDo you want to replace it?"));
+    EXPECT_TRUE(bytes(folder.filePath(QStringLiteral("Listing.pdf"))).startsWith("%PDF"));
 }
