@@ -146,9 +146,14 @@ Fitted fit(ReportTextMetrics& metrics, const QString& text, Kind kind, const Rep
     }
     const bool neverCut = kind == Kind::WordsWithAmount;
     if (room.capacity == 0) {
-        // A growing item takes every line its words need.
+        // A growing item takes every line its words need; a reference is
+        // kept on one line where a smaller size holds it.
         if (neverCut) return unbroken(metrics, text, font, width);
-        out.lines = metrics.wrap(text, font, width);
+        if (kind == Kind::Reference) {
+            while (!fitsWidth(metrics, out.font, text, width) && out.font.size - Step >= MinimumWordsPoints - 1e-9) out.font.size -= Step;
+            if (!fitsWidth(metrics, out.font, text, width)) out.font = font;
+        }
+        out.lines = metrics.wrap(text, out.font, width);
         return out;
     }
     // How small the words may be drawn before they wrap onto more lines
