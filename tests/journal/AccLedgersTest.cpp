@@ -173,6 +173,10 @@ TEST_F(AccLedgersWindow, ThePrintCarriesTheBroughtForwardLineOnEveryPage)
         ASSERT_EQ(page.named(QStringLiteral("Bal1")).size(), 1);
         EXPECT_EQ(page.named(QStringLiteral("Bal1"))[0]->text, QStringLiteral("Balance Brought Forward  "));
         EXPECT_EQ(page.named(QStringLiteral("Bal2"))[0]->text, QStringLiteral("5.00"));
+        // Every page says whose ledger it is.
+        ASSERT_EQ(page.named(QStringLiteral("LedgerCode")).size(), 1);
+        EXPECT_EQ(page.named(QStringLiteral("LedgerCode"))[0]->text, doc.pages[0].named(QStringLiteral("LedgerCode"))[0]->text);
+        EXPECT_EQ(page.named(QStringLiteral("LedgerAcc")).size(), 1);
     }
     const ReportPage& last = doc.pages.last();
     EXPECT_EQ(last.named(QStringLiteral("Total1"))[0]->text, QStringLiteral("1,205.00"));

@@ -244,6 +244,9 @@ TEST_F(InventoryLedgersWindow, ThePrintRepeatsTheBroughtForwardRowOnEveryPage)
         ASSERT_EQ(page.named(QStringLiteral("Bal1")).size(), 1);
         EXPECT_EQ(page.named(QStringLiteral("Bal1"))[0]->text, QStringLiteral("Balance Brought Forward"));
         EXPECT_EQ(page.named(QStringLiteral("Bal2"))[0]->text, QStringLiteral("15.00"));
+        // Every page says whose card it is.
+        ASSERT_EQ(page.named(QStringLiteral("BinItem")).size(), 1);
+        EXPECT_EQ(page.named(QStringLiteral("BinItem"))[0]->text, QStringLiteral("PEN01   Blue Pen"));
     }
     const ReportPage& first = doc.pages.first();
     EXPECT_EQ(first.named(QStringLiteral("BinItem"))[0]->text, QStringLiteral("PEN01   Blue Pen"));
