@@ -533,7 +533,10 @@ BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node*
                 const int lh = m_metrics.lineHeight(f);
                 int height = it->height;
                 if (grows) {
-                    const int needed = int(printed.size()) * lh;
+                    // It grows by the lines it adds to those its place holds,
+                    // keeping the room its place had around them.
+                    const int held = lh > 0 ? std::max(1, it->height / lh) : 1;
+                    const int needed = std::max(int(printed.size()) * lh, it->height + std::max(0, int(printed.size()) - held) * lh);
                     if (needed > it->height) {
                         grown.push_back({line.places[k], line.boxes[k], shift + needed - it->height});
                         height = needed;
