@@ -59,8 +59,12 @@ struct Frame {
     };
     std::vector<Rule> rules;
     std::vector<QRect> boxes;
-    std::vector<QRect> texts; // the places of its texts
+    std::vector<QRect> texts;   // the places of its texts
+    std::vector<QRect> ruled;   // what its horizontal rules and thin bars cover
 };
+
+// A filled or outlined box no thicker than this is drawn as a rule.
+constexpr int ThinBox = 60;
 
 // The room a text has along its line, and the lowest point its lines may
 // reach (the inside of the box it stands in).
@@ -68,6 +72,7 @@ struct Cell {
     int left = 0;
     int right = 0;
     int bottom = 0;
+    int drop = 0; // how far its first line stands under the item's top, clear of a rule there
     int width() const { return right - left; }
 };
 
@@ -296,6 +301,10 @@ const Frame& Paginator::frameOf(const ReportBand& band)
         if (!i.visible) continue;
         if (i.kind == ItemKind::Line && i.width == 0 && i.height != 0)
             f.rules.push_back({i.left, std::min(i.top, i.top + i.height), std::max(i.top, i.top + i.height)});
+        if (i.kind == ItemKind::Line && i.height == 0 && i.width != 0)
+            f.ruled.push_back(QRect(std::min(i.left, i.left + i.width), i.top - i.lineWidth / 2, std::abs(i.width), std::max(i.lineWidth, 1)));
+        if (i.kind == ItemKind::Box && i.width > 0 && i.height > 0 && i.height <= ThinBox && (i.fillColor.isValid() || i.lineColor.isValid()))
+            f.ruled.push_back(QRect(i.left, i.top, i.width, i.height));
         const bool text = i.kind == ItemKind::Label || i.kind == ItemKind::Field || i.kind == ItemKind::Sum || i.kind == ItemKind::Count;
         if (text && !i.overprint && i.width > 0 && i.height > 0) f.texts.push_back(QRect(i.left, i.top, i.width, i.height));
         if (i.kind == ItemKind::Box && i.lineColor.isValid() && i.width > 0 && i.height > 0) {
@@ -325,6 +334,13 @@ Cell Paginator::cellOf(const ReportItem& it, const Frame& frame, int lineHeight)
     }
     for (const QRect& b : frame.boxes) {
         if (b.contains(ax, ay)) c.bottom = std::min(c.bottom, b.top() + b.height() - Inset);
+    }
+    // Its first line stands clear of a rule across the top of its place
+    // (a rule drawn where the line's capitals would be).
+    for (const QRect& r : frame.ruled) {
+        const bool across = std::min(r.left() + r.width(), c.right) > std::max(r.left(), c.left);
+        const int under = r.top() + r.height() - it.top;
+        if (across && r.top() <= it.top + lineHeight / 2 && under > 0 && under <= lineHeight / 2) c.drop = std::max(c.drop, under + Inset / 2);
     }
     // Its lines stop above a text placed under it in its column.
     for (const QRect& t : frame.texts) {
@@ -529,6 +545,7 @@ BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node*
                     grows = it->canGrow || fitted.grew;
                     cellRect.setLeft(cell.left);
                     cellRect.setRight(cell.right - 1);
+                    cellRect.translate(0, cell.drop);
                 }
                 const int lh = m_metrics.lineHeight(f);
                 int height = it->height;

@@ -93,6 +93,9 @@ private:
     mutable RecordingEngine m_engine;
 };
 
+// A filled box no thicker than this (twips) is drawn as a rule.
+constexpr int ThinBox = 60;
+
 QString quoted(const QString& s) { return QStringLiteral("\u00ab%1\u00bb").arg(s); }
 
 QString who(const Run& r, const ReportPage& page)
@@ -128,6 +131,10 @@ QList<std::pair<QString, QRectF>> strokes(const ReportPage& page)
         segment(b.name, r.topRight(), r.bottomRight(), b.lineWidth);
     }
     for (const PageLine& l : page.lines) segment(l.name, l.from, l.to, l.width);
+    // A thin filled box is a rule too (a grey bar under the headings).
+    for (const PageBox& b : page.boxes) {
+        if (b.fill.isValid() && std::min(b.rect.width(), b.rect.height()) <= ThinBox) out.append({b.name, QRectF(b.rect)});
+    }
     return out;
 }
 
