@@ -367,13 +367,9 @@ ReferenceLookup::Answer PurchaseDocumentForm::referenceLookup(std::optional<Name
 void PurchaseDocumentForm::limitCredit(DocumentTotals::Boxes& boxes)
 {
     const qint64 own = RecordMode == 0 && openDocument() ? openDocument()->tranNo() : 0;
-    ReturnNoteParts::holdCredit(
-        boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Payable,
-        [this]() -> std::optional<DocumentPosting> {
-            if (CancelOption->isChecked()) return std::nullopt;
-            return postDocument();
-        },
-        own, m_totals->rule(), TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
+    const StoredDocument* stored = own && !refusedByWrittenCheck() ? &*openDocument() : nullptr;
+    ReturnNoteParts::holdCredit(boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Payable, [this] { return postDocument(); },
+                                own, stored, m_totals->rule(), TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 
 void PurchaseDocumentForm::finishEntry() { Grid->finishEditing(); }

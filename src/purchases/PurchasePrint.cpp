@@ -150,7 +150,9 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const StoredDocument& 
         l.item(QStringLiteral("DescLbl")).text = h.text(Columns::Remarks);
     }
     DocumentLayoutHeader::cancelledStamp(l, h.yes(QStringLiteral("Cancel")));
-    TradeLayoutBands::fillFooter(l, ctx, TradeLayoutBands::storedTotals(h, ctx.CurrencyName),
+    TradeLayoutBands::fillFooter(l, ctx,
+                                 bill ? TradeLayoutBands::storedTotals(h, ctx.CurrencyName)
+                                      : TradeLayoutBands::noteTotals(saved, ctx.CurrencyName),
                                  bill ? QStringLiteral("Amount Paid") : QStringLiteral("Amount Received"));
 }
 

@@ -110,7 +110,7 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const StoredDocument& 
     l.item(QStringLiteral("D1DtTxt")).text = invoiceDate(h.text(Columns::SaleReturn::ReturnedInvoiceDate));
     l.item(QStringLiteral("DescLbl")).text = h.text(Columns::Remarks);
     DocumentLayoutHeader::cancelledStamp(l, h.yes(QStringLiteral("Cancel")));
-    TradeLayoutBands::fillFooter(l, ctx, TradeLayoutBands::storedTotals(h, ctx.CurrencyName), QStringLiteral("Amount Paid"));
+    TradeLayoutBands::fillFooter(l, ctx, TradeLayoutBands::noteTotals(saved, ctx.CurrencyName), QStringLiteral("Amount Paid"));
 }
 
 ReportLayout prepared(const LoginContext& ctx, const StoredDocument& saved)

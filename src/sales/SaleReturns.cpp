@@ -243,13 +243,9 @@ ReferenceLookup::Answer SaleReturns::invoiceLookup(std::optional<NamedDocuments:
 void SaleReturns::limitCredit(::DocumentTotals::Boxes& boxes)
 {
     const qint64 own = RecordMode == 0 && openDocument() ? openDocument()->tranNo() : 0;
-    ReturnNoteParts::holdCredit(
-        boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Receivable,
-        [this]() -> std::optional<DocumentPosting> {
-            if (CancelOption->isChecked()) return std::nullopt;
-            return postDocument();
-        },
-        own, m_totals, TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
+    const StoredDocument* stored = own && !refusedByWrittenCheck() ? &*openDocument() : nullptr;
+    ReturnNoteParts::holdCredit(boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Receivable, [this] { return postDocument(); },
+                                own, stored, m_totals, TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 
 SaleReturn SaleReturns::note() const

@@ -3,7 +3,11 @@
 #include "core/documents/DocumentConversion.h"
 #include "core/documents/LineAmounts.h"
 #include "core/documents/ReturnLimits.h"
+#include "common/printing/ReportHandOver.h"
+#include "common/printing/TradeLayoutBands.h"
 #include "data/Dates.h"
+#include "purchases/PurchasePrint.h"
+#include "sales/SaleReturnPrint.h"
 
 #include <QDateEdit>
 
@@ -155,9 +159,9 @@ protected:
 
     // A document that returns name, typed in its window and saved: a till
     // sale, an invoice of Abc, or a bill of Xyz under a supplier's number of
-    // its own. Its number.
+    // its own, less an additional discount where given. Its number.
     enum class Sold { Till, Invoice, Bill };
-    qint64 typedSold(Sold kind, const QList<Line>& lines)
+    qint64 typedSold(Sold kind, const QList<Line>& lines, const char* discount = nullptr)
     {
         QWidget* w = nullptr;
         if (kind == Sold::Bill) {
@@ -176,6 +180,10 @@ protected:
         }
         if (kind == Sold::Bill) ui::type(w, QStringLiteral("D1"), QStringLiteral("V-%1").arg(++m_vendorNumber));
         typeLines(w->findChild<ItemLineGrid*>(), lines);
+        if (discount) {
+            ui::type(w, QStringLiteral("Discount"), QString::fromLatin1(discount));
+            ui::leave(w->findChild<QWidget*>(QStringLiteral("Discount")));
+        }
         saveInItsWindow(w);
         s.messages.expectNone();
         s.closeAllWindows();
@@ -224,6 +232,30 @@ protected:
         w->setAttribute(Qt::WA_DeleteOnClose);
         m_windows << w;
         return typedReturn(w, "D2", billNo, Xyz, lines);
+    }
+    // A return typed in its window: a credit note of Abc's invoice, or a
+    // debit note of Xyz's bill.
+    QWidget* typedNote(bool purchase, qint64 soldNo, const QList<Line>& lines)
+    {
+        if (purchase) return typedDebitNote(s.ctx, soldNo, lines);
+        return typedCreditNote(s.ctx, soldNo, Abc, lines);
+    }
+    // A stored return opened in its window, as a drill-down does.
+    QWidget* reopenedNote(qint64 tran, bool purchase)
+    {
+        const QString window = purchase ? PurchaseKind::purchaseReturn().windowName : SaleReturns::Name;
+        const int right = purchase ? PurchaseKind::purchaseReturn().openRight : SaleReturns::ViewRight;
+        QWidget* w = OpenDocumentWindow(s.ctx, window, right, tran);
+        EXPECT_TRUE(w && ui::showActive(w));
+        return w;
+    }
+    // Rods in stock for the sales of a test.
+    void stockRods()
+    {
+        build::Document stock;
+        stock.type = TranPurchaseBill;
+        stock.stock = {{QStringLiteral("ROD"), A("100"), std::nullopt, Amount()}};
+        build::document(db(), stock);
     }
     // Save in a document's window; the till takes the whole net total as
     // its tender (Enter in the tender box).
@@ -292,11 +324,8 @@ protected:
     {
         SCOPED_TRACE(tran);
         const std::string before = figuresOf(tran);
-        const QString window = purchase ? PurchaseKind::purchaseReturn().windowName : SaleReturns::Name;
-        const int right = purchase ? PurchaseKind::purchaseReturn().openRight : SaleReturns::ViewRight;
-        QWidget* w = OpenDocumentWindow(s.ctx, window, right, tran);
+        QWidget* w = reopenedNote(tran, purchase);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(ui::showActive(w));
         ui::click(w, QStringLiteral("SaveBttn"));
         s.messages.expectNone();
         s.closeAllWindows();
@@ -1072,8 +1101,9 @@ TEST_F(ReturnedDocuments, AReturnIsNeverDatedBeforeWhatItReturns)
 // had one) and saves as typed: it shows in its line, before it is saved,
 // what it will credit, the line's figures adding up to it; every unit
 // returns; the credits add up to the sold line exactly; the returns together
-// credit the document's whole net total, never a VAT below zero. Under both
-// settings of "Price IncludeVAT", credit notes and debit notes.
+// credit the document's whole net total, never a VAT below zero, and their
+// discounts add up to the line's. Under both settings of "Price IncludeVAT",
+// credit notes and debit notes.
 TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBeforeTheSave)
 {
     // Stock for every sale.
@@ -1108,6 +1138,9 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
         {"invoice, VAT on top, less an amount", Sold::Invoice, false, "40", {"36.55", "36.54"}, {"37.70", "37.69", "37.70"},
          nullptr, "6.91"},
         {"invoice, VAT in prices, less a percent", Sold::Invoice, true, "13.37", {}, {}, "2.75"},
+        // Three lamps at 49.99 less 10 %: 15.00 off, 128.54 net; each unit
+        // 5.00 off whichever net it credits.
+        {"invoice, VAT in prices, less 10 %", Sold::Invoice, true, "49.99", {}, {"42.85", "42.84", "42.85"}, "10"},
         {"invoice, VAT on top, less a percent", Sold::Invoice, false, "13.37", {}, {}, "2.75"},
         {"bill, VAT in prices, less an amount", Sold::Bill, true, "40", {"36.55", "36.54"}, {"37.70", "37.69", "37.70"},
          nullptr, "6.91"},
@@ -1127,6 +1160,8 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
             const qint64 soldNo = typedSold(c.kind, {{"ROD", "Rod", quantity.constData(), c.rate, c.discRate, c.discount}});
             const qint64 soldTran = lastOf(c.kind == Sold::Bill ? TranPurchaseBill : TranSaleInvoice);
             const Amount line = stored(QStringLiteral("SELECT ItemValue FROM StockFlow WHERE TranNo = %1").arg(soldTran));
+            const Amount soldGross = stored(QStringLiteral("SELECT GrossAmt FROM StockFlow WHERE TranNo = %1").arg(soldTran));
+            const Amount soldDiscount = stored(QStringLiteral("SELECT DiscAmt FROM StockFlow WHERE TranNo = %1").arg(soldTran));
             const Amount total = stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(soldTran));
 
             // Each unit returned on its own note.
@@ -1134,6 +1169,8 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
             QStringList credits;
             Amount credited;
             Amount refunded;
+            Amount gross;
+            Amount discounts;
             for (int unit = 1; unit <= units; ++unit) {
                 SCOPED_TRACE(unit);
                 const QList<Line> one = {{"ROD", "Rod", "1", c.rate, c.discRate}};
@@ -1152,14 +1189,29 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
                     netTotal = n->NetTotal;
                 }
                 const auto shownCell = [&](int column) { return grid->model()->index(0, column).data().toString(); };
+                const auto shownAmount = [&](const char* box) {
+                    return A(note->findChild<QLineEdit*>(QString::fromLatin1(box))->text().toLatin1().constData());
+                };
                 const QString shownLine = shownCell(ItemLineModel::ColNet);
                 const QString shownTotal = netTotal->text();
-                // The line's figures add up to what it credits.
-                const Amount charged = A(shownCell(ItemLineModel::ColGross).toLatin1().constData())
-                                     - A(shownCell(ItemLineModel::ColDiscount).toLatin1().constData());
+                // The line's figures add up to what it credits: its gross
+                // less its discount is what it charges, its net that less
+                // the VAT its price holds (where it holds one, to the cents
+                // its two shares of the invoice line, each to the cent,
+                // leave apart).
+                const Amount lineGross = A(shownCell(ItemLineModel::ColGross).toLatin1().constData());
+                const Amount lineDiscount = A(shownCell(ItemLineModel::ColDiscount).toLatin1().constData());
                 const bool vatOut = grid->pricesIncludeVat() && grid->lines()->config().vatInclusive;
-                EXPECT_EQ(shown(LineAmounts::compute(Amount::fromUnits(1), charged, std::nullopt, Amount(), vatOut).net),
-                          shownLine);
+                const Amount netOfCharge =
+                    LineAmounts::compute(Amount::fromUnits(1), lineGross - lineDiscount, std::nullopt, Amount(), vatOut).net;
+                EXPECT_LE((netOfCharge - A(shownLine.toLatin1().constData())).abs(), Amount::fromCents(vatOut ? 2 : 0))
+                    << shown(netOfCharge).toStdString() << " " << shownLine.toStdString();
+                gross += lineGross;
+                discounts += lineDiscount;
+                // The note's rows add up: the lines' net less the additional
+                // discount is the gross total, and with the VAT the net total.
+                EXPECT_EQ(shownAmount("TExc") - shownAmount("Discount"), shownAmount("GTotal"));
+                EXPECT_EQ(shownAmount("GTotal") + shownAmount("Carriage"), shownAmount("NetTotal"));
                 ui::click(note, QStringLiteral("SaveBttn"));
                 s.messages.expectNone();
                 EXPECT_EQ(note->RecordMode, -1);
@@ -1178,6 +1230,11 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
             }
             EXPECT_EQ(shown(credited), shown(line)) << credits.join(u' ').toStdString();
             EXPECT_EQ(shown(refunded), shown(total));
+            // Where the units' gross adds up to the line's (a rate in cents),
+            // their discounts add up to its discount.
+            if (gross == soldGross) {
+                EXPECT_EQ(shown(discounts), shown(soldDiscount));
+            }
             // The first and the last note, each saved again unchanged with
             // the others standing.
             const qint64 last = lastOf(returnType);
@@ -1318,15 +1375,14 @@ TEST_F(ReturnedDocuments, ACreditNoteReopenedAndSavedUnchangedStoresWhatItStored
 // 37.69 and 37.70 a unit in turn), each typing one unit: the one who saves
 // second showed the first unit's 37.70 while typing; its save is refused
 // with what the invoice charged for the unit left to it, and the window then
-// shows that share, which the next save stores. Credit notes and debit
-// notes.
+// shows that share, which the next save stores. So too a stored note whose
+// invoice no longer takes what it stored: the third unit's 37.70, reopened
+// once the second note is cancelled and saved as it stands. Credit notes
+// and debit notes.
 TEST_F(ReturnedDocuments, AReturnTypedWhileAnotherLoginSavesOneCreditsTheShareLeftToIt)
 {
     UserSettings::setPriceIncludesVat(false);
-    build::Document stock;
-    stock.type = TranPurchaseBill;
-    stock.stock = {{QStringLiteral("ROD"), A("10"), std::nullopt, Amount()}};
-    build::document(db(), stock);
+    stockRods();
     for (const bool purchase : {false, true}) {
         SCOPED_TRACE(purchase ? "debit notes" : "credit notes");
         const qint64 soldNo = typedSold(purchase ? Sold::Bill : Sold::Invoice, {{"ROD", "Rod", "3", "40", nullptr, "6.91"}});
@@ -1338,30 +1394,284 @@ TEST_F(ReturnedDocuments, AReturnTypedWhileAnotherLoginSavesOneCreditsTheShareLe
         const auto lineNet = [](DocumentEntryForm* w) {
             return w->findChild<ItemLineGrid*>()->model()->index(0, ItemLineModel::ColNet).data().toString();
         };
+        // Showing 37.70, the save is refused with the share left; the
+        // window shows it, and the next save stores it.
+        const auto savedWithTheShareLeft = [&](DocumentEntryForm* w) {
+            EXPECT_EQ(lineNet(w), QStringLiteral("37.70"));
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectInformation((purchase ? QStringLiteral("Purchase Bill No. ") : QStringLiteral("Sale Invoice No. "))
+                                             + QString::number(soldNo)
+                                             + QStringLiteral(" charged 37.69 for 1 of Rod (ROD); this return's 37.70 for them is "
+                                                              "more than that. Nothing was saved."),
+                                         QStringLiteral("Cannot Save"));
+            EXPECT_EQ(lineNet(w), QStringLiteral("37.69"));
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectNone();
+            EXPECT_EQ(w->RecordMode, -1);
+        };
         DocumentEntryForm* mine = typed(s.ctx);
         ui::type(mine, QStringLiteral("DocNo"), QStringLiteral("2")); // the other login takes 1
-        EXPECT_EQ(lineNet(mine), QStringLiteral("37.70"));
         DocumentEntryForm* theirs = typed(secondLogin());
         ui::click(theirs, QStringLiteral("SaveBttn"));
         s.messages.expectNone();
         ASSERT_TRUE(ui::showActive(mine));
-        ui::click(mine, QStringLiteral("SaveBttn"));
-        s.messages.expectInformation((purchase ? QStringLiteral("Purchase Bill No. ") : QStringLiteral("Sale Invoice No. "))
-                                         + QString::number(soldNo)
-                                         + QStringLiteral(" charged 37.69 for 1 of Rod (ROD); this return's 37.70 for them is "
-                                                          "more than that. Nothing was saved."),
-                                     QStringLiteral("Cannot Save"));
-        EXPECT_EQ(lineNet(mine), QStringLiteral("37.69"));
-        ui::click(mine, QStringLiteral("SaveBttn"));
-        s.messages.expectNone();
-        EXPECT_EQ(mine->RecordMode, -1);
+        savedWithTheShareLeft(mine);
         const int type = purchase ? TranPurchaseReturn : TranSaleReturn;
-        EXPECT_EQ(stored(QStringLiteral("SELECT ItemValue FROM StockFlow WHERE TranNo = (SELECT MAX(TranNo) FROM Transactions "
-                                        "WHERE TranType = %1)")
-                             .arg(type)),
-                  A("37.69"));
+        const auto lastValue = [&] {
+            return stored(QStringLiteral("SELECT ItemValue FROM StockFlow WHERE TranNo = (SELECT MAX(TranNo) FROM Transactions "
+                                         "WHERE TranType = %1)")
+                              .arg(type));
+        };
+        EXPECT_EQ(lastValue(), A("37.69"));
+        const qint64 second = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(type));
         s.closeAllWindows();
         expectRuleHolds(purchase ? "two debit notes" : "two credit notes");
+
+        ui::click(typed(s.ctx), QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        const qint64 third = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(type));
+        ASSERT_EQ(lastValue(), A("37.70"));
+        QWidget* cancelled = reopenedNote(second, purchase);
+        ASSERT_NE(cancelled, nullptr);
+        cancelled->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(true);
+        ui::click(cancelled, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        auto* reopened = qobject_cast<DocumentEntryForm*>(reopenedNote(third, purchase));
+        ASSERT_NE(reopened, nullptr);
+        savedWithTheShareLeft(reopened);
+        s.closeAllWindows();
+        EXPECT_EQ(lastValue(), A("37.69"));
+        expectRuleHolds(purchase ? "the third debit note saved again" : "the third credit note saved again");
+    }
+    UserSettings::setPriceIncludesVat(true);
+}
+
+namespace {
+
+// The totals of a return window as it shows them: the lines' net, the
+// additional discount, the gross total, the VAT and the net total.
+QStringList totalsShown(const QWidget* w)
+{
+    QStringList shown;
+    for (const char* box : {"TExc", "Discount", "GTotal", "Carriage", "NetTotal"})
+        shown << w->findChild<QLineEdit*>(QString::fromLatin1(box))->text().trimmed();
+    return shown;
+}
+
+// The same rows of a printed return: the lines' net amounts, then the total
+// rows T1 to T4.
+QStringList totalsPrinted(const ReportPage& page)
+{
+    QStringList printed;
+    for (const char* item : {"Function3", "T1", "T2", "T3", "T4"})
+        for (const PageText* t : page.named(QString::fromLatin1(item))) printed << t->text.trimmed();
+    return printed;
+}
+
+} // namespace
+
+// A note of one of the three rods of invoice 3 (40.00 less 7.5 %, VAT on
+// top; the same as a bill) with the invoice's additional discount of 5.00
+// and without it, on both sides, typed in its window: it shows its share of
+// that discount in its own discount box, so that its rows add up (37.00
+// less 1.67 is 35.33, with VAT 1.77 the 37.10 it credits), and stores and
+// prints what it showed. Reopened, standing or cancelled, it shows what it
+// stored; its Cancel tick removed, it saves what it stored. Another note
+// having taken the rods meanwhile, the tick removed is refused naming the
+// invoice.
+TEST_F(ReturnedDocuments, AReturnShowsItsShareOfTheDiscountAndReopensCancelledOrNotAsItStored)
+{
+    UserSettings::setPriceIncludesVat(false);
+    stockRods();
+    struct Case {
+        bool purchase;
+        const char* discount;
+        QStringList shown; // TExc, Discount, GTotal, VAT, NetTotal
+    };
+    const QList<Case> cases = {
+        {false, "5", {"37.00", "1.67", "35.33", "1.77", "37.10"}},
+        {false, "0", {"37.00", "0.00", "37.00", "1.85", "38.85"}},
+        {true, "5", {"37.00", "1.67", "35.33", "1.77", "37.10"}},
+        {true, "0", {"37.00", "0.00", "37.00", "1.85", "38.85"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.purchase ? "debit note" : "credit note") + ", additional discount " + c.discount);
+        const QList<Line> one = {{"ROD", "Rod", "1", "40", "7.5"}};
+        const qint64 soldNo = typedSold(c.purchase ? Sold::Bill : Sold::Invoice, {{"ROD", "Rod", "3", "40", "7.5"}}, c.discount);
+        const int type = c.purchase ? TranPurchaseReturn : TranSaleReturn;
+
+        QWidget* note = typedNote(c.purchase, soldNo, one);
+        EXPECT_EQ(totalsShown(note), c.shown);
+        ui::click(note, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        const qint64 tran = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(type));
+        EXPECT_EQ(stored(QStringLiteral("SELECT Discount FROM Transactions WHERE TranNo = %1").arg(tran)), A(c.shown[1].toLatin1()));
+        const std::string standing = figuresOf(tran);
+
+        // Printed, its rows add up as on screen.
+        const StoredDocument saved = *DocumentStore(db(), c.purchase ? PurchaseKind::purchaseReturn().documentKind()
+                                                                    : SaleReturns::documentKind(), 1).load(tran);
+        const ReportLayout layout = c.purchase ? PurchasePrint::prepared(s.ctx, saved) : SaleReturnPrint::prepared(s.ctx, saved);
+        const ReportDocument printed =
+            ReportHandOver::compose(layout, s.ctx, TradeLayoutBands::lineRows(saved.lines), ReportHandOver::ByLine::PreparedBy);
+        ASSERT_FALSE(printed.pages.isEmpty());
+        EXPECT_EQ(totalsPrinted(printed.pages[0]), c.shown);
+
+        // Reopened, standing or cancelled, it shows what it stored; its
+        // Cancel tick set as given, it is saved.
+        const auto savedTicked = [&](bool cancelled) {
+            QWidget* w = reopenedNote(tran, c.purchase);
+            EXPECT_EQ(totalsShown(w), c.shown);
+            w->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(cancelled);
+            ui::click(w, QStringLiteral("SaveBttn"));
+        };
+        for (const bool cancelled : {true, false}) {
+            savedTicked(cancelled);
+            s.messages.expectNone();
+            s.closeAllWindows();
+        }
+        EXPECT_EQ(figuresOf(tran), standing);
+        expectRuleHolds("the note cancelled and standing again");
+
+        // Cancelled again while another note takes back the three rods:
+        // the tick removed is refused, naming the invoice.
+        savedTicked(true);
+        s.messages.expectNone();
+        s.closeAllWindows();
+        ui::click(typedNote(c.purchase, soldNo, {{"ROD", "Rod", "3", "40", "7.5"}}), QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        savedTicked(false);
+        const QString invoice = (c.purchase ? QStringLiteral("Purchase Bill No. ") : QStringLiteral("Sale Invoice No. ")) + QString::number(soldNo);
+        s.messages.expectInformation(invoice + (c.purchase ? QStringLiteral(" bought 3 of Rod (ROD), and earlier returns sent back 3 of them; "
+                                                                            "this return cannot send back 1. Nothing was saved.")
+                                                           : QStringLiteral(" sold 3 of Rod (ROD), and earlier returns took back 3 of them; "
+                                                                            "this return cannot take back 1. Nothing was saved.")),
+                                     QStringLiteral("Cannot Save"));
+        s.closeAllWindows();
+        expectRuleHolds("the note left cancelled");
+    }
+    UserSettings::setPriceIncludesVat(true);
+}
+
+// Large notes credit the VAT their own figures give. A note held to its
+// share of what its document charged used to take as its VAT the same
+// share of the document's VAT, with the document's own roundings in it:
+// where prices hold the VAT each line leaves it out to the cent, so nine
+// lines whose VAT rounded up, returned from an invoice whose other lines'
+// VAT rounded down, were credited the average: 0.04 less than they charged.
+// Each note here, typed in its window, shows and stores a VAT no less than
+// its own figures give (its lines' and its discount's) and at most the cent
+// a rounding leaves above that, with rows that add up; a note of a whole
+// bill whose total was rounded to a whole amount credits its net total and
+// VAT exactly.
+TEST_F(ReturnedDocuments, ALargeReturnCreditsTheVatItsOwnFiguresGive)
+{
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    QList<QByteArray> codes;
+    for (int i = 1; i <= 18; ++i) {
+        codes << "L" + QByteArray::number(i);
+        build::item(db(), QString::fromLatin1(codes.last()), QStringLiteral("Lot ") + QString::fromLatin1(codes.last()));
+        stock.stock << build::StockLine{QString::fromLatin1(codes.last()), A("100"), std::nullopt, Amount()};
+    }
+    stock.stock << build::StockLine{QStringLiteral("ROD"), A("100"), std::nullopt, Amount()};
+    build::document(db(), stock);
+    s.ctx.reloadInvList();
+
+    // Nine lines at prices whose VAT rounds up by nearly half a cent
+    // (3,177,090.11 holds 151,290.00524), nine whose VAT rounds down as
+    // much (2,940,000.10 holds 140,000.00476); a note of the first nine
+    // charged 0.04 more VAT than their share of the invoice's.
+    QList<QByteArray> prices;
+    QList<Line> mixed;
+    QList<Line> roundedUp;
+    for (int i = 0; i < 18; ++i) {
+        const qint64 cents = i < 9 ? (15129000 + 100000 * i) * 21 + 11 : (14000000 + 100000 * i) * 21 + 10;
+        prices << QByteArray::number(cents / 100) + "." + QByteArray::number(cents % 100).rightJustified(2, '0');
+        mixed << Line{codes[i].constData(), "", "1", prices.last().constData()};
+        if (i < 9) roundedUp << mixed.last();
+    }
+
+    using DocumentTotals::VatBasis;
+    struct Case {
+        const char* name;
+        Sold kind;
+        bool pricesIncludeVat;
+        QList<Line> sold;
+        const char* discount;
+        QList<Line> returned;
+        VatBasis basis;
+        bool whole; // the note takes back the whole document
+    };
+    const QList<Case> cases = {
+        {"credit note, VAT in prices, lines whose VAT rounded up", Sold::Invoice, true, mixed, nullptr, roundedUp,
+         VatBasis::Included, false},
+        {"credit note, VAT on top, less an additional discount",
+         Sold::Invoice,
+         false,
+         {{"ROD", "", "7", "1361594.02"}},
+         "1234.56",
+         {{"ROD", "", "5", "1361594.02"}},
+         VatBasis::Added,
+         false},
+        // 12,471,270.62 rounded up to 12,471,271.00: the note shows the
+        // 0.38 as a discount below zero.
+        {"debit note of a whole bill rounded up to a whole amount",
+         Sold::Bill,
+         false,
+         {{"L1", "", "3", "3177090.11"}, {"L2", "", "1", "2940000.29"}},
+         nullptr,
+         {{"L1", "", "3", "3177090.11"}, {"L2", "", "1", "2940000.29"}},
+         VatBasis::Added,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserSettings::setPriceIncludesVat(c.pricesIncludeVat);
+        const qint64 soldNo = typedSold(c.kind, c.sold, c.discount);
+        const bool purchase = c.kind == Sold::Bill;
+        const qint64 soldTran =
+            count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(purchase ? TranPurchaseBill : TranSaleInvoice));
+        auto* note = qobject_cast<DocumentEntryForm*>(typedNote(purchase, soldNo, c.returned));
+        ASSERT_NE(note, nullptr);
+        const QStringList shownTotals = totalsShown(note);
+        const auto figure = [&](int i) { return A(shownTotals[i].toLatin1()); };
+        // Its rows add up.
+        EXPECT_EQ(figure(0) - figure(1), figure(2));
+        EXPECT_EQ(figure(2) + figure(3), figure(4));
+        if (c.whole) {
+            EXPECT_EQ(shownTotals[1], QStringLiteral("(0.38)"));
+        }
+        // Its VAT is what its own figures give with its discount, or a cent
+        // more.
+        DocumentTotals::Rule own;
+        own.basis = c.basis;
+        own.words = false;
+        DocumentTotals::Boxes typed;
+        typed.Discount = shownTotals[1];
+        const Amount ownVat = *DocumentTotals::compute(own, note->findChild<ItemLineGrid*>()->lines()->sums(), typed,
+                                                       note->TrDate->date(), QString(), QString())
+                                   .figures.vat;
+        EXPECT_GE(figure(3), ownVat);
+        EXPECT_LE(figure(3), ownVat + Amount::fromCents(1));
+        ui::click(note, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        const qint64 tran =
+            count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(purchase ? TranPurchaseReturn : TranSaleReturn));
+        EXPECT_EQ(stored(QStringLiteral("SELECT Carriage FROM Transactions WHERE TranNo = %1").arg(tran)), figure(3));
+        EXPECT_EQ(stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(tran)), figure(4));
+        if (c.whole) {
+            for (const char* column : {"TrAmount", "Carriage"}) {
+                const QString sql = QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = %2").arg(QString::fromLatin1(column));
+                EXPECT_EQ(stored(sql.arg(tran)), stored(sql.arg(soldTran))) << column;
+            }
+        }
+        expectRuleHolds(c.name);
     }
     UserSettings::setPriceIncludesVat(true);
 }

@@ -338,6 +338,7 @@ void DocumentEntryForm::NewDocument()
     RecordMode = -1;
     m_open.reset();
     m_openedPosting.reset();
+    *m_writtenCheckRefused = false;
     m_hiddenBoxes.restore();
     TranNo->clear();
     try {
@@ -380,6 +381,7 @@ void DocumentEntryForm::openStored(qint64 tranNo)
     openInputs(allowed);
     RecordMode = 0;
     m_open = std::move(doc);
+    *m_writtenCheckRefused = false;
     const StoredDocument& d = *m_open;
     TranNo->setText(QString::number(d.tranNo()));
     DocNo->setText(QString::number(d.docNo()));

@@ -49,6 +49,7 @@ TotalsBoxes::TotalsBoxes(Messages& messages, DocumentTotals::Rule rule, bool qua
 
 void TotalsBoxes::setQuietly(AmountEntryBox* box, const QString& text)
 {
+    if (box == Discount) m_limitedDiscount.reset();
     const bool was = m_busy;
     m_busy = true;
     box->setText(text);
@@ -90,8 +91,20 @@ void TotalsBoxes::compute(const ItemLineModel::Sums& sums, const QDate& date, co
 {
     if (m_busy) return;
     m_busy = true;
-    DocumentTotals::Boxes b = DocumentTotals::compute(m_rule, sums, boxes(), date, partyCode, currencyName);
+    DocumentTotals::Boxes in = boxes();
+    if (m_limitedDiscount && Discount->text() == *m_limitedDiscount) {
+        in.Discount = m_typedDiscount;
+        in.discountKept = true;
+    }
+    DocumentTotals::Boxes b = DocumentTotals::compute(m_rule, sums, in, date, partyCode, currencyName);
+    const QString typed = b.Discount;
     if (limit) limit(b);
+    if (b.typedDiscount || b.Discount != typed) {
+        m_limitedDiscount = b.Discount;
+        m_typedDiscount = b.typedDiscount.value_or(typed);
+    } else {
+        m_limitedDiscount.reset();
+    }
     m_figures = b.figures;
     if (Qtotal) setIfChanged(Qtotal, b.Qtotal);
     setIfChanged(GrTot, b.GrTot);

@@ -44,7 +44,10 @@ public:
     // The window's totals (run by a change of a typed box).
     std::function<void()> onChange;
     // Adjusts the computed boxes before they are shown (a return holds its
-    // credit to what its invoice charged); none: shown as computed.
+    // credit to what its invoice charged); none: shown as computed. A
+    // discount it puts in the additional discount box is the totals' own:
+    // until the user types over it, the next run reads what was typed
+    // before (DocumentTotals::Boxes::discountKept).
     std::function<void(DocumentTotals::Boxes&)> limit;
 
     const DocumentTotals::Rule& rule() const { return m_rule; }
@@ -69,4 +72,7 @@ private:
     DocumentTotals::Rule m_rule;
     DocumentTotals::Figures m_figures;
     bool m_busy = false;
+    // The discount the limit put in the box, and what was typed before it.
+    std::optional<QString> m_limitedDiscount;
+    QString m_typedDiscount;
 };

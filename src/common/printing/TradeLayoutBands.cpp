@@ -2,6 +2,8 @@
 
 #include "common/printing/PrintedQuantity.h"
 #include "common/session/LoginContext.h"
+#include "core/documents/DocumentPosting.h"
+#include "core/documents/ReturnLimits.h"
 #include "data/Columns.h"
 #include "pageengine/ReportLayout.h"
 
@@ -62,6 +64,13 @@ Totals storedTotals(const RowValues& h, const QString& currencyName)
     t.received = h.amount(Columns::Trade::Received);
     t.balance = h.amount(Columns::Trade::Balance);
     t.words = currencyName + u' ' + h.text(Columns::TotalInWords);
+    return t;
+}
+
+Totals noteTotals(const StoredDocument& saved, const QString& currencyName)
+{
+    Totals t = storedTotals(saved.header, currencyName);
+    t.discount = ReturnLimits::shownDiscount(saved.header, saved.lines);
     return t;
 }
 

@@ -9,6 +9,7 @@
 
 class LoginContext;
 class ReportLayout;
+struct StoredDocument;
 
 // The bands every trade document print layout (a purchase bill, a debit
 // note, a sale return) shares: the detail band of its item lines and the
@@ -40,6 +41,10 @@ struct Totals {
     QString words;     // the currency name, a blank and the stored words
 };
 Totals storedTotals(const RowValues& header, const QString& currencyName);
+// The total rows of a saved return note: as it stored them, its additional
+// discount as its rows show it (ReturnLimits::shownDiscount), so that the
+// lines' net amounts less the discount are its gross total.
+Totals noteTotals(const StoredDocument& saved, const QString& currencyName);
 
 // Fills the footer: T1 to T6 with the totals, `WrdsLbl` with the words, and
 // the captions, each followed by two blanks and the currency symbol

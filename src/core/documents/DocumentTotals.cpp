@@ -5,6 +5,8 @@
 #include "core/documents/LineAmounts.h"
 #include "data/Columns.h"
 
+#include <algorithm>
+
 namespace DocumentTotals {
 
 namespace {
@@ -30,6 +32,31 @@ Figure over(std::initializer_list<Figure> inputs, F&& step)
     for (const Figure& f : inputs)
         if (!f) return std::nullopt;
     return Amount::checked(std::forward<F>(step));
+}
+
+// What follows the net total: its words, the amount received (the walk-in
+// customer pays the whole document) and the balance.
+void followNet(Boxes& b, const Rule& rule, const QString& partyCode, const QString& currencyName)
+{
+    Figures& f = b.figures;
+    const Figure net = f.net;
+    if (rule.words) b.AmtWords = net ? currencyName + u' ' + AmountInWords(*net) + QStringLiteral(" only.") : AmountLimits::TooLargeText;
+
+    // The walk-in customer pays the whole document: the amount received is
+    // the net total, "Too large" with it (never a figure left from before).
+    const bool walkIn = rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode);
+    if (walkIn) {
+        b.Received = b.NetTotal;
+        f.received = net;
+    } else {
+        f.received = DocumentTotals::typed(b.Received);
+    }
+    if (!f.received && !(walkIn && !net)) {
+        b.Received = QStringLiteral("0.00");
+        f.received = Amount();
+    }
+    const Amount received = f.received.value_or(Amount());
+    f.balance = show(b.Balance, over({net}, [&] { return rule.balanceIsChange ? received - *net : *net - received; }));
 }
 
 } // namespace
@@ -198,24 +225,57 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
     }
     f.vat = vat;
     f.net = net;
-    if (rule.words) b.AmtWords = net ? currencyName + u' ' + AmountInWords(*net) + QStringLiteral(" only.") : AmountLimits::TooLargeText;
-
-    // The walk-in customer pays the whole document: the amount received is
-    // the net total, "Too large" with it (never a figure left from before).
-    const bool walkIn = rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode);
-    if (walkIn) {
-        b.Received = b.NetTotal;
-        f.received = net;
-    } else {
-        f.received = DocumentTotals::typed(b.Received);
-    }
-    if (!f.received && !(walkIn && !net)) {
-        b.Received = QStringLiteral("0.00");
-        f.received = Amount();
-    }
-    const Amount received = f.received.value_or(Amount());
-    f.balance = show(b.Balance, over({net}, [&] { return rule.balanceIsChange ? received - *net : *net - received; }));
+    followNet(b, rule, partyCode, currencyName);
     return b;
+}
+
+std::optional<Held> heldTo(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& typed, Amount net,
+                           const QDate& date)
+{
+    // The held total is a share to the cent: no rounding to whole amounts.
+    Rule r = rule;
+    r.rounding = Rule::Rounding::None;
+    r.words = false;
+    r.walkInCode = 0;
+    const auto at = [&](Amount discount) {
+        Boxes t = typed;
+        t.Discount = shown(discount);
+        return compute(r, sums, t, date, QString(), QString()).figures;
+    };
+    const Amount cent = Amount::fromCents(1);
+    const std::optional<Amount> own = at(Amount()).net;
+    if (!own) return std::nullopt;
+    // A cent of discount takes a cent, or a cent and its VAT, off the net
+    // total: from the difference without VAT the discount grows by what is
+    // left of it each time, then steps back to the least that is enough.
+    const auto withoutVat = [](Amount a) { return Amount::fromRaw(divideRoundHalfAway(__int128(a.raw()) * 100, 105)).roundedToCents(); };
+    Amount discount = withoutVat(*own - net);
+    for (int step = 0;; ++step) {
+        const std::optional<Amount> n = at(discount).net;
+        if (!n || step > 100) return std::nullopt;
+        if (*n <= net) break;
+        discount += std::max(withoutVat(*n - net), cent);
+    }
+    for (int step = 0; step <= 1000; ++step) {
+        const std::optional<Amount> n = at(discount - cent).net;
+        if (!n || *n > net) break;
+        discount -= cent;
+    }
+    const Figures f = at(discount);
+    const std::optional<Amount> vat = f.gross ? Amount::checked([&] { return net - *f.gross; }) : std::nullopt;
+    if (!vat) return std::nullopt;
+    return Held{discount, *f.gross, *vat, net};
+}
+
+void showFigures(Boxes& b, const Rule& rule, const Held& held, const QString& partyCode, const QString& currencyName)
+{
+    Figures& f = b.figures;
+    f.discount = held.discount;
+    b.Discount = shown(held.discount);
+    f.gross = show(b.GTotal, held.gross);
+    f.vat = show(b.Carriage, held.vat);
+    f.net = show(b.NetTotal, held.net);
+    followNet(b, rule, partyCode, currencyName);
 }
 
 } // namespace DocumentTotals

@@ -123,6 +123,14 @@ struct Boxes {
     QString Balance;
     QString AmtWords; // currency name, the net total in words, " only."
     Figures figures;  // out only: what the boxes show, as amounts
+    // In: the additional discount box still shows a discount the totals put
+    // in it (a return's share of what its invoice took off), and Discount
+    // is what was typed before that (TotalsBoxes keeps it).
+    bool discountKept = false;
+    // Out: where the totals put a discount of their own in that box, what
+    // counts as typed from then on; none: what was typed as the totals read
+    // it.
+    std::optional<QString> typedDiscount;
 };
 
 // The display form "0.00; (0.00)".
@@ -142,5 +150,31 @@ QDate vatStart();
 // figure it showed before.
 Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& typed, const QDate& date,
               const QString& partyCode, const QString& currencyName);
+
+// The figures of a document whose net total is held to a given figure (a
+// return held to what its invoice charged for what it takes back): the
+// additional discount is the least that brings the net total its own
+// figures give (to the cent, without a rounding to whole amounts) to that
+// figure or below (below zero where its lines charge less than that: the
+// invoice rounded its total up); the gross total is what its figures give
+// with that discount, and the VAT the rest of the held net total. So the
+// rows add up (line total less the discount, gross total and VAT, net
+// total), and the VAT is what the document's own figures give with that
+// discount, or the cent more a rounding leaves. None where a figure is
+// beyond what the program holds.
+struct Held {
+    Amount discount;
+    Amount gross;
+    Amount vat;
+    Amount net;
+};
+std::optional<Held> heldTo(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& typed, Amount net,
+                           const QDate& date);
+
+// Shows figures decided elsewhere (a held total, or a stored document's own)
+// in the boxes: the additional discount, gross total, VAT and net total as
+// given; the words, the amount received by the walk-in customer and the
+// balance follow the net total, as compute() makes them.
+void showFigures(Boxes& boxes, const Rule& rule, const Held& figures, const QString& partyCode, const QString& currencyName);
 
 } // namespace DocumentTotals

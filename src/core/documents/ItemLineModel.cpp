@@ -322,7 +322,7 @@ void ItemLineModel::priceLine(int row, Amount rate, Amount amount)
     changed(row);
 }
 
-bool ItemLineModel::holdNets(const std::function<QList<std::optional<Amount>>()>& held, bool pricesIncludeVat)
+bool ItemLineModel::holdNets(const std::function<QList<std::optional<Held>>()>& held, bool pricesIncludeVat)
 {
     const bool vatOut = pricesIncludeVat && m_config.vatInclusive;
     struct Shown {
@@ -339,21 +339,25 @@ bool ItemLineModel::holdNets(const std::function<QList<std::optional<Amount>>()>
         }
         l.own.reset();
     }
-    const QList<std::optional<Amount>> figures = held();
+    const QList<std::optional<Held>> figures = held();
     bool any = false;
     int filled = 0;
     for (int row = 0; row < m_lines.size(); ++row) {
         ItemLine& l = m_lines[row];
         if (l.isBlank()) continue;
-        const std::optional<Amount> figure = figures.value(filled++);
-        if (figure && !l.tooLarge && l.gross && figure != l.net) {
-            const std::optional<Amount> discount =
-                Amount::checked([&] { return *l.gross - LineAmounts::chargeNetting(*figure, vatOut); });
-            if (discount) {
+        const std::optional<Held> figure = figures.value(filled++);
+        if (figure && !l.tooLarge && l.gross) {
+            // A charge given stands where it can: without VAT in the prices
+            // the charge is the net itself, with it no less than the net.
+            std::optional<Amount> charge = figure->charge;
+            if (charge && (vatOut ? *charge < figure->net : *charge != figure->net)) charge.reset();
+            const std::optional<Amount> discount = Amount::checked(
+                [&] { return *l.gross - (charge ? *charge : LineAmounts::chargeNetting(figure->net, vatOut)); });
+            if (discount && (figure->net != l.net || (charge && discount != l.discount))) {
                 l.own = ItemLine::Own{l.discountRate, l.discount, l.net};
                 l.discountRate.reset();
                 l.discount = discount;
-                l.net = figure;
+                l.net = figure->net;
             }
         }
         if (Shown{l.discountRate, l.discount, l.net} != shown[row]) {

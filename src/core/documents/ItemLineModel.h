@@ -223,15 +223,20 @@ public:
     void priceLine(int row, Amount rate, Amount amount);
     // Holds the nets of the filled lines to what a return credits for them:
     // each line is given back its own figures, held() (which reads the lines
-    // so) gives the figure of each filled line in their order (none, or a
-    // list too short: its own), and a line held to another net shows the
-    // discount (an amount, its rate cleared) that nets it from its gross, so
-    // that its figures add up as they do on any line (pricesIncludeVat: as
-    // the line's own were computed) and the line reads the same when its
-    // document is opened again. A line whose figures shown change is
-    // redrawn; true when any did. linesChanged is not emitted: the totals
-    // that hold the lines are the ones running.
-    bool holdNets(const std::function<QList<std::optional<Amount>>()>& held, bool pricesIncludeVat);
+    // so) gives the figures of each filled line in their order (none, or a
+    // list too short: its own), and a line held to another net, or to a
+    // charge of its own, shows the discount (an amount, its rate cleared)
+    // that makes its figures add up as they do on any line: its gross less
+    // the charge given, else less the charge that nets its value
+    // (pricesIncludeVat: as the line's own were computed); the line reads
+    // the same when its document is opened again. A line whose figures
+    // shown change is redrawn; true when any did. linesChanged is not
+    // emitted: the totals that hold the lines are the ones running.
+    struct Held {
+        Amount net;
+        std::optional<Amount> charge; // gross less discount
+    };
+    bool holdNets(const std::function<QList<std::optional<Held>>()>& held, bool pricesIncludeVat);
     // Removes lines (the grid's row deletion); blank slots stay, and the
     // lines are padded with blank slots again.
     void removeLines(QList<int> rows);

@@ -1,6 +1,5 @@
 #include "core/documents/ReturnLimits.h"
 
-#include "core/documents/AmountInWords.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/DbError.h"
@@ -17,13 +16,15 @@ namespace ReturnLimits {
 
 namespace {
 
-// One item of a document's lines: its quantity and value summed over its
+// One item of a document's lines: its quantity, value and charge (gross
+// less discount: the value with the VAT its prices hold) summed over its
 // lines (codes compared without regard to case or surrounding blanks).
 struct ItemSum {
     QString code;
     QString name;
     Amount quantity;
     Amount value;
+    Amount charge;
 };
 
 struct Items {
@@ -33,29 +34,33 @@ struct Items {
     ItemSum value(const QString& key) const { return sums.value(key); }
     bool contains(const QString& key) const { return sums.contains(key); }
 
-    void add(const QString& itemCode, const QString& itemName, Amount quantity, Amount value)
+    void add(const QString& itemCode, const QString& itemName, Amount quantity, Amount value, Amount charge = Amount())
     {
         const QString code = itemCode.trimmed();
         if (code.isEmpty()) return;
         const QString key = code.toUpper();
         if (!sums.contains(key)) {
             order << key;
-            sums.insert(key, ItemSum{code, itemName, Amount(), Amount()});
+            sums.insert(key, ItemSum{code, itemName, Amount(), Amount(), Amount()});
         }
         ItemSum& s = sums[key];
         s.quantity += quantity;
         s.value += value;
+        s.charge += charge;
     }
 };
 
 Items linesOf(const QSqlDatabase& db, qint64 tranNo)
 {
     Sql q(db, QStringLiteral("SELECT ItemCode, ItemName, COALESCE(StockIn, 0) + COALESCE(StockOut, 0), "
-                             "COALESCE(ItemValue, 0) FROM StockFlow WHERE TranNo = :tran ORDER BY Serial, FlowId"));
+                             "COALESCE(ItemValue, 0), COALESCE(GrossAmt, 0) - COALESCE(DiscAmt, 0) FROM StockFlow "
+                             "WHERE TranNo = :tran ORDER BY Serial, FlowId"));
     q.bind(QStringLiteral(":tran"), tranNo).exec();
     Items items;
-    while (q.next())
-        items.add(q.value(0).toString(), q.value(1).toString(), Amount::fromVariant(q.value(2)), Amount::fromVariant(q.value(3)));
+    while (q.next()) {
+        items.add(q.value(0).toString(), q.value(1).toString(), Amount::fromVariant(q.value(2)), Amount::fromVariant(q.value(3)),
+                  Amount::fromVariant(q.value(4)));
+    }
     return items;
 }
 
@@ -65,7 +70,8 @@ Items linesOf(const QList<RowValues>& lines)
     Items items;
     for (const RowValues& l : lines) {
         items.add(l.text(QStringLiteral("ItemCode")), l.text(QStringLiteral("ItemName")),
-                  l.amount(QStringLiteral("StockIn")) + l.amount(QStringLiteral("StockOut")), l.amount(QStringLiteral("ItemValue")));
+                  l.amount(QStringLiteral("StockIn")) + l.amount(QStringLiteral("StockOut")), l.amount(QStringLiteral("ItemValue")),
+                  l.amount(QStringLiteral("GrossAmt")) - l.amount(QStringLiteral("DiscAmt")));
     }
     return items;
 }
@@ -150,24 +156,22 @@ std::optional<qint64> returnedBy(const DocumentPosting& draft)
 }
 
 // The invoice (bill) returns name, with what it charged: its lines, its
-// net total and VAT, and the sum of its lines' values.
+// net total, and the sum of its lines' values.
 struct Sold {
     qint64 tranNo = 0;
     QString name; // "Sale Invoice No. 3"
     Items items;
     Amount net;
-    Amount vat;
     Amount lineTotal;
 };
 
-Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, const QVariant& net, const QVariant& vat)
+Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, const QVariant& net)
 {
     Sold s;
     s.tranNo = tranNo;
     s.name = documentName(type, docNo);
     s.items = linesOf(db, tranNo);
     s.net = Amount::fromVariant(net);
-    s.vat = Amount::fromVariant(vat);
     for (const QString& key : std::as_const(s.items.order)) s.lineTotal += s.items.value(key).value;
     return s;
 }
@@ -175,12 +179,12 @@ Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, con
 // The standing invoice (bill) named.
 std::optional<Sold> soldUnder(const QSqlDatabase& db, const Side& side, qint64 named)
 {
-    Sql q(db, QStringLiteral("SELECT TranNo, TranType, DocNo, TrAmount, %1 FROM Transactions WHERE TranNo = :named "
-                             "AND Cancel = 0 AND TranType IN (%2)")
-                  .arg(Columns::Trade::Vat, side.soldTypeList()));
+    Sql q(db, QStringLiteral("SELECT TranNo, TranType, DocNo, TrAmount FROM Transactions WHERE TranNo = :named "
+                             "AND Cancel = 0 AND TranType IN (%1)")
+                  .arg(side.soldTypeList()));
     q.bind(QStringLiteral(":named"), named).exec();
     if (!q.next()) return std::nullopt;
-    return soldFrom(db, q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toLongLong(), q.value(3), q.value(4));
+    return soldFrom(db, q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toLongLong(), q.value(3));
 }
 
 // A return standing against the invoice.
@@ -223,12 +227,11 @@ QList<Returned> returnsUnder(const QSqlDatabase& db, const Side& side, qint64 na
 }
 
 // What the invoice charged for some of its units (by item key): the value
-// of its lines for them and their share of its net total and VAT. All of
-// its units are charged its whole net total and VAT, exactly.
+// of its lines for them and their share of its net total. All of its units
+// are charged its whole net total, exactly.
 struct Charge {
     Amount value;
     Amount net;
-    Amount vat;
 };
 
 Amount shareOf(Amount whole, Amount part, Amount of)
@@ -247,8 +250,8 @@ Charge chargeFor(const Sold& s, const QHash<QString, Amount>& units)
         if (u < sold.quantity) all = false;
         value += Amount::fromRaw(divideRoundHalfAway(__int128(sold.value.raw()) * u.raw(), sold.quantity.raw()));
     }
-    if (all) return {s.lineTotal, s.net, s.vat};
-    return {value, shareOf(s.net, value, s.lineTotal), shareOf(s.vat, value, s.lineTotal)};
+    if (all) return {s.lineTotal, s.net};
+    return {value, shareOf(s.net, value, s.lineTotal)};
 }
 
 // The value of some units of an item the invoice sold: their share of the
@@ -303,12 +306,26 @@ QHash<QString, Amount> earlierUnits(const QList<Returned>& returns, qint64 ownTr
 // so does every line of a rate adjustment. What an item's lines are held up
 // to is taken up by its last line; what they are held down from is taken
 // off its lines from the last, none below nothing.
-QList<Amount> heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ownTranNo, const QList<RowValues>& lines,
-                         bool rateAdjustment)
-{
+//
+// An item held to its units' share charges their share of what the
+// invoice's lines of it charged (gross less discount) too: its last line
+// takes what its other lines leave of that (a charge), so that the
+// discounts of units returned one by one add up to the invoice line's. A
+// line held otherwise has no charge of its own: the discount that nets its
+// value is shown.
+struct HeldLines {
     QList<Amount> values;
+    QList<std::optional<Amount>> charges;
+};
+
+HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ownTranNo, const QList<RowValues>& lines,
+                     bool rateAdjustment)
+{
+    HeldLines held;
+    QList<Amount>& values = held.values;
     for (const RowValues& l : lines) values << l.amount(QStringLiteral("ItemValue"));
-    if (rateAdjustment) return values;
+    held.charges.resize(lines.size());
+    if (rateAdjustment) return held;
     const Items own = linesOf(lines);
     const QHash<QString, Amount> earlier = earlierUnits(returns, ownTranNo);
     QHash<QString, Amount> credited;
@@ -324,24 +341,40 @@ QList<Amount> heldValues(const Sold& sold, const QList<Returned>& returns, qint6
         if (s.quantity <= Amount() || r.quantity <= Amount() || before + r.quantity > s.quantity) continue;
         const Amount left = s.value - credited.value(key);
         if (left < Amount()) continue;
-        const Amount most = std::min(unitsShare(s, before, r.quantity), left);
-        if (r.value == most || r.value < most - PriceSlack) continue;
+        const Amount share = unitsShare(s, before, r.quantity);
+        const Amount most = std::min(share, left);
+        if (r.value < most - PriceSlack) continue;
         QList<qsizetype> rows; // the item's lines, the last first
         for (qsizetype i = lines.size() - 1; i >= 0; --i)
             if (lines[i].text(QStringLiteral("ItemCode")).trimmed().toUpper() == key) rows << i;
         if (r.value < most) {
             values[rows.first()] += most - r.value;
-            continue;
+        } else {
+            Amount excess = r.value - most;
+            for (const qsizetype i : std::as_const(rows)) {
+                const Amount taken = std::min(excess, std::max(values[i], Amount()));
+                values[i] -= taken;
+                excess -= taken;
+            }
+            values[rows.first()] -= excess;
         }
-        Amount excess = r.value - most;
+        // The units' share of the item's charge, where the invoice's lines
+        // of it show one (a charge below their value shows none) and the
+        // hold moved the item's last line alone.
+        if (most != share || s.charge < s.value) continue;
+        bool othersKept = true;
+        Amount othersCharge;
         for (const qsizetype i : std::as_const(rows)) {
-            const Amount taken = std::min(excess, std::max(values[i], Amount()));
-            values[i] -= taken;
-            excess -= taken;
+            if (i == rows.first()) continue;
+            othersKept = othersKept && values[i] == lines[i].amount(QStringLiteral("ItemValue"));
+            othersCharge += lines[i].amount(QStringLiteral("GrossAmt")) - lines[i].amount(QStringLiteral("DiscAmt"));
         }
-        values[rows.first()] -= excess;
+        if (!othersKept) continue;
+        ItemSum charged = s;
+        charged.value = s.charge;
+        held.charges[rows.first()] = unitsShare(charged, before, r.quantity) - othersCharge;
     }
-    return values;
+    return held;
 }
 
 // The allowance of a return and what bounds it.
@@ -368,10 +401,8 @@ std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qi
     // The units of the goods returns saved before this one.
     const QHash<QString, Amount> earlier = earlierUnits(returns, ownTranNo);
     d.left = std::max(cents(s.net - d.before), Amount());
-    const auto vatOf = [&](Amount net) { return s.net == Amount() ? Amount() : shareOf(s.vat, net, s.net); };
     if (rateAdjustment) {
         d.allowance.net = d.left;
-        d.allowance.vat = vatOf(d.left);
         return d;
     }
     QHash<QString, Amount> upTo = earlier;
@@ -390,7 +421,6 @@ std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qi
     d.allowance.charged = cents(charged);
     d.byShare = d.share <= d.left;
     d.allowance.net = d.byShare ? d.share : d.left;
-    d.allowance.vat = d.byShare ? now.vat - was.vat : vatOf(d.left);
     return d;
 }
 
@@ -505,7 +535,7 @@ std::optional<QString> check(const QSqlDatabase& db, OpenItemTable table, qint64
 
 std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, const DocumentPosting& draft, qint64 ownTranNo)
 {
-    if (table == OpenItemTable::None || draft.settlements.isEmpty()) return std::nullopt;
+    if (table == OpenItemTable::None) return std::nullopt;
     const Side side = sideOf(table);
     const std::optional<qint64> named = returnedBy(draft);
     if (!named) return std::nullopt;
@@ -514,7 +544,8 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, 
     const bool rateAdjustment = draft.header.text(Columns::Return::NoteKind).trimmed() == u"1";
     const QList<Returned> returns = returnsUnder(db, side, *named);
     // The lines as they credit: at the invoice's price, their share.
-    const QList<Amount> values = heldValues(*sold, returns, ownTranNo, draft.lines, rateAdjustment);
+    const HeldLines heldLines = heldValues(*sold, returns, ownTranNo, draft.lines, rateAdjustment);
+    const QList<Amount>& values = heldLines.values;
     QList<RowValues> held = draft.lines;
     for (qsizetype i = 0; i < held.size(); ++i) held[i].set(QStringLiteral("ItemValue"), values[i]);
     const Items lines = linesOf(held);
@@ -525,36 +556,33 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, 
     if (!d) return std::nullopt;
     Allowance a = d->allowance;
     a.lineValues = values;
+    a.lineCharges = heldLines.charges;
     return a;
 }
 
-void limitTotals(DocumentTotals::Boxes& b, const Allowance& a, const DocumentTotals::Rule& rule, const QString& partyCode,
-                 const QString& currencyName)
+void limitTotals(DocumentTotals::Boxes& b, const Allowance& a, const DocumentTotals::Rule& rule,
+                 const ItemLineModel::Sums& sums, const QDate& date, const QString& partyCode, const QString& currencyName)
 {
-    DocumentTotals::Figures& f = b.figures;
-    const std::optional<Amount> lineTotal = f.lineTotal;
-    const Amount discount = f.discount;
-    const std::optional<Amount> net = f.net;
-    if (!lineTotal) return;
-    // Goods returned at the invoice's own value credit their share; at a
-    // lower value, what the note's own totals give, up to the share.
-    const bool atInvoiceValue = !a.rateAdjustment && cents(*lineTotal - discount) >= a.charged;
-    if (net && (*net == a.net || (!atInvoiceValue && *net <= a.net))) return;
-    const auto show = [](QString& box, Amount figure) {
-        box = DocumentTotals::shown(figure);
-        return figure.roundedToCents();
-    };
-    f.vat = show(b.Carriage, a.vat);
-    f.gross = show(b.GTotal, a.net - a.vat);
-    f.net = show(b.NetTotal, a.net);
-    if (rule.words) b.AmtWords = currencyName + u' ' + AmountInWords(a.net) + QStringLiteral(" only.");
-    const bool walkIn = rule.walkInCode != 0 && partyCode.trimmed() == QString::number(rule.walkInCode);
-    if (walkIn) {
-        b.Received = b.NetTotal;
-        f.received = f.net;
-    }
-    const Amount received = f.received.value_or(Amount());
-    f.balance = show(b.Balance, rule.balanceIsChange ? received - a.net : a.net - received);
+    const DocumentTotals::Figures& f = b.figures;
+    if (!f.lineTotal) return;
+    const std::optional<DocumentTotals::Held> held = DocumentTotals::heldTo(rule, sums, b, a.net, date);
+    if (!held) return;
+    // Goods returned at the invoice's own value credit their share, with
+    // the discount that is their share of what the invoice took off; a
+    // discount typed above that, or lines at a lower value, credit what the
+    // note's own totals give, up to the share.
+    const Amount typed = f.discount;
+    const bool atInvoiceValue = !a.rateAdjustment && cents(*f.lineTotal) >= a.charged;
+    const bool above = !f.net || *f.net > a.net;
+    if (!above && !(atInvoiceValue && typed <= std::max(held->discount, Amount()))) return;
+    DocumentTotals::showFigures(b, rule, *held, partyCode, currencyName);
+}
+
+Amount shownDiscount(const RowValues& header, const QList<RowValues>& lines)
+{
+    Amount values;
+    for (const RowValues& l : lines) values += l.amount(QStringLiteral("ItemValue"));
+    return values.roundedToCents() - (header.amount(QStringLiteral("TrAmount")) - header.amount(Columns::Trade::Vat));
 }
 
 SoldDocumentRule::SoldDocumentRule(QSqlDatabase db, OpenItemTable side, int tranType)
@@ -593,10 +621,10 @@ QHash<QString, SoldDocumentRule::Fault> SoldDocumentRule::faults(qint64 tranNo) 
     if (!storedKey(m_db, side, tranNo, side.soldTypeList())) return found;
     const QList<Returned> returns = returnsUnder(m_db, side, tranNo);
     if (returns.isEmpty()) return found;
-    Sql h(m_db, QStringLiteral("SELECT TranType, DocNo, TrAmount, %1 FROM Transactions WHERE TranNo = :tran").arg(Columns::Trade::Vat));
+    Sql h(m_db, QStringLiteral("SELECT TranType, DocNo, TrAmount FROM Transactions WHERE TranNo = :tran"));
     h.bind(QStringLiteral(":tran"), tranNo).exec();
     if (!h.next()) return found;
-    const Sold sold = soldFrom(m_db, tranNo, h.value(0).toInt(), h.value(1).toLongLong(), h.value(2), h.value(3));
+    const Sold sold = soldFrom(m_db, tranNo, h.value(0).toInt(), h.value(1).toLongLong(), h.value(2));
 
     const QString fromThis = payable ? QStringLiteral(" from this bill") : QStringLiteral(" from this invoice");
     const QString credits = payable ? QStringLiteral(" debited ") : QStringLiteral(" credited ");

@@ -23,8 +23,9 @@
 // less that of those returned before it, so that units returned one by one
 // add up to the line to the cent, the last taking exactly what is left of
 // it; the window holds a line above that, or at the invoice's price, to its
-// share as it is typed, with the discount that nets it, so that a return
-// typed at the invoice's rate is saved as typed), and no more in all than
+// share as it is typed, with its share of what the invoice's lines charged
+// and so of their discount, so that a return typed at the invoice's rate is
+// saved as typed), and no more in all than
 // its share of the invoice's net total (after the invoice's own rounding,
 // additional discount and VAT) for the units it takes back: the share of
 // the units returned so far less the share of those returned before it, so
@@ -56,13 +57,16 @@ inline auto writtenCheck(OpenItemTable side)
 // The most a return may credit for what it takes back.
 struct Allowance {
     Amount net;            // VAT included
-    Amount vat;            // the part of net that is VAT
     Amount charged;        // what the invoice's lines charged for the units taken back
     bool rateAdjustment = false;
     // What each of the note's lines credits, in their order: a goods
     // return's item at the invoice's price its share (taken up by its last
     // line), anything else its own value.
     QList<Amount> lineValues;
+    // What a line charges where it takes its units' share of what the
+    // invoice's lines charged (gross less discount: its discount is its
+    // gross less that); none where its discount follows its value.
+    QList<std::optional<Amount>> lineCharges;
 };
 
 // The allowance of a return before it is saved, from the rows it would
@@ -74,13 +78,21 @@ struct Allowance {
 std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable side, const DocumentPosting& draft,
                                    qint64 ownTranNo);
 
-// A return window's totals held to the allowance: a return of goods at the
-// invoice's own value credits its share, one at a lower value what its own
-// totals give up to the share; a rate adjustment up to what is left. The
-// boxes follow the net (VAT, gross total, amount refunded to a walk-in
-// customer, balance and words).
+// A return window's totals held to the allowance (DocumentTotals::heldTo):
+// a return of goods at the invoice's own value credits its share, its
+// additional discount the share of what the invoice took off; one at a
+// lower value, or with a greater discount typed, what its own totals give
+// up to the share; a rate adjustment up to what is left. Its gross total
+// and VAT are what its own figures give, the VAT taking the cent a rounding
+// leaves, so that its rows add up and its VAT is never below its own.
 void limitTotals(DocumentTotals::Boxes& boxes, const Allowance& allowance, const DocumentTotals::Rule& rule,
-                 const QString& partyCode, const QString& currencyName);
+                 const ItemLineModel::Sums& sums, const QDate& date, const QString& partyCode, const QString& currencyName);
+
+// The additional discount a stored return shows: what its lines credit
+// less its gross total (its net total less its VAT), so that its rows add
+// up whatever discount it stored (a note of an older program kept none
+// beside a total held to its share).
+Amount shownDiscount(const RowValues& header, const QList<RowValues>& lines);
 
 // The invoice's side, kept by the store for every save of an invoice, till
 // sale or bill: noted before the write, checked after it (once the rows

@@ -184,16 +184,22 @@ TEST_F(ItemLineModelTest, EveryNetHasTheLeastChargeThatNetsIt)
 
 // A return holds a line's net to what its invoice charged with the
 // discount that nets it (its rate cleared, so that the line reads the same
-// when opened again); the hold let go, or the line edited, it stands on its
-// own figures again.
+// when opened again), or where the hold gives the charge too, the discount
+// that leaves its gross that charge; the hold let go, or the line edited, it
+// stands on its own figures again.
 TEST_F(ItemLineModelTest, AHeldLineShowsTheDiscountThatNetsItAndEditsStartFromItsOwnFigures)
 {
     EXPECT_TRUE(take(ItemLineModel::ColQuantity, QStringLiteral("1")));
     EXPECT_TRUE(take(ItemLineModel::ColRate, QStringLiteral("40")));
     EXPECT_TRUE(take(ItemLineModel::ColDiscRate, QStringLiteral("0.5")));
     EXPECT_EQ(model.line(0).net, Amount::fromCents(3790)); // 39.80 less its VAT
-    const auto holdTo = [&](std::optional<Amount> net) {
-        return model.holdNets([&] { return QList<std::optional<Amount>>{net}; }, true);
+    const auto holdTo = [&](std::optional<Amount> net, std::optional<Amount> charge = std::nullopt) {
+        return model.holdNets(
+            [&] {
+                return QList<std::optional<ItemLineModel::Held>>{
+                    net ? std::optional(ItemLineModel::Held{*net, charge}) : std::nullopt};
+            },
+            true);
     };
     EXPECT_TRUE(holdTo(Amount::fromCents(3770)));
     EXPECT_EQ(model.line(0).net, Amount::fromCents(3770));
@@ -201,6 +207,12 @@ TEST_F(ItemLineModelTest, AHeldLineShowsTheDiscountThatNetsItAndEditsStartFromIt
     EXPECT_EQ(model.line(0).discountRate, std::nullopt);
     EXPECT_EQ(model.index(0, ItemLineModel::ColDiscount).data().toString(), QStringLiteral("0.42"));
     EXPECT_FALSE(holdTo(Amount::fromCents(3770))); // held again alike: nothing to redraw
+    // 39.58 and 39.59 both net 37.70: a charge given is the one shown; one
+    // below the net is none a line can have.
+    EXPECT_TRUE(holdTo(Amount::fromCents(3770), Amount::fromCents(3959)));
+    EXPECT_EQ(model.line(0).discount, Amount::fromCents(41));
+    EXPECT_TRUE(holdTo(Amount::fromCents(3770), Amount::fromCents(3700)));
+    EXPECT_EQ(model.line(0).discount, Amount::fromCents(42));
     EXPECT_TRUE(holdTo(std::nullopt));
     EXPECT_EQ(model.line(0).net, Amount::fromCents(3790));
     EXPECT_EQ(model.line(0).discountRate, Amount::fromCents(50));

@@ -428,6 +428,59 @@ TEST(DocumentTotals, EveryFigureIsTheAmountItsBoxShows)
               -Amount::fromUnits(5));
 }
 
+// A total held to a figure takes the least additional discount that brings
+// its own net total to it or below (below zero where its lines charge less
+// than the figure), its gross total from its own figures with that
+// discount, and the rest as VAT: what its own figures give, or the cent a
+// rounding leaves (10.60 is no gross total plus 5 %: 10.09 and 0.51). A
+// rounding to whole amounts does not apply to a held total.
+TEST(DocumentTotals, AHeldTotalTakesTheLeastDiscountAndTheVatOfItsOwnFigures)
+{
+    using DocumentTotals::VatBasis;
+    const auto ruleOf = [](VatBasis basis, Rule::Rounding rounding = Rule::Rounding::None) {
+        Rule r = invoiceRule();
+        r.basis = basis;
+        r.rounding = rounding;
+        return r;
+    };
+    const struct {
+        const char* name;
+        Rule rule;
+        ItemLineModel::Sums sums;
+        DocumentTotals::Boxes typed;
+        QDate date;
+        qint64 held; // cents
+        qint64 discount, gross, vat;
+    } cases[] = {
+        {"VAT on top", ruleOf(VatBasis::Added), sums(1, 3700), typed("", "", ""), from2018, 3710, 167, 3533, 177},
+        {"VAT on top, a net no gross gives", ruleOf(VatBasis::Added), sums(1, 2000), typed("", "", ""), from2018, 1060, 991, 1009, 51},
+        {"VAT on top, lines below the figure", ruleOf(VatBasis::Added), sums(1, 10000), typed("", "", ""), from2018, 10536, -34, 10034,
+         502},
+        {"VAT on top, rounded to whole amounts", ruleOf(VatBasis::Added, Rule::Rounding::GrossAfterDiscount), sums(1, 2550),
+         typed("", "", ""), from2018, 2660, 17, 2533, 127},
+        {"VAT typed before 2018", ruleOf(VatBasis::Added), sums(1, 10000), typed("", "2", ""), before2018, 10100, 100, 9900, 200},
+        {"VAT in the prices", ruleOf(VatBasis::Included), sums(1, 3810, 4000), typed("", "", ""), from2018, 3800, 190, 3620, 180},
+        {"VAT inside the total", ruleOf(VatBasis::Inside), sums(1, 3810, 4000), typed("", "", ""), from2018, 3800, 200, 3620, 180},
+        {"VAT inside the total, held to half", ruleOf(VatBasis::Inside), sums(1, 9523810, 10000000), typed("", "", ""), from2018,
+         5000000, 5000000, 4761905, 238095},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<DocumentTotals::Held> held =
+            DocumentTotals::heldTo(c.rule, c.sums, c.typed, Amount::fromCents(c.held), c.date);
+        ASSERT_TRUE(held.has_value());
+        EXPECT_EQ(held->discount, Amount::fromCents(c.discount));
+        EXPECT_EQ(held->gross, Amount::fromCents(c.gross));
+        EXPECT_EQ(held->vat, Amount::fromCents(c.vat));
+        EXPECT_EQ(held->net, Amount::fromCents(c.held));
+        // Shown, the boxes add up and say what they show.
+        DocumentTotals::Boxes b = DocumentTotals::compute(c.rule, c.sums, c.typed, c.date, QStringLiteral("12001001"), QString());
+        DocumentTotals::showFigures(b, c.rule, *held, QStringLiteral("12001001"), QString());
+        expectFiguresAsShown(b, c.name);
+        EXPECT_EQ(b.Received, b.NetTotal);
+    }
+}
+
 TEST(DocumentTotals, TheReturnLimitKeepsTheFiguresWithTheBoxes)
 {
     Rule rule = invoiceRule();
@@ -436,11 +489,10 @@ TEST(DocumentTotals, TheReturnLimitKeepsTheFiguresWithTheBoxes)
     };
     ReturnLimits::Allowance a;
     a.net = Amount::fromCents(10500);
-    a.vat = Amount::fromCents(500);
     a.charged = Amount::fromCents(10000);
     for (const char* party : {"12001005", "12001001"}) {
         DocumentTotals::Boxes b = computed(party);
-        ReturnLimits::limitTotals(b, a, rule, QString::fromLatin1(party), QString());
+        ReturnLimits::limitTotals(b, a, rule, sums(1, 20000), from2018, QString::fromLatin1(party), QString());
         EXPECT_EQ(b.NetTotal, QStringLiteral("105.00")) << party;
         expectFiguresAsShown(b, party);
     }
