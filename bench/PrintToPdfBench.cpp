@@ -6,6 +6,7 @@
 #include "sales/SaleInvoicePrint.h"
 #include "statements/TrialBalanceLayouts.h"
 #include "support/BenchMain.h"
+#include "support/PartySnapshots.h"
 #include "support/PrintSnapshots.h"
 
 #include "common/session/LoginContext.h"
@@ -24,13 +25,8 @@ const int Types = benchrun::sized(10, 2);
 
 void company(LoginContext& ctx)
 {
-    ctx.BizName = QStringLiteral("Harbour Trading Company");
-    ctx.BizAdd = QStringLiteral("Street 4, Port Town");
-    ctx.BizTel = QStringLiteral("Tel: 555 0100");
-    ctx.BizEMail = QStringLiteral("E-Mail: office@example.com");
-    ctx.CurrencySymbol = QStringLiteral("AED");
-    ctx.CurrencyName = QStringLiteral("Dirham");
-    ctx.UName = QStringLiteral("Admin");
+    companyHeading(ctx);
+    ctx.CurrencyName = QStringLiteral("US Dollar");
     ctx.InvoiceType = 1;
     ctx.InvoiceTM = 1440;
     ctx.FYStart = QDate(2026, 1, 1);

@@ -7,10 +7,10 @@
 
 namespace ReportFormat {
 
-std::optional<Amount> toAmount(const QVariant& v)
+namespace {
+
+bool isWhole(const QVariant& v)
 {
-    if (!v.isValid() || v.isNull()) return std::nullopt;
-    if (v.metaType() == QMetaType::fromType<Amount>()) return v.value<Amount>();
     switch (v.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -20,15 +20,31 @@ std::optional<Amount> toAmount(const QVariant& v)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-        return Amount::fromUnits(v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return Amount::parse(QString::number(v.toDouble(), 'f', 4));
-    case QMetaType::Bool:
-        return Amount::fromUnits(v.toBool() ? 1 : 0);
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+bool isFloating(const QVariant& v) { return v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float; }
+
+} // namespace
+
+bool isNumberOrDate(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return false;
+    const int id = v.metaType().id();
+    return v.metaType() == QMetaType::fromType<Amount>() || isWhole(v) || isFloating(v) || id == QMetaType::QDate
+           || id == QMetaType::QDateTime;
+}
+
+std::optional<Amount> toAmount(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    if (v.metaType() == QMetaType::fromType<Amount>()) return v.value<Amount>();
+    if (isWhole(v)) return Amount::fromUnits(v.toLongLong());
+    if (isFloating(v)) return Amount::parse(QString::number(v.toDouble(), 'f', 4));
+    if (v.metaType().id() == QMetaType::Bool) return Amount::fromUnits(v.toBool() ? 1 : 0);
     const QString s = v.toString().trimmed();
     if (s.isEmpty()) return std::nullopt;
     return Amount::parse(s);

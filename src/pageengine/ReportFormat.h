@@ -17,6 +17,10 @@ namespace ReportFormat {
 // a number: nothing.
 std::optional<Amount> toAmount(const QVariant& v);
 
+// Whether a value is a number (an Amount, a whole or floating-point number)
+// or a date, as against a text that may read as one.
+bool isNumberOrDate(const QVariant& v);
+
 // The text of a value in a format. A number format applied to text that is
 // not a number leaves the text unchanged; a date format applied to text that
 // is not a date likewise. NULL prints empty.

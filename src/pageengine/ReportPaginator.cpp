@@ -107,7 +107,7 @@ private:
     const Node* lastLeaf(const Node& n) const;
 
     // --- measuring ------------------------------------------------------------
-    BandOut measure(const ReportBand& band, const Node* node, const Node* scope, bool repeat = false);
+    BandOut measure(const ReportBand& band, const Node* node, const Node* scope);
     // Measures a band that prints and counts it among the document's bands.
     BandOut printed(const ReportBand& band, const Node* node, const Node* scope, bool repeat = false);
     QString textOf(const ReportItem& it, const Node* node, const Node* scope, QVariant* value = nullptr);
@@ -356,7 +356,7 @@ Cell Paginator::cellOf(const ReportItem& it, const Frame& frame, int lineHeight)
 
 BandOut Paginator::printed(const ReportBand& band, const Node* node, const Node* scope, bool repeat)
 {
-    BandOut out = measure(band, node, scope, repeat);
+    BandOut out = measure(band, node, scope);
     PrintedBand p;
     p.kind = band.kind;
     p.level = band.level;
@@ -396,7 +396,7 @@ void Paginator::sizeFigureColumns(const std::vector<std::pair<const ReportBand*,
     }
 }
 
-BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node* scope, bool repeat)
+BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node* scope)
 {
     BandOut out;
     out.height = band.height;

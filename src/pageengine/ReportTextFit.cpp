@@ -1,6 +1,6 @@
 #include "pageengine/ReportTextFit.h"
 
-#include "data/Amount.h"
+#include "pageengine/ReportFormat.h"
 #include "pageengine/ReportTextMetrics.h"
 
 #include <QMetaType>
@@ -11,28 +11,6 @@
 namespace ReportTextFit {
 
 namespace {
-
-bool isNumberOrDate(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull()) return false;
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        return true;
-    default:
-        return v.metaType() == QMetaType::fromType<Amount>();
-    }
-}
 
 QString firstLine(const QString& text) { return text.section(u'\n', 0, 0); }
 
@@ -103,7 +81,7 @@ bool carriesAmount(const QString& text)
 Kind kindOf(const ReportItem& item, const QVariant& value, const QString& text)
 {
     if (item.kind == ItemKind::Sum || item.kind == ItemKind::Count) return Kind::Figure;
-    if (item.kind == ItemKind::Field && isNumberOrDate(value)) return Kind::Figure;
+    if (item.kind == ItemKind::Field && ReportFormat::isNumberOrDate(value)) return Kind::Figure;
     if (!text.contains(u'\n') && readsAsFigure(text)) return Kind::Figure;
     if (carriesAmount(text)) return Kind::WordsWithAmount;
     return !text.contains(u'\n') && readsAsReference(text) ? Kind::Reference : Kind::Words;
