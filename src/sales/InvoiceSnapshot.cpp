@@ -6,6 +6,7 @@
 #include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
+#include "data/Vat.h"
 
 InvoiceSnapshot::WindowValues InvoiceSnapshot::WindowValues::of(const DocumentTotals::Figures& totals,
                                                                 const DocumentTotals::Rule& rule)
@@ -75,7 +76,7 @@ InvoiceSnapshot InvoiceSnapshot::read(const QSqlDatabase& db, qint64 tranNo, con
     };
     for (ReportRow& line : s.lines) {
         const std::optional<Amount> net = amount(line, "ItemValue");
-        line.set(QStringLiteral("vat"), QVariant::fromValue(net.value_or(Amount()) * Amount::fromCents(5)));
+        line.set(QStringLiteral("vat"), QVariant::fromValue(Vat::on(net.value_or(Amount()))));
         const std::optional<Amount> gross = amount(line, "GrossAmt");
         const std::optional<Amount> charged =
             s.pricesHoldVat() && gross ? std::optional<Amount>(*gross - amount(line, "DiscAmt").value_or(Amount())) : net;
