@@ -45,7 +45,10 @@ SaleReturn note(qint64 docNo, qint64 invoiceNo, const QDate& invoiceDate, const 
     l.quantity = Amount::fromUnits(1);
     l.gross = l.net = *l.rate;
     r.lines = {l};
-    fillTotals(r, *l.net);
+    // A cent of additional discount keeps it within its share of the
+    // invoice however that share is rounded.
+    fillTotals(r, *l.net - Amount::fromCents(1));
+    r.discount = Amount::fromCents(1);
     r.balance = r.netTotal;
     r.docNo = QString::number(docNo);
     r.date = date;
