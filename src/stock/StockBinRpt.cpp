@@ -9,6 +9,8 @@ namespace StockBinRpt {
 namespace {
 
 const QString QuantityFormat = QStringLiteral("0.00;(0.00)");
+// The quantities of the heading and the totals line.
+const QString HeadingFormat = QStringLiteral("#,##0.00; (#,##0.00)");
 const QColor Grey(0x80, 0x80, 0x80);
 const QColor LightGrey(0xE0, 0xE0, 0xE0);
 
@@ -24,7 +26,8 @@ ReportLayout layout()
 
     // The item, the period and the location head every page with the column
     // captions and the balance brought forward, so that a page the card
-    // continues on says whose it is.
+    // continues on says whose it is: on the first page the opening, on
+    // every other the quantity of the last line of the page before.
     constexpr int Rows = 1008; // the heading lines above the column captions
     ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), Rows + 573);
     ph.label(QStringLiteral("BinItem"), QString(), 0, 0, 10080, 285).size(12).bold().italic();
@@ -39,7 +42,8 @@ ReportLayout layout()
     ph.label(QStringLiteral("Label5"), QStringLiteral("Balance"), 8064, Rows, 1440, 285).right().bold().italic().fill(LightGrey);
     ph.label(QStringLiteral("Label11"), QStringLiteral("Unit"), 9504, Rows, 570, 285).center().bold().italic().fill(LightGrey);
     ph.label(QStringLiteral("Bal1"), QString(), 2304, Rows + 288, 4320, 240).right().italic();
-    ph.label(QStringLiteral("Bal2"), QString(), 8064, Rows + 288, 1440, 240).right().italic();
+    ph.label(QStringLiteral("Bal2"), QString(), 8064, Rows + 288, 1440, 240).right().italic().number(HeadingFormat)
+        .carries(QStringLiteral("balance"));
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 288);
     d.field(QStringLiteral("Text7"), QStringLiteral("trandate"), 0, 0, 1152, 240).date(QStringLiteral("dd-MM-yy")).center();
@@ -70,7 +74,7 @@ QString headingQuantity(const QString& text)
 {
     if (text.trimmed().isEmpty()) return QString();
     const std::optional<Amount> a = Amount::parse(text);
-    return a ? a->format(u"#,##0.00; (#,##0.00)") : text;
+    return a ? a->format(HeadingFormat) : text;
 }
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const Snapshot& shown, const QDate& today)
@@ -80,8 +84,14 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const Snapshot& shown,
     l.item(QStringLiteral("BinDate")).text = ledgerPeriodLine(shown.period, shown.from, shown.to, today, QStringLiteral("  "));
     l.item(QStringLiteral("LocLbl")).text =
         shown.location ? QStringLiteral("Inventory Location: ") + shown.locationName : QStringLiteral("All Inventory Locations");
-    l.item(QStringLiteral("Bal1")).text = shown.OBLbl1;
+    // Without an opening (the whole year, or a period with no earlier line)
+    // the brought-forward line prints on the pages the card continues on
+    // only.
+    const bool opening = !shown.OBLbl1.isEmpty();
+    l.item(QStringLiteral("Bal1")).text = opening ? shown.OBLbl1 : ItemLedgerQuery::BroughtForward;
     l.item(QStringLiteral("Bal2")).text = headingQuantity(shown.OBLbl2);
+    l.item(QStringLiteral("Bal1")).carriedOnly = !opening;
+    l.item(QStringLiteral("Bal2")).carriedOnly = !opening;
     l.item(QStringLiteral("Total1")).text = headingQuantity(shown.Balance);
     l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
 }

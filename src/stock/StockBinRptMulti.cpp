@@ -47,7 +47,10 @@ ReportLayout layout()
         i.align = c.align;
     }
     h.label(QStringLiteral("BBF1"), QStringLiteral("Balance Brought Forward ..."), 2160, 1008, 2445, 260).italic();
-    h.field(QStringLiteral("BBF2"), QStringLiteral("opbalance"), 8064, 1008, 1455, 260).number(Format).right();
+    // The item's opening; on a page its card continues on, the quantity of
+    // its last line on the page before.
+    h.field(QStringLiteral("BBF2"), QStringLiteral("opbalance"), 8064, 1008, 1455, 260).number(Format).right()
+        .carries(QStringLiteral("balance"));
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 288);
     d.field(QStringLiteral("Text7"), QStringLiteral("trandate"), 0, 0, 1152, 260).date(QStringLiteral("dd-MM-yy")).center();

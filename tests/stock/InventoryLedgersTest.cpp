@@ -227,7 +227,7 @@ TEST_F(InventoryLedgersWindow, ABalanceRequestShowsTheWholeYearOfItsItem)
     EXPECT_EQ(w->Balance->text(), QStringLiteral("(5.00)"));
 }
 
-TEST_F(InventoryLedgersWindow, ThePrintRepeatsTheBroughtForwardRowOnEveryPage)
+TEST_F(InventoryLedgersWindow, ThePrintBringsForwardOnEveryPageTheQuantityThePageBeforeEndedOn)
 {
     for (int i = 0; i < 90; ++i) stockDocument(TranPurchaseBill, jan(20), {in("1")}, QStringLiteral("Supplier %1").arg(i));
     InventoryLedgers* w = openLedgers();
@@ -240,10 +240,14 @@ TEST_F(InventoryLedgersWindow, ThePrintRepeatsTheBroughtForwardRowOnEveryPage)
     ASSERT_NE(viewer(), nullptr);
     const ReportDocument& doc = viewer()->document();
     ASSERT_GE(doc.pageCount(), 2);
-    for (const ReportPage& page : doc.pages) {
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const ReportPage& page = doc.pages[p];
         ASSERT_EQ(page.named(QStringLiteral("Bal1")).size(), 1);
         EXPECT_EQ(page.named(QStringLiteral("Bal1"))[0]->text, QStringLiteral("Balance Brought Forward"));
-        EXPECT_EQ(page.named(QStringLiteral("Bal2"))[0]->text, QStringLiteral("15.00"));
+        // The first page brings forward the period's opening, every other
+        // the quantity on which the page before ended.
+        const QString carried = p == 0 ? QStringLiteral("15.00") : doc.pages[p - 1].named(QStringLiteral("Text4")).last()->text;
+        EXPECT_EQ(Amount::parse(page.named(QStringLiteral("Bal2"))[0]->text), Amount::parse(carried)) << "page " << p + 1;
         // Every page says whose card it is.
         ASSERT_EQ(page.named(QStringLiteral("BinItem")).size(), 1);
         EXPECT_EQ(page.named(QStringLiteral("BinItem"))[0]->text, QStringLiteral("PEN01   Blue Pen"));
