@@ -1,5 +1,6 @@
 #include "sales/InvoiceSnapshot.h"
 
+#include "common/printing/FigureRows.h"
 #include "core/documents/DocumentTotals.h"
 #include "core/rows/RowValues.h"
 #include "data/Codes.h"
@@ -78,8 +79,7 @@ InvoiceSnapshot InvoiceSnapshot::read(const QSqlDatabase& db, qint64 tranNo, con
         const std::optional<Amount> net = amount(line, "ItemValue");
         line.set(QStringLiteral("vat"), QVariant::fromValue(Vat::on(net.value_or(Amount()))));
         const std::optional<Amount> gross = amount(line, "GrossAmt");
-        const std::optional<Amount> charged =
-            s.pricesHoldVat() && gross ? std::optional<Amount>(*gross - amount(line, "DiscAmt").value_or(Amount())) : net;
+        const std::optional<Amount> charged = FigureRows::charged(gross, amount(line, "DiscAmt"), net, s.pricesHoldVat());
         if (charged) line.set(QStringLiteral("charged"), QVariant::fromValue(*charged));
         line.set(QStringLiteral("itm"), line.value(QStringLiteral("ItemCode")).toString() + QStringLiteral("\r\n ") +
                                             line.value(QStringLiteral("ItemName")).toString());

@@ -1517,7 +1517,7 @@ TEST_F(ReturnedDocuments, AReturnShowsItsShareOfTheDiscountAndReopensCancelledOr
                                                                     : SaleReturns::documentKind(), 1).load(tran);
         const ReportLayout layout = c.purchase ? PurchasePrint::prepared(s.ctx, saved) : SaleReturnPrint::prepared(s.ctx, saved);
         const ReportDocument printed =
-            ReportHandOver::compose(layout, s.ctx, TradeLayoutBands::lineRows(saved.lines), ReportHandOver::ByLine::PreparedBy);
+            ReportHandOver::compose(layout, s.ctx, TradeLayoutBands::lineRows(saved), ReportHandOver::ByLine::PreparedBy);
         ASSERT_FALSE(printed.pages.isEmpty());
         EXPECT_EQ(totalsPrinted(printed.pages[0]), c.shown);
 
@@ -1554,6 +1554,114 @@ TEST_F(ReturnedDocuments, AReturnShowsItsShareOfTheDiscountAndReopensCancelledOr
                                      QStringLiteral("Cannot Save"));
         s.closeAllWindows();
         expectRuleHolds("the note left cancelled");
+    }
+    UserSettings::setPriceIncludesVat(true);
+}
+
+namespace {
+
+Amount printedAmount(const PageText* t)
+{
+    const std::optional<Amount> a = t ? Amount::parse(t->text) : std::nullopt;
+    EXPECT_TRUE(a.has_value()) << (t ? t->text.toStdString() : std::string("not printed"));
+    return a.value_or(Amount());
+}
+
+// A printed trade document against what it stored: each line's quantity and
+// rate as stored, its gross amount less its discount the amount it prints,
+// the totals row adding across, and the lines' amounts less the additional
+// discount the gross total (and that with the VAT the net total), or where
+// the VAT is inside the prices the net total with the VAT under it: the
+// stored net total and VAT.
+void expectAddsAcross(const ReportDocument& doc, const StoredDocument& saved)
+{
+    ASSERT_EQ(doc.pages.size(), 1);
+    const ReportPage& p = doc.pages[0];
+    const auto one = [&](const char* item) {
+        const QList<const PageText*> texts = p.named(QString::fromLatin1(item));
+        return texts.isEmpty() ? nullptr : texts[0];
+    };
+    const auto column = [&](const char* item) { return p.named(QString::fromLatin1(item)); };
+    ASSERT_EQ(column("Text30").size(), saved.lines.size());
+    const bool bought = saved.lines[0].amount(QStringLiteral("StockIn")) != Amount();
+    for (qsizetype i = 0; i < saved.lines.size(); ++i) {
+        const RowValues& line = saved.lines[i];
+        EXPECT_EQ(printedAmount(column("Text29")[i]), line.amount(bought ? QStringLiteral("StockIn") : QStringLiteral("StockOut")));
+        EXPECT_EQ(printedAmount(column("Text30")[i]), line.amount(QStringLiteral("Rate")));
+        EXPECT_EQ(printedAmount(column("Text31")[i]), line.amount(QStringLiteral("GrossAmt")));
+        EXPECT_EQ(printedAmount(column("Text31")[i]) - printedAmount(column("Text33")[i]), printedAmount(column("Text36")[i]))
+            << "line " << i + 1 << " adds across";
+    }
+    EXPECT_EQ(printedAmount(one("Function1")) - printedAmount(one("Function2")), printedAmount(one("Function3"))) << "totals row";
+    const Amount net = saved.header.amount(QStringLiteral("TrAmount")).roundedToCents();
+    const Amount vat = saved.header.amount(Columns::Trade::Vat).roundedToCents();
+    EXPECT_EQ(printedAmount(one("T4")), net);
+    EXPECT_EQ(printedAmount(one("T3")), vat);
+    const Amount afterDiscount = printedAmount(one("Function3")) - printedAmount(one("T1"));
+    if (one("T2")) {
+        EXPECT_EQ(afterDiscount, printedAmount(one("T2"))) << "lines less discount is the gross total";
+        EXPECT_EQ(printedAmount(one("T2")) + vat, net) << "gross total and VAT is the net total";
+        EXPECT_FALSE(one("TLbl3")->text.contains(QStringLiteral("incl.")));
+    } else {
+        EXPECT_EQ(afterDiscount, net) << "lines less discount is the net total, the VAT inside it";
+        EXPECT_TRUE(one("TLbl3")->text.startsWith(QStringLiteral("VAT 5% incl."))) << one("TLbl3")->text.toStdString();
+        EXPECT_LT(one("T4")->rect.top(), one("T3")->rect.top()) << "the VAT stands under the net total";
+    }
+}
+
+} // namespace
+
+// Printed returns add across as their windows do, whether the prices hold
+// the VAT ("Price IncludeVAT": a credit note's lines leave out the VAT their
+// prices hold) or not: each line prints its rate as stored and, as its
+// amount, its gross less its discount (40.00 less 0.42 is 39.58, not the
+// 37.69 it holds without VAT), and the box takes the additional discount at
+// the footing of those amounts, so that with the VAT inside the prices the
+// lines less the discount are the net total with the VAT under it. The bill
+// a debit note returns adds up too: its gross total, rounded to a whole
+// amount, is its lines less the discount that rounding leaves.
+TEST_F(ReturnedDocuments, APrintedReturnAddsAcrossWhetherItsPricesHoldTheVatOrNot)
+{
+    stockRods();
+    struct Case {
+        bool pricesIncludeVat;
+        bool purchase;
+        Line sold;
+        const char* additional;
+    };
+    const QList<Case> cases = {
+        {true, false, {"ROD", "Rod", "3", "40", nullptr, "6.91"}, nullptr},
+        {true, false, {"ROD", "Rod", "3", "40.1234", "7.5"}, "5"},
+        {false, false, {"ROD", "Rod", "3", "40.1234", "7.5"}, "5"},
+        {true, true, {"ROD", "Rod", "3", "40.1234", "7.5"}, "5"},
+        {false, true, {"ROD", "Rod", "2.125", "12345.6789"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.purchase ? "debit note" : "credit note") + (c.pricesIncludeVat ? ", prices with VAT" : ", prices without VAT")
+                     + ", rate " + c.sold.rate);
+        UserSettings::setPriceIncludesVat(c.pricesIncludeVat);
+        const qint64 soldNo = typedSold(c.purchase ? Sold::Bill : Sold::Invoice, {c.sold}, c.additional);
+        const auto print = [&](int type) {
+            const qint64 tran = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(type));
+            const DocumentKind& kind = type == TranPurchaseBill      ? PurchaseKind::bill().documentKind()
+                                       : type == TranPurchaseReturn ? PurchaseKind::purchaseReturn().documentKind()
+                                                                    : SaleReturns::documentKind();
+            const StoredDocument saved = *DocumentStore(db(), kind, 1).load(tran);
+            const ReportLayout layout = type == TranSaleReturn ? SaleReturnPrint::prepared(s.ctx, saved) : PurchasePrint::prepared(s.ctx, saved);
+            expectAddsAcross(ReportHandOver::compose(layout, s.ctx, TradeLayoutBands::lineRows(saved), ReportHandOver::ByLine::PreparedBy), saved);
+        };
+        if (c.purchase) {
+            SCOPED_TRACE("the bill");
+            print(TranPurchaseBill);
+        }
+        Line one = c.sold;
+        one.quantity = "1";
+        one.discount = nullptr; // the note takes its share of the line's discount
+        QWidget* note = typedNote(c.purchase, soldNo, {one});
+        ui::click(note, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        print(c.purchase ? TranPurchaseReturn : TranSaleReturn);
     }
     UserSettings::setPriceIncludesVat(true);
 }
