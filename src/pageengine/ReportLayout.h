@@ -96,6 +96,11 @@ struct ReportItem {
     // document: it takes no place of its own among the columns of its line
     // (ReportPlaces).
     bool overprint = false;
+    // A name in a list's row that may end cut with an ellipsis where its
+    // column cannot hold it: the item named here prints the code beside it
+    // on the same line, and that code names the row (an account's name
+    // beside its code). Every other text is never cut (ReportTextFit).
+    QString namedBy;
 
     // Lines and boxes.
     QColor lineColor = Qt::black; // invalid: a box without outline
@@ -110,6 +115,7 @@ struct ReportItem {
     ReportItem& center() { align = TextAlign::Center; return *this; }
     ReportItem& grows(bool on = true) { canGrow = on; return *this; }
     ReportItem& overprints(bool on = true) { overprint = on; return *this; }
+    ReportItem& shortensBeside(const QString& codeItem) { namedBy = codeItem; return *this; }
     ReportItem& bold(bool on = true) { font.bold = on; return *this; }
     ReportItem& italic(bool on = true) { font.italic = on; return *this; }
     ReportItem& underline(bool on = true) { font.underline = on; return *this; }
