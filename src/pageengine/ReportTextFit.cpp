@@ -112,6 +112,21 @@ Fitted unbroken(ReportTextMetrics& metrics, const QString& text, const ReportFon
     return out;
 }
 
+// The size words wrap in: the font's own where each word fits width, else
+// the largest down to floor at which each does, else the font's own (a
+// word too wide even then is broken).
+ReportFont wholeWords(ReportTextMetrics& metrics, const QString& text, const ReportFont& font, double floor, int width)
+{
+    static const QRegularExpression blanks(QStringLiteral(R"(\s+)"));
+    const QStringList words = text.split(blanks, Qt::SkipEmptyParts);
+    ReportFont f = font;
+    const auto whole = [&] {
+        return std::all_of(words.begin(), words.end(), [&](const QString& w) { return fitsWidth(metrics, f, w, width); });
+    };
+    while (!whole() && f.size - Step >= floor - 1e-9) f.size -= Step;
+    return whole() ? f : font;
+}
+
 } // namespace
 
 Fitted fit(ReportTextMetrics& metrics, const QString& text, Kind kind, const ReportFont& font, int width, const Room& room)
@@ -156,9 +171,11 @@ Fitted fit(ReportTextMetrics& metrics, const QString& text, Kind kind, const Rep
         return out;
     }
     if (!(room.row && room.nameBesideCode)) {
-        // Not cut: the text takes the lines it needs in its own size, and
-        // its item and the band and box around it grow to hold them.
-        out = neverCut ? unbroken(metrics, text, font, width) : Fitted{font, metrics.wrap(text, font, width)};
+        // Not cut: the text takes the lines it needs, and its item and the
+        // band and box around it grow to hold them; in its own size, or in
+        // the largest of the smaller sizes at which no word of it is broken.
+        out = neverCut ? unbroken(metrics, text, font, width) : Fitted{wholeWords(metrics, text, font, floor, width), {}};
+        if (!neverCut) out.lines = metrics.wrap(text, out.font, width);
         out.grew = true;
         return out;
     }

@@ -121,6 +121,9 @@ TEST(TextFitting, AReferenceTakesASmallerSizeAndThenWrapsBetweenItsParts)
     } cases[] = {
         {"VINV-2026/000123-DXB", 1155, {QStringLiteral("VINV-2026/"), QStringLiteral("000123-DXB")}, false},
         {"PB-2026-0012", 900, {QStringLiteral("PB-2026-0012")}, true},
+        // Its words whole on two lines in a smaller size, rather than one
+        // broken in its own.
+        {"Cheque 1042", 573, {QStringLiteral("Cheque"), QStringLiteral("1042")}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reference);
