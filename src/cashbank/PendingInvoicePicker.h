@@ -9,6 +9,7 @@
 class CashBankVoucherForm;
 class LoginContext;
 class QLabel;
+class ShortenedLabel;
 class OpenItemsTable;
 class QTableView;
 class ReportTotalsFrame;
@@ -38,7 +39,7 @@ public:
 
     QLabel* Label2;
     QLabel* PartyCodeLbl;
-    QLabel* PartyNameLbl;
+    ShortenedLabel* PartyNameLbl;
     QTableView* InvoicesGrid;
     ReportTotalsFrame* DetailTotals;
 

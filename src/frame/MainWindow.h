@@ -15,6 +15,7 @@ class QMdiArea;
 class QMenu;
 class QPushButton;
 class QStatusBar;
+class ShortenedLabel;
 
 // The main window: the multiple-document area every child window opens in,
 // the menus, the status bar with the financial year, and the owner of the
@@ -69,8 +70,8 @@ public:
 
     // Controls, named as the window names them.
     QStatusBar* ZELKStatusBar = nullptr;
-    QLabel* Panel1 = nullptr;
-    QLabel* Panel2 = nullptr;
+    ShortenedLabel* Panel1 = nullptr;
+    ShortenedLabel* Panel2 = nullptr;
     QWidget* Picture2 = nullptr;
     QPushButton* Command1 = nullptr;
     QMenu* Help = nullptr;

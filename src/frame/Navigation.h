@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class ShortenedLabel;
 
 // The welcome window: the user's home page inside the main window. For one
 // day (today at first) it shows the day's sales, the cash and bank position
@@ -57,7 +58,7 @@ public:
     // Controls, named as the window names them (label arrays by index:
     // RecordNew0 ... RecordNew10, ViewRep0 ..., Trouble0 ... Trouble5).
     QLabel* TitleLbl = nullptr;
-    QLabel* cotxt = nullptr;
+    ShortenedLabel* cotxt = nullptr;
     QLabel* DtLbl = nullptr;
     QDateEdit* PositionDt = nullptr;
     QPushButton* PrevBttn = nullptr;
