@@ -2,6 +2,7 @@
 
 #include "cashbank/OpenItems.h"
 #include "common/controls/PickerDialog.h"
+#include "common/controls/ShortenedLabel.h"
 #include "common/session/WindowRegistry.h"
 
 #include <QList>
@@ -9,7 +10,6 @@
 class CashBankVoucherForm;
 class LoginContext;
 class QLabel;
-class ShortenedLabel;
 class OpenItemsTable;
 class QTableView;
 class ReportTotalsFrame;

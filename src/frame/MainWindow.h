@@ -1,6 +1,7 @@
 // The main window "Parent": the child-window area, the menus and the status bar.
 #pragma once
 
+#include "common/controls/ShortenedLabel.h"
 #include "common/session/LoginContext.h"
 #include "common/session/WindowHost.h"
 
@@ -15,7 +16,6 @@ class QMdiArea;
 class QMenu;
 class QPushButton;
 class QStatusBar;
-class ShortenedLabel;
 
 // The main window: the multiple-document area every child window opens in,
 // the menus, the status bar with the financial year, and the owner of the

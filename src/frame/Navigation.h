@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/controls/ShortenedLabel.h"
+
 #include <QDate>
 #include <QMap>
 #include <QWidget>
@@ -12,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class ShortenedLabel;
 
 // The welcome window: the user's home page inside the main window. For one
 // day (today at first) it shows the day's sales, the cash and bank position

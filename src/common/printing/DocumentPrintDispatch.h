@@ -53,6 +53,12 @@ TemplateReports::PrintResult printInvoice(LoginContext& ctx, const Request& requ
                                           const std::function<void(InvoicePrint)>& showLayout,
                                           const ReportViewer::PrinterChooser& choosePrinter = {});
 
+// What the till says when its receipt has no printer to go to (the
+// receipt printer chosen, the printers installed): no printer installed,
+// the one chosen not installed, or none chosen, with no default printer;
+// each says where the receipt printer is chosen.
+QString noReceiptPrinter(const QString& chosen, const QStringList& installed);
+
 // The till's receipt. With the per-user setting "Custom Invoice" on, the
 // fixed invoice template (with an empty text). Otherwise the receipt that
 // `receipt` composes is printed at once, without a dialog or preview, on the
@@ -61,12 +67,6 @@ TemplateReports::PrintResult printInvoice(LoginContext& ctx, const Request& requ
 // when given, is called with the printer set up and the page count and may
 // redirect it (tests); false prints nothing. A failure is shown (plain box)
 // and Failed returned.
-// What the till says when its receipt has no printer to go to (the
-// receipt printer chosen, the printers installed): no printer installed,
-// the one chosen not installed, or none chosen, with no default printer;
-// each says where the receipt printer is chosen.
-QString noReceiptPrinter(const QString& chosen, const QStringList& installed);
-
 TemplateReports::PrintResult printReceipt(LoginContext& ctx, qint64 tranNo, const std::function<ReportDocument()>& receipt,
                                           const QString& printerName,
                                           const ReportViewer::PrinterChooser& choosePrinter = {});
