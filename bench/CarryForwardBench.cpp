@@ -97,26 +97,44 @@ qint64 nextYear(const QSqlDatabase& db)
     return Sql(db, QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = 2")).scalar().toLongLong();
 }
 
+// What both cases report, so that their report rows have the same columns:
+// the company's ledger lines, stock lines and open-item rows, and the open
+// items the next year's opening header holds (carried).
+void count(benchmark::State& state, const QSqlDatabase& db, qint64 carried)
+{
+    state.counters["ledgerLines"] = double(Sql(db, QStringLiteral("SELECT COUNT(*) FROM SubTransactions")).scalar().toLongLong());
+    state.counters["stockLines"] = double(Sql(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow")).scalar().toLongLong());
+    state.counters["openItemRows"] =
+        double(Sql(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM AgingDr) + (SELECT COUNT(*) FROM AgingCr)")).scalar().toLongLong());
+    state.counters["openingItems"] = double(carried);
+}
+
+// The open items an opening header holds.
+qint64 openingItems(const QSqlDatabase& db, qint64 tranNo)
+{
+    return Sql(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM AgingDr WHERE TranNo = %1) + (SELECT COUNT(*) FROM AgingCr WHERE "
+                                  "TranNo = %1)").arg(tranNo)).scalar().toLongLong();
+}
+
 void BM_CarryForwardAccountsAndStock(benchmark::State& state)
 {
     TempCompany company;
     const QSqlDatabase db = company.db();
     generate(db);
     const qint64 tranNo = nextYear(db);
+    qint64 carried = 0;
     for (auto _ : state) {
         CarryForward::accounts(db, 1, 2, tranNo);
         CarryForward::stock(db, 1, 2, tranNo);
         state.PauseTiming();
+        carried = openingItems(db, tranNo);
         Sql::run(db, QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = %1").arg(tranNo));
         Sql::run(db, QStringLiteral("DELETE FROM StockFlow WHERE TranNo = %1").arg(tranNo));
         Sql::run(db, QStringLiteral("DELETE FROM AgingDr WHERE TranNo = %1").arg(tranNo));
         Sql::run(db, QStringLiteral("DELETE FROM AgingCr WHERE TranNo = %1").arg(tranNo));
         state.ResumeTiming();
     }
-    state.counters["ledgerLines"] = double(Sql(db, QStringLiteral("SELECT COUNT(*) FROM SubTransactions")).scalar().toLongLong());
-    state.counters["stockLines"] = double(Sql(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow")).scalar().toLongLong());
-    state.counters["openItemRows"] =
-        double(Sql(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM AgingDr) + (SELECT COUNT(*) FROM AgingCr)")).scalar().toLongLong());
+    count(state, db, carried);
 }
 BENCHMARK(BM_CarryForwardAccountsAndStock)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(3));
 
@@ -148,9 +166,7 @@ void BM_CarryForwardAccountsAgain(benchmark::State& state)
         state.ResumeTiming();
         CarryForward::accounts(db, 1, 2, tranNo, held);
     }
-    state.counters["openingItems"] =
-        double(Sql(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM AgingDr WHERE TranNo = %1) + (SELECT COUNT(*) FROM AgingCr WHERE "
-                                      "TranNo = %1)").arg(tranNo)).scalar().toLongLong());
+    count(state, db, openingItems(db, tranNo));
 }
 BENCHMARK(BM_CarryForwardAccountsAgain)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(3));
 

@@ -80,10 +80,13 @@ void BM_InventoryBalancesCosts(benchmark::State& state)
     TempCompany company;
     generate(company.db());
     const QDate to = build::yearStart(company.db()).addDays(364);
+    qint64 items = 0;
     for (auto _ : state) {
         const WeightedAverageCost::Costs costs = WeightedAverageCost::Costs::asOf(company.db(), 1, to);
-        benchmark::DoNotOptimize(costs.size());
+        items = qint64(costs.size());
+        benchmark::DoNotOptimize(items);
     }
+    state.counters["items"] = double(items);
 }
 BENCHMARK(BM_InventoryBalancesCosts)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(5));
 

@@ -79,7 +79,13 @@ void BM_OpenInvoicesRead(benchmark::State& state)
 {
     TempCompany company;
     generate(company.db());
-    for (auto _ : state) benchmark::DoNotOptimize(OpenItems::read(company.db(), OpenItemTable::Receivable, Chosen, 1).size());
+    int listed = 0;
+    for (auto _ : state) {
+        listed = int(OpenItems::read(company.db(), OpenItemTable::Receivable, Chosen, 1).size());
+        benchmark::DoNotOptimize(listed);
+    }
+    state.counters["listed"] = listed;
+    state.counters["invoices"] = Invoices;
 }
 BENCHMARK(BM_OpenInvoicesRead)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(20));
 

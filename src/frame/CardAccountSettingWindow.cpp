@@ -3,6 +3,7 @@
 
 #include "common/session/CompanySettings.h"
 #include "common/controls/Controls.h"
+#include "common/controls/FloatingCodeList.h"
 #include "common/controls/FormTheme.h"
 #include "common/controls/InputRefusal.h"
 #include "common/session/LoginContext.h"
@@ -16,14 +17,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int CodeRole = Qt::UserRole;
-} // namespace
 
 CardAccountSettingWindow::CardAccountSettingWindow(LoginContext& ctx, QWidget* parent)
     : SystemDialog(parent)
@@ -48,13 +43,11 @@ void CardAccountSettingWindow::buildControls()
     Acc = makeBox(QStringLiteral("Acc"), this);
     Acc->setReadOnly(true);
 
-    AccCodes = new QStandardItemModel(this);
-    AccCodes->setObjectName(QStringLiteral("AccCodes"));
-    AccCodeList = makeList(QStringLiteral("AccCodeList"), this);
-    AccCodeList->setModel(AccCodes);
-    AccCodeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    AccCodeList->setSelectionMode(QAbstractItemView::SingleSelection);
-    AccCodeList->hide();
+    // The drop-down lies in the window's layout, under the box; it picks
+    // and closes as every code list does.
+    AccCodeList = new FloatingCodeList(this);
+    AccCodeList->setObjectName(QStringLiteral("AccCodeList"));
+    AccCodeList->follow(ACodeTxt);
 
     Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("Save"), this);
 
@@ -76,12 +69,16 @@ void CardAccountSettingWindow::buildControls()
     setMinimumWidth(460);
 
     ACodeTxt->installEventFilter(this);
-    AccCodeList->installEventFilter(this);
     connect(ACodeTxt, &QLineEdit::textChanged, this, &CardAccountSettingWindow::onCodeChanged);
-    connect(AccCodeList, &QListView::doubleClicked, this, [this] {
-        ACodeTxt->setText(currentCode());
-        ACodeTxt->setFocus();
+    // A line picked takes its code; by a key the focus moves on to the name,
+    // by a click it comes back to the box.
+    connect(AccCodeList, &FloatingCodeList::picked, this, [this](FloatingCodeList::Pick how) {
+        if (const QString code = AccCodeList->currentCode(); !code.isEmpty()) ACodeTxt->setText(code);
+        if (how == FloatingCodeList::Pick::Key) Acc->setFocus();
+        else ACodeTxt->setFocus();
     });
+    // Esc in the drop-down: the box keeps its code and takes the focus back.
+    connect(AccCodeList, &FloatingCodeList::dismissed, this, [this] { ACodeTxt->setFocus(); });
     connect(Command1, &QPushButton::clicked, this, &CardAccountSettingWindow::onSave);
 }
 
@@ -117,19 +114,9 @@ void CardAccountSettingWindow::requery()
     } catch (const DbError&) {
         return; // the list keeps its previous rows
     }
-    AccCodes->clear();
-    for (const CardAccounts::Entry& e : rows) {
-        auto* item = new QStandardItem(e.account);
-        item->setData(QString::number(e.code), CodeRole);
-        AccCodes->appendRow(item);
-    }
-    if (AccCodes->rowCount() > 0) AccCodeList->setCurrentIndex(AccCodes->index(0, 0));
-}
-
-QString CardAccountSettingWindow::currentCode() const
-{
-    const QModelIndex current = AccCodeList->currentIndex();
-    return current.isValid() ? current.data(CodeRole).toString() : QString();
+    QList<FloatingCodeList::Entry> entries;
+    for (const CardAccounts::Entry& e : rows) entries.append({QString::number(e.code), e.account, {}});
+    AccCodeList->setEntries(entries);
 }
 
 bool CardAccountSettingWindow::eventFilter(QObject* watched, QEvent* event)
@@ -150,9 +137,6 @@ bool CardAccountSettingWindow::eventFilter(QObject* watched, QEvent* event)
             AccCodeList->setVisible(!ACodeTxt->text().isEmpty());
             requery();
         }
-    } else if (watched == AccCodeList) {
-        if (event->type() == QEvent::KeyPress) return listKey(static_cast<QKeyEvent*>(event));
-        if (event->type() == QEvent::FocusOut) AccCodeList->hide();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -171,29 +155,17 @@ bool CardAccountSettingWindow::codeBoxKey(QKeyEvent* event)
         AccCodeList->hide();
         return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
+        // Part of a code or name typed: Enter takes the account the
+        // drop-down highlights (a cash or bank account's code, which shows
+        // its name, stands).
+        const QString typed = ACodeTxt->text();
+        if (const QString code = AccCodeList->entryForEnter(typed, !Acc->text().isEmpty()); !code.isEmpty())
+            ACodeTxt->setText(code);
         Acc->setFocus();
         AccCodeList->hide();
         return true;
-    default:
-        return false;
     }
-}
-
-bool CardAccountSettingWindow::listKey(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (AccCodeList->currentIndex().isValid()) ACodeTxt->setText(currentCode());
-        Acc->setFocus();
-        return true;
-    case Qt::Key_Escape:
-        // The drop-down closes; the code box keeps its code and the focus.
-        ACodeTxt->setFocus();
-        AccCodeList->hide();
-        return true;
     default:
         return false;
     }

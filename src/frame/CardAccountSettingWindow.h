@@ -5,12 +5,11 @@
 
 #include <QSet>
 
+class FloatingCodeList;
 class LoginContext;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
-class QStandardItemModel;
 
 // The cash or bank account a card payment at the point of sale is received
 // into, kept as a setting of the person using this machine. The code box
@@ -30,8 +29,7 @@ public:
     // Controls, named as the window names them.
     QLineEdit* ACodeTxt = nullptr;
     QLineEdit* Acc = nullptr;
-    QListView* AccCodeList = nullptr;
-    QStandardItemModel* AccCodes = nullptr; // the rows behind AccCodeList
+    FloatingCodeList* AccCodeList = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* Command1 = nullptr;
 
@@ -44,10 +42,7 @@ private:
     // Reloads the drop-down's rows for the typed text; on failure it keeps
     // the rows it had.
     void requery();
-    // The code of the list's current row; empty when there is none.
-    QString currentCode() const;
     bool codeBoxKey(QKeyEvent* event);
-    bool listKey(QKeyEvent* event);
     void onSave();
 
     LoginContext& m_ctx;

@@ -258,12 +258,15 @@ TEST_F(ReceiptWindow, PettyLinesTakeAccountsOfTheChartAndTheirAmounts)
     s.messages.expectInformation(QStringLiteral("Select account before entering description."),
                                  QStringLiteral("Select Account"));
 
-    // A code with leading zeros is the account itself; letters stay in edit.
+    // A code with leading zeros is the account itself; letters that name
+    // no account stay in edit (the first Esc closes the list over them, the
+    // next ends the edit).
     ui::typeCell(g, 0, PettyLineModel::ColAccCode, QStringLiteral("010001001"));
     EXPECT_EQ(ui::cell(g, 0, PettyLineModel::ColAccCode), QStringLiteral("10001001"));
     EXPECT_EQ(ui::cell(g, 0, PettyLineModel::ColAccName), QStringLiteral("Cash in Hand"));
-    ui::typeCell(g, 1, PettyLineModel::ColAccCode, QStringLiteral("rent"));
+    ui::typeCell(g, 1, PettyLineModel::ColAccCode, QStringLiteral("qqq"));
     EXPECT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr); // still in edit
+    ui::key(QApplication::focusWidget(), Qt::Key_Escape);
     ui::key(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(ui::cell(g, 1, PettyLineModel::ColAccCode), QString());
 
@@ -284,6 +287,11 @@ TEST_F(ReceiptWindow, PettyLinesTakeAccountsOfTheChartAndTheirAmounts)
     EXPECT_EQ(ui::cell(g, 1, PettyLineModel::ColAccName), QStringLiteral("Office Rent"));
     EXPECT_EQ(w->TAmt->text(), QStringLiteral("12345.50"));
     EXPECT_EQ(g->lines()->lines().size(), 100);
+
+    // Part of a name takes the account the list highlights.
+    ui::typeCell(g, 5, PettyLineModel::ColAccCode, QStringLiteral("rent"));
+    EXPECT_EQ(ui::cell(g, 5, PettyLineModel::ColAccCode), QString::number(Rent));
+    EXPECT_EQ(ui::cell(g, 5, PettyLineModel::ColAccName), QStringLiteral("Office Rent"));
     s.messages.expectNone();
 }
 

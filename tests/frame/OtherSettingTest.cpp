@@ -1,3 +1,4 @@
+#include "common/controls/FloatingCodeList.h"
 #include "common/controls/InputRefusal.h"
 #include "common/session/CompanySettings.h"
 #include "data/Sql.h"
@@ -13,8 +14,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QStandardItemModel>
 #include <QTest>
 
 namespace {
@@ -46,12 +45,7 @@ protected:
         return w;
     }
 
-    static QStringList entries(CardAccountSettingWindow* w)
-    {
-        QStringList texts;
-        for (int i = 0; i < w->AccCodes->rowCount(); ++i) texts << w->AccCodes->item(i)->text();
-        return texts;
-    }
+    static QStringList entries(CardAccountSettingWindow* w) { return ui::texts(w, QStringLiteral("AccCodeList")); }
 };
 
 } // namespace
@@ -122,6 +116,39 @@ TEST_F(OtherSettingTest, TypingShowsTheMatchingAccountsAndEnterInTheListTakesThe
     EXPECT_FALSE(w->AccCodeList->isVisible());
 }
 
+// As every code box: Enter on part of a name takes the highlighted account,
+// a click on a line takes it, and the drop-down closes when the focus goes
+// to another control.
+TEST_F(OtherSettingTest, EnterOnPartOfANameOrAClickTakesTheAccountAndLeavingTheBoxClosesTheList)
+{
+    CardAccountSettingWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ui::keys(w->ACodeTxt, QStringLiteral("city"));
+    ASSERT_TRUE(w->AccCodeList->isVisible());
+    ui::key(w->ACodeTxt, Qt::Key_Return);
+    EXPECT_EQ(w->ACodeTxt->text(), QStringLiteral("11001001"));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("City Bank"));
+    EXPECT_FALSE(w->AccCodeList->isVisible());
+
+    w->ACodeTxt->setFocus();
+    w->ACodeTxt->clear();
+    ui::keys(w->ACodeTxt, QStringLiteral("petty"));
+    ASSERT_TRUE(w->AccCodeList->isVisible());
+    const QModelIndex first = w->AccCodeList->model()->index(0, 0);
+    QTest::mouseClick(w->AccCodeList->viewport(), Qt::LeftButton, {}, w->AccCodeList->visualRect(first).center());
+    ui::settle();
+    EXPECT_EQ(w->ACodeTxt->text(), QStringLiteral("10001002"));
+    EXPECT_EQ(w->Acc->text(), QStringLiteral("Petty Cash"));
+    EXPECT_FALSE(w->AccCodeList->isVisible());
+    EXPECT_TRUE(w->ACodeTxt->hasFocus());
+
+    w->ACodeTxt->setFocus();
+    ui::keys(w->ACodeTxt, QStringLiteral("x"));
+    ASSERT_TRUE(w->AccCodeList->isVisible());
+    w->Command1->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(w->AccCodeList->isVisible());
+}
+
 TEST_F(OtherSettingTest, TheListAnswersTabEscapeAndADoubleClick)
 {
     CardAccountSettingWindow* w = open();
@@ -151,7 +178,7 @@ TEST_F(OtherSettingTest, TheListAnswersTabEscapeAndADoubleClick)
 
     // A double-click takes the current row.
     ui::keys(w->ACodeTxt, QStringLiteral("Bank"));
-    const QModelIndex first = w->AccCodes->index(0, 0);
+    const QModelIndex first = w->AccCodeList->model()->index(0, 0);
     w->AccCodeList->setCurrentIndex(first);
     emit w->AccCodeList->doubleClicked(first);
     ui::settle();

@@ -156,23 +156,26 @@ TEST_F(SaleInvoiceGrid, TheItemListNarrowsShowsTheStockPanelAndFillsTheLine)
     EXPECT_EQ(get<QLabel>(w, "HisParty")->text(), QStringLiteral("Walk-in Customer"));
     EXPECT_EQ(ui::rowCount(get<QTableView>(w, "DetailGrid")), 0); // the walk-in customer bought none
 
-    // A typed text that is no code keeps the cell open; the list takes the pick.
+    // Part of a name typed: Enter takes the item the list highlights, as
+    // Down and Enter in the list do.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("GridEditor"));
-    EXPECT_TRUE(w->Grid->lines()->line(0).isBlank());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->Grid->lines()->line(0).itemCode, QStringLiteral("PEN01"));
+    cell(w, 1, ItemLineModel::ColItemCode, QStringLiteral("pen"), false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_TRUE(list->hasFocus());
     ui::key(list, Qt::Key_Return);
     EXPECT_TRUE(w->Grid->hasFocus());
     EXPECT_FALSE(list->isVisible());
-    const ItemLine& l = w->Grid->lines()->line(0);
-    EXPECT_EQ(l.itemCode, QStringLiteral("PEN01"));
-    EXPECT_EQ(l.rate, Amount::fromUnits(105));
+    for (int row : {0, 1}) {
+        const ItemLine& l = w->Grid->lines()->line(row);
+        EXPECT_EQ(l.itemCode, QStringLiteral("PEN01")) << row;
+        EXPECT_EQ(l.rate, Amount::fromUnits(105)) << row;
+    }
 
     // With no customer the history is everyone's.
     w->PartyCodeTxt->clear();
-    cell(w, 1, ItemLineModel::ColItemCode, QStringLiteral("p"), false);
+    cell(w, 2, ItemLineModel::ColItemCode, QStringLiteral("p"), false);
     EXPECT_EQ(get<QLabel>(w, "HisParty")->text(), QStringLiteral("All Parties"));
     const auto* history = get<QTableView>(w, "DetailGrid");
     ASSERT_EQ(ui::rowCount(const_cast<QTableView*>(history)), 1);
@@ -209,7 +212,7 @@ TEST_F(SaleInvoiceGrid, TheItemListNarrowsShowsTheStockPanelAndFillsTheLine)
     big.stock = {{QStringLiteral("PEN01"), std::nullopt, Amount::fromUnits(9999999), *Amount::parse(QStringLiteral("98765432.10"))}};
     big.stock[0].rate = *Amount::parse(QStringLiteral("98.77"));
     build::document(db(), big);
-    cell(w, 1, ItemLineModel::ColItemCode, QStringLiteral("p"), false);
+    cell(w, 2, ItemLineModel::ColItemCode, QStringLiteral("p"), false);
     ASSERT_EQ(ui::rowCount(const_cast<QTableView*>(history)), 2);
     whole("nine digits");
 }

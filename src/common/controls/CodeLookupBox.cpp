@@ -65,14 +65,22 @@ CodeLookupBox::CodeLookupBox(LoginContext& ctx, Config config, QWidget* window)
     });
 
     connect(m_code, &QLineEdit::textChanged, this, [this] { lookup(); });
-    connect(m_list, &QListView::doubleClicked, this, [this] {
+    // A line picked from the list fills the box as the code typed would. By
+    // a key the focus moves on to the name box, as Enter in the box does; by
+    // a click it comes back to the box.
+    connect(m_list, &FloatingCodeList::picked, this, [this](FloatingCodeList::Pick how) {
         if (!servesList()) return;
-        if (m_list->count() > 0) setCode(m_list->currentCode());
-        else m_code->clear();
-        m_code->setFocus(Qt::OtherFocusReason);
+        takeListCode();
+        if (how == FloatingCodeList::Pick::Key) m_name->setFocus(Qt::OtherFocusReason);
+        else m_code->setFocus(Qt::OtherFocusReason);
+    });
+    // Esc in the list: the box keeps what it held and takes the focus back.
+    connect(m_list, &FloatingCodeList::dismissed, this, [this] {
+        if (servesList()) m_code->setFocus(Qt::OtherFocusReason);
     });
     m_code->installEventFilter(this);
     m_list->installEventFilter(this);
+    if (m_list->server() == this) m_list->follow(m_code);
 }
 
 QString CodeLookupBox::code() const { return m_code->text(); }
@@ -242,9 +250,8 @@ void CodeLookupBox::placeList()
     m_list->showAt(at, Twips::toPixels(m_config.listWidthTwips, m_window), Twips::toPixels(m_config.listHeightTwips, m_window));
 }
 
-void CodeLookupBox::takeListCode(bool onlyHighlighted)
+void CodeLookupBox::takeListCode()
 {
-    if (onlyHighlighted && !m_list->currentIndex().isValid()) return;
     const QString code = m_list->currentCode();
     if (!code.isEmpty()) setCode(code);
 }
@@ -274,6 +281,7 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
             if (m_list->server() != this) {
                 // A shared list turns to this box, and moves under it when shown.
                 m_list->setServer(this);
+                m_list->follow(m_code);
                 if (m_list->isVisible()) placeList();
             }
             refreshList(QString());
@@ -284,12 +292,10 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
             leaveCode();
             m_focus = false;
             m_keysDown.clear();
-            // Gone to another control, the list closes at once: left open
-            // for the timer, it would lie over the box the user went on to
-            // and take the click and keys meant for it. Only a move into
-            // the list itself (or to no control) leaves it to the timer.
+            // Gone to another control, the list has closed at once (it
+            // follows the box); a move into the list itself, or to no
+            // control, leaves it to the timer.
             if (QWidget* now = QApplication::focusWidget(); now && now != m_list && servesList()) {
-                m_list->hide();
                 m_hideTimer.stop();
                 break;
             }
@@ -318,7 +324,9 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
                 // Part of a code or name typed: Enter takes the entry the
                 // list highlights, as Down then Enter would.
                 const QString typed = m_code->text();
-                if (m_list->isVisible() && servesList() && !find(typed)) takeListCode(true);
+                if (servesList()) {
+                    if (const QString code = m_list->entryForEnter(typed, find(typed) != nullptr); !code.isEmpty()) setCode(code);
+                }
                 m_name->setFocus(Qt::OtherFocusReason);
                 m_list->hide();
                 emit enterPressed(m_code->text() != typed);
@@ -350,30 +358,8 @@ bool CodeLookupBox::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (watched == m_list && servesList()) {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
-                takeListCode(true);
-                m_name->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            if (key == Qt::Key_Escape) {
-                // The list closes; the box keeps what it held and takes the
-                // focus back.
-                m_code->setFocus(Qt::OtherFocusReason);
-                m_list->hide();
-                return true;
-            }
-            break;
-        }
-        case QEvent::FocusIn: m_focus = true; break;
-        case QEvent::FocusOut:
-            m_focus = false;
-            m_list->hide();
-            break;
-        default: break;
-        }
+        if (event->type() == QEvent::FocusIn) m_focus = true;
+        else if (event->type() == QEvent::FocusOut) m_focus = false;
     }
     return false;
 }

@@ -30,6 +30,11 @@ class QWidget;
 // pasted, is refused as a code of no account is, with a note beside the box
 // that names the account and the kinds the box takes.
 //
+// The list behaves as every code list does (FloatingCodeList): Enter on
+// part of a code or name, Enter or Tab in the list, or a click on a line
+// takes the highlighted entry; Esc closes the list keeping what the box
+// holds; the list closes when the box loses the focus to another control.
+//
 // The box makes its code box, name box, floating list and hide timer; the
 // window lays the two boxes out where it wants them. Windows that show more
 // than the name (a customer's address, terms, ...) fill it from recognised()
@@ -152,7 +157,8 @@ private:
     void leaveCode();
     void refreshList(const QString& text);
     void placeList();
-    void takeListCode(bool onlyHighlighted);
+    // Fills the box with the list's highlighted entry, if any.
+    void takeListCode();
     bool isAccountNumber(const QString& text) const;
     // The cache row of the code; none when no account (item) has it, or
     // the account is of a kind the box does not take.

@@ -33,6 +33,8 @@ protected:
         leaveEditor(editor, index, m_grid, m_grid->isPickList(QApplication::focusWidget()));
     }
     void deleteLine() override { m_grid->deleteLines(); }
+    FloatingCodeList* pickList(const QModelIndex& index) const override { return m_grid->pickList(index); }
+    bool namesCode(const QModelIndex& index, const QString& text) const override { return m_grid->namesCode(index, text); }
 
 private:
     EditableLineGrid* m_grid;

@@ -5,6 +5,7 @@
 #include <QAbstractItemDelegate>
 #include <QTableView>
 
+class FloatingCodeList;
 class Messages;
 
 // A grid the user types into, cell by cell, on an EditableLineModel. An edit
@@ -91,6 +92,16 @@ protected:
         Q_UNUSED(w);
         return false;
     }
+    // The floating list of codes the cell picks from; null for a cell
+    // without one (see LineCellDelegate).
+    virtual FloatingCodeList* pickList(const QModelIndex& index) const
+    {
+        Q_UNUSED(index);
+        return nullptr;
+    }
+    // Whether the text names a code of the cell as it stands (Enter takes
+    // it, not the list's highlighted entry); as a rule the cell takes it.
+    virtual bool namesCode(const QModelIndex& index, const QString& text) const { return cellAccepts(index, text); }
     void focusInEvent(QFocusEvent* event) override;
 
 private:

@@ -97,6 +97,10 @@ protected:
         // refused code's place without a word.
         leaveEditor(editor, index, m_grid, QApplication::focusWidget() == m_grid->m_list);
     }
+    FloatingCodeList* pickList(const QModelIndex& index) const override
+    {
+        return index.column() == ItemLineModel::ColItemCode ? m_grid->m_list : nullptr;
+    }
 
 private:
     ItemLineGrid* m_grid;
@@ -137,13 +141,17 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     m_list = new FloatingCodeList(window);
     m_list->setObjectName(QStringLiteral("ItemCodeList"));
     m_list->installEventFilter(this);
-    connect(m_list, &QListView::doubleClicked, this, [this] {
-        if (m_list->count() > 0) {
+    m_list->closeOnScroll(this);
+    // A line picked fills the grid's line with the item; Esc in the list
+    // returns to the grid.
+    connect(m_list, &FloatingCodeList::picked, this, [this](FloatingCodeList::Pick how) {
+        if (m_list->currentIndex().isValid()) {
             takeListItem();
-            endLineAfterPick(true);
+            endLineAfterPick(how == FloatingCodeList::Pick::Click);
         }
         setFocus(Qt::OtherFocusReason);
     });
+    connect(m_list, &FloatingCodeList::dismissed, this, [this] { setFocus(Qt::OtherFocusReason); });
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { itemStockBalance(); });
     m_listTimer.setObjectName(QStringLiteral("IListTimer"));
     m_listTimer.setInterval(200);
@@ -532,6 +540,8 @@ bool ItemLineGrid::editorKey(QKeyEvent* event)
     }
     if (isListKey(event) && m_model->config().till) {
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        // The list serves the cell it was asked for in, whichever it is.
+        if (editor) m_list->follow(editor);
         showListByKey(editor ? editor->text() : QString());
         m_listOrigin = ListOrigin::F4InCell;
         return true;
@@ -590,14 +600,14 @@ void ItemLineGrid::showListByKey(const QString& cellText)
     if (currentIndex().column() == ItemLineModel::ColItemCode) refreshItemList(cellText);
 }
 
-void ItemLineGrid::endLineAfterPick(bool doubleClick)
+void ItemLineGrid::endLineAfterPick(bool byMouse)
 {
     if (!m_model->config().till) return;
     const QModelIndex cur = currentIndex();
     if (!cur.isValid()) return;
-    // A double-click, or a pick with the barcode scanner in use, ends the
+    // A pick by the mouse, or with the barcode scanner in use, ends the
     // line; otherwise the cursor waits just before Description.
-    const bool end = doubleClick || UserSettings::useBarcodeScanner();
+    const bool end = byMouse || UserSettings::useBarcodeScanner();
     setCurrentIndex(m_model->index(cur.row(), end ? ItemLineModel::ColPacking : ItemLineModel::ColFlowId));
 }
 
@@ -929,27 +939,10 @@ bool ItemLineGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_list) {
         switch (event->type()) {
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
-                if (m_list->currentIndex().isValid()) {
-                    takeListItem();
-                    endLineAfterPick(false);
-                }
-                setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            if (key == Qt::Key_Escape) {
-                setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            break;
-        }
         case QEvent::FocusIn: m_itemListFocus = true; break;
-        case QEvent::FocusOut:
-            hideItemList();
-            m_itemListFocus = false;
-            break;
+        case QEvent::FocusOut: m_itemListFocus = false; break;
+        // The stock panel beside the list closes with it, whatever closed it.
+        case QEvent::Hide: m_stockBox->hide(); break;
         default: break;
         }
     } else if (watched == m_serialBox && event->type() == QEvent::FocusOut) {

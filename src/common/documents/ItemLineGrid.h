@@ -21,13 +21,14 @@ class QStandardItemModel;
 // unit, rate, discount and amounts, padded with blank slots. Editing the
 // Item Code cell opens a floating list of the active items that narrows
 // with every key, with the stock panel beside it (the highlighted item's
-// price, balance and recent sales); the cells refuse what their rules
-// refuse; a quantity above the stock in hand warns; the Description cell's
-// button opens the line's product-serial box. Enter and Tab move to the next
-// cell and on to the next row (Shift+Tab back); Tab leaves the grid from its
-// last cell (Shift+Tab from its first). Delete (or Ctrl+Delete)
-// removes the selected rows or the current cell's line; the blank slots
-// stay.
+// price, balance and recent sales), picked from as every code list is
+// (FloatingCodeList: Enter on part of a code or name, Enter or Tab in the
+// list, a click on a line); the cells refuse what their rules refuse; a
+// quantity above the stock in hand warns; the Description cell's button
+// opens the line's product-serial box. Enter and Tab move to the next cell
+// and on to the next row (Shift+Tab back); Tab leaves the grid from its
+// last cell (Shift+Tab from its first). Delete (or Ctrl+Delete) removes the
+// selected rows or the current cell's line; the blank slots stay.
 class ItemLineGrid : public QTableView {
     Q_OBJECT
 public:
@@ -126,7 +127,7 @@ private:
     // Places the list and the stock panel beside the current line.
     void placeListAndPanel();
     void showListByKey(const QString& cellText);
-    void endLineAfterPick(bool doubleClick);
+    void endLineAfterPick(bool byMouse);
     void hideItemList();
     void refreshItemList(const QString& text);
     void takeListItem();

@@ -1,5 +1,6 @@
 #include "common/documents/LineGridEditing.h"
 
+#include "common/controls/FloatingCodeList.h"
 #include "common/controls/InputRefusal.h"
 #include "common/controls/Twips.h"
 #include "core/documents/CellRefusal.h"
@@ -42,6 +43,7 @@ QWidget* LineCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     e->setFrame(false);
     e->setObjectName(QStringLiteral("GridEditor"));
     m_index = index;
+    if (FloatingCodeList* list = pickList(index)) list->follow(e);
     return e;
 }
 
@@ -90,6 +92,12 @@ bool LineCellDelegate::eventFilter(QObject* object, QEvent* event)
         switch (ke->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            // Part of a code or name typed: the entry the list highlights
+            // stands in its place.
+            if (const FloatingCodeList* list = pickList(index)) {
+                const QString typed = editor->text();
+                if (const QString code = list->entryForEnter(typed, namesCode(index, typed)); !code.isEmpty()) editor->setText(code);
+            }
             if (const QString why = cellRefusal(index, editor->text()); !why.isEmpty()) {
                 showCellRefusal(editor, why);
             } else {
@@ -108,6 +116,12 @@ bool LineCellDelegate::eventFilter(QObject* object, QEvent* event)
             }
             return true;
         case Qt::Key_Escape:
+            // The list open over what was typed closes first, the text
+            // staying.
+            if (FloatingCodeList* list = pickList(index); list && list->isVisible() && !untouched(editor, index)) {
+                list->hide();
+                return true;
+            }
             emit closeEditor(editor, RevertModelCache);
             escapePressed();
             return true;

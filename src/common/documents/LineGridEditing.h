@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class FloatingCodeList;
 class Messages;
 class QKeyEvent;
 class QLineEdit;
@@ -33,6 +34,13 @@ struct RefusedCell {
 // to the next cell, Tab as well, leaving the grid from its last cell) and
 // keep a refused one in the editor, showing why beside it; Esc ends the
 // edit, restoring the cell.
+// A code cell with a floating list of codes (pickList) behaves as every
+// code box does (FloatingCodeList): Enter on part of a code or name takes
+// the entry the list highlights, then as if its code had been typed; Esc
+// with the list open over what was typed closes the list and keeps the
+// text in the editor (the next Esc ends the edit); the list follows the
+// editor, closing when the editor loses the focus to another control or
+// closes.
 // What a grid does besides is in the hooks.
 class LineCellDelegate : public QStyledItemDelegate {
 public:
@@ -85,6 +93,18 @@ protected:
     // Ctrl+Delete in the editor: the edit ended unchanged, the grid removes
     // the cell's line as Delete on the cell does.
     virtual void deleteLine() = 0;
+
+    // The floating list of codes a cell picks from (an account's or an
+    // item's code cell); null for the other cells.
+    virtual FloatingCodeList* pickList(const QModelIndex& index) const
+    {
+        Q_UNUSED(index);
+        return nullptr;
+    }
+    // Whether the text names a code of the cell as it stands, so that Enter
+    // takes it rather than the list's highlighted entry: as a rule, the cell
+    // accepts it.
+    virtual bool namesCode(const QModelIndex& index, const QString& text) const { return cellAccepts(index, text); }
 
     // Keys with Ctrl go past the editor to the window's shortcuts (Ctrl+S).
     bool controlKeysToWindow = false;

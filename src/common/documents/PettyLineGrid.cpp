@@ -29,10 +29,14 @@ PettyLineGrid::PettyLineGrid(LoginContext& ctx, PettyLineConfig config, int list
     m_list = new FloatingCodeList(window);
     m_list->setObjectName(QStringLiteral("AccCodeList"));
     m_list->installEventFilter(this);
-    connect(m_list, &QListView::doubleClicked, this, [this] {
-        if (m_list->count() > 0) takeListAccount();
+    m_list->closeOnScroll(this);
+    // A line picked fills the line's account; Esc in the list returns to
+    // the grid.
+    connect(m_list, &FloatingCodeList::picked, this, [this] {
+        takeListAccount();
         setFocus(Qt::OtherFocusReason);
     });
+    connect(m_list, &FloatingCodeList::dismissed, this, [this] { setFocus(Qt::OtherFocusReason); });
 
     // Esc ends the account cell's edit and closes its list with it.
     connect(this, &EditableLineGrid::escapePressed, m_list, &QWidget::hide);
@@ -165,27 +169,21 @@ void PettyLineGrid::focusOutEvent(QFocusEvent* event)
 bool PettyLineGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_list) {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
-                if (m_list->currentIndex().isValid()) takeListAccount();
-                setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            if (key == Qt::Key_Escape) {
-                setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            break;
-        }
-        case QEvent::FocusIn: m_inUse = true; break;
-        case QEvent::FocusOut:
-            m_list->hide();
-            m_inUse = false;
-            break;
-        default: break;
-        }
+        if (event->type() == QEvent::FocusIn) m_inUse = true;
+        else if (event->type() == QEvent::FocusOut) m_inUse = false;
     }
     return EditableLineGrid::eventFilter(watched, event);
+}
+
+FloatingCodeList* PettyLineGrid::pickList(const QModelIndex& index) const
+{
+    return index.column() == PettyLineModel::ColAccCode ? m_list : nullptr;
+}
+
+bool PettyLineGrid::namesCode(const QModelIndex& index, const QString& text) const
+{
+    Q_UNUSED(index);
+    // An account the grid bars is named all the same: Enter then says why
+    // the line may not take it.
+    return m_model->namesAccount(text);
 }

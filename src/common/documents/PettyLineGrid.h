@@ -13,7 +13,9 @@ class LoginContext;
 // floating list of all level-3 accounts that narrows with every key; it
 // drops below the row on the first visible rows (five unless set) and opens
 // above it further down. Up or Down moves into the list; Enter, Tab or a
-// double-click there fills the line's account, Esc returns to the grid.
+// click there fills the line's account, Esc returns to the grid. Enter on
+// part of a code or name in the cell takes the highlighted account (as
+// every code list does: FloatingCodeList).
 class PettyLineGrid : public EditableLineGrid {
     Q_OBJECT
 public:
@@ -42,6 +44,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool isPickList(const QWidget* w) const override { return w && w == m_list; }
+    FloatingCodeList* pickList(const QModelIndex& index) const override;
+    bool namesCode(const QModelIndex& index, const QString& text) const override;
 
 private:
     void openList(int row);

@@ -86,6 +86,9 @@ public:
     // Why a line may not name the account: the Account Code column's
     // refusal; empty when it may.
     QString barredRefusal(const QString& code) const;
+    // Whether the text names an account of the chart, as the Account Code
+    // column reads a code (one the grid bars too).
+    bool namesAccount(const QString& text) const { return account(text) != nullptr; }
     // The accounts the lines were filled with, by line (from 1), for the
     // save to check (DocumentPosting::chosen); stored lines left as read
     // are not among them.

@@ -177,3 +177,77 @@ TEST_F(PickLists, ARefusedSaveLeavesNoListOpen)
     }
     EXPECT_GT(windows, 8);
 }
+
+// Every code box picks from its list alike: Enter on part of a name takes
+// the line the list highlights, a click on a line takes that line, and the
+// list closes when the focus goes to another control or the window moves.
+TEST_F(PickLists, EnterOrAClickTakesTheHighlightedCodeAndTheListNeverOutlivesItsBox)
+{
+    int boxes = 0;
+    for (const QString& name : s.host->names()) {
+        QWidget* w = open(name);
+        if (!w) continue;
+        for (CodeLookupBox* box : typedBoxes(w)) {
+            SCOPED_TRACE((name + u'/' + box->codeBox()->objectName()).toStdString());
+            QLineEdit* code = box->codeBox();
+            FloatingCodeList* list = box->list();
+            code->setFocus(Qt::TabFocusReason);
+            ui::settle();
+            if (!code->hasFocus() || list->count() == 0) {
+                ADD_FAILURE() << "the box takes no focus, or its list offers nothing";
+                continue;
+            }
+            ++boxes;
+            // The start of the name of the first line the list offers
+            // ("12001010  ABC Traders", "PEN01  (Blue Pen)").
+            const QString first = list->codeAt(0);
+            QString named = list->model()->index(0, 0).data().toString().mid(first.size());
+            named.remove(u'(');
+            const QString typed = named.trimmed().left(3);
+            ASSERT_FALSE(typed.isEmpty());
+            const auto type = [&] {
+                code->setFocus(Qt::OtherFocusReason);
+                code->selectAll();
+                ui::keys(code, typed);
+                ASSERT_TRUE(list->isVisible());
+            };
+
+            type();
+            const QString highlighted = list->currentCode();
+            EXPECT_FALSE(highlighted.isEmpty());
+            ui::key(code, Qt::Key_Return);
+            EXPECT_EQ(box->code(), highlighted) << "Enter";
+            EXPECT_FALSE(list->isVisible()) << "Enter";
+
+            type();
+            const QString clicked = list->codeAt(0);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+            ui::settle();
+            EXPECT_EQ(box->code(), clicked) << "click";
+            EXPECT_FALSE(list->isVisible()) << "click";
+            EXPECT_TRUE(code->hasFocus()) << "click";
+
+            type();
+            QLineEdit* other = nullptr;
+            for (QLineEdit* b : w->findChildren<QLineEdit*>()) {
+                if (b != code && b->isVisible() && b->isEnabled() && b->focusPolicy() != Qt::NoFocus) {
+                    other = b;
+                    break;
+                }
+            }
+            ASSERT_NE(other, nullptr);
+            other->setFocus(Qt::MouseFocusReason);
+            ui::settle();
+            EXPECT_FALSE(list->isVisible()) << "focus on " << other->objectName().toStdString();
+
+            type();
+            w->window()->move(w->window()->pos() + QPoint(8, 8));
+            ui::settle();
+            EXPECT_FALSE(list->isVisible()) << "the window moved";
+            s.messages.clear();
+        }
+        s.messages.clear();
+        s.closeAllWindows();
+    }
+    EXPECT_GT(boxes, 30);
+}

@@ -7,6 +7,7 @@
 #include "data/Codes.h"
 #include "data/RightIds.h"
 #include "support/Builders.h"
+#include "support/LineGridWindows.h"
 #include "support/TestSession.h"
 #include "support/Widgets.h"
 
@@ -19,45 +20,12 @@
 
 namespace {
 
-// Every window whose lines are typed into a grid, with the grid and the
-// code a line is filled with (an item, or an account of the chart).
-struct GridCase {
-    QString window;
-    QString grid;
-    bool items;
-    QString tick; // an option to choose first (the vouchers' petty mode)
-};
+using GridCase = LineGridWindow;
 
 const QString Pen = QStringLiteral("PEN01");
 constexpr qint64 Expense = 50001100;
 
-const QList<GridCase>& gridCases()
-{
-    static const QList<GridCase> cases = {
-        {WindowNames::SaleInvoicesSimple, QStringLiteral("Grid"), true, {}},
-        {WindowNames::SaleInvoicesPOS, QStringLiteral("Grid"), true, {}},
-        {WindowNames::SaleReturns, QStringLiteral("Grid"), true, {}},
-        {WindowNames::Quotations, QStringLiteral("Grid"), true, {}},
-        {WindowNames::SaleOrders, QStringLiteral("Grid"), true, {}},
-        {WindowNames::DeliveryChallans, QStringLiteral("Grid"), true, {}},
-        {WindowNames::GatePassesOut, QStringLiteral("Grid"), true, {}},
-        {WindowNames::PurchaseBillsSimple, QStringLiteral("Grid"), true, {}},
-        {WindowNames::PurchaseReturns, QStringLiteral("Grid"), true, {}},
-        {WindowNames::PurchaseOrders, QStringLiteral("Grid"), true, {}},
-        {WindowNames::GatePassesIn, QStringLiteral("Grid"), true, {}},
-        {WindowNames::AddInventory, QStringLiteral("Grid"), true, {}},
-        {WindowNames::ReduceInventory, QStringLiteral("Grid"), true, {}},
-        {WindowNames::InventoryTransfers, QStringLiteral("Grid"), true, {}},
-        {WindowNames::BillofMaterial, QStringLiteral("Grid"), true, {}},
-        {WindowNames::Production, QStringLiteral("GridIn"), true, {}},
-        {WindowNames::OpeningBalancesInv, QStringLiteral("Grid"), true, {}},
-        {WindowNames::GeneralJournal, QStringLiteral("Grid"), false, {}},
-        {WindowNames::CashReceipts, QStringLiteral("Grid"), false, QStringLiteral("RecOpt1")},
-        {WindowNames::BankPayments, QStringLiteral("Grid"), false, QStringLiteral("RecOpt1")},
-        {WindowNames::OpeningBalancesAcc, QStringLiteral("Grid"), false, {}},
-    };
-    return cases;
-}
+const QList<GridCase>& gridCases() { return lineGridWindows(); }
 
 class LineGridDeletion : public ::testing::Test {
 protected:
@@ -228,18 +196,25 @@ TEST_F(LineGridDeletion, EscInACodeCellBeingEditedClosesItsList)
         SCOPED_TRACE(c.window.toStdString());
         QTableView* grid = openGrid(c);
         ASSERT_NE(grid, nullptr);
-        auto* items = qobject_cast<ItemLineGrid*>(grid);
-        QWidget* list = items ? static_cast<QWidget*>(items->itemList())
-                              : static_cast<QWidget*>(static_cast<PettyLineGrid*>(grid)->accountList());
+        QWidget* list = codeListOf(grid);
         const int row = filled(grid);
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(row, 0));
         ui::key(grid, Qt::Key_F2);
         ASSERT_TRUE(list->isVisible());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        // Opened and left as it was, Esc ends the edit and its list.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        // Typed into, the first Esc closes the list and keeps the editor with
+        // what was typed; the next ends the edit.
+        ui::key(grid, Qt::Key_F2);
+        ASSERT_TRUE(list->isVisible());
+        ui::keys(QApplication::focusWidget(), QStringLiteral("zz"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(ui::focusedName(), QStringLiteral("GridEditor"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_EQ(QApplication::focusWidget(), grid);
         s.messages.expectNone();
         s.closeAllWindows();
