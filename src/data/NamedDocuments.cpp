@@ -528,12 +528,13 @@ struct Settling {
 class Placing {
 public:
     Placing(const QSqlDatabase& db, bool payable)
-        : m_db(db)
-        , m_table(openItemTable(payable))
+        : m_table(openItemTable(payable))
         , m_columns(copiedColumns(db, m_table).join(u", "))
         , m_assign(db, QStringLiteral("UPDATE %1 SET %2 = :item, %3 = :document WHERE Serial = :serial").arg(m_table, Item, Named))
+        // A copy settles its part and nothing more.
         , m_copy(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE Serial = :serial").arg(m_table, m_columns))
-        , m_set(db, QStringLiteral("UPDATE %1 SET %2 = :item, %3 = :document, TrAmount = 0, TotPayment = :total, Payment = :payment, "
+        , m_bare(db, QStringLiteral("UPDATE %1 SET TrAmount = 0 WHERE Serial = :serial").arg(m_table))
+        , m_set(db, QStringLiteral("UPDATE %1 SET %2 = :item, %3 = :document, TotPayment = :total, Payment = :payment, "
                                    "\"Return\" = :returned, WHTax = :tax, AdvAdj = :advance, Discount = :discount WHERE Serial = :serial")
                             .arg(m_table, Item, Named))
     {
@@ -560,6 +561,7 @@ public:
             if (k > 0) {
                 m_copy.bind(QStringLiteral(":serial"), s.serial).exec();
                 serial = m_copy.lastInsertId();
+                m_bare.bind(QStringLiteral(":serial"), serial).exec();
             }
             const Settled& a = amounts[k];
             m_set.bind(QStringLiteral(":item"), to[k]->serial)
@@ -576,11 +578,11 @@ public:
     }
 
 private:
-    QSqlDatabase m_db;
     QString m_table;
     QString m_columns;
     Sql m_assign;
     Sql m_copy;
+    Sql m_bare;
     Sql m_set;
 };
 

@@ -190,13 +190,13 @@ QList<std::pair<qsizetype, Amount>> fillItems(const QList<Amount>& room, Amount 
 
 // A settlement row cut into parts of the totals given (which add up to its
 // total): of each part but the last, the amounts beside the money take their
-// share of the row's, to the cent, held between zero and what is left of
-// them, and the money the rest of the part, held between zero and what is
-// left of it (the shares give way, the last amount first, where they would
-// leave it below zero, and grow, the first first, where they would leave it
-// above what is left); the last part takes what is left of each. So each
-// part adds up as the row did, the parts add up to the row, and an amount
-// at or above zero in the row is at or above zero in every part.
+// share of the row's, to the cent, and the money the rest of the part; each
+// is held on the side of zero the row's is on and no further from zero than
+// what is left of it (where the money would fall outside, the shares give
+// way, the last amount first, or grow, the first first, within their own
+// bounds); the last part takes what is left of each. So each part adds up
+// as the row did, the parts add up to the row, and an amount at or above
+// zero in the row is at or above zero in every part.
 QList<Settled> cutSettled(const Settled& row, const QList<Amount>& totals);
 
 } // namespace NamedDocuments

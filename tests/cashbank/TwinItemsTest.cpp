@@ -609,96 +609,115 @@ TEST_F(TwinItems, TwoLoginsATwinSavedByTheOtherLoginIsListedBesideTheItemTheRowK
 // The files of each version a program that settled by number wrote.
 class TwinItemsOfOlderFile : public TwinItems, public ::testing::WithParamInterface<int> {};
 
-// An older company file holds, for a customer, two opening invoices "200"
-// alike of 40.00 each (and "201" of 20.00) and a credit note of 50.00 against
-// "200", which the older program took from both by number (80.00 was open of
-// it); for a supplier, two opening bills "OB-200" alike of 40.00 (and
-// "OB-201" of 20.00) and a debit note of 52.50 against "OB-200". After the
-// upgrade, from each version such a program wrote, the note settles all of
-// the first twin and the rest of the second, in two rows that add up to its
-// one row, its header naming the first: no item is open below zero, Aging
-// lists what the ledger holds, the next receipt (payment) is offered what is
-// left of the number, and the note reopens in its window and is saved again
-// as it stands.
-TEST_P(TwinItemsOfOlderFile, AReturnNoAlikeItemHoldsAloneIsCutOverThem)
+// An older company file holds, for a customer, opening invoices "200" alike
+// of 40.00 each, "201" of 20.00 and "202" alike of 20.00 and 60.00, with a
+// credit note of 50.00 against "200" and one against "202", which the older
+// program took from the twins by number; for a supplier, opening bills
+// "OB-200", "OB-201" and "OB-202" alike, with debit notes of 52.50. After the
+// upgrade, from each version such a program wrote, the note of "200", which
+// neither twin holds, settles all of the first and the rest of the second,
+// in two rows that add up to its one row, its header naming the first; that
+// of "202" goes whole to the twin that holds it, its header naming that one.
+// No item is open below zero, Aging lists what the ledger holds, the next
+// receipt (payment) is offered what is left of "200", and the notes reopen
+// in their window and are saved again as they stand.
+TEST_P(TwinItemsOfOlderFile, AReturnGoesWholeToATwinThatHoldsItElseIsCutOverThem)
 {
-    const auto items = [](const char* number, const char* other, const QDate& on) {
-        return QList<QStringList>{{QString::fromLatin1(number), typed(on), QStringLiteral("80")},
-                                  {QString::fromLatin1(other), typed(on), QStringLiteral("20")}};
+    const auto items = [](const char* prefix, const QDate& on) {
+        QList<QStringList> rows;
+        for (const auto& [number, amount] : {std::pair{"200", "80"}, {"201", "20"}, {"202", "80"}})
+            rows << QStringList{QString::fromLatin1(prefix) + QString::fromLatin1(number), typed(on), QString::fromLatin1(amount)};
+        return rows;
     };
-    ASSERT_EQ(openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", items("200", "201", day(10))), QStringLiteral("100.00"));
-    ASSERT_EQ(openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies", items("OB-200", "OB-201", day(20))), QStringLiteral("100.00"));
-    openingLedger({{Abc, "ABC Traders", "100", nullptr}, {Xyz, "XYZ Supplies", nullptr, "100"}});
+    ASSERT_EQ(openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", items("", day(10))), QStringLiteral("180.00"));
+    ASSERT_EQ(openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies", items("OB-", day(20))), QStringLiteral("180.00"));
+    openingLedger({{Abc, "ABC Traders", "180", nullptr}, {Xyz, "XYZ Supplies", nullptr, "180"}});
 
     struct Side {
         bool payable;
         qint64 party;
-        const char* number;
+        const char* prefix;
         QString window;
         int right;
-        QStringList open;   // of the twins and the other item, after the upgrade
-        QStringList rows;   // the note's rows
+        QStringList open;   // of "200" (twins), "201", "202" (twins), after the upgrade
+        QStringList rows;   // the notes' rows
         QStringList aging;
         QString offered;
         QList<qint64> items;
-        qint64 note = 0;
+        QList<qint64> notes;
     };
     const PurchaseKind& debit = PurchaseKind::purchaseReturn();
     QList<Side> sides = {
-        {false, Abc, "200", SaleReturns::Name, SaleReturns::ViewRight, {"0.00", "30.00", "20.00"},
-         {"0: 40.00 = 0.00 + 40.00 + 0.00 + 0.00", "1: 10.00 = 0.00 + 10.00 + 0.00 + 0.00"}, {"200 30.00", "201 20.00"}, "30.00",
-         openingRows(false, Abc)},
-        {true, Xyz, "OB-200", debit.windowName, debit.openRight, {"0.00", "27.50", "20.00"},
-         {"0: 40.00 = 0.00 + 40.00 + 0.00 + 0.00", "1: 12.50 = 0.00 + 12.50 + 0.00 + 0.00"}, {"OB-200 27.50", "OB-201 20.00"}, "27.50",
-         openingRows(true, Xyz)},
+        {false, Abc, "", SaleReturns::Name, SaleReturns::ViewRight, {"0.00", "30.00", "20.00", "20.00", "10.00"},
+         {"0: 40.00 = 0.00 + 40.00 + 0.00 + 0.00", "1: 10.00 = 0.00 + 10.00 + 0.00 + 0.00", "4: 50.00 = 0.00 + 50.00 + 0.00 + 0.00"},
+         {"200 30.00", "201 20.00", "202 10.00", "202 20.00"}, "30.00", openingRows(false, Abc)},
+        {true, Xyz, "OB-", debit.windowName, debit.openRight, {"0.00", "27.50", "20.00", "20.00", "7.50"},
+         {"0: 40.00 = 0.00 + 40.00 + 0.00 + 0.00", "1: 12.50 = 0.00 + 12.50 + 0.00 + 0.00", "4: 52.50 = 0.00 + 52.50 + 0.00 + 0.00"},
+         {"OB-200 27.50", "OB-201 20.00", "OB-202 20.00", "OB-202 7.50"}, "27.50", openingRows(true, Xyz)},
     };
-    // As this program writes it, against "200" whole.
+    // As this program writes them, each against its number's one item.
     for (Side& c : sides) {
-        ASSERT_EQ(c.items.size(), 2);
-        c.note = c.payable ? returnOf(debit.documentKind(),
-                                      PurchasePosting::post(debitNote(1, Xyz, "XYZ Supplies", 1, QStringLiteral("OB-200"), day(20), "1", "50"),
-                                                            context()),
-                                      c.items[0])
-                           : returnOf(SaleReturns::documentKind(),
-                                      SaleReturnPosting::post(creditNote(1, Abc, "ABC Traders", 200, "1", "50", 0), context()), c.items[0]);
-        ASSERT_GT(c.note, 0);
+        ASSERT_EQ(c.items.size(), 3);
+        for (const int i : {0, 2}) {
+            const qint64 number = 200 + i;
+            const qint64 docNo = c.notes.size() + 1;
+            c.notes << (c.payable ? returnOf(debit.documentKind(),
+                                             PurchasePosting::post(debitNote(docNo, Xyz, "XYZ Supplies", 1, QStringLiteral("OB-%1").arg(number),
+                                                                             day(20), "1", "50"),
+                                                                   context()),
+                                             c.items[i])
+                                  : returnOf(SaleReturns::documentKind(),
+                                             SaleReturnPosting::post(creditNote(docNo, Abc, "ABC Traders", number, "1", "50", 0), context()),
+                                             c.items[i]));
+            ASSERT_GT(c.notes.last(), 0);
+        }
     }
     s.messages.expectNone();
 
-    // The older program's file: "200" is two items of 40.00 alike.
+    // The older program's file: "200" is two items of 40.00 alike, "202"
+    // two of 20.00 and 60.00.
     OlderCompany::takeBack(db(), GetParam());
-    for (Side& c : sides) c.items.insert(1, splitItem(c.payable, c.items[0], "40"));
+    for (Side& c : sides) {
+        c.items.append(splitItem(c.payable, c.items[2], "20"));
+        c.items.insert(1, splitItem(c.payable, c.items[0], "40"));
+    }
     OlderCompany::moveForward(db());
     // The program reads its lists once the start-up has moved the file
     // forward (which gives an older file's accounts and items their keys).
     s.ctx.reloadAccList();
     s.ctx.reloadInvList();
 
+    const auto notesRows = [&](const Side& c) { return rowsOf(c.payable, c.notes[0], c.items) + rowsOf(c.payable, c.notes[1], c.items); };
     const QList<qint64> counts = rowCounts();
     for (const Side& c : sides) {
-        SCOPED_TRACE(c.number);
+        SCOPED_TRACE(c.window.toStdString());
         EXPECT_EQ(openOfItems(c.payable, c.items), c.open);
-        EXPECT_EQ(rowsOf(c.payable, c.note, c.items), c.rows);
-        EXPECT_EQ(count(QStringLiteral("SELECT RefSerial FROM Transactions WHERE TranNo = %1").arg(c.note)), c.items[0]);
-        EXPECT_EQ(count(QStringLiteral("SELECT RefTranNo FROM Transactions WHERE TranNo = %1").arg(c.note)),
-                  YearHeaders::openingHeader(db(), 1));
+        EXPECT_EQ(notesRows(c), c.rows);
+        for (const auto& [note, item] : {std::pair{c.notes[0], c.items[0]}, {c.notes[1], c.items[4]}}) {
+            EXPECT_EQ(count(QStringLiteral("SELECT RefSerial FROM Transactions WHERE TranNo = %1").arg(note)), item);
+            EXPECT_EQ(count(QStringLiteral("SELECT RefTranNo FROM Transactions WHERE TranNo = %1").arg(note)),
+                      YearHeaders::openingHeader(db(), 1));
+        }
         EXPECT_EQ(aging(c.payable, c.party), c.aging);
         EXPECT_EQ(agingTotal(c.payable, c.party), ledger(c.payable, c.party));
-        EXPECT_EQ(offered(c.payable, c.party, c.number), c.offered);
+        EXPECT_EQ(offered(c.payable, c.party, QByteArray(c.prefix).append("200").constData()), c.offered);
         s.messages.expectNone();
     }
     expectRuleHolds("upgraded");
 
-    // The note opened in its window and saved as it stands keeps its rows.
+    // The notes opened in their window and saved as they stand keep their
+    // rows.
     for (const Side& c : sides) {
-        SCOPED_TRACE(c.number);
-        QWidget* w = OpenDocumentWindow(s.ctx, c.window, c.right, c.note);
-        ASSERT_TRUE(w && ui::showActive(w));
-        ui::click(w, QStringLiteral("SaveBttn"));
-        s.messages.expectNone();
-        EXPECT_EQ(rowsOf(c.payable, c.note, c.items), c.rows);
+        SCOPED_TRACE(c.window.toStdString());
+        for (const qint64 note : c.notes) {
+            QWidget* w = OpenDocumentWindow(s.ctx, c.window, c.right, note);
+            ASSERT_TRUE(w && ui::showActive(w));
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectNone();
+            s.closeAllWindows();
+        }
+        EXPECT_EQ(notesRows(c), c.rows);
         EXPECT_EQ(openOfItems(c.payable, c.items), c.open);
-        s.closeAllWindows();
     }
     EXPECT_EQ(rowCounts(), counts);
     expectRuleHolds("saved again");
