@@ -11,6 +11,7 @@
 #include "core/documents/DocumentStore.h"
 #include "core/documents/ItemLineModel.h"
 #include "data/Amount.h"
+#include "data/Vat.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
 
@@ -38,12 +39,12 @@ qint64 itemKey(const QString& code);
 // picked from seed; returns the total of their nets.
 Amount appendLines(QList<ItemLine>& lines, int count, int seed);
 
-// Fills the gross, discount (none), VAT (5 %, as carriage) and net texts of
+// Fills the gross, discount (none), VAT (as carriage) and net texts of
 // a trade document whose lines total total; returns the net.
 template <class Document>
 Amount fillTotals(Document& document, const Amount& total)
 {
-    const Amount vat = total.percent(Amount::fromUnits(5)).roundedToCents();
+    const Amount vat = Vat::on(total);
     const Amount net = total + vat;
     document.grossTotal = total.roundedToCents();
     document.discount = Amount();

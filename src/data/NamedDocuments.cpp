@@ -3,6 +3,7 @@
 #include "data/Amount.h"
 #include "data/Codes.h"
 #include "data/Dates.h"
+#include "data/Shares.h"
 #include "data/Sql.h"
 
 #include <QHash>
@@ -396,16 +397,7 @@ QStringList copiedColumns(const QSqlDatabase& db, const QString& table)
 std::optional<Amount> shareOf(const std::optional<Amount>& amount, Amount part, Amount whole)
 {
     if (!amount) return std::nullopt;
-    if (whole.isZero()) return Amount();
-    // amount × part ÷ whole, exact before it is rounded half away from zero
-    // (a part is never more than the whole, so the share fits).
-    const __int128 product = (__int128)amount->raw() * part.raw();
-    const __int128 divisor = whole.raw();
-    __int128 quotient = product / divisor;
-    const __int128 remainder = product % divisor;
-    const auto size = [](__int128 v) { return v < 0 ? -v : v; };
-    if (2 * size(remainder) >= size(divisor)) quotient += (product < 0) == (divisor < 0) ? 1 : -1;
-    return Amount::fromRaw(std::int64_t(quotient)).roundedToCents();
+    return Shares::of(*amount, part, whole);
 }
 
 // Where a part's share of an amount may lie: on the side of zero the row's

@@ -1,6 +1,7 @@
 // The layout "StockList3": the price list of one brand.
 #include "inventory/BrandPriceList.h"
 
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "common/printing/ReportHandOver.h"
@@ -41,7 +42,7 @@ ReportLayout layout()
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
     d.field(QStringLiteral("Text2"), QStringLiteral("itemcode"), 100, 15, 1900, 255);
     d.field(QStringLiteral("Text3"), QStringLiteral("itemname"), 2100, 15, 5000, 255);
-    d.field(QStringLiteral("Text4"), QStringLiteral("Sellingprice"), 7200, 15, 2100, 255).right().bold().number(QStringLiteral("#,##0.00;(#,##0.00)"));
+    d.field(QStringLiteral("Text4"), QStringLiteral("Sellingprice"), 7200, 15, 2100, 255).right().bold().number(PrintedRate::Decimals);
 
     ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 480);
     pf.line(QStringLiteral("Line1"), 0, 60, 9375, 0);

@@ -2,6 +2,7 @@
 #include "inventory/ChartPriceList.h"
 
 #include "common/session/LoginContext.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportHandOver.h"
 #include "inventory/ChartOfInventoryList.h"
 
@@ -21,7 +22,7 @@ ReportLayout layout()
 
     l.item(QStringLiteral("Text6")).resize(4200, 255);
     l.detail.label(QStringLiteral("CurrLbl"), QString(), 6850, 15, 500, 255).right();
-    l.detail.field(QStringLiteral("Text8"), QStringLiteral("Sellingprice"), 7400, 15, 1950, 255).right().number(QStringLiteral("#,##0.00;(#,##0.00)"));
+    l.detail.field(QStringLiteral("Text8"), QStringLiteral("Sellingprice"), 7400, 15, 1950, 255).right().number(PrintedRate::Decimals);
 
     ReportBand& cf = l.group(1).footer;
     cf.items.clear();

@@ -1,5 +1,6 @@
 #include "inventory/InvBelowReorderRep.h"
 
+#include "common/printing/PrintedQuantity.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/ReportLayoutParts.h"
 
@@ -9,7 +10,6 @@ ReportLayout layout()
 {
     ReportLayout l = ReportLayoutParts::page(QStringLiteral("InvBelowReorderRep"), QStringLiteral("Inventory Below Re-Order Level"),
                                              {PageOrientation::Portrait, 1000, 800, 700, 700, 10080, 9});
-    const QString amounts = QStringLiteral("#,##0.00;(#,##0.00)");
 
     ReportBand& rh = l.reportHeader.set(QStringLiteral("Section4"), 900);
     rh.label(QStringLiteral("CoName"), QString(), 0, 0, 10080, 400).center().size(14.25).bold();
@@ -35,8 +35,8 @@ ReportLayout layout()
     d.field(QStringLiteral("Text3"), QStringLiteral("itemcode"), 0, 15, 1440, 255).center();
     d.field(QStringLiteral("Text4"), QStringLiteral("itemname"), 1440, 15, 5184, 255);
     d.field(QStringLiteral("Text5"), QStringLiteral("unit"), 6624, 15, 585, 255).center();
-    d.field(QStringLiteral("Text6"), QStringLiteral("reorderlevel"), 7200, 15, 1440, 255).right().number(amounts);
-    d.field(QStringLiteral("Text7"), QStringLiteral("tbal"), 8640, 15, 1440, 255).right().bold().number(amounts);
+    d.field(QStringLiteral("Text6"), QStringLiteral("reorderlevel"), 7200, 15, 1440, 255).right().number(PrintedQuantity::Decimals);
+    d.field(QStringLiteral("Text7"), QStringLiteral("tbal"), 8640, 15, 1440, 255).right().bold().number(PrintedQuantity::Decimals);
 
     ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 480);
     pf.line(QStringLiteral("Line1"), 0, 144, 10080, 0);

@@ -1,5 +1,7 @@
 #include "inventory/ItemPrices.h"
 
+#include "data/Vat.h"
+
 namespace ItemPrices {
 
 QString shown(const QVariant& stored) { return shown(Amount::fromVariant(stored)); }
@@ -16,10 +18,6 @@ std::optional<Amount> read(const QString& text)
     return Amount::parse(text);
 }
 
-Amount withoutIncludedVat(Amount price)
-{
-    const Amount vat = Amount::fromRaw(divideRoundHalfAway(__int128(price.raw()) * 5, 105));
-    return (price - vat).roundedToCents();
-}
+Amount withoutIncludedVat(Amount price) { return Vat::outOf(price); }
 
 } // namespace ItemPrices

@@ -20,8 +20,8 @@ QString shown(Amount amount);
 // is empty or not a number.
 std::optional<Amount> read(const QString& text);
 
-// A selling price with 5% VAT included, the VAT taken out: v - v * 5 / 105
-// rounded to cents (105 gives 100.00).
+// A selling price with the VAT included, the VAT taken out, to the cent
+// (105 gives 100.00).
 Amount withoutIncludedVat(Amount price);
 
 } // namespace ItemPrices

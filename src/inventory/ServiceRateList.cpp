@@ -1,6 +1,7 @@
 // The layout "StockList4": the rate list of the services.
 #include "inventory/ServiceRateList.h"
 
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "common/printing/ReportHandOver.h"
@@ -48,7 +49,7 @@ ReportLayout layout()
     d.field(QStringLiteral("Text3"), QStringLiteral("itemcode"), 100, 15, 1400, 255);
     d.field(QStringLiteral("Text4"), QStringLiteral("itemname"), 1600, 15, 5200, 255);
     d.label(QStringLiteral("CurLbl2"), QString(), 6850, 15, 600, 255).right();
-    d.field(QStringLiteral("Text5"), QStringLiteral("Sellingprice"), 7500, 15, 1850, 255).right().bold().number(QStringLiteral("#,##0.00;(#,##0.00)"));
+    d.field(QStringLiteral("Text5"), QStringLiteral("Sellingprice"), 7500, 15, 1850, 255).right().bold().number(PrintedRate::Decimals);
 
     ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 480);
     pf.line(QStringLiteral("Line1"), 0, 60, 9360, 0);

@@ -34,7 +34,8 @@ ReportLayout layout()
 
     // The account and the period head every page with the column captions
     // and the balance brought forward, so that a page the ledger continues
-    // on says whose it is.
+    // on says whose it is: on the first page the opening, on every other
+    // the balance and side of the last line of the page before.
     constexpr int Rows = 718; // the heading lines above the column captions
     ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), Rows + 530);
     ph.label(QStringLiteral("LedgerCode"), QString(), 0, 0, 1440, 288).bold();
@@ -49,8 +50,9 @@ ReportLayout layout()
     ph.label(QStringLiteral("Lbl2"), QString(), 7344, Rows, 1440, 285).right().bold().fill(LightGrey);
     ph.label(QStringLiteral("Lbl3"), QString(), 8784, Rows, 1875, 285).right().bold().fill(LightGrey);
     ph.label(QStringLiteral("Bal1"), QString(), 3168, Rows + 288, 2013, 240).grows();
-    ph.label(QStringLiteral("Bal2"), QString(), 8352, Rows + 288, 1440, 240).grows().right();
-    ph.label(QStringLiteral("Bal3"), QString(), 9792, Rows + 288, 570, 240).grows().center();
+    ph.label(QStringLiteral("Bal2"), QString(), 8352, Rows + 288, 1440, 240).grows().right().number(AmountFormat)
+        .carries(QStringLiteral("balance"));
+    ph.label(QStringLiteral("Bal3"), QString(), 9792, Rows + 288, 570, 240).grows().center().carries(QStringLiteral("status"));
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 240);
     d.field(QStringLiteral("Text7"), QStringLiteral("trandate"), 0, 0, 1008, 240).date(QStringLiteral("dd-MM-yy")).center();
@@ -94,9 +96,14 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const Snapshot& shown,
     l.item(QStringLiteral("Lbl1")).text = QStringLiteral("Debit ") + ctx.CurrencySymbol;
     l.item(QStringLiteral("Lbl2")).text = QStringLiteral("Credit ") + ctx.CurrencySymbol;
     l.item(QStringLiteral("Lbl3")).text = QStringLiteral("Balance ") + ctx.CurrencySymbol;
-    l.item(QStringLiteral("Bal1")).text = shown.OBLbl1;
+    // Without an opening (the whole year, or a period with no earlier line)
+    // the brought-forward line prints on the pages the ledger continues on
+    // only.
+    const bool opening = !shown.OBLbl1.isEmpty();
+    l.item(QStringLiteral("Bal1")).text = opening ? shown.OBLbl1 : LedgerQuery::BroughtForward;
     l.item(QStringLiteral("Bal2")).text = grouped(shown.OBLbl2);
     l.item(QStringLiteral("Bal3")).text = shown.OBLbl3;
+    for (const QString& bf : {QStringLiteral("Bal1"), QStringLiteral("Bal2"), QStringLiteral("Bal3")}) l.item(bf).carriedOnly = !opening;
     l.item(QStringLiteral("Total1")).text = grouped(shown.Balance);
     l.item(QStringLiteral("Total2")).text = shown.Status;
     l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;

@@ -40,8 +40,11 @@ ReportLayout layout()
     ah.label(QStringLiteral("Lbl3"), QString(), 8352, 720, 1440, 270).right().bold();
     ah.line(QStringLiteral("Line3"), 0, 995, 10365, 0).outline(Grey);
     ah.label(QStringLiteral("Label8"), QStringLiteral("Balance Brought Forward ..."), 2304, 1008, 3000, 255);
-    ah.field(QStringLiteral("Text11"), QStringLiteral("opbalance"), 8352, 1008, 1440, 255).number(LineFormat).right();
-    ah.field(QStringLiteral("Text12"), QStringLiteral("opstatus"), 9792, 1008, 573, 255).center();
+    // The account's opening; on a page its ledger continues on, the balance
+    // of its last line on the page before.
+    ah.field(QStringLiteral("Text11"), QStringLiteral("opbalance"), 8352, 1008, 1440, 255).number(LineFormat).right()
+        .carries(QStringLiteral("balance"));
+    ah.field(QStringLiteral("Text12"), QStringLiteral("opstatus"), 9792, 1008, 573, 255).center().carries(QStringLiteral("status"));
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 255);
     d.field(QStringLiteral("Text1"), QStringLiteral("trandate"), 0, 0, 1152, 255).date(QStringLiteral("dd-MM-yy")).center();
@@ -74,7 +77,8 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const Options& options
     l.item(QStringLiteral("Lbl1")).text = QStringLiteral("Debit ") + ctx.CurrencySymbol;
     l.item(QStringLiteral("Lbl2")).text = QStringLiteral("Credit ") + ctx.CurrencySymbol;
     l.item(QStringLiteral("Lbl3")).text = QStringLiteral("Balance ") + ctx.CurrencySymbol;
-    // Without a period the brought-forward row neither prints nor takes room.
+    // Without a period the brought-forward row prints, and takes room, only
+    // where an account's ledger continues on another page.
     fillManyLedgers(l, options, today, QStringLiteral("DateLbl"),
                     {QStringLiteral("Label8"), QStringLiteral("Text11"), QStringLiteral("Text12")});
     if (!options.period) l.band(QStringLiteral("Section2")).height = 1008;

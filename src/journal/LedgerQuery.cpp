@@ -73,7 +73,7 @@ void read(Ledger& l, const QSqlDatabase& db, int fyid, qint64 accCode, std::opti
         b.bind(QStringLiteral(":acc"), accCode).bind(QStringLiteral(":from"), l.from).bind(QStringLiteral(":fyid"), fyid).exec();
         if (b.next() && b.value(0).toLongLong() > 0) {
             balance = Amount::fromVariant(b.value(1));
-            l.OBLbl1 = QStringLiteral("Balance Brought Forward  ");
+            l.OBLbl1 = BroughtForward;
             l.OBLbl2 = balance.abs().format(u"0.00");
             l.OBLbl3 = side(balance);
         }

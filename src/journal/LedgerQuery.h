@@ -61,6 +61,9 @@ struct Ledger {
 // and within a date by the line's Serial. No widgets; failures throw DbError.
 namespace LedgerQuery {
 
+// The caption of the brought-forward line.
+inline const QString BroughtForward = QStringLiteral("Balance Brought Forward  ");
+
 // The side of a balance: "Debit" for zero or more, else "Credit".
 QString side(Amount balance);
 

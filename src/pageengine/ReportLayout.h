@@ -96,6 +96,19 @@ struct ReportItem {
     // document: it takes no place of its own among the columns of its line
     // (ReportPlaces).
     bool overprint = false;
+    // Brought forward: a ledger with a running balance brings forward, at
+    // the top of each page its rows continue on, the balance carried at the
+    // foot of the page before. On such a page (for a page header, a page
+    // after one that printed detail rows; for a group heading, the pages its
+    // group continues on) an item that carries a field prints, in its own
+    // format, that field of the last detail row printed before the page (of
+    // its own group, for a group heading), in place of its text or field;
+    // elsewhere it prints as designed (the opening).
+    QString carry;
+    // Printed on such pages alone; its band takes the room for it there
+    // only (a ledger without an opening brings forward on its continued
+    // pages only).
+    bool carriedOnly = false;
 
     // Lines and boxes.
     QColor lineColor = Qt::black; // invalid: a box without outline
@@ -110,6 +123,7 @@ struct ReportItem {
     ReportItem& center() { align = TextAlign::Center; return *this; }
     ReportItem& grows(bool on = true) { canGrow = on; return *this; }
     ReportItem& overprints(bool on = true) { overprint = on; return *this; }
+    ReportItem& carries(const QString& fieldName) { carry = fieldName; return *this; }
     ReportItem& bold(bool on = true) { font.bold = on; return *this; }
     ReportItem& italic(bool on = true) { font.italic = on; return *this; }
     ReportItem& underline(bool on = true) { font.underline = on; return *this; }

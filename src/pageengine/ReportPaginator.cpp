@@ -107,9 +107,11 @@ private:
     const Node* lastLeaf(const Node& n) const;
 
     // --- measuring ------------------------------------------------------------
-    BandOut measure(const ReportBand& band, const Node* node, const Node* scope);
+    // carried: on a page the band's rows continue on, the last detail row
+    // printed before it, whose values its carrying items bring forward.
+    BandOut measure(const ReportBand& band, const Node* node, const Node* scope, const Node* carried = nullptr);
     // Measures a band that prints and counts it among the document's bands.
-    BandOut printed(const ReportBand& band, const Node* node, const Node* scope, bool repeat = false);
+    BandOut printed(const ReportBand& band, const Node* node, const Node* scope, bool repeat = false, const Node* carried = nullptr);
     QString textOf(const ReportItem& it, const Node* node, const Node* scope, QVariant* value = nullptr);
     ReportFont resolve(const ReportFont& f) const;
     const Frame& frameOf(const ReportBand& band);
@@ -119,7 +121,7 @@ private:
     // --- placing ----------------------------------------------------------------
     void startPage(const Node* node);
     void finishPage(const Node* node);
-    void place(BandOut band, const Node* node);
+    void place(BandOut band, const Node* node, bool detail);
     void put(const BandOut& band, int top);
     int findCut(const BandOut& band, int limit) const;
     static std::pair<BandOut, BandOut> split(const BandOut& band, int cut, bool force);
@@ -151,6 +153,9 @@ private:
     std::unordered_map<ItemRow, std::pair<QString, QVariant>, ItemRowHash> m_sized;
     // The group rows whose heading has printed and whose footing has not.
     std::array<const Node*, ReportLayout::MaxGroups + 1> m_open{};
+    // The last detail row printed (wholly or its upper part): the balance a
+    // ledger carries to the next page.
+    const Node* m_lastDetail = nullptr;
     QSet<QString> m_missing;
     QList<std::pair<int, int>> m_numbered; // (page, text) of the texts with page numbers
 
@@ -354,9 +359,9 @@ Cell Paginator::cellOf(const ReportItem& it, const Frame& frame, int lineHeight)
     return c;
 }
 
-BandOut Paginator::printed(const ReportBand& band, const Node* node, const Node* scope, bool repeat)
+BandOut Paginator::printed(const ReportBand& band, const Node* node, const Node* scope, bool repeat, const Node* carried)
 {
-    BandOut out = measure(band, node, scope);
+    BandOut out = measure(band, node, scope, carried);
     PrintedBand p;
     p.kind = band.kind;
     p.level = band.level;
@@ -379,7 +384,7 @@ void Paginator::sizeFigureColumns(const std::vector<std::pair<const ReportBand*,
         const Frame& frame = frameOf(*band);
         const bool groupBand = band->kind != BandKind::Detail;
         for (const ReportItem& it : band->items) {
-            if (!it.visible || it.overprint) continue;
+            if (!it.visible || it.overprint || it.carriedOnly) continue;
             if (it.kind != ItemKind::Field && it.kind != ItemKind::Sum && it.kind != ItemKind::Count) continue;
             QVariant value;
             const QString text = textOf(it, node, groupBand ? node : &m_root, &value);
@@ -396,7 +401,7 @@ void Paginator::sizeFigureColumns(const std::vector<std::pair<const ReportBand*,
     }
 }
 
-BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node* scope)
+BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node* scope, const Node* carried)
 {
     BandOut out;
     out.height = band.height;
@@ -405,9 +410,14 @@ BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node*
     const bool rowBand = isRowBand(band.kind);
 
     // Items in order of their tops; a growing item moves the items below it.
+    // What prints on continued pages alone prints only there, and the band
+    // reaches down to hold it.
+    int bandHeight = band.height;
     std::vector<const ReportItem*> order;
     for (const ReportItem& it : band.items) {
-        if (it.visible) order.push_back(&it);
+        if (!it.visible || (it.carriedOnly && !carried)) continue;
+        order.push_back(&it);
+        if (it.carriedOnly) bandHeight = std::max(bandHeight, it.top + it.height);
     }
     std::stable_sort(order.begin(), order.end(), [](const ReportItem* a, const ReportItem* b) { return a->top < b->top; });
 
@@ -510,7 +520,10 @@ BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node*
                 QVariant value;
                 QString text;
                 const auto sized = m_sized.find(ItemRow{it, node});
-                if (sized != m_sized.end()) {
+                if (carried && !it->carry.isEmpty()) {
+                    value = lookup(carried, it->carry);
+                    text = ReportFormat::format(value, it->format);
+                } else if (sized != m_sized.end()) {
                     text = sized->second.first;
                     value = sized->second.second;
                 } else {
@@ -657,7 +670,7 @@ BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node*
         l.box.rect.setHeight(grown);
         l.line.to.setY(l.line.from.y() + grown);
     }
-    out.height = band.height + maxPush;
+    out.height = bandHeight + maxPush;
     return out;
 }
 
@@ -732,7 +745,7 @@ void Paginator::startPage(const Node* node)
         }
     }
     if (m_layout.pageHeader.visible) {
-        const BandOut ph = printed(m_layout.pageHeader, node, &m_root);
+        const BandOut ph = printed(m_layout.pageHeader, node, &m_root, false, m_lastDetail);
         put(ph, m_y);
         m_y += ph.height;
     }
@@ -744,11 +757,14 @@ void Paginator::startPage(const Node* node)
         m_bodyBottom = m_layout.pageHeight() - m_layout.bottomMargin - footer;
         m_doc.bodyHeight = std::max(m_doc.bodyHeight, m_bodyBottom - m_y);
     }
-    // The groups this page continues print their headings again.
+    // The groups this page continues print their headings again, bringing
+    // forward what their last row on the page before carried.
     for (int level = 1; level <= m_layout.groupCount(); ++level) {
         const ReportBand& heading = m_layout.group(level).header;
         if (!m_open[level] || !heading.visible || !heading.repeatOnNewPage) continue;
-        const BandOut h = printed(heading, m_open[level], m_open[level], true);
+        const Node* carried = m_lastDetail;
+        while (carried && carried != m_open[level]) carried = carried->parent;
+        const BandOut h = printed(heading, m_open[level], m_open[level], true, carried ? m_lastDetail : nullptr);
         put(h, m_y);
         m_y += h.height;
     }
@@ -836,7 +852,7 @@ std::pair<BandOut, BandOut> Paginator::split(const BandOut& band, int cut, bool 
     return {upper, lower};
 }
 
-void Paginator::place(BandOut band, const Node* node)
+void Paginator::place(BandOut band, const Node* node, bool detail)
 {
     for (;;) {
         const int avail = m_bodyBottom - m_y;
@@ -844,6 +860,7 @@ void Paginator::place(BandOut band, const Node* node)
             put(band, m_y);
             m_y += band.height;
             m_pageHasContent = true;
+            if (detail) m_lastDetail = node;
             return;
         }
         const int fresh = m_bodyBottom - m_bodyTop;
@@ -865,6 +882,7 @@ void Paginator::place(BandOut band, const Node* node)
                 put(band, m_y);
                 m_y += band.height;
                 m_pageHasContent = true;
+                if (detail) m_lastDetail = node;
                 return;
             }
             cut = avail;
@@ -874,6 +892,7 @@ void Paginator::place(BandOut band, const Node* node)
         put(upper, m_y);
         m_y += upper.height;
         m_pageHasContent = true;
+        if (detail) m_lastDetail = node; // its running balance printed on this page
         if (lower.items.empty()) return; // only blank space was left over
         finishPage(node);
         startPage(node);
@@ -930,7 +949,7 @@ ReportDocument Paginator::run(const ReportData& data)
             }
         }
         if (band->kind == BandKind::GroupHeader) m_open[band->level] = nullptr;
-        place(printed(*band, node, scope), node);
+        place(printed(*band, node, scope), node, band->kind == BandKind::Detail);
         if (band->kind == BandKind::GroupHeader) m_open[band->level] = node;
         if (band->kind == BandKind::GroupFooter) m_open[band->level] = nullptr;
         current = node;

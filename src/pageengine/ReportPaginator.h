@@ -24,6 +24,13 @@
 // Sums and counts in a group's header or footer go over that group's rows,
 // anywhere else over the whole report.
 //
+// Brought forward: on a page after one that printed detail rows, the page
+// header's carrying items (ReportItem::carry) print the last of those rows'
+// value of their field; so do a repeated group heading's on a page its group
+// continues on, from the group's own last row. Items printed on such pages
+// alone (carriedOnly) print nowhere else, and their band takes their room
+// there only.
+//
 // Text: a growing item takes the lines its text needs and pushes every item
 // whose top is at or below its bottom down by its growth (items beside it
 // stay), and its band grows by the same. Other items print the lines that

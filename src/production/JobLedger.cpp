@@ -59,6 +59,11 @@ ReportLayout layout()
         if (i == 1) f.date(QStringLiteral("dd-MM-yy"));
         if (i >= 6) f.number(AmountFormat);
     }
+    // A page the ledger continues on brings forward, under the captions, the
+    // profit or loss of the last line of the page before.
+    ph.label(QStringLiteral("Bal1"), QStringLiteral("Balance Brought Forward"), 5472, Rows + 390, 3135, 240).carriedOnly = true;
+    ph.label(QStringLiteral("Bal2"), QString(), 11520, Rows + 390, 1440, 240).right().number(AmountFormat).carries(QStringLiteral("balance"))
+        .carriedOnly = true;
 
     ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 390);
     pf.line(QStringLiteral("Line1"), 0, 60, Width, 0).outline(Grey);

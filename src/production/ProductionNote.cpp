@@ -2,6 +2,7 @@
 
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
@@ -104,11 +105,11 @@ ReportLayout layout()
     d.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 1296, 0, 3600, 285).grows();
     d.field(QStringLiteral("Text20"), QStringLiteral("qty"), 4896, 0, 1005, 285).right().number(PrintedQuantity::Decimals);
     d.field(QStringLiteral("Text23"), QStringLiteral("unit"), 5904, 0, 570, 285).center();
-    d.field(QStringLiteral("Text21"), QStringLiteral("rate"), 6480, 0, 1155, 285).right().number(Number);
+    d.field(QStringLiteral("Text21"), QStringLiteral("rate"), 6480, 0, 1155, 285).right().number(PrintedRate::Decimals);
     d.field(QStringLiteral("Text22"), QStringLiteral("grossamt"), 7632, 0, 1400, 285).right().number(Number);
     d.field(QStringLiteral("Text24"), QStringLiteral("qtyout"), 9072, 0, 1005, 285).right().number(PrintedQuantity::Decimals);
     d.field(QStringLiteral("Text27"), QStringLiteral("unitout"), 10080, 0, 570, 285).center();
-    d.field(QStringLiteral("Text25"), QStringLiteral("rateout"), 10656, 0, 1155, 285).right().number(Number);
+    d.field(QStringLiteral("Text25"), QStringLiteral("rateout"), 10656, 0, 1155, 285).right().number(PrintedRate::Decimals);
     d.field(QStringLiteral("Text26"), QStringLiteral("grossamtout"), 11812, 0, 1400, 285).right().number(Number);
     d.line(QStringLiteral("Line4"), 4860, 0, 0, 288).outline(Grey);
     d.line(QStringLiteral("Line5"), 9036, 0, 0, 288).outline(Grey);

@@ -41,7 +41,7 @@ ReportLayout layout()
             {"Text18", "itemname", 864, 4320, TextAlign::Left, true},
             {"Text29", "stockin", 5328, 1152, TextAlign::Right, false, Figure::Quantity},
             {"Text37", "unit", 6480, 576, TextAlign::Center},
-            {"Text30", "rate", 7056, 1437, TextAlign::Right, false, Figure::Amount},
+            {"Text30", "rate", 7056, 1437, TextAlign::Right, false, Figure::Rate},
             {"Text31", "grossamt", 8496, 1584, TextAlign::Right, false, Figure::Amount}});
     l.pageFooter.set(s("Section3"), 0);
 

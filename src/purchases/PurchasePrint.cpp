@@ -150,10 +150,7 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const StoredDocument& 
         l.item(QStringLiteral("DescLbl")).text = h.text(Columns::Remarks);
     }
     DocumentLayoutHeader::cancelledStamp(l, h.yes(QStringLiteral("Cancel")));
-    TradeLayoutBands::fillFooter(l, ctx,
-                                 bill ? TradeLayoutBands::storedTotals(h, ctx.CurrencyName)
-                                      : TradeLayoutBands::noteTotals(saved, ctx.CurrencyName),
-                                 bill ? QStringLiteral("Amount Paid") : QStringLiteral("Amount Received"));
+    TradeLayoutBands::fillFooter(l, ctx, saved, bill ? QStringLiteral("Amount Paid") : QStringLiteral("Amount Received"));
 }
 
 ReportLayout prepared(const LoginContext& ctx, const StoredDocument& saved)
@@ -165,7 +162,7 @@ ReportLayout prepared(const LoginContext& ctx, const StoredDocument& saved)
 
 void show(LoginContext& ctx, const StoredDocument& saved)
 {
-    ReportData lines = TradeLayoutBands::lineRows(saved.lines);
+    ReportData lines = TradeLayoutBands::lineRows(saved);
     ReportHandOver::show(ctx, prepared(ctx, saved), lines, ReportHandOver::ByLine::PreparedBy);
 }
 

@@ -1,5 +1,7 @@
 #include "reports/AnalysisLayout.h"
 
+#include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Columns.h"
@@ -45,9 +47,9 @@ ReportLayout layout()
     d.field(QStringLiteral("Text11"), Columns::Generic::D1, 0, 0, 1005, 285).center().hide();
     d.field(QStringLiteral("Text3"), QStringLiteral("TranDate"), 1008, 0, 1152, 285).center().date(QStringLiteral("dd-MM-yy"));
     d.field(QStringLiteral("Text1"), Columns::Trade::PartyName, 2160, 0, 4176, 285);
-    d.field(QStringLiteral("Text4"), QStringLiteral("Quantity"), 6480, 0, 1149, 285).right().number(QStringLiteral(" #,##0.00;(#,##0.00)"));
+    d.field(QStringLiteral("Text4"), QStringLiteral("Quantity"), 6480, 0, 1149, 285).right().number(PrintedQuantity::Decimals);
     d.field(QStringLiteral("Text5"), QStringLiteral("Unit"), 7632, 0, 579, 285).center();
-    d.field(QStringLiteral("Text6"), QStringLiteral("Rate"), 8208, 0, 1299, 285).right().number(AmountFormat);
+    d.field(QStringLiteral("Text6"), QStringLiteral("Rate"), 8208, 0, 1299, 285).right().number(PrintedRate::Decimals);
     d.field(QStringLiteral("Text7"), QStringLiteral("GrossAmount"), 9504, 0, 1449, 285).right().number(AmountFormat);
     d.field(QStringLiteral("Text8"), QStringLiteral("DiscAmount"), 10944, 0, 1158, 285).right().number(AmountFormat);
     d.field(QStringLiteral("Text9"), QStringLiteral("AmtExclTax"), 12096, 0, 1434, 285).right().number(AmountFormat);
@@ -63,7 +65,7 @@ ReportLayout layout()
     rf.keepTogether = true;
     rf.shade(QStringLiteral("Shape2"), 0, 144, Width, 288, LightGrey);
     rf.label(QStringLiteral("TLbl"), QStringLiteral("Totals"), 4752, 144, 1290, 285).size(9).bold().italic().right();
-    rf.sum(QStringLiteral("Function1"), QStringLiteral("Quantity"), 6192, 144, 1440, 285).number(AmountFormat).bold().right();
+    rf.sum(QStringLiteral("Function1"), QStringLiteral("Quantity"), 6192, 144, 1440, 285).number(PrintedQuantity::Decimals).bold().right();
     rf.sum(QStringLiteral("Function2"), QStringLiteral("GrossAmount"), 9504, 144, 1434, 285).number(AmountFormat).bold().right();
     rf.sum(QStringLiteral("Function3"), QStringLiteral("DiscAmount"), 10944, 144, 1143, 285).number(AmountFormat).bold().right();
     rf.sum(QStringLiteral("Function4"), QStringLiteral("AmtExclTax"), 12096, 144, 1449, 285).number(AmountFormat).bold().right();

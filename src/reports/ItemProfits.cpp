@@ -1,5 +1,7 @@
 #include "reports/ItemProfits.h"
 
+#include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
@@ -57,9 +59,9 @@ ReportLayout layout()
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
     d.field(QStringLiteral("Text1"), QStringLiteral("ItemCode"), CodeCol.left, 0, CodeCol.width, 285).center();
     d.field(QStringLiteral("Text2"), QStringLiteral("ItemName"), NameCol.left, 0, NameCol.width, 285);
-    d.field(QStringLiteral("Text3"), QStringLiteral("QtySold"), QtyCol.left, 0, QtyCol.width, 285).right().number(AmountFormat);
+    d.field(QStringLiteral("Text3"), QStringLiteral("QtySold"), QtyCol.left, 0, QtyCol.width, 285).right().number(PrintedQuantity::Decimals);
     d.field(QStringLiteral("Text4"), QStringLiteral("Unit"), UnitCol.left, 0, UnitCol.width, 285).center();
-    d.field(QStringLiteral("Text5"), QStringLiteral("ValuationCost2"), CostCol.left, 0, CostCol.width, 285).right().number(AmountFormat);
+    d.field(QStringLiteral("Text5"), QStringLiteral("ValuationCost2"), CostCol.left, 0, CostCol.width, 285).right().number(PrintedRate::Decimals);
     d.field(QStringLiteral("Text6"), QStringLiteral("TtlCost"), TotalCol.left, 0, TotalCol.width, 285).right().number(AmountFormat);
     d.field(QStringLiteral("Text7"), QStringLiteral("SaleValue"), ValueCol.left, 0, ValueCol.width, 285).right().number(AmountFormat);
     d.field(QStringLiteral("Text8"), QStringLiteral("Profit"), ProfitCol.left, 0, ProfitCol.width, 285).right().number(AmountFormat);
@@ -67,10 +69,10 @@ ReportLayout layout()
     ReportBand& gf = subs.footer.set(QStringLiteral("Section7"), 420);
     gf.line(QStringLiteral("Line2"), QtyCol.left, 40, Width - QtyCol.left, 0).outline(Grey);
     gf.label(QStringLiteral("Label9"), QStringLiteral("Gross Total"), NameCol.left, 80, NameCol.width, 285).right().bold().italic();
-    const auto groupSum = [&](const char* name, const char* field, Col c) {
-        gf.sum(QString::fromLatin1(name), QString::fromLatin1(field), c.left, 80, c.width, 285).number(AmountFormat).right().bold();
+    const auto groupSum = [&](const char* name, const char* field, Col c, const QString& format = AmountFormat) {
+        gf.sum(QString::fromLatin1(name), QString::fromLatin1(field), c.left, 80, c.width, 285).number(format).right().bold();
     };
-    groupSum("Function1", "QtySold", QtyCol);
+    groupSum("Function1", "QtySold", QtyCol, PrintedQuantity::Decimals);
     groupSum("Function2", "TtlCost", TotalCol);
     groupSum("Function3", "SaleValue", ValueCol);
     groupSum("Function4", "Profit", ProfitCol);
@@ -85,10 +87,10 @@ ReportLayout layout()
     rf.keepTogether = true;
     rf.shade(QStringLiteral("Shape2"), 0, 120, Width, 300, LightGrey);
     rf.label(QStringLiteral("TLbl"), QStringLiteral("Grand Total"), NameCol.left, 130, NameCol.width, 285).right().bold().italic();
-    const auto grandSum = [&](const char* name, const char* field, Col c) {
-        rf.sum(QString::fromLatin1(name), QString::fromLatin1(field), c.left, 130, c.width, 285).number(AmountFormat).right().bold();
+    const auto grandSum = [&](const char* name, const char* field, Col c, const QString& format = AmountFormat) {
+        rf.sum(QString::fromLatin1(name), QString::fromLatin1(field), c.left, 130, c.width, 285).number(format).right().bold();
     };
-    grandSum("Function5", "QtySold", QtyCol);
+    grandSum("Function5", "QtySold", QtyCol, PrintedQuantity::Decimals);
     grandSum("Function6", "TtlCost", TotalCol);
     grandSum("Function7", "SaleValue", ValueCol);
     grandSum("Function8", "Profit", ProfitCol);

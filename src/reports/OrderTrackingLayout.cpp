@@ -1,5 +1,6 @@
 #include "reports/OrderTrackingLayout.h"
 
+#include "common/printing/PrintedQuantity.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
@@ -56,8 +57,8 @@ ReportLayout layout(const ReportSide& side)
         ++n;
     }
     l.item(QStringLiteral("Text2")).date(QStringLiteral("dd-MM-yy"));
-    // The quantities print as stored, the balance as a whole number.
-    l.item(QStringLiteral("Text8")).number(QStringLiteral("0;(0)"));
+    // The quantities ordered, supplied and left print as held.
+    for (const char* quantity : {"Text6", "Text7", "Text8"}) l.item(QString::fromLatin1(quantity)).number(PrintedQuantity::Decimals);
 
     ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 390);
     pf.line(QStringLiteral("Line1"), 0, 144, sale ? Width : 12960, 0).outline(Grey);

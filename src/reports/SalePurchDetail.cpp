@@ -1,5 +1,7 @@
 #include "reports/SalePurchDetail.h"
 
+#include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Columns.h"
@@ -37,9 +39,9 @@ ReportLayout layout()
     d.field(QStringLiteral("Text2"), QStringLiteral("TranDate"), 1008, 0, 870, 285).date(QStringLiteral("dd-MM-yy")).center();
     d.field(QStringLiteral("Text4"), Columns::Trade::PartyName, 1872, 0, 2592, 285).grows();
     d.field(QStringLiteral("Text18"), QStringLiteral("ItemName"), 4608, 0, 2592, 285).grows();
-    d.field(QStringLiteral("Text29"), QStringLiteral("TotQty"), 7200, 0, 864, 285).number(QStringLiteral("0.00")).right();
+    d.field(QStringLiteral("Text29"), QStringLiteral("TotQty"), 7200, 0, 864, 285).number(PrintedQuantity::Plain).right();
     d.field(QStringLiteral("Text37"), QStringLiteral("Unit"), 8064, 0, 435, 285).center();
-    d.field(QStringLiteral("Text30"), QStringLiteral("Rate"), 8496, 0, 1005, 285).number(AmountFormat).right();
+    d.field(QStringLiteral("Text30"), QStringLiteral("Rate"), 8496, 0, 1005, 285).number(PrintedRate::Decimals).right();
     // Line amounts in whole units; the totals carry the cents.
     d.field(QStringLiteral("Text31"), QStringLiteral("ItemValue"), 9504, 0, 1293, 285).number(QStringLiteral("#,##0;(#,##0)")).right();
 

@@ -1,5 +1,7 @@
 #include "reports/SalePurchItems.h"
 
+#include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
@@ -46,21 +48,21 @@ ReportLayout layout()
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 270);
     d.field(QStringLiteral("Text5"), QStringLiteral("ItemCode"), 0, 0, 1440, 270).center();
     d.field(QStringLiteral("Text6"), QStringLiteral("ItemName"), 1440, 0, 3888, 270);
-    d.field(QStringLiteral("Text7"), QStringLiteral("Quantity"), QtyLeft, 0, QtyWidth, 270).number(AmountFormat).right();
+    d.field(QStringLiteral("Text7"), QStringLiteral("Quantity"), QtyLeft, 0, QtyWidth, 270).number(PrintedQuantity::Decimals).right();
     d.field(QStringLiteral("Text8"), QStringLiteral("Unit"), 6768, 0, 576, 270).center();
     d.field(QStringLiteral("Text9"), QStringLiteral("ItemValues"), AmountLeft, 0, AmountWidth, 270).number(AmountFormat).right();
-    d.field(QStringLiteral("Text10"), QStringLiteral("MinRate"), 8928, 0, 1440, 270).number(AmountFormat).right();
-    d.field(QStringLiteral("Text11"), QStringLiteral("MaxRate"), 10368, 0, 1440, 270).number(AmountFormat).right();
-    d.field(QStringLiteral("Text12"), QStringLiteral("AvgRate"), 11808, 0, 1440, 270).number(AmountFormat).right();
+    d.field(QStringLiteral("Text10"), QStringLiteral("MinRate"), 8928, 0, 1440, 270).number(PrintedRate::Decimals).right();
+    d.field(QStringLiteral("Text11"), QStringLiteral("MaxRate"), 10368, 0, 1440, 270).number(PrintedRate::Decimals).right();
+    d.field(QStringLiteral("Text12"), QStringLiteral("AvgRate"), 11808, 0, 1440, 270).number(PrintedRate::Decimals).right();
 
     ReportBand& sf = sub.footer.set(QStringLiteral("Section9"), 330);
     sf.line(QStringLiteral("Line2"), QtyLeft, 20, AmountLeft + AmountWidth - QtyLeft, 0).outline(Grey);
-    sf.sum(QStringLiteral("Function1"), QStringLiteral("Quantity"), QtyLeft, 40, QtyWidth, 270).number(AmountFormat).right().bold();
+    sf.sum(QStringLiteral("Function1"), QStringLiteral("Quantity"), QtyLeft, 40, QtyWidth, 270).number(PrintedQuantity::Decimals).right().bold();
     sf.sum(QStringLiteral("Function2"), QStringLiteral("ItemValues"), AmountLeft, 40, AmountWidth, 270).number(AmountFormat).right().bold();
 
     ReportBand& cf = cat.footer.set(QStringLiteral("Section7"), 400);
     cf.label(QStringLiteral("Label9"), QStringLiteral("Gross Total"), 1440, 60, QtyLeft - 1440 - 72, 270).right().bold().italic();
-    cf.sum(QStringLiteral("Function3"), QStringLiteral("Quantity"), QtyLeft, 60, QtyWidth, 270).number(AmountFormat).right().bold();
+    cf.sum(QStringLiteral("Function3"), QStringLiteral("Quantity"), QtyLeft, 60, QtyWidth, 270).number(PrintedQuantity::Decimals).right().bold();
     cf.sum(QStringLiteral("Function4"), QStringLiteral("ItemValues"), AmountLeft, 60, AmountWidth, 270).number(AmountFormat).right().bold();
 
     pageFooter(l, {.lineWidth = 13248, .date = "Label10", .dateWidth = 2000, .pageCount = "Label11", .pageLeft = 5624,

@@ -2,6 +2,7 @@
 
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "sales/InvoiceFigures.h"
@@ -76,7 +77,7 @@ ReportLayout layout()
     d.field(QStringLiteral("Text2"), QStringLiteral("productserials"), 864, 310, 2865, 0).grows().italic();
     d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 3744, 50, 1005, 250).right().number(PrintedQuantity::Decimals);
     d.field(QStringLiteral("Text37"), QStringLiteral("unit"), 4752, 50, 570, 250).center();
-    d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 5328, 50, 1005, 250).right().number(LineAmount);
+    d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 5328, 50, 1005, 250).right().number(PrintedRate::Decimals);
     d.field(QStringLiteral("Text31"), QStringLiteral("grossamt"), 6336, 50, 1440, 250).right().number(LineAmount);
     d.field(QStringLiteral("Text33"), QStringLiteral("discamt"), 7776, 50, 1020, 250).right().number(LineAmount);
     d.field(QStringLiteral("Text36"), QStringLiteral("charged"), 8784, 50, 1290, 250).right().number(LineAmount);
@@ -149,7 +150,7 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
     // The lines' discounts sum in their column; the box takes the sum of
     // what the lines charge on to the net total.
     const InvoiceFigures figures = InvoiceFigures::of(invoice);
-    InvoiceLayoutSteps::totalsBox(l, figures, figures.additionalDiscount(), false);
+    figures.fillTotalsBox(l, figures.additionalDiscount(), false);
 }
 
 ReportLayout prepared(const LoginContext& ctx, const InvoiceSnapshot& invoice)

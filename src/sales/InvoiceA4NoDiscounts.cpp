@@ -93,7 +93,7 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const InvoiceSnapshot&
     // Without a discount column the box's first row holds every discount,
     // and an invoice without any prints no discount or gross-total row.
     const InvoiceFigures figures = InvoiceFigures::of(invoice);
-    totalsBox(l, figures, figures.discount, true);
+    figures.fillTotalsBox(l, figures.discount, true);
     amountCaptions(l, ctx, {{"TLbl1", "Discount"}});
     // The company's TRN prints on the letterhead too.
     l.item(QStringLiteral("TRN")).text = DocumentLayoutHeader::trnLine(ctx);

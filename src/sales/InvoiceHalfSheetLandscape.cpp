@@ -3,6 +3,7 @@
 
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "sales/Invoice.h"
@@ -51,7 +52,7 @@ ReportLayout layout()
     d.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 720, 50, 4740, 255).grows();
     d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 5616, 50, 1005, 240).right().number(PrintedQuantity::Decimals);
     d.field(QStringLiteral("Text37"), QStringLiteral("unit"), 6624, 50, 570, 240).center();
-    d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 7200, 50, 1290, 240).right().number(LineAmount);
+    d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 7200, 50, 1290, 240).right().number(PrintedRate::Decimals);
     d.field(QStringLiteral("Text31"), QStringLiteral("grossamt"), 8496, 50, 1440, 240).right().number(LineAmount);
     d.field(QStringLiteral("Text2"), QStringLiteral("productserials"), 864, 310, 4605, 0).grows().italic();
 

@@ -3,6 +3,7 @@
 
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "sales/Invoice.h"
@@ -50,7 +51,7 @@ ReportLayout layout()
     d.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 0, 420, 285).center().grows();
     d.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 432, 0, 3030, 285).grows();
     d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 3600, 0, 855, 285).center().number(PrintedQuantity::Whole);
-    d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 4464, 0, 1155, 285).right().number(LinePlain);
+    d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 4464, 0, 1155, 285).right().number(PrintedRate::Plain);
     d.field(QStringLiteral("Text31"), QStringLiteral("grossamt"), 5616, 0, 1245, 285).right().number(LinePlain);
 
     ReportBand& f = l.pageFooter.set(QStringLiteral("Section7"), 2835);

@@ -100,39 +100,4 @@ TotalRow captionedTotalRows(ReportLayout& l, const LoginContext& ctx, const Invo
     return stackTotalRows(l, f, formats, true);
 }
 
-void totalsBox(ReportLayout& l, const InvoiceFigures& f, Amount discount, bool noDiscountRows)
-{
-    const TotalRow rows[] = {totalRow(l, 1), totalRow(l, 2), totalRow(l, 3), totalRow(l, 4)};
-    rows[0].amount.text = amountText(discount, Grouped);
-    rows[1].amount.text = amountText(f.afterDiscounts(), Grouped);
-    rows[2].amount.text = amountText(f.vat, Grouped);
-    rows[3].amount.text = amountText(f.net, Grouped);
-    const bool discountRows = !(noDiscountRows && f.discount.isZero());
-
-    // The rows that print, top down, take the places of the first rows.
-    QList<const TotalRow*> printed;
-    if (discountRows) printed << &rows[0];
-    if (discountRows && !f.vatIncluded) printed << &rows[1];
-    if (f.vatIncluded) printed << &rows[3] << &rows[2];
-    else printed << &rows[2] << &rows[3];
-    int places[4];
-    for (int n = 0; n < 4; ++n) places[n] = rows[n].amount.top;
-    for (const TotalRow& row : rows) {
-        const qsizetype place = printed.indexOf(&row);
-        if (place < 0) {
-            row.caption.hide();
-            row.amount.hide();
-            continue;
-        }
-        row.caption.top = row.amount.top = places[place];
-    }
-    const int closedUp = places[3] - places[printed.size() - 1];
-    for (const int n : {5, 6}) {
-        const TotalRow below = totalRow(l, n);
-        below.caption.top -= closedUp;
-        below.amount.top -= closedUp;
-    }
-    l.item(QStringLiteral("TBox")).height -= closedUp;
-}
-
 } // namespace InvoiceLayoutSteps

@@ -86,14 +86,4 @@ TotalRow stackTotalRows(ReportLayout& layout, const InvoiceFigures& figures, con
 // lowest row.
 TotalRow captionedTotalRows(ReportLayout& layout, const LoginContext& ctx, const InvoiceFigures& figures, const RowFormats& formats);
 
-// The totals box of the A4 invoices, in the grouped format: the discount
-// row T1 with `discount`, the gross total T2 (what the discounts leave), the
-// VAT T3 and the net total T4, then the received and balance rows. Where
-// the VAT is included the gross total does not print and the net total
-// stands above the VAT; with noDiscountRows, an invoice without any
-// discount prints neither the discount nor the gross-total row. Rows that do
-// not print leave no gap: the rows under them move up and the box closes
-// up.
-void totalsBox(ReportLayout& layout, const InvoiceFigures& figures, Amount discount, bool noDiscountRows);
-
 } // namespace InvoiceLayoutSteps

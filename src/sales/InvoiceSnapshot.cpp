@@ -1,11 +1,13 @@
 #include "sales/InvoiceSnapshot.h"
 
+#include "common/printing/FigureRows.h"
 #include "core/documents/DocumentTotals.h"
 #include "core/rows/RowValues.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
+#include "data/Vat.h"
 
 InvoiceSnapshot::WindowValues InvoiceSnapshot::WindowValues::of(const DocumentTotals::Figures& totals,
                                                                 const DocumentTotals::Rule& rule)
@@ -75,10 +77,9 @@ InvoiceSnapshot InvoiceSnapshot::read(const QSqlDatabase& db, qint64 tranNo, con
     };
     for (ReportRow& line : s.lines) {
         const std::optional<Amount> net = amount(line, "ItemValue");
-        line.set(QStringLiteral("vat"), QVariant::fromValue(net.value_or(Amount()) * Amount::fromCents(5)));
+        line.set(QStringLiteral("vat"), QVariant::fromValue(Vat::on(net.value_or(Amount()))));
         const std::optional<Amount> gross = amount(line, "GrossAmt");
-        const std::optional<Amount> charged =
-            s.pricesHoldVat() && gross ? std::optional<Amount>(*gross - amount(line, "DiscAmt").value_or(Amount())) : net;
+        const std::optional<Amount> charged = FigureRows::charged(gross, amount(line, "DiscAmt"), net, s.pricesHoldVat());
         if (charged) line.set(QStringLiteral("charged"), QVariant::fromValue(*charged));
         line.set(QStringLiteral("itm"), line.value(QStringLiteral("ItemCode")).toString() + QStringLiteral("\r\n ") +
                                             line.value(QStringLiteral("ItemName")).toString());

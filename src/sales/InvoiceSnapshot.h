@@ -69,7 +69,7 @@ struct InvoiceSnapshot {
     DocumentTotals::VatBasis basis = DocumentTotals::VatBasis::Added;
 
     // The stored lines (StockFlow rows) in Serial order; an empty amount
-    // stays empty. Each row also holds `vat` (ItemValue x 0.05), `itm` (the
+    // stays empty. Each row also holds `vat` (the VAT on ItemValue), `itm` (the
     // item code, a line break, a blank and the item name) and `charged`
     // (what the line charges at the footing of its gross amount: its net
     // where the VAT is added to the prices, its gross less its discount

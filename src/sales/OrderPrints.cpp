@@ -26,7 +26,7 @@ void pricedDetail(ReportLayout& l, int bandHeight, int quantityWidth, int unitWi
             {"Text18", "itemname", 864, 4455, TextAlign::Left, true},
             {"Text29", "stockout", 5328, quantityWidth, TextAlign::Right, false, Figure::Quantity},
             {"Text37", "unit", 6480, unitWidth, TextAlign::Center},
-            {"Text30", "rate", 7056, 1440, TextAlign::Right, false, Figure::Amount},
+            {"Text30", "rate", 7056, 1440, TextAlign::Right, false, Figure::Rate},
             {"Text31", "grossamt", 8496, 1590, TextAlign::Right, false, Figure::Amount}});
 }
 

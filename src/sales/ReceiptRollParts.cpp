@@ -1,6 +1,7 @@
 #include "sales/ReceiptRollParts.h"
 
 #include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "sales/Invoice.h"
 #include "sales/InvoiceLayoutSteps.h"
 
@@ -58,7 +59,7 @@ void lineBand(ReportLayout& l, int height, const QString& nameField, const QStri
     d.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 0, w[0], 285).center().grows();
     d.field(QStringLiteral("Text18"), nameField, 288, 0, w[1], 285).grows();
     d.field(QStringLiteral("Text29"), QStringLiteral("stockout"), QuantityLeft, 0, w[2], 285).center().number(PrintedQuantity::Whole);
-    d.field(QStringLiteral("Text30"), QStringLiteral("rate"), RateLeft, 0, w[3], 285).right().number(LinePlain);
+    d.field(QStringLiteral("Text30"), QStringLiteral("rate"), RateLeft, 0, w[3], 285).right().number(PrintedRate::Plain);
     d.field(QStringLiteral("Text31"), amountField, AmountLeft, 0, w[4], 285).right().number(LinePlain);
 }
 

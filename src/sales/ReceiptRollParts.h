@@ -33,7 +33,8 @@ void partyRow(ReportBand& band, int top);
 void columnHeadings(ReportBand& band, int shadeTop, int ruleTop, int ruleWidth, const Widths& widths);
 
 // The line band `height` high: serial, name (`nameField`), quantity as
-// sold (PrintedQuantity::Whole), rate and amount (`amountField`).
+// sold (PrintedQuantity::Whole), rate as stored (PrintedRate::Plain) and
+// amount (`amountField`).
 void lineBand(ReportLayout& layout, int height, const QString& nameField, const QString& amountField, const Widths& widths);
 
 } // namespace ReceiptRollParts

@@ -110,7 +110,7 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const StoredDocument& 
     l.item(QStringLiteral("D1DtTxt")).text = invoiceDate(h.text(Columns::SaleReturn::ReturnedInvoiceDate));
     l.item(QStringLiteral("DescLbl")).text = h.text(Columns::Remarks);
     DocumentLayoutHeader::cancelledStamp(l, h.yes(QStringLiteral("Cancel")));
-    TradeLayoutBands::fillFooter(l, ctx, TradeLayoutBands::noteTotals(saved, ctx.CurrencyName), QStringLiteral("Amount Paid"));
+    TradeLayoutBands::fillFooter(l, ctx, saved, QStringLiteral("Amount Paid"));
 }
 
 ReportLayout prepared(const LoginContext& ctx, const StoredDocument& saved)
@@ -122,7 +122,7 @@ ReportLayout prepared(const LoginContext& ctx, const StoredDocument& saved)
 
 void show(LoginContext& ctx, const StoredDocument& saved)
 {
-    ReportData lines = TradeLayoutBands::lineRows(saved.lines);
+    ReportData lines = TradeLayoutBands::lineRows(saved);
     ReportHandOver::show(ctx, prepared(ctx, saved), lines, ReportHandOver::ByLine::PreparedBy);
 }
 

@@ -3,6 +3,7 @@
 #include "common/controls/CodeLookupBox.h"
 #include "common/controls/Controls.h"
 #include "common/printing/LedgerPeriodLine.h"
+#include "common/printing/PrintedQuantity.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -174,8 +175,10 @@ StockBinRpt::Snapshot InventoryLedgers::snapshot() const
     s.location = LocationOpt->isChecked();
     s.locationName = LocationList->currentText();
     s.OBLbl1 = OBLbl1->text();
-    s.OBLbl2 = OBLbl2->text();
-    s.Balance = Balance->text();
+    // The quantities as the ledger holds them: the boxes show them to the
+    // cent, and the print shows every decimal, so that its rows add up.
+    s.OBLbl2 = OBLbl2->text().isEmpty() ? QString() : ledger().opening.format(PrintedQuantity::Plain);
+    s.Balance = Balance->text().isEmpty() ? QString() : ledger().closing.format(PrintedQuantity::Plain);
     return s;
 }
 

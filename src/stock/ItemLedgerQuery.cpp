@@ -70,7 +70,7 @@ void read(ItemLedger& l, const QSqlDatabase& db, int fyid, const QString& itemCo
         b.exec();
         if (b.next() && b.value(0).toLongLong() > 0) {
             balance = Amount::fromVariant(b.value(1));
-            l.OBLbl1 = QStringLiteral("Balance Brought Forward");
+            l.OBLbl1 = BroughtForward;
             l.OBLbl2 = balance.format(Format);
         }
     }

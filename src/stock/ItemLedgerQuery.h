@@ -65,6 +65,9 @@ struct ItemLedger {
 // forward). No widgets; failures throw DbError.
 namespace ItemLedgerQuery {
 
+// The caption of the brought-forward line.
+inline const QString BroughtForward = QStringLiteral("Balance Brought Forward");
+
 ItemLedger read(const QSqlDatabase& db, int fyid, const QString& itemCode,
                 std::optional<std::pair<QDate, QDate>> period = std::nullopt, std::optional<qint64> location = std::nullopt);
 

@@ -1,5 +1,7 @@
 #include "stock/StockBalancePrint.h"
 
+#include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
@@ -10,6 +12,7 @@ namespace StockBalancePrint {
 
 namespace {
 
+// The values of the items; quantities and costs print as held.
 const QString Format = QStringLiteral("#,##0.00;(#,##0.00)");
 const QColor Grey(0x80, 0x80, 0x80);
 const QColor LightGrey(0xE0, 0xE0, 0xE0);
@@ -61,15 +64,15 @@ void captions(ReportBand& band, const Columns& c, bool values, int top)
 // summed over the items under the band (its group's, or the report's).
 void totals(ReportBand& band, const Columns& c, bool values, int top, const QString& prefix)
 {
-    const auto total = [&](const char* field, Place p) {
+    const auto total = [&](const char* field, Place p, const QString& format) {
         band.sum(prefix + QString::fromLatin1(field), QString::fromLatin1(field), p.left, top, p.width, 285)
-            .number(Format).right().bold();
+            .number(format).right().bold();
     };
-    total("opbal", c.opening);
-    total("qtyin", c.in);
-    total("qtyout", c.out);
-    total("clbal", c.closing);
-    if (values) total("itemvalues", c.value);
+    total("opbal", c.opening, PrintedQuantity::Decimals);
+    total("qtyin", c.in, PrintedQuantity::Decimals);
+    total("qtyout", c.out, PrintedQuantity::Decimals);
+    total("clbal", c.closing, PrintedQuantity::Decimals);
+    if (values) total("itemvalues", c.value, Format);
 }
 
 ReportData query(const QSqlDatabase& db, const QString& text, const QList<std::pair<QString, QVariant>>& binds)
@@ -105,13 +108,13 @@ ReportLayout layout(Shape shape, bool values)
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 285);
     d.field(QStringLiteral("Text1"), QStringLiteral("itemcode"), c.code.left, 0, c.code.width, 285).center();
     d.field(QStringLiteral("Text2"), QStringLiteral("itemname"), c.name.left, 0, c.name.width, 285).grows();
-    d.field(QStringLiteral("Text3"), QStringLiteral("opbal"), c.opening.left, 0, c.opening.width, 285).number(Format).right();
-    d.field(QStringLiteral("Text4"), QStringLiteral("Qtyin"), c.in.left, 0, c.in.width, 285).number(Format).right();
-    d.field(QStringLiteral("Text5"), QStringLiteral("Qtyout"), c.out.left, 0, c.out.width, 285).number(Format).right();
-    d.field(QStringLiteral("Text6"), QStringLiteral("clbal"), c.closing.left, 0, c.closing.width, 285).number(Format).right();
+    d.field(QStringLiteral("Text3"), QStringLiteral("opbal"), c.opening.left, 0, c.opening.width, 285).number(PrintedQuantity::Decimals).right();
+    d.field(QStringLiteral("Text4"), QStringLiteral("Qtyin"), c.in.left, 0, c.in.width, 285).number(PrintedQuantity::Decimals).right();
+    d.field(QStringLiteral("Text5"), QStringLiteral("Qtyout"), c.out.left, 0, c.out.width, 285).number(PrintedQuantity::Decimals).right();
+    d.field(QStringLiteral("Text6"), QStringLiteral("clbal"), c.closing.left, 0, c.closing.width, 285).number(PrintedQuantity::Decimals).right();
     d.field(QStringLiteral("Text7"), QStringLiteral("unit"), c.unit.left, 0, c.unit.width, 285).center();
     if (values) {
-        d.field(QStringLiteral("Text8"), QStringLiteral("valuationcost2"), c.cost.left, 0, c.cost.width, 285).number(Format).right();
+        d.field(QStringLiteral("Text8"), QStringLiteral("valuationcost2"), c.cost.left, 0, c.cost.width, 285).number(PrintedRate::Decimals).right();
         d.field(QStringLiteral("Text9"), QStringLiteral("itemvalues"), c.value.left, 0, c.value.width, 285).number(Format).right();
     }
 

@@ -1,6 +1,7 @@
 #include "stock/StockBinRpt.h"
 
 #include "common/printing/LedgerPeriodLine.h"
+#include "common/printing/PrintedQuantity.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
@@ -8,7 +9,6 @@ namespace StockBinRpt {
 
 namespace {
 
-const QString QuantityFormat = QStringLiteral("0.00;(0.00)");
 const QColor Grey(0x80, 0x80, 0x80);
 const QColor LightGrey(0xE0, 0xE0, 0xE0);
 
@@ -24,7 +24,8 @@ ReportLayout layout()
 
     // The item, the period and the location head every page with the column
     // captions and the balance brought forward, so that a page the card
-    // continues on says whose it is.
+    // continues on says whose it is: on the first page the opening, on
+    // every other the quantity of the last line of the page before.
     constexpr int Rows = 1008; // the heading lines above the column captions
     ReportBand& ph = l.pageHeader.set(QStringLiteral("Section2"), Rows + 573);
     ph.label(QStringLiteral("BinItem"), QString(), 0, 0, 10080, 285).size(12).bold().italic();
@@ -39,15 +40,16 @@ ReportLayout layout()
     ph.label(QStringLiteral("Label5"), QStringLiteral("Balance"), 8064, Rows, 1440, 285).right().bold().italic().fill(LightGrey);
     ph.label(QStringLiteral("Label11"), QStringLiteral("Unit"), 9504, Rows, 570, 285).center().bold().italic().fill(LightGrey);
     ph.label(QStringLiteral("Bal1"), QString(), 2304, Rows + 288, 4320, 240).right().italic();
-    ph.label(QStringLiteral("Bal2"), QString(), 8064, Rows + 288, 1440, 240).right().italic();
+    ph.label(QStringLiteral("Bal2"), QString(), 8064, Rows + 288, 1440, 240).right().italic().number(PrintedQuantity::Spaced)
+        .carries(QStringLiteral("balance"));
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 288);
     d.field(QStringLiteral("Text7"), QStringLiteral("trandate"), 0, 0, 1152, 240).date(QStringLiteral("dd-MM-yy")).center();
     d.field(QStringLiteral("Text2"), QStringLiteral("tranrefshort"), 1152, 0, 1152, 240).center();
     d.field(QStringLiteral("Text1"), QStringLiteral("text1"), 2304, 0, 2880, 240).grows();
-    d.field(QStringLiteral("Text3"), QStringLiteral("stockin"), 5184, 0, 1446, 240).number(QuantityFormat).right();
-    d.field(QStringLiteral("Text5"), QStringLiteral("stockout"), 6624, 0, 1446, 240).number(QuantityFormat).right();
-    d.field(QStringLiteral("Text4"), QStringLiteral("balance"), 8064, 0, 1440, 240).number(QuantityFormat).right();
+    d.field(QStringLiteral("Text3"), QStringLiteral("stockin"), 5184, 0, 1446, 240).number(PrintedQuantity::Plain).right();
+    d.field(QStringLiteral("Text5"), QStringLiteral("stockout"), 6624, 0, 1446, 240).number(PrintedQuantity::Plain).right();
+    d.field(QStringLiteral("Text4"), QStringLiteral("balance"), 8064, 0, 1440, 240).number(PrintedQuantity::Plain).right();
     d.field(QStringLiteral("Text9"), QStringLiteral("unit"), 9504, 0, 570, 240).center();
 
     ReportBand& pf = l.pageFooter.set(QStringLiteral("Section3"), 384);
@@ -60,8 +62,8 @@ ReportLayout layout()
     rf.keepTogether = true;
     rf.shade(QStringLiteral("Shape2"), 0, 144, 10080, 285, LightGrey).outline(Grey);
     rf.label(QStringLiteral("Ttl"), QStringLiteral("Totals"), 3456, 144, 1575, 285).right().bold().italic();
-    rf.sum(QStringLiteral("Function1"), QStringLiteral("stockin"), 5184, 144, 1437, 285).number(QStringLiteral("#,##0.00")).right().bold();
-    rf.sum(QStringLiteral("Function2"), QStringLiteral("stockout"), 6624, 144, 1443, 285).number(QStringLiteral("#,##0.00")).right().bold();
+    rf.sum(QStringLiteral("Function1"), QStringLiteral("stockin"), 5184, 144, 1437, 285).number(PrintedQuantity::Decimals).right().bold();
+    rf.sum(QStringLiteral("Function2"), QStringLiteral("stockout"), 6624, 144, 1443, 285).number(PrintedQuantity::Decimals).right().bold();
     rf.label(QStringLiteral("Total1"), QString(), 8064, 144, 1440, 285).right().bold();
     return l;
 }
@@ -70,7 +72,7 @@ QString headingQuantity(const QString& text)
 {
     if (text.trimmed().isEmpty()) return QString();
     const std::optional<Amount> a = Amount::parse(text);
-    return a ? a->format(u"#,##0.00; (#,##0.00)") : text;
+    return a ? a->format(PrintedQuantity::Spaced) : text;
 }
 
 void initialize(ReportLayout& l, const LoginContext& ctx, const Snapshot& shown, const QDate& today)
@@ -80,8 +82,14 @@ void initialize(ReportLayout& l, const LoginContext& ctx, const Snapshot& shown,
     l.item(QStringLiteral("BinDate")).text = ledgerPeriodLine(shown.period, shown.from, shown.to, today, QStringLiteral("  "));
     l.item(QStringLiteral("LocLbl")).text =
         shown.location ? QStringLiteral("Inventory Location: ") + shown.locationName : QStringLiteral("All Inventory Locations");
-    l.item(QStringLiteral("Bal1")).text = shown.OBLbl1;
+    // Without an opening (the whole year, or a period with no earlier line)
+    // the brought-forward line prints on the pages the card continues on
+    // only.
+    const bool opening = !shown.OBLbl1.isEmpty();
+    l.item(QStringLiteral("Bal1")).text = opening ? shown.OBLbl1 : ItemLedgerQuery::BroughtForward;
     l.item(QStringLiteral("Bal2")).text = headingQuantity(shown.OBLbl2);
+    l.item(QStringLiteral("Bal1")).carriedOnly = !opening;
+    l.item(QStringLiteral("Bal2")).carriedOnly = !opening;
     l.item(QStringLiteral("Total1")).text = headingQuantity(shown.Balance);
     l.item(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + ctx.UName;
 }

@@ -25,17 +25,17 @@ struct Snapshot {
     bool location = false;
     QString locationName; // the location list's text
     QString OBLbl1;       // the brought-forward line as the window shows it
-    QString OBLbl2;
-    QString Balance;      // the closing balance box, "0.00;(0.00)"
+    QString OBLbl2;       // its quantity as the ledger holds it (empty: none)
+    QString Balance;      // the closing balance as the ledger holds it
 };
 
 ReportLayout layout();
 // Its captions for the ledger on screen (today: the date of the period line
 // without a period).
 void initialize(ReportLayout& layout, const LoginContext& ctx, const Snapshot& shown, const QDate& today);
-// A window's quantity text as the heading and the closing balance print it:
-// "#,##0.00; (#,##0.00)"; empty stays empty, text that is no number prints
-// as it is.
+// A quantity text as the heading and the closing balance print it, with
+// the decimals it has (PrintedQuantity::Spaced); empty stays empty, text
+// that is no number prints as it is.
 QString headingQuantity(const QString& text);
 // The ledger's rows as the layout reads them.
 ReportData data(const ItemLedger& ledger);

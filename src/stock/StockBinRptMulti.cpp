@@ -1,5 +1,6 @@
 #include "stock/StockBinRptMulti.h"
 
+#include "common/printing/PrintedQuantity.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 using ReportLayoutParts::Grey;
 using ReportLayoutParts::LightGrey;
-const QString Format = ReportLayoutParts::AmountFormat;
 
 QVariant quantity(const std::optional<Amount>& a) { return a ? QVariant::fromValue(*a) : QVariant(); }
 
@@ -47,23 +47,26 @@ ReportLayout layout()
         i.align = c.align;
     }
     h.label(QStringLiteral("BBF1"), QStringLiteral("Balance Brought Forward ..."), 2160, 1008, 2445, 260).italic();
-    h.field(QStringLiteral("BBF2"), QStringLiteral("opbalance"), 8064, 1008, 1455, 260).number(Format).right();
+    // The item's opening; on a page its card continues on, the quantity of
+    // its last line on the page before.
+    h.field(QStringLiteral("BBF2"), QStringLiteral("opbalance"), 8064, 1008, 1455, 260).number(PrintedQuantity::Decimals).right()
+        .carries(QStringLiteral("balance"));
 
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), 288);
     d.field(QStringLiteral("Text7"), QStringLiteral("trandate"), 0, 0, 1152, 260).date(QStringLiteral("dd-MM-yy")).center();
     d.field(QStringLiteral("Text2"), QStringLiteral("tranrefshort"), 1152, 0, 1008, 260).center();
     d.field(QStringLiteral("Text1"), QStringLiteral("text1"), 2160, 0, 3024, 260).grows();
-    d.field(QStringLiteral("Text3"), QStringLiteral("stockin"), 5184, 0, 1440, 260).number(Format).right();
-    d.field(QStringLiteral("Text5"), QStringLiteral("stockout"), 6624, 0, 1452, 260).number(Format).right();
-    d.field(QStringLiteral("Text4"), QStringLiteral("balance"), 8064, 0, 1455, 260).number(Format).right();
+    d.field(QStringLiteral("Text3"), QStringLiteral("stockin"), 5184, 0, 1440, 260).number(PrintedQuantity::Decimals).right();
+    d.field(QStringLiteral("Text5"), QStringLiteral("stockout"), 6624, 0, 1452, 260).number(PrintedQuantity::Decimals).right();
+    d.field(QStringLiteral("Text4"), QStringLiteral("balance"), 8064, 0, 1455, 260).number(PrintedQuantity::Decimals).right();
     d.field(QStringLiteral("Text10"), QStringLiteral("unit"), 9504, 0, 570, 260).center();
 
     ReportBand& f = item.footer.set(QStringLiteral("GroupFooter0"), 700);
     f.keepTogether = true;
     f.label(QStringLiteral("Ttl"), QStringLiteral("Totals"), 3744, 144, 1290, 270).right().bold().italic();
-    f.sum(QStringLiteral("Function1"), QStringLiteral("stockin"), 5184, 144, 1440, 270).number(QStringLiteral("#,##0.00")).right().bold();
-    f.sum(QStringLiteral("Function2"), QStringLiteral("stockout"), 6624, 144, 1440, 270).number(QStringLiteral("#,##0.00")).right().bold();
-    f.field(QStringLiteral("Text12"), QStringLiteral("ClBalance"), 8064, 144, 1440, 270).number(Format).right().bold();
+    f.sum(QStringLiteral("Function1"), QStringLiteral("stockin"), 5184, 144, 1440, 270).number(PrintedQuantity::Decimals).right().bold();
+    f.sum(QStringLiteral("Function2"), QStringLiteral("stockout"), 6624, 144, 1440, 270).number(PrintedQuantity::Decimals).right().bold();
+    f.field(QStringLiteral("Text12"), QStringLiteral("ClBalance"), 8064, 144, 1440, 270).number(PrintedQuantity::Decimals).right().bold();
 
     ReportLayoutParts::pageFooter(l, {.height = 391, .line = "Line6", .lineTop = 144, .lineWidth = 10080, .date = "Label8",
                                       .pageCount = "Label6", .pageLeft = 4176, .byLeft = 6480, .byWidth = 3600,

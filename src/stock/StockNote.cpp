@@ -2,6 +2,7 @@
 
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
@@ -117,7 +118,7 @@ ReportLayout layout(const Kind& kind)
     d.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 864, 0, 4455, 285).grows();
     d.field(QStringLiteral("Text29"), kind.quantityField, 5328, 0, 1155, 285).right().number(PrintedQuantity::Decimals);
     d.field(QStringLiteral("Text37"), QStringLiteral("unit"), 6480, 0, 570, 285).center();
-    d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 7056, 0, 1440, 285).right().number(AmountFormat);
+    d.field(QStringLiteral("Text30"), QStringLiteral("rate"), 7056, 0, 1440, 285).right().number(PrintedRate::Decimals);
     d.field(QStringLiteral("Text31"), QStringLiteral("grossamt"), 8496, 0, 1590, 285).right().number(AmountFormat);
 
     l.pageFooter.set(QStringLiteral("Section3"), 0);

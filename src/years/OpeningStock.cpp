@@ -3,6 +3,7 @@
 #include "core/documents/AmountLimits.h"
 #include "core/documents/DocumentStore.h"
 #include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/session/LoginContext.h"
 #include "data/Dates.h"
@@ -154,7 +155,7 @@ ReportLayout layout(const LoginContext& ctx, const QString& locationName)
     d.field(QStringLiteral("itemname"), QStringLiteral("itemname"), 1560, 0, 3800, 285);
     d.field(QStringLiteral("stockin"), QStringLiteral("stockin"), 5400, 0, 1300, 285).right().number(PrintedQuantity::Decimals);
     d.field(QStringLiteral("unit"), QStringLiteral("unit"), 6720, 0, 560, 285).center();
-    d.field(QStringLiteral("rate"), QStringLiteral("rate"), 7300, 0, 1300, 285).right().number(amounts);
+    d.field(QStringLiteral("rate"), QStringLiteral("rate"), 7300, 0, 1300, 285).right().number(PrintedRate::Decimals);
     d.field(QStringLiteral("itemvalue"), QStringLiteral("itemvalue"), 8620, 0, 1460, 285).right().number(amounts);
 
     ReportBand& gf = categories.footer.set(QStringLiteral("Section7"), 400);

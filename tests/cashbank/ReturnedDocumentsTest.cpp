@@ -517,8 +517,9 @@ TEST_F(ReturnedDocuments, TwoLoginsKeepTheRuleFromBothSides)
 
 // Returns in parts of a document that rounded, each typed in its window:
 // each shows and saves its share of what the document charged for the
-// units it takes back, the last what is left, and together they credit
-// exactly what the document charged. A return written without the window
+// units it takes back, to the cent (a rod of 1.04 for three is 0.3467:
+// 0.35, whichever rods went back before it), the last what is left, and
+// together they credit exactly what the document charged. A return written without the window
 // that credits more than its share is refused.
 TEST_F(ReturnedDocuments, ReturnsInPartsOfADocumentThatRoundedCreditExactlyWhatItCharged)
 {
@@ -550,7 +551,7 @@ TEST_F(ReturnedDocuments, ReturnsInPartsOfADocumentThatRoundedCreditExactlyWhatI
         {"an invoice with an additional discount", false, 3,
          [&] { saleInvoice(3, {{"ROD", "Rod", "3", "100"}}, "10"); }, "100", {{"1", "101.50"}, {"2", "203.00"}}, "304.50"},
         {"an invoice whose VAT was rounded to the cent", false, 4,
-         [&] { saleInvoice(4, {{"ROD", "Rod", "3", "0.33"}}); }, "0.33", {{"1", "0.35"}, {"1", "0.34"}, {"1", "0.35"}}, "1.04"},
+         [&] { saleInvoice(4, {{"ROD", "Rod", "3", "0.33"}}); }, "0.33", {{"1", "0.35"}, {"1", "0.35"}, {"1", "0.34"}}, "1.04"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1516,7 +1517,7 @@ TEST_F(ReturnedDocuments, AReturnShowsItsShareOfTheDiscountAndReopensCancelledOr
                                                                     : SaleReturns::documentKind(), 1).load(tran);
         const ReportLayout layout = c.purchase ? PurchasePrint::prepared(s.ctx, saved) : SaleReturnPrint::prepared(s.ctx, saved);
         const ReportDocument printed =
-            ReportHandOver::compose(layout, s.ctx, TradeLayoutBands::lineRows(saved.lines), ReportHandOver::ByLine::PreparedBy);
+            ReportHandOver::compose(layout, s.ctx, TradeLayoutBands::lineRows(saved), ReportHandOver::ByLine::PreparedBy);
         ASSERT_FALSE(printed.pages.isEmpty());
         EXPECT_EQ(totalsPrinted(printed.pages[0]), c.shown);
 
@@ -1553,6 +1554,114 @@ TEST_F(ReturnedDocuments, AReturnShowsItsShareOfTheDiscountAndReopensCancelledOr
                                      QStringLiteral("Cannot Save"));
         s.closeAllWindows();
         expectRuleHolds("the note left cancelled");
+    }
+    UserSettings::setPriceIncludesVat(true);
+}
+
+namespace {
+
+Amount printedAmount(const PageText* t)
+{
+    const std::optional<Amount> a = t ? Amount::parse(t->text) : std::nullopt;
+    EXPECT_TRUE(a.has_value()) << (t ? t->text.toStdString() : std::string("not printed"));
+    return a.value_or(Amount());
+}
+
+// A printed trade document against what it stored: each line's quantity and
+// rate as stored, its gross amount less its discount the amount it prints,
+// the totals row adding across, and the lines' amounts less the additional
+// discount the gross total (and that with the VAT the net total), or where
+// the VAT is inside the prices the net total with the VAT under it: the
+// stored net total and VAT.
+void expectAddsAcross(const ReportDocument& doc, const StoredDocument& saved)
+{
+    ASSERT_EQ(doc.pages.size(), 1);
+    const ReportPage& p = doc.pages[0];
+    const auto one = [&](const char* item) {
+        const QList<const PageText*> texts = p.named(QString::fromLatin1(item));
+        return texts.isEmpty() ? nullptr : texts[0];
+    };
+    const auto column = [&](const char* item) { return p.named(QString::fromLatin1(item)); };
+    ASSERT_EQ(column("Text30").size(), saved.lines.size());
+    const bool bought = saved.lines[0].amount(QStringLiteral("StockIn")) != Amount();
+    for (qsizetype i = 0; i < saved.lines.size(); ++i) {
+        const RowValues& line = saved.lines[i];
+        EXPECT_EQ(printedAmount(column("Text29")[i]), line.amount(bought ? QStringLiteral("StockIn") : QStringLiteral("StockOut")));
+        EXPECT_EQ(printedAmount(column("Text30")[i]), line.amount(QStringLiteral("Rate")));
+        EXPECT_EQ(printedAmount(column("Text31")[i]), line.amount(QStringLiteral("GrossAmt")));
+        EXPECT_EQ(printedAmount(column("Text31")[i]) - printedAmount(column("Text33")[i]), printedAmount(column("Text36")[i]))
+            << "line " << i + 1 << " adds across";
+    }
+    EXPECT_EQ(printedAmount(one("Function1")) - printedAmount(one("Function2")), printedAmount(one("Function3"))) << "totals row";
+    const Amount net = saved.header.amount(QStringLiteral("TrAmount")).roundedToCents();
+    const Amount vat = saved.header.amount(Columns::Trade::Vat).roundedToCents();
+    EXPECT_EQ(printedAmount(one("T4")), net);
+    EXPECT_EQ(printedAmount(one("T3")), vat);
+    const Amount afterDiscount = printedAmount(one("Function3")) - printedAmount(one("T1"));
+    if (one("T2")) {
+        EXPECT_EQ(afterDiscount, printedAmount(one("T2"))) << "lines less discount is the gross total";
+        EXPECT_EQ(printedAmount(one("T2")) + vat, net) << "gross total and VAT is the net total";
+        EXPECT_FALSE(one("TLbl3")->text.contains(QStringLiteral("incl.")));
+    } else {
+        EXPECT_EQ(afterDiscount, net) << "lines less discount is the net total, the VAT inside it";
+        EXPECT_TRUE(one("TLbl3")->text.startsWith(QStringLiteral("VAT 5% incl."))) << one("TLbl3")->text.toStdString();
+        EXPECT_LT(one("T4")->rect.top(), one("T3")->rect.top()) << "the VAT stands under the net total";
+    }
+}
+
+} // namespace
+
+// Printed returns add across as their windows do, whether the prices hold
+// the VAT ("Price IncludeVAT": a credit note's lines leave out the VAT their
+// prices hold) or not: each line prints its rate as stored and, as its
+// amount, its gross less its discount (40.00 less 0.42 is 39.58, not the
+// 37.69 it holds without VAT), and the box takes the additional discount at
+// the footing of those amounts, so that with the VAT inside the prices the
+// lines less the discount are the net total with the VAT under it. The bill
+// a debit note returns adds up too: its gross total, rounded to a whole
+// amount, is its lines less the discount that rounding leaves.
+TEST_F(ReturnedDocuments, APrintedReturnAddsAcrossWhetherItsPricesHoldTheVatOrNot)
+{
+    stockRods();
+    struct Case {
+        bool pricesIncludeVat;
+        bool purchase;
+        Line sold;
+        const char* additional;
+    };
+    const QList<Case> cases = {
+        {true, false, {"ROD", "Rod", "3", "40", nullptr, "6.91"}, nullptr},
+        {true, false, {"ROD", "Rod", "3", "40.1234", "7.5"}, "5"},
+        {false, false, {"ROD", "Rod", "3", "40.1234", "7.5"}, "5"},
+        {true, true, {"ROD", "Rod", "3", "40.1234", "7.5"}, "5"},
+        {false, true, {"ROD", "Rod", "2.125", "12345.6789"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.purchase ? "debit note" : "credit note") + (c.pricesIncludeVat ? ", prices with VAT" : ", prices without VAT")
+                     + ", rate " + c.sold.rate);
+        UserSettings::setPriceIncludesVat(c.pricesIncludeVat);
+        const qint64 soldNo = typedSold(c.purchase ? Sold::Bill : Sold::Invoice, {c.sold}, c.additional);
+        const auto print = [&](int type) {
+            const qint64 tran = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(type));
+            const DocumentKind& kind = type == TranPurchaseBill      ? PurchaseKind::bill().documentKind()
+                                       : type == TranPurchaseReturn ? PurchaseKind::purchaseReturn().documentKind()
+                                                                    : SaleReturns::documentKind();
+            const StoredDocument saved = *DocumentStore(db(), kind, 1).load(tran);
+            const ReportLayout layout = type == TranSaleReturn ? SaleReturnPrint::prepared(s.ctx, saved) : PurchasePrint::prepared(s.ctx, saved);
+            expectAddsAcross(ReportHandOver::compose(layout, s.ctx, TradeLayoutBands::lineRows(saved), ReportHandOver::ByLine::PreparedBy), saved);
+        };
+        if (c.purchase) {
+            SCOPED_TRACE("the bill");
+            print(TranPurchaseBill);
+        }
+        Line one = c.sold;
+        one.quantity = "1";
+        one.discount = nullptr; // the note takes its share of the line's discount
+        QWidget* note = typedNote(c.purchase, soldNo, {one});
+        ui::click(note, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        print(c.purchase ? TranPurchaseReturn : TranSaleReturn);
     }
     UserSettings::setPriceIncludesVat(true);
 }
@@ -1670,6 +1779,203 @@ TEST_F(ReturnedDocuments, ALargeReturnCreditsTheVatItsOwnFiguresGive)
                 const QString sql = QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = %2").arg(QString::fromLatin1(column));
                 EXPECT_EQ(stored(sql.arg(tran)), stored(sql.arg(soldTran))) << column;
             }
+        }
+        expectRuleHolds(c.name);
+    }
+    UserSettings::setPriceIncludesVat(true);
+}
+
+// Returns that take back every unit of a document, typed in their windows at
+// its rates, in parts: unit by unit, line by line, or mixed, with a note
+// cancelled between where given and its units returned on a new note by
+// another login on the same file. Each
+// note shows rows that add up and is saved as shown; every note but the one
+// that takes back the last units is held to no less than its share of the
+// document rounded to the cent. When every unit is back, the notes that
+// stand credit exactly the document's net total, VAT, sales (purchases)
+// value and additional discount (as the rows show it: the line total less
+// the gross total, which on a bill rounded to a whole amount holds its
+// rounding), and its open item is 0.00. Under both settings of "Price
+// IncludeVAT", line discounts in percent and in amounts, with and without
+// an additional discount, invoices, a till sale and bills.
+TEST_F(ReturnedDocuments, ReturnsThatTakeBackEveryUnitCreditExactlyWhatTheDocumentCharged)
+{
+    build::item(db(), QStringLiteral("LAMP"), QStringLiteral("Lamp"));
+    for (const char* code : {"PA", "PB", "PC"})
+        build::item(db(), QString::fromLatin1(code), QStringLiteral("Panel ") + QString::fromLatin1(code));
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    for (const char* code : {"LAMP", "ROD", "BOX", "PA", "PB", "PC"})
+        stock.stock << build::StockLine{QString::fromLatin1(code), A("1000"), std::nullopt, Amount()};
+    build::document(db(), stock);
+    s.ctx.reloadInvList();
+
+    const Line rodLess126 = {"ROD", "Rod", "3", "40", nullptr, "1.26"};
+    const Line boxLess10 = {"BOX", "Tool Box", "3", "105", "10"};
+    const Line rod = {"ROD", "Rod", "1", "40"};
+    const Line box = {"BOX", "Tool Box", "1", "105", "10"};
+    const Line rodLess75 = {"ROD", "Rod", "1", "40", "7.5"};
+    const Line lamp = {"LAMP", "Lamp", "1", "30", "10"};
+    const Line boxLess126 = {"BOX", "Tool Box", "1", "80"};
+    const Line rods10 = {"ROD", "Rod", "10", "25"};
+
+    struct Case {
+        const char* name;
+        Sold kind;
+        bool pricesIncludeVat;
+        QList<Line> sold;
+        const char* discount;
+        QList<QList<Line>> notes;
+        int cancelled = -1; // the note cancelled once all are saved, its lines then returned on a new note
+        QStringList nets;   // what each note credits, where given (the new note last)
+    };
+    const QList<Case> cases = {
+        {"invoice, VAT in prices, mixed, less an amount and a percent and an additional discount",
+         Sold::Invoice,
+         true,
+         {rodLess126, boxLess10},
+         "10",
+         {{rod}, {rod}, {rod, box}, {{"BOX", "Tool Box", "2", "105", "10"}}}},
+        {"invoice, VAT on top, unit by unit, less a percent and an additional discount",
+         Sold::Invoice,
+         false,
+         {{"ROD", "Rod", "3", "40", "7.5"}},
+         "5",
+         {{rodLess75}, {rodLess75}, {rodLess75}}},
+        {"invoice, VAT in prices, line by line, less an amount",
+         Sold::Invoice,
+         true,
+         {rodLess126, boxLess10},
+         nullptr,
+         {{{"ROD", "Rod", "3", "40"}}, {{"BOX", "Tool Box", "3", "105", "10"}}}},
+        {"till sale, VAT in prices, unit by unit", Sold::Till, true, {{"ROD", "Rod", "3", "13.37"}}, nullptr, {{{"ROD", "Rod", "1", "13.37"}}, {{"ROD", "Rod", "1", "13.37"}}, {{"ROD", "Rod", "1", "13.37"}}}},
+        // Bill D-101: 487.24 rounded to 487.00, + 24.35 = 511.35. The note
+        // of a lamp and a box (its share, 111.0636, to the cent) cancelled
+        // once the third took what was left (372.10), and its units
+        // returned again: the new note takes what is left, 111.06.
+        {"bill, VAT on top, rounded, a note cancelled between",
+         Sold::Bill,
+         false,
+         {{"LAMP", "Lamp", "3", "30", "10"}, {"BOX", "Tool Box", "2", "80", nullptr, "1.26"}, {"ROD", "Rod", "10", "25"}},
+         "2.5",
+         {{lamp}, {lamp, boxLess126}, {lamp, boxLess126, rods10}},
+         1,
+         {"28.19", "111.06", "372.10", "111.06"}},
+        // 30,262.99 rounded up to 30,263.00, + 1,513.15: panel PA (8,885.72)
+        // returned after PB is no less than its share rounded to the cent,
+        // 9,330.01 (its own figures), with no discount of its own.
+        {"bill rounded up, VAT on top, line by line",
+         Sold::Bill,
+         false,
+         {{"PA", "", "1", "8885.72"}, {"PB", "", "1", "20379.56"}, {"PC", "", "1", "997.71"}},
+         nullptr,
+         {{{"PB", "", "1", "20379.56"}}, {{"PA", "", "1", "8885.72"}}, {{"PC", "", "1", "997.71"}}},
+         -1,
+         {"", "9330.01", ""}},
+        {"bill, VAT in prices, unit by unit, less an amount and an additional discount",
+         Sold::Bill,
+         true,
+         {{"ROD", "Rod", "3", "40", nullptr, "6.91"}},
+         "1",
+         {{rod}, {rod}, {rod}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserSettings::setPriceIncludesVat(c.pricesIncludeVat);
+        const bool purchase = c.kind == Sold::Bill;
+        const int soldType = purchase ? TranPurchaseBill : TranSaleInvoice;
+        const int returnType = purchase ? TranPurchaseReturn : TranSaleReturn;
+        const qint64 soldNo = typedSold(c.kind, c.sold, c.discount);
+        const qint64 soldTran = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(soldType));
+        const qint64 firstNote = count(QStringLiteral("SELECT COALESCE(MAX(TranNo), 0) FROM Transactions")) + 1;
+
+        QList<qint64> notes;
+        QStringList nets;
+        const auto returned = [&](const QList<Line>& lines, LoginContext& login) {
+            QWidget* w = nullptr;
+            if (purchase) w = typedDebitNote(login, soldNo, lines);
+            else w = typedCreditNote(login, soldNo, c.kind == Sold::Till ? AccWalkInCustomer : Abc, lines);
+            const QStringList shown = totalsShown(w);
+            const auto figure = [&](int i) { return A(shown[i].toLatin1()); };
+            // The rows add up (the till's discount box holds its VAT).
+            if (c.kind != Sold::Till) {
+                EXPECT_EQ(figure(0) - figure(1), figure(2)) << shown.join(u' ').toStdString();
+            }
+            EXPECT_EQ(figure(2) + figure(3), figure(4)) << shown.join(u' ').toStdString();
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectNone();
+            s.closeAllWindows();
+            notes << count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(returnType));
+            EXPECT_EQ(stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(notes.last())), figure(4));
+            nets << shown[4];
+        };
+        for (const QList<Line>& n : c.notes) returned(n, s.ctx);
+        if (c.cancelled >= 0) {
+            QWidget* w = reopenedNote(notes[c.cancelled], purchase);
+            ASSERT_NE(w, nullptr);
+            w->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(true);
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectNone();
+            s.closeAllWindows();
+            // Returned again by another login on the same file.
+            returned(c.notes[c.cancelled], secondLogin());
+        }
+        for (qsizetype i = 0; i < c.nets.size(); ++i) {
+            if (!c.nets[i].isEmpty()) {
+                EXPECT_EQ(nets.value(i), c.nets[i]) << "note " << i + 1;
+            }
+        }
+
+        // The notes that stand against the document, summed.
+        const QString standing = QStringLiteral("FROM Transactions WHERE TranType = %1 AND Cancel = 0 AND TranNo >= %2")
+                                     .arg(returnType)
+                                     .arg(firstNote);
+        const QString ofSold = QStringLiteral("FROM Transactions WHERE TranNo = %1").arg(soldTran);
+        for (const char* figure : {"TrAmount", "Carriage", "TrAmount - Carriage"}) {
+            SCOPED_TRACE(figure);
+            EXPECT_EQ(shown(stored(QStringLiteral("SELECT SUM(%1) ").arg(QString::fromLatin1(figure)) + standing)),
+                      shown(stored(QStringLiteral("SELECT %1 ").arg(QString::fromLatin1(figure)) + ofSold)));
+        }
+        // The additional discount as the rows show it: the lines' values
+        // less the gross total.
+        const QString linesLessGross =
+            QStringLiteral("SELECT COALESCE(SUM(f.ItemValue), 0) FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo WHERE %1");
+        const Amount soldDiscount = stored(linesLessGross.arg(QStringLiteral("t.TranNo = %1").arg(soldTran)))
+                                  - stored(QStringLiteral("SELECT TrAmount - Carriage ") + ofSold);
+        const Amount notesDiscount =
+            stored(linesLessGross.arg(QStringLiteral("t.TranType = %1 AND t.Cancel = 0 AND t.TranNo >= %2").arg(returnType).arg(firstNote)))
+            - stored(QStringLiteral("SELECT SUM(TrAmount - Carriage) ") + standing);
+        EXPECT_EQ(shown(notesDiscount), shown(soldDiscount));
+        // An invoice keeps no rounding: that is the discount it and the
+        // notes stored.
+        if (c.kind == Sold::Invoice) {
+            EXPECT_EQ(shown(stored(QStringLiteral("SELECT SUM(Discount) ") + standing)),
+                      shown(stored(QStringLiteral("SELECT Discount ") + ofSold)));
+        }
+        // Sales (purchases) and their returns, and the VAT, in the ledger.
+        const qint64 returnsAccount = purchase ? AccPurchaseReturns : AccSaleReturns;
+        const qint64 soldAccount = purchase ? AccPurchases : AccSales;
+        EXPECT_EQ(shown(stored(QStringLiteral("SELECT SUM(s.Debit) - SUM(s.Credit) FROM SubTransactions s JOIN Transactions t ON "
+                                              "t.TranNo = s.TranNo WHERE t.Cancel = 0 AND s.AccCode = %1 AND t.TranNo >= %2")
+                                   .arg(returnsAccount)
+                                   .arg(firstNote))
+                            .abs()),
+                  shown(stored(QStringLiteral("SELECT SUM(Debit) - SUM(Credit) FROM SubTransactions WHERE TranNo = %1 AND AccCode = %2")
+                                   .arg(soldTran)
+                                   .arg(soldAccount))
+                            .abs()));
+        // Nothing is left open of the document.
+        const qint64 item = count(QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = %2 ORDER BY Serial LIMIT 1")
+                                      .arg(purchase ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"))
+                                      .arg(soldTran));
+        const qint64 party = count(QStringLiteral("SELECT PartyCode FROM %1 WHERE Serial = %2")
+                                       .arg(purchase ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"))
+                                       .arg(item));
+        EXPECT_EQ(shown(openOf(purchase, party, item)), QStringLiteral("0.00"));
+        // Each note saves again unchanged with the others standing.
+        for (const qint64 note : notes) {
+            if (c.cancelled >= 0 && note == notes[c.cancelled]) continue;
+            expectSavedUnchanged(note, purchase);
         }
         expectRuleHolds(c.name);
     }

@@ -143,7 +143,7 @@ TEST_F(AccLedgersWindow, ABalanceRequestShowsTheWholeYearOfItsAccount)
     EXPECT_EQ(s.modalOpened, QStringList{WindowNames::PrintLedgers});
 }
 
-TEST_F(AccLedgersWindow, ThePrintCarriesTheBroughtForwardLineOnEveryPage)
+TEST_F(AccLedgersWindow, ThePrintBringsForwardOnEveryPageTheBalanceThePageBeforeEndedOn)
 {
     // Enough lines in January to fill three pages.
     for (int i = 0; i < 120; ++i) {
@@ -169,10 +169,15 @@ TEST_F(AccLedgersWindow, ThePrintCarriesTheBroughtForwardLineOnEveryPage)
     EXPECT_EQ(s.modalOpened, QStringList{AccLedger::Name});
     const ReportDocument& doc = viewer()->document();
     ASSERT_GE(doc.pageCount(), 3);
-    for (const ReportPage& page : doc.pages) {
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const ReportPage& page = doc.pages[p];
         ASSERT_EQ(page.named(QStringLiteral("Bal1")).size(), 1);
         EXPECT_EQ(page.named(QStringLiteral("Bal1"))[0]->text, QStringLiteral("Balance Brought Forward  "));
-        EXPECT_EQ(page.named(QStringLiteral("Bal2"))[0]->text, QStringLiteral("5.00"));
+        // The first page brings forward the period's opening, every other
+        // the balance on which the page before ended.
+        const QString carried = p == 0 ? QStringLiteral("5.00") : doc.pages[p - 1].named(QStringLiteral("Text4")).last()->text;
+        EXPECT_EQ(page.named(QStringLiteral("Bal2"))[0]->text, carried) << "page " << p + 1;
+        EXPECT_EQ(page.named(QStringLiteral("Bal3"))[0]->text, QStringLiteral("Debit"));
         // Every page says whose ledger it is.
         ASSERT_EQ(page.named(QStringLiteral("LedgerCode")).size(), 1);
         EXPECT_EQ(page.named(QStringLiteral("LedgerCode"))[0]->text, doc.pages[0].named(QStringLiteral("LedgerCode"))[0]->text);

@@ -97,7 +97,7 @@ protected:
 
     ReportDocument compose(const StoredDocument& saved)
     {
-        return ReportHandOver::compose(PurchasePrint::prepared(s.ctx, saved), s.ctx, TradeLayoutBands::lineRows(saved.lines),
+        return ReportHandOver::compose(PurchasePrint::prepared(s.ctx, saved), s.ctx, TradeLayoutBands::lineRows(saved),
                                        ReportHandOver::ByLine::PreparedBy);
     }
 

@@ -394,7 +394,7 @@ TEST_F(SaleReturnSave, PrintShowsTheCreditNoteAndVoucherItsRowsThenANewNote)
     StoredDocument stamped = saved;
     stamped.header.set(QStringLiteral("Cancel"), 1);
     const ReportDocument doc = ReportHandOver::compose(SaleReturnPrint::prepared(s.ctx, stamped), s.ctx,
-                                                       TradeLayoutBands::lineRows(saved.lines),
+                                                       TradeLayoutBands::lineRows(saved),
                                                        ReportHandOver::ByLine::PreparedBy);
     EXPECT_TRUE(doc.pages[0].contains(QStringLiteral("CANCELLED")));
 

@@ -227,7 +227,7 @@ TEST_F(InventoryLedgersWindow, ABalanceRequestShowsTheWholeYearOfItsItem)
     EXPECT_EQ(w->Balance->text(), QStringLiteral("(5.00)"));
 }
 
-TEST_F(InventoryLedgersWindow, ThePrintRepeatsTheBroughtForwardRowOnEveryPage)
+TEST_F(InventoryLedgersWindow, ThePrintBringsForwardOnEveryPageTheQuantityThePageBeforeEndedOn)
 {
     for (int i = 0; i < 90; ++i) stockDocument(TranPurchaseBill, jan(20), {in("1")}, QStringLiteral("Supplier %1").arg(i));
     InventoryLedgers* w = openLedgers();
@@ -240,10 +240,14 @@ TEST_F(InventoryLedgersWindow, ThePrintRepeatsTheBroughtForwardRowOnEveryPage)
     ASSERT_NE(viewer(), nullptr);
     const ReportDocument& doc = viewer()->document();
     ASSERT_GE(doc.pageCount(), 2);
-    for (const ReportPage& page : doc.pages) {
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const ReportPage& page = doc.pages[p];
         ASSERT_EQ(page.named(QStringLiteral("Bal1")).size(), 1);
         EXPECT_EQ(page.named(QStringLiteral("Bal1"))[0]->text, QStringLiteral("Balance Brought Forward"));
-        EXPECT_EQ(page.named(QStringLiteral("Bal2"))[0]->text, QStringLiteral("15.00"));
+        // The first page brings forward the period's opening, every other
+        // the quantity on which the page before ended.
+        const QString carried = p == 0 ? QStringLiteral("15.00") : doc.pages[p - 1].named(QStringLiteral("Text4")).last()->text;
+        EXPECT_EQ(Amount::parse(page.named(QStringLiteral("Bal2"))[0]->text), Amount::parse(carried)) << "page " << p + 1;
         // Every page says whose card it is.
         ASSERT_EQ(page.named(QStringLiteral("BinItem")).size(), 1);
         EXPECT_EQ(page.named(QStringLiteral("BinItem"))[0]->text, QStringLiteral("PEN01   Blue Pen"));
@@ -259,6 +263,42 @@ TEST_F(InventoryLedgersWindow, ThePrintRepeatsTheBroughtForwardRowOnEveryPage)
     EXPECT_EQ(last.named(QStringLiteral("Function1"))[0]->text, QStringLiteral("90.00"));
     EXPECT_EQ(last.named(QStringLiteral("Function2"))[0]->text, QStringLiteral("20.00"));
     EXPECT_EQ(last.named(QStringLiteral("Total1"))[0]->text, QStringLiteral("85.00"));
+}
+
+// A card of quantities with three decimals prints them as they are, in its
+// lines, its sums, the quantity brought forward and its closing balance, so
+// that they add up on paper: 230.50 brought forward less 12.875 is 217.625
+// (the window's boxes show them to the cent).
+TEST_F(InventoryLedgersWindow, ThePrintShowsQuantitiesWithTheirDecimalsSoThatTheyAddUp)
+{
+    stockDocument(TranPurchaseBill, jan(2), {in("235.5")}, QStringLiteral("Paper Mills"));
+    stockDocument(TranSaleInvoice, jan(20), {out("12.875")}, QStringLiteral("Corner Shop"));
+    stockDocument(TranPurchaseBill, jan(21), {in("0.125")}, QStringLiteral("Paper Mills"));
+    InventoryLedgers* w = openLedgers();
+    chooseItem(w, QStringLiteral("PEN01"));
+    ui::tick(w, QStringLiteral("DateOpt"));
+    w->LedgerDt[0]->setDate(jan(13));
+    w->LedgerDt[1]->setDate(jan(31));
+    ui::click(w, QStringLiteral("PrintBttn"));
+    s.messages.expectNone();
+    ASSERT_NE(viewer(), nullptr);
+    const ReportDocument& doc = viewer()->document();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const ReportPage& page = doc.pages[0];
+    const auto texts = [&](const char* item) {
+        QStringList out;
+        for (const PageText* t : page.named(QString::fromLatin1(item)))
+            if (!t->text.isEmpty()) out << t->text;
+        return out;
+    };
+    // 10 opening, 5 bought and 20 sold, 235.50 bought before the period.
+    EXPECT_EQ(texts("Bal2"), QStringList{QStringLiteral("230.50")});
+    EXPECT_EQ(texts("Text5"), QStringList{QStringLiteral("12.875")});
+    EXPECT_EQ(texts("Text3"), QStringList{QStringLiteral("0.125")});
+    EXPECT_EQ(texts("Text4"), QStringList({QStringLiteral("217.625"), QStringLiteral("217.75")}));
+    EXPECT_EQ(texts("Function1"), QStringList{QStringLiteral("0.125")});
+    EXPECT_EQ(texts("Function2"), QStringList{QStringLiteral("12.875")});
+    EXPECT_EQ(texts("Total1"), QStringList{QStringLiteral("217.75")});
 }
 
 TEST_F(InventoryLedgersWindow, TheYearsPrintNamesTodayAndFormatsTheClosingBalance)
@@ -285,7 +325,7 @@ TEST_F(InventoryLedgersWindow, TheYearsPrintNamesTodayAndFormatsTheClosingBalanc
     const struct {
         const char* shown;
         const char* printed;
-    } cases[] = {{"(12.50)", " (12.50)"}, {"1234.50", "1,234.50"}, {"0.00", "0.00"}, {"", ""}};
+    } cases[] = {{"(12.50)", " (12.50)"}, {"1234.50", "1,234.50"}, {"0.00", "0.00"}, {"", ""}, {"237.625", "237.625"}, {"(0.125)", " (0.125)"}};
     for (const auto& c : cases) EXPECT_EQ(StockBinRpt::headingQuantity(QString::fromLatin1(c.shown)), QString::fromLatin1(c.printed));
 }
 

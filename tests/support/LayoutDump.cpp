@@ -31,7 +31,11 @@ void writeBand(QTextStream& out, const ReportBand& b)
             << " over=" << i.overLevel << " fmt=" << int(i.format.kind) << ':' << i.format.pattern
             << " align=" << align(i.align) << " font=" << font(i.font) << " col=" << colour(i.color)
             << " grow=" << i.canGrow << " line=" << colour(i.lineColor) << '/' << i.lineWidth
-            << " fill=" << colour(i.fillColor) << " img=" << !i.image.isNull() << '\n';
+            << " fill=" << colour(i.fillColor) << " img=" << !i.image.isNull();
+        // What a ledger brings forward on its continued pages (only where set).
+        if (!i.carry.isEmpty()) out << " carry=" << i.carry;
+        if (i.carriedOnly) out << " carriedOnly=1";
+        out << '\n';
     }
 }
 

@@ -19,9 +19,9 @@ class LoginContext;
 // rows for a layout come from rows().
 namespace widest {
 
-// The largest figures: a price or quantity a box takes, an amount of a row
-// (a line, a balance), and a total.
-inline const Amount Price = Amount::fromCents(999999999);             // 9,999,999.99
+// The largest figures: a price or quantity a box takes (with the four
+// decimals it holds), an amount of a row (a line, a balance), and a total.
+inline const Amount Price = Amount::fromRaw(99999999999);             // 9,999,999.9999
 inline const Amount RowAmount = Amount::fromCents(1666666666666);     // 16,666,666,666.66
 inline const Amount Total = Amount::fromCents(99999999999999);        // 999,999,999,999.99
 

@@ -386,7 +386,7 @@ TEST_F(WindowPrints, EveryDocumentWindowPrintsWhatItSavedWithItsStoredTotal)
 {
     const qint64 bill = document(TranPurchaseBill, 2);
     ASSERT_GT(bill, 0);
-    const auto tradeLines = [this](QWidget* w) { return TradeLayoutBands::lineRows(saved(w).lines); };
+    const auto tradeLines = [this](QWidget* w) { return TradeLayoutBands::lineRows(saved(w)); };
     const auto noteRows = [this](int type) {
         return [this, type](QWidget* w) {
             const ReportData notes = CashBankNote::noteData(s.db(), as<DocumentEntryForm>(w)->VoucherTranNo, type, s.ctx.CurrencyName);

@@ -14,6 +14,6 @@ void fillManyLedgers(ReportLayout& l, const ManyLedgersOptions& o, const QDate& 
                      const QStringList& broughtForward)
 {
     l.item(periodItem).text = ledgerPeriodLine(o.period, o.from, o.to, today, QStringLiteral("  "));
-    for (const QString& item : broughtForward) l.item(item).visible = o.period;
+    for (const QString& item : broughtForward) l.item(item).carriedOnly = !o.period;
     l.group(1).footer.pageBreakAfter = o.newPage;
 }

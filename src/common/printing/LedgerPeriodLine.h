@@ -24,7 +24,9 @@ struct ManyLedgersOptions {
 };
 
 // Fills what such prints share: the period line (two blanks around each
-// date) in periodItem, the brought-forward items printed only for a
-// period, and the page break after each ledger's footer (group 1).
+// date) in periodItem, the brought-forward items (printed under every
+// ledger's first heading for a period, and without one only where a ledger
+// continues on another page), and the page break after each ledger's footer
+// (group 1).
 void fillManyLedgers(ReportLayout& layout, const ManyLedgersOptions& options, const QDate& today,
                      const QString& periodItem, const QStringList& broughtForward);

@@ -3,6 +3,7 @@
 #include "common/printing/DocumentLayoutHeader.h"
 #include "common/printing/DocumentPrintDispatch.h"
 #include "common/printing/PrintedQuantity.h"
+#include "common/printing/PrintedRate.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/ReportLayoutParts.h"
 #include "common/printing/TradeLayoutBands.h"
@@ -90,6 +91,7 @@ ReportBand& detail(ReportLayout& layout, int height, int fieldHeight, const QLis
         it.align = c.align;
         if (c.figure == Figure::Amount) it.number(TradeLayoutBands::LineAmount);
         if (c.figure == Figure::Quantity) it.number(PrintedQuantity::Decimals);
+        if (c.figure == Figure::Rate) it.number(PrintedRate::Decimals);
     }
     return d;
 }

@@ -45,8 +45,9 @@ void rule(ReportBand& band, const QString& name, int l, int t, int w);
 void cancelledStamp(ReportBand& band, int top);
 
 // What a field of the detail band holds: text as it stands, an amount
-// ("#,##0.00;(#,##0.00)") or a quantity (PrintedQuantity::Decimals).
-enum class Figure { None, Amount, Quantity };
+// ("#,##0.00;(#,##0.00)"), a quantity (PrintedQuantity::Decimals) or a rate
+// (PrintedRate::Decimals).
+enum class Figure { None, Amount, Quantity, Rate };
 
 // One field of the detail band.
 struct Column {

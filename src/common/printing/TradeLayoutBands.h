@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/rows/RowValues.h"
-#include "data/Amount.h"
+#include "common/printing/FigureRows.h"
 #include "core/rows/ReportData.h"
+#include "core/rows/RowValues.h"
 
 #include <QList>
 #include <QString>
@@ -18,41 +18,41 @@ struct StoredDocument;
 // print is read from the saved document, never from a window.
 namespace TradeLayoutBands {
 
-// Amounts of the lines and their sums; of the total rows (a blank before a
-// negative's parenthesis).
+// Amounts of the lines and their sums.
 inline const QString LineAmount = QStringLiteral("#,##0.00;(#,##0.00)");
-inline const QString TotalAmount = QStringLiteral("#,##0.00; (#,##0.00)");
 
 // The detail band `Section1`: serial, item name, the quantity (from
-// quantityField, "stockin" or "stockout"), unit, rate, gross amount,
-// discount and net amount of a line.
+// quantityField, "stockin" or "stockout") as it was moved, unit, the rate as
+// stored, gross amount, discount and what the line charges (`charged`, so
+// that gross less discount is the amount the line prints).
 void detail(ReportLayout& layout, int height, const QString& quantityField);
 // The report footer `Section7`.
 void footer(ReportLayout& layout, int height);
 
-// The total rows of a saved document as it stored them.
-struct Totals {
-    Amount discount;
-    Amount grossTotal; // the net total less the VAT
-    Amount vat;
-    Amount netTotal;
-    Amount received;
-    Amount balance;
-    QString words;     // the currency name, a blank and the stored words
-};
-Totals storedTotals(const RowValues& header, const QString& currencyName);
-// The total rows of a saved return note: as it stored them, its additional
-// discount as its rows show it (ReturnLimits::shownDiscount), so that the
-// lines' net amounts less the discount are its gross total.
-Totals noteTotals(const StoredDocument& saved, const QString& currencyName);
+// Whether the prices of a saved document, and so its lines' gross amounts,
+// hold the VAT: a line's net is not what it charges (its gross less its
+// discount) but that less the VAT it holds.
+bool pricesHoldVat(const StoredDocument& saved);
 
-// Fills the footer: T1 to T6 with the totals, `WrdsLbl` with the words, and
-// the captions, each followed by two blanks and the currency symbol
-// ("Totals", "Additional Discount", "Gross Total", "VAT 5%", "Net Total",
-// the fifth caption, "Balance").
-void fillFooter(ReportLayout& layout, const LoginContext& ctx, const Totals& totals, const QString& fifthCaption);
+// The figure rows of a saved document (FigureRows): its lines' gross
+// amounts and discounts, its stored VAT and net total.
+FigureRows figureRows(const StoredDocument& saved);
 
-// The saved lines as the detail band reads them (empty amounts stay empty).
+// Fills the footer from the saved document: the totals box as its figure
+// rows print it (FigureRows::fillTotalsBox: the additional discount at the
+// footing of the totals row, so that the lines' amounts less the discount
+// are the gross total, or where the VAT is included the net total with the
+// VAT under it), the amount received or paid and the balance as stored,
+// `WrdsLbl` with the currency name and the stored words, and the captions,
+// each followed by two blanks and the currency symbol ("Totals", "Additional
+// Discount", "Gross Total", "VAT 5%" or "VAT 5% incl.", "Net Total", the
+// fifth caption, "Balance").
+void fillFooter(ReportLayout& layout, const LoginContext& ctx, const StoredDocument& saved, const QString& fifthCaption);
+
+// Saved lines as a detail band reads them (empty amounts stay empty).
 ReportData lineRows(const QList<RowValues>& lines);
+// The lines of a saved trade document as its detail band reads them, each
+// with what it charges (`charged`, FigureRows::charged).
+ReportData lineRows(const StoredDocument& saved);
 
 } // namespace TradeLayoutBands

@@ -4,6 +4,7 @@
 #include "core/documents/AmountLimits.h"
 #include "core/documents/LineAmounts.h"
 #include "data/Columns.h"
+#include "data/Vat.h"
 
 #include <algorithm>
 
@@ -147,10 +148,10 @@ VatBasis storedBasis(const RowValues& header, const QList<RowValues>& lines, Vat
 WithVat withVat(Amount total, VatBasis basis)
 {
     if (basis == VatBasis::Added) {
-        const Amount vat = total.percent(Amount::fromUnits(5)).roundedToCents();
+        const Amount vat = Vat::on(total);
         return {vat, total + vat};
     }
-    return {Amount::fromRaw(divideRoundHalfAway((__int128)total.raw() * 5, 105 * 100) * 100), total};
+    return {Vat::heldIn(total), total};
 }
 
 Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& typed, const QDate& date,
@@ -212,7 +213,7 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
         // it would have carried: the prices the customer was shown.
         f.gross = show(b.GTotal, gross);
         const Figure charged = over({grossSum, discountSum}, [&] {
-            return *grossSum - *discountSum - discount - discount.percent(Amount::fromUnits(5)).roundedToCents();
+            return *grossSum - *discountSum - discount - Vat::on(discount);
         });
         const Figure gTotal = f.gross;
         vat = show(b.Carriage, over({charged, gTotal}, [&] { return *charged - *gTotal; }));
@@ -220,7 +221,7 @@ Boxes compute(const Rule& rule, const ItemLineModel::Sums& sums, const Boxes& ty
     } else {
         f.gross = show(b.GTotal, gross);
         const Figure gTotal = f.gross;
-        if (vatComputed) vat = show(b.Carriage, over({gTotal}, [&] { return gTotal->percent(Amount::fromUnits(5)); }));
+        if (vatComputed) vat = show(b.Carriage, over({gTotal}, [&] { return Vat::on(*gTotal); }));
         net = show(b.NetTotal, over({gTotal, vat}, [&] { return *gTotal + *vat; }));
     }
     f.vat = vat;
@@ -245,22 +246,48 @@ std::optional<Held> heldTo(const Rule& rule, const ItemLineModel::Sums& sums, co
     const Amount cent = Amount::fromCents(1);
     const std::optional<Amount> own = at(Amount()).net;
     if (!own) return std::nullopt;
-    // A cent of discount takes a cent, or a cent and its VAT, off the net
-    // total: from the difference without VAT the discount grows by what is
-    // left of it each time, then steps back to the least that is enough.
-    const auto withoutVat = [](Amount a) { return Amount::fromRaw(divideRoundHalfAway(__int128(a.raw()) * 100, 105)).roundedToCents(); };
-    Amount discount = withoutVat(*own - net);
-    for (int step = 0;; ++step) {
+    // The net total falls as the discount grows (a cent of discount takes a
+    // cent, or a cent and its VAT, off it), so the least discount that
+    // brings it to the figure is found between one that does not and one
+    // that does. From the difference without VAT the discount grows by what
+    // is left of it each time (at least a cent) until it is enough; the
+    // first step back that is no longer enough bounds it from below (each
+    // further step back twice the one before); then halving the gap finds
+    // it. A discount beyond what the program holds ends the search.
+    const auto enough = [&](Amount discount) -> std::optional<bool> {
         const std::optional<Amount> n = at(discount).net;
-        if (!n || step > 100) return std::nullopt;
+        if (!n) return std::nullopt;
+        return *n <= net;
+    };
+    Amount high = Vat::outOf(*own - net);
+    for (;;) {
+        const std::optional<Amount> n = at(high).net;
+        if (!n) return std::nullopt;
         if (*n <= net) break;
-        discount += std::max(withoutVat(*n - net), cent);
+        const std::optional<Amount> next = Amount::checked([&] { return high + std::max(Vat::outOf(*n - net), cent); });
+        if (!next) return std::nullopt;
+        high = *next;
     }
-    for (int step = 0; step <= 1000; ++step) {
-        const std::optional<Amount> n = at(discount - cent).net;
-        if (!n || *n > net) break;
-        discount -= cent;
+    Amount low = high;
+    for (Amount step = cent;; step = step * 2) {
+        const std::optional<Amount> below = Amount::checked([&] { return high - step; });
+        if (!below) return std::nullopt;
+        const std::optional<bool> e = enough(*below);
+        if (!e) return std::nullopt;
+        if (!*e) {
+            low = *below;
+            break;
+        }
+        high = *below;
     }
+    // enough(high), not enough(low); both in cents.
+    while (high - low > cent) {
+        const Amount middle = Amount::fromCents((low.raw() + high.raw()) / 2 / 100);
+        const std::optional<bool> e = enough(middle);
+        if (!e) return std::nullopt;
+        (*e ? high : low) = middle;
+    }
+    const Amount discount = high;
     const Figures f = at(discount);
     const std::optional<Amount> vat = f.gross ? Amount::checked([&] { return net - *f.gross; }) : std::nullopt;
     if (!vat) return std::nullopt;

@@ -1,10 +1,12 @@
 #include "core/documents/LineAmounts.h"
 
+#include "data/Vat.h"
+
 namespace {
 
-// The net of a charge whose price holds 5 % VAT: the charge less its VAT to
+// The net of a charge whose price holds the VAT: the charge less its VAT to
 // the cent.
-Amount netOfVat(Amount x) { return x - Amount::fromRaw(divideRoundHalfAway((__int128)x.raw() * 5, 105 * 100) * 100); }
+Amount netOfVat(Amount x) { return x - Vat::heldIn(x); }
 
 } // namespace
 
@@ -33,10 +35,10 @@ Amount LineAmounts::chargeNetting(Amount net, bool pricesIncludeVat)
     const Amount cents = net.roundedToCents();
     if (!pricesIncludeVat) return cents;
     // The net rises a cent for each cent of charge but where the VAT rises
-    // too (about one cent in twenty-one), so from the charge of net × 105 /
-    // 100 the one sought lies a cent or two away.
+    // too (about one cent in twenty-one), so from the net with its VAT on
+    // top the charge sought lies a cent or two away.
     const Amount cent = Amount::fromCents(1);
-    Amount x = Amount::fromRaw(divideRoundHalfAway((__int128)cents.raw() * 105, 100)).roundedToCents();
+    Amount x = cents + Vat::on(cents);
     while (netOfVat(x) < cents) x += cent;
     while (netOfVat(x - cent) >= cents) x -= cent;
     return x;

@@ -6,6 +6,7 @@
 #include "data/Dates.h"
 #include "data/KeptStatement.h"
 #include "data/NamedDocuments.h"
+#include "data/Shares.h"
 #include "data/Sql.h"
 
 #include <QStringList>
@@ -162,16 +163,18 @@ struct Sold {
     QString name; // "Sale Invoice No. 3"
     Items items;
     Amount net;
+    Amount vat;
     Amount lineTotal;
 };
 
-Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, const QVariant& net)
+Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, const QVariant& net, const QVariant& vat)
 {
     Sold s;
     s.tranNo = tranNo;
     s.name = documentName(type, docNo);
     s.items = linesOf(db, tranNo);
     s.net = Amount::fromVariant(net);
+    s.vat = Amount::fromVariant(vat);
     for (const QString& key : std::as_const(s.items.order)) s.lineTotal += s.items.value(key).value;
     return s;
 }
@@ -179,12 +182,12 @@ Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, con
 // The standing invoice (bill) named.
 std::optional<Sold> soldUnder(const QSqlDatabase& db, const Side& side, qint64 named)
 {
-    Sql q(db, QStringLiteral("SELECT TranNo, TranType, DocNo, TrAmount FROM Transactions WHERE TranNo = :named "
-                             "AND Cancel = 0 AND TranType IN (%1)")
-                  .arg(side.soldTypeList()));
+    Sql q(db, QStringLiteral("SELECT TranNo, TranType, DocNo, TrAmount, COALESCE(%1, 0) FROM Transactions WHERE TranNo = :named "
+                             "AND Cancel = 0 AND TranType IN (%2)")
+                  .arg(Columns::Trade::Vat, side.soldTypeList()));
     q.bind(QStringLiteral(":named"), named).exec();
     if (!q.next()) return std::nullopt;
-    return soldFrom(db, q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toLongLong(), q.value(3));
+    return soldFrom(db, q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toLongLong(), q.value(3), q.value(4));
 }
 
 // A return standing against the invoice.
@@ -194,16 +197,17 @@ struct Returned {
     bool rateAdjustment = false;
     Items items;
     Amount net;
+    Amount vat;
 };
 
 // The returns that stand against the invoice named, in the order they were
 // first saved.
 QString returnsText(const Side& side)
 {
-    return QStringLiteral("SELECT DISTINCT a.TranNo, t.TranType, t.DocNo, t.%1, t.TrAmount FROM %2 a INNER JOIN "
+    return QStringLiteral("SELECT DISTINCT a.TranNo, t.TranType, t.DocNo, t.%1, t.TrAmount, COALESCE(t.%4, 0) FROM %2 a INNER JOIN "
                           "Transactions t ON t.TranNo = a.TranNo WHERE a.%3 = :named AND t.Cancel = 0 AND a.TranType = :type "
                           "ORDER BY a.TranNo")
-        .arg(Columns::Return::NoteKind, side.table(), NamedDocuments::Named);
+        .arg(Columns::Return::NoteKind, side.table(), NamedDocuments::Named, Columns::Trade::Vat);
 }
 
 QList<Returned> returnsUnder(const QSqlDatabase& db, const Side& side, qint64 named)
@@ -220,6 +224,7 @@ QList<Returned> returnsUnder(const QSqlDatabase& db, const Side& side, qint64 na
         r.name = documentName(q.value(1).toInt(), q.value(2).toLongLong());
         r.rateAdjustment = q.value(3).toString().trimmed() == u"1";
         r.net = Amount::fromVariant(q.value(4));
+        r.vat = Amount::fromVariant(q.value(5));
         found << r;
     }
     for (Returned& r : found) r.items = linesOf(db, r.tranNo);
@@ -227,17 +232,14 @@ QList<Returned> returnsUnder(const QSqlDatabase& db, const Side& side, qint64 na
 }
 
 // What the invoice charged for some of its units (by item key): the value
-// of its lines for them and their share of its net total. All of its units
-// are charged its whole net total, exactly.
+// of its lines for them and their share of its net total, both to the
+// ten-thousandth (a return's share is the difference of two of them,
+// rounded once). All of its units are charged its whole net total, exactly.
 struct Charge {
     Amount value;
     Amount net;
+    bool all = false;
 };
-
-Amount shareOf(Amount whole, Amount part, Amount of)
-{
-    return cents(Amount::fromRaw(divideRoundHalfAway(__int128(whole.raw()) * part.raw(), of.raw())));
-}
 
 Charge chargeFor(const Sold& s, const QHash<QString, Amount>& units)
 {
@@ -248,10 +250,10 @@ Charge chargeFor(const Sold& s, const QHash<QString, Amount>& units)
         if (sold.quantity <= Amount()) continue;
         const Amount u = std::clamp(units.value(key), Amount(), sold.quantity);
         if (u < sold.quantity) all = false;
-        value += Amount::fromRaw(divideRoundHalfAway(__int128(sold.value.raw()) * u.raw(), sold.quantity.raw()));
+        value += Shares::exactly(sold.value, u, sold.quantity);
     }
-    if (all) return {s.lineTotal, s.net};
-    return {value, shareOf(s.net, value, s.lineTotal)};
+    if (all) return {s.lineTotal, s.net, true};
+    return {value, Shares::exactly(s.net, value, s.lineTotal), false};
 }
 
 // The value of some units of an item the invoice sold: their share of the
@@ -260,20 +262,74 @@ Amount unitsValue(const ItemSum& sold, Amount units)
 {
     if (units <= Amount() || sold.quantity <= Amount()) return Amount();
     if (units >= sold.quantity) return sold.value;
-    return cents(Amount::fromRaw(divideRoundHalfAway(__int128(sold.value.raw()) * units.raw(), sold.quantity.raw())));
+    return Shares::of(sold.value, units, sold.quantity);
 }
 
 // What the invoice charged for units of an item taken back after earlier
 // goods returns took back some: the value of them all less the value of the
 // earlier ones. Units returned in parts so add up to the item's value to the
 // cent, the last of them taking exactly what is left (1.00 for three units:
-// 0.33, 0.34, 0.33). It is the one figure a goods return's units are held
-// to: the window holds a line above it down to it as it is typed
-// (heldValues), the save refuses more (lineRefusal), and the invoice is not
-// saved charging less for units already returned (SoldDocumentRule).
+// 0.33, 0.34, 0.33).
 Amount unitsShare(const ItemSum& sold, Amount earlier, Amount units)
 {
     return unitsValue(sold, earlier + units) - unitsValue(sold, earlier);
+}
+
+// What the returns other than one stand for against the invoice: the units
+// of each item the goods returns saved before it took back (every goods
+// return but its own, for a new one), the units every other goods return
+// took back whenever it was saved, and what every other return credited for
+// each item (its value, and its charge: gross less discount).
+struct Others {
+    QHash<QString, Amount> earlier;
+    QHash<QString, Amount> units;
+    QHash<QString, int> notes; // the other goods returns that took back some of the item
+    int goodsReturns = 0;
+    Items credited;
+};
+
+Others othersOf(const QList<Returned>& returns, qint64 ownTranNo)
+{
+    Others o;
+    for (const Returned& r : returns) {
+        if (r.tranNo == ownTranNo) continue;
+        for (const QString& key : r.items.order) {
+            const ItemSum& i = r.items.sums[key];
+            o.credited.add(i.code, i.name, Amount(), i.value, i.charge);
+        }
+        if (r.rateAdjustment) continue;
+        ++o.goodsReturns;
+        for (const QString& key : r.items.order) {
+            const Amount quantity = r.items.value(key).quantity;
+            o.units[key] += quantity;
+            ++o.notes[key];
+            if (ownTranNo == 0 || r.tranNo < ownTranNo) o.earlier[key] += quantity;
+        }
+    }
+    return o;
+}
+
+// A cent for each other return whose share, rounded on its own, may stand
+// apart from the share the return that takes back the rest works against.
+Amount roundingsOf(int returns) { return Amount::fromCents(returns); }
+
+// What a goods return may credit for its units of an item: their share of
+// the item's value (unitsShare), or with ofCharge of what its lines charged
+// (gross less discount). The return that takes back the item's last units,
+// the others standing, takes exactly what they left of it instead, where
+// that stands within the roundings of their own shares of its share: so
+// every unit back, the returns credit the item to the cent, whichever were
+// cancelled or saved in between. What they left further off (a unit
+// returned at a price of its own) leaves it its share.
+Amount unitsAllowance(const ItemSum& sold, const Others& others, const QString& key, Amount units, bool ofCharge = false)
+{
+    ItemSum item = sold;
+    if (ofCharge) item.value = sold.charge;
+    const Amount share = unitsShare(item, others.earlier.value(key), units);
+    if (sold.quantity <= Amount() || others.units.value(key) + units != sold.quantity) return share;
+    const ItemSum credited = others.credited.value(key);
+    const Amount left = item.value - (ofCharge ? credited.charge : credited.value);
+    return (left - share).abs() <= roundingsOf(others.notes.value(key)) ? left : share;
 }
 
 // How far below its share a goods return's value may stand and still be the
@@ -282,18 +338,6 @@ Amount unitsShare(const ItemSum& sold, Amount earlier, Amount units)
 // and the two shares its share is the difference of, each move a value by
 // half a cent at most.
 constexpr Amount PriceSlack = Amount::fromCents(4);
-
-// The units of each item the goods returns saved before the return
-// ownTranNo took back (every goods return but its own, for a new one).
-QHash<QString, Amount> earlierUnits(const QList<Returned>& returns, qint64 ownTranNo)
-{
-    QHash<QString, Amount> earlier;
-    for (const Returned& r : returns) {
-        if (r.tranNo == ownTranNo || r.rateAdjustment || (ownTranNo != 0 && r.tranNo > ownTranNo)) continue;
-        for (const QString& key : r.items.order) earlier[key] += r.items.value(key).quantity;
-    }
-    return earlier;
-}
 
 // What each line of a return credits (in the order of its lines). A goods
 // return credits for its units of an item no more than their share of what
@@ -327,21 +371,16 @@ HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ow
     held.charges.resize(lines.size());
     if (rateAdjustment) return held;
     const Items own = linesOf(lines);
-    const QHash<QString, Amount> earlier = earlierUnits(returns, ownTranNo);
-    QHash<QString, Amount> credited;
-    for (const Returned& r : returns) {
-        if (r.tranNo == ownTranNo) continue;
-        for (const QString& key : r.items.order) credited[key] += r.items.value(key).value;
-    }
+    const Others others = othersOf(returns, ownTranNo);
     for (const QString& key : own.order) {
         if (!sold.items.contains(key)) continue;
         const ItemSum s = sold.items.value(key);
         const ItemSum r = own.value(key);
-        const Amount before = earlier.value(key);
+        const Amount before = others.earlier.value(key);
         if (s.quantity <= Amount() || r.quantity <= Amount() || before + r.quantity > s.quantity) continue;
-        const Amount left = s.value - credited.value(key);
+        const Amount left = s.value - others.credited.value(key).value;
         if (left < Amount()) continue;
-        const Amount share = unitsShare(s, before, r.quantity);
+        const Amount share = unitsAllowance(s, others, key, r.quantity);
         const Amount most = std::min(share, left);
         if (r.value < most - PriceSlack) continue;
         QList<qsizetype> rows; // the item's lines, the last first
@@ -370,9 +409,7 @@ HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ow
             othersCharge += lines[i].amount(QStringLiteral("GrossAmt")) - lines[i].amount(QStringLiteral("DiscAmt"));
         }
         if (!othersKept) continue;
-        ItemSum charged = s;
-        charged.value = s.charge;
-        held.charges[rows.first()] = unitsShare(charged, before, r.quantity) - othersCharge;
+        held.charges[rows.first()] = unitsAllowance(s, others, key, r.quantity, true) - othersCharge;
     }
     return held;
 }
@@ -396,31 +433,46 @@ std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qi
 
     Detail d;
     d.allowance.rateAdjustment = rateAdjustment;
-    for (const Returned& r : returns)
-        if (r.tranNo != ownTranNo) d.before += r.net;
-    // The units of the goods returns saved before this one.
-    const QHash<QString, Amount> earlier = earlierUnits(returns, ownTranNo);
+    Amount vatBefore;
+    for (const Returned& r : returns) {
+        if (r.tranNo == ownTranNo) continue;
+        d.before += r.net;
+        vatBefore += r.vat;
+    }
     d.left = std::max(cents(s.net - d.before), Amount());
     if (rateAdjustment) {
         d.allowance.net = d.left;
         return d;
     }
-    QHash<QString, Amount> upTo = earlier;
+    const Others others = othersOf(returns, ownTranNo);
+    QHash<QString, Amount> upTo = others.earlier;
+    QHash<QString, Amount> withOthers = others.units;
     // What the invoice's lines charged for the units taken back, after the
     // earlier returns' units: the value their lines are held to at the
     // invoice's price.
     Amount charged;
     for (const QString& key : lines.order) {
-        upTo[key] += lines.value(key).quantity;
-        if (s.items.contains(key))
-            charged += unitsShare(s.items.value(key), earlier.value(key), std::max(lines.value(key).quantity, Amount()));
+        const Amount units = std::max(lines.value(key).quantity, Amount());
+        upTo[key] += units;
+        withOthers[key] += units;
+        if (s.items.contains(key)) charged += unitsAllowance(s.items.value(key), others, key, units);
     }
-    const Charge was = chargeFor(s, earlier);
-    const Charge now = chargeFor(s, upTo);
-    d.share = std::max(now.net - was.net, Amount());
     d.allowance.charged = cents(charged);
+    // Its share of the net total: what the units taken back so far charged
+    // less what the earlier ones did, rounded once, to the cent.
+    d.share = std::max(cents(chargeFor(s, upTo).net - chargeFor(s, others.earlier).net), Amount());
     d.byShare = d.share <= d.left;
     d.allowance.net = d.byShare ? d.share : d.left;
+    // The return that takes back the last units, the others standing,
+    // takes exactly what they left of the net total and of the VAT, where
+    // that stands within the roundings of their own shares of its share: so
+    // every unit back, the returns credit the invoice's figures to the cent.
+    if (chargeFor(s, withOthers).all && (d.left - d.share).abs() <= roundingsOf(others.goodsReturns)) {
+        d.allowance.net = d.left;
+        d.byShare = false;
+        const Amount vat = s.vat - vatBefore;
+        if (vat >= Amount() && vat <= d.left) d.allowance.vat = vat;
+    }
     return d;
 }
 
@@ -442,17 +494,7 @@ std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QLi
 
     // What the other returns against it took back (goods returns) and
     // credited (every return).
-    QHash<QString, Amount> takenBack;
-    QHash<QString, Amount> credited;
-    for (const Returned& r : returns) {
-        if (r.tranNo == ownTranNo) continue;
-        for (const QString& key : r.items.order) {
-            if (!r.rateAdjustment) takenBack[key] += r.items.value(key).quantity;
-            credited[key] += r.items.value(key).value;
-        }
-    }
-
-    const QHash<QString, Amount> earlier = earlierUnits(returns, ownTranNo);
+    const Others others = othersOf(returns, ownTranNo);
 
     const QString sells = payable ? QStringLiteral(" bought ") : QStringLiteral(" sold ");
     const QString tookBack = payable ? QStringLiteral(", and earlier returns sent back ") : QStringLiteral(", and earlier returns took back ");
@@ -465,7 +507,7 @@ std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QLi
                  + Nothing;
         }
         const ItemSum s = sold.items.value(key);
-        const Amount taken = takenBack.value(key);
+        const Amount taken = others.units.value(key);
         if (r.quantity > s.quantity - taken) {
             QString text = invoiceName + sells + s.quantity.toPlain() + QStringLiteral(" of ") + itemName(s);
             if (taken != Amount()) text += tookBack + taken.toPlain() + QStringLiteral(" of them");
@@ -474,7 +516,7 @@ std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QLi
         // A goods return credits no more for its units than the invoice
         // charged for them.
         if (!rateAdjustment && s.quantity > Amount()) {
-            const Amount charged = unitsShare(s, earlier.value(key), r.quantity);
+            const Amount charged = unitsAllowance(s, others, key, r.quantity);
             if (cents(r.value) > charged) {
                 return invoiceName + QStringLiteral(" charged ") + figure(charged) + QStringLiteral(" for ") + r.quantity.toPlain()
                      + QStringLiteral(" of ") + itemName(s) + QStringLiteral("; this return's ") + figure(r.value)
@@ -482,7 +524,7 @@ std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QLi
             }
         }
         // Every return together credits no more than the invoice charged.
-        const Amount before = credited.value(key);
+        const Amount before = others.credited.value(key).value;
         if (cents(before + r.value) > cents(s.value)) {
             QString text = invoiceName + QStringLiteral(" charged ") + figure(s.value) + QStringLiteral(" for ") + itemName(s);
             if (before != Amount())
@@ -565,8 +607,18 @@ void limitTotals(DocumentTotals::Boxes& b, const Allowance& a, const DocumentTot
 {
     const DocumentTotals::Figures& f = b.figures;
     if (!f.lineTotal) return;
-    const std::optional<DocumentTotals::Held> held = DocumentTotals::heldTo(rule, sums, b, a.net, date);
+    std::optional<DocumentTotals::Held> held = DocumentTotals::heldTo(rule, sums, b, a.net, date);
     if (!held) return;
+    if (a.vat && rule.vat && date >= DocumentTotals::vatStart()) {
+        // The last units: the VAT the other returns left, the gross total
+        // the rest; the discount is what the line total leaves above it
+        // (where the discount holds VAT, the till's, it stays what brings
+        // the note to its net total).
+        held->vat = *a.vat;
+        held->gross = held->net - *a.vat;
+        if (rule.basis != DocumentTotals::VatBasis::Inside && rule.basis != DocumentTotals::VatBasis::InsideAtPrices)
+            held->discount = *f.lineTotal - held->gross;
+    }
     // Goods returned at the invoice's own value credit their share, with
     // the discount that is their share of what the invoice took off; a
     // discount typed above that, or lines at a lower value, credit what the
@@ -621,10 +673,11 @@ QHash<QString, SoldDocumentRule::Fault> SoldDocumentRule::faults(qint64 tranNo) 
     if (!storedKey(m_db, side, tranNo, side.soldTypeList())) return found;
     const QList<Returned> returns = returnsUnder(m_db, side, tranNo);
     if (returns.isEmpty()) return found;
-    Sql h(m_db, QStringLiteral("SELECT TranType, DocNo, TrAmount FROM Transactions WHERE TranNo = :tran"));
+    Sql h(m_db, QStringLiteral("SELECT TranType, DocNo, TrAmount, COALESCE(%1, 0) FROM Transactions WHERE TranNo = :tran")
+                    .arg(Columns::Trade::Vat));
     h.bind(QStringLiteral(":tran"), tranNo).exec();
     if (!h.next()) return found;
-    const Sold sold = soldFrom(m_db, tranNo, h.value(0).toInt(), h.value(1).toLongLong(), h.value(2));
+    const Sold sold = soldFrom(m_db, tranNo, h.value(0).toInt(), h.value(1).toLongLong(), h.value(2), h.value(3));
 
     const QString fromThis = payable ? QStringLiteral(" from this bill") : QStringLiteral(" from this invoice");
     const QString credits = payable ? QStringLiteral(" debited ") : QStringLiteral(" credited ");
@@ -654,7 +707,8 @@ QHash<QString, SoldDocumentRule::Fault> SoldDocumentRule::faults(qint64 tranNo) 
             takers << r.name;
             // Per unit, no less than the return credited for it.
             if (s.quantity > Amount() && line.quantity <= s.quantity) {
-                const Amount charged = unitsShare(s, earlierUnits(returns, r.tranNo).value(k), line.quantity);
+                const Others others = othersOf(returns, r.tranNo);
+                const Amount charged = unitsAllowance(s, others, k, line.quantity);
                 if (cents(line.value) > charged) {
                     found.insert(QStringLiteral("2|") + item + QStringLiteral("|%1").arg(r.tranNo, 12, 10, QChar(u'0')),
                                  {cents(line.value) - charged,

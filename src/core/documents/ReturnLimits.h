@@ -57,6 +57,11 @@ inline auto writtenCheck(OpenItemTable side)
 // The most a return may credit for what it takes back.
 struct Allowance {
     Amount net;            // VAT included
+    // The VAT left to a goods return that takes back the invoice's last
+    // units while the others stand: the invoice's VAT less what they
+    // credited (none for any other return: its VAT is what its own figures
+    // give).
+    std::optional<Amount> vat;
     Amount charged;        // what the invoice's lines charged for the units taken back
     bool rateAdjustment = false;
     // What each of the note's lines credits, in their order: a goods
@@ -84,7 +89,12 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable side, c
 // lower value, or with a greater discount typed, what its own totals give
 // up to the share; a rate adjustment up to what is left. Its gross total
 // and VAT are what its own figures give, the VAT taking the cent a rounding
-// leaves, so that its rows add up and its VAT is never below its own.
+// leaves, so that its rows add up and its VAT is never below its own. The
+// return that takes back the last units credits the VAT left (the
+// allowance's vat), its gross total the rest of its net total, and its
+// additional discount what its line total leaves above that gross total:
+// so the returns together credit the invoice's sales (purchases), VAT and
+// discount exactly.
 void limitTotals(DocumentTotals::Boxes& boxes, const Allowance& allowance, const DocumentTotals::Rule& rule,
                  const ItemLineModel::Sums& sums, const QDate& date, const QString& partyCode, const QString& currencyName);
 

@@ -456,6 +456,11 @@ TEST(DocumentTotals, AHeldTotalTakesTheLeastDiscountAndTheVatOfItsOwnFigures)
         {"VAT on top, a net no gross gives", ruleOf(VatBasis::Added), sums(1, 2000), typed("", "", ""), from2018, 1060, 991, 1009, 51},
         {"VAT on top, lines below the figure", ruleOf(VatBasis::Added), sums(1, 10000), typed("", "", ""), from2018, 10536, -34, 10034,
          502},
+        // Lines of 1.14 held to 0.07: from the difference without VAT the
+        // discount of 1.08 is enough (0.06 and no VAT), but so is the cent
+        // less (0.07, its VAT rounding to nothing): the least is 1.07.
+        {"VAT on top, a tiny figure the step back reaches", ruleOf(VatBasis::Added), sums(2, 114), typed("", "", ""), from2018, 7, 107,
+         7, 0},
         {"VAT on top, rounded to whole amounts", ruleOf(VatBasis::Added, Rule::Rounding::GrossAfterDiscount), sums(1, 2550),
          typed("", "", ""), from2018, 2660, 17, 2533, 127},
         {"VAT typed before 2018", ruleOf(VatBasis::Added), sums(1, 10000), typed("", "2", ""), before2018, 10100, 100, 9900, 200},
