@@ -3,6 +3,7 @@
 #include "cashbank/CashBankVoucherForm.h"
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
+#include "common/controls/ShortenedLabel.h"
 #include "common/controls/Twips.h"
 #include "common/reporting/ReportTotalsFrame.h"
 #include "common/session/LoginContext.h"
@@ -93,7 +94,8 @@ PendingInvoicePicker::PendingInvoicePicker(LoginContext& ctx, OpenItemTable side
                          payable ? QStringLiteral("PENDING PURCHASE INVOICES") : QStringLiteral("PENDING SALE INVOICES"), this, 14);
     PartyCodeLbl = new QLabel(this);
     PartyCodeLbl->setObjectName(QStringLiteral("PartyCodeLbl"));
-    PartyNameLbl = new QLabel(this);
+    // A long name is cut short at the window's width and shows whole on hover.
+    PartyNameLbl = new ShortenedLabel(this);
     PartyNameLbl->setObjectName(QStringLiteral("PartyNameLbl"));
 
     m_model = new OpenItemsTable(m_items, payable, this);

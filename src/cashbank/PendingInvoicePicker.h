@@ -2,6 +2,7 @@
 
 #include "cashbank/OpenItems.h"
 #include "common/controls/PickerDialog.h"
+#include "common/controls/ShortenedLabel.h"
 #include "common/session/WindowRegistry.h"
 
 #include <QList>
@@ -38,7 +39,7 @@ public:
 
     QLabel* Label2;
     QLabel* PartyCodeLbl;
-    QLabel* PartyNameLbl;
+    ShortenedLabel* PartyNameLbl;
     QTableView* InvoicesGrid;
     ReportTotalsFrame* DetailTotals;
 

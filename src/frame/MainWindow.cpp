@@ -2,6 +2,7 @@
 #include "frame/MainWindow.h"
 
 #include "common/controls/FormTheme.h"
+#include "common/controls/ShortenedLabel.h"
 #include "common/session/Messages.h"
 #include "common/session/RightsCheck.h"
 #include "common/controls/Twips.h"
@@ -75,9 +76,10 @@ MainWindow::MainWindow(Messages& messages, const QString& workingFolder, QWidget
 
     ZELKStatusBar = new QStatusBar(this);
     ZELKStatusBar->setObjectName(QStringLiteral("ZELKStatusBar"));
-    Panel1 = new QLabel(QStringLiteral("Brisco Accounting and Inventory"), ZELKStatusBar);
+    // The panels give way rather than widen the window past the screen.
+    Panel1 = new ShortenedLabel(QStringLiteral("Brisco Accounting and Inventory"), ZELKStatusBar);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel2 = new QLabel(QStringLiteral("Financial Year"), ZELKStatusBar);
+    Panel2 = new ShortenedLabel(QStringLiteral("Financial Year"), ZELKStatusBar);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     ZELKStatusBar->addWidget(Panel1, 1);
     ZELKStatusBar->addPermanentWidget(Panel2);

@@ -1,6 +1,7 @@
 // The main window "Parent": the child-window area, the menus and the status bar.
 #pragma once
 
+#include "common/controls/ShortenedLabel.h"
 #include "common/session/LoginContext.h"
 #include "common/session/WindowHost.h"
 
@@ -69,8 +70,8 @@ public:
 
     // Controls, named as the window names them.
     QStatusBar* ZELKStatusBar = nullptr;
-    QLabel* Panel1 = nullptr;
-    QLabel* Panel2 = nullptr;
+    ShortenedLabel* Panel1 = nullptr;
+    ShortenedLabel* Panel2 = nullptr;
     QWidget* Picture2 = nullptr;
     QPushButton* Command1 = nullptr;
     QMenu* Help = nullptr;

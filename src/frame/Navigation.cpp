@@ -2,6 +2,7 @@
 
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
+#include "common/controls/ShortenedLabel.h"
 #include "common/controls/WindowPlacement.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
@@ -163,7 +164,9 @@ void Navigation::buildControls()
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setPixmap(applicationIcon().pixmap(48, 48));
     TitleLbl = makeHeading(QStringLiteral("TitleLbl"), QStringLiteral("BRISCO"), this, 20);
-    cotxt = new QLabel(this);
+    // The company's name takes the room the heading leaves; a longer name
+    // is cut short there and shows whole on hover.
+    cotxt = new ShortenedLabel(this);
     cotxt->setObjectName(QStringLiteral("cotxt"));
     QFont companyFont = cotxt->font();
     companyFont.setPointSize(13);

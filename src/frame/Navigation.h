@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/controls/ShortenedLabel.h"
+
 #include <QDate>
 #include <QMap>
 #include <QWidget>
@@ -57,7 +59,7 @@ public:
     // Controls, named as the window names them (label arrays by index:
     // RecordNew0 ... RecordNew10, ViewRep0 ..., Trouble0 ... Trouble5).
     QLabel* TitleLbl = nullptr;
-    QLabel* cotxt = nullptr;
+    ShortenedLabel* cotxt = nullptr;
     QLabel* DtLbl = nullptr;
     QDateEdit* PositionDt = nullptr;
     QPushButton* PrevBttn = nullptr;

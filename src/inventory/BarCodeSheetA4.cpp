@@ -37,7 +37,11 @@ ReportLayout layout()
             d.field(numbered("BarCodeText", label), QStringLiteral("itembarcode"), left, top, width, BarCodesPrint::BarsHeight)
                 .center().size(12).bold().hide();
             d.field(numbered("ItemCode", label), QStringLiteral("itemcode"), left, top + 420, width, 240).center();
-            d.field(numbered("ItemName", label), QStringLiteral("itemname"), left, top + 660, width, 240).center();
+            // A label keeps its size: a name too long for it is shortened
+            // under the code that names the item.
+            d.field(numbered("ItemName", label), QStringLiteral("itemname"), left, top + 660, width, 240)
+                .center()
+                .shortensBeside(numbered("ItemCode", label));
             d.field(numbered("SPrice", label), QStringLiteral("SPrice"), left, top + 900, width, 240).center();
         }
     }

@@ -19,7 +19,11 @@ ReportLayout layout()
     ReportBand& d = l.detail.set(QStringLiteral("Section1"), LabelHeight);
     d.field(QStringLiteral("BarCodeText"), QStringLiteral("itembarcode"), 0, 0, LabelWidth, BarsHeight).center().size(12).bold().hide();
     d.field(QStringLiteral("ItemCodeTxt"), QStringLiteral("itemcode"), 0, 420, LabelWidth, 240).center();
-    d.field(QStringLiteral("ItemNameTxt"), QStringLiteral("itemname"), 0, 660, LabelWidth, 240).center();
+    // The label keeps its size: a name too long for it is shortened, the
+    // code and bars above it naming the item.
+    d.field(QStringLiteral("ItemNameTxt"), QStringLiteral("itemname"), 0, 660, LabelWidth, 240)
+        .center()
+        .shortensBeside(QStringLiteral("ItemCodeTxt"));
     d.field(QStringLiteral("SPriceTxt"), QStringLiteral("SPrice"), 0, 900, LabelWidth, 240).center();
     return l;
 }

@@ -51,6 +51,9 @@ ReportLayout layout()
     pf.label(QStringLiteral("PrintByLbl"), QString(), 6400, 150, 2975, 285).size(8.25).italic().right().grows();
 
     l.reportFooter.set(QStringLiteral("Section5"), 0);
+    // An item name too long for its column is shortened: the code beside it
+    // names the item.
+    l.item(QStringLiteral("Text3")).shortensBeside(QStringLiteral("Text2"));
     return l;
 }
 

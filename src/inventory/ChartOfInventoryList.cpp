@@ -46,6 +46,9 @@ ReportLayout layout()
     pf.label(QStringLiteral("PrintByLbl"), QString(), 6400, 150, 2975, 285).size(8.25).italic().right().grows();
 
     l.reportFooter.set(QStringLiteral("Section5"), 0);
+    // An item name too long for its column is shortened: the code beside it
+    // names the item.
+    l.item(QStringLiteral("Text6")).shortensBeside(QStringLiteral("Text5"));
     return l;
 }
 

@@ -45,6 +45,9 @@ ReportLayout layout()
     pf.label(QStringLiteral("PrintByLbl"), QString(), 5472, 190, 4605, 285).size(8.25).italic().right().grows();
 
     l.reportFooter.set(QStringLiteral("Section5"), 0);
+    // An item name too long for its column is shortened: the code beside it
+    // names the item.
+    l.item(QStringLiteral("Text4")).shortensBeside(QStringLiteral("Text3"));
     return l;
 }
 

@@ -58,6 +58,9 @@ ReportLayout layout()
     pf.label(QStringLiteral("PrintByLbl"), QString(), 6400, 150, 2960, 285).size(8.25).italic().right().grows();
 
     l.reportFooter.set(QStringLiteral("Section5"), 0);
+    // A service name too long for its column is shortened: the code beside it
+    // names the service.
+    l.item(QStringLiteral("Text4")).shortensBeside(QStringLiteral("Text3"));
     return l;
 }
 

@@ -109,6 +109,11 @@ struct ReportItem {
     // only (a ledger without an opening brings forward on its continued
     // pages only).
     bool carriedOnly = false;
+    // A name in a list's row that may end cut with an ellipsis where its
+    // column cannot hold it: the item named here prints the code beside it
+    // on the same line, and that code names the row (an account's name
+    // beside its code). Every other text is never cut (ReportTextFit).
+    QString namedBy;
 
     // Lines and boxes.
     QColor lineColor = Qt::black; // invalid: a box without outline
@@ -124,6 +129,7 @@ struct ReportItem {
     ReportItem& grows(bool on = true) { canGrow = on; return *this; }
     ReportItem& overprints(bool on = true) { overprint = on; return *this; }
     ReportItem& carries(const QString& fieldName) { carry = fieldName; return *this; }
+    ReportItem& shortensBeside(const QString& codeItem) { namedBy = codeItem; return *this; }
     ReportItem& bold(bool on = true) { font.bold = on; return *this; }
     ReportItem& italic(bool on = true) { font.italic = on; return *this; }
     ReportItem& underline(bool on = true) { font.underline = on; return *this; }

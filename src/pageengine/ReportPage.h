@@ -19,12 +19,13 @@ struct PageText {
     QRect rect;        // the item's place, after growing: its column
     QRect cell;        // where its lines are aligned: the column inside its insets and the borders around it
     QString text;      // the whole text
-    QStringList lines; // the lines that print, fitted to the width (a name may end cut with an ellipsis)
+    QStringList lines; // the lines that print, fitted to the width (a list's name beside its code may end cut with an ellipsis)
     int lineHeight = 0;
     ReportFont font;   // resolved: family and size always set; smaller than the item's where it had to be to fit
     TextAlign align = TextAlign::Left;
     QColor color = Qt::black;
     bool overprint = false; // printed across the others on purpose (a "CANCELLED" stamp)
+    QString namedBy;        // a list's name that may end cut: the item of the code beside it that names the row
     int band = -1;          // the printed band it belongs to (ReportDocument::bands)
 };
 

@@ -113,6 +113,9 @@ private:
     // Measures a band that prints and counts it among the document's bands.
     BandOut printed(const ReportBand& band, const Node* node, const Node* scope, bool repeat = false, const Node* carried = nullptr);
     QString textOf(const ReportItem& it, const Node* node, const Node* scope, QVariant* value = nullptr);
+    // Whether the item is a list's name whose row prints the code beside it
+    // that names the row (the one text that may end cut).
+    bool codePrints(const ReportBand& band, const ReportItem& it, const Node* node, const Node* scope);
     ReportFont resolve(const ReportFont& f) const;
     const Frame& frameOf(const ReportBand& band);
     Cell cellOf(const ReportItem& it, const Frame& frame, int lineHeight) const;
@@ -295,6 +298,13 @@ QString Paginator::textOf(const ReportItem& it, const Node* node, const Node* sc
     default:
         return QString();
     }
+}
+
+bool Paginator::codePrints(const ReportBand& band, const ReportItem& it, const Node* node, const Node* scope)
+{
+    if (it.namedBy.isEmpty() || it.kind != ItemKind::Field) return false;
+    const ReportItem* code = band.find(it.namedBy);
+    return code && code->visible && code != &it && !textOf(*code, node, scope).trimmed().isEmpty();
 }
 
 const Frame& Paginator::frameOf(const ReportBand& band)
@@ -551,8 +561,9 @@ BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node*
                         if (column != m_figureSizes.end()) f.size = std::min(f.size, column->second);
                     }
                     const int capacity = it->canGrow ? 0 : std::max(1, baseHeight > 0 ? (cell.bottom - it->top) / baseHeight : 1);
-                    const ReportTextFit::Fitted fitted
-                        = ReportTextFit::fit(m_metrics, text, kind, f, cell.width(), {capacity, rowBand, it->kind == ItemKind::Label});
+                    const ReportTextFit::Fitted fitted = ReportTextFit::fit(
+                        m_metrics, text, kind, f, cell.width(),
+                        {capacity, rowBand, it->kind == ItemKind::Label, band.kind == BandKind::Detail && codePrints(band, *it, node, scope)});
                     f = fitted.font;
                     printed = fitted.lines;
                     grows = it->canGrow || fitted.grew;
@@ -588,6 +599,7 @@ BandOut Paginator::measure(const ReportBand& band, const Node* node, const Node*
                 laid.text.align = it->align;
                 laid.text.color = it->color;
                 laid.text.overprint = it->overprint;
+                if (band.kind == BandKind::Detail) laid.text.namedBy = it->namedBy;
                 laid.pageNumbers = pageNumbers;
                 break;
             }
@@ -757,11 +769,19 @@ void Paginator::startPage(const Node* node)
         m_bodyBottom = m_layout.pageHeight() - m_layout.bottomMargin - footer;
         m_doc.bodyHeight = std::max(m_doc.bodyHeight, m_bodyBottom - m_y);
     }
-    // The groups this page continues print their headings again, bringing
-    // forward what their last row on the page before carried.
+    // The groups this page continues print their headings again: those
+    // whose rows (or whose footing) the page goes on with, never one that
+    // ended at the foot of the last page. Each brings forward what its last
+    // row on the page before carried.
+    const auto continues = [node](const Node* group) {
+        for (const Node* n = node; n; n = n->parent) {
+            if (n == group) return true;
+        }
+        return false;
+    };
     for (int level = 1; level <= m_layout.groupCount(); ++level) {
         const ReportBand& heading = m_layout.group(level).header;
-        if (!m_open[level] || !heading.visible || !heading.repeatOnNewPage) continue;
+        if (!m_open[level] || !heading.visible || !heading.repeatOnNewPage || !continues(m_open[level])) continue;
         const Node* carried = m_lastDetail;
         while (carried && carried != m_open[level]) carried = carried->parent;
         const BandOut h = printed(heading, m_open[level], m_open[level], true, carried ? m_lastDetail : nullptr);
@@ -920,10 +940,25 @@ ReportDocument Paginator::run(const ReportData& data)
     const Node* current = bands.front().second;
     startPage(m_root.children.empty() ? &m_root : firstLeaf(m_root));
     bool breakPending = false;
+    // The height of the group footings that print right after band i,
+    // one after another.
+    const auto footingsAfter = [&](std::size_t i) {
+        int height = 0;
+        for (std::size_t j = i + 1; j < bands.size(); ++j) {
+            if (!prints(bands[j].first)) continue;
+            if (bands[j].first->kind != BandKind::GroupFooter) break;
+            height += measure(*bands[j].first, bands[j].second, bands[j].second).height;
+        }
+        return height;
+    };
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const auto& [band, node] = bands[i];
-        // A hidden band, or one with nothing in it, prints nothing and breaks no page.
-        if (!prints(band)) continue;
+        // A hidden band, or one with nothing in it, prints nothing and breaks
+        // no page; a group's footing ends the group all the same.
+        if (!prints(band)) {
+            if (band->kind == BandKind::GroupFooter) m_open[band->level] = nullptr;
+            continue;
+        }
         if (!isRoll() && m_pageHasContent && (breakPending || band->pageBreakBefore)) {
             finishPage(current);
             startPage(node);
@@ -946,6 +981,19 @@ ReportDocument Paginator::run(const ReportData& data)
             if (heading + next > m_bodyBottom - m_y && heading + next <= m_bodyBottom - m_bodyTop) {
                 finishPage(current);
                 startPage(node);
+            }
+        }
+        if (band->kind != BandKind::GroupFooter && !isRoll() && m_pageHasContent) {
+            // A group's footing is not left alone at the top of a page: its
+            // last row goes with it to the next one where they do not both
+            // fit below.
+            const int footings = footingsAfter(i);
+            if (footings > 0) {
+                const int own = measure(*band, node, scope).height;
+                if (own + footings > m_bodyBottom - m_y && own + footings <= m_bodyBottom - m_bodyTop) {
+                    finishPage(current);
+                    startPage(node);
+                }
             }
         }
         if (band->kind == BandKind::GroupHeader) m_open[band->level] = nullptr;

@@ -31,10 +31,16 @@
 // alone (carriedOnly) print nowhere else, and their band takes their room
 // there only.
 //
+// Groups on pages: a group's heading prints again at the top of a page only
+// where the page goes on with the group's rows (or, a row and its footing
+// being taller than a page, with its footing); a footing goes to the next
+// page with the group's last row rather than stand there alone.
+//
 // Text: a growing item takes the lines its text needs and pushes every item
 // whose top is at or below its bottom down by its growth (items beside it
 // stay), and its band grows by the same. Other items print the lines that
-// fit their height (at least one, unwrapped when only one fits).
+// fit their height, and a text those lines cannot hold grows as a growing
+// item does (ReportTextFit): only a list's name beside its code is cut.
 class ReportPaginator {
 public:
     // printDate prints in place of "%d".

@@ -36,11 +36,12 @@ QString elided(ReportTextMetrics& m, const ReportFont& f, const QString& line, i
 }
 
 // The lines of words at a size: wrapped where there is room for more than
-// one line, else the first line as it is.
+// one line, else the text's own lines as they are.
 QStringList wordLines(ReportTextMetrics& m, const QString& text, const ReportFont& f, int width, int capacity)
 {
-    if (capacity == 1) return {firstLine(text)};
-    return m.wrap(text, f, width);
+    if (capacity != 1) return m.wrap(text, f, width);
+    if (!text.contains(u'\n') && !text.contains(u'\r')) return {text};
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').split(u'\n');
 }
 
 bool linesFit(ReportTextMetrics& m, const QStringList& lines, const ReportFont& f, int width, int capacity)
@@ -111,6 +112,21 @@ Fitted unbroken(ReportTextMetrics& metrics, const QString& text, const ReportFon
     return out;
 }
 
+// The size words wrap in: the font's own where each word fits width, else
+// the largest down to floor at which each does, else the font's own (a
+// word too wide even then is broken).
+ReportFont wholeWords(ReportTextMetrics& metrics, const QString& text, const ReportFont& font, double floor, int width)
+{
+    static const QRegularExpression blanks(QStringLiteral(R"(\s+)"));
+    const QStringList words = text.split(blanks, Qt::SkipEmptyParts);
+    ReportFont f = font;
+    const auto whole = [&] {
+        return std::all_of(words.begin(), words.end(), [&](const QString& w) { return fitsWidth(metrics, f, w, width); });
+    };
+    while (!whole() && f.size - Step >= floor - 1e-9) f.size -= Step;
+    return whole() ? f : font;
+}
+
 } // namespace
 
 Fitted fit(ReportTextMetrics& metrics, const QString& text, Kind kind, const ReportFont& font, int width, const Room& room)
@@ -134,15 +150,15 @@ Fitted fit(ReportTextMetrics& metrics, const QString& text, Kind kind, const Rep
         out.lines = metrics.wrap(text, out.font, width);
         return out;
     }
-    // How small the words may be drawn before they wrap onto more lines
-    // (a heading) or are cut (a row).
-    double floor = font.size;
+    // How small the text may be drawn before it wraps onto more lines (or,
+    // a list's name beside its code, is cut).
+    double floor = std::max(MinimumWordsPoints, font.size * HeadingShrink);
     if (kind == Kind::Reference || (room.row && room.label))
         floor = MinimumWordsPoints;
-    else if (!room.row)
-        floor = std::max(MinimumWordsPoints, font.size * HeadingShrink);
-    else if (neverCut)
+    else if (room.row && neverCut)
         floor = MinimumFigurePoints;
+    else if (room.row && room.nameBesideCode)
+        floor = font.size;
     ReportFont f = font;
     QStringList lines = wordLines(metrics, text, f, width, room.capacity);
     while (!linesFit(metrics, lines, f, width, room.capacity) && f.size - Step >= floor - 1e-9) {
@@ -154,15 +170,17 @@ Fitted fit(ReportTextMetrics& metrics, const QString& text, Kind kind, const Rep
         out.lines = lines;
         return out;
     }
-    if (!room.row && kind != Kind::Reference) {
-        // A heading's text (a document's box, a report's title) is not cut:
-        // it takes the lines it needs and its box grows to hold them.
-        out = neverCut ? unbroken(metrics, text, font, width) : Fitted{font, metrics.wrap(text, font, width)};
+    if (!(room.row && room.nameBesideCode)) {
+        // Not cut: the text takes the lines it needs, and its item and the
+        // band and box around it grow to hold them; in its own size, or in
+        // the largest of the smaller sizes at which no word of it is broken.
+        out = neverCut ? unbroken(metrics, text, font, width) : Fitted{wholeWords(metrics, text, font, floor, width), {}};
+        if (!neverCut) out.lines = metrics.wrap(text, out.font, width);
         out.grew = true;
         return out;
     }
-    // Cut: the lines there is room for, the last ending in an ellipsis
-    // with whatever did not fit.
+    // A list's name: the lines there is room for, the last ending in an
+    // ellipsis with whatever did not fit.
     if (lines.size() > room.capacity) {
         const QString rest = lines.mid(room.capacity - 1).join(u' ');
         lines = lines.mid(0, room.capacity - 1);

@@ -9,20 +9,24 @@
 class ReportTextMetrics;
 
 // How a text is made to stay inside its column or box. Whatever a row
-// holds, what is drawn never reaches past the column's edges:
+// holds, what is drawn never reaches past the column's edges, and nothing
+// is cut but a list's name beside the code that names its row:
 // - a figure (an amount, a quantity, a date, a number) is never cut: where
 //   it is wider than its column it is drawn in a smaller size of its font,
 //   as small as it must be;
 // - a reference (a code or document number: a short text with a digit, or
-//   a single word such as a unit) first takes a smaller size (down to MinimumWordsPoints), and only then
-//   is cut with an ellipsis;
-// - words (a name, a description, a caption) wrap inside the column where
-//   the item grows or has room for more lines. Where they still do not fit:
-//   in a heading (a document's boxes, a report's title lines: any band but
-//   the rows) they first take a size a little smaller (HeadingShrink), and
-//   then wrap onto as many lines as they need, the item and the box around
-//   it growing to hold them; in a report's row a name is cut with an
-//   ellipsis inside the column (a caption first takes a smaller size);
+//   a single word such as a unit) first takes a smaller size (down to
+//   MinimumWordsPoints), and only then wraps onto more lines in its own
+//   size, broken after a "/" or "-" where it has one;
+// - words (a name, a description, a caption, a heading) wrap inside the
+//   column where the item grows or has room for more lines. Where they
+//   still do not fit they first take a size a little smaller (HeadingShrink;
+//   a caption in a report's row down to MinimumWordsPoints), and then wrap
+//   onto as many lines as they need, the item, its band and the box around
+//   it growing to hold them, whether or not the item was built to grow;
+// - a name in a list's row beside the code that names the row (an item
+//   marked shortensBeside, in a detail band, whose code prints) keeps its
+//   size and one line and is cut with an ellipsis: the code tells the row;
 // - words that carry an amount ("1,500.00 Debit") are never cut: in a row
 //   they take a smaller size until they fit.
 namespace ReportTextFit {
@@ -34,8 +38,8 @@ inline const QString Ellipsis = QStringLiteral("\u2026");
 
 enum class Kind {
     Figure,          // one line, never cut: drawn smaller until it fits
-    Reference,       // drawn smaller, then cut with an ellipsis
-    Words,           // wraps; cut with an ellipsis where nothing else helps
+    Reference,       // drawn smaller, then wrapped
+    Words,           // wraps; only a list's name beside its code is cut
     WordsWithAmount, // wraps; drawn smaller, never cut
 };
 
@@ -65,11 +69,13 @@ struct Fitted {
 
 // The room a text has: the lines of its item (0: it grows to hold every
 // line), whether it prints in a report's row (a detail, a group's heading or
-// footing) and whether it is a caption.
+// footing), whether it is a caption, and whether it is a list's name beside
+// the code that names its row (the one text that may be cut).
 struct Room {
     int capacity = 1;
     bool row = false;
     bool label = false;
+    bool nameBesideCode = false;
 };
 
 // Fits a text of the kind into width and the room.

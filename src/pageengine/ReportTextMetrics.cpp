@@ -125,10 +125,19 @@ QStringList ReportTextMetrics::wrap(const QString& text, const ReportFont& f, in
                 lines.append(line);
                 line = word;
             }
-            // A word wider than the whole width is broken where it must be.
+            // A word wider than the whole width is broken where it must be:
+            // after the last "/" or "-" of what fits (a document number
+            // such as "VINV-2026/000123-DXB" breaks between its parts),
+            // unless that keeps less than half of it.
             while (!fits(line) && line.size() > 1) {
                 qsizetype n = line.size() - 1;
                 while (n > 1 && !fits(line.left(n))) --n;
+                for (qsizetype k = n; 2 * k >= n && k > 1; --k) {
+                    if (line.at(k - 1) == u'/' || line.at(k - 1) == u'-') {
+                        n = k;
+                        break;
+                    }
+                }
                 lines.append(line.left(n));
                 line = line.mid(n);
             }

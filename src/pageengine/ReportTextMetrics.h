@@ -29,7 +29,8 @@ public:
     bool fits(const ReportFont& f, const QString& text, double width);
     // Breaks the text into lines no wider than width: at its line breaks,
     // then between words, and inside a word only when the word alone is
-    // wider. Blanks inside a line are kept as they are.
+    // wider (after a "/" or "-" in it where one is near the width). Blanks
+    // inside a line are kept as they are.
     QStringList wrap(const QString& text, const ReportFont& f, int width);
 
     // The font a one-line caption prints in so that all of it shows in its

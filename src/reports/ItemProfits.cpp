@@ -94,6 +94,9 @@ ReportLayout layout()
     grandSum("Function6", "TtlCost", TotalCol);
     grandSum("Function7", "SaleValue", ValueCol);
     grandSum("Function8", "Profit", ProfitCol);
+    // An item name too long for its column is shortened: the code beside it
+    // names the item.
+    l.item(QStringLiteral("Text2")).shortensBeside(QStringLiteral("Text1"));
     return l;
 }
 

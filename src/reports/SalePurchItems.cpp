@@ -73,6 +73,9 @@ ReportLayout layout()
     rf.shade(QStringLiteral("Shape2"), 0, 72, 13248, 300, LightGrey);
     rf.label(QStringLiteral("Label12"), QStringLiteral("Grand Total"), 1440, 72, QtyLeft - 1440 - 72, 300).right().size(9.75).bold().italic();
     rf.sum(QStringLiteral("Function5"), QStringLiteral("ItemValues"), AmountLeft, 72, AmountWidth, 300).number(AmountFormat).right().size(9.75).bold();
+    // An item name too long for its column is shortened: the code beside it
+    // names the item.
+    l.item(QStringLiteral("Text6")).shortensBeside(QStringLiteral("Text5"));
     return l;
 }
 

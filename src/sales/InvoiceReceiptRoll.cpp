@@ -31,11 +31,11 @@ ReportLayout layout()
     serialAndDate(h, 1008, 576, 1296);
     h.label(QStringLiteral("CLbl"), QStringLiteral("CANCELLED"), 0, 1152, 3888, 720).center().overprints().size(27.75).bold().italic();
     partyRow(h, 1296);
-    columnHeadings(h, 1728, 2050, 3888, {432, 1008, 700, 812, 936});
+    columnHeadings(h, 1728, 2050, 3888, {432, 868, 840, 812, 936});
 
     l.pageHeader.set(QStringLiteral("Section2"), 0);
 
-    lineBand(l, 291, QStringLiteral("itemname"), QStringLiteral("grossamt"), {288, 1152, 700, 812, 936});
+    lineBand(l, 291, QStringLiteral("itemname"), QStringLiteral("grossamt"), {288, 1012, 840, 812, 936});
 
     l.pageFooter.set(QStringLiteral("Section3"), 0);
 

@@ -12,7 +12,7 @@ namespace {
 // figures take the room the largest of them needs.
 constexpr int AmountLeft = 2952;
 constexpr int RateLeft = 2140;
-constexpr int QuantityLeft = 1440;
+constexpr int QuantityLeft = 1300;
 constexpr int HeadingToShade = 72; // the headings stand this far under the shade
 } // namespace
 

@@ -32,11 +32,11 @@ ReportLayout layout()
     h.line(QStringLiteral("Line3"), 0, 1650, 3915, 0).outline(Grey);
     serialAndDate(h, 1728, 570, 1290);
     partyRow(h, 2016);
-    columnHeadings(h, 2304, 2646, 3885, {435, 1005, 700, 812, 1080});
+    columnHeadings(h, 2304, 2646, 3885, {435, 865, 840, 812, 1080});
 
     l.pageHeader.set(QStringLiteral("Section2"), 0);
 
-    lineBand(l, 294, QStringLiteral("itm"), QStringLiteral("grossamt"), {288, 1152, 700, 812, 1080});
+    lineBand(l, 294, QStringLiteral("itm"), QStringLiteral("grossamt"), {288, 1012, 840, 812, 1080});
 
     l.pageFooter.set(QStringLiteral("Section3"), 0);
 

@@ -187,7 +187,7 @@ QList<ReportColumn> columns(Form form)
              .sheet = {QStringLiteral("Acc Code"), 10}},
             {.caption = QStringLiteral("Account Name"), .field = QStringLiteral("accname"), .widthTwips = 4995,
              .print = {.item = QStringLiteral("Text1"), .left = 1008, .width = 2736, .headingItem = QStringLiteral("Label2"),
-                       .heading = QStringLiteral("Account Name"), .headingWidth = 2580},
+                       .heading = QStringLiteral("Account Name"), .headingWidth = 2580, .namedBy = QStringLiteral("acccode")},
              .sheet = {QStringLiteral("Account Name"), 40}},
             // The balances show without their sign; their totals sum the
             // signed differences.
@@ -227,7 +227,7 @@ QList<ReportColumn> columns(Form form)
          .sheet = {QStringLiteral("Acc Code"), 10}},
         {.caption = QStringLiteral("Account Name"), .field = QStringLiteral("accname"), .widthTwips = 9015,
          .print = {.item = QStringLiteral("Text1"), .left = 1152, .width = 5760, .headingItem = QStringLiteral("Label2"),
-                   .heading = QStringLiteral("Account Name"), .headingWidth = 2580},
+                   .heading = QStringLiteral("Account Name"), .headingWidth = 2580, .namedBy = QStringLiteral("acccode")},
          .sheet = {QStringLiteral("Account Name"), 40}},
         {.caption = QStringLiteral("               Debit"), .field = QStringLiteral("debits"), .kind = Kind::Amount, .format = grid,
          .align = right, .widthTwips = 1995, .blankWhenEmpty = true,

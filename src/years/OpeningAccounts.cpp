@@ -193,6 +193,9 @@ ReportLayout layout(const LoginContext& ctx)
     l.item(QStringLiteral("TtlLbl")).text = QStringLiteral("Totals  ") + ctx.CurrencySymbol;
     l.item(QStringLiteral("Lbl1")).text = QStringLiteral("Debit ") + ctx.CurrencySymbol;
     l.item(QStringLiteral("Lbl2")).text = QStringLiteral("Credit ") + ctx.CurrencySymbol;
+    // An account name too long for its column is shortened: the code beside it
+    // names the account.
+    l.item(QStringLiteral("AccName")).shortensBeside(QStringLiteral("AccCode"));
     return l;
 }
 

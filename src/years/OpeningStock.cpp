@@ -182,6 +182,9 @@ ReportLayout layout(const LoginContext& ctx, const QString& locationName)
     l.item(QStringLiteral("VLbl")).text = QStringLiteral("Amount ") + ctx.CurrencySymbol;
     l.item(QStringLiteral("CLbl")).text = QStringLiteral("Cost ") + ctx.CurrencySymbol;
     l.item(QStringLiteral("TtlLbl")).text = QStringLiteral("Total Value of Opening Inventory  ") + ctx.CurrencySymbol;
+    // An item name too long for its column is shortened: the code beside it
+    // names the item.
+    l.item(QStringLiteral("itemname")).shortensBeside(QStringLiteral("itemcode"));
     return l;
 }
 

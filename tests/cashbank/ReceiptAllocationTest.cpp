@@ -4,6 +4,7 @@
 #include "cashbank/PendingInvoicePicker.h"
 #include "common/controls/AmountEntryBox.h"
 #include "common/reporting/ReportTotalsFrame.h"
+#include "support/WidestContent.h"
 
 #include <QPointer>
 #include <QTableView>
@@ -114,6 +115,28 @@ TEST_F(ReceiptAllocation, CellsRefuseBeforeAnInvoiceAndNumbersOfOtherCustomers)
     chooseAccount(w->PartyCode, 99999999);
     EXPECT_EQ(w->PartyCode->text(), QString());
     EXPECT_EQ(w->partyInvoices().size(), 1);
+}
+
+// A customer's name as long as its box takes (255 letters), in wide
+// letters: the list of pending invoices keeps its width inside the screen,
+// the name cut short at its edge and shown whole on hover.
+TEST_F(ReceiptAllocation, ALongCustomerNameLeavesThePendingInvoicesTheirWidth)
+{
+    constexpr qint64 Long = 12001012;
+    const QString name = widest::words(255);
+    build::customer(db(), {Long, name, Amount(), {}, {}, {}, {}, 0});
+    s.ctx.reloadAccList();
+    saleInvoice(104, A("400"), 9, Long);
+    CashBankVoucherForm* w = open(WindowNames::CashReceipts);
+    chooseAccount(w->PartyCode, Long);
+    PendingInvoicePicker* p = pressF4(w);
+    ASSERT_NE(p, nullptr);
+    ui::settle();
+    EXPECT_EQ(p->PartyNameLbl->text(), name);
+    EXPECT_LE(p->minimumSizeHint().width(), 1024);
+    EXPECT_LE(p->width(), 1024);
+    EXPECT_TRUE(p->PartyNameLbl->isCut());
+    EXPECT_EQ(ui::tipAt(p->PartyNameLbl, p->PartyNameLbl->rect().center()), name);
 }
 
 TEST_F(ReceiptAllocation, F4ListsTheCustomersOpenInvoicesAndAPickFillsTheRow)

@@ -31,22 +31,28 @@ const PageText& only(const ReportDocument& doc, const char* item)
 
 TEST(TextFitting, EachKindOfTextStaysInsideItsColumnAsItsRuleSays)
 {
-    // A report's row: a name, a code, an amount and a quantity, each in a
-    // column too narrow for it; a heading: a name in a box.
+    // A list's row: a name beside the code that names the row, the code, an
+    // amount, a quantity and a description, each in a column too narrow for
+    // it; a heading: a name in a box.
     ReportLayout l(QStringLiteral("Fit"));
     ReportBand& h = l.reportHeader.set(QStringLiteral("Head"), 800);
     h.box(QStringLiteral("Box"), 0, 0, 3000, 700);
     h.label(QStringLiteral("Party"), Long, 100, 100, 2800, 255);
     ReportBand& d = l.detail.set(QStringLiteral("Row"), 285);
-    d.field(QStringLiteral("Name"), QStringLiteral("name"), 0, 0, 2000, 255);
+    d.field(QStringLiteral("Name"), QStringLiteral("name"), 0, 0, 2000, 255).shortensBeside(QStringLiteral("Code"));
     d.field(QStringLiteral("Code"), QStringLiteral("code"), 2000, 0, 700, 255);
     d.field(QStringLiteral("Amount"), QStringLiteral("amount"), 2700, 0, 1000, 255).right().number(QStringLiteral("#,##0.00;(#,##0.00)"));
     d.field(QStringLiteral("Qty"), QStringLiteral("qty"), 3700, 0, 900, 255).right();
-    const ReportDocument doc = ReportPaginator::paginate(
-        l, {row({{"name", Long}, {"code", "WM-2026-0888-MW"}, {"amount", money(-1666666666666)}, {"qty", "(9,999,999.99)"}})});
+    d.field(QStringLiteral("Desc"), QStringLiteral("desc"), 4600, 0, 2000, 255);
+    const ReportDocument doc = ReportPaginator::paginate(l, {row({{"name", Long},
+                                                                  {"code", "WM-2026-0888-MW"},
+                                                                  {"amount", money(-1666666666666)},
+                                                                  {"qty", "(9,999,999.99)"},
+                                                                  {"desc", Long}})});
 
     EXPECT_EQ(pageink::faults(doc), QStringList());
-    // A name in a row is cut with an ellipsis, in its own size.
+    // A name beside the code that names its row is cut with an ellipsis,
+    // in its own size.
     const PageText& name = only(doc, "Name");
     ASSERT_EQ(name.lines.size(), 1);
     EXPECT_TRUE(name.lines.first().endsWith(ReportTextFit::Ellipsis));
@@ -58,13 +64,77 @@ TEST(TextFitting, EachKindOfTextStaysInsideItsColumnAsItsRuleSays)
         EXPECT_LT(t.font.size, 8.25) << figure;
     }
     EXPECT_EQ(only(doc, "Amount").text, QStringLiteral("(16,666,666,666.66)"));
-    // A code first takes a smaller size.
-    EXPECT_LT(only(doc, "Code").font.size, 8.25);
+    // A code too long for one line even in the smallest size wraps whole in
+    // its own size, broken after a "-".
+    const PageText& code = only(doc, "Code");
+    EXPECT_EQ(code.lines.join(QString()), QStringLiteral("WM-2026-0888-MW"));
+    EXPECT_GT(code.lines.size(), 1);
+    EXPECT_TRUE(code.lines.first().endsWith(u'-')) << code.lines.join(u'|').toStdString();
+    EXPECT_EQ(code.font.size, 8.25);
+    // Words in a row that no code names wrap whole, and the row grows.
+    const PageText& desc = only(doc, "Desc");
+    EXPECT_EQ(desc.lines.join(u' '), Long);
+    EXPECT_GE(desc.rect.height(), int(desc.lines.size()) * desc.lineHeight);
     // A heading's words wrap and the box around them grows to hold them.
     const PageText& party = only(doc, "Party");
     EXPECT_GT(party.lines.size(), 1);
     EXPECT_EQ(party.lines.join(u' '), Long);
     EXPECT_GE(doc.pages.first().boxes.first().rect.bottom(), party.rect.bottom());
+}
+
+TEST(TextFitting, ANameEndsCutOnlyInAListsRowWhereTheCodeBesideItPrints)
+{
+    // The same name marked to be shortened beside its code, in a list's
+    // row and in a group's heading.
+    ReportLayout l(QStringLiteral("Names"));
+    ReportGroup& g = l.addGroup(QStringLiteral("grp"));
+    ReportBand& gh = g.header.set(QStringLiteral("Group"), 285);
+    gh.field(QStringLiteral("GroupCode"), QStringLiteral("gcode"), 0, 0, 1000, 255);
+    gh.field(QStringLiteral("GroupName"), QStringLiteral("name"), 1000, 0, 2000, 255).shortensBeside(QStringLiteral("GroupCode"));
+    ReportBand& d = l.detail.set(QStringLiteral("Row"), 285);
+    d.field(QStringLiteral("Code"), QStringLiteral("code"), 0, 0, 1000, 255);
+    d.field(QStringLiteral("Name"), QStringLiteral("name"), 1000, 0, 2000, 255).shortensBeside(QStringLiteral("Code"));
+    const struct {
+        const char* code;
+        bool cut;
+    } cases[] = {{"12001001", true}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const ReportDocument doc
+            = ReportPaginator::paginate(l, {row({{"grp", "g"}, {"gcode", "1200"}, {"code", QString::fromLatin1(c.code)}, {"name", Long}})});
+        EXPECT_EQ(pageink::faults(doc), QStringList());
+        const PageText& name = only(doc, "Name");
+        EXPECT_EQ(name.lines.last().endsWith(ReportTextFit::Ellipsis), c.cut) << name.lines.join(u'|').toStdString();
+        if (!c.cut) EXPECT_EQ(name.lines.join(u' '), Long);
+        // Never in a heading: a group's heading is no list's row.
+        EXPECT_EQ(only(doc, "GroupName").lines.join(u' '), Long);
+    }
+}
+
+TEST(TextFitting, AReferenceTakesASmallerSizeAndThenWrapsBetweenItsParts)
+{
+    const struct {
+        const char* reference;
+        int width;
+        QStringList lines;
+        bool smaller;
+    } cases[] = {
+        {"VINV-2026/000123-DXB", 1155, {QStringLiteral("VINV-2026/"), QStringLiteral("000123-DXB")}, false},
+        {"PB-2026-0012", 900, {QStringLiteral("PB-2026-0012")}, true},
+        // Its words whole on two lines in a smaller size, rather than one
+        // broken in its own.
+        {"Cheque 1042", 573, {QStringLiteral("Cheque"), QStringLiteral("1042")}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reference);
+        ReportLayout l(QStringLiteral("References"));
+        l.detail.set(QStringLiteral("Row"), 240).field(QStringLiteral("Ref"), QStringLiteral("ref"), 0, 0, c.width, 240).center();
+        const ReportDocument doc = ReportPaginator::paginate(l, {row({{"ref", QString::fromLatin1(c.reference)}})});
+        EXPECT_EQ(pageink::faults(doc), QStringList());
+        const PageText& ref = only(doc, "Ref");
+        EXPECT_EQ(ref.lines, c.lines);
+        EXPECT_EQ(ref.font.size < 8.25, c.smaller);
+    }
 }
 
 TEST(TextFitting, AColumnOfFiguresKeepsOneSizeOnItsBaseline)
@@ -149,6 +219,46 @@ TEST(TextFitting, RowsAreNeverSplitAndAContinuedGroupRepeatsItsHeadingWithoutOne
         }
     }
     EXPECT_GT(repeated, 0);
+}
+
+TEST(TextFitting, AHeadingRepeatsOnlyOverRowsOfItsGroupAndAFootingKeepsItsLastRow)
+{
+    // Types of sub-types; the first sub-type's rows are more from one
+    // printing to the next, so that its last row, and its footing, come to
+    // every place at the foot of the first page.
+    for (const bool totals : {false, true}) {
+        SCOPED_TRACE(totals ? "sub-types with totals" : "sub-types without footing");
+        ReportLayout l(QStringLiteral("Types"));
+        l.setMargins(1000, 1000, 1000, 1000);
+        ReportGroup& types = l.addGroup(QStringLiteral("type"));
+        types.header.set(QStringLiteral("Type"), 400).field(QStringLiteral("TypeName"), QStringLiteral("type"), 0, 0, 4000, 255);
+        types.footer.set(QStringLiteral("TypeEnd"), 0);
+        ReportGroup& subTypes = l.addGroup(QStringLiteral("sub"));
+        subTypes.header.set(QStringLiteral("Sub"), 400).field(QStringLiteral("SubName"), QStringLiteral("sub"), 200, 0, 4000, 255);
+        ReportBand& end = subTypes.footer.set(QStringLiteral("SubEnd"), totals ? 500 : 0);
+        if (totals) end.sum(QStringLiteral("SubTotal"), QStringLiteral("amount"), 4000, 100, 2000, 255).right().number(QStringLiteral("#,##0.00"));
+        l.detail.set(QStringLiteral("Line"), 255).field(QStringLiteral("Desc"), QStringLiteral("desc"), 400, 0, 3000, 255);
+        int repeated = 0;
+        for (int first = 45; first < 75; ++first) {
+            SCOPED_TRACE(first);
+            ReportData rows;
+            const struct {
+                const char* type;
+                const char* sub;
+                int count;
+            } groups[] = {{"A", "A1", first}, {"A", "A2", 12}, {"B", "B1", 12}};
+            for (const auto& g : groups) {
+                for (int i = 0; i < g.count; ++i)
+                    rows.append(row({{"type", g.type}, {"sub", g.sub}, {"desc", QStringLiteral("%1 %2").arg(g.sub).arg(i)}, {"amount", money(100)}}));
+            }
+            const ReportDocument doc = ReportPaginator::paginate(l, rows);
+            ASSERT_GE(doc.pageCount(), 2);
+            EXPECT_EQ(pageink::faults(doc), QStringList());
+            for (const ReportPage& page : doc.pages)
+                for (const PageText& t : page.texts) repeated += doc.isRepeat(t) ? 1 : 0;
+        }
+        EXPECT_GT(repeated, 0);
+    }
 }
 
 } // namespace

@@ -241,7 +241,7 @@ TEST_F(OrderTracking, PrintRunsTheQueryAndPrintsTheRowsShown)
     EXPECT_EQ(page.named(QStringLiteral("ReportLabel"))[0]->text, QStringLiteral("Detail of Sale Order"));
     QStringList bal;
     for (const auto* i : page.named(QStringLiteral("Text8"))) bal << i->text;
-    EXPECT_EQ(bal, (QStringList{"4", "(2)", "(2)"}));
+    EXPECT_EQ(bal, (QStringList{"4.00", "(2.00)", "(2.00)"}));
     EXPECT_EQ(page.named(QStringLiteral("Text1"))[0]->text, QStringLiteral("PO-7"));
     EXPECT_EQ(ui::rowCount(w->OrderGrid), 3);
 }

@@ -1,9 +1,12 @@
 #include "POSFixture.h"
 
+#include "common/printing/DocumentPrintDispatch.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/TemplateReports.h"
 #include "common/session/CompanySettings.h"
 #include "data/Codes.h"
+#include "frame/CompanyInfo.h"
+#include "frame/MainMenus.h"
 #include "sales/TillReceiptRoll.h"
 #include "sales/InvoiceSnapshot.h"
 #include "sales/POSInvoiceChecks.h"
@@ -11,7 +14,10 @@
 #include "support/DbFaults.h"
 #include "support/PdfText.h"
 
+#include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -451,8 +457,50 @@ TEST_F(POSSave, AFailedSaveStoresNothingAndKeepsTheSaleAndItsTender)
         return true;
     };
     tenderAndEnter(w, QStringLiteral("200"));
-    s.messages.expectFailure(QStringLiteral("No printer is installed to print the receipt on."));
+    s.messages.expectFailure(DocumentPrintDispatch::noReceiptPrinter(UserSettings::posPrinter(), QPrinterInfo::availablePrinterNames()));
     EXPECT_EQ(tillSales(), 1);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(w->DocNo->text(), QStringLiteral("2"));
+}
+
+// With no printer for the receipt the till says why, and where the receipt
+// printer is chosen: the box, the window and the menu entry as they read.
+TEST_F(POSSave, NoPrinterForTheReceiptSaysWhereToChooseOne)
+{
+    // The caption beside the box of the company settings that holds the
+    // receipt printer.
+    CompanyInfo settings(s.ctx);
+    auto* grid = qobject_cast<QGridLayout*>(settings.cmbPrinter->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(settings.cmbPrinter), &row, &column, &rows, &columns);
+    auto* box = qobject_cast<QLabel*>(grid->itemAtPosition(row, column - 1)->widget());
+    ASSERT_NE(box, nullptr);
+    const MainMenus::Group& menu = MainMenus::groups().first();
+    const MainMenus::Entry* entry = MainMenus::entry(menu.group, 20);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->window, WindowNames::CompanyInfo);
+    const QString where = QStringLiteral("in the \"%1\" box of the \"%2\" window (%3 > %4, which the administrator opens).")
+                              .arg(box->text(), settings.windowTitle(), QString(menu.caption).remove(u'&'),
+                                   QString(entry->caption).remove(u'&'));
+    EXPECT_EQ(where, QStringLiteral("in the \"Pos Printer\" box of the \"Company Setup\" window (Administration > My Company, which "
+                                    "the administrator opens)."));
+
+    struct Case {
+        QString chosen;
+        QStringList installed;
+        QString why;
+    };
+    const QStringList laser{QStringLiteral("Office Laser")};
+    const Case cases[] = {
+        {QString(), {}, QStringLiteral("No printer is installed on this computer to print the receipt on. Install the receipt printer, then "
+                                       "choose it ")},
+        {QStringLiteral("Till Printer"), {}, QStringLiteral("No printer is installed on this computer to print the receipt on. Install "
+                                                            "the receipt printer, then choose it ")},
+        {QString(), laser, QStringLiteral("No receipt printer is chosen, and there is no default printer. Choose the receipt printer ")},
+        {QStringLiteral(" Till Printer "), laser, QStringLiteral("The receipt printer \"Till Printer\" is not installed on this computer, "
+                                                                 "and there is no default printer. Choose the receipt printer ")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DocumentPrintDispatch::noReceiptPrinter(c.chosen, c.installed), c.why + where) << c.chosen.toStdString();
 }

@@ -379,11 +379,13 @@ TEST_F(SaleReturnSave, PrintShowsTheCreditNoteAndVoucherItsRowsThenANewNote)
     EXPECT_EQ(named("DescLbl"), QStringList{QStringLiteral("Wrong colour")});
     EXPECT_EQ(named("Text18"), QStringList{QStringLiteral("Blue Pen")});
     EXPECT_EQ(named("Text29"), QStringList{QStringLiteral("1.00")});
-    EXPECT_EQ(named("Function3"), QStringList{QStringLiteral("100.00")});
+    // The price holds the VAT: the line prints what it charges, and the box
+    // the net total with the VAT inside it, without a gross total.
+    EXPECT_EQ(named("Function3"), QStringList{QStringLiteral("105.00")});
     QStringList totals;
     for (const char* t : {"T1", "T2", "T3", "T4", "T5", "T6"}) totals << named(t);
-    EXPECT_EQ(totals, (QStringList{QStringLiteral("0.00"), QStringLiteral("100.00"), QStringLiteral("5.00"),
-                                   QStringLiteral("105.00"), QStringLiteral("40.00"), QStringLiteral("65.00")}));
+    EXPECT_EQ(totals, (QStringList{QStringLiteral("0.00"), QStringLiteral("5.00"), QStringLiteral("105.00"),
+                                   QStringLiteral("40.00"), QStringLiteral("65.00")}));
     EXPECT_EQ(named("TLbl5"), QStringList{QStringLiteral("Amount Paid  $")});
     EXPECT_EQ(named("TLbl6"), QStringList{QStringLiteral("Balance  $")});
     EXPECT_FALSE(page.contains(QStringLiteral("CANCELLED")));

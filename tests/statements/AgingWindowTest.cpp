@@ -326,6 +326,33 @@ TEST_F(AgingWindows, ALongNameUsesTheRoomThereIs)
     }
 }
 
+// Where the window is too narrow for a long name, the name column cuts it
+// short, and hovering over it shows it whole; a cell shown whole shows no
+// tip. Alike on both sides.
+TEST_F(AgingWindows, ANameCutShortShowsWholeOnHover)
+{
+    const QString customer = QStringLiteral("Harbour Stores Longname Wholesale Provisions and General Trading Company LLC");
+    const QString supplier = QStringLiteral("Delta Supplies Longname Industrial Engineering and Trading Company LLC");
+    build::customer(db(), 12001007, customer);
+    build::account(db(), 21001007, supplier);
+    s.ctx.reloadAccList();
+    openItem(false, 17, 12, 12001007, 1234);
+    openItem(true, 1, 40, 21001007, 2500);
+    for (const bool payable : {false, true}) {
+        SCOPED_TRACE(payable ? "payables" : "receivables");
+        AgingWindow* w = payable ? creditors() : debtors();
+        ASSERT_TRUE(w);
+        w->resize(1000, 600);
+        ui::settle();
+        ASSERT_EQ(ui::cell(w->Grid, 0, 1), payable ? supplier : customer);
+        ASSERT_LT(w->Grid->columnWidth(1), QFontMetrics(w->Grid->font()).horizontalAdvance(ui::cell(w->Grid, 0, 1)));
+        EXPECT_EQ(ui::tipAt(w->Grid, 0, 1), payable ? supplier : customer);
+        EXPECT_EQ(ui::tipAt(w->Grid, 0, 0), QString());
+        EXPECT_EQ(ui::tipAt(w->Grid, 0, 5), QString());
+        s.closeAllWindows();
+    }
+}
+
 TEST_F(AgingWindows, AFailingQueryIsShownAndTheLastLinesStay)
 {
     openItem(false, 1, 5, Harbour, 100);

@@ -35,6 +35,7 @@ void writeBand(QTextStream& out, const ReportBand& b)
         // What a ledger brings forward on its continued pages (only where set).
         if (!i.carry.isEmpty()) out << " carry=" << i.carry;
         if (i.carriedOnly) out << " carriedOnly=1";
+        if (!i.namedBy.isEmpty()) out << " beside=" << i.namedBy;
         out << '\n';
     }
 }

@@ -3,6 +3,7 @@
 #include "pageengine/ReportPainter.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMap>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -199,11 +200,6 @@ QStringList faults(const ReportPage& page, int pageNumber)
                 out << where + who(x, page) + QStringLiteral(" runs into ") + who(y, page);
         }
     }
-    for (const PageText& t : page.texts) {
-        if (t.overprint || !isFigure(t.text)) continue;
-        if (t.lines.join(QString()) != t.text)
-            out << where + QStringLiteral("%1 (%2) is cut: printed as %3").arg(quoted(t.text), t.name, quoted(t.lines.join(u'|')));
-    }
     return out;
 }
 
@@ -211,6 +207,52 @@ QStringList faults(const ReportDocument& doc)
 {
     QStringList out;
     for (int p = 0; p < doc.pages.size(); ++p) out << faults(doc.pages[p], p + 1);
+
+    // Each text printed whole: the lines of a text continued from one page
+    // on the next (an item of a band taller than a page) read together.
+    struct Printed {
+        const PageText* text = nullptr;
+        int page = 0;
+        QStringList lines;
+    };
+    QList<Printed> printed;
+    QHash<std::pair<int, QString>, qsizetype> byItem; // (band, item) -> printed
+    for (int p = 0; p < doc.pages.size(); ++p) {
+        for (const PageText& t : doc.pages[p].texts) {
+            const auto key = std::make_pair(t.band, t.name);
+            const auto found = t.band >= 0 ? byItem.constFind(key) : byItem.cend();
+            if (found != byItem.cend() && printed[found.value()].text->text == t.text) {
+                printed[found.value()].lines += t.lines;
+                continue;
+            }
+            if (t.band >= 0) byItem.insert(key, printed.size());
+            printed.append({&t, p, t.lines});
+        }
+    }
+    const auto whole = [](const PageText& t, const QStringList& lines) {
+        static const QRegularExpression blanks(QStringLiteral(R"(\s+)"));
+        const QString joined = lines.join(QString());
+        return joined == t.text || QString(joined).remove(blanks) == QString(t.text).remove(blanks);
+    };
+    for (const Printed& p : printed) {
+        const PageText& t = *p.text;
+        if (whole(t, p.lines)) continue;
+        const QString where = QStringLiteral("page %1: ").arg(p.page + 1);
+        if (isFigure(t.text) && !t.overprint) {
+            out << where + QStringLiteral("%1 (%2) is cut: printed as %3").arg(quoted(t.text), t.name, quoted(p.lines.join(u'|')));
+            continue;
+        }
+        // A list's name may end cut where its row prints, whole, the code
+        // beside it that names the row.
+        const auto code = t.namedBy.isEmpty() ? byItem.cend() : byItem.constFind(std::make_pair(t.band, t.namedBy));
+        const bool besideCode = code != byItem.cend() && whole(*printed[code.value()].text, printed[code.value()].lines)
+                                && !printed[code.value()].text->text.trimmed().isEmpty();
+        const bool listRow = t.band >= 0 && t.band < doc.bands.size() && doc.bands[t.band].kind == BandKind::Detail;
+        if (besideCode && !listRow)
+            out << where + QStringLiteral("%1 (%2) ends cut outside a list's row").arg(quoted(t.text), t.name);
+        else if (!besideCode)
+            out << where + QStringLiteral("%1 (%2) ends cut: printed as %3").arg(quoted(t.text), t.name, quoted(p.lines.join(u'|')));
+    }
 
     // Where each printed band's texts are: the pages, and its first text.
     QMap<int, QSet<int>> pagesOf;
@@ -222,11 +264,20 @@ QStringList faults(const ReportDocument& doc)
             if (!firstText.contains(t.band)) firstText.insert(t.band, t.text);
         }
     }
+    // What a page holds above its rows besides its heading: the report's
+    // heading on the first, the group headings it repeats.
+    QMap<int, int> above;
+    for (auto it = pagesOf.cbegin(); it != pagesOf.cend(); ++it) {
+        if (it.key() >= doc.bands.size()) continue;
+        const PrintedBand& b = doc.bands[it.key()];
+        if (b.kind == BandKind::ReportHeader || b.repeated) above[*it.value().begin()] += b.height;
+    }
     for (auto it = pagesOf.cbegin(); it != pagesOf.cend(); ++it) {
         if (it.value().size() < 2 || it.key() >= doc.bands.size()) continue;
-        if (doc.bands[it.key()].height > doc.bodyHeight) continue; // taller than a page: it must be split
         QList<int> pages(it.value().begin(), it.value().end());
         std::sort(pages.begin(), pages.end());
+        // Taller than the room its first page has for rows: it must be split.
+        if (doc.bands[it.key()].height > doc.bodyHeight - above.value(pages.first())) continue;
         out << QStringLiteral("a row of %1 is split across pages %2 and %3")
                    .arg(quoted(firstText.value(it.key())))
                    .arg(pages.first() + 1)
@@ -269,6 +320,46 @@ QStringList faults(const ReportDocument& doc)
         const auto heading = headingTop.constFind(it.key());
         if (heading == headingTop.cend() || heading.value() > it.value())
             out << QStringLiteral("a group of level %1 continues on page %2 without its heading").arg(levelOf.value(group)).arg(page + 1);
+    }
+
+    // A heading printed again stands over rows of its group on its page, and
+    // a group's footing under at least one of them (or under the heading it
+    // printed first).
+    for (int p = 0; p < doc.pages.size(); ++p) {
+        const QList<PageText>& texts = doc.pages[p].texts;
+        const auto bandOf = [&doc](const PageText& t) { return t.band >= 0 && t.band < doc.bands.size() ? &doc.bands[t.band] : nullptr; };
+        // Whether a text of the group other than its heading printed again
+        // or its footing stands on the page at or below top (below: at or
+        // above top).
+        const auto groupHas = [&](int group, int skipBand, int top, bool below) {
+            return std::any_of(texts.begin(), texts.end(), [&](const PageText& r) {
+                const PrintedBand* b = bandOf(r);
+                if (!b || r.band == skipBand || b->repeated || !b->groups.contains(group)) return false;
+                if (b->kind == BandKind::GroupFooter && b->groups.last() == group) return false;
+                return below ? r.rect.top() >= top : r.rect.top() <= top;
+            });
+        };
+        QSet<int> told;
+        for (const PageText& t : texts) {
+            const PrintedBand* b = bandOf(t);
+            if (!b || told.contains(t.band)) continue;
+            if (b->groups.isEmpty()) continue;
+            const int group = b->groups.last();
+            if (b->kind == BandKind::GroupHeader && b->repeated && !groupHas(group, t.band, t.rect.top(), true)) {
+                told.insert(t.band);
+                out << QStringLiteral("the heading %1 of a group of level %2 is repeated on page %3 with no row of its group under it")
+                           .arg(quoted(t.text))
+                           .arg(b->level)
+                           .arg(p + 1);
+            }
+            if (b->kind == BandKind::GroupFooter && !groupHas(group, t.band, t.rect.top(), false)) {
+                told.insert(t.band);
+                out << QStringLiteral("the footing %1 of a group of level %2 stands on page %3 without a row of its group")
+                           .arg(quoted(t.text))
+                           .arg(b->level)
+                           .arg(p + 1);
+            }
+        }
     }
     return out;
 }

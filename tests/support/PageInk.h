@@ -42,15 +42,26 @@ inline constexpr double LeastGap = 30.0;
 // - "leaves its column": a text drawn outside its item's place;
 // - "is struck through by": a rule or box border drawn across a text;
 // - "leaves the paper";
-// - "is cut": a figure printed with less than all of it;
 // - "too small to read": drawn under ReadablePoints.
 QStringList faults(const ReportPage& page, int pageNumber);
 
 // Every fault of the document: those of each page, and
-// - "is split across pages": a row (a band no taller than a page) printed
-//   partly on one page and partly on the next;
+// - "is cut": a figure printed with less than all of it;
+// - "ends cut": any other text printed with less than all of it (drawn
+//   with an ellipsis, or elided; a text continued on the next page read
+//   with its rest there), but a list's name whose row prints, whole, the
+//   code beside it that names the row (PageText::namedBy);
+// - "ends cut outside a list's row": such a name cut in a band that is no
+//   list's row (a detail);
+// - "is split across pages": a row (a band no taller than the page it
+//   starts on) printed partly on one page and partly on the next;
 // - "continues on page N without its heading": a group's rows on a page
-//   after its first, with no heading of the group above them there.
+//   after its first, with no heading of the group above them there;
+// - "is repeated on page N with no row of its group under it": a heading
+//   printed again at the top of a page that holds nothing else of its
+//   group;
+// - "stands on page N without a row of its group": a group's footing on a
+//   page with none of its group's rows (nor its first heading) above it.
 QStringList faults(const ReportDocument& doc);
 
 } // namespace pageink

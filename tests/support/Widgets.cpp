@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
 namespace ui {
 
@@ -199,6 +201,22 @@ QString cell(QTableView* view, int row, int column)
 }
 
 int rowCount(QTableView* view) { return view->model() ? view->model()->rowCount() : 0; }
+
+QString tipAt(QWidget* w, const QPoint& at)
+{
+    // The tip left by the last hover goes first.
+    QToolTip::hideText();
+    waitFor([] { return !QToolTip::isVisible(); });
+    QHelpEvent hover(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &hover);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QString tipAt(QTableView* view, int row, int column)
+{
+    view->scrollTo(view->model()->index(row, column));
+    return tipAt(view->viewport(), view->visualRect(view->model()->index(row, column)).center());
+}
 
 bool showActive(QWidget* window)
 {

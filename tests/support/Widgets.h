@@ -76,6 +76,10 @@ void typeInGrid(QTableView* view, int row, int column, const QString& typed, boo
 // The text a table view shows in a cell.
 QString cell(QTableView* view, int row, int column);
 int rowCount(QTableView* view);
+// The tip shown as the mouse rests on a widget at a point of it, or on a
+// cell of a table view (empty when none shows).
+QString tipAt(QWidget* w, const QPoint& at);
+QString tipAt(QTableView* view, int row, int column);
 // How long a wait for a condition is given before it counts as failed:
 // long enough for a machine busy with other builds, as a wait ends as soon
 // as its condition holds.

@@ -184,6 +184,73 @@ QList<Planted> planted()
         p.texts << t;
         out.append({"a figure too small to read", oneOf(p), QStringLiteral("too small to read")});
     }
+    {
+        // A group heading and a vendor's invoice number cut with an
+        // ellipsis, and a name cut short without one.
+        ReportPage p = a4();
+        PageText heading = text("AccNatureTop", "Administrative Expenses", QRect(1000, 2000, 2580, 330));
+        heading.lines = {QStringLiteral("Administrative Expen\u2026")};
+        PageText reference = text("Text8", "VINV-2026/000123-DXB", QRect(1000, 2400, 1155, 240));
+        reference.lines = {QStringLiteral("VINV-2026/00012\u2026")};
+        PageText name = text("Text11", "Acme Retail Limited Partnership", QRect(1000, 2800, 3000, 240));
+        name.lines = {QStringLiteral("Acme Retail Limited")};
+        p.texts << heading << reference << name;
+        for (const PageText& t : p.texts)
+            out.append({"a text cut", oneOf(p), QStringLiteral("\u00ab%1\u00bb (%2) ends cut").arg(t.text, t.name)});
+    }
+    {
+        // A name cut beside a code, but in a group's heading, not a list's row.
+        ReportDocument d = oneOf(a4());
+        d.bands = {PrintedBand{BandKind::GroupHeader, 1, {7}, 400, false}};
+        PageText code = text("Code", "12001001", QRect(1000, 2000, 1000, 255));
+        PageText name = text("Name", "Mediterranean Wholesale Warehousing", QRect(2000, 2000, 1500, 255));
+        name.lines = {QStringLiteral("Mediterranean\u2026")};
+        name.namedBy = QStringLiteral("Code");
+        code.band = name.band = 0;
+        d.pages.first().texts << code << name;
+        out.append({"a name cut outside a list's row", d, QStringLiteral("ends cut outside a list's row")});
+    }
+    {
+        // A sub-type whose last account ended page 1 heads page 2 again,
+        // over the next sub-type's heading and accounts.
+        ReportDocument d;
+        d.bodyHeight = 14000;
+        d.bands = {PrintedBand{BandKind::GroupHeader, 1, {7}, 400, false}, PrintedBand{BandKind::Detail, 0, {7}, 255, false},
+                   PrintedBand{BandKind::GroupHeader, 1, {7}, 400, true}, PrintedBand{BandKind::GroupHeader, 1, {8}, 400, false},
+                   PrintedBand{BandKind::Detail, 0, {8}, 255, false}};
+        ReportPage first = a4();
+        ReportPage second = a4();
+        const QStringList texts{"Current Assets", "12001001 Harbour Stores", "Current Assets", "Fixed Assets", "13001001 Vans"};
+        const int tops[] = {1440, 1900, 1440, 1900, 2360};
+        for (int b = 0; b < texts.size(); ++b) {
+            PageText t = text("Text", texts[b], QRect(1000, tops[b], 4000, 255));
+            t.band = b;
+            (b < 2 ? first : second).texts << t;
+        }
+        d.pages = {first, second};
+        out.append({"a heading repeated over no row of its group", d,
+                    QStringLiteral("heading \u00abCurrent Assets\u00bb of a group of level 1 is repeated on page 2 with no row of its group under it")});
+    }
+    {
+        // A group's totals alone at the top of page 2 under its heading
+        // printed again, its last row left on page 1.
+        ReportDocument d;
+        d.bodyHeight = 14000;
+        d.bands = {PrintedBand{BandKind::GroupHeader, 1, {7}, 400, false}, PrintedBand{BandKind::Detail, 0, {7}, 255, false},
+                   PrintedBand{BandKind::GroupHeader, 1, {7}, 400, true}, PrintedBand{BandKind::GroupFooter, 1, {7}, 400, false}};
+        ReportPage first = a4();
+        ReportPage second = a4();
+        const QStringList texts{"Blue Pen", "SI 12", "Blue Pen", "Totals"};
+        const int tops[] = {1440, 1900, 1440, 1900};
+        for (int b = 0; b < texts.size(); ++b) {
+            PageText t = text("Text", texts[b], QRect(1000, tops[b], 4000, 255));
+            t.band = b;
+            (b < 2 ? first : second).texts << t;
+        }
+        d.pages = {first, second};
+        out.append({"a group's footing without a row of its group", d,
+                    QStringLiteral("footing \u00abTotals\u00bb of a group of level 1 stands on page 2 without a row of its group")});
+    }
     return out;
 }
 
@@ -194,12 +261,25 @@ TEST(PrintedContentCheck, FindsEachKindOfFaultPlantedOnAPageAndNothingOnACleanOn
         const QStringList found = pageink::faults(p.doc);
         EXPECT_TRUE(found.join(u'\n').contains(p.expected)) << found.join(u'\n').toStdString();
     }
-    // Two columns apart, inside the paper, a box around its text: clean.
+    // Two columns apart, inside the paper, a box around its text, a
+    // reference wrapped whole over two lines, and in a list's row a name cut
+    // beside the code that names the row: clean.
     ReportPage p = a4();
-    p.boxes << PageBox{QStringLiteral("Box"), QRect(900, 1900, 6000, 500), Qt::black, QColor(), 15};
+    p.boxes << PageBox{QStringLiteral("Box"), QRect(900, 1900, 9000, 500), Qt::black, QColor(), 15};
     p.texts << text("Name", "Harbour Stores", QRect(1000, 2000, 3000, 255))
             << text("Amount", "1,234.50", QRect(4000, 2000, 2000, 255), TextAlign::Right);
-    EXPECT_EQ(pageink::faults(oneOf(p)), QStringList());
+    PageText reference = text("Ref", "VINV-2026/000123-DXB", QRect(6500, 2000, 1155, 380));
+    reference.lines = {QStringLiteral("VINV-2026/"), QStringLiteral("000123-DXB")};
+    p.texts << reference;
+    PageText code = text("Code", "12001001", QRect(1000, 3000, 1000, 255));
+    PageText name = text("AccName", "Mediterranean Wholesale Warehousing", QRect(2100, 3000, 1500, 255));
+    name.lines = {QStringLiteral("Mediterranean\u2026")};
+    name.namedBy = QStringLiteral("Code");
+    code.band = name.band = 0;
+    p.texts << code << name;
+    ReportDocument clean = oneOf(p);
+    clean.bands = {PrintedBand{BandKind::Detail, 0, {}, 255, false}};
+    EXPECT_EQ(pageink::faults(clean), QStringList());
 }
 
 } // namespace

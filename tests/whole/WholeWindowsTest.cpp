@@ -5,7 +5,8 @@
 // label, button and figure box wide enough for its text, each column of
 // figures wide enough for its widest figure, and every column in view
 // without scrolling sideways. The company's rows have long names and large
-// amounts, so that what a user of a real company sees is what is measured.
+// amounts, and the company itself the longest name its settings take, so
+// that what a user of a real company sees is what is measured.
 //
 // A window of its own is measured with the frame a window manager draws
 // around it (a title bar of the style's title-bar height, borders of its
@@ -18,10 +19,12 @@
 #include "common/documents/DocumentEntryForm.h"
 #include "common/documents/FindDocumentForm.h"
 #include "common/controls/InputRefusal.h"
+#include "common/controls/ShortenedLabel.h"
 #include "common/session/Messages.h"
 #include "core/documents/EditableLineModel.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "frame/BusinessInfo.h"
 #include "frame/LoginService.h"
 #include "frame/MainMenus.h"
 #include "frame/MainWindow.h"
@@ -30,6 +33,7 @@
 #include "inventory/SearchItem.h"
 #include "support/Builders.h"
 #include "support/TempCompany.h"
+#include "support/WidestContent.h"
 #include "support/Widgets.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +235,10 @@ public:
             return;
         }
         const int need = widestLine(fm, text) + std::max(0, l->indent());
-        if (need > room.width()) fail(l, text, QStringLiteral("needs %1 px, has %2").arg(need).arg(room.width()));
+        // A label for a text longer than any window (a company's name)
+        // gives way, cut short, and shows the text whole on hover.
+        if (need > room.width() && !qobject_cast<ShortenedLabel*>(l))
+            fail(l, text, QStringLiteral("needs %1 px, has %2").arg(need).arg(room.width()));
         const int lines = text.count(QLatin1Char('\n')) + 1;
         const int high = fm.height() + (lines - 1) * fm.lineSpacing();
         if (high > room.height() + 2) fail(l, text, QStringLiteral("needs %1 px high, has %2").arg(high).arg(room.height()));
@@ -405,6 +412,13 @@ protected:
     void fill()
     {
         const QSqlDatabase db = company.db();
+        // The company's name as long as a text of the company row holds, in
+        // wide letters: wider than the screen, saved as the company
+        // settings save it.
+        const SettingsRow read = BusinessInfo::read(db);
+        BusinessInfo info = BusinessInfo::of(read);
+        info.name = widest::words(255);
+        info.save(db, read);
         const QDate start = build::yearStart(db);
         const QDate day = start.addDays(20);
         build::customer(db, build::Customer{12001002, QStringLiteral("Harbourside Wholesale Provisions and General Trading Company"),
@@ -553,6 +567,12 @@ TEST_F(WholeWindows, EveryWindowShowsItsCaptionsAndFiguresWholeAt1024x768)
             }
         }
         ui::settle();
+        // The main window stays on the screen whatever window it holds: a
+        // window manager gives it no less than its least size.
+        const QSize least = p.minimumSize().expandedTo(p.minimumSizeHint());
+        if (!screen.contains(p.geometry()) || least.width() > screen.width() || least.height() > screen.height())
+            findings << QStringLiteral("%1 | MainWindow | - | the main window is %2,%3 %4x%5, at least %6x%7, with it")
+                            .arg(name).arg(p.x()).arg(p.y()).arg(p.width()).arg(p.height()).arg(least.width()).arg(least.height());
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         QWidget* top = sub ? static_cast<QWidget*>(sub) : w->window();
         QRect shown = screen;
@@ -565,6 +585,12 @@ TEST_F(WholeWindows, EveryWindowShowsItsCaptionsAndFiguresWholeAt1024x768)
         ++audited;
         messages.shown.clear();
         closeWindow(name, w);
+    }
+    // The status bar's texts show on the screen.
+    Audit status(QStringLiteral("MainWindow"), findings);
+    for (QLabel* panel : {p.Panel1, p.Panel2}) {
+        status.inView(panel, screen);
+        status.label(panel);
     }
     EXPECT_GT(audited, 100);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(QLatin1Char('\n')).toStdString();

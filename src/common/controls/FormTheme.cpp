@@ -3,6 +3,7 @@
 #include "common/controls/ColumnFit.h"
 #include "common/controls/DateTyping.h"
 #include "common/controls/Twips.h"
+#include "common/controls/WholeCellText.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -111,10 +112,13 @@ void styleControl(QWidget* w)
         if (rows->minimumSectionSize() > rowHeight) rows->setMinimumSectionSize(rowHeight);
         rows->setDefaultSectionSize(rowHeight);
         ColumnFit::attach(grid);
+        WholeCellText::attach(grid);
     } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
         ColumnFit::attach(table);
-    } else if (qobject_cast<QListView*>(w)) {
+        WholeCellText::attach(table);
+    } else if (auto* list = qobject_cast<QListView*>(w)) {
         setFamily(w, true);
+        WholeCellText::attach(list);
     } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
         setFamily(w, false);
         if (!box->findChild<QObject*>(QStringLiteral("ReadOnlyLook"), Qt::FindDirectChildrenOnly)) new ReadOnlyLook(box);

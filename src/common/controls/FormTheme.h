@@ -19,8 +19,11 @@ QIcon applicationIcon();
 //   data grids (QTableView, not the editable QTableWidget)  bold text,
 //                              heading not italic, rows of 320 twips
 //   every grid (QTableView, QTableWidget too)   columns fitted to their
-//                              captions and figures (ColumnFit)
-//   data lists (QListView)     "Arabic Transparent", bold
+//                              captions and figures (ColumnFit); the whole
+//                              text of a cell cut short on hover
+//                              (WholeCellText)
+//   data lists (QListView)     "Arabic Transparent", bold; the whole text of
+//                              an entry cut short on hover
 //   text boxes (QLineEdit, QTextEdit, QPlainTextEdit)   "Arabic Transparent"
 //   one-line boxes (QLineEdit) that are read only: the window's background
 //                              (showReadOnlyLook), also when locked later

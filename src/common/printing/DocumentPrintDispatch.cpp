@@ -58,6 +58,24 @@ TemplateReports::PrintResult printInvoice(LoginContext& ctx, const Request& requ
     });
 }
 
+QString noReceiptPrinter(const QString& chosen, const QStringList& installed)
+{
+    // Where the receipt printer is chosen, as the menu and the window name it.
+    const QString where = QStringLiteral("in the \"Pos Printer\" box of the \"Company Setup\" window "
+                                         "(Administration > My Company, which the administrator opens).");
+    if (installed.isEmpty())
+        return QStringLiteral("No printer is installed on this computer to print the receipt on. Install the receipt printer, "
+                              "then choose it ")
+            + where;
+    const QString name = chosen.trimmed();
+    if (!name.isEmpty())
+        return QStringLiteral("The receipt printer \"%1\" is not installed on this computer, and there is no default printer. "
+                              "Choose the receipt printer ")
+                   .arg(name)
+            + where;
+    return QStringLiteral("No receipt printer is chosen, and there is no default printer. Choose the receipt printer ") + where;
+}
+
 TemplateReports::PrintResult printReceipt(LoginContext& ctx, qint64 tranNo, const std::function<ReportDocument()>& receipt,
                                           const QString& printerName, const ReportViewer::PrinterChooser& choosePrinter)
 {
@@ -71,9 +89,10 @@ TemplateReports::PrintResult printReceipt(LoginContext& ctx, qint64 tranNo, cons
         const QString name = printerName.trimmed();
         if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull()) printer.setPrinterName(name);
         if (choosePrinter && !choosePrinter(printer, doc.pageCount())) return TemplateReports::PrintResult::Done;
-        // Neither a printer nor a file to print to (no printer is installed).
+        // Neither a printer nor a file to print to: the receipt printer is
+        // not installed here and there is no default printer.
         if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty())
-            throw DbError(DbError::Kind::Other, QStringLiteral("No printer is installed to print the receipt on."));
+            throw DbError(DbError::Kind::Other, noReceiptPrinter(name, QPrinterInfo::availablePrinterNames()));
         const QString failure = ReportOutput::print(doc, printer);
         if (!failure.isEmpty()) throw DbError(DbError::Kind::Other, failure);
         return TemplateReports::PrintResult::Done;

@@ -4,6 +4,7 @@
 #include "pageengine/ReportPage.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -51,6 +52,12 @@ TemplateReports::PrintResult print(LoginContext& ctx, const Request& request,
 TemplateReports::PrintResult printInvoice(LoginContext& ctx, const Request& request, const QString& customerTrn,
                                           const std::function<void(InvoicePrint)>& showLayout,
                                           const ReportViewer::PrinterChooser& choosePrinter = {});
+
+// What the till says when its receipt has no printer to go to (the
+// receipt printer chosen, the printers installed): no printer installed,
+// the one chosen not installed, or none chosen, with no default printer;
+// each says where the receipt printer is chosen.
+QString noReceiptPrinter(const QString& chosen, const QStringList& installed);
 
 // The till's receipt. With the per-user setting "Custom Invoice" on, the
 // fixed invoice template (with an empty text). Otherwise the receipt that

@@ -70,7 +70,8 @@ void headings(ReportBand& band, const QList<ReportColumn>& columns, const Report
 
 void fields(ReportBand& band, const QList<ReportColumn>& columns, const ReportLayout& layout, int top, int height)
 {
-    for (const ReportColumn& c : printed(columns, layout)) {
+    const QList<ReportColumn> shown = printed(columns, layout);
+    for (const ReportColumn& c : shown) {
         const ReportColumn::Printed& p = c.print;
         ReportItem& f = band.field(p.item, c.field, p.left, top, p.width, height);
         if (!p.format.isEmpty()) {
@@ -78,6 +79,12 @@ void fields(ReportBand& band, const QList<ReportColumn>& columns, const ReportLa
             else f.number(p.format);
         }
         aligned(f, p.align);
+    }
+    for (const ReportColumn& c : shown) {
+        if (c.print.namedBy.isEmpty()) continue;
+        for (const ReportColumn& code : shown) {
+            if (code.field.compare(c.print.namedBy, Qt::CaseInsensitive) == 0) band.find(c.print.item)->shortensBeside(code.print.item);
+        }
     }
 }
 

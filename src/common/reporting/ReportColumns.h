@@ -43,6 +43,9 @@ struct ReportColumn {
         QString heading;
         int headingLeft = -1;    // -1: the field's left
         int headingWidth = 0;    // 0: the field's width
+        // A name that may end shortened where its column cannot hold it:
+        // the field of the column beside it whose code names the row.
+        QString namedBy;
     } print;
 
     // --- the spreadsheet --------------------------------------------------
@@ -76,7 +79,8 @@ QList<ReportColumn> printed(const QList<ReportColumn>& columns, const ReportLayo
 void headings(ReportBand& band, const QList<ReportColumn>& columns, const ReportLayout& layout, int top, int height,
               const HeadingLook& look);
 // The fields of the printed columns, left to right, at top (places refused
-// as by printed).
+// as by printed); a name named by the code of another column is shortened
+// beside that column's field (ReportItem::shortensBeside).
 void fields(ReportBand& band, const QList<ReportColumn>& columns, const ReportLayout& layout, int top, int height);
 
 // The columns of the sheet, in the list's order.

@@ -69,7 +69,12 @@ bool windowDestroyed(WId window)
 {
     if (window == 0) return false;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->internalWinId() != window || !w->isVisible()) continue;
+        if (!w->isVisible()) continue;
+        // The native window it has now: the window system may replace a
+        // window's native window (a tip's, as it shows) without the widget's
+        // own id following, and the native window let go is no loss.
+        const QWindow* handle = w->windowHandle();
+        if ((handle ? handle->winId() : w->internalWinId()) != window) continue;
         QPointer<QWidget> guard(w);
         QTimer::singleShot(0, w, [guard] {
             if (guard) closeLost(guard);
