@@ -6,7 +6,12 @@
 #include "data/Shares.h"
 #include "data/Sql.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
+
+#include <algorithm>
+#include <iterator>
 
 namespace NamedDocuments {
 
@@ -387,20 +392,6 @@ QStringList copiedColumns(const QSqlDatabase& db, const QString& table)
     return columns;
 }
 
-// One row settling an item of a group of alike items, as the upgrade shares
-// it out.
-struct Settling {
-    qint64 serial = 0;
-    int type = 0;
-    bool cancelled = false;
-    // The parts a voucher's row may be cut into; a return stays whole (its
-    // header names the one item it takes back from).
-    bool divisible = false;
-    Amount total; // TotPayment
-    // The deductions beside the money (NULL: none written).
-    std::optional<Amount> whTax, advAdj, discount, payment;
-};
-
 // What a part of a row takes of one of its amounts: its share of the part
 // in the whole, to the cent.
 std::optional<Amount> shareOf(const std::optional<Amount>& amount, Amount part, Amount whole)
@@ -409,172 +400,322 @@ std::optional<Amount> shareOf(const std::optional<Amount>& amount, Amount part, 
     return Shares::of(*amount, part, whole);
 }
 
-// Writes a part of a row's total against an item: the row itself takes the
-// first part, a copy of it each further part. Of a part, the withholding
-// tax, advance and discount are their shares of the row's; the money is
-// what is left of the part, so that each part adds up as the row did. The
-// last part takes whatever the earlier parts left of each amount.
-class RowParts {
+// Where a part's share of an amount may lie: on the side of zero the row's
+// amount is on, and no further from zero than what is left of it.
+struct Bounds {
+    Amount low;
+    Amount high;
+    Amount held(Amount a) const { return std::clamp(a, low, high); }
+};
+Bounds boundsOf(Amount whole, Amount left)
+{
+    if (whole >= Amount()) return {Amount(), std::max(left, Amount())};
+    return {std::min(left, Amount()), Amount()};
+}
+
+// The amounts of a row beside its money, in the order their shares give way
+// from the last and grow from the first.
+using Beside = std::optional<Amount> Settled::*;
+constexpr Beside besideMoney[] = {&Settled::returned, &Settled::whTax, &Settled::advAdj, &Settled::discount};
+
+} // namespace
+
+QList<std::pair<qsizetype, Amount>> fillItems(const QList<Amount>& room, Amount total)
+{
+    QList<std::pair<qsizetype, Amount>> parts;
+    if (room.isEmpty()) return parts;
+    const qsizetype last = room.size() - 1;
+    Amount rest = total;
+    for (qsizetype i = 0; i < last; ++i) {
+        if (room[i] <= Amount()) continue;
+        if (rest <= room[i]) {
+            parts.append({i, rest});
+            return parts;
+        }
+        parts.append({i, room[i]});
+        rest -= room[i];
+    }
+    parts.append({last, rest});
+    return parts;
+}
+
+QList<Settled> cutSettled(const Settled& row, const QList<Amount>& totals)
+{
+    QList<Settled> parts;
+    Settled left = row;
+    for (qsizetype k = 0; k < totals.size(); ++k) {
+        if (k == totals.size() - 1) {
+            Settled p = left;
+            p.total = totals[k];
+            parts << p;
+            break;
+        }
+        Settled p;
+        p.total = totals[k];
+        Amount beside;
+        for (const Beside m : besideMoney) {
+            if (!(row.*m)) continue;
+            p.*m = boundsOf(*(row.*m), *(left.*m)).held(*shareOf(row.*m, p.total, row.total));
+            beside += *(p.*m);
+        }
+        if (row.payment) {
+            // The money is the rest of the part: where the shares would leave
+            // it outside its bounds, they give way or grow within theirs.
+            const Bounds money = boundsOf(*row.payment, *left.payment);
+            Amount over = p.total - beside - money.high;
+            for (const Beside m : besideMoney) {
+                if (over <= Amount()) break;
+                if (!(p.*m)) continue;
+                const Amount more = std::min(over, boundsOf(*(row.*m), *(left.*m)).high - *(p.*m));
+                if (more <= Amount()) continue;
+                *(p.*m) += more;
+                beside += more;
+                over -= more;
+            }
+            Amount under = money.low - (p.total - beside);
+            for (auto it = std::rbegin(besideMoney); it != std::rend(besideMoney) && under > Amount(); ++it) {
+                const Beside m = *it;
+                if (!(p.*m)) continue;
+                const Amount less = std::min(under, *(p.*m) - boundsOf(*(row.*m), *(left.*m)).low);
+                if (less <= Amount()) continue;
+                *(p.*m) -= less;
+                beside -= less;
+                under -= less;
+            }
+            p.payment = p.total - beside;
+            *left.payment -= *p.payment;
+        }
+        for (const Beside m : besideMoney) {
+            if (left.*m && p.*m) *(left.*m) -= *(p.*m);
+        }
+        left.total -= p.total;
+        parts << p;
+    }
+    return parts;
+}
+
+namespace {
+
+// An item of a group of items alike: its own row, its document and what is
+// open of it as the sharing goes.
+struct AlikeItem {
+    qint64 serial = 0;
+    qint64 document = 0;
+    Amount room;
+};
+
+// A row settling an item of a group, as the sharing reads it.
+struct Settling {
+    qint64 serial = 0;
+    qint64 document = 0; // the document that wrote it
+    bool cancelled = false;
+    bool isReturn = false;
+    qint64 item = 0; // the item it names as read
+    Settled amounts;
+};
+
+// Writes where the rows of a group go: a row placed whole names its item and
+// the item's document; a row cut into parts keeps the first part, and a
+// copy of it takes each further part.
+class Placing {
 public:
-    RowParts(const QSqlDatabase& db, const QString& table, const Settling& row)
-        : m_db(db)
-        , m_table(table)
-        , m_row(row)
-        , m_left(row)
+    Placing(const QSqlDatabase& db, bool payable)
+        : m_table(openItemTable(payable))
+        , m_columns(copiedColumns(db, m_table).join(u", "))
+        , m_assign(db, QStringLiteral("UPDATE %1 SET %2 = :item, %3 = :document WHERE Serial = :serial").arg(m_table, Item, Named))
+        // A copy settles its part and nothing more.
+        , m_copy(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE Serial = :serial").arg(m_table, m_columns))
+        , m_bare(db, QStringLiteral("UPDATE %1 SET TrAmount = 0 WHERE Serial = :serial").arg(m_table))
+        , m_set(db, QStringLiteral("UPDATE %1 SET %2 = :item, %3 = :document, TotPayment = :total, Payment = :payment, "
+                                   "\"Return\" = :returned, WHTax = :tax, AdvAdj = :advance, Discount = :discount WHERE Serial = :serial")
+                            .arg(m_table, Item, Named))
     {
     }
 
-    void add(qint64 item, Amount part, bool last)
+    void whole(const Settling& s, const AlikeItem& to)
     {
-        Settling p;
-        if (last) {
-            p = m_left;
-            p.total = part;
-        } else {
-            p.total = part;
-            p.whTax = shareOf(m_row.whTax, part, m_row.total);
-            p.advAdj = shareOf(m_row.advAdj, part, m_row.total);
-            p.discount = shareOf(m_row.discount, part, m_row.total);
-            if (m_row.payment) p.payment = part - p.whTax.value_or(Amount()) - p.advAdj.value_or(Amount()) - p.discount.value_or(Amount());
-            const auto less = [](std::optional<Amount>& left, const std::optional<Amount>& taken) {
-                if (left && taken) *left -= *taken;
-            };
-            less(m_left.whTax, p.whTax);
-            less(m_left.advAdj, p.advAdj);
-            less(m_left.discount, p.discount);
-            less(m_left.payment, p.payment);
-            m_left.total -= part;
-        }
-        qint64 serial = m_row.serial;
-        if (m_parts++ > 0) {
-            // A copy of the row, its own amounts and what it settles aside.
-            const QString columns = copiedColumns(m_db, m_table).join(u", ");
-            Sql copy(m_db, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE Serial = :serial").arg(m_table, columns));
-            copy.bind(QStringLiteral(":serial"), m_row.serial).exec();
-            serial = copy.lastInsertId();
-            Sql bare(m_db, QStringLiteral("UPDATE %1 SET TrAmount = 0, \"Return\" = 0 WHERE Serial = :serial").arg(m_table));
-            bare.bind(QStringLiteral(":serial"), serial).exec();
-        }
-        Sql set(m_db, QStringLiteral("UPDATE %1 SET %2 = :item, TotPayment = :total, Payment = :payment, WHTax = :tax, "
-                                     "AdvAdj = :advance, Discount = :discount WHERE Serial = :serial")
-                          .arg(m_table, QString(Item)));
-        set.bind(QStringLiteral(":item"), item)
-            .bind(QStringLiteral(":total"), p.total)
-            .bind(QStringLiteral(":payment"), p.payment)
-            .bind(QStringLiteral(":tax"), p.whTax)
-            .bind(QStringLiteral(":advance"), p.advAdj)
-            .bind(QStringLiteral(":discount"), p.discount)
-            .bind(QStringLiteral(":serial"), serial)
+        if (s.item == to.serial) return;
+        m_assign.bind(QStringLiteral(":item"), to.serial)
+            .bind(QStringLiteral(":document"), to.document)
+            .bind(QStringLiteral(":serial"), s.serial)
             .exec();
     }
 
+    void parts(const Settling& s, const QList<const AlikeItem*>& to, const QList<Amount>& totals)
+    {
+        if (to.size() == 1) {
+            whole(s, *to.first());
+            return;
+        }
+        const QList<Settled> amounts = cutSettled(s.amounts, totals);
+        for (qsizetype k = 0; k < to.size(); ++k) {
+            qint64 serial = s.serial;
+            if (k > 0) {
+                m_copy.bind(QStringLiteral(":serial"), s.serial).exec();
+                serial = m_copy.lastInsertId();
+                m_bare.bind(QStringLiteral(":serial"), serial).exec();
+            }
+            const Settled& a = amounts[k];
+            m_set.bind(QStringLiteral(":item"), to[k]->serial)
+                .bind(QStringLiteral(":document"), to[k]->document)
+                .bind(QStringLiteral(":total"), a.total)
+                .bind(QStringLiteral(":payment"), a.payment)
+                .bind(QStringLiteral(":returned"), a.returned)
+                .bind(QStringLiteral(":tax"), a.whTax)
+                .bind(QStringLiteral(":advance"), a.advAdj)
+                .bind(QStringLiteral(":discount"), a.discount)
+                .bind(QStringLiteral(":serial"), serial)
+                .exec();
+        }
+    }
+
 private:
-    QSqlDatabase m_db;
     QString m_table;
-    Settling m_row;
-    Settling m_left;
-    int m_parts = 0;
+    QString m_columns;
+    Sql m_assign;
+    Sql m_copy;
+    Sql m_bare;
+    Sql m_set;
 };
 
-// The older program kept what settles an item by its number, date and party
-// alone: of two items alike (opening items of one party, number and date),
-// everything settling that number went on them together. fillSettledItems
-// hands it all to the first of them; here it is shared out among them in
-// the order it was written (the settling document's date, then the row),
-// each item taking up to what it holds and the last of them any rest, so
-// that none is driven below zero while they hold enough between them. A
-// voucher's row that is more than an item holds is cut into parts, one per
-// item; a return goes whole to the first item that holds it (else to the
-// one with the most room), as its header names one item. A row of a
-// cancelled document settles nothing now: it stays with the item the walk
-// stands at.
-void shareAlikeItems(const QSqlDatabase& db, bool payable)
+// The items alike of one table, each group in the order its rows were
+// written; an item alone is no group.
+QList<QList<AlikeItem>> alikeGroups(const QSqlDatabase& db, bool payable)
 {
     const QString table = openItemTable(payable);
     const QString types = typeList(invoiceSide(payable));
     const QString vendor = payable ? QStringLiteral(" AND COALESCE(x.VendorInvNo, '') = COALESCE(o.VendorInvNo, '') COLLATE NOCASE") : QString();
-    // The items that have a twin, each group in order: the first of a group
-    // is the one every settlement names so far.
-    Sql q(db, QStringLiteral("SELECT o.Serial, COALESCE(o.TrAmount, 0) - COALESCE(o.TotPayment, 0), "
-                             "(SELECT MIN(x.Serial) FROM %1 x WHERE x.TranNo = o.TranNo AND x.TranType IN (%2) AND x.DocNo = o.DocNo "
-                             "AND x.TranDate = o.TranDate AND x.PartyCode = o.PartyCode AND x.FYID = o.FYID%3) AS First "
-                             "FROM %1 o WHERE o.TranType IN (%2) ORDER BY First, o.Serial")
+    // Items of documents that stand; each group keyed by its first row.
+    Sql q(db, QStringLiteral("SELECT o.Serial, o.TranNo, COALESCE(o.TrAmount, 0) - COALESCE(o.TotPayment, 0), "
+                             "(SELECT MIN(x.Serial) FROM %1 x INNER JOIN Transactions tx ON tx.TranNo = x.TranNo WHERE tx.Cancel = 0 "
+                             "AND x.TranType IN (%2) AND x.DocNo = o.DocNo AND x.TranDate = o.TranDate AND x.PartyCode = o.PartyCode "
+                             "AND x.FYID = o.FYID%3) AS First "
+                             "FROM %1 o INNER JOIN Transactions t ON t.TranNo = o.TranNo WHERE t.Cancel = 0 AND o.TranType IN (%2) "
+                             "ORDER BY First, o.Serial")
                   .arg(table, types, vendor));
     q.exec();
-    QList<QList<std::pair<qint64, Amount>>> groups;
+    QList<QList<AlikeItem>> groups;
     qint64 first = 0;
     while (q.next()) {
-        const qint64 f = q.value(2).toLongLong();
-        if (groups.isEmpty() || f != first) groups.append(QList<std::pair<qint64, Amount>>());
+        // An item without the keys (no number or date) is alike to none.
+        const qint64 f = q.value(3).isNull() ? -q.value(0).toLongLong() : q.value(3).toLongLong();
+        if (groups.isEmpty() || f != first) groups.append(QList<AlikeItem>());
         first = f;
-        groups.last().append({q.value(0).toLongLong(), Amount::fromVariant(q.value(1))});
+        groups.last().append({q.value(0).toLongLong(), q.value(1).toLongLong(), Amount::fromVariant(q.value(2))});
     }
-    const QList<int> vouchers{TranCashReceipt, TranBankReceipt, TranCashPayment, TranBankPayment};
-    Sql rows(db, QStringLiteral("SELECT r.Serial, r.TranType, t.Cancel, r.TotPayment, r.Payment, r.WHTax, r.AdvAdj, r.Discount "
-                                "FROM %1 r INNER JOIN Transactions t ON t.TranNo = r.TranNo WHERE r.%2 = :first "
-                                "AND r.TranType NOT IN (%3) ORDER BY t.TranDate, r.Serial")
-                     .arg(table, QString(Item), types));
-    Sql assign(db, QStringLiteral("UPDATE %1 SET %2 = :item WHERE Serial = :serial").arg(table, QString(Item)));
-    for (const auto& group : std::as_const(groups)) {
-        if (group.size() < 2) continue;
-        rows.bind(QStringLiteral(":first"), group.first().first).exec();
-        QList<Settling> settling;
-        while (rows.next()) {
-            const auto amount = [&rows](int c) -> std::optional<Amount> {
-                if (rows.value(c).isNull()) return std::nullopt;
-                return Amount::fromVariant(rows.value(c));
-            };
-            Settling s;
-            s.serial = rows.value(0).toLongLong();
-            s.type = rows.value(1).toInt();
-            s.cancelled = rows.value(2).toInt() != 0;
-            s.divisible = vouchers.contains(s.type);
-            s.total = amount(3).value_or(Amount());
-            s.payment = amount(4);
-            s.whTax = amount(5);
-            s.advAdj = amount(6);
-            s.discount = amount(7);
-            settling << s;
-        }
-        QList<Amount> room;
-        for (const auto& item : group) room << item.second;
-        const qsizetype last = group.size() - 1;
-        qsizetype at = 0;
-        const auto place = [&](const Settling& s, qsizetype i) {
-            assign.bind(QStringLiteral(":item"), group[i].first).bind(QStringLiteral(":serial"), s.serial).exec();
-            if (!s.cancelled) room[i] -= s.total;
+    groups.removeIf([](const QList<AlikeItem>& g) { return g.size() < 2; });
+    return groups;
+}
+
+void shareAlikeIn(const QSqlDatabase& db, bool payable)
+{
+    const QString table = openItemTable(payable);
+    const QString types = typeList(invoiceSide(payable));
+    QList<QList<AlikeItem>> groups = alikeGroups(db, payable);
+    if (groups.isEmpty()) return;
+    QHash<qint64, qsizetype> groupOf;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        for (const AlikeItem& i : std::as_const(groups[g])) groupOf.insert(i.serial, g);
+    }
+
+    // The rows settling each group, in the order they were written.
+    QList<QList<Settling>> settling(groups.size());
+    Sql rows(db, QStringLiteral("SELECT r.Serial, r.TranNo, r.TranType, t.Cancel, r.%1, r.TotPayment, r.Payment, r.\"Return\", r.WHTax, "
+                                "r.AdvAdj, r.Discount FROM %2 r INNER JOIN Transactions t ON t.TranNo = r.TranNo "
+                                "WHERE r.%1 IS NOT NULL AND r.TranType NOT IN (%3) ORDER BY t.TranDate, r.Serial")
+                     .arg(QString(Item), table, types));
+    rows.exec();
+    while (rows.next()) {
+        const auto g = groupOf.constFind(rows.value(4).toLongLong());
+        if (g == groupOf.cend()) continue;
+        const auto amount = [&rows](int c) -> std::optional<Amount> {
+            if (rows.value(c).isNull()) return std::nullopt;
+            return Amount::fromVariant(rows.value(c));
         };
-        for (const Settling& s : std::as_const(settling)) {
-            if (s.cancelled || s.total <= Amount()) {
-                place(s, at);
+        Settling s;
+        s.serial = rows.value(0).toLongLong();
+        s.document = rows.value(1).toLongLong();
+        const int type = rows.value(2).toInt();
+        s.isReturn = type == TranSaleReturn || type == TranPurchaseReturn;
+        s.cancelled = rows.value(3).toInt() != 0;
+        s.item = rows.value(4).toLongLong();
+        s.amounts = Settled{amount(5).value_or(Amount()), amount(6), amount(7), amount(8), amount(9), amount(10)};
+        settling[*g].append(s);
+    }
+
+    Placing placing(db, payable);
+    QSet<qint64> returnsMoved;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        QList<AlikeItem>& items = groups[g];
+        const auto indexOf = [&items](qint64 serial) {
+            for (qsizetype i = 0; i < items.size(); ++i)
+                if (items[i].serial == serial) return i;
+            return qsizetype(-1);
+        };
+        // The items a row may settle: those of documents made before its own,
+        // and the one it names as read.
+        const auto open = [&](const Settling& s) {
+            QList<qsizetype> at;
+            for (qsizetype i = 0; i < items.size(); ++i)
+                if (items[i].document < s.document || items[i].serial == s.item) at << i;
+            return at;
+        };
+        const auto place = [&](const Settling& s, const QList<qsizetype>& order, const QList<std::pair<qsizetype, Amount>>& parts) {
+            QList<const AlikeItem*> to;
+            QList<Amount> totals;
+            for (const auto& [k, part] : parts) {
+                AlikeItem& item = items[order[k]];
+                item.room -= part;
+                to << &item;
+                totals << part;
+            }
+            placing.parts(s, to, totals);
+            if (s.isReturn && to.first()->serial != s.item) returnsMoved.insert(s.document);
+        };
+
+        // What settles nothing (a cancelled document's row) or gives back
+        // (a row of no more than zero) stays where it is.
+        QList<const Settling*> returns;
+        QList<const Settling*> vouchers;
+        for (const Settling& s : std::as_const(settling[g])) {
+            if (s.cancelled || s.amounts.total <= Amount()) {
+                if (!s.cancelled) items[indexOf(s.item)].room -= s.amounts.total;
+            } else {
+                (s.isReturn ? returns : vouchers) << &s;
+            }
+        }
+        // A return, whole where an item holds it: the one its header names
+        // first, then the others in order; else cut over them in that order.
+        for (const Settling* s : std::as_const(returns)) {
+            QList<qsizetype> order{indexOf(s->item)};
+            for (const qsizetype i : open(*s))
+                if (i != order.first()) order << i;
+            qsizetype holds = -1;
+            for (qsizetype k = 0; k < order.size() && holds < 0; ++k)
+                if (items[order[k]].room >= s->amounts.total) holds = k;
+            if (holds >= 0) {
+                place(*s, order, {{holds, s->amounts.total}});
                 continue;
             }
-            if (!s.divisible) {
-                qsizetype to = -1;
-                for (qsizetype i = at; i <= last && to < 0; ++i)
-                    if (room[i] >= s.total) to = i;
-                if (to < 0) {
-                    to = at;
-                    for (qsizetype i = at; i <= last; ++i)
-                        if (room[i] > room[to]) to = i;
-                }
-                place(s, to);
-                continue;
-            }
-            while (at < last && room[at] <= Amount()) ++at;
-            RowParts parts(db, table, s);
-            Amount rest = s.total;
-            while (at < last && rest > room[at]) {
-                const Amount part = room[at];
-                parts.add(group[at].first, part, false);
-                rest -= part;
-                room[at] = Amount();
-                while (at < last && room[at] <= Amount()) ++at;
-            }
-            parts.add(group[at].first, rest, true);
-            room[at] -= rest;
+            QList<Amount> room;
+            for (const qsizetype i : order) room << items[i].room;
+            place(*s, order, fillItems(room, s->amounts.total));
+        }
+        // A receipt's or payment's row fills the items in order.
+        for (const Settling* s : std::as_const(vouchers)) {
+            const QList<qsizetype> order = open(*s);
+            QList<Amount> room;
+            for (const qsizetype i : order) room << items[i].room;
+            place(*s, order, fillItems(room, s->amounts.total));
         }
     }
+
+    // A return moved names the item its first part settles, and its document.
+    Sql header(db, QStringLiteral("UPDATE Transactions SET %1 = (SELECT a.%1 FROM %3 a WHERE a.TranNo = :tran AND a.%1 IS NOT NULL "
+                                  "ORDER BY a.Serial LIMIT 1), %2 = (SELECT a.%2 FROM %3 a WHERE a.TranNo = :tran AND a.%1 IS NOT NULL "
+                                  "ORDER BY a.Serial LIMIT 1) WHERE TranNo = :tran")
+                       .arg(QString(Item), QString(Named), table));
+    for (const qint64 tranNo : std::as_const(returnsMoved)) header.bind(QStringLiteral(":tran"), tranNo).exec();
 }
 
 // Each return names the item its open item settles, else (cancelled, it
@@ -617,9 +758,13 @@ void installItems(const QSqlDatabase& db)
         addColumn(db, table, Item);
     fillSettledItems(db, false);
     fillSettledItems(db, true);
-    shareAlikeItems(db, false);
-    shareAlikeItems(db, true);
     fillReturnedItems(db);
+}
+
+void shareAlikeItems(const QSqlDatabase& db)
+{
+    shareAlikeIn(db, false);
+    shareAlikeIn(db, true);
 }
 
 } // namespace NamedDocuments

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Amount.h"
 #include "data/Columns.h"
 
 #include <QDate>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // What one document names of another, in the columns it shows, and the
 // columns that keep the named document's identity (its TranNo, which is
@@ -149,11 +151,52 @@ void install(const QSqlDatabase& db);
 // Moves a file that names documents forward to name items: the item columns
 // and their indexes, each stored settlement's and return's item filled from
 // the document it names and the keys it shows, and the trigger of the
-// version before, which named rows by their number, dropped. What settled
-// two items alike (the older program settled them together, by number) is
-// shared out among them in the order it was written, each taking up to
-// what it holds and the last any rest; a voucher's row is cut into parts
-// where one item cannot hold it, a return goes whole to one item.
+// version before, which named rows by their number, dropped.
 void installItems(const QSqlDatabase& db);
+
+// What an older program settled by number it settled on every item that
+// showed the number: items alike (of one party, number, date and year; bills
+// also of one supplier's number), whatever document holds them (opening
+// items, invoices, bills, a production run's charge). Run once on a file
+// moved forward from such a program, after installItems and once every item
+// it could have meant stands, it shares what settles a group of items alike
+// out among them, so that none is left below zero while they hold enough
+// between them. A return goes first, whole to the item its header names when
+// that holds it, else to the first that does; one that no item holds alone
+// is cut into parts over the items, its header's item first, each taking up
+// to what it holds. The rows of receipts and payments then fill the items in
+// order, each item up to what it holds and the last any rest, a row cut into
+// parts where one item cannot hold it. A row goes only to an item of a
+// document made before its own (the older program never settled a document
+// that did not yet exist), and a row of a cancelled document settles nothing
+// and stays where it is. Each row and return names the item it settles and
+// that item's document.
+void shareAlikeItems(const QSqlDatabase& db);
+
+// What an open-item row settles of its item (TotPayment) and what that is
+// made of: the money (Payment) and, beside it, what a return takes back
+// (Return), withholding tax, advance adjusted and discount. A value that is
+// NULL in the row is none.
+struct Settled {
+    Amount total;
+    std::optional<Amount> payment, returned, whTax, advAdj, discount;
+};
+
+// A settlement of the total shared over items with the room given, in their
+// order: each item up to its room, passing those with none, until the rest
+// fits, and the last item all that is left. The places of the items taking a
+// part and the parts, in order; the parts add up to the total.
+QList<std::pair<qsizetype, Amount>> fillItems(const QList<Amount>& room, Amount total);
+
+// A settlement row cut into parts of the totals given (which add up to its
+// total): of each part but the last, the amounts beside the money take their
+// share of the row's, to the cent, and the money the rest of the part; each
+// is held on the side of zero the row's is on and no further from zero than
+// what is left of it (where the money would fall outside, the shares give
+// way, the last amount first, or grow, the first first, within their own
+// bounds); the last part takes what is left of each. So each part adds up
+// as the row did, the parts add up to the row, and an amount at or above
+// zero in the row is at or above zero in every part.
+QList<Settled> cutSettled(const Settled& row, const QList<Amount>& totals);
 
 } // namespace NamedDocuments

@@ -439,6 +439,10 @@ void createOrUpgrade(const QSqlDatabase& db)
         CompanySeed::addFixedRows(db);
         v = 1;
     }
+    // A file of a program that kept what a receipt, payment or return settled
+    // by number alone (before version 14), whose settlements are shared out
+    // among items alike once every step below has run.
+    const bool settledByNumber = v < 14;
     // Later versions move an older file forward here, one step at a time.
     if (v == 1) {
         YearTotals::install(db);
@@ -571,6 +575,13 @@ void createOrUpgrade(const QSqlDatabase& db)
         // bill is: stored runs get the open item that carries it.
         OutsourcingCharges::install(db);
         v = 15;
+    }
+    if (settledByNumber && v == CurrentVersion) {
+        // What such a program settled by number it settled on every item
+        // showing the number, whatever document holds it (a production run's
+        // charge, which stands only now, among them): it is shared out among
+        // those items so that none is left below zero while they hold enough.
+        NamedDocuments::shareAlikeItems(db);
     }
     if (v > CurrentVersion) {
         // A file written by a newer program: leave it as it is.

@@ -79,15 +79,20 @@ protected:
         v.cashBankCode = QString::number(AccCashInHand);
         v.cashBankName = QStringLiteral("Cash in Hand");
         v.allocations = rows;
-        for (const AllocationRow& r : rows) v.totals.payment += *r.totPayment;
-        v.totals.toParty = v.totals.payment;
+        for (const AllocationRow& r : rows) {
+            v.totals.payment += r.payment.value_or(Amount());
+            v.totals.whTax += r.whTax.value_or(Amount());
+            v.totals.discount += r.discount.value_or(Amount());
+            v.totals.toParty += *r.totPayment;
+        }
         return DocumentStore(db(), kind.document, 1).save(0, build::withItemKeys(db(), CashBankPosting::post(kind, v, context()))).tranNo;
     }
 
-    // A return naming the item, written by the store.
-    qint64 returnOf(const DocumentKind& kind, DocumentPosting p, qint64 item)
+    // A return naming the item (of the document named, the opening balances
+    // unless given), written by the store.
+    qint64 returnOf(const DocumentKind& kind, DocumentPosting p, qint64 item, qint64 named = 0)
     {
-        p.header.set(NamedDocuments::Named, YearHeaders::openingHeader(db(), 1)).set(NamedDocuments::Item, item);
+        p.header.set(NamedDocuments::Named, named ? named : YearHeaders::openingHeader(db(), 1)).set(NamedDocuments::Item, item);
         return DocumentStore(db(), kind, 1).save(0, build::withItemKeys(db(), p)).tranNo;
     }
 
@@ -137,6 +142,85 @@ protected:
         return w;
     }
 
+    // An older program's items alike made of one item: its own row keeps
+    // `kept` of its amount, a copy of the row (a second item of the same
+    // number, date and party in the same document) the rest. Nothing else
+    // changes: the ledger holds the whole as before.
+    qint64 splitItem(bool payable, qint64 item, const char* kept)
+    {
+        const QString table = NamedDocuments::openItemTable(payable);
+        QStringList columns;
+        Sql names(db(), QStringLiteral("SELECT name FROM pragma_table_info('%1') WHERE name <> 'Serial' ORDER BY cid").arg(table));
+        names.exec();
+        while (names.next()) columns << QStringLiteral("\"%1\"").arg(names.value(0).toString());
+        Sql copy(db(), QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE Serial = :item").arg(table, columns.join(u", ")));
+        copy.bind(QStringLiteral(":item"), item).exec();
+        const qint64 twin = copy.lastInsertId();
+        Sql rest(db(), QStringLiteral("UPDATE %1 SET TrAmount = TrAmount - :kept WHERE Serial = :twin").arg(table));
+        rest.bind(QStringLiteral(":kept"), A(kept)).bind(QStringLiteral(":twin"), twin).exec();
+        Sql own(db(), QStringLiteral("UPDATE %1 SET TrAmount = :kept WHERE Serial = :item").arg(table));
+        own.bind(QStringLiteral(":kept"), A(kept)).bind(QStringLiteral(":item"), item).exec();
+        return twin;
+    }
+
+    // Makes the rows a document wrote in the table one row, as an older
+    // program wrote it: the first keeps the sums of every amount.
+    void mergeRows(bool payable, qint64 tranNo)
+    {
+        const QString table = NamedDocuments::openItemTable(payable);
+        const qint64 first = count(QStringLiteral("SELECT MIN(Serial) FROM %1 WHERE TranNo = %2").arg(table).arg(tranNo));
+        Sql::run(db(), QStringLiteral("UPDATE %1 SET Payment = s.p, WHTax = s.w, Discount = s.d, TotPayment = s.t FROM "
+                                      "(SELECT SUM(Payment) AS p, SUM(WHTax) AS w, SUM(Discount) AS d, SUM(TotPayment) AS t FROM %1 "
+                                      "WHERE TranNo = %2) AS s WHERE Serial = %3")
+                           .arg(table)
+                           .arg(tranNo)
+                           .arg(first));
+        Sql::run(db(), QStringLiteral("DELETE FROM %1 WHERE TranNo = %2 AND Serial <> %3").arg(table).arg(tranNo).arg(first));
+    }
+
+    // The open-item rows of a document, each as the place of the item it
+    // settles among `items` and its amounts: "1: 40.00 = 0.00 + 40.00 + 0.00
+    // + 0.00" (total = money + returned + withholding tax + discount).
+    QStringList rowsOf(bool payable, qint64 tranNo, const QList<qint64>& items) const
+    {
+        QStringList rows;
+        Sql q(db(), QStringLiteral("SELECT RefSerial, TotPayment, Payment, \"Return\", WHTax, Discount FROM %1 WHERE TranNo = %2 "
+                                   "ORDER BY Serial")
+                        .arg(NamedDocuments::openItemTable(payable))
+                        .arg(tranNo));
+        q.exec();
+        while (q.next()) {
+            QStringList amounts;
+            for (int c = 1; c < 6; ++c) amounts << Amount::fromVariant(q.value(c)).format(u"0.00");
+            rows << QStringLiteral("%1: %2 = %3").arg(items.indexOf(q.value(0).toLongLong())).arg(amounts.first(),
+                                                                                               amounts.mid(1).join(QStringLiteral(" + ")));
+        }
+        return rows;
+    }
+
+    // What each item holds open, in their order.
+    QStringList openOfItems(bool payable, const QList<qint64>& items) const
+    {
+        QStringList open;
+        for (const qint64 item : items) open << DocumentRules::openItemBalance(db(), payable, item).format(u"0.00");
+        return open;
+    }
+
+    // The total a new receipt (payment) of the party takes on the number
+    // typed into its first row, as its window fills it.
+    QString offered(bool payable, qint64 party, const char* number)
+    {
+        CashBankVoucherForm* w = open(payable ? WindowNames::CashPayments : WindowNames::CashReceipts);
+        if (!w) return {};
+        chooseAccount(w->BankCode, AccCashInHand);
+        chooseAccount(w->PartyCode, party);
+        ui::typeCell(w->AgingGrid, 0, AllocationModel::ColInvoice, QString::fromLatin1(number));
+        ui::settle();
+        const QString total = ui::cell(w->AgingGrid, 0, AllocationModel::ColTotal);
+        s.closeAllWindows();
+        return total;
+    }
+
     // The list a number typed opened, as it shows its rows: kind, number,
     // date, amount, open.
     OpenItemChooser* chooser() const { return qobject_cast<OpenItemChooser*>(s.host->find(OpenItemChooser::Name)); }
@@ -157,10 +241,11 @@ protected:
 // by number: less than the first twin (30.00, and a cancelled receipt of
 // 60.00 that settles nothing), exactly the first (50.00), and more than the
 // first (one row of 100.00 with 3.33 withholding tax, then a return of
-// 5.25). After the upgrade each twin holds what settles it in order, up to
-// what it holds, the row of 100.00 cut in two that add up as it did; none is
-// open below zero, Aging lists what the ledger holds, and the cut receipt
-// saves again as it stands.
+// 5.25). After the upgrade the return stays on the first twin, which its
+// header names and which holds it, and the receipts' rows fill each twin in
+// order, up to what it holds, the row of 100.00 cut in two that add up as it
+// did; none is open below zero, Aging lists what the ledger holds, and the
+// cut receipt saves again as it stands.
 TEST_F(TwinItems, AnOlderCompanySharesWhatSettledTwinOpeningItemsAmongThemInOrder)
 {
     const QString on10 = typed(day(10));
@@ -228,8 +313,8 @@ TEST_F(TwinItems, AnOlderCompanySharesWhatSettledTwinOpeningItemsAmongThemInOrde
     for (const Side& c : sides) {
         SCOPED_TRACE(c.name);
         // 101: 30.00 on the first, the cancelled 60.00 on none; 102: 50.00
-        // fills the first; 103: 100.00 fills the first and 50.00 of the
-        // second, the return takes 5.25 more of the second.
+        // fills the first; 103: the return takes 5.25 of the first, 100.00
+        // fills the rest of it (44.75) and 55.25 of the second.
         const char* open[] = {"20", "60", "0", "60", "0", "4.75"};
         for (int i = 0; i < 6; ++i) EXPECT_EQ(DocumentRules::openItemBalance(db(), c.payable, c.items[i]), A(open[i])) << i;
         const QString table = NamedDocuments::openItemTable(c.payable);
@@ -242,9 +327,9 @@ TEST_F(TwinItems, AnOlderCompanySharesWhatSettledTwinOpeningItemsAmongThemInOrde
                          .arg(Amount::fromVariant(cut.value(1)).format(u"0.00"), Amount::fromVariant(cut.value(2)).format(u"0.00"),
                               Amount::fromVariant(cut.value(3)).format(u"0.00"));
         }
-        EXPECT_EQ(parts, (QStringList{QStringLiteral("4: 48.33 + 1.67 = 50.00"), QStringLiteral("5: 48.34 + 1.66 = 50.00")}));
-        EXPECT_EQ(count(QStringLiteral("SELECT RefSerial FROM Transactions WHERE TranNo = %1").arg(c.returned)), c.items[5]);
-        EXPECT_EQ(count(QStringLiteral("SELECT RefSerial FROM %1 WHERE TranNo = %2").arg(table).arg(c.returned)), c.items[5]);
+        EXPECT_EQ(parts, (QStringList{QStringLiteral("4: 43.26 + 1.49 = 44.75"), QStringLiteral("5: 53.41 + 1.84 = 55.25")}));
+        EXPECT_EQ(count(QStringLiteral("SELECT RefSerial FROM Transactions WHERE TranNo = %1").arg(c.returned)), c.items[4]);
+        EXPECT_EQ(count(QStringLiteral("SELECT RefSerial FROM %1 WHERE TranNo = %2").arg(table).arg(c.returned)), c.items[4]);
 
         const QString n0 = QString::fromLatin1(c.numbers[0]);
         EXPECT_EQ(aging(c.payable, c.party),
@@ -519,4 +604,346 @@ TEST_F(TwinItems, TwoLoginsATwinSavedByTheOtherLoginIsListedBesideTheItemTheRowK
     EXPECT_EQ(DocumentRules::openBalance(db(), false, invoice), Amount());
     EXPECT_EQ(DocumentRules::openItemBalance(db(), false, openingRows(false, Abc).value(0)), A("50"));
     expectRuleHolds("two logins");
+}
+
+// The files of each version a program that settled by number wrote.
+class TwinItemsOfOlderFile : public TwinItems, public ::testing::WithParamInterface<int> {};
+
+// An older company file holds, for a customer, opening invoices "200" alike
+// of 40.00 each, "201" of 20.00 and "202" alike of 20.00 and 60.00, with a
+// credit note of 50.00 against "200" and one against "202", which the older
+// program took from the twins by number; for a supplier, opening bills
+// "OB-200", "OB-201" and "OB-202" alike, with debit notes of 52.50. After the
+// upgrade, from each version such a program wrote, the note of "200", which
+// neither twin holds, settles all of the first and the rest of the second,
+// in two rows that add up to its one row, its header naming the first; that
+// of "202" goes whole to the twin that holds it, its header naming that one.
+// No item is open below zero, Aging lists what the ledger holds, the next
+// receipt (payment) is offered what is left of "200", and the notes reopen
+// in their window and are saved again as they stand.
+TEST_P(TwinItemsOfOlderFile, AReturnGoesWholeToATwinThatHoldsItElseIsCutOverThem)
+{
+    const auto items = [](const char* prefix, const QDate& on) {
+        QList<QStringList> rows;
+        for (const auto& [number, amount] : {std::pair{"200", "80"}, {"201", "20"}, {"202", "80"}})
+            rows << QStringList{QString::fromLatin1(prefix) + QString::fromLatin1(number), typed(on), QString::fromLatin1(amount)};
+        return rows;
+    };
+    ASSERT_EQ(openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", items("", day(10))), QStringLiteral("180.00"));
+    ASSERT_EQ(openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies", items("OB-", day(20))), QStringLiteral("180.00"));
+    openingLedger({{Abc, "ABC Traders", "180", nullptr}, {Xyz, "XYZ Supplies", nullptr, "180"}});
+
+    struct Side {
+        bool payable;
+        qint64 party;
+        const char* prefix;
+        QString window;
+        int right;
+        QStringList open;   // of "200" (twins), "201", "202" (twins), after the upgrade
+        QStringList rows;   // the notes' rows
+        QStringList aging;
+        QString offered;
+        QList<qint64> items;
+        QList<qint64> notes;
+    };
+    const PurchaseKind& debit = PurchaseKind::purchaseReturn();
+    QList<Side> sides = {
+        {false, Abc, "", SaleReturns::Name, SaleReturns::ViewRight, {"0.00", "30.00", "20.00", "20.00", "10.00"},
+         {"0: 40.00 = 0.00 + 40.00 + 0.00 + 0.00", "1: 10.00 = 0.00 + 10.00 + 0.00 + 0.00", "4: 50.00 = 0.00 + 50.00 + 0.00 + 0.00"},
+         {"200 30.00", "201 20.00", "202 10.00", "202 20.00"}, "30.00", openingRows(false, Abc)},
+        {true, Xyz, "OB-", debit.windowName, debit.openRight, {"0.00", "27.50", "20.00", "20.00", "7.50"},
+         {"0: 40.00 = 0.00 + 40.00 + 0.00 + 0.00", "1: 12.50 = 0.00 + 12.50 + 0.00 + 0.00", "4: 52.50 = 0.00 + 52.50 + 0.00 + 0.00"},
+         {"OB-200 27.50", "OB-201 20.00", "OB-202 20.00", "OB-202 7.50"}, "27.50", openingRows(true, Xyz)},
+    };
+    // As this program writes them, each against its number's one item.
+    for (Side& c : sides) {
+        ASSERT_EQ(c.items.size(), 3);
+        for (const int i : {0, 2}) {
+            const qint64 number = 200 + i;
+            const qint64 docNo = c.notes.size() + 1;
+            c.notes << (c.payable ? returnOf(debit.documentKind(),
+                                             PurchasePosting::post(debitNote(docNo, Xyz, "XYZ Supplies", 1, QStringLiteral("OB-%1").arg(number),
+                                                                             day(20), "1", "50"),
+                                                                   context()),
+                                             c.items[i])
+                                  : returnOf(SaleReturns::documentKind(),
+                                             SaleReturnPosting::post(creditNote(docNo, Abc, "ABC Traders", number, "1", "50", 0), context()),
+                                             c.items[i]));
+            ASSERT_GT(c.notes.last(), 0);
+        }
+    }
+    s.messages.expectNone();
+
+    // The older program's file: "200" is two items of 40.00 alike, "202"
+    // two of 20.00 and 60.00.
+    OlderCompany::takeBack(db(), GetParam());
+    for (Side& c : sides) {
+        c.items.append(splitItem(c.payable, c.items[2], "20"));
+        c.items.insert(1, splitItem(c.payable, c.items[0], "40"));
+    }
+    OlderCompany::moveForward(db());
+    // The program reads its lists once the start-up has moved the file
+    // forward (which gives an older file's accounts and items their keys).
+    s.ctx.reloadAccList();
+    s.ctx.reloadInvList();
+
+    const auto notesRows = [&](const Side& c) { return rowsOf(c.payable, c.notes[0], c.items) + rowsOf(c.payable, c.notes[1], c.items); };
+    const QList<qint64> counts = rowCounts();
+    for (const Side& c : sides) {
+        SCOPED_TRACE(c.window.toStdString());
+        EXPECT_EQ(openOfItems(c.payable, c.items), c.open);
+        EXPECT_EQ(notesRows(c), c.rows);
+        for (const auto& [note, item] : {std::pair{c.notes[0], c.items[0]}, {c.notes[1], c.items[4]}}) {
+            EXPECT_EQ(count(QStringLiteral("SELECT RefSerial FROM Transactions WHERE TranNo = %1").arg(note)), item);
+            EXPECT_EQ(count(QStringLiteral("SELECT RefTranNo FROM Transactions WHERE TranNo = %1").arg(note)),
+                      YearHeaders::openingHeader(db(), 1));
+        }
+        EXPECT_EQ(aging(c.payable, c.party), c.aging);
+        EXPECT_EQ(agingTotal(c.payable, c.party), ledger(c.payable, c.party));
+        EXPECT_EQ(offered(c.payable, c.party, QByteArray(c.prefix).append("200").constData()), c.offered);
+        s.messages.expectNone();
+    }
+    expectRuleHolds("upgraded");
+
+    // The notes opened in their window and saved as they stand keep their
+    // rows.
+    for (const Side& c : sides) {
+        SCOPED_TRACE(c.window.toStdString());
+        for (const qint64 note : c.notes) {
+            QWidget* w = OpenDocumentWindow(s.ctx, c.window, c.right, note);
+            ASSERT_TRUE(w && ui::showActive(w));
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectNone();
+            s.closeAllWindows();
+        }
+        EXPECT_EQ(notesRows(c), c.rows);
+        EXPECT_EQ(openOfItems(c.payable, c.items), c.open);
+    }
+    EXPECT_EQ(rowCounts(), counts);
+    expectRuleHolds("saved again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, TwinItemsOfOlderFile, ::testing::Values(13, 12, 11, 10, 6),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Version" + std::to_string(info.param); });
+
+// An older company file (version 12) holds, for a customer, sale invoice 100
+// (30.00) beside three opening invoices "100" of its date (80.00, 100.00,
+// 100.00), a receipt of 100.00 against "100" in one row and a credit note of
+// 10.00 against the invoice; for a supplier, bill 1 (31.50) under the
+// supplier's number "V-100" beside three opening bills "V-100" of its date, a
+// payment of 100.00 in one row and a debit note of 10.50 against the bill.
+// The older program settled them all by number. After the upgrade the note
+// stays on the invoice (bill) its header names, which holds it, and the
+// receipt (payment) fills the opening items in order: none is open below
+// zero, Aging lists what the ledger holds, and both save again as they
+// stand.
+TEST_F(TwinItems, AnOlderFilesSettlementIsSharedOverTheInvoiceAndOpeningItemsOfItsNumber)
+{
+    const auto openings = [](const char* number, const QDate& on) {
+        QList<QStringList> rows;
+        for (const char* amount : {"80", "100", "100"}) rows << QStringList{QString::fromLatin1(number), typed(on), QString::fromLatin1(amount)};
+        return rows;
+    };
+    ASSERT_EQ(openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", openings("100", day(10))), QStringLiteral("280.00"));
+    ASSERT_EQ(openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies", openings("V-100", day(20))), QStringLiteral("280.00"));
+    openingLedger({{Abc, "ABC Traders", "280", nullptr}, {Xyz, "XYZ Supplies", nullptr, "280"}});
+    const qint64 invoice = saveInvoice(rodInvoice(100, Abc, "ABC Traders", "1", "30", 0));
+    const qint64 bill = saveBill(rodBill(1, Xyz, "XYZ Supplies", QStringLiteral("V-100"), "1", "30", day(20))); // 31.50
+    ASSERT_GT(invoice, 0);
+    ASSERT_GT(bill, 0);
+
+    struct Side {
+        bool payable;
+        CashBankKind kind;
+        qint64 party;
+        const char* name;
+        const char* number;
+        QDate date;
+        qint64 document;
+        const char* leftOfDocument; // once the note took back 10.00 (10.50)
+        QList<qint64> items; // the opening items, then the invoice's (bill's)
+        QStringList open;
+        QStringList voucherRows;
+        QStringList noteRows;
+        QStringList aging;
+        qint64 voucher = 0;
+        qint64 note = 0;
+    };
+    const PurchaseKind& debit = PurchaseKind::purchaseReturn();
+    QList<Side> sides = {
+        {false, CashBankKind::cashReceipts(), Abc, "ABC Traders", "100", day(10), invoice, "20", openingRows(false, Abc),
+         {"0.00", "80.00", "100.00", "20.00"},
+         {"0: 80.00 = 80.00 + 0.00 + 0.00 + 0.00", "1: 20.00 = 20.00 + 0.00 + 0.00 + 0.00"},
+         {"3: 10.00 = 0.00 + 10.00 + 0.00 + 0.00"},
+         {"100 100.00", "100 20.00", "100 80.00"}},
+        {true, CashBankKind::cashPayments(), Xyz, "XYZ Supplies", "V-100", day(20), bill, "21", openingRows(true, Xyz),
+         {"0.00", "80.00", "100.00", "21.00"},
+         {"0: 80.00 = 80.00 + 0.00 + 0.00 + 0.00", "1: 20.00 = 20.00 + 0.00 + 0.00 + 0.00"},
+         {"3: 10.50 = 0.00 + 10.50 + 0.00 + 0.00"},
+         {"V-100 100.00", "V-100 21.00", "V-100 80.00"}},
+    };
+    for (Side& c : sides) {
+        ASSERT_EQ(c.items.size(), 3);
+        const QString table = NamedDocuments::openItemTable(c.payable);
+        c.items << count(QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = %2").arg(table).arg(c.document));
+        // As this program writes them: the note on the invoice (bill), the
+        // voucher settling what is left of it and the rest on the first
+        // opening item.
+        c.note = c.payable ? returnOf(debit.documentKind(),
+                                      PurchasePosting::post(debitNote(1, Xyz, "XYZ Supplies", 1, QStringLiteral("V-100"), day(20), "1", "10"),
+                                                            context()),
+                                      c.items[3], c.document)
+                           : returnOf(SaleReturns::documentKind(),
+                                      SaleReturnPosting::post(creditNote(1, Abc, "ABC Traders", 100, "1", "10", 0), context()), c.items[3],
+                                      c.document);
+        AllocationRow onDocument = row(c.payable, c.number, c.date, c.party, c.items[3], c.leftOfDocument);
+        onDocument.named = c.document;
+        const Amount rest = A("100") - A(c.leftOfDocument);
+        AllocationRow onOpening = row(c.payable, c.number, c.date, c.party, c.items[0], "0");
+        onOpening.payment = onOpening.totPayment = rest;
+        c.voucher = cashVoucher(c.kind, c.party, c.name, day(25), {onDocument, onOpening});
+        ASSERT_GT(c.voucher, 0);
+        ASSERT_GT(c.note, 0);
+    }
+    s.messages.expectNone();
+    expectRuleHolds("as written");
+
+    // The older program's file: nothing names a document, and the voucher
+    // settled the number in one row of 100.00.
+    OlderCompany::takeBack(db(), 12);
+    for (const Side& c : sides) mergeRows(c.payable, c.voucher);
+    OlderCompany::moveForward(db());
+
+    for (const Side& c : sides) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(openOfItems(c.payable, c.items), c.open);
+        EXPECT_EQ(rowsOf(c.payable, c.voucher, c.items), c.voucherRows);
+        EXPECT_EQ(rowsOf(c.payable, c.note, c.items), c.noteRows);
+        // Each row names the document of the item it settles.
+        const QString table = NamedDocuments::openItemTable(c.payable);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 r INNER JOIN %1 o ON o.Serial = r.RefSerial WHERE r.TranNo IN (%2, %3) "
+                                       "AND r.RefTranNo = o.TranNo")
+                            .arg(table)
+                            .arg(c.voucher)
+                            .arg(c.note)),
+                  3);
+        EXPECT_EQ(count(QStringLiteral("SELECT RefTranNo FROM Transactions WHERE TranNo = %1").arg(c.note)), c.document);
+        EXPECT_EQ(aging(c.payable, c.party), c.aging);
+        EXPECT_EQ(agingTotal(c.payable, c.party), ledger(c.payable, c.party));
+    }
+    expectRuleHolds("upgraded");
+
+    for (const Side& c : sides) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(voucher(c.payable ? WindowNames::CashPayments : WindowNames::CashReceipts, c.party, {}, c.voucher), c.voucher);
+        s.messages.expectNone();
+        s.closeAllWindows();
+        QWidget* w = OpenDocumentWindow(s.ctx, c.payable ? debit.windowName : SaleReturns::Name,
+                                        c.payable ? debit.openRight : SaleReturns::ViewRight, c.note);
+        ASSERT_TRUE(w && ui::showActive(w));
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        EXPECT_EQ(openOfItems(c.payable, c.items), c.open);
+    }
+    expectRuleHolds("saved again");
+}
+
+// An older company file (version 13) holds twin opening items "300" of a
+// customer (10.00 each) and "OB-300" of a supplier, each pair settled by one
+// row of 20.00 that is all withholding tax (9.99) and discount (10.01). Cut
+// over the twins, each part keeps every amount at or above zero and adds up:
+// the discount's share gives way the cent the shares' rounding would take
+// from the money. The voucher saves again as it stands.
+TEST_F(TwinItems, AnOlderFilesRowCutOverTwinsKeepsEachAmountOfEachPartAtOrAboveZero)
+{
+    ASSERT_EQ(openingItems(OpenItemSide::invoices(), Abc, "ABC Traders",
+                           {{QStringLiteral("300"), typed(day(10)), QStringLiteral("10")}, {QStringLiteral("300"), typed(day(10)), QStringLiteral("10")}}),
+              QStringLiteral("20.00"));
+    ASSERT_EQ(openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies",
+                           {{QStringLiteral("OB-300"), typed(day(20)), QStringLiteral("10")},
+                            {QStringLiteral("OB-300"), typed(day(20)), QStringLiteral("10")}}),
+              QStringLiteral("20.00"));
+    openingLedger({{Abc, "ABC Traders", "20", nullptr}, {Xyz, "XYZ Supplies", nullptr, "20"}});
+
+    struct Side {
+        bool payable;
+        CashBankKind kind;
+        qint64 party;
+        const char* name;
+        const char* number;
+        QDate date;
+        QList<qint64> items;
+        qint64 voucher = 0;
+    };
+    QList<Side> sides = {
+        {false, CashBankKind::cashReceipts(), Abc, "ABC Traders", "300", day(10), openingRows(false, Abc)},
+        {true, CashBankKind::cashPayments(), Xyz, "XYZ Supplies", "OB-300", day(20), openingRows(true, Xyz)},
+    };
+    for (Side& c : sides) {
+        ASSERT_EQ(c.items.size(), 2);
+        const auto deductions = [&](int item, const char* tax, const char* discount) {
+            AllocationRow r = row(c.payable, c.number, c.date, c.party, c.items[item], "10");
+            r.payment = Amount();
+            r.whTax = A(tax);
+            r.discount = A(discount);
+            return r;
+        };
+        c.voucher = cashVoucher(c.kind, c.party, c.name, day(25), {deductions(0, "5", "5"), deductions(1, "4.99", "5.01")});
+        ASSERT_GT(c.voucher, 0);
+    }
+    s.messages.expectNone();
+    OlderCompany::takeBack(db(), 13);
+    for (const Side& c : sides) mergeRows(c.payable, c.voucher);
+    OlderCompany::moveForward(db());
+
+    const QStringList parts{QStringLiteral("0: 10.00 = 0.00 + 0.00 + 5.00 + 5.00"), QStringLiteral("1: 10.00 = 0.00 + 0.00 + 4.99 + 5.01")};
+    for (const Side& c : sides) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rowsOf(c.payable, c.voucher, c.items), parts);
+        EXPECT_EQ(openOfItems(c.payable, c.items), (QStringList{QStringLiteral("0.00"), QStringLiteral("0.00")}));
+    }
+    expectRuleHolds("upgraded");
+    for (const Side& c : sides) {
+        EXPECT_EQ(voucher(c.payable ? WindowNames::CashPayments : WindowNames::CashReceipts, c.party, {}, c.voucher), c.voucher);
+        s.messages.expectNone();
+        s.closeAllWindows();
+        EXPECT_EQ(rowsOf(c.payable, c.voucher, c.items), parts);
+    }
+    expectRuleHolds("saved again");
+}
+
+// An older company file (version 13) holds a supplier's production run 1,
+// whose outsourcing charge (40.00) stood as no open item then, and bill 1 of
+// the run's date under the supplier's number "PRD 1" (126.00), with a
+// payment of 166.00 against "PRD 1" in one row. Once the run's charge stands
+// as an open item, the payment is shared over the bill and the charge.
+TEST_F(TwinItems, AnOlderFilesPaymentIsSharedOverABillAndTheRunsChargeAlikeOnceTheChargeStands)
+{
+    build::item(db(), QStringLiteral("KIT"), QStringLiteral("Kit"));
+    s.ctx.reloadInvList();
+    const qint64 run = outsourcedRun(1, Xyz, "XYZ Supplies", "40");
+    const qint64 bill = saveBill(rodBill(1, Xyz, "XYZ Supplies", QStringLiteral("PRD 1"), "3", "40", day(25))); // 126.00
+    const qint64 runItem = count(QStringLiteral("SELECT Serial FROM AgingCr WHERE TranNo = %1").arg(run));
+    const qint64 billItem = count(QStringLiteral("SELECT Serial FROM AgingCr WHERE TranNo = %1").arg(bill));
+    AllocationRow onBill = row(true, "PRD 1", day(25), Xyz, billItem, "126");
+    onBill.named = bill;
+    AllocationRow onRun = row(true, "PRD 1", day(25), Xyz, runItem, "40");
+    onRun.named = run;
+    const qint64 payment = cashVoucher(CashBankKind::cashPayments(), Xyz, "XYZ Supplies", day(26), {onBill, onRun});
+    ASSERT_GT(payment, 0);
+    s.messages.expectNone();
+
+    OlderCompany::takeBack(db(), 13);
+    mergeRows(true, payment);
+    OlderCompany::moveForward(db());
+
+    const qint64 charge = count(QStringLiteral("SELECT Serial FROM AgingCr WHERE TranNo = %1").arg(run));
+    ASSERT_GT(charge, 0);
+    EXPECT_EQ(rowsOf(true, payment, {billItem, charge}),
+              (QStringList{QStringLiteral("0: 126.00 = 126.00 + 0.00 + 0.00 + 0.00"), QStringLiteral("1: 40.00 = 40.00 + 0.00 + 0.00 + 0.00")}));
+    EXPECT_EQ(openOfItems(true, {billItem, charge}), (QStringList{QStringLiteral("0.00"), QStringLiteral("0.00")}));
+    EXPECT_EQ(aging(true, Xyz), QStringList());
+    EXPECT_EQ(agingTotal(true, Xyz), ledger(true, Xyz));
+    expectRuleHolds("upgraded");
 }

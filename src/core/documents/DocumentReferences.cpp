@@ -4,6 +4,7 @@
 #include "data/Columns.h"
 #include "data/Dates.h"
 #include "data/DbError.h"
+#include "data/DocumentRules.h"
 #include "data/KeptStatement.h"
 #include "data/NamedDocuments.h"
 #include "data/OutsourcingCharges.h"
@@ -985,6 +986,77 @@ void SaveRule::nameOpenItems(qint64 tranNo, DocumentPosting& posting)
         if (c.check && !returned) c = checkItem(m_db, self, asShown, payable, key, c, type);
         setIdentity(row, c, true);
     }
+    if (returned && live) keepReturnParts(tranNo, posting, payable);
+}
+
+void SaveRule::keepReturnParts(qint64 tranNo, DocumentPosting& posting, bool payable) const
+{
+    // A return whose stored rows an upgrade cut over items alike (an older
+    // program settled it by number on items of one number and date, none of
+    // which held it alone) keeps them cut on every save: what it settles is
+    // shared over the item its header names and the items alike its stored
+    // rows settle, in that order, each taking up to what is open of it
+    // besides this return and the last any rest. No return is cut anew.
+    if (tranNo == 0 || posting.settlements.size() != 1) return;
+    const RowValues row = posting.settlements.first();
+    const qint64 named = row.integer(Item);
+    if (named <= 0) return;
+    const Key key = rowKey(row, payable);
+    const QString table = NamedDocuments::openItemTable(payable);
+    Sql q(m_db, QStringLiteral("SELECT %1, COALESCE(SUM(COALESCE(TotPayment, 0)), 0) - COALESCE(SUM(COALESCE(TrAmount, 0)), 0) "
+                               "FROM %2 WHERE TranNo = :tran AND %1 IS NOT NULL GROUP BY %1 ORDER BY MIN(Serial)")
+                      .arg(QString(Item), table));
+    q.bind(QStringLiteral(":tran"), tranNo).exec();
+    QList<ItemShown> items;
+    QHash<qint64, Amount> own;
+    while (q.next()) {
+        const qint64 item = q.value(0).toLongLong();
+        own.insert(item, Amount::fromVariant(q.value(1)));
+        if (item == named) continue;
+        if (const std::optional<ItemShown> twin = itemShown(m_db, payable, item); twin && sameKey(twin->key, key, payable)) items << *twin;
+    }
+    if (items.isEmpty()) return;
+    const std::optional<ItemShown> first = itemShown(m_db, payable, named);
+    if (!first) return;
+    items.prepend(*first);
+
+    // A cancelled note's rows settle nothing: what is open of an item is
+    // then all its room.
+    QList<Amount> room;
+    for (const ItemShown& i : std::as_const(items))
+        room << DocumentRules::openItemBalance(m_db, payable, i.serial) + (m_cancelledBefore ? Amount() : own.value(i.serial));
+    const auto amount = [&row](const QString& column) -> std::optional<Amount> {
+        if (!row.contains(column) || row.isNull(column)) return std::nullopt;
+        return row.amount(column);
+    };
+    const NamedDocuments::Settled whole{row.amount(QStringLiteral("TotPayment")), amount(QStringLiteral("Payment")),
+                                        amount(QStringLiteral("Return")), amount(QStringLiteral("WHTax")),
+                                        amount(QStringLiteral("AdvAdj")), amount(QStringLiteral("Discount"))};
+    if (whole.total <= Amount()) return;
+    QList<std::pair<qsizetype, Amount>> parts = NamedDocuments::fillItems(room, whole.total);
+    // The first row names what the header names, even where that item holds
+    // nothing of it now (what reads a return's item reads its first row).
+    if (parts.first().first != 0) parts.prepend({0, Amount()});
+    QList<Amount> totals;
+    for (const auto& part : parts) totals << part.second;
+    const QList<NamedDocuments::Settled> amounts = NamedDocuments::cutSettled(whole, totals);
+    QList<RowValues> rows;
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        const ItemShown& item = items[parts[k].first];
+        const NamedDocuments::Settled& a = amounts[k];
+        RowValues part = row;
+        part.set(Named, item.document).set(Item, item.serial).set(QStringLiteral("TotPayment"), a.total);
+        const auto set = [&part](const QString& column, const std::optional<Amount>& value) {
+            if (value) part.set(column, *value);
+        };
+        set(QStringLiteral("Payment"), a.payment);
+        set(QStringLiteral("Return"), a.returned);
+        set(QStringLiteral("WHTax"), a.whTax);
+        set(QStringLiteral("AdvAdj"), a.advAdj);
+        set(QStringLiteral("Discount"), a.discount);
+        rows << part;
+    }
+    posting.settlements = rows;
 }
 
 void SaveRule::after(qint64 tranNo)
