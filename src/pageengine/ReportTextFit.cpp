@@ -146,6 +146,10 @@ Fitted fit(ReportTextMetrics& metrics, const QString& text, Kind kind, const Rep
         if (kind == Kind::Reference) {
             while (!fitsWidth(metrics, out.font, text, width) && out.font.size - Step >= MinimumWordsPoints - 1e-9) out.font.size -= Step;
             if (!fitsWidth(metrics, out.font, text, width)) out.font = font;
+        } else {
+            // A word wider than the column is not broken where a size a
+            // little smaller holds it whole.
+            out.font = wholeWords(metrics, text, font, std::max(MinimumWordsPoints, font.size * HeadingShrink), width);
         }
         out.lines = metrics.wrap(text, out.font, width);
         return out;

@@ -19,7 +19,9 @@ class ReportTextMetrics;
 //   MinimumWordsPoints), and only then wraps onto more lines in its own
 //   size, broken after a "/" or "-" where it has one;
 // - words (a name, a description, a caption, a heading) wrap inside the
-//   column where the item grows or has room for more lines. Where they
+//   column where the item grows or has room for more lines, a word wider
+//   than the column in a size a little smaller (HeadingShrink) where one
+//   holds it whole rather than broken. Where they
 //   still do not fit they first take a size a little smaller (HeadingShrink;
 //   a caption in a report's row down to MinimumWordsPoints), and then wrap
 //   onto as many lines as they need, the item, its band and the box around

@@ -82,6 +82,28 @@ TEST(TextFitting, EachKindOfTextStaysInsideItsColumnAsItsRuleSays)
     EXPECT_GE(doc.pages.first().boxes.first().rect.bottom(), party.rect.bottom());
 }
 
+TEST(TextFitting, AGrowingItemsWordKeepsWholeInASizeALittleSmallerWhereOneHoldsIt)
+{
+    // Particulars of a narrow roll: "Mediterranean" is a little wider than
+    // the column in the layout's size; a word far wider than any size a
+    // little smaller can hold is still broken, in its own size.
+    const QString wide = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
+    ReportLayout l(QStringLiteral("Roll"));
+    ReportBand& d = l.detail.set(QStringLiteral("Row"), 285);
+    d.field(QStringLiteral("Near"), QStringLiteral("near"), 0, 0, 1012, 255).grows();
+    d.field(QStringLiteral("Far"), QStringLiteral("far"), 1100, 0, 1012, 255).grows();
+    const ReportDocument doc = ReportPaginator::paginate(l, {row({{"near", Long}, {"far", wide}})});
+
+    const PageText& near = only(doc, "Near");
+    EXPECT_LT(near.font.size, 8.25);
+    EXPECT_GE(near.font.size, 8.25 * ReportTextFit::HeadingShrink);
+    EXPECT_EQ(near.lines.join(u' '), Long) << near.lines.join(u'|').toStdString();
+    const PageText& far = only(doc, "Far");
+    EXPECT_EQ(far.font.size, 8.25);
+    EXPECT_GT(far.lines.size(), 1);
+    EXPECT_EQ(far.lines.join(QString()), wide);
+}
+
 TEST(TextFitting, ANameEndsCutOnlyInAListsRowWhereTheCodeBesideItPrints)
 {
     // The same name marked to be shortened beside its code, in a list's
