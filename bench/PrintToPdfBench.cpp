@@ -33,8 +33,21 @@ void company(LoginContext& ctx)
     ctx.FYEnd = QDate(2026, 12, 31);
 }
 
+// A text of ordinary length for a field: a code of eight digits where a
+// code, a side where a side, a unit where a unit, else a name. Each fits its
+// column, as a company's own codes and names do, so that the pages measured
+// are those a company prints rather than texts wrapped over many lines.
+QString textFor(const QString& field, int n)
+{
+    const QString f = field.toLower();
+    if (f.contains(QStringLiteral("code"))) return QString::number(10000000 + n);
+    if (f.contains(QStringLiteral("status"))) return n % 2 ? QStringLiteral("Debit") : QStringLiteral("Credit");
+    if (f.contains(QStringLiteral("unit"))) return QStringLiteral("Pcs");
+    return QStringLiteral("Account %1").arg(n);
+}
+
 // A value for each field the layout prints: an amount where it formats a
-// number, a date where a date, else a name of ordinary length.
+// number, a date where a date, else a text (textFor).
 ReportRow rowFor(const ReportLayout& l, int n)
 {
     ReportRow r;
@@ -44,7 +57,7 @@ ReportRow rowFor(const ReportLayout& l, int n)
             switch (i.format.kind) {
             case ValueFormat::Kind::Number: r.set(i.field, QVariant::fromValue(Amount::fromCents(123457 * n % 99999999))); break;
             case ValueFormat::Kind::Date: r.set(i.field, QDate(2026, 3, 1).addDays(n % 28)); break;
-            default: r.set(i.field, QStringLiteral("%1 of account %2").arg(i.field).arg(n)); break;
+            default: r.set(i.field, textFor(i.field, n)); break;
             }
         }
     }
