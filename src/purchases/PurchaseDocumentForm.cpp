@@ -367,7 +367,7 @@ ReferenceLookup::Answer PurchaseDocumentForm::referenceLookup(std::optional<Name
 void PurchaseDocumentForm::limitCredit(DocumentTotals::Boxes& boxes)
 {
     const qint64 own = RecordMode == 0 && openDocument() ? openDocument()->tranNo() : 0;
-    const StoredDocument* stored = own && !refusedByWrittenCheck() ? &*openDocument() : nullptr;
+    const StoredDocument* stored = own ? &*openDocument() : nullptr;
     ReturnNoteParts::holdCredit(boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Payable, [this] { return postDocument(); },
                                 own, stored, m_totals->rule(), TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }

@@ -19,7 +19,7 @@ DocumentKind PurchaseKind::documentKind() const
     // writes it.
     if (!isBill()) {
         k.writtenCheck = ReturnLimits::writtenCheck(OpenItemTable::Payable);
-        k.totalsFollowWrittenCheck = true;
+        k.workedOutAgain = ReturnLimits::workedOutAgain(OpenItemTable::Payable);
     }
     return k;
 }

@@ -58,7 +58,7 @@ DocumentKind SaleReturns::documentKind()
     k.findWindow = QStringLiteral("FindSReturns");
     // A note takes back no more than its invoice sold, as its save writes it.
     k.writtenCheck = ReturnLimits::writtenCheck(OpenItemTable::Receivable);
-    k.totalsFollowWrittenCheck = true;
+    k.workedOutAgain = ReturnLimits::workedOutAgain(OpenItemTable::Receivable);
     return k;
 }
 
@@ -243,7 +243,7 @@ ReferenceLookup::Answer SaleReturns::invoiceLookup(std::optional<NamedDocuments:
 void SaleReturns::limitCredit(::DocumentTotals::Boxes& boxes)
 {
     const qint64 own = RecordMode == 0 && openDocument() ? openDocument()->tranNo() : 0;
-    const StoredDocument* stored = own && !refusedByWrittenCheck() ? &*openDocument() : nullptr;
+    const StoredDocument* stored = own ? &*openDocument() : nullptr;
     ReturnNoteParts::holdCredit(boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Receivable, [this] { return postDocument(); },
                                 own, stored, m_totals, TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }

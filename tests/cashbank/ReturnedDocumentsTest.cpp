@@ -1254,10 +1254,9 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
 }
 
 // A return at a value of its own, below the invoice's price, credits that
-// value and leaves the rest of the line uncredited: the next unit at the
-// invoice's price still credits only its share, never what the cheaper one
-// left.
-TEST_F(ReturnedDocuments, AUnitReturnedBelowItsPriceLeavesTheNextItsShare)
+// value and leaves the rest of the line uncredited: the last unit at the
+// invoice's price credits its own value, never what the cheaper one left.
+TEST_F(ReturnedDocuments, AUnitReturnedBelowItsPriceLeavesTheLastItsOwnValue)
 {
     UserSettings::setPriceIncludesVat(true);
     build::Document stock;
@@ -1277,9 +1276,9 @@ TEST_F(ReturnedDocuments, AUnitReturnedBelowItsPriceLeavesTheNextItsShare)
     s.closeAllWindows();
     const qint64 invoiceNo = count(QStringLiteral("SELECT MAX(DocNo) FROM Transactions WHERE TranType = %1").arg(TranSaleInvoice));
 
-    // 30.00 with its VAT out is 28.57; the second unit at 40.00 is 38.09, as
-    // after a first unit at the invoice's price, not the 47.62 left.
-    for (const auto& [rate, credit] : {std::pair{"30", "28.57"}, std::pair{"40", "38.09"}}) {
+    // 30.00 with its VAT out is 28.57; the second unit at 40.00 credits its
+    // own 38.10, not the 47.62 left.
+    for (const auto& [rate, credit] : {std::pair{"30", "28.57"}, std::pair{"40", "38.10"}}) {
         SCOPED_TRACE(rate);
         SaleReturns* n = typedCreditNote(s.ctx, invoiceNo, Abc, {{"ROD", "Rod", "1", rate}});
         EXPECT_EQ(n->Grid->model()->index(0, ItemLineModel::ColNet).data().toString(), QString::fromLatin1(credit));
@@ -1290,7 +1289,7 @@ TEST_F(ReturnedDocuments, AUnitReturnedBelowItsPriceLeavesTheNextItsShare)
     }
     EXPECT_EQ(stored(QStringLiteral("SELECT SUM(ItemValue) FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
                                     "WHERE t.TranType = %1").arg(TranSaleReturn)),
-              A("66.66"));
+              A("66.67"));
     expectRuleHolds("a cheaper unit, then one at the invoice's price");
 }
 
@@ -1374,12 +1373,14 @@ TEST_F(ReturnedDocuments, ACreditNoteReopenedAndSavedUnchangedStoresWhatItStored
 
 // Two logins return units of one line (3 × 40.00 less 6.91, 113.09: 37.70,
 // 37.69 and 37.70 a unit in turn), each typing one unit: the one who saves
-// second showed the first unit's 37.70 while typing; its save is refused
-// with what the invoice charged for the unit left to it, and the window then
-// shows that share, which the next save stores. So too a stored note whose
-// invoice no longer takes what it stored: the third unit's 37.70, reopened
-// once the second note is cancelled and saved as it stands. Credit notes
-// and debit notes.
+// second showed the first unit's 37.70 while typing; its save, which works
+// the note out again against what stands then, is refused saying that its
+// figures moved, and the window then shows the share left to it, which the
+// next save stores. A stored note whose invoice no longer takes what it
+// stored (the third unit's 37.70, reopened once the second note is
+// cancelled) is refused as it stands and keeps showing what it stored; its
+// discount typed a cent higher, it saves the share. Credit notes and debit
+// notes.
 TEST_F(ReturnedDocuments, AReturnTypedWhileAnotherLoginSavesOneCreditsTheShareLeftToIt)
 {
     UserSettings::setPriceIncludesVat(false);
@@ -1395,15 +1396,17 @@ TEST_F(ReturnedDocuments, AReturnTypedWhileAnotherLoginSavesOneCreditsTheShareLe
         const auto lineNet = [](DocumentEntryForm* w) {
             return w->findChild<ItemLineGrid*>()->model()->index(0, ItemLineModel::ColNet).data().toString();
         };
+        const QString soldName = (purchase ? QStringLiteral("Purchase Bill No. ") : QStringLiteral("Sale Invoice No. ")) + QString::number(soldNo);
         // Showing 37.70, the save is refused with the share left; the
         // window shows it, and the next save stores it.
         const auto savedWithTheShareLeft = [&](DocumentEntryForm* w) {
             EXPECT_EQ(lineNet(w), QStringLiteral("37.70"));
             ui::click(w, QStringLiteral("SaveBttn"));
-            s.messages.expectInformation((purchase ? QStringLiteral("Purchase Bill No. ") : QStringLiteral("Sale Invoice No. "))
-                                             + QString::number(soldNo)
-                                             + QStringLiteral(" charged 37.69 for 1 of Rod (ROD); this return's 37.70 for them is "
-                                                              "more than that. Nothing was saved."),
+            s.messages.expectInformation(QStringLiteral("Another return of ") + soldName
+                                             + QStringLiteral(" was saved or cancelled since this return's figures were worked out: "
+                                                              "its lines now credit other figures (")
+                                             + (purchase ? QStringLiteral("37.67 + 1.88 VAT = 39.55") : QStringLiteral("37.69 + 1.89 VAT = 39.58"))
+                                             + QStringLiteral("). Check the figures it shows now and save again. Nothing was saved."),
                                          QStringLiteral("Cannot Save"));
             EXPECT_EQ(lineNet(w), QStringLiteral("37.69"));
             ui::click(w, QStringLiteral("SaveBttn"));
@@ -1441,7 +1444,19 @@ TEST_F(ReturnedDocuments, AReturnTypedWhileAnotherLoginSavesOneCreditsTheShareLe
         s.closeAllWindows();
         auto* reopened = qobject_cast<DocumentEntryForm*>(reopenedNote(third, purchase));
         ASSERT_NE(reopened, nullptr);
-        savedWithTheShareLeft(reopened);
+        // Refused as it stands, it goes on showing what it stores.
+        EXPECT_EQ(lineNet(reopened), QStringLiteral("37.70"));
+        ui::click(reopened, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(soldName + QStringLiteral(" charged 37.69 for 1 of Rod (ROD); this return's 37.70 for them is "
+                                                               "more than that. Nothing was saved."),
+                                     QStringLiteral("Cannot Save"));
+        EXPECT_EQ(lineNet(reopened), QStringLiteral("37.70"));
+        // Its discount typed a cent higher, it credits the share.
+        ui::typeInGrid(reopened->findChild<ItemLineGrid*>(), 0, ItemLineModel::ColDiscount, QStringLiteral("2.31"));
+        EXPECT_EQ(lineNet(reopened), QStringLiteral("37.69"));
+        ui::click(reopened, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(reopened->RecordMode, -1);
         s.closeAllWindows();
         EXPECT_EQ(lastValue(), A("37.69"));
         expectRuleHolds(purchase ? "the third debit note saved again" : "the third credit note saved again");
@@ -1978,6 +1993,269 @@ TEST_F(ReturnedDocuments, ReturnsThatTakeBackEveryUnitCreditExactlyWhatTheDocume
             expectSavedUnchanged(note, purchase);
         }
         expectRuleHolds(c.name);
+    }
+    UserSettings::setPriceIncludesVat(true);
+}
+
+// Returns of every unit of a document, goods returns and rate adjustments
+// together, with cancels and un-cancels between and two logins: the note
+// that takes back the rest credits each item what the document's lines sold
+// it for less what the others credited, and its additional discount what is
+// left of the document's; a stored note keeps what it stored through a
+// cancel, an un-cancel and a refused save; and once every unit is back the
+// standing notes add up exactly to the document.
+TEST_F(ReturnedDocuments, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSoldItemByItem)
+{
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    for (const char* code : {"LAMP", "PA", "PB", "IT16", "IT03"}) {
+        build::item(db(), QString::fromLatin1(code), QStringLiteral("Item ") + QString::fromLatin1(code));
+        stock.stock << build::StockLine{QString::fromLatin1(code), A("1000"), std::nullopt, Amount()};
+    }
+    stock.stock << build::StockLine{QStringLiteral("ROD"), A("1000"), std::nullopt, Amount()};
+    stock.stock << build::StockLine{QStringLiteral("BOX"), A("1000"), std::nullopt, Amount()};
+    build::document(db(), stock);
+    s.ctx.reloadInvList();
+
+    struct Step {
+        enum What { Goods, Rate, Cancel, Uncancel, SavedAgain, TypedWhileAnotherSaves } what;
+        QList<Line> lines = {};
+        int note = -1;              // the note cancelled, un-cancelled or saved again
+        const char* net = nullptr;  // the net total the note stores (saves: shown)
+        bool refused = false;       // the save is refused, nothing stored
+    };
+    struct Case {
+        const char* name;
+        Sold kind;
+        bool pricesIncludeVat;
+        QList<Line> sold;
+        const char* discount;
+        QList<Step> steps;
+    };
+    const Line rod75 = {"ROD", "Rod", "1", "40", "7.5"};
+    const Line rods75 = {"ROD", "Rod", "2", "40", "7.5"};
+    const Line lamp = {"LAMP", "Lamp", "1", "49.99"};
+    const QList<Case> cases = {
+        {"invoice, an item sold at two prices, the rest typed as sold, VAT on top",
+         Sold::Invoice,
+         false,
+         {{"PA", "Panel A", "60", "49.95", "2.5"}, {"PB", "Panel B", "2", "10"}, {"PA", "Panel A", "9", "49.95"}},
+         "12.34",
+         {{Step::Goods, {{"PB", "Panel B", "1", "10"}, {"PA", "Panel A", "50.5", "49.95", "2.5"}}},
+          {Step::Goods, {{"PA", "Panel A", "9.5", "49.95", "2.5"}, {"PA", "Panel A", "9", "49.95"}, {"PB", "Panel B", "1", "10"}}}}},
+        {"invoice, an item sold at two prices, the rest typed as sold, VAT in prices",
+         Sold::Invoice,
+         true,
+         {{"PA", "Panel A", "60", "49.95", "2.5"}, {"PB", "Panel B", "2", "10"}, {"PA", "Panel A", "9", "49.95"}},
+         "12.34",
+         {{Step::Goods, {{"PB", "Panel B", "1", "10"}, {"PA", "Panel A", "50.5", "49.95", "2.5"}}},
+          {Step::Goods, {{"PA", "Panel A", "9.5", "49.95", "2.5"}, {"PA", "Panel A", "9", "49.95"}, {"PB", "Panel B", "1", "10"}}}}},
+        {"bill rounded, a rate adjustment, then every unit back",
+         Sold::Bill,
+         false,
+         {{"IT16", "", "10.75", "172.93"}, {"IT03", "", "26", "143.11"}},
+         nullptr,
+         {{Step::Rate, {{"IT16", "", "2", "172.93"}, {"IT03", "", "1", "143.11"}}, -1, "513.45"},
+          {Step::Goods, {{"IT16", "", "1", "172.93"}}, -1, "181.58"},
+          {Step::Goods, {{"IT16", "", "9.75", "172.93"}, {"IT03", "", "26", "143.11"}}, -1, "5163.97"}}},
+        {"bill, every unit back, then a rate adjustment of what is left",
+         Sold::Bill,
+         false,
+         {{"LAMP", "", "4", "30"}},
+         nullptr,
+         {{Step::Goods, {{"LAMP", "", "1", "20"}}, -1, "21.00"},
+          {Step::Goods, {{"LAMP", "", "1", "35"}}, -1, "31.50"},
+          {Step::Goods, {{"LAMP", "", "2", "30"}}, -1, "63.00"},
+          {Step::Rate, {{"LAMP", "", "1", "12"}}, -1, "10.50"}}},
+        {"invoice, VAT in prices, cancels and un-cancels",
+         Sold::Invoice,
+         true,
+         {{"ROD", "Rod", "5", "40", "7.5"}, {"LAMP", "Lamp", "2", "49.99", nullptr, "0.99"}},
+         "3.33",
+         {{Step::Goods, {rod75}},
+          {Step::Goods, {rod75}},
+          {Step::Goods, {lamp}},
+          {Step::Goods, {rods75}},
+          {Step::Cancel, {}, 1},
+          {Step::Goods, {rods75, lamp}},
+          {Step::Cancel, {}, 3},
+          {Step::SavedAgain, {}, 4, nullptr, true},
+          {Step::Cancel, {}, 4},
+          {Step::Uncancel, {}, 3},
+          {Step::Uncancel, {}, 4}}},
+        {"bill rounded, a note cancelled, its units returned again, un-cancelled",
+         Sold::Bill,
+         false,
+         {{"LAMP", "Lamp", "3", "30", "10"}, {"BOX", "Tool Box", "2", "80", nullptr, "1.26"}, {"ROD", "Rod", "10", "25"}},
+         "2.5",
+         {{Step::Goods, {{"LAMP", "Lamp", "1", "30", "10"}}, -1, "28.19"},
+          {Step::Goods, {{"LAMP", "Lamp", "1", "30", "10"}, {"BOX", "Tool Box", "1", "80"}}, -1, "111.06"},
+          {Step::Goods, {{"LAMP", "Lamp", "1", "30", "10"}, {"BOX", "Tool Box", "1", "80"}, {"ROD", "Rod", "10", "25"}}, -1, "372.10"},
+          {Step::Cancel, {}, 1},
+          {Step::Goods, {{"LAMP", "Lamp", "1", "30", "10"}, {"BOX", "Tool Box", "1", "80"}}, -1, "111.06"},
+          {Step::Uncancel, {}, 1, "111.06", true},
+          {Step::Cancel, {}, 3},
+          {Step::Uncancel, {}, 1, "111.06"}}},
+        {"invoice, VAT on top, the last unit typed while another login returns one",
+         Sold::Invoice,
+         false,
+         {{"ROD", "Rod", "3", "40", "7.5"}},
+         "5",
+         {{Step::Goods, {rod75}}, {Step::TypedWhileAnotherSaves, {rod75}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserSettings::setPriceIncludesVat(c.pricesIncludeVat);
+        const bool purchase = c.kind == Sold::Bill;
+        const int soldType = purchase ? TranPurchaseBill : TranSaleInvoice;
+        const int returnType = purchase ? TranPurchaseReturn : TranSaleReturn;
+        const qint64 soldNo = typedSold(c.kind, c.sold, c.discount);
+        const qint64 soldTran = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(soldType));
+        const qint64 firstNote = count(QStringLiteral("SELECT COALESCE(MAX(TranNo), 0) FROM Transactions")) + 1;
+        const auto netOf = [&](qint64 tran) { return stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(tran)); };
+        const auto lastNote = [&] { return count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(returnType)); };
+        const auto typedNoteIn = [&](LoginContext& login, const Step& step) {
+            DocumentEntryForm* w = nullptr;
+            if (purchase) w = typedDebitNote(login, soldNo, {});
+            else w = typedCreditNote(login, soldNo, Abc, {});
+            if (step.what == Step::Rate) w->findChild<QComboBox*>(QStringLiteral("NoteType"))->setCurrentIndex(NoteKindRateAdjustment);
+            typeLines(w->findChild<ItemLineGrid*>(), step.lines);
+            return w;
+        };
+        // The rows add up as shown, and the note stores what it shows.
+        const auto addsUp = [&](QWidget* w) {
+            const QStringList shown = totalsShown(w);
+            const auto figure = [&](int i) { return A(shown[i].toLatin1()); };
+            if (!purchase) {
+                EXPECT_EQ(figure(0) - figure(1), figure(2)) << shown.join(u' ').toStdString();
+            }
+            EXPECT_EQ(figure(2) + figure(3), figure(4)) << shown.join(u' ').toStdString();
+            return figure(4);
+        };
+        QList<qint64> notes;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.what * 100 + step.note);
+            switch (step.what) {
+            case Step::Goods:
+            case Step::Rate: {
+                QWidget* w = typedNoteIn(s.ctx, step);
+                const Amount shown = addsUp(w);
+                ui::click(w, QStringLiteral("SaveBttn"));
+                s.messages.expectNone();
+                s.closeAllWindows();
+                notes << lastNote();
+                EXPECT_EQ(netOf(notes.last()), shown);
+                if (step.net) {
+                    EXPECT_EQ(shown, A(step.net));
+                }
+                break;
+            }
+            case Step::TypedWhileAnotherSaves: {
+                auto* mine = qobject_cast<DocumentEntryForm*>(typedNoteIn(s.ctx, step));
+                addsUp(mine);
+                const QStringList before = totalsShown(mine);
+                QWidget* theirs = typedNoteIn(secondLogin(), step);
+                ui::click(theirs, QStringLiteral("SaveBttn"));
+                s.messages.expectNone();
+                const qint64 their = lastNote();
+                ASSERT_TRUE(ui::showActive(mine));
+                // Worked out before the other save, the note is held again
+                // at its own: refused, and the window shows what it takes.
+                ui::type(mine, QStringLiteral("DocNo"), QString::number(count(QStringLiteral(
+                    "SELECT MAX(DocNo) + 1 FROM Transactions WHERE TranType = %1").arg(returnType))));
+                ui::click(mine, QStringLiteral("SaveBttn"));
+                const ScriptedMessages::Box box = s.messages.take();
+                EXPECT_EQ(box.title, QStringLiteral("Cannot Save"));
+                EXPECT_EQ(box.text, QStringLiteral("Another return of Sale Invoice No. %1 was saved or cancelled since this return's "
+                                                   "figures were worked out: its totals are now 35.34 + 1.76 VAT = 37.10, where they "
+                                                   "were 35.33 + 1.77 VAT = 37.10. Check the figures it shows now and save again. "
+                                                   "Nothing was saved.").arg(soldNo));
+                EXPECT_EQ(lastNote(), their);
+                const Amount after = addsUp(mine);
+                EXPECT_NE(totalsShown(mine), before);
+                ui::click(mine, QStringLiteral("SaveBttn"));
+                s.messages.expectNone();
+                s.closeAllWindows();
+                notes << their << lastNote();
+                EXPECT_EQ(netOf(notes.last()), after);
+                break;
+            }
+            case Step::Cancel:
+            case Step::Uncancel:
+            case Step::SavedAgain: {
+                const qint64 note = notes[step.note];
+                // Its credit: its totals, its lines and its ledger lines (a
+                // cancel takes its open item off).
+                const auto creditOf = [&](qint64 tran) {
+                    const std::string f = figuresOf(tran);
+                    const auto rows = QString::fromStdString(f).split(u'\n');
+                    return QStringList(rows.mid(0, rows.size() - (count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TranNo = %2")
+                                                                           .arg(purchase ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"))
+                                                                           .arg(tran)))))
+                        .join(u'\n');
+                };
+                const QString before = creditOf(note);
+                QWidget* w = reopenedNote(note, purchase);
+                ASSERT_NE(w, nullptr);
+                const QStringList shownBefore = totalsShown(w);
+                if (step.what != Step::SavedAgain)
+                    w->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(step.what == Step::Cancel);
+                EXPECT_EQ(totalsShown(w), shownBefore);
+                ui::click(w, QStringLiteral("SaveBttn"));
+                if (step.refused) {
+                    EXPECT_EQ(s.messages.take().title, QStringLiteral("Cannot Save"));
+                    // The window shows what the note stores.
+                    EXPECT_EQ(totalsShown(w), shownBefore);
+                    EXPECT_EQ(creditOf(note), before);
+                    // Cancelled again as it stood.
+                    w->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(true);
+                    ui::click(w, QStringLiteral("SaveBttn"));
+                }
+                s.messages.expectNone();
+                s.closeAllWindows();
+                // Nothing but the cancel changes.
+                EXPECT_EQ(creditOf(note), before);
+                if (step.net) {
+                    EXPECT_EQ(netOf(note), A(step.net));
+                }
+                break;
+            }
+            }
+            expectRuleHolds(c.name);
+        }
+
+        // Every unit is back: the standing notes add up to the document.
+        const QString standing = QStringLiteral("FROM Transactions WHERE TranType = %1 AND Cancel = 0 AND TranNo >= %2")
+                                     .arg(returnType)
+                                     .arg(firstNote);
+        const QString ofSold = QStringLiteral("FROM Transactions WHERE TranNo = %1").arg(soldTran);
+        for (const char* figure : {"TrAmount", "Carriage", "TrAmount - Carriage"}) {
+            SCOPED_TRACE(figure);
+            EXPECT_EQ(stored(QStringLiteral("SELECT SUM(%1) ").arg(QString::fromLatin1(figure)) + standing),
+                      stored(QStringLiteral("SELECT %1 ").arg(QString::fromLatin1(figure)) + ofSold));
+        }
+        // Item by item, the lines' values.
+        const QString valuesOf = QStringLiteral("SELECT f.ItemCode || ' ' || printf('%.2f', SUM(f.ItemValue) / 10000.0) FROM StockFlow f "
+                                                "JOIN Transactions t ON t.TranNo = f.TranNo WHERE %1 GROUP BY f.ItemCode ORDER BY f.ItemCode");
+        const auto column = [&](const QString& sql) {
+            QStringList out;
+            Sql q(db(), sql);
+            q.exec();
+            while (q.next()) out << q.value(0).toString();
+            return out;
+        };
+        EXPECT_EQ(column(valuesOf.arg(QStringLiteral("t.TranType = %1 AND t.Cancel = 0 AND t.TranNo >= %2").arg(returnType).arg(firstNote))),
+                  column(valuesOf.arg(QStringLiteral("t.TranNo = %1").arg(soldTran))));
+        if (c.kind == Sold::Invoice) {
+            EXPECT_EQ(stored(QStringLiteral("SELECT SUM(Discount) ") + standing), stored(QStringLiteral("SELECT Discount ") + ofSold));
+        }
+        const qint64 item = count(QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = %2 ORDER BY Serial LIMIT 1")
+                                      .arg(purchase ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"))
+                                      .arg(soldTran));
+        EXPECT_EQ(openOf(purchase, purchase ? Xyz : Abc, item), Amount());
+        for (const qint64 note : notes) {
+            if (count(QStringLiteral("SELECT Cancel FROM Transactions WHERE TranNo = %1").arg(note)) == 0) expectSavedUnchanged(note, purchase);
+        }
     }
     UserSettings::setPriceIncludesVat(true);
 }

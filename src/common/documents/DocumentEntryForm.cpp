@@ -790,8 +790,19 @@ bool DocumentEntryForm::saveDocument()
         // A stored document is written only while nobody changed it since
         // it was read.
         const bool stored = RecordMode == 0 && m_open;
-        const DocumentStore::SaveResult r =
-            m_store.save(stored ? m_open->tranNo() : 0, posting, stored ? std::optional(DocumentRead::of(*m_open)) : std::nullopt);
+        // Totals that read what other documents hold are worked out again
+        // against what stands inside the save's transaction; figures that
+        // moved since they were shown are not saved unseen.
+        std::function<void()> workedOutAgain;
+        if (kind().workedOutAgain) {
+            workedOutAgain = [this, &posting] {
+                DocumentTotals();
+                if (const std::optional<QString> moved = kind().workedOutAgain(m_ctx.ZELKconn, posting, postDocument()))
+                    throw DbError(DbError::Kind::Refused, *moved);
+            };
+        }
+        const DocumentStore::SaveResult r = m_store.save(stored ? m_open->tranNo() : 0, posting,
+                                                         stored ? std::optional(DocumentRead::of(*m_open)) : std::nullopt, workedOutAgain);
         if (r.duplicateNumber) {
             setCommandsEnabled(true);
             refuse(DocumentChecks::cannotSave(kind().duplicateMessage, DocNo->objectName()));
@@ -821,7 +832,7 @@ bool DocumentEntryForm::saveDocument()
         m_ctx.messages().error(e);
         // Refused by a written check that reads what other documents hold:
         // the totals follow what another login saved meanwhile.
-        if (*m_writtenCheckRefused && kind().totalsFollowWrittenCheck) DocumentTotals();
+        if (*m_writtenCheckRefused && kind().workedOutAgain) DocumentTotals();
         return false;
     } catch (const AmountOverflow&) {
         setCommandsEnabled(true);

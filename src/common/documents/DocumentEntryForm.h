@@ -131,9 +131,6 @@ public:
     DocumentStore& store() { return m_store; }
     // The stored document on screen (RecordMode 0) as it was read.
     const std::optional<StoredDocument>& openDocument() const { return m_open; }
-    // Whether the kind's written check refused the last save of the
-    // document on screen (until it is saved again or another is shown).
-    bool refusedByWrittenCheck() const { return *m_writtenCheckRefused; }
 
     // Controls every document window has.
     QLineEdit* TranNo;             // hidden: the key of the document on screen

@@ -118,6 +118,11 @@ void holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSqlDa
         const RowValues& h = stored->header;
         const Amount net = h.amount(QStringLiteral("TrAmount"));
         const Amount vat = h.amount(Columns::Trade::Vat);
+        // A note whose own totals give what it stored (a bill's note rounded
+        // to a whole amount, its rounding in no box) shows them as they are,
+        // so that it is saved again with the discount it stored.
+        const DocumentTotals::Figures& own = boxes.figures;
+        if (own.net == net && own.vat == vat && own.discount == h.amount(Columns::Trade::Discount)) return;
         const Amount discount = ReturnLimits::shownDiscount(h, stored->lines);
         DocumentTotals::showFigures(boxes, rule, {discount, net - vat, vat, net}, partyCode, currencyName);
         // Where the note credits all its invoice leaves it, its discount is

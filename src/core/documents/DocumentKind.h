@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+struct DocumentPosting;
+
 // Where a document kind keeps its open item, if it has one.
 enum class OpenItemTable {
     None,
@@ -54,9 +56,14 @@ struct DocumentKind {
     // write transaction before it commits (a return: what it takes back of
     // the invoice or bill it returns); a refusal text undoes the save.
     std::function<std::optional<QString>(const QSqlDatabase& db, qint64 tranNo)> writtenCheck;
-    // The written check reads what other documents hold (a return: what its
-    // document's other returns took), which another login may change while
-    // this one is typed: after a save that check refused, the window works
-    // its totals out again, so that it shows what it may save now.
-    bool totalsFollowWrittenCheck = false;
+    // The totals read what other documents hold (a return: what its
+    // document's other returns left it), which another login may change
+    // while this one is typed. The window then works its totals out again
+    // inside the save's write transaction, against what stands there, and
+    // this compares the document as it was shown with the one worked out
+    // again: a refusal (saying what moved) stops the save, nothing written,
+    // and the window shows the figures it may save now. After a save the
+    // written check refused, the window works its totals out again too.
+    std::function<std::optional<QString>(const QSqlDatabase& db, const DocumentPosting& shown, const DocumentPosting& now)>
+        workedOutAgain;
 };

@@ -420,7 +420,8 @@ std::optional<StoredDocument> DocumentStore::load(qint64 tranNo) const
     return doc;
 }
 
-DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosting& given, const std::optional<DocumentRead>& asRead)
+DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosting& given, const std::optional<DocumentRead>& asRead,
+                                              const std::function<void()>& inside)
 {
     // The internal checks of what a posting function produced: amounts
     // within the program's limits, debits equal to credits.
@@ -439,6 +440,7 @@ DocumentStore::SaveResult DocumentStore::save(qint64 tranNo, const DocumentPosti
     }
 
     WriteTransaction tx(m_db);
+    if (inside) inside();
     Writing w;
     w.tranNo = tranNo;
     w.docNo = given.header.integer(QStringLiteral("DocNo"));

@@ -97,7 +97,11 @@ public:
     // to another item); likewise, naming the box or the line, for the
     // accounts and items a window's boxes and account lines were filled from
     // (posting.chosen). These refusals are MasterReferences::MovedError.
-    SaveResult save(qint64 tranNo, const DocumentPosting& posting, const std::optional<DocumentRead>& asRead = std::nullopt);
+    // inside: run inside the write transaction before anything is written
+    // (a window working out again what it shows against what stands there);
+    // it refuses by throwing.
+    SaveResult save(qint64 tranNo, const DocumentPosting& posting, const std::optional<DocumentRead>& asRead = std::nullopt,
+                    const std::function<void()>& inside = {});
 
     // Writes one scope of a stored document's lines, in one transaction and
     // without touching its header: a row carrying the key of a stored row of

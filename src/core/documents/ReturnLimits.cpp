@@ -283,8 +283,6 @@ Amount unitsShare(const ItemSum& sold, Amount earlier, Amount units)
 struct Others {
     QHash<QString, Amount> earlier;
     QHash<QString, Amount> units;
-    QHash<QString, int> notes; // the other goods returns that took back some of the item
-    int goodsReturns = 0;
     Items credited;
 };
 
@@ -298,38 +296,33 @@ Others othersOf(const QList<Returned>& returns, qint64 ownTranNo)
             o.credited.add(i.code, i.name, Amount(), i.value, i.charge);
         }
         if (r.rateAdjustment) continue;
-        ++o.goodsReturns;
         for (const QString& key : r.items.order) {
             const Amount quantity = r.items.value(key).quantity;
             o.units[key] += quantity;
-            ++o.notes[key];
             if (ownTranNo == 0 || r.tranNo < ownTranNo) o.earlier[key] += quantity;
         }
     }
     return o;
 }
 
-// A cent for each other return whose share, rounded on its own, may stand
-// apart from the share the return that takes back the rest works against.
-Amount roundingsOf(int returns) { return Amount::fromCents(returns); }
-
 // What a goods return may credit for its units of an item: their share of
 // the item's value (unitsShare), or with ofCharge of what its lines charged
 // (gross less discount). The return that takes back the item's last units,
-// the others standing, takes exactly what they left of it instead, where
-// that stands within the roundings of their own shares of its share: so
-// every unit back, the returns credit the item to the cent, whichever were
-// cancelled or saved in between. What they left further off (a unit
-// returned at a price of its own) leaves it its share.
+// the others standing, takes exactly what every other return (goods returns
+// and rate adjustments alike) left of it instead: so every unit back, the
+// returns credit the item to the cent what the invoice's lines sold it for,
+// whichever were cancelled or saved in between, and whatever line of the
+// invoice the earlier ones took their units from at its own price. It is
+// the most the return may credit: lines of a price of their own below it
+// credit their own values (heldValues).
 Amount unitsAllowance(const ItemSum& sold, const Others& others, const QString& key, Amount units, bool ofCharge = false)
 {
     ItemSum item = sold;
     if (ofCharge) item.value = sold.charge;
-    const Amount share = unitsShare(item, others.earlier.value(key), units);
-    if (sold.quantity <= Amount() || others.units.value(key) + units != sold.quantity) return share;
+    if (sold.quantity <= Amount() || others.units.value(key) + units != sold.quantity)
+        return unitsShare(item, others.earlier.value(key), units);
     const ItemSum credited = others.credited.value(key);
-    const Amount left = item.value - (ofCharge ? credited.charge : credited.value);
-    return (left - share).abs() <= roundingsOf(others.notes.value(key)) ? left : share;
+    return item.value - (ofCharge ? credited.charge : credited.value);
 }
 
 // How far below its share a goods return's value may stand and still be the
@@ -369,13 +362,36 @@ HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ow
     QList<Amount>& values = held.values;
     for (const RowValues& l : lines) values << l.amount(QStringLiteral("ItemValue"));
     held.charges.resize(lines.size());
-    if (rateAdjustment) return held;
     const Items own = linesOf(lines);
     const Others others = othersOf(returns, ownTranNo);
+    // An item's lines, the last first.
+    const auto rowsOf = [&](const QString& key) {
+        QList<qsizetype> rows;
+        for (qsizetype i = lines.size() - 1; i >= 0; --i)
+            if (lines[i].text(QStringLiteral("ItemCode")).trimmed().toUpper() == key) rows << i;
+        return rows;
+    };
+    // Takes an amount off an item's lines from the last, none below nothing
+    // but the last.
+    const auto takeOff = [&](const QList<qsizetype>& rows, Amount excess) {
+        for (const qsizetype i : rows) {
+            const Amount taken = std::min(excess, std::max(values[i], Amount()));
+            values[i] -= taken;
+            excess -= taken;
+        }
+        values[rows.first()] -= excess;
+    };
     for (const QString& key : own.order) {
         if (!sold.items.contains(key)) continue;
         const ItemSum s = sold.items.value(key);
         const ItemSum r = own.value(key);
+        if (rateAdjustment) {
+            // A rate adjustment credits no more than is left of the item's
+            // value: its lines above that are held to it.
+            const Amount left = s.value - others.credited.value(key).value;
+            if (r.value > left && left >= Amount()) takeOff(rowsOf(key), r.value - left);
+            continue;
+        }
         const Amount before = others.earlier.value(key);
         if (s.quantity <= Amount() || r.quantity <= Amount() || before + r.quantity > s.quantity) continue;
         const Amount left = s.value - others.credited.value(key).value;
@@ -383,20 +399,9 @@ HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ow
         const Amount share = unitsAllowance(s, others, key, r.quantity);
         const Amount most = std::min(share, left);
         if (r.value < most - PriceSlack) continue;
-        QList<qsizetype> rows; // the item's lines, the last first
-        for (qsizetype i = lines.size() - 1; i >= 0; --i)
-            if (lines[i].text(QStringLiteral("ItemCode")).trimmed().toUpper() == key) rows << i;
-        if (r.value < most) {
-            values[rows.first()] += most - r.value;
-        } else {
-            Amount excess = r.value - most;
-            for (const qsizetype i : std::as_const(rows)) {
-                const Amount taken = std::min(excess, std::max(values[i], Amount()));
-                values[i] -= taken;
-                excess -= taken;
-            }
-            values[rows.first()] -= excess;
-        }
+        const QList<qsizetype> rows = rowsOf(key);
+        if (r.value < most) values[rows.first()] += most - r.value;
+        else takeOff(rows, r.value - most);
         // The units' share of the item's charge, where the invoice's lines
         // of it show one (a charge below their value shows none) and the
         // hold moved the item's last line alone.
@@ -464,10 +469,12 @@ std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qi
     d.byShare = d.share <= d.left;
     d.allowance.net = d.byShare ? d.share : d.left;
     // The return that takes back the last units, the others standing,
-    // takes exactly what they left of the net total and of the VAT, where
-    // that stands within the roundings of their own shares of its share: so
-    // every unit back, the returns credit the invoice's figures to the cent.
-    if (chargeFor(s, withOthers).all && (d.left - d.share).abs() <= roundingsOf(others.goodsReturns)) {
+    // takes exactly what they left of the net total and of the VAT (goods
+    // returns and rate adjustments alike): so every unit back, the returns
+    // credit the invoice's figures to the cent. It is the most it may
+    // credit; a return at prices of its own below credits what its own
+    // figures give.
+    if (chargeFor(s, withOthers).all) {
         d.allowance.net = d.left;
         d.byShare = false;
         const Amount vat = s.vat - vatBefore;
@@ -507,10 +514,13 @@ std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QLi
                  + Nothing;
         }
         const ItemSum s = sold.items.value(key);
-        const Amount taken = others.units.value(key);
+        // A rate adjustment takes nothing back: the units goods returns
+        // took back are still its to price.
+        const Amount taken = rateAdjustment ? Amount() : others.units.value(key);
         if (r.quantity > s.quantity - taken) {
             QString text = invoiceName + sells + s.quantity.toPlain() + QStringLiteral(" of ") + itemName(s);
             if (taken != Amount()) text += tookBack + taken.toPlain() + QStringLiteral(" of them");
+            if (rateAdjustment) return text + QStringLiteral("; this rate adjustment cannot price ") + r.quantity.toPlain() + u'.' + Nothing;
             return text + takeBack + r.quantity.toPlain() + u'.' + Nothing;
         }
         // A goods return credits no more for its units than the invoice
@@ -600,6 +610,38 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, 
     a.lineValues = values;
     a.lineCharges = heldLines.charges;
     return a;
+}
+
+std::optional<QString> movedSince(const QSqlDatabase& db, OpenItemTable table, const DocumentPosting& shown,
+                                  const DocumentPosting& now)
+{
+    if (table == OpenItemTable::None) return std::nullopt;
+    bool same = shown.lines.size() == now.lines.size();
+    for (const QString& column : {QStringLiteral("TrAmount"), QString(Columns::Trade::Vat), QString(Columns::Trade::Discount)})
+        same = same && shown.header.amount(column) == now.header.amount(column);
+    for (qsizetype i = 0; same && i < shown.lines.size(); ++i) {
+        for (const QString& column : {QStringLiteral("ItemValue"), QStringLiteral("GrossAmt"), QStringLiteral("DiscAmt")})
+            same = same && shown.lines[i].amount(column) == now.lines[i].amount(column);
+    }
+    if (same) return std::nullopt;
+    const Side side = sideOf(table);
+    QString invoice = side.payable ? QStringLiteral("its bill") : QStringLiteral("its invoice");
+    if (const std::optional<qint64> named = returnedBy(now)) {
+        if (const std::optional<Sold> sold = soldUnder(db, side, *named)) invoice = sold->name;
+    }
+    // Its totals as they were shown and as they are now: gross + VAT = net.
+    const auto totals = [](const DocumentPosting& p) {
+        const Amount net = p.header.amount(QStringLiteral("TrAmount"));
+        const Amount vat = p.header.amount(Columns::Trade::Vat);
+        return figure(net - vat) + QStringLiteral(" + ") + figure(vat) + QStringLiteral(" VAT = ") + figure(net);
+    };
+    const QString was = totals(shown);
+    const QString is = totals(now);
+    return QStringLiteral("Another return of ") + invoice
+         + QStringLiteral(" was saved or cancelled since this return's figures were worked out: ")
+         + (is == was ? QStringLiteral("its lines now credit other figures (") + is + u')'
+                      : QStringLiteral("its totals are now ") + is + QStringLiteral(", where they were ") + was)
+         + QStringLiteral(". Check the figures it shows now and save again.") + Nothing;
 }
 
 void limitTotals(DocumentTotals::Boxes& b, const Allowance& a, const DocumentTotals::Rule& rule,

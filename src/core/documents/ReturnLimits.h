@@ -54,6 +54,23 @@ inline auto writtenCheck(OpenItemTable side)
     return [side](const QSqlDatabase& db, qint64 tranNo) { return check(db, side, tranNo); };
 }
 
+// Whether a return worked out again inside its save's transaction (now)
+// credits what its window showed (shown): its net total, VAT and
+// additional discount, and each line's value and discount. Where another
+// login's return (or this login's, in another window) was saved or
+// cancelled meanwhile and moved them, the refusal says so: nothing is
+// saved, and the window shows what it may credit now.
+std::optional<QString> movedSince(const QSqlDatabase& db, OpenItemTable side, const DocumentPosting& shown,
+                                  const DocumentPosting& now);
+
+// The comparison as a document kind's workedOutAgain.
+inline auto workedOutAgain(OpenItemTable side)
+{
+    return [side](const QSqlDatabase& db, const DocumentPosting& shown, const DocumentPosting& now) {
+        return movedSince(db, side, shown, now);
+    };
+}
+
 // The most a return may credit for what it takes back.
 struct Allowance {
     Amount net;            // VAT included
