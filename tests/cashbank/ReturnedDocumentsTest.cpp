@@ -7,6 +7,10 @@
 #include "common/printing/TradeLayoutBands.h"
 #include "data/Dates.h"
 #include "purchases/PurchasePrint.h"
+#include "reports/ItemQuery.h"
+#include "reports/PartyQuery.h"
+#include "reports/RegisterQuery.h"
+#include "reports/SummaryQuery.h"
 #include "sales/SaleReturnPrint.h"
 
 #include <QDateEdit>
@@ -1210,8 +1214,12 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
                 gross += lineGross;
                 discounts += lineDiscount;
                 // The note's rows add up: the lines' net less the additional
-                // discount is the gross total, and with the VAT the net total.
-                EXPECT_EQ(shownAmount("TExc") - shownAmount("Discount"), shownAmount("GTotal"));
+                // discount is the gross total (but on the last unit of a
+                // bill, as on the bill, by the rounding to a whole amount),
+                // and with the VAT the net total.
+                if (c.kind != Sold::Bill || unit < units) {
+                    EXPECT_EQ(shownAmount("TExc") - shownAmount("Discount"), shownAmount("GTotal"));
+                }
                 EXPECT_EQ(shownAmount("GTotal") + shownAmount("Carriage"), shownAmount("NetTotal"));
                 ui::click(note, QStringLiteral("SaveBttn"));
                 s.messages.expectNone();
@@ -1231,6 +1239,11 @@ TEST_F(ReturnedDocuments, UnitsReturnedOneByOneCreditTheirLineExactlyAndShowItBe
             }
             EXPECT_EQ(shown(credited), shown(line)) << credits.join(u' ').toStdString();
             EXPECT_EQ(shown(refunded), shown(total));
+            // Their additional discounts add up to the document's.
+            EXPECT_EQ(stored(QStringLiteral("SELECT SUM(Discount) FROM Transactions WHERE TranType = %1 AND TranNo > %2")
+                                 .arg(returnType)
+                                 .arg(soldTran)),
+                      stored(QStringLiteral("SELECT Discount FROM Transactions WHERE TranNo = %1").arg(soldTran)));
             // Where the units' gross adds up to the line's (a rate in cents),
             // their discounts add up to its discount.
             if (gross == soldGross) {
@@ -1742,8 +1755,9 @@ TEST_F(ReturnedDocuments, ALargeReturnCreditsTheVatItsOwnFiguresGive)
          {{"ROD", "", "5", "1361594.02"}},
          VatBasis::Added,
          false},
-        // 12,471,270.62 rounded up to 12,471,271.00: the note shows the
-        // 0.38 as a discount below zero.
+        // 12,471,270.62 rounded up to 12,471,271.00: the note credits that,
+        // with the bill's additional discount (none), the rounding in no box
+        // as on the bill.
         {"debit note of a whole bill rounded up to a whole amount",
          Sold::Bill,
          false,
@@ -1764,17 +1778,21 @@ TEST_F(ReturnedDocuments, ALargeReturnCreditsTheVatItsOwnFiguresGive)
         ASSERT_NE(note, nullptr);
         const QStringList shownTotals = totalsShown(note);
         const auto figure = [&](int i) { return A(shownTotals[i].toLatin1()); };
-        // Its rows add up.
-        EXPECT_EQ(figure(0) - figure(1), figure(2));
+        // Its rows add up (the whole bill's rounding stands in no box).
+        if (!c.whole) {
+            EXPECT_EQ(figure(0) - figure(1), figure(2));
+        }
         EXPECT_EQ(figure(2) + figure(3), figure(4));
         if (c.whole) {
-            EXPECT_EQ(shownTotals[1], QStringLiteral("(0.38)"));
+            EXPECT_EQ(shownTotals[1], QStringLiteral("0.00"));
+            EXPECT_EQ(shownTotals[2], QStringLiteral("12471271.00"));
         }
-        // Its VAT is what its own figures give with its discount, or a cent
-        // more.
+        // Its VAT is what its own figures give with its discount (and the
+        // bill's rounding), or a cent more.
         DocumentTotals::Rule own;
         own.basis = c.basis;
         own.words = false;
+        if (c.whole) own.rounding = DocumentTotals::Rule::Rounding::GrossAfterDiscount;
         DocumentTotals::Boxes typed;
         typed.Discount = shownTotals[1];
         const Amount ownVat = *DocumentTotals::compute(own, note->findChild<ItemLineGrid*>()->lines()->sums(), typed,
@@ -1906,14 +1924,17 @@ TEST_F(ReturnedDocuments, ReturnsThatTakeBackEveryUnitCreditExactlyWhatTheDocume
 
         QList<qint64> notes;
         QStringList nets;
-        const auto returned = [&](const QList<Line>& lines, LoginContext& login) {
+        const auto returned = [&](const QList<Line>& lines, LoginContext& login, bool last) {
             QWidget* w = nullptr;
             if (purchase) w = typedDebitNote(login, soldNo, lines);
             else w = typedCreditNote(login, soldNo, c.kind == Sold::Till ? AccWalkInCustomer : Abc, lines);
             const QStringList shown = totalsShown(w);
             const auto figure = [&](int i) { return A(shown[i].toLatin1()); };
-            // The rows add up (the till's discount box holds its VAT).
-            if (c.kind != Sold::Till) {
+            // The rows add up (the till's discount box holds its VAT; the
+            // note of the rest of a bill takes what is left of its
+            // additional discount, its rounding to a whole amount in no box
+            // as on the bill).
+            if (c.kind != Sold::Till && !(purchase && last)) {
                 EXPECT_EQ(figure(0) - figure(1), figure(2)) << shown.join(u' ').toStdString();
             }
             EXPECT_EQ(figure(2) + figure(3), figure(4)) << shown.join(u' ').toStdString();
@@ -1924,7 +1945,7 @@ TEST_F(ReturnedDocuments, ReturnsThatTakeBackEveryUnitCreditExactlyWhatTheDocume
             EXPECT_EQ(stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = %1").arg(notes.last())), figure(4));
             nets << shown[4];
         };
-        for (const QList<Line>& n : c.notes) returned(n, s.ctx);
+        for (qsizetype i = 0; i < c.notes.size(); ++i) returned(c.notes[i], s.ctx, i + 1 == c.notes.size());
         if (c.cancelled >= 0) {
             QWidget* w = reopenedNote(notes[c.cancelled], purchase);
             ASSERT_NE(w, nullptr);
@@ -1933,7 +1954,7 @@ TEST_F(ReturnedDocuments, ReturnsThatTakeBackEveryUnitCreditExactlyWhatTheDocume
             s.messages.expectNone();
             s.closeAllWindows();
             // Returned again by another login on the same file.
-            returned(c.notes[c.cancelled], secondLogin());
+            returned(c.notes[c.cancelled], secondLogin(), true);
         }
         for (qsizetype i = 0; i < c.nets.size(); ++i) {
             if (!c.nets[i].isEmpty()) {
@@ -2253,6 +2274,50 @@ TEST_F(ReturnedDocuments, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocum
                                       .arg(purchase ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"))
                                       .arg(soldTran));
         EXPECT_EQ(openOf(purchase, purchase ? Xyz : Abc, item), Amount());
+
+        // The trade reports show nothing left of the document: its register
+        // lines and its summary rows with its notes', and (every case's
+        // documents returned whole) the party's row and the items sold.
+        const ReportSide side = purchase ? ReportSide::purchase() : ReportSide::sale();
+        QSet<qint64> ofIt = {soldTran};
+        for (const qint64 note : notes)
+            if (count(QStringLiteral("SELECT Cancel FROM Transactions WHERE TranNo = %1").arg(note)) == 0) ofIt << note;
+        RegisterQuery::Cursor registerLines(db(), 1, side, FilterValues{});
+        Amount lineNet;
+        for (const RegisterQuery::Row& r : RegisterQuery::readAll(registerLines))
+            if (ofIt.contains(r.TranNo)) lineNet += r.TotInAmt;
+        EXPECT_EQ(lineNet, Amount());
+        SummaryQuery::Totals summed;
+        for (const SummaryQuery::Row& r : SummaryQuery::read(db(), 1, side, FilterValues{}).rows) {
+            if (!ofIt.contains(r.TranNo)) continue;
+            summed.TotGross += r.TotGross;
+            summed.TotDiscount += r.TotDiscount;
+            summed.TotExTax += r.TotExTax;
+            summed.TotCarriage += r.TotCarriage;
+            summed.TotAmount += r.TotAmount;
+        }
+        for (const Amount& a : {summed.TotGross, summed.TotDiscount, summed.TotExTax, summed.TotCarriage, summed.TotAmount}) {
+            EXPECT_EQ(a, Amount());
+        }
+        FilterValues ofParty;
+        ofParty.party = purchase ? Xyz : Abc;
+        PartyQuery::Row party;
+        for (const PartyQuery::Row& r : PartyQuery::read(db(), 1, side, ofParty)) {
+            party.TotGross += r.TotGross;
+            party.TotDiscount += r.TotDiscount;
+            party.TotExTax += r.TotExTax;
+            party.TotCarriage += r.TotCarriage;
+            party.TotTrAmount += r.TotTrAmount;
+        }
+        for (const Amount& a : {party.TotGross, party.TotDiscount, party.TotExTax, party.TotCarriage, party.TotTrAmount}) {
+            EXPECT_EQ(a, Amount());
+        }
+        if (!purchase) {
+            for (const ItemQuery::Row& r : ItemQuery::read(db(), 1, side, FilterValues{})) {
+                EXPECT_EQ(r.Quantity, Amount()) << r.ItemCode.toStdString();
+                EXPECT_EQ(r.ItemValues, Amount()) << r.ItemCode.toStdString();
+            }
+        }
         for (const qint64 note : notes) {
             if (count(QStringLiteral("SELECT Cancel FROM Transactions WHERE TranNo = %1").arg(note)) == 0) expectSavedUnchanged(note, purchase);
         }

@@ -118,18 +118,16 @@ void holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSqlDa
         const RowValues& h = stored->header;
         const Amount net = h.amount(QStringLiteral("TrAmount"));
         const Amount vat = h.amount(Columns::Trade::Vat);
-        // A note whose own totals give what it stored (a bill's note rounded
-        // to a whole amount, its rounding in no box) shows them as they are,
-        // so that it is saved again with the discount it stored.
-        const DocumentTotals::Figures& own = boxes.figures;
-        if (own.net == net && own.vat == vat && own.discount == h.amount(Columns::Trade::Discount)) return;
-        const Amount discount = ReturnLimits::shownDiscount(h, stored->lines);
+        // Its additional discount as it stored it (the rounding of a bill's
+        // note to a whole amount, or an older program's hold, stands in no
+        // box), so that it is saved again, cancelled or not, as it stood.
+        const Amount discount = h.amount(Columns::Trade::Discount);
         DocumentTotals::showFigures(boxes, rule, {discount, net - vat, vat, net}, partyCode, currencyName);
         // Where the note credits all its invoice leaves it, its discount is
         // the one the hold shows and none was typed; otherwise the discount
         // it stored counts as typed.
         const bool held = allowance && net == allowance->net && discount != Amount();
-        boxes.typedDiscount = DocumentTotals::shown(held ? Amount() : h.amount(Columns::Trade::Discount));
+        boxes.typedDiscount = DocumentTotals::shown(held ? Amount() : discount);
         return;
     }
     if (allowance) ReturnLimits::limitTotals(boxes, *allowance, rule, lines.sums(), date, partyCode, currencyName);

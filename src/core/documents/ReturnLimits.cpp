@@ -164,10 +164,12 @@ struct Sold {
     Items items;
     Amount net;
     Amount vat;
+    Amount discount; // the additional discount it stored
     Amount lineTotal;
 };
 
-Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, const QVariant& net, const QVariant& vat)
+Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, const QVariant& net, const QVariant& vat,
+              const QVariant& discount)
 {
     Sold s;
     s.tranNo = tranNo;
@@ -175,6 +177,7 @@ Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, con
     s.items = linesOf(db, tranNo);
     s.net = Amount::fromVariant(net);
     s.vat = Amount::fromVariant(vat);
+    s.discount = Amount::fromVariant(discount);
     for (const QString& key : std::as_const(s.items.order)) s.lineTotal += s.items.value(key).value;
     return s;
 }
@@ -182,12 +185,12 @@ Sold soldFrom(const QSqlDatabase& db, qint64 tranNo, int type, qint64 docNo, con
 // The standing invoice (bill) named.
 std::optional<Sold> soldUnder(const QSqlDatabase& db, const Side& side, qint64 named)
 {
-    Sql q(db, QStringLiteral("SELECT TranNo, TranType, DocNo, TrAmount, COALESCE(%1, 0) FROM Transactions WHERE TranNo = :named "
-                             "AND Cancel = 0 AND TranType IN (%2)")
-                  .arg(Columns::Trade::Vat, side.soldTypeList()));
+    Sql q(db, QStringLiteral("SELECT TranNo, TranType, DocNo, TrAmount, COALESCE(%1, 0), COALESCE(%3, 0) FROM Transactions "
+                             "WHERE TranNo = :named AND Cancel = 0 AND TranType IN (%2)")
+                  .arg(Columns::Trade::Vat, side.soldTypeList(), Columns::Trade::Discount));
     q.bind(QStringLiteral(":named"), named).exec();
     if (!q.next()) return std::nullopt;
-    return soldFrom(db, q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toLongLong(), q.value(3), q.value(4));
+    return soldFrom(db, q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toLongLong(), q.value(3), q.value(4), q.value(5));
 }
 
 // A return standing against the invoice.
@@ -198,16 +201,17 @@ struct Returned {
     Items items;
     Amount net;
     Amount vat;
+    Amount discount;
 };
 
 // The returns that stand against the invoice named, in the order they were
 // first saved.
 QString returnsText(const Side& side)
 {
-    return QStringLiteral("SELECT DISTINCT a.TranNo, t.TranType, t.DocNo, t.%1, t.TrAmount, COALESCE(t.%4, 0) FROM %2 a INNER JOIN "
-                          "Transactions t ON t.TranNo = a.TranNo WHERE a.%3 = :named AND t.Cancel = 0 AND a.TranType = :type "
-                          "ORDER BY a.TranNo")
-        .arg(Columns::Return::NoteKind, side.table(), NamedDocuments::Named, Columns::Trade::Vat);
+    return QStringLiteral("SELECT DISTINCT a.TranNo, t.TranType, t.DocNo, t.%1, t.TrAmount, COALESCE(t.%4, 0), COALESCE(t.%5, 0) "
+                          "FROM %2 a INNER JOIN Transactions t ON t.TranNo = a.TranNo WHERE a.%3 = :named AND t.Cancel = 0 "
+                          "AND a.TranType = :type ORDER BY a.TranNo")
+        .arg(Columns::Return::NoteKind, side.table(), NamedDocuments::Named, Columns::Trade::Vat, Columns::Trade::Discount);
 }
 
 QList<Returned> returnsUnder(const QSqlDatabase& db, const Side& side, qint64 named)
@@ -225,6 +229,7 @@ QList<Returned> returnsUnder(const QSqlDatabase& db, const Side& side, qint64 na
         r.rateAdjustment = q.value(3).toString().trimmed() == u"1";
         r.net = Amount::fromVariant(q.value(4));
         r.vat = Amount::fromVariant(q.value(5));
+        r.discount = Amount::fromVariant(q.value(6));
         found << r;
     }
     for (Returned& r : found) r.items = linesOf(db, r.tranNo);
@@ -439,10 +444,12 @@ std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qi
     Detail d;
     d.allowance.rateAdjustment = rateAdjustment;
     Amount vatBefore;
+    Amount discountBefore;
     for (const Returned& r : returns) {
         if (r.tranNo == ownTranNo) continue;
         d.before += r.net;
         vatBefore += r.vat;
+        discountBefore += r.discount;
     }
     d.left = std::max(cents(s.net - d.before), Amount());
     if (rateAdjustment) {
@@ -478,7 +485,10 @@ std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qi
         d.allowance.net = d.left;
         d.byShare = false;
         const Amount vat = s.vat - vatBefore;
-        if (vat >= Amount() && vat <= d.left) d.allowance.vat = vat;
+        if (vat >= Amount() && vat <= d.left) {
+            d.allowance.vat = vat;
+            d.allowance.discount = s.discount - discountBefore;
+        }
     }
     return d;
 }
@@ -653,13 +663,16 @@ void limitTotals(DocumentTotals::Boxes& b, const Allowance& a, const DocumentTot
     if (!held) return;
     if (a.vat && rule.vat && date >= DocumentTotals::vatStart()) {
         // The last units: the VAT the other returns left, the gross total
-        // the rest; the discount is what the line total leaves above it
-        // (where the discount holds VAT, the till's, it stays what brings
-        // the note to its net total).
+        // the rest, and the additional discount what they left of the
+        // invoice's (where the discount holds VAT, the till's, it stays what
+        // brings the note to its net total). Its rows add up as the
+        // invoice's do: on a bill rounded to a whole amount, the line total
+        // less the discount stands from the gross total by what the others
+        // left of the bill's rounding.
         held->vat = *a.vat;
         held->gross = held->net - *a.vat;
         if (rule.basis != DocumentTotals::VatBasis::Inside && rule.basis != DocumentTotals::VatBasis::InsideAtPrices)
-            held->discount = *f.lineTotal - held->gross;
+            held->discount = a.discount ? *a.discount : *f.lineTotal - held->gross;
     }
     // Goods returned at the invoice's own value credit their share, with
     // the discount that is their share of what the invoice took off; a
@@ -715,11 +728,12 @@ QHash<QString, SoldDocumentRule::Fault> SoldDocumentRule::faults(qint64 tranNo) 
     if (!storedKey(m_db, side, tranNo, side.soldTypeList())) return found;
     const QList<Returned> returns = returnsUnder(m_db, side, tranNo);
     if (returns.isEmpty()) return found;
-    Sql h(m_db, QStringLiteral("SELECT TranType, DocNo, TrAmount, COALESCE(%1, 0) FROM Transactions WHERE TranNo = :tran")
-                    .arg(Columns::Trade::Vat));
+    Sql h(m_db, QStringLiteral("SELECT TranType, DocNo, TrAmount, COALESCE(%1, 0), COALESCE(%2, 0) FROM Transactions "
+                               "WHERE TranNo = :tran")
+                    .arg(Columns::Trade::Vat, Columns::Trade::Discount));
     h.bind(QStringLiteral(":tran"), tranNo).exec();
     if (!h.next()) return found;
-    const Sold sold = soldFrom(m_db, tranNo, h.value(0).toInt(), h.value(1).toLongLong(), h.value(2), h.value(3));
+    const Sold sold = soldFrom(m_db, tranNo, h.value(0).toInt(), h.value(1).toLongLong(), h.value(2), h.value(3), h.value(4));
 
     const QString fromThis = payable ? QStringLiteral(" from this bill") : QStringLiteral(" from this invoice");
     const QString credits = payable ? QStringLiteral(" debited ") : QStringLiteral(" credited ");

@@ -79,6 +79,9 @@ struct Allowance {
     // credited (none for any other return: its VAT is what its own figures
     // give).
     std::optional<Amount> vat;
+    // With the VAT left, the additional discount left: the invoice's less
+    // what the other returns stored.
+    std::optional<Amount> discount;
     Amount charged;        // what the invoice's lines charged for the units taken back
     bool rateAdjustment = false;
     // What each of the note's lines credits, in their order: a goods
