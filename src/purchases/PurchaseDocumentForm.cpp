@@ -18,6 +18,7 @@
 #include "core/documents/DocumentReferences.h"
 #include "core/documents/ReturnLimits.h"
 #include "common/documents/ReturnNoteParts.h"
+#include "core/documents/ReturnHold.h"
 #include "common/documents/TotalsBoxes.h"
 #include "common/documents/TradeEntryBoxes.h"
 #include "common/printing/TemplateReports.h"
@@ -368,7 +369,7 @@ void PurchaseDocumentForm::limitCredit(DocumentTotals::Boxes& boxes)
 {
     const qint64 own = RecordMode == 0 && openDocument() ? openDocument()->tranNo() : 0;
     const StoredDocument* stored = own ? &*openDocument() : nullptr;
-    ReturnNoteParts::holdCredit(boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Payable, [this] { return postDocument(); },
+    ReturnHold::holdCredit(boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Payable, [this] { return postDocument(); },
                                 own, stored, m_totals->rule(), TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 

@@ -15,6 +15,7 @@
 #include "core/documents/DocumentReferences.h"
 #include "core/documents/ReturnLimits.h"
 #include "common/documents/ReturnNoteParts.h"
+#include "core/documents/ReturnHold.h"
 #include "common/documents/TotalsBoxes.h"
 #include "common/documents/TradeEntryBoxes.h"
 #include "common/printing/TemplateReports.h"
@@ -244,7 +245,7 @@ void SaleReturns::limitCredit(::DocumentTotals::Boxes& boxes)
 {
     const qint64 own = RecordMode == 0 && openDocument() ? openDocument()->tranNo() : 0;
     const StoredDocument* stored = own ? &*openDocument() : nullptr;
-    ReturnNoteParts::holdCredit(boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Receivable, [this] { return postDocument(); },
+    ReturnHold::holdCredit(boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Receivable, [this] { return postDocument(); },
                                 own, stored, m_totals, TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 

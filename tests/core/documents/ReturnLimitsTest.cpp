@@ -1,0 +1,478 @@
+#include "core/documents/DocumentStore.h"
+#include "core/documents/ItemLineModel.h"
+#include "core/documents/ReturnHold.h"
+#include "core/documents/ReturnLimits.h"
+#include "core/documents/TradePosting.h"
+#include "data/Codes.h"
+#include "data/Columns.h"
+#include "data/DbError.h"
+#include "data/DocumentRules.h"
+#include "data/NamedDocuments.h"
+#include "data/Sql.h"
+#include "support/Builders.h"
+#include "support/TempCompany.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DocumentTotals::VatBasis;
+
+constexpr qint64 Customer = 12001002;
+constexpr qint64 Vendor = 21001003;
+
+Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
+QString figure(Amount a) { return a.format(u"0.00"); }
+
+// A line as typed: item, quantity and rate, and where given a discount
+// rate or a discount.
+struct Line {
+    const char* code;
+    const char* quantity;
+    const char* rate;
+    const char* discRate = nullptr;
+    const char* discount = nullptr;
+};
+
+// One side's books on a company of their own: an invoice (or a bill) typed
+// through the core's line arithmetic and totals, and its returns typed,
+// held and saved as a return window does it, through the document store
+// with the returns' own checks. A second connection on the same file stands
+// for another program.
+class Books {
+public:
+    Books(bool payable, VatBasis basis, bool wholeAmounts)
+        : m_payable(payable)
+    {
+        m_rule.basis = basis;
+        m_rule.words = false;
+        if (wholeAmounts) m_rule.rounding = DocumentTotals::Rule::Rounding::GrossAfterDiscount;
+        build::customer(db(), {payable ? Vendor : Customer, payable ? QStringLiteral("Vendor") : QStringLiteral("Customer")});
+        m_other = m_company.openSecondConnection();
+    }
+
+    QSqlDatabase db() const { return m_company.db(); }
+    QSqlDatabase other() const { return m_other; }
+    bool payable() const { return m_payable; }
+    OpenItemTable side() const { return m_payable ? OpenItemTable::Payable : OpenItemTable::Receivable; }
+    int returnType() const { return m_payable ? TranPurchaseReturn : TranSaleReturn; }
+    qint64 sold() const { return m_sold; }
+
+    void item(const char* code) { build::item(db(), QString::fromLatin1(code), QStringLiteral("Item ") + QString::fromLatin1(code)); }
+
+    // The document of the lines less an additional discount, on account.
+    void sell(const QList<Line>& lines, const char* discount)
+    {
+        ItemLineModel model(config());
+        DocumentTotals::Boxes boxes = typed(model, lines, discount);
+        const int type = m_payable ? TranPurchaseBill : TranSaleInvoice;
+        DocumentPosting p = posting(model, boxes, type, 1, false);
+        TradePosting::OpenItem a;
+        a.tranType = type;
+        a.docNo = a.docNo2 = 1;
+        a.date = a.date2 = day();
+        a.partyCode = party();
+        a.trAmount = *boxes.figures.net;
+        if (m_payable) a.vendorInvNo = QStringLiteral("V-1");
+        p.settlements = {TradePosting::openItem(a, 1)};
+        m_sold = DocumentStore(db(), kind(type), 1).save(0, p).tranNo;
+        m_soldItem = Sql(db(), QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = %2").arg(table()).arg(m_sold)).scalar().toLongLong();
+    }
+
+    struct Note {
+        qint64 tranNo = 0;
+        QStringList shown; // line total, discount, gross total, VAT, net total
+        std::optional<QString> refusal;
+    };
+
+    // A return of the lines typed and held on a connection, then saved on
+    // it (moved: the refusal of a save that works the note out again
+    // against returns another connection saved meanwhile).
+    Note returned(const QList<Line>& lines, bool rateAdjustment = false)
+    {
+        Typed t = typedReturn(db(), lines, rateAdjustment);
+        return save(db(), t);
+    }
+
+    // A note typed and held on one connection.
+    struct Typed {
+        std::unique_ptr<ItemLineModel> model;
+        DocumentTotals::Boxes boxes;
+        QString discount; // the additional discount typed
+        bool rateAdjustment = false;
+        qint64 docNo = 0;
+    };
+    Typed typedReturn(const QSqlDatabase& on, const QList<Line>& lines, bool rateAdjustment)
+    {
+        Typed t;
+        t.model = std::make_unique<ItemLineModel>(config(true));
+        t.rateAdjustment = rateAdjustment;
+        t.boxes = typed(*t.model, lines, nullptr);
+        hold(on, t, 0, nullptr);
+        return t;
+    }
+    // The totals worked out from the lines and the typed discount, then held
+    // (as a window's totals run their hold each time).
+    void hold(const QSqlDatabase& on, Typed& t, qint64 own, const StoredDocument* stored)
+    {
+        DocumentTotals::Boxes in;
+        in.Discount = t.discount;
+        t.boxes = DocumentTotals::compute(m_rule, t.model->sums(), in, day(), QString(), QString());
+        ReturnHold::holdCredit(
+            t.boxes, *t.model, on, side(), [&] { return std::optional(notePosting(t)); }, own, stored, m_rule, day(), QString(),
+            QString());
+    }
+    // Saves a typed note on a connection, inside its write transaction
+    // worked out again as a window does.
+    Note save(const QSqlDatabase& on, Typed& t, qint64 own = 0)
+    {
+        Note n;
+        n.shown = shown(t.boxes);
+        const DocumentPosting shownPosting = notePosting(t);
+        std::optional<StoredDocument> stored;
+        if (own) stored = DocumentStore(on, kind(returnType()), 1).load(own);
+        try {
+            n.tranNo = DocumentStore(on, kind(returnType()), 1)
+                           .save(own, shownPosting, std::nullopt,
+                                 [&] {
+                                     hold(on, t, own, stored ? &*stored : nullptr);
+                                     if (const auto moved = ReturnLimits::movedSince(on, side(), shownPosting, notePosting(t)))
+                                         throw DbError(DbError::Kind::Refused, *moved);
+                                 })
+                           .tranNo;
+        } catch (const DbError& e) {
+            n.refusal = e.message();
+        }
+        return n;
+    }
+
+    // A stored note opened as its window shows it (its stored figures),
+    // with the Cancel tick set or removed, and saved.
+    Note saveAgain(qint64 tranNo, bool cancelled)
+    {
+        const StoredDocument stored = *DocumentStore(db(), kind(returnType()), 1).load(tranNo);
+        Typed t;
+        t.model = std::make_unique<ItemLineModel>(config(true));
+        t.model->setStored(stored.lines);
+        t.rateAdjustment = stored.header.text(Columns::Return::NoteKind).trimmed() == u"1";
+        t.docNo = stored.docNo();
+        t.discount = DocumentTotals::shown(stored.header.amount(Columns::Trade::Discount));
+        m_cancel = cancelled;
+        hold(db(), t, tranNo, &stored);
+        Note n = save(db(), t, tranNo);
+        m_cancel = false;
+        return n;
+    }
+
+    // What a stored note stores of its credit.
+    QString creditOf(qint64 tranNo) const
+    {
+        QStringList rows;
+        for (const char* sql : {"SELECT TrAmount, Discount, Carriage FROM Transactions WHERE TranNo = %1",
+                                "SELECT ItemCode, GrossAmt, DiscAmt, ItemValue FROM StockFlow WHERE TranNo = %1 ORDER BY Serial"}) {
+            Sql q(db(), QString::fromLatin1(sql).arg(tranNo));
+            q.exec();
+            while (q.next()) {
+                QStringList v;
+                for (int i = 0; i < q.query().record().count(); ++i) v << Amount::fromVariant(q.value(i)).toPlain();
+                rows << v.join(u'|');
+            }
+        }
+        return rows.join(u'\n');
+    }
+
+    // The standing returns against the document, summed, beside the
+    // document's own figures: net total, VAT, additional discount, and the
+    // value of each item.
+    std::pair<QString, QString> standingAgainstSold() const
+    {
+        const QString standing = QStringLiteral("t.TranType = %1 AND t.Cancel = 0").arg(returnType());
+        const QString ofSold = QStringLiteral("t.TranNo = %1").arg(m_sold);
+        const auto figures = [&](const QString& which) {
+            QStringList out;
+            Sql h(db(), QStringLiteral("SELECT SUM(t.TrAmount), SUM(t.Carriage), SUM(t.Discount) FROM Transactions t WHERE ") + which);
+            h.exec();
+            h.next();
+            out << QStringLiteral("net ") + figure(Amount::fromVariant(h.value(0))) << QStringLiteral("VAT ") + figure(Amount::fromVariant(h.value(1)))
+                << QStringLiteral("discount ") + figure(Amount::fromVariant(h.value(2)));
+            Sql l(db(), QStringLiteral("SELECT f.ItemCode, SUM(f.ItemValue) FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
+                                       "WHERE %1 GROUP BY f.ItemCode ORDER BY f.ItemCode")
+                            .arg(which));
+            l.exec();
+            while (l.next()) out << l.value(0).toString() + u' ' + figure(Amount::fromVariant(l.value(1)));
+            return out.join(QStringLiteral(", "));
+        };
+        return {figures(standing), figures(ofSold)};
+    }
+
+    void setCancelled(qint64 tranNo, bool cancelled)
+    {
+        Sql(db(), QStringLiteral("UPDATE Transactions SET Cancel = %1 WHERE TranNo = %2").arg(cancelled ? 1 : 0).arg(tranNo)).exec();
+    }
+
+private:
+    static QDate day() { return QDate(QDate::currentDate().year(), 1, 15); }
+    qint64 party() const { return m_payable ? Vendor : Customer; }
+    QString table() const { return m_payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr"); }
+
+    // The lines of the document, and of its returns (which come back the
+    // other way).
+    ItemLineConfig config(bool ofReturn = false) const
+    {
+        ItemLineConfig c;
+        c.quantityField = m_payable != ofReturn ? QStringLiteral("StockIn") : QStringLiteral("StockOut");
+        return c;
+    }
+
+    DocumentKind kind(int type) const
+    {
+        DocumentKind k;
+        k.tranType = type;
+        k.openItems = side();
+        k.mayPostUnbalanced = true; // the ledger lines are not this test's
+        if (type == returnType()) {
+            k.writtenCheck = ReturnLimits::writtenCheck(side());
+            k.workedOutAgain = ReturnLimits::workedOutAgain(side());
+        }
+        return k;
+    }
+
+    DocumentTotals::Boxes typed(ItemLineModel& model, const QList<Line>& lines, const char* discount)
+    {
+        const bool vatOut = m_rule.basis == VatBasis::Included;
+        for (int row = 0; row < lines.size(); ++row) {
+            if (row >= model.lines().size()) model.appendBlank();
+            const Line& l = lines[row];
+            ItemLine line;
+            line.itemCode = QString::fromLatin1(l.code);
+            line.itemKey = build::itemKey(db(), line.itemCode);
+            line.itemName = QStringLiteral("Item ") + line.itemCode;
+            line.quantity = A(l.quantity);
+            line.rate = A(l.rate);
+            if (l.discRate) line.discountRate = A(l.discRate);
+            if (l.discount) line.discount = A(l.discount);
+            model.placeLine(row, line);
+            model.computeLine(row, vatOut);
+        }
+        DocumentTotals::Boxes b;
+        b.Discount = discount ? QString::fromLatin1(discount) : QString();
+        return DocumentTotals::compute(m_rule, model.sums(), b, day(), QString(), QString());
+    }
+
+    static QStringList shown(const DocumentTotals::Boxes& b) { return {b.TExc, b.Discount, b.GTotal, b.Carriage, b.NetTotal}; }
+
+    DocumentPosting posting(const ItemLineModel& model, const DocumentTotals::Boxes& b, int type, qint64 docNo, bool rateAdjustment) const
+    {
+        TradePosting::Header h;
+        h.tranType = type;
+        h.docNo = QString::number(docNo);
+        h.date = day();
+        h.partyCode = QString::number(party());
+        h.discount = b.figures.discount;
+        h.carriage = *b.figures.vat;
+        h.netTotal = *b.figures.net;
+        h.balance = *b.figures.net;
+        h.location = 1;
+        h.cancelled = m_cancel;
+        if (type == returnType()) h.texts = {{Columns::Return::NoteKind, rateAdjustment ? QStringLiteral("1") : QStringLiteral("0")}};
+        if (m_payable && type == TranPurchaseBill) h.d1 = QStringLiteral("V-1");
+        PostingContext ctx;
+        ctx.fyid = 1;
+        ctx.user = 1;
+        ctx.now = QDateTime::currentDateTime();
+        DocumentPosting p;
+        p.header = TradePosting::header(h, ctx);
+        p.lines = TradePosting::stockLines(model.lines(), model.config().quantityField, 1, 0);
+        return p;
+    }
+
+    DocumentPosting notePosting(const Typed& t) const
+    {
+        const qint64 docNo = t.docNo ? t.docNo : DocumentRules::nextDocNo(db(), returnType(), 1);
+        DocumentPosting p = posting(*t.model, t.boxes, returnType(), docNo, t.rateAdjustment);
+        // The returned document as its number box shows it, and by identity.
+        const NamedDocuments::Reference& r = *NamedDocuments::referenceOf(returnType());
+        p.header.set(r.number, NamedDocuments::numberText(1)).set(r.date, NamedDocuments::dateText(day()));
+        if (m_payable) p.header.set(r.vendor, QStringLiteral("V-1"));
+        p.header.set(NamedDocuments::Named, m_sold).set(NamedDocuments::Item, m_soldItem);
+        if (!m_cancel) {
+            TradePosting::OpenItem a;
+            a.tranType = returnType();
+            a.docNo = 1;
+            a.docNo2 = docNo;
+            a.date = a.date2 = day();
+            a.partyCode = party();
+            a.returned = *t.boxes.figures.net;
+            a.totPayment = *t.boxes.figures.net;
+            if (m_payable) a.vendorInvNo = QStringLiteral("V-1");
+            p.settlements = {TradePosting::openItem(a, 1)};
+            p.settlements.first().set(NamedDocuments::Named, m_sold).set(NamedDocuments::Item, m_soldItem);
+        }
+        return p;
+    }
+
+    TempCompany m_company;
+    QSqlDatabase m_other;
+    bool m_payable = false;
+    DocumentTotals::Rule m_rule;
+    qint64 m_sold = 0;
+    qint64 m_soldItem = 0;
+    bool m_cancel = false;
+};
+
+} // namespace
+
+// Every unit of a document returned, goods returns and rate adjustments
+// together, some cancelled and un-cancelled between, on both sides and under
+// both VAT bases: the note that takes back the last units credits each item
+// exactly what the document's lines sold it for less what the others
+// credited (at the document's own prices, a cent of rounding at most on its
+// lines), its VAT and its additional discount what is left of the
+// document's; a rate adjustment prices units goods returns took back, up to
+// what is left; a stored note is saved again, cancelled and un-cancelled as
+// it stood; and the standing notes add up exactly to the document.
+TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold)
+{
+    struct Step {
+        enum What { Goods, Rate, Cancel, Uncancel, SavedAgain } what;
+        QList<Line> lines = {};
+        int note = -1;             // the note cancelled, un-cancelled or saved again
+        const char* net = nullptr; // what the note credits (shown and stored)
+        bool refused = false;      // its save is refused, nothing stored
+    };
+    struct Case {
+        const char* name;
+        bool payable;
+        VatBasis basis;
+        QList<Line> sold;
+        const char* discount;
+        QList<Step> steps;
+    };
+    const QList<Line> panels = {{"PA", "60", "49.95", "2.5"}, {"PB", "2", "10"}, {"PA", "9", "49.95"}};
+    const QList<Line> firstPanels = {{"PB", "1", "10"}, {"PA", "50.5", "49.95", "2.5"}};
+    const QList<Line> restOfPanels = {{"PA", "9.5", "49.95", "2.5"}, {"PA", "9", "49.95"}, {"PB", "1", "10"}};
+    const Line rod = {"ROD", "1", "40", "7.5"};
+    const Line rods = {"ROD", "2", "40", "7.5"};
+    const Line lamp = {"LAMP", "1", "49.99"};
+    const QList<Case> cases = {
+        {"invoice, an item at two prices, the rest as sold, VAT on top", false, VatBasis::Added, panels, "12.34",
+         {{Step::Goods, firstPanels}, {Step::Goods, restOfPanels}}},
+        {"invoice, an item at two prices, the rest as sold, VAT in prices", false, VatBasis::Included, panels, "12.34",
+         {{Step::Goods, firstPanels}, {Step::Goods, restOfPanels}}},
+        {"bill, an item at two prices, the rest as sold, rounded", true, VatBasis::Added, panels, "12.34",
+         {{Step::Goods, firstPanels}, {Step::Goods, restOfPanels}}},
+        {"bill rounded, a rate adjustment, then every unit back",
+         true,
+         VatBasis::Added,
+         {{"IT16", "10.75", "172.93"}, {"IT03", "26", "143.11"}},
+         nullptr,
+         {{Step::Rate, {{"IT16", "2", "172.93"}, {"IT03", "1", "143.11"}}, -1, "513.45"},
+          {Step::Goods, {{"IT16", "1", "172.93"}}, -1, "181.58"},
+          {Step::Goods, {{"IT16", "9.75", "172.93"}, {"IT03", "26", "143.11"}}, -1, "5163.97"}}},
+        {"invoice, every unit back, then a rate adjustment of what is left",
+         false,
+         VatBasis::Added,
+         {{"LAMP", "4", "30"}},
+         nullptr,
+         {{Step::Goods, {{"LAMP", "1", "20"}}, -1, "21.00"},
+          {Step::Goods, {{"LAMP", "1", "35"}}, -1, "31.50"},
+          {Step::Goods, {{"LAMP", "2", "30"}}, -1, "63.00"},
+          {Step::Rate, {{"LAMP", "1", "12"}}, -1, "10.50"}}},
+        {"invoice, VAT in prices, cancels and un-cancels",
+         false,
+         VatBasis::Included,
+         {{"ROD", "5", "40", "7.5"}, {"LAMP", "2", "49.99", nullptr, "0.99"}},
+         "3.33",
+         {{Step::Goods, {rod}},
+          {Step::Goods, {rod}},
+          {Step::Goods, {lamp}},
+          {Step::Goods, {rods}},
+          {Step::Cancel, {}, 1},
+          {Step::Goods, {rods, lamp}},
+          {Step::Cancel, {}, 3},
+          {Step::SavedAgain, {}, 4, nullptr, true},
+          {Step::Cancel, {}, 4},
+          {Step::Uncancel, {}, 4, nullptr, true},
+          {Step::Uncancel, {}, 3},
+          {Step::Uncancel, {}, 4}}},
+        {"bill rounded, VAT in prices, cancels and un-cancels",
+         true,
+         VatBasis::Included,
+         {{"ROD", "5", "40", "7.5"}, {"LAMP", "2", "49.99", nullptr, "0.99"}},
+         "3.33",
+         {{Step::Goods, {rod}},
+          {Step::Goods, {rod}},
+          {Step::Goods, {lamp}},
+          {Step::Goods, {rods}},
+          {Step::Cancel, {}, 1},
+          {Step::Goods, {rods, lamp}},
+          {Step::Cancel, {}, 3},
+          {Step::Cancel, {}, 4},
+          {Step::Uncancel, {}, 3},
+          {Step::Uncancel, {}, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books(c.payable, c.basis, c.payable);
+        for (const char* code : {"PA", "PB", "IT16", "IT03", "LAMP", "ROD"}) books.item(code);
+        books.sell(c.sold, c.discount);
+        QList<qint64> notes;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(int(step.what) * 100 + step.note);
+            switch (step.what) {
+            case Step::Goods:
+            case Step::Rate: {
+                const Books::Note n = books.returned(step.lines, step.what == Step::Rate);
+                ASSERT_EQ(n.refusal, std::nullopt) << n.refusal->toStdString();
+                notes << n.tranNo;
+                if (step.net) {
+                    EXPECT_EQ(n.shown.value(4), QString::fromLatin1(step.net));
+                }
+                EXPECT_EQ(books.creditOf(n.tranNo).section(u'|', 0, 0), A(n.shown.value(4).toLatin1()).toPlain());
+                break;
+            }
+            case Step::Cancel:
+            case Step::Uncancel:
+            case Step::SavedAgain: {
+                const qint64 note = notes[step.note];
+                const QString before = books.creditOf(note);
+                const Books::Note n = books.saveAgain(note, step.what == Step::Cancel);
+                EXPECT_EQ(n.refusal.has_value(), step.refused) << (n.refusal ? n.refusal->toStdString() : std::string());
+                // Nothing but the cancel changes.
+                EXPECT_EQ(books.creditOf(note), before) << n.shown.join(u' ').toStdString();
+                break;
+            }
+            }
+        }
+        // Every unit is back.
+        const auto [standing, sold] = books.standingAgainstSold();
+        EXPECT_EQ(standing, sold);
+    }
+}
+
+// A note typed on one connection while another saves a return of the same
+// invoice: worked out again inside its save's transaction, the note is
+// refused saying that its figures moved, and held again it takes the rest.
+TEST(ReturnLimits, ANoteWorkedOutBeforeAnotherProgramSavesOneIsHeldAgainAtItsSave)
+{
+    for (const bool payable : {false, true}) {
+        SCOPED_TRACE(payable ? "debit notes" : "credit notes");
+        Books books(payable, VatBasis::Added, false);
+        books.item("ROD");
+        books.sell({{"ROD", "3", "40", "7.5"}}, "5");
+        ASSERT_EQ(books.returned({{"ROD", "1", "40", "7.5"}}).refusal, std::nullopt);
+        Books::Typed mine = books.typedReturn(books.db(), {{"ROD", "1", "40", "7.5"}}, false);
+        Books::Typed theirs = books.typedReturn(books.other(), {{"ROD", "1", "40", "7.5"}}, false);
+        ASSERT_EQ(books.save(books.other(), theirs).refusal, std::nullopt);
+        const Books::Note refused = books.save(books.db(), mine);
+        ASSERT_TRUE(refused.refusal.has_value());
+        EXPECT_EQ(*refused.refusal,
+                  QStringLiteral("Another return of %1 No. 1 was saved or cancelled since this return's figures were worked out: "
+                                 "its totals are now 35.34 + 1.76 VAT = 37.10, where they were 35.33 + 1.77 VAT = 37.10. Check the "
+                                 "figures it shows now and save again. Nothing was saved.")
+                      .arg(payable ? QStringLiteral("Purchase Bill") : QStringLiteral("Sale Invoice")));
+        ASSERT_EQ(books.save(books.db(), mine).refusal, std::nullopt);
+        const auto [standing, sold] = books.standingAgainstSold();
+        EXPECT_EQ(standing, sold);
+    }
+}
