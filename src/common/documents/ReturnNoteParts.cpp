@@ -3,6 +3,7 @@
 #include "common/controls/DocumentFieldBoxes.h"
 #include "core/documents/ItemLineModel.h"
 #include "core/documents/ReturnLimits.h"
+#include "core/documents/ReturnNature.h"
 #include "core/rows/RowValues.h"
 #include "data/Columns.h"
 #include "data/DbError.h"
@@ -23,8 +24,7 @@ QComboBox* makeNatureBox(const QString& goodsReturnedCaption, QWidget* parent)
 
 void showNature(QComboBox* box, const RowValues& header)
 {
-    const QString stored = header.text(Columns::Return::NoteKind).trimmed();
-    box->setCurrentIndex(stored == u"1" ? NoteKindRateAdjustment : NoteKindReturn);
+    box->setCurrentIndex(ReturnNature::of(header));
 }
 
 NoteKind nature(const QComboBox* box)
