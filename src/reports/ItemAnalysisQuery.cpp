@@ -1,5 +1,6 @@
 #include "reports/ItemAnalysisQuery.h"
 
+#include "core/documents/ReturnNature.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/Sql.h"
@@ -37,9 +38,13 @@ ReportData read(const QSqlDatabase& db, const Kind& kind, const Selection& s)
                    + QStringLiteral(" AS TranRefShort, T.%1, T.TranDate, T.%2, E.EmpName, E.Department, "
                                     "A.Region1ID, A.Region2ID, A.SectorID, S.ItemCode, S.ItemName, ")
                          .arg(Columns::Generic::D1, Columns::Trade::PartyName)
-                   + (kind.purchase ? signedColumn(QStringLiteral("StockOut"), QStringLiteral("StockIn"), QStringLiteral("Quantity"))
-                                    : signedColumn(QStringLiteral("StockIn"), QStringLiteral("StockOut"), QStringLiteral("Quantity")))
-                   + QStringLiteral(", S.Unit, COALESCE(S.Rate, 0) AS Rate, ")
+                   // A return's quantity is what it takes back: none on a
+                   // rate adjustment, which lowers only the amounts.
+                   + (kind.purchase ? ReturnNature::netQuantity(QStringLiteral("T"), kind.returnType, QStringLiteral("S.StockIn"),
+                                                                QStringLiteral("S.StockOut"))
+                                    : ReturnNature::netQuantity(QStringLiteral("T"), kind.returnType, QStringLiteral("S.StockOut"),
+                                                                QStringLiteral("S.StockIn")))
+                   + QStringLiteral(" AS Quantity, S.Unit, COALESCE(S.Rate, 0) AS Rate, ")
                    + signedColumn(QStringLiteral("GrossAmt"), QStringLiteral("GrossAmt"), QStringLiteral("GrossAmount")) + QStringLiteral(", ")
                    + signedColumn(QStringLiteral("DiscAmt"), QStringLiteral("DiscAmt"), QStringLiteral("DiscAmount")) + QStringLiteral(", ")
                    + signedColumn(QStringLiteral("ItemValue"), QStringLiteral("ItemValue"), QStringLiteral("AmtExclTax"))

@@ -12,8 +12,9 @@
 // Every stock line of one item on the year's documents of the analysed
 // types that are not cancelled, one row per line, in the kind's order (the
 // sale analysis: by date and then by the reference text, "SI 10" before
-// "SI 2"). Returns carry their quantity and amounts negated, never their
-// rate. Each row has the columns
+// "SI 2"). Returns carry their amounts negated, never their rate, and the
+// quantity they take back (send back) negated: none on a rate adjustment.
+// Each row has the columns
 // TranNo, TranType, TranRefShort, D1, TranDate, Text1, EmpName, Department,
 // Region1ID, Region2ID, SectorID, ItemCode, ItemName, Quantity, Unit, Rate,
 // GrossAmount, DiscAmount, AmtExclTax (amounts as Amount; an empty one

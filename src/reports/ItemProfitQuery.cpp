@@ -1,5 +1,6 @@
 #include "reports/ItemProfitQuery.h"
 
+#include "core/documents/ReturnNature.h"
 #include "core/valuation/StockValuation.h"
 #include "data/Amount.h"
 #include "data/Codes.h"
@@ -12,19 +13,27 @@ ReportData read(const QSqlDatabase& db, const Selection& s)
 {
     // The type numbers are fixed numbers of the program, never input.
     const QString ret = QString::number(TranSaleReturn);
+    // A sale return takes off the value it credits and the quantity it
+    // takes back: none on a rate adjustment, whose goods the customer keeps
+    // (so they stay sold, and costed). Allowances counts the item's rate
+    // adjustment lines, so that one whose quantity nets to 0 keeps its row.
     QString text = QStringLiteral(
                        "SELECT L.ItemCode, L.ItemName, S.Quantity AS QtySold, L.Unit, S.ItemValues AS SaleValue, "
                        "L.CatID, L.SubCatID FROM StockLevel3 L INNER JOIN ("
-                       "SELECT F.ItemCode, SUM(CASE WHEN T.TranType = %1 THEN -COALESCE(F.StockIn, 0) ELSE COALESCE(F.StockOut, 0) END) "
+                       "SELECT F.ItemCode, SUM(%4) "
                        "AS Quantity, SUM(CASE WHEN T.TranType = %1 THEN -COALESCE(F.ItemValue, 0) ELSE COALESCE(F.ItemValue, 0) END) "
-                       "AS ItemValues FROM Transactions T INNER JOIN StockFlow F ON F.TranNo = T.TranNo "
+                       "AS ItemValues, SUM(CASE WHEN T.TranType = %1 AND %5 THEN 1 ELSE 0 END) AS Allowances "
+                       "FROM Transactions T INNER JOIN StockFlow F ON F.TranNo = T.TranNo "
                        "WHERE T.TranType IN (%2, %3, %1) AND T.Cancel = 0 AND T.FYID = :fy")
-                       .arg(ret, QString::number(TranSalesTaxInvoice), QString::number(TranSaleInvoice));
+                       .arg(ret, QString::number(TranSalesTaxInvoice), QString::number(TranSaleInvoice),
+                            ReturnNature::netQuantity(QStringLiteral("T"), TranSaleReturn, QStringLiteral("F.StockOut"),
+                                                      QStringLiteral("F.StockIn")),
+                            ReturnNature::rateAdjustment(QStringLiteral("T")));
     if (s.party) text += QStringLiteral(" AND T.%1 = :party").arg(Columns::Trade::Party);
     if (s.empId) text += QStringLiteral(" AND T.%1 = :emp").arg(Columns::Employee);
     if (s.from && s.to) text += QStringLiteral(" AND T.TranDate >= :from AND T.TranDate <= :to");
     if (s.jobId) text += QStringLiteral(" AND T.%1 = :job").arg(Columns::JobFrom);
-    text += QStringLiteral(" GROUP BY F.ItemCode) S ON S.ItemCode = L.ItemCode WHERE S.Quantity <> 0");
+    text += QStringLiteral(" GROUP BY F.ItemCode) S ON S.ItemCode = L.ItemCode WHERE (S.Quantity <> 0 OR S.Allowances > 0)");
     if (s.scope == Selection::Scope::Category) text += QStringLiteral(" AND L.CatID = :cat COLLATE NOCASE");
     if (s.scope == Selection::Scope::SubCategory) text += QStringLiteral(" AND L.SubCatID = :sub COLLATE NOCASE");
     if (s.brandId) text += QStringLiteral(" AND L.BrandID = :brand");

@@ -11,7 +11,8 @@
 // The profit or loss of every item sold in the current year: the net
 // quantity and value of its lines on sales-tax invoices and sale invoices
 // less sale returns (not cancelled; whatever the document's stock flag and
-// the item's category), costed at the item's unit cost as of the period's
+// the item's category; a rate adjustment takes off its value and no
+// quantity, ReturnNature), costed at the item's unit cost as of the period's
 // last day, or of the year's last day without a period (WeightedAverageCost;
 // nothing is stored).
 //
@@ -19,9 +20,11 @@
 // CatID, SubCatID, TtlCost (cost × quantity, to the cent as every stock
 // value is, StockValuation) and Profit (value − cost);
 // the amounts are Amount values, an item without a cost counts 0.
-// Only items whose net quantity is not 0 are listed, by code. The document
-// filters (party, employee, period, job) decide which lines count; the scope
-// and brand decide which items are listed. Every value is bound; category
+// Listed, by code: the items whose net quantity is not 0, and those whose
+// counted lines hold a rate adjustment (a price allowed in the period on
+// goods sold before it is a loss of the period, though no quantity nets).
+// The document filters (party, employee, period, job) decide which lines
+// count; the scope and brand decide which items are listed. Every value is bound; category
 // and sub-category codes are compared whole.
 namespace ItemProfitQuery {
 

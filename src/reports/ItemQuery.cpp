@@ -1,5 +1,6 @@
 #include "reports/ItemQuery.h"
 
+#include "core/documents/ReturnNature.h"
 #include "data/Sql.h"
 
 namespace ItemQuery {
@@ -24,14 +25,15 @@ QList<Row> read(const QSqlDatabase& db, int fyid, const ReportSide& side, const 
     const TradeDocuments documents(side, filters);
     const QString docQty = side.isSale() ? QStringLiteral("f.StockOut") : QStringLiteral("f.StockIn");
     const QString retQty = side.isSale() ? QStringLiteral("f.StockIn") : QStringLiteral("f.StockOut");
+    // A return takes off what it takes back; a rate adjustment only value.
     QString sql = QStringLiteral("SELECT i.ItemCode, i.ItemName, COALESCE(i.CatID, '') AS CatID, COALESCE(i.SubCatID, '') AS SubCatID, "
                                  "COALESCE(i.Unit, '') AS Unit, "
-                                 "COALESCE(SUM(CASE WHEN t.TranType = %1 THEN -COALESCE(%2, 0) ELSE COALESCE(%3, 0) END), 0) AS Quantity, "
+                                 "COALESCE(SUM(%2), 0) AS Quantity, "
                                  "MIN(f.Rate) AS MinRate, MAX(f.Rate) AS MaxRate, SUM(f.Rate) AS RateSum, COUNT(f.Rate) AS RateCount, "
                                  "COALESCE(SUM(CASE WHEN t.TranType = %1 THEN -COALESCE(f.ItemValue, 0) ELSE COALESCE(f.ItemValue, 0) END), 0) "
                                  "AS ItemValues FROM Transactions t")
                       .arg(side.returnType)
-                      .arg(retQty, docQty);
+                      .arg(ReturnNature::netQuantity(QStringLiteral("t"), side.returnType, docQty, retQty));
     sql += documents.joins();
     sql += QStringLiteral(" INNER JOIN StockFlow f ON f.TranNo = t.TranNo INNER JOIN StockLevel3 i ON i.ItemCode = f.ItemCode");
     sql += documents.where();

@@ -16,7 +16,7 @@ namespace ItemQuery {
 
 struct Row {
     QString ItemCode, ItemName, CatID, SubCatID, Unit;
-    Amount Quantity;   // out less returned in on a sale, in less returned out on a purchase
+    Amount Quantity;   // out less taken back on a sale, in less sent back on a purchase (a rate adjustment takes none)
     Amount MinRate, MaxRate;
     Amount AvgRate;    // the plain mean of the line rates, returns included, to the ten-thousandth
     Amount ItemValues; // the lines' values, returns negated

@@ -1,5 +1,6 @@
 #include "reports/RegisterQuery.h"
 
+#include "core/documents/ReturnNature.h"
 #include "data/Columns.h"
 #include "data/Database.h"
 #include "data/Dates.h"
@@ -49,9 +50,11 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
             m_totals.TIn = t.amount(QStringLiteral("TIn"));
         }
         // The quantity of the document's own direction (out on a sale, in
-        // on a bill) and of the return's.
+        // on a bill) and what a return takes back (none on a rate
+        // adjustment).
         const QString docQty = side.isSale() ? QStringLiteral("f.StockOut") : QStringLiteral("f.StockIn");
-        const QString retQty = side.isSale() ? QStringLiteral("f.StockIn") : QStringLiteral("f.StockOut");
+        const QString retQty =
+            ReturnNature::quantityBack(QStringLiteral("t"), side.isSale() ? QStringLiteral("f.StockIn") : QStringLiteral("f.StockOut"));
         // The register's order: date, then the number (sale) or the vendor's
         // invoice number as text (purchase), then the line; the line's key
         // ends it, so every statement below gives the same order.
@@ -96,7 +99,7 @@ Cursor::Cursor(const QSqlDatabase& db, int fyid, const ReportSide& side, const F
                                 "COALESCE(f.ItemCode, '') AS ItemCode, COALESCE(f.ItemName, '') AS ItemName, ")
                          .arg(Columns::Generic::D1, Columns::Employee, Columns::Trade::Party, Columns::Trade::PartyName,
                               Columns::Trade::PartyAddress, Columns::SaleInvoice::DebitAccount)
-                     + docQty + QStringLiteral(" AS Qty, COALESCE(") + retQty + QStringLiteral(", 0) AS RetQty, COALESCE(")
+                     + docQty + QStringLiteral(" AS Qty, ") + retQty + QStringLiteral(" AS RetQty, COALESCE(")
                      + docQty
                      + QStringLiteral(", 0) AS DocQty, COALESCE(f.Unit, '') AS Unit, COALESCE(f.Rate, 0) AS Rate, "
                                       "COALESCE(f.GrossAmt, 0) AS GrossAmt, COALESCE(f.DiscAmt, 0) AS DiscAmt, "

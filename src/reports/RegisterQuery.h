@@ -13,7 +13,8 @@ class Sql;
 
 // The trade register: one row per stock line of the year's invoices (bills)
 // and returns that are not cancelled and pass the filters; a return line's
-// quantity and amounts negated so that every column sums to net trade.
+// amounts and the quantity it takes back (none on a rate adjustment)
+// negated, so that every column sums to net trade.
 // Neither the item's category nor whether the document moved stock matters.
 namespace RegisterQuery {
 
@@ -34,7 +35,7 @@ struct Row {
     QString Unit;
     Amount Rate;
     Amount GrossAmt, DiscAmt, ItemValue; // as stored, unsigned (empty counts 0)
-    Amount LineQty;                      // the line's quantity without sign: out on a sale, in on a bill, back on a return
+    Amount LineQty;                      // the line's quantity without sign: out on a sale, in on a bill, back on a return (none on a rate adjustment)
     // Signed (negated on a return line).
     Amount TotQty, TotExAmt, TotDiscount, TotInAmt;
 };

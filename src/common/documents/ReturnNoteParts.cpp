@@ -1,8 +1,8 @@
 #include "common/documents/ReturnNoteParts.h"
 
 #include "common/controls/DocumentFieldBoxes.h"
+#include "core/documents/ReturnNature.h"
 #include "core/rows/RowValues.h"
-#include "data/Columns.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -19,8 +19,7 @@ QComboBox* makeNatureBox(const QString& goodsReturnedCaption, QWidget* parent)
 
 void showNature(QComboBox* box, const RowValues& header)
 {
-    const QString stored = header.text(Columns::Return::NoteKind).trimmed();
-    box->setCurrentIndex(stored == u"1" ? NoteKindRateAdjustment : NoteKindReturn);
+    box->setCurrentIndex(ReturnNature::of(header));
 }
 
 NoteKind nature(const QComboBox* box)

@@ -1,5 +1,6 @@
 #include "core/documents/ReturnLimits.h"
 
+#include "core/documents/ReturnNature.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/DbError.h"
@@ -226,7 +227,7 @@ QList<Returned> returnsUnder(const QSqlDatabase& db, const Side& side, qint64 na
         Returned r;
         r.tranNo = q.value(0).toLongLong();
         r.name = documentName(q.value(1).toInt(), q.value(2).toLongLong());
-        r.rateAdjustment = q.value(3).toString().trimmed() == u"1";
+        r.rateAdjustment = ReturnNature::of(q.value(3).toString()) == NoteKindRateAdjustment;
         r.net = Amount::fromVariant(q.value(4));
         r.vat = Amount::fromVariant(q.value(5));
         r.discount = Amount::fromVariant(q.value(6));
@@ -603,7 +604,7 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, 
     if (!named) return std::nullopt;
     const std::optional<Sold> sold = soldUnder(db, side, *named);
     if (!sold) return std::nullopt;
-    const bool rateAdjustment = draft.header.text(Columns::Return::NoteKind).trimmed() == u"1";
+    const bool rateAdjustment = ReturnNature::of(draft.header) == NoteKindRateAdjustment;
     const QList<Returned> returns = returnsUnder(db, side, *named);
     // The lines as they credit: at the invoice's price, their share.
     const HeldLines heldLines = heldValues(*sold, returns, ownTranNo, draft.lines, rateAdjustment);

@@ -2,6 +2,7 @@
 #include "core/documents/ItemLineModel.h"
 #include "core/documents/ReturnHold.h"
 #include "core/documents/ReturnLimits.h"
+#include "core/documents/ReturnNature.h"
 #include "core/documents/TradePosting.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
@@ -154,7 +155,7 @@ public:
         Typed t;
         t.model = std::make_unique<ItemLineModel>(config(true));
         t.model->setStored(stored.lines);
-        t.rateAdjustment = stored.header.text(Columns::Return::NoteKind).trimmed() == u"1";
+        t.rateAdjustment = ReturnNature::of(stored.header) == NoteKindRateAdjustment;
         t.docNo = stored.docNo();
         t.discount = DocumentTotals::shown(stored.header.amount(Columns::Trade::Discount));
         m_cancel = cancelled;
