@@ -138,14 +138,19 @@ QString dateText(const QDate& date);
 // hands over what it chose), and a stored reference is never looked up
 // again.
 std::optional<Target> resolve(const QSqlDatabase& db, const Reference& r, const Shown& key);
+// The opening item a return's reference of that key names, with the opening
+// balances that hold it (the first of their rows that shows it); none for
+// another reference, or when there is no such item.
+std::optional<Target> openingItemOf(const QSqlDatabase& db, const Reference& r, const Shown& key);
 
 // Moves a file of the version before identities forward: the identity
 // columns, their indexes, and every identity of the stored rows filled from
 // what the rows name today. A settlement or return is not taken to name a
 // document made after it (the older program kept numbers, not documents,
-// and a number freed by a deletion went to the next document): it is left
-// naming nothing it can be sure of (NULL), and its save is refused until
-// the document is chosen again.
+// and a number freed by a deletion went to the next document): it names
+// the opening item of its number, date and party where there is one, else
+// nothing it can be sure of (NULL), and its save is refused until the
+// document is chosen again.
 void install(const QSqlDatabase& db);
 
 // Moves a file that names documents forward to name items: the item columns
@@ -169,8 +174,12 @@ void installItems(const QSqlDatabase& db);
 // parts where one item cannot hold it. A row goes only to an item of a
 // document made before its own (the older program never settled a document
 // that did not yet exist), and a row of a cancelled document settles nothing
-// and stays where it is. Each row and return names the item it settles and
-// that item's document.
+// and stays where it is. Each row names the item it settles; a receipt's or
+// payment's row that item's document, a return's the invoice or bill its
+// goods came from, as its header does (what the return's limits count it
+// against stays where it was: only its settlement moves). A return's header
+// follows its first part only to a twin of the item it names, in the same
+// document.
 void shareAlikeItems(const QSqlDatabase& db);
 
 // What an open-item row settles of its item (TotPayment) and what that is
