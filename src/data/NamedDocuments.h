@@ -23,8 +23,11 @@
 //    Text10 or Text11), kept in Text9TranNo, Text10TranNo and Text11TranNo;
 //  - an open-item row (AgingDr, AgingCr): an invoice's or bill's own row,
 //    and each opening item, is an item of its own and names its own
-//    document; every other row settles one item, naming its document in
-//    RefTranNo and the item's own row in RefSerial.
+//    document; every other row settles one item, naming the item's own row
+//    in RefSerial and its document in RefTranNo, but a return's rows name
+//    the invoice or bill it takes back from, as its header does, even where
+//    what it settles sits on an item alike of another document (an older
+//    file's, shareAlikeItems).
 // A reference that named nothing when it was saved holds 0; one an upgrade
 // could not place holds NULL. The numbers, dates and texts shown stay what
 // they were; the identities say what they mean. DocumentReferences keeps
