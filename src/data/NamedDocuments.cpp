@@ -214,6 +214,12 @@ std::optional<Target> resolve(const QSqlDatabase& db, const Reference& r, const 
         return t;
     }
     if (!r.isReturn()) return std::nullopt;
+    return openingItemOf(db, r, key);
+}
+
+std::optional<Target> openingItemOf(const QSqlDatabase& db, const Reference& r, const Shown& key)
+{
+    if (!r.isReturn() || !key.date.isValid()) return std::nullopt;
     // A return of an opening item names the opening balances that hold it,
     // and the item itself.
     QString opening = QStringLiteral("SELECT TranNo, Serial FROM %1 WHERE TranType = :type AND FYID = :fy AND DocNo = :doc "
@@ -233,9 +239,12 @@ namespace {
 
 // The identity of the open-item row whose keys the prefix gives ("r." for a
 // row of the table aliased r), as the open items were matched before they
-// kept identities: the item of those keys (a document that is not
-// cancelled first, an opening item last), else a sale invoice (bill) of the
-// keys that is cancelled.
+// kept identities: of the documents made before the row's own (the older
+// program never settled a document that did not yet exist, and a number
+// freed by a deletion went to the next document), the item of those keys (a
+// document that is not cancelled first, an opening item last), else a sale
+// invoice (bill) of the keys that is cancelled; else an opening item of the
+// keys, whenever the opening balances were entered.
 QString openItemNamedSql(bool payable, const QString& k)
 {
     const QString table = payable ? QStringLiteral("AgingCr") : QStringLiteral("AgingDr");
@@ -246,14 +255,17 @@ QString openItemNamedSql(bool payable, const QString& k)
                 : QString();
     QList<int> documents = invoiceSide(payable);
     documents.removeAll(TranOpeningBalance);
+    const QString keys = QStringLiteral("o.DocNo = %1DocNo AND o.TranDate = %1TranDate AND o.PartyCode = %1PartyCode AND o.FYID = %1FYID%2")
+                             .arg(k, rowVendor);
     return QStringLiteral("COALESCE((SELECT o.TranNo FROM %1 o INNER JOIN Transactions t ON t.TranNo = o.TranNo "
-                          "WHERE o.TranType IN (%2) AND o.DocNo = %3DocNo AND o.TranDate = %3TranDate "
-                          "AND o.PartyCode = %3PartyCode AND o.FYID = %3FYID%4 "
+                          "WHERE o.TranType IN (%2) AND %3 AND o.TranNo < %4TranNo "
                           "ORDER BY t.Cancel, o.TranType = %5, o.Serial LIMIT 1), "
-                          "(SELECT h.TranNo FROM Transactions h WHERE h.TranType IN (%6) AND h.DocNo = %3DocNo "
-                          "AND h.TranDate = %3TranDate AND h.%7 = %3PartyCode AND h.FYID = %3FYID%8 "
-                          "ORDER BY h.Cancel, h.TranNo LIMIT 1))")
-        .arg(table, typeList(invoiceSide(payable)), k, rowVendor)
+                          "(SELECT h.TranNo FROM Transactions h WHERE h.TranType IN (%6) AND h.DocNo = %4DocNo "
+                          "AND h.TranDate = %4TranDate AND h.%7 = %4PartyCode AND h.FYID = %4FYID%8 AND h.TranNo < %4TranNo "
+                          "ORDER BY h.Cancel, h.TranNo LIMIT 1), "
+                          "(SELECT o.TranNo FROM %1 o INNER JOIN Transactions t ON t.TranNo = o.TranNo "
+                          "WHERE o.TranType = %5 AND %3 ORDER BY t.Cancel, o.Serial LIMIT 1))")
+        .arg(table, typeList(invoiceSide(payable)), keys, k)
         .arg(int(TranOpeningBalance))
         .arg(typeList(documents), Columns::Trade::Party, headerVendor);
 }
@@ -276,16 +288,16 @@ void addColumn(const QSqlDatabase& db, const QString& table, const QString& colu
 }
 
 // The open items' own rows name their own document; every other row the
-// invoice or bill its keys name today, unless that was made after the row's
-// own document (its number was freed and taken again).
+// invoice or bill of its keys made before the row's own document, else the
+// opening item of its keys, else nothing it can be sure of (NULL: the
+// invoice of its number was deleted and the number taken again).
 void fillOpenItems(const QSqlDatabase& db, bool payable)
 {
     const QString table = openItemTable(payable);
     Sql::run(db, QStringLiteral("UPDATE %1 SET %2 = TranNo WHERE %2 IS NULL AND TranType IN (%3)")
                      .arg(table, Named, typeList(invoiceSide(payable))));
     const QString named = openItemNamedSql(payable, QStringLiteral("r."));
-    Sql::run(db, QStringLiteral("UPDATE %1 AS r SET %2 = CASE WHEN %3 < r.TranNo THEN %3 END WHERE r.%2 IS NULL")
-                     .arg(table, Named, named));
+    Sql::run(db, QStringLiteral("UPDATE %1 AS r SET %2 = %3 WHERE r.%2 IS NULL").arg(table, Named, named));
     Sql::run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1Named ON %1 (%2)").arg(table, Named));
 }
 
@@ -316,8 +328,15 @@ void fillReferences(const QSqlDatabase& db)
                     if (const std::optional<Target> t = resolve(db, r, *k)) named = t->document;
                 }
             }
-            // A return takes back from a document made before it.
-            if (named && r.isReturn() && *named > tranNo) named.reset();
+            // A return takes back from a document made before it, else from
+            // the opening item of its keys.
+            if (named && r.isReturn() && *named > tranNo) {
+                named.reset();
+                if (const std::optional<Shown> k = shown(r, q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                                         q.value(4).toLongLong(), q.value(5).toLongLong())) {
+                    if (const std::optional<Target> t = openingItemOf(db, r, *k)) named = t->document;
+                }
+            }
             if (named && *named != tranNo) found.append({tranNo, *named});
         }
         Sql set(db, QStringLiteral("UPDATE Transactions SET %1 = :named WHERE TranNo = :tran").arg(Named));
@@ -510,13 +529,19 @@ struct Settling {
     qint64 document = 0; // the document that wrote it
     bool cancelled = false;
     bool isReturn = false;
-    qint64 item = 0; // the item it names as read
+    qint64 item = 0;  // the item it names as read
+    qint64 named = 0; // the document it names as read
     Settled amounts;
+    // The document a row names wherever its settlement goes: a return keeps
+    // naming the invoice or bill its goods came from (what its limits count
+    // it against), whichever items alike hold what it settles; a receipt's
+    // or payment's row names the document of the item it settles.
+    qint64 namedFor(const AlikeItem& to) const { return isReturn ? named : to.document; }
 };
 
 // Writes where the rows of a group go: a row placed whole names its item and
-// the item's document; a row cut into parts keeps the first part, and a
-// copy of it takes each further part.
+// the document it names for it (Settling::namedFor); a row cut into parts
+// keeps the first part, and a copy of it takes each further part.
 class Placing {
 public:
     Placing(const QSqlDatabase& db, bool payable)
@@ -536,7 +561,7 @@ public:
     {
         if (s.item == to.serial) return;
         m_assign.bind(QStringLiteral(":item"), to.serial)
-            .bind(QStringLiteral(":document"), to.document)
+            .bind(QStringLiteral(":document"), s.namedFor(to))
             .bind(QStringLiteral(":serial"), s.serial)
             .exec();
     }
@@ -557,7 +582,7 @@ public:
             }
             const Settled& a = amounts[k];
             m_set.bind(QStringLiteral(":item"), to[k]->serial)
-                .bind(QStringLiteral(":document"), to[k]->document)
+                .bind(QStringLiteral(":document"), s.namedFor(*to[k]))
                 .bind(QStringLiteral(":total"), a.total)
                 .bind(QStringLiteral(":payment"), a.payment)
                 .bind(QStringLiteral(":returned"), a.returned)
@@ -621,9 +646,9 @@ void shareAlikeIn(const QSqlDatabase& db, bool payable)
     // The rows settling each group, in the order they were written.
     QList<QList<Settling>> settling(groups.size());
     Sql rows(db, QStringLiteral("SELECT r.Serial, r.TranNo, r.TranType, t.Cancel, r.%1, r.TotPayment, r.Payment, r.\"Return\", r.WHTax, "
-                                "r.AdvAdj, r.Discount FROM %2 r INNER JOIN Transactions t ON t.TranNo = r.TranNo "
+                                "r.AdvAdj, r.Discount, r.%4 FROM %2 r INNER JOIN Transactions t ON t.TranNo = r.TranNo "
                                 "WHERE r.%1 IS NOT NULL AND r.TranType NOT IN (%3) ORDER BY t.TranDate, r.Serial")
-                     .arg(QString(Item), table, types));
+                     .arg(QString(Item), table, types, QString(Named)));
     rows.exec();
     while (rows.next()) {
         const auto g = groupOf.constFind(rows.value(4).toLongLong());
@@ -640,11 +665,14 @@ void shareAlikeIn(const QSqlDatabase& db, bool payable)
         s.cancelled = rows.value(3).toInt() != 0;
         s.item = rows.value(4).toLongLong();
         s.amounts = Settled{amount(5).value_or(Amount()), amount(6), amount(7), amount(8), amount(9), amount(10)};
+        s.named = rows.value(11).toLongLong();
         settling[*g].append(s);
     }
 
     Placing placing(db, payable);
-    QSet<qint64> returnsMoved;
+    // The returns whose first part went to another item of the document
+    // their header names (twin opening items): the item each header names.
+    QHash<qint64, std::pair<qint64, qint64>> returnsMoved;
     for (qsizetype g = 0; g < groups.size(); ++g) {
         QList<AlikeItem>& items = groups[g];
         const auto indexOf = [&items](qint64 serial) {
@@ -670,7 +698,8 @@ void shareAlikeIn(const QSqlDatabase& db, bool payable)
                 totals << part;
             }
             placing.parts(s, to, totals);
-            if (s.isReturn && to.first()->serial != s.item) returnsMoved.insert(s.document);
+            if (s.isReturn && to.first()->serial != s.item && to.first()->document == s.named)
+                returnsMoved.insert(s.document, {s.named, to.first()->serial});
         };
 
         // What settles nothing (a cancelled document's row) or gives back
@@ -710,12 +739,15 @@ void shareAlikeIn(const QSqlDatabase& db, bool payable)
         }
     }
 
-    // A return moved names the item its first part settles, and its document.
-    Sql header(db, QStringLiteral("UPDATE Transactions SET %1 = (SELECT a.%1 FROM %3 a WHERE a.TranNo = :tran AND a.%1 IS NOT NULL "
-                                  "ORDER BY a.Serial LIMIT 1), %2 = (SELECT a.%2 FROM %3 a WHERE a.TranNo = :tran AND a.%1 IS NOT NULL "
-                                  "ORDER BY a.Serial LIMIT 1) WHERE TranNo = :tran")
-                       .arg(QString(Item), QString(Named), table));
-    for (const qint64 tranNo : std::as_const(returnsMoved)) header.bind(QStringLiteral(":tran"), tranNo).exec();
+    // A return whose first part went to a twin of the item its header names
+    // names that twin; its header names its document still.
+    Sql header(db, QStringLiteral("UPDATE Transactions SET %1 = :item WHERE TranNo = :tran AND %2 = :document").arg(QString(Item), QString(Named)));
+    for (auto it = returnsMoved.cbegin(); it != returnsMoved.cend(); ++it) {
+        header.bind(QStringLiteral(":item"), it.value().second)
+            .bind(QStringLiteral(":document"), it.value().first)
+            .bind(QStringLiteral(":tran"), it.key())
+            .exec();
+    }
 }
 
 // Each return names the item its open item settles, else (cancelled, it

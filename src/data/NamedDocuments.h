@@ -23,8 +23,11 @@
 //    Text10 or Text11), kept in Text9TranNo, Text10TranNo and Text11TranNo;
 //  - an open-item row (AgingDr, AgingCr): an invoice's or bill's own row,
 //    and each opening item, is an item of its own and names its own
-//    document; every other row settles one item, naming its document in
-//    RefTranNo and the item's own row in RefSerial.
+//    document; every other row settles one item, naming the item's own row
+//    in RefSerial and its document in RefTranNo, but a return's rows name
+//    the invoice or bill it takes back from, as its header does, even where
+//    what it settles sits on an item alike of another document (an older
+//    file's, shareAlikeItems).
 // A reference that named nothing when it was saved holds 0; one an upgrade
 // could not place holds NULL. The numbers, dates and texts shown stay what
 // they were; the identities say what they mean. DocumentReferences keeps
@@ -138,14 +141,19 @@ QString dateText(const QDate& date);
 // hands over what it chose), and a stored reference is never looked up
 // again.
 std::optional<Target> resolve(const QSqlDatabase& db, const Reference& r, const Shown& key);
+// The opening item a return's reference of that key names, with the opening
+// balances that hold it (the first of their rows that shows it); none for
+// another reference, or when there is no such item.
+std::optional<Target> openingItemOf(const QSqlDatabase& db, const Reference& r, const Shown& key);
 
 // Moves a file of the version before identities forward: the identity
 // columns, their indexes, and every identity of the stored rows filled from
 // what the rows name today. A settlement or return is not taken to name a
 // document made after it (the older program kept numbers, not documents,
-// and a number freed by a deletion went to the next document): it is left
-// naming nothing it can be sure of (NULL), and its save is refused until
-// the document is chosen again.
+// and a number freed by a deletion went to the next document): it names
+// the opening item of its number, date and party where there is one, else
+// nothing it can be sure of (NULL), and its save is refused until the
+// document is chosen again.
 void install(const QSqlDatabase& db);
 
 // Moves a file that names documents forward to name items: the item columns
@@ -169,8 +177,12 @@ void installItems(const QSqlDatabase& db);
 // parts where one item cannot hold it. A row goes only to an item of a
 // document made before its own (the older program never settled a document
 // that did not yet exist), and a row of a cancelled document settles nothing
-// and stays where it is. Each row and return names the item it settles and
-// that item's document.
+// and stays where it is. Each row names the item it settles; a receipt's or
+// payment's row that item's document, a return's the invoice or bill its
+// goods came from, as its header does (what the return's limits count it
+// against stays where it was: only its settlement moves). A return's header
+// follows its first part only to a twin of the item it names, in the same
+// document.
 void shareAlikeItems(const QSqlDatabase& db);
 
 // What an open-item row settles of its item (TotPayment) and what that is

@@ -608,6 +608,8 @@ TEST_F(TwinItems, TwoLoginsATwinSavedByTheOtherLoginIsListedBesideTheItemTheRowK
 
 // The files of each version a program that settled by number wrote.
 class TwinItemsOfOlderFile : public TwinItems, public ::testing::WithParamInterface<int> {};
+// The files of each version a program that named no documents wrote.
+class SettlementsOfOlderFile : public TwinItemsOfOlderFile {};
 
 // An older company file holds, for a customer, opening invoices "200" alike
 // of 40.00 each, "201" of 20.00 and "202" alike of 20.00 and 60.00, with a
@@ -721,9 +723,267 @@ TEST_P(TwinItemsOfOlderFile, AReturnGoesWholeToATwinThatHoldsItElseIsCutOverThem
     }
     EXPECT_EQ(rowCounts(), counts);
     expectRuleHolds("saved again");
+
+    // Cancelled by their tick, the notes settle nothing; the tick taken off
+    // again, each stands as it stood, the note of "200" on both twins.
+    const auto ticked = [&](const Side& c, bool cancelled) {
+        for (const qint64 note : c.notes) {
+            QWidget* w = OpenDocumentWindow(s.ctx, c.window, c.right, note);
+            ASSERT_TRUE(w && ui::showActive(w));
+            w->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(cancelled);
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectNone();
+            s.closeAllWindows();
+        }
+    };
+    for (const Side& c : sides) {
+        SCOPED_TRACE(c.window.toStdString());
+        ticked(c, true);
+        EXPECT_EQ(openOfItems(c.payable, c.items), QStringList({"40.00", "40.00", "20.00", "20.00", "60.00"}));
+        EXPECT_EQ(aging(c.payable, c.party).size(), 5);
+        EXPECT_EQ(agingTotal(c.payable, c.party), ledger(c.payable, c.party));
+        ticked(c, false);
+        EXPECT_EQ(notesRows(c), c.rows);
+        EXPECT_EQ(openOfItems(c.payable, c.items), c.open);
+        EXPECT_EQ(aging(c.payable, c.party), c.aging);
+    }
+    EXPECT_EQ(rowCounts(), counts);
+    expectRuleHolds("cancelled and standing again");
+}
+
+// An older company file holds, for a customer, sale invoice 100 (3 rods at
+// 10.00, 25.00 received with it: 5.00 open) beside an opening invoice "100"
+// of its date (40.00), with a credit note of one rod (10.00) against
+// invoice 100, which the older program took from them by number; for a
+// supplier, bill 1 under the supplier's number "V-100" (31.50, 26.50 paid
+// with it) beside an opening bill "V-100", with a debit note of one rod
+// (10.50). After the upgrade the note's settlement sits on the opening item,
+// the invoice (bill) holding too little of it; the note still names the
+// invoice (bill) it took its rod back from, its header and its row, and
+// counts against it: a second note of all three rods is refused. The note
+// reopens and saves as it stands, and cancelled and taken out of
+// cancellation stands as it stood.
+TEST_P(TwinItemsOfOlderFile, AReturnKeepsNamingItsInvoiceWhenItsSettlementGoesToAnItemAlike)
+{
+    ASSERT_EQ(openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", {{QStringLiteral("100"), typed(day(10)), QStringLiteral("40")}}),
+              QStringLiteral("40.00"));
+    ASSERT_EQ(openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies", {{QStringLiteral("V-100"), typed(day(20)), QStringLiteral("40")}}),
+              QStringLiteral("40.00"));
+    openingLedger({{Abc, "ABC Traders", "40", nullptr}, {Xyz, "XYZ Supplies", nullptr, "40"}});
+    SaleInvoice sold = rodInvoice(100, Abc, "ABC Traders", "3", "10", 0);
+    sold.received = A("25");
+    sold.balance = A("5");
+    PurchaseDocument bought = rodBill(1, Xyz, "XYZ Supplies", QStringLiteral("V-100"), "3", "10", day(20)); // 31.50
+    bought.received = A("26.50");
+    bought.balance = A("5");
+    const qint64 invoice = saveInvoice(sold);
+    const qint64 bill = saveBill(bought);
+    ASSERT_GT(invoice, 0);
+    ASSERT_GT(bill, 0);
+
+    const PurchaseKind& debit = PurchaseKind::purchaseReturn();
+    struct Side {
+        bool payable;
+        qint64 party;
+        qint64 document;
+        QString window;
+        int right;
+        DocumentKind kind;
+        std::function<DocumentPosting(qint64 docNo, const char* quantity, const char* refund)> note;
+        QString refusal;       // of the second note
+        QStringList open;      // of the opening item and the invoice (bill), after the upgrade
+        QString noteRow;       // the first note's row: the place of its item, and its amounts
+        QList<qint64> items;   // the opening item, the invoice's (bill's)
+        qint64 returned = 0;   // the first note
+    };
+    QList<Side> sides = {
+        {false, Abc, invoice, SaleReturns::Name, SaleReturns::ViewRight, SaleReturns::documentKind(),
+         [&](qint64 docNo, const char* quantity, const char* refund) {
+             return SaleReturnPosting::post(creditNote(docNo, Abc, "ABC Traders", 100, quantity, "10", 0, refund), context());
+         },
+         QStringLiteral("Sale Invoice No. 100 sold 3 of Rod (ROD), and earlier returns took back 1 of them; this return cannot take back 3."),
+         {"30.00", "5.00"}, QStringLiteral("0: 10.00 = 0.00 + 10.00 + 0.00 + 0.00")},
+        {true, Xyz, bill, debit.windowName, debit.openRight, debit.documentKind(),
+         [&](qint64 docNo, const char* quantity, const char* refund) {
+             return PurchasePosting::post(debitNote(docNo, Xyz, "XYZ Supplies", 1, QStringLiteral("V-100"), day(20), quantity, "10", refund),
+                                          context());
+         },
+         QStringLiteral("Purchase Bill No. 1 bought 3 of Rod (ROD), and earlier returns sent back 1 of them; this return cannot send back 3."),
+         {"29.50", "5.00"}, QStringLiteral("0: 10.50 = 0.00 + 10.50 + 0.00 + 0.00")},
+    };
+    for (Side& c : sides) {
+        c.items = openingRows(c.payable, c.party);
+        ASSERT_EQ(c.items.size(), 1);
+        c.items << count(QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = %2").arg(NamedDocuments::openItemTable(c.payable)).arg(c.document));
+        // This program can only write the note on the opening item, which
+        // holds it; the older one took it by number.
+        c.returned = returnOf(c.kind, c.note(1, "1", "0"), c.items[0]);
+        ASSERT_GT(c.returned, 0);
+    }
+    s.messages.expectNone();
+
+    OlderCompany::takeBack(db(), GetParam());
+    // A program that named documents (version 13) named the invoice (bill)
+    // of the number; an older one named nothing.
+    for (const Side& c : sides) {
+        if (GetParam() < 13) continue;
+        Sql::run(db(), QStringLiteral("UPDATE Transactions SET RefTranNo = %1 WHERE TranNo = %2").arg(c.document).arg(c.returned));
+        Sql::run(db(), QStringLiteral("UPDATE %1 SET RefTranNo = %2 WHERE TranNo = %3")
+                           .arg(NamedDocuments::openItemTable(c.payable))
+                           .arg(c.document)
+                           .arg(c.returned));
+    }
+    OlderCompany::moveForward(db());
+    s.ctx.reloadAccList();
+    s.ctx.reloadInvList();
+
+    const auto named = [&](const Side& c) {
+        return QStringList{scalar(QStringLiteral("SELECT RefTranNo FROM Transactions WHERE TranNo = %1").arg(c.returned)).toString(),
+                           scalar(QStringLiteral("SELECT RefSerial FROM Transactions WHERE TranNo = %1").arg(c.returned)).toString(),
+                           scalar(QStringLiteral("SELECT group_concat(RefTranNo) FROM %1 WHERE TranNo = %2")
+                                      .arg(NamedDocuments::openItemTable(c.payable))
+                                      .arg(c.returned))
+                               .toString()};
+    };
+    for (const Side& c : sides) {
+        SCOPED_TRACE(c.window.toStdString());
+        // Header: the invoice (bill) and its item; its row: the invoice (bill),
+        // settling the opening item.
+        const QStringList names{QString::number(c.document), QString::number(c.items[1]), QString::number(c.document)};
+        EXPECT_EQ(named(c), names);
+        EXPECT_EQ(rowsOf(c.payable, c.returned, c.items), QStringList{c.noteRow});
+        EXPECT_EQ(openOfItems(c.payable, c.items), c.open);
+        EXPECT_EQ(agingTotal(c.payable, c.party), ledger(c.payable, c.party));
+
+        // A second note of all three rods, paid back in full, is refused.
+        const QList<qint64> counts = rowCounts();
+        EXPECT_EQ(refusalOf([&] { returnOf(c.kind, c.note(2, "3", c.payable ? "31.50" : "30"), c.items[1], c.document); }),
+                  c.refusal + QStringLiteral(" Nothing was saved."));
+        EXPECT_EQ(rowCounts(), counts);
+
+        // Reopened and saved as it stands; cancelled; taken out of
+        // cancellation.
+        for (const int tick : {-1, 1, 0}) {
+            QWidget* w = OpenDocumentWindow(s.ctx, c.window, c.right, c.returned);
+            ASSERT_TRUE(w && ui::showActive(w));
+            EXPECT_EQ(ui::child<QLineEdit>(w, QString::fromLatin1(c.payable ? "D2" : "D1"))->text(),
+                      c.payable ? QStringLiteral("1") : QStringLiteral("100"));
+            if (tick >= 0) w->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(tick == 1);
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectNone();
+            s.closeAllWindows();
+            EXPECT_EQ(named(c), names) << tick;
+            EXPECT_EQ(rowsOf(c.payable, c.returned, c.items), QStringList{c.noteRow}) << tick;
+            EXPECT_EQ(openOfItems(c.payable, c.items), tick == 1 ? QStringList({"40.00", "5.00"}) : c.open) << tick;
+            EXPECT_EQ(agingTotal(c.payable, c.party), ledger(c.payable, c.party)) << tick;
+        }
+    }
+    expectRuleHolds("upgraded, saved again, cancelled and standing again");
+}
+
+// A customer's receipt 1 settled the opening invoices "100" of 60.00 and
+// 70.00, and a cancelled credit note (paid back in full) returned "100";
+// sale invoice 100 of the same date was saved after them; a supplier's
+// payment, cancelled debit note and bill alike. An older company file of a
+// program that named no documents opens with the receipt's (payment's) rows
+// naming the opening items they settled, not the invoice (bill) made after
+// them, nor nothing: the open items add up to the ledger. The note names
+// the first opening item. The receipt (payment) saves again as it stands,
+// and the note takes its tick off.
+TEST_P(SettlementsOfOlderFile, ARowOfANumberNamesTheItemsOfDocumentsMadeBeforeItElseTheOpeningItems)
+{
+    const auto openings = [](const char* number, const QDate& on) {
+        return QList<QStringList>{{QString::fromLatin1(number), typed(on), QStringLiteral("60")},
+                                  {QString::fromLatin1(number), typed(on), QStringLiteral("70")}};
+    };
+    ASSERT_EQ(openingItems(OpenItemSide::invoices(), Abc, "ABC Traders", openings("100", day(10))), QStringLiteral("130.00"));
+    ASSERT_EQ(openingItems(OpenItemSide::billsOf(), Xyz, "XYZ Supplies", openings("V-100", day(20))), QStringLiteral("130.00"));
+    openingLedger({{Abc, "ABC Traders", "130", nullptr}, {Xyz, "XYZ Supplies", nullptr, "130"}});
+
+    struct Side {
+        bool payable;
+        CashBankKind kind;
+        qint64 party;
+        const char* name;
+        const char* number;
+        QDate date;
+        QStringList open; // of the opening items and the invoice (bill)
+        QList<qint64> items;
+        qint64 voucher = 0;
+        qint64 note = 0;  // cancelled
+    };
+    QList<Side> sides = {
+        {false, CashBankKind::cashReceipts(), Abc, "ABC Traders", "100", day(10), {"0.00", "0.00", "180.00"}},
+        {true, CashBankKind::cashPayments(), Xyz, "XYZ Supplies", "V-100", day(20), {"0.00", "0.00", "210.00"}},
+    };
+    for (Side& c : sides) {
+        c.items = openingRows(c.payable, c.party);
+        ASSERT_EQ(c.items.size(), 2);
+        c.voucher = cashVoucher(c.kind, c.party, c.name, day(22),
+                                {row(c.payable, c.number, c.date, c.party, c.items[0], "60"), row(c.payable, c.number, c.date, c.party, c.items[1], "70")});
+        ASSERT_GT(c.voucher, 0);
+        if (c.payable) {
+            PurchaseDocument d = debitNote(1, Xyz, "XYZ Supplies", 1, QStringLiteral("V-100"), day(20), "1", "10", "10.50");
+            d.cancelled = true;
+            c.note = returnOf(PurchaseKind::purchaseReturn().documentKind(), PurchasePosting::post(d, context()), c.items[0]);
+        } else {
+            SaleReturn n = creditNote(1, Abc, "ABC Traders", 100, "1", "10", 0, "10");
+            n.cancelled = true;
+            c.note = returnOf(SaleReturns::documentKind(), SaleReturnPosting::post(n, context()), c.items[0]);
+        }
+        ASSERT_GT(c.note, 0);
+    }
+    const qint64 invoice = saveInvoice(rodInvoice(100, Abc, "ABC Traders", "3", "60", 0));                      // 180.00
+    const qint64 bill = saveBill(rodBill(1, Xyz, "XYZ Supplies", QStringLiteral("V-100"), "2", "100", day(20))); // 210.00
+    ASSERT_GT(invoice, 0);
+    ASSERT_GT(bill, 0);
+    sides[0].items << count(QStringLiteral("SELECT Serial FROM AgingDr WHERE TranNo = %1").arg(invoice));
+    sides[1].items << count(QStringLiteral("SELECT Serial FROM AgingCr WHERE TranNo = %1").arg(bill));
+    s.messages.expectNone();
+    expectRuleHolds("as written");
+
+    OlderCompany::takeBack(db(), GetParam());
+    OlderCompany::moveForward(db());
+    s.ctx.reloadAccList();
+    s.ctx.reloadInvList();
+
+    const QStringList rows{QStringLiteral("0: 60.00 = 60.00 + 0.00 + 0.00 + 0.00"), QStringLiteral("1: 70.00 = 70.00 + 0.00 + 0.00 + 0.00")};
+    for (const Side& c : sides) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rowsOf(c.payable, c.voucher, c.items), rows);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TranNo = %2 AND RefTranNo = %3")
+                            .arg(NamedDocuments::openItemTable(c.payable))
+                            .arg(c.voucher)
+                            .arg(YearHeaders::openingHeader(db(), 1))),
+                  2);
+        EXPECT_EQ(openOfItems(c.payable, c.items), c.open);
+        EXPECT_EQ(agingTotal(c.payable, c.party), ledger(c.payable, c.party));
+        EXPECT_EQ(count(QStringLiteral("SELECT RefTranNo FROM Transactions WHERE TranNo = %1").arg(c.note)), YearHeaders::openingHeader(db(), 1));
+        EXPECT_EQ(count(QStringLiteral("SELECT RefSerial FROM Transactions WHERE TranNo = %1").arg(c.note)), c.items[0]);
+    }
+    expectRuleHolds("upgraded");
+    for (const Side& c : sides) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(voucher(c.payable ? WindowNames::CashPayments : WindowNames::CashReceipts, c.party, {}, c.voucher), c.voucher);
+        s.messages.expectNone();
+        s.closeAllWindows();
+        EXPECT_EQ(rowsOf(c.payable, c.voucher, c.items), rows);
+        const PurchaseKind& debit = PurchaseKind::purchaseReturn();
+        QWidget* w = OpenDocumentWindow(s.ctx, c.payable ? debit.windowName : SaleReturns::Name,
+                                        c.payable ? debit.openRight : SaleReturns::ViewRight, c.note);
+        ASSERT_TRUE(w && ui::showActive(w));
+        w->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(false);
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        EXPECT_EQ(count(QStringLiteral("SELECT Cancel FROM Transactions WHERE TranNo = %1").arg(c.note)), 0);
+    }
+    expectRuleHolds("saved again");
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemas, TwinItemsOfOlderFile, ::testing::Values(13, 12, 11, 10, 6),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Version" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Schemas, SettlementsOfOlderFile, ::testing::Values(12, 11, 10, 6),
                          [](const ::testing::TestParamInfo<int>& info) { return "Version" + std::to_string(info.param); });
 
 // An older company file (version 12) holds, for a customer, sale invoice 100

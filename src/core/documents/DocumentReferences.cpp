@@ -939,8 +939,12 @@ void SaveRule::keepOwnRows(qint64 tranNo, DocumentPosting& posting, bool payable
 
 void SaveRule::nameOpenItems(qint64 tranNo, DocumentPosting& posting)
 {
-    if (m_kind.openItems == OpenItemTable::None || posting.settlements.isEmpty()) return;
+    if (m_kind.openItems == OpenItemTable::None) return;
     const bool payable = m_kind.openItems == OpenItemTable::Payable;
+    if (posting.settlements.isEmpty()) {
+        if (isReturn(m_kind.tranType)) keepCancelledParts(tranNo, posting, payable);
+        return;
+    }
     keepOwnRows(tranNo, posting, payable);
 
     // The stored rows: their keys and what they name.
@@ -991,12 +995,18 @@ void SaveRule::nameOpenItems(qint64 tranNo, DocumentPosting& posting)
 
 void SaveRule::keepReturnParts(qint64 tranNo, DocumentPosting& posting, bool payable) const
 {
-    // A return whose stored rows an upgrade cut over items alike (an older
-    // program settled it by number on items of one number and date, none of
-    // which held it alone) keeps them cut on every save: what it settles is
-    // shared over the item its header names and the items alike its stored
-    // rows settle, in that order, each taking up to what is open of it
-    // besides this return and the last any rest. No return is cut anew.
+    // A return whose stored rows stand off the item its header names (an
+    // older program settled it by number on items of one number and date,
+    // and an upgrade moved it whole to one that held it, or cut it over
+    // them) keeps them so on every save. Saved with what it settled, it
+    // stands as it stood: each part on the item it was on, while that holds
+    // it besides this return (a note taken out of cancellation, whatever
+    // else settled the items meanwhile). Otherwise what it settles is shared
+    // over the item its header names and the items alike its stored rows
+    // settle, in that order, each taking up to what is open of it besides
+    // this return and the last any rest. Every part names what the header
+    // names, the invoice or bill its goods came from, which its limits count
+    // it against. No return is cut anew.
     if (tranNo == 0 || posting.settlements.size() != 1) return;
     const RowValues row = posting.settlements.first();
     const qint64 named = row.integer(Item);
@@ -1033,10 +1043,18 @@ void SaveRule::keepReturnParts(qint64 tranNo, DocumentPosting& posting, bool pay
                                         amount(QStringLiteral("Return")), amount(QStringLiteral("WHTax")),
                                         amount(QStringLiteral("AdvAdj")), amount(QStringLiteral("Discount"))};
     if (whole.total <= Amount()) return;
-    QList<std::pair<qsizetype, Amount>> parts = NamedDocuments::fillItems(room, whole.total);
-    // The first row names what the header names, even where that item holds
-    // nothing of it now (what reads a return's item reads its first row).
-    if (parts.first().first != 0) parts.prepend({0, Amount()});
+    // As it stood: the same total, each part on its item, each held there.
+    QList<std::pair<qsizetype, Amount>> parts;
+    Amount stood;
+    bool holds = true;
+    for (qsizetype i = 0; i < items.size() && holds; ++i) {
+        const Amount part = own.value(items[i].serial);
+        if (part == Amount()) continue;
+        holds = part > Amount() && part <= room[i];
+        parts.append({i, part});
+        stood += part;
+    }
+    if (!holds || parts.isEmpty() || stood != whole.total) parts = NamedDocuments::fillItems(room, whole.total);
     QList<Amount> totals;
     for (const auto& part : parts) totals << part.second;
     const QList<NamedDocuments::Settled> amounts = NamedDocuments::cutSettled(whole, totals);
@@ -1045,7 +1063,7 @@ void SaveRule::keepReturnParts(qint64 tranNo, DocumentPosting& posting, bool pay
         const ItemShown& item = items[parts[k].first];
         const NamedDocuments::Settled& a = amounts[k];
         RowValues part = row;
-        part.set(Named, item.document).set(Item, item.serial).set(QStringLiteral("TotPayment"), a.total);
+        part.set(Item, item.serial).set(QStringLiteral("TotPayment"), a.total);
         const auto set = [&part](const QString& column, const std::optional<Amount>& value) {
             if (value) part.set(column, *value);
         };
@@ -1057,6 +1075,29 @@ void SaveRule::keepReturnParts(qint64 tranNo, DocumentPosting& posting, bool pay
         rows << part;
     }
     posting.settlements = rows;
+}
+
+void SaveRule::keepCancelledParts(qint64 tranNo, DocumentPosting& posting, bool payable) const
+{
+    // A cancelled return settles nothing and its posting writes no open-item
+    // row. One whose stored rows stand off the item its header names (see
+    // keepReturnParts) keeps them while it is cancelled, where they settle
+    // nothing, so that taken out of cancellation it stands as it stood; not
+    // once it names another document.
+    if (tranNo == 0 || !posting.header.yes(QStringLiteral("Cancel")) || !m_named.document || *m_named.document <= 0
+        || m_named.item <= 0)
+        return;
+    Sql q(m_db, QStringLiteral("SELECT * FROM %1 WHERE TranNo = :tran ORDER BY Serial").arg(NamedDocuments::openItemTable(payable)));
+    q.bind(QStringLiteral(":tran"), tranNo).exec();
+    QList<RowValues> rows;
+    bool off = false;
+    while (q.next()) {
+        const RowValues r = RowValues::fromRecord(q.query().record());
+        if (r.integer(Named) != *m_named.document) return;
+        if (r.integer(Item) != m_named.item) off = true;
+        rows << r;
+    }
+    if (off) posting.settlements = rows;
 }
 
 void SaveRule::after(qint64 tranNo)

@@ -93,6 +93,7 @@ private:
     void nameOpenItems(qint64 tranNo, DocumentPosting& posting);
     void keepOwnRows(qint64 tranNo, DocumentPosting& posting, bool payable) const;
     void keepReturnParts(qint64 tranNo, DocumentPosting& posting, bool payable) const;
+    void keepCancelledParts(qint64 tranNo, DocumentPosting& posting, bool payable) const;
 
     QSqlDatabase m_db;
     DocumentKind m_kind;
