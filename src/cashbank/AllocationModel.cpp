@@ -2,6 +2,7 @@
 
 #include "core/documents/CellRefusal.h"
 #include "data/NamedDocuments.h"
+#include "data/Shares.h"
 
 #include <algorithm>
 
@@ -128,7 +129,7 @@ AllocationModel::Sums AllocationModel::sums() const
     return s;
 }
 
-Amount AllocationModel::withholdingTax(Amount total, Amount rate) { return total.percentWholeHalfEven(rate); }
+Amount AllocationModel::withholdingTax(Amount total, Amount rate) { return Shares::wholeHalfEven(total, rate, Shares::Hundred); }
 
 std::optional<Amount> AllocationModel::amountOf(const QString& text)
 {

@@ -154,11 +154,6 @@ Amount Amount::dividedBy(Amount divisor) const
     return Amount(divideRoundHalfAway((__int128)m_raw * Scale, divisor.m_raw));
 }
 
-Amount Amount::percent(Amount pct) const
-{
-    return Amount(divideRoundHalfAway((__int128)m_raw * pct.m_raw, (__int128)Scale * 100));
-}
-
 Amount Amount::rounded(int decimals) const
 {
     if (decimals >= 4) return *this;
@@ -169,11 +164,6 @@ Amount Amount::rounded(int decimals) const
 }
 
 Amount Amount::wholeHalfEven() const { return fromUnits(divideRoundHalfEven(m_raw, Scale)); }
-
-Amount Amount::percentWholeHalfEven(Amount pct) const
-{
-    return fromUnits(divideRoundHalfEven((__int128)m_raw * pct.m_raw, (__int128)Scale * Scale * 100));
-}
 
 QString Amount::toPlain() const
 {

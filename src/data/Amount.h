@@ -86,9 +86,9 @@ public:
     Amount operator*(Amount other) const;
     Amount operator*(std::int64_t factor) const { return Amount(checkedMul(m_raw, factor)); }
     // this ÷ divisor, rounded half away from zero; 0 when the divisor is 0.
+    // (A percentage or share of an amount comes from Shares, rounded once
+    // to the figure's own decimals.)
     Amount dividedBy(Amount divisor) const;
-    // percent% of this amount (percent as an Amount, e.g. 17.5).
-    Amount percent(Amount percent) const;
 
     // Rounds half away from zero to the given number of decimals (0 to 4).
     Amount rounded(int decimals) const;
@@ -98,9 +98,6 @@ public:
     // To a whole amount, a half going to the even neighbour (2.5 is 2, 3.5
     // is 4, -2.5 is -2).
     Amount wholeHalfEven() const;
-    // percent% of this amount as a whole amount: the exact product rounded
-    // half to even (25% of 54 is 13.5, so 14; of 50 it is 12.5, so 12).
-    Amount percentWholeHalfEven(Amount percent) const;
 
     // Formats with a pattern in the system's style: up to three sections
     // separated by ';' (positive; negative; zero). A section is literal text

@@ -2,18 +2,34 @@
 
 namespace Shares {
 
+namespace {
+
+// The exact product amount × part, and the divisor whole × unit, the unit
+// in ten-thousandths (100 for a cent, 10000 for a whole amount): their
+// quotient counts the share in that unit. 128 bits hold both; a quotient
+// beyond an Amount throws AmountOverflow.
+__int128 product(Amount amount, Amount part) { return __int128(amount.raw()) * part.raw(); }
+__int128 divisor(Amount whole, std::int64_t unitRaw) { return __int128(whole.raw()) * unitRaw; }
+
+} // namespace
+
 Amount exactly(Amount amount, Amount part, Amount whole)
 {
     if (whole.isZero()) return Amount();
-    return Amount::fromRaw(divideRoundHalfAway(__int128(amount.raw()) * part.raw(), whole.raw()));
+    return Amount::fromRaw(divideRoundHalfAway(product(amount, part), whole.raw()));
 }
 
 Amount of(Amount amount, Amount part, Amount whole)
 {
     if (whole.isZero()) return Amount();
     // Rounded once, to the cent, from the exact quotient.
-    constexpr std::int64_t cent = Amount::Scale / 100;
-    return Amount::fromRaw(divideRoundHalfAway(__int128(amount.raw()) * part.raw(), __int128(whole.raw()) * cent) * cent);
+    return Amount::fromCents(divideRoundHalfAway(product(amount, part), divisor(whole, Amount::Scale / 100)));
+}
+
+Amount wholeHalfEven(Amount amount, Amount part, Amount whole)
+{
+    if (whole.isZero()) return Amount();
+    return Amount::fromUnits(divideRoundHalfEven(product(amount, part), divisor(whole, Amount::Scale)));
 }
 
 } // namespace Shares

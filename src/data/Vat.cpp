@@ -1,15 +1,15 @@
 #include "data/Vat.h"
 
+#include "data/Shares.h"
+
 namespace Vat {
 
 namespace {
 
-constexpr std::int64_t Cent = Amount::Scale / 100;
-
 // figure × numerator ÷ denominator, rounded once to the cent.
 Amount toCent(Amount figure, std::int64_t numerator, std::int64_t denominator)
 {
-    return Amount::fromRaw(divideRoundHalfAway(__int128(figure.raw()) * numerator, __int128(denominator) * Cent) * Cent);
+    return Shares::of(figure, Amount::fromUnits(numerator), Amount::fromUnits(denominator));
 }
 
 } // namespace

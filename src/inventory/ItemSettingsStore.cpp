@@ -1,6 +1,7 @@
 #include "inventory/ItemSettingsStore.h"
 
 #include "data/DbError.h"
+#include "data/Shares.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "inventory/InventoryCodes.h"
@@ -139,7 +140,7 @@ std::optional<Amount> margin(const QString& typed)
 std::optional<Amount> priceWithMargin(std::optional<Amount> purchasePrice, Amount margin)
 {
     if (!purchasePrice) return std::nullopt;
-    return *purchasePrice + purchasePrice->percent(margin);
+    return *purchasePrice + Shares::exactly(*purchasePrice, margin, Shares::Hundred);
 }
 
 } // namespace ItemSettingsStore

@@ -10,6 +10,7 @@
 #include "common/documents/ItemLineGrid.h"
 #include "common/session/CompanySettings.h"
 #include "data/DbError.h"
+#include "data/Shares.h"
 #include "data/YearHeaders.h"
 #include "production/Production.h"
 #include "production/ProductionPosting.h"
@@ -286,7 +287,7 @@ protected:
     static void rodTotals(Document& d, const char* quantity, const char* rate, int vatPercent, const char* paid)
     {
         const Amount gross = A(quantity) * A(rate);
-        const Amount vat = gross.percent(Amount::fromUnits(vatPercent)).roundedToCents();
+        const Amount vat = Shares::of(gross, Amount::fromUnits(vatPercent), Shares::Hundred);
         d.grossTotal = gross.roundedToCents();
         d.discount = Amount();
         d.carriage = vat;

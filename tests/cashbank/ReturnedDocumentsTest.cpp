@@ -6,6 +6,7 @@
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/TradeLayoutBands.h"
 #include "data/Dates.h"
+#include "data/Shares.h"
 #include "purchases/PurchasePrint.h"
 #include "reports/ItemQuery.h"
 #include "reports/PartyQuery.h"
@@ -67,7 +68,7 @@ protected:
         }
         Amount gross = sum - A(discount);
         if (wholeGross) gross = gross.wholeHalfEven();
-        const Amount vat = gross.percent(Amount::fromUnits(vatPercent)).roundedToCents();
+        const Amount vat = Shares::of(gross, Amount::fromUnits(vatPercent), Shares::Hundred);
         d.grossTotal = gross.roundedToCents();
         d.discount = A(discount).roundedToCents();
         d.carriage = vat;

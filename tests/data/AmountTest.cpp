@@ -1,4 +1,5 @@
 #include "data/Amount.h"
+#include "data/Shares.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ TEST(Amount, DividesAndTakesPercentages)
     EXPECT_EQ(A("10").dividedBy(A("3")).raw(), 33333);
     EXPECT_EQ(A("20").dividedBy(A("3")).raw(), 66667);
     EXPECT_EQ(A("5").dividedBy(A("0")), Amount());
-    EXPECT_EQ(A("200").percent(A("17.5")), A("35"));
+    EXPECT_EQ(Shares::exactly(A("200"), A("17.5"), Shares::Hundred), A("35"));
     EXPECT_EQ(A("1.005").roundedToCents(), A("1.01"));
     EXPECT_EQ(A("-1.005").roundedToCents(), A("-1.01"));
     EXPECT_EQ(A("1.0049").roundedToCents(), A("1"));
@@ -168,7 +169,7 @@ TEST(Amount, RoundsToWholeAmountsHalfToEven)
                     {"10", "25", "2"},   {"30", "25", "8"},      {"-54", "25", "-14"}, {"0.0002", "2500", "0"},
                     {"99999999", "100", "99999999"}, {"1", "50", "0"}, {"3", "50", "2"}};
     for (const auto& c : percents)
-        EXPECT_EQ(A(c.amount).percentWholeHalfEven(A(c.rate)), A(c.whole)) << c.amount << " at " << c.rate;
+        EXPECT_EQ(Shares::wholeHalfEven(A(c.amount), A(c.rate), Shares::Hundred), A(c.whole)) << c.amount << " at " << c.rate;
 }
 
 TEST(Amount, FormatsInTheSystemsPatterns)
@@ -242,7 +243,7 @@ TEST(Amount, OverflowIsReportedAtTheEdgesOfTheTypeNeverWrapped)
         {"max rounded to cents", [&] { return max.roundedToCents(); }, 9223372036854775800LL},
         {"max to a whole amount", [&] { return max.rounded(0); }, std::nullopt},
         {"max divided by 0.5", [&] { return max.dividedBy(A("0.5")); }, std::nullopt},
-        {"max at 200 %", [&] { return max.percent(A("200")); }, std::nullopt},
+        {"max at 200 %", [&] { return Shares::exactly(max, A("200"), Shares::Hundred); }, std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<Amount> r = Amount::checked(c.compute);

@@ -3,6 +3,7 @@
 #include "core/documents/DocumentStore.h"
 #include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/DocumentRules.h"
+#include "data/Shares.h"
 #include "purchases/PurchasePosting.h"
 #include "statements/BalanceSheet.h"
 #include "stock/InventoryBalanceQuery.h"
@@ -390,7 +391,7 @@ TEST_F(PurchaseStore, GoodsReturnedToTheSupplierLeaveTheWeightedAverageCost)
         r.returnedBillDate = b.date;
         r.lines = {line("ROD", "Steel Rod", c.quantity * 100, c.rateCents)};
         const Amount gross = *r.lines[0].net;
-        const Amount vat = gross.percent(Amount::fromUnits(5)).roundedToCents();
+        const Amount vat = Shares::of(gross, Amount::fromUnits(5), Shares::Hundred);
         r.grossTotal = gross;
         r.carriage = vat;
         r.netTotal = (gross + vat);

@@ -1,5 +1,6 @@
 #include "InvoiceFixture.h"
 
+#include "common/session/CompanySettings.h"
 #include "data/Codes.h"
 
 #include <QGroupBox>
@@ -252,4 +253,51 @@ TEST_F(SaleInvoiceGrid, DeletingARowTakesItOutOfTheTotals)
     ui::key(w->Grid, Qt::Key_Delete);
     EXPECT_EQ(w->Grid->lines()->line(0).itemCode, QStringLiteral("INK02"));
     EXPECT_EQ(w->TExc->text(), QStringLiteral("20.00"));
+}
+
+// A discount rate gives gross × rate ÷ 100 rounded once to the cent: 1.00 at
+// 0.4951 % is 0.004951, so the Discount cell shows 0.00 and the totals and
+// the stored invoice carry none, whether or not prices include the VAT.
+TEST_F(SaleInvoiceGrid, ADiscountRateIsRoundedOnceInTheCellTheTotalsAndTheStore)
+{
+    const struct {
+        bool pricesIncludeVat;
+        const char* net;   // the line's, and the gross total
+        const char* vat;
+        const char* total;
+    } cases[] = {{false, "1.00", "0.05", "1.05"}, {true, "0.95", "0.05", "1.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pricesIncludeVat ? "prices with VAT" : "prices without VAT");
+        UserSettings::setPriceIncludesVat(c.pricesIncludeVat);
+        SaleInvoicesSimple* w = open();
+        chooseCustomer(w, Harbour);
+        addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("1"));
+        cell(w, 0, ItemLineModel::ColRate, QStringLiteral("1.00"));
+        cell(w, 0, ItemLineModel::ColDiscRate, QStringLiteral("0.4951"));
+        EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColGross), QStringLiteral("1.00"));
+        EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColDiscount), QStringLiteral("0.00"));
+        EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColNet), QString::fromLatin1(c.net));
+        EXPECT_EQ(w->Grid->lines()->line(0).discount, Amount());
+        EXPECT_EQ(w->GrTot->text(), QStringLiteral("1.00"));
+        EXPECT_EQ(w->Disc->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(w->TExc->text(), QString::fromLatin1(c.net));
+        EXPECT_EQ(w->GTotal->text(), QString::fromLatin1(c.net));
+        EXPECT_EQ(w->Carriage->text(), QString::fromLatin1(c.vat));
+        EXPECT_EQ(w->NetTotal->text(), QString::fromLatin1(c.total));
+
+        const qint64 before = invoiceCount();
+        QTest::keyClick(w->Grid, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(invoiceCount(), before + 1);
+        const qint64 tran = scalar(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = 32")).toLongLong();
+        const auto stored = [&](const char* table, const char* column) {
+            return Amount::fromVariant(scalar(QStringLiteral("SELECT %1 FROM %2 WHERE TranNo = %3")
+                                                  .arg(QString::fromLatin1(column), QString::fromLatin1(table))
+                                                  .arg(tran)));
+        };
+        EXPECT_EQ(stored("StockFlow", "DiscAmt"), Amount());
+        EXPECT_EQ(stored("StockFlow", "ItemValue"), *Amount::parse(QString::fromLatin1(c.net)));
+        EXPECT_EQ(stored("Transactions", "TrAmount"), *Amount::parse(QString::fromLatin1(c.total)));
+        s.closeAllWindows();
+    }
+    s.messages.expectNone();
 }

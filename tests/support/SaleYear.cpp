@@ -2,6 +2,7 @@
 
 #include "core/documents/DocumentStore.h"
 #include "data/Codes.h"
+#include "data/Shares.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "sales/SaleInvoicePosting.h"
@@ -56,7 +57,7 @@ void saleYear(const QSqlDatabase& db, const SaleYear& spec)
             total += *line.net;
             inv.lines.append(line);
         }
-        const Amount vat = total.percent(Amount::fromUnits(5)).roundedToCents();
+        const Amount vat = Shares::of(total, Amount::fromUnits(5), Shares::Hundred);
         inv.grossTotal = total.roundedToCents();
         inv.discount = Amount();
         inv.carriage = vat.roundedToCents();
@@ -70,7 +71,7 @@ void saleYear(const QSqlDatabase& db, const SaleYear& spec)
         const Amount qty = Amount::fromUnits(1 + rng.bounded(3));
         const Amount rate = Amount::fromCents(100 + rng.bounded(20000));
         const Amount value = qty * rate;
-        const Amount vat = value.percent(Amount::fromUnits(5)).roundedToCents();
+        const Amount vat = Shares::of(value, Amount::fromUnits(5), Shares::Hundred);
         Sql h(db, QStringLiteral("INSERT INTO Transactions (DocNo, TranDate, TranType, PartyCode2, Text1, TrAmount, Carriage, Discount, "
                                  "Cancel, FYID) VALUES (:no, :date, :type, :party, :name, :total, :vat, 0, 0, 1)"));
         h.bind(QStringLiteral(":no"), qint64(n))

@@ -5,6 +5,7 @@
 #include "core/documents/DocumentStore.h"
 #include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/Codes.h"
+#include "data/Shares.h"
 #include "journal/GeneralJournal.h"
 #include "journal/GeneralJournalPosting.h"
 #include "purchases/PurchaseKind.h"
@@ -91,7 +92,7 @@ QList<ItemLine> lines(const QSqlDatabase& db, std::initializer_list<Line> of, Am
 // paid or received and the rest.
 void totals(TradeDocument& d, Amount lineTotal, const char* paid)
 {
-    const Amount vat = lineTotal.percent(Amount::fromUnits(5)).roundedToCents();
+    const Amount vat = Shares::of(lineTotal, Amount::fromUnits(5), Shares::Hundred);
     const Amount net = lineTotal + vat;
     d.grossTotal = lineTotal.roundedToCents();
     d.discount = Amount();

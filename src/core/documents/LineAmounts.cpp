@@ -1,5 +1,6 @@
 #include "core/documents/LineAmounts.h"
 
+#include "data/Shares.h"
 #include "data/Vat.h"
 
 namespace {
@@ -17,10 +18,12 @@ LineAmounts LineAmounts::compute(std::optional<Amount> quantity, std::optional<A
     LineAmounts l;
     try {
         l.gross = (quantity.value_or(Amount()) * rate.value_or(Amount())).roundedToCents();
-        // A typed discount counts to the cent the grid shows of it, as a
-        // discount rate's does: the line's net, its sums and its posting
-        // all read that one figure.
-        l.discount = (discountRate ? l.gross.percent(*discountRate) : typedDiscount.value_or(Amount())).roundedToCents();
+        // A discount rate gives gross × rate ÷ 100 rounded once to the cent
+        // (1.00 at 0.4951 % is 0.004951, so 0.00). A typed discount counts to
+        // the cent the grid shows of it: the line's net, its sums and its
+        // posting all read that one figure.
+        l.discount = discountRate ? Shares::of(l.gross, *discountRate, Shares::Hundred)
+                                  : typedDiscount.value_or(Amount()).roundedToCents();
         const Amount x = l.gross - l.discount;
         l.net = pricesIncludeVat ? netOfVat(x) : x;
     } catch (const AmountOverflow&) {

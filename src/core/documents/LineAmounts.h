@@ -5,13 +5,14 @@
 #include <optional>
 
 // The arithmetic of one item line: gross = quantity × rate to the cent; a
-// discount rate, when given, makes the discount that percentage of the gross
-// to the cent (else the typed discount, to the cent: 1.255 counts 1.26, as
-// the grid shows it); the net is gross less discount,
-// and where selling prices include 5 % VAT, the VAT the price holds is taken
-// out of it: net = x − x × 5 / 105 with x = gross − discount, to the cent, so
-// that the line's net and its VAT add up to what it charges and the
-// document's net sales read the same from its lines and from its postings.
+// discount rate, when given, makes the discount that percentage of the gross,
+// gross × rate ÷ 100 rounded once to the cent, half away from zero (else the
+// typed discount, to the cent: 1.255 counts 1.26, as the grid shows it); the
+// net is gross less discount, and where selling prices include 5 % VAT, the
+// VAT the price holds is taken out of it: net = x − x × 5 / 105 with
+// x = gross − discount, to the cent, so that the line's net and its VAT add up
+// to what it charges and the document's net sales read the same from its
+// lines and from its postings.
 // A line whose amounts the program cannot hold (quantity × rate beyond the
 // money type) is tooLarge, its amounts 0: the window shows it and the
 // checks refuse it.
