@@ -2,7 +2,12 @@
 // earlier notes already took units of, through the note's posting function
 // and the document store (with the check of what its invoice leaves it),
 // into a company that holds 2,000 such invoices and their notes.
+#include "core/documents/ReturnHold.h"
+#include "core/documents/ReturnLimits.h"
 #include "data/Codes.h"
+#include "data/DbError.h"
+#include "data/NamedDocuments.h"
+#include "data/Sql.h"
 #include "data/WriteTransaction.h"
 #include "sales/SaleInvoicePosting.h"
 #include "sales/SaleInvoicesSimple.h"
@@ -61,6 +66,22 @@ SaleReturn note(qint64 docNo, qint64 invoiceNo, const QDate& invoiceDate, const 
 
 QDate invoiceDate(const QDate& start, qint64 n) { return start.addDays(int(n % 90)); }
 
+// The company of 2,000 invoices with three earlier notes each.
+void generate(const QSqlDatabase& db, DocumentStore& notes, const QDate& start, const PostingContext& ctx)
+{
+    WriteTransaction tx(db);
+    addItems(db);
+    build::account(db, Customer, QStringLiteral("Customer"));
+    DocumentStore invoices(db, SaleInvoicesSimple::documentKind(), 1);
+    for (int n = 1; n <= Invoices; ++n) invoices.save(0, SaleInvoicePosting::post(invoice(n, invoiceDate(start, n)), ctx));
+    // Three earlier notes of each invoice, of lines 1 to 3.
+    for (int n = 1; n <= Invoices; ++n)
+        for (int line = 1; line <= 3; ++line)
+            notes.save(0, build::withChosenItems(db, SaleReturnPosting::post(
+                                                         note(notes.nextDocNo(), n, invoiceDate(start, n), start.addDays(100), line), ctx)));
+    tx.commit();
+}
+
 void BM_SaveCreditNoteOfAnInvoiceOthersReturnedFrom(benchmark::State& state)
 {
     TempCompany company;
@@ -69,19 +90,7 @@ void BM_SaveCreditNoteOfAnInvoiceOthersReturnedFrom(benchmark::State& state)
     DocumentStore notes(db, kind, 1);
     const QDate start = build::yearStart(db);
     const PostingContext ctx = context(Currency);
-    {
-        WriteTransaction tx(db);
-        addItems(db);
-        build::account(db, Customer, QStringLiteral("Customer"));
-        DocumentStore invoices(db, SaleInvoicesSimple::documentKind(), 1);
-        for (int n = 1; n <= Invoices; ++n) invoices.save(0, SaleInvoicePosting::post(invoice(n, invoiceDate(start, n)), ctx));
-        // Three earlier notes of each invoice, of lines 1 to 3.
-        for (int n = 1; n <= Invoices; ++n)
-            for (int line = 1; line <= 3; ++line)
-                notes.save(0, build::withChosenItems(db, SaleReturnPosting::post(
-                                                             note(notes.nextDocNo(), n, invoiceDate(start, n), start.addDays(100), line), ctx)));
-        tx.commit();
-    }
+    generate(db, notes, start, ctx);
     waitForStart();
     qint64 invoiceNo = 0;
     for (auto _ : state) {
@@ -93,6 +102,70 @@ void BM_SaveCreditNoteOfAnInvoiceOthersReturnedFrom(benchmark::State& state)
     state.counters["invoices"] = Invoices;
 }
 BENCHMARK(BM_SaveCreditNoteOfAnInvoiceOthersReturnedFrom)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(200));
+
+// The same note as its window saves it: its line held to what the invoice
+// leaves it as it is typed, then saved; with argument 1 the note is worked
+// out again inside the save's transaction against what stands there, as the
+// window does, so that the two runs show what that costs.
+void BM_SaveCreditNoteAsItsWindowDoes(benchmark::State& state)
+{
+    TempCompany company;
+    const QSqlDatabase db = company.db();
+    const DocumentKind kind = SaleReturns::documentKind();
+    DocumentStore notes(db, kind, 1);
+    const QDate start = build::yearStart(db);
+    const PostingContext ctx = context(Currency);
+    generate(db, notes, start, ctx);
+    const bool workedOutAgain = state.range(0) != 0;
+    DocumentTotals::Rule rule;
+    rule.words = false;
+    waitForStart();
+    qint64 invoiceNo = 0;
+    for (auto _ : state) {
+        ++invoiceNo;
+        const SaleReturn typed = note(notes.nextDocNo(), invoiceNo, invoiceDate(start, invoiceNo), start.addDays(100), 4);
+        ItemLineConfig config;
+        config.quantityField = QStringLiteral("StockIn");
+        ItemLineModel lines(config);
+        lines.placeLine(0, typed.lines.first());
+        lines.computeLine(0, false);
+        const qint64 named = Sql(db, QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = %1 AND DocNo = %2")
+                                         .arg(TranSaleInvoice)
+                                         .arg(invoiceNo))
+                                 .scalar()
+                                 .toLongLong();
+        DocumentTotals::Boxes boxes;
+        const auto draft = [&] {
+            SaleReturn n = typed;
+            n.lines = {lines.line(0)};
+            n.grossTotal = *boxes.figures.gross;
+            n.discount = boxes.figures.discount;
+            n.carriage = *boxes.figures.vat;
+            n.netTotal = *boxes.figures.net;
+            n.balance = n.netTotal;
+            DocumentPosting p = build::withChosenItems(db, SaleReturnPosting::post(n, ctx));
+            p.header.set(NamedDocuments::Named, named);
+            return p;
+        };
+        const auto hold = [&] {
+            boxes = DocumentTotals::compute(rule, lines.sums(), DocumentTotals::Boxes(), typed.date, QString(), QString());
+            ReturnHold::holdCredit(boxes, lines, db, OpenItemTable::Receivable, [&] { return std::optional(draft()); }, 0, nullptr,
+                                   rule, typed.date, QString(), QString());
+        };
+        hold();
+        const DocumentPosting shown = draft();
+        std::function<void()> inside;
+        if (workedOutAgain) {
+            inside = [&] {
+                hold();
+                if (const auto moved = kind.workedOutAgain(db, shown, draft())) throw DbError(DbError::Kind::Refused, *moved);
+            };
+        }
+        benchmark::DoNotOptimize(notes.save(0, shown, std::nullopt, inside).tranNo);
+    }
+    state.counters["invoices"] = Invoices;
+}
+BENCHMARK(BM_SaveCreditNoteAsItsWindowDoes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(200));
 
 } // namespace
 

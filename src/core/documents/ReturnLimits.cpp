@@ -393,9 +393,10 @@ HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ow
         const ItemSum r = own.value(key);
         if (rateAdjustment) {
             // A rate adjustment credits no more than is left of the item's
-            // value: its lines above that are held to it.
+            // value: its lines above that are held to it. Where nothing is
+            // left they stand, and the save says so.
             const Amount left = s.value - others.credited.value(key).value;
-            if (r.value > left && left >= Amount()) takeOff(rowsOf(key), r.value - left);
+            if (r.value > left && left > Amount()) takeOff(rowsOf(key), r.value - left);
             continue;
         }
         const Amount before = others.earlier.value(key);

@@ -21,18 +21,24 @@
 // takes back no more than the invoice's lines charged for them (a goods
 // return's share of the item's value: that of the units taken back so far
 // less that of those returned before it, so that units returned one by one
-// add up to the line to the cent, the last taking exactly what is left of
-// it; the window holds a line above that, or at the invoice's price, to its
-// share as it is typed, with its share of what the invoice's lines charged
-// and so of their discount, so that a return typed at the invoice's rate is
-// saved as typed), and no more in all than
+// add up to the line to the cent; the window holds a line above that, or at
+// the invoice's price, to its share as it is typed, with its share of what
+// the invoice's lines charged and so of their discount, so that a return
+// typed at the invoice's rate is saved as typed), and no more in all than
 // its share of the invoice's net total (after the invoice's own rounding,
 // additional discount and VAT) for the units it takes back: the share of
-// the units returned so far less the share of those returned before it, so
-// that returns in parts add up to what the invoice charged and the one that
-// takes back all that is left credits exactly what is left. Every return
-// together credits no more than the invoice's net total. A rate adjustment
-// takes nothing back and credits no more than is left of the invoice.
+// the units returned so far less the share of those returned before it.
+// Every return together credits no more than the invoice's net total.
+//
+// The return that takes back the last units, the others standing, may
+// credit what every other return (goods returns and rate adjustments alike)
+// left: of each item's value and charge, of the net total, the VAT and the
+// additional discount. Held to that at the invoice's prices, it gives back
+// each item as the invoice's lines sold it, whichever line earlier returns
+// took their units from, so that once every unit is back the standing
+// returns credit the invoice exactly. A rate adjustment takes nothing back:
+// it prices units goods returns took back too, and credits no more than is
+// left of each item's value and of the invoice.
 //
 // The invoice, for its part, is not saved selling less of an item than its
 // goods returns took back, charging less for the units they took back than

@@ -378,7 +378,9 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
          {{Step::Goods, {{"LAMP", "1", "20"}}, -1, "21.00"},
           {Step::Goods, {{"LAMP", "1", "35"}}, -1, "31.50"},
           {Step::Goods, {{"LAMP", "2", "30"}}, -1, "63.00"},
-          {Step::Rate, {{"LAMP", "1", "12"}}, -1, "10.50"}}},
+          {Step::Rate, {{"LAMP", "1", "12"}}, -1, "10.50"},
+          // Nothing left: refused, not held to nothing.
+          {Step::Rate, {{"LAMP", "1", "12"}}, -1, nullptr, true}}},
         {"invoice, VAT in prices, cancels and un-cancels",
          false,
          VatBasis::Included,
@@ -424,6 +426,10 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
             case Step::Goods:
             case Step::Rate: {
                 const Books::Note n = books.returned(step.lines, step.what == Step::Rate);
+                if (step.refused) {
+                    EXPECT_TRUE(n.refusal.has_value()) << n.shown.join(u' ').toStdString();
+                    break;
+                }
                 ASSERT_EQ(n.refusal, std::nullopt) << n.refusal->toStdString();
                 notes << n.tranNo;
                 if (step.net) {
