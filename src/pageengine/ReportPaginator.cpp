@@ -123,10 +123,19 @@ private:
 
     // --- placing ----------------------------------------------------------------
     void startPage(const Node* node);
+    // The room for rows a new page started at node would have: under its
+    // page heading and the group headings it would print again, above its
+    // page footing.
+    int roomOnNewPage(const Node* node);
+    // Whether node is the group or one of its rows.
+    static bool continues(const Node* node, const Node* group);
     void finishPage(const Node* node);
     void place(BandOut band, const Node* node, bool detail);
     void put(const BandOut& band, int top);
     int findCut(const BandOut& band, int limit) const;
+    // The least of a band that starts it on a page: the whole of a band kept
+    // together, else down to the first place it may be cut.
+    int firstPiece(const BandOut& band) const;
     static std::pair<BandOut, BandOut> split(const BandOut& band, int cut, bool force);
     bool isRoll() const { return m_layout.paper == PaperSize::Roll80mm; }
 
@@ -164,7 +173,6 @@ private:
 
     ReportDocument m_doc;
     int m_y = 0;
-    int m_bodyTop = 0;
     int m_bodyBottom = 0;
     bool m_pageHasContent = false;
     bool m_firstPage = true;
@@ -773,22 +781,38 @@ void Paginator::startPage(const Node* node)
     // whose rows (or whose footing) the page goes on with, never one that
     // ended at the foot of the last page. Each brings forward what its last
     // row on the page before carried.
-    const auto continues = [node](const Node* group) {
-        for (const Node* n = node; n; n = n->parent) {
-            if (n == group) return true;
-        }
-        return false;
-    };
     for (int level = 1; level <= m_layout.groupCount(); ++level) {
         const ReportBand& heading = m_layout.group(level).header;
-        if (!m_open[level] || !heading.visible || !heading.repeatOnNewPage || !continues(m_open[level])) continue;
+        if (!m_open[level] || !heading.visible || !heading.repeatOnNewPage || !continues(node, m_open[level])) continue;
         const Node* carried = m_lastDetail;
         while (carried && carried != m_open[level]) carried = carried->parent;
         const BandOut h = printed(heading, m_open[level], m_open[level], true, carried ? m_lastDetail : nullptr);
         put(h, m_y);
         m_y += h.height;
     }
-    m_bodyTop = m_y;
+}
+
+bool Paginator::continues(const Node* node, const Node* group)
+{
+    for (const Node* n = node; n; n = n->parent) {
+        if (n == group) return true;
+    }
+    return false;
+}
+
+int Paginator::roomOnNewPage(const Node* node)
+{
+    int top = m_layout.topMargin;
+    if (m_layout.pageHeader.visible) top += measure(m_layout.pageHeader, node, &m_root, m_lastDetail).height;
+    for (int level = 1; level <= m_layout.groupCount(); ++level) {
+        const ReportBand& heading = m_layout.group(level).header;
+        if (!m_open[level] || !heading.visible || !heading.repeatOnNewPage || !continues(node, m_open[level])) continue;
+        const Node* carried = m_lastDetail;
+        while (carried && carried != m_open[level]) carried = carried->parent;
+        top += measure(heading, m_open[level], m_open[level], carried ? m_lastDetail : nullptr).height;
+    }
+    const int footer = m_layout.pageFooter.visible ? measure(m_layout.pageFooter, node, &m_root).height : 0;
+    return m_layout.pageHeight() - m_layout.bottomMargin - footer - top;
 }
 
 void Paginator::finishPage(const Node* node)
@@ -837,6 +861,24 @@ int Paginator::findCut(const BandOut& band, int limit) const
     return best;
 }
 
+int Paginator::firstPiece(const BandOut& band) const
+{
+    if (band.keepTogether) return band.height;
+    std::vector<int> candidates;
+    for (const Laid& l : band.items) {
+        candidates.push_back(l.top());
+        candidates.push_back(l.bottom());
+        if (l.isText()) {
+            for (int k = 1; k < l.text.lines.size(); ++k) candidates.push_back(l.top() + k * l.text.lineHeight);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end());
+    for (const int c : candidates) {
+        if (c > 0 && c < band.height && findCut(band, c) == c) return c;
+    }
+    return band.height;
+}
+
 std::pair<BandOut, BandOut> Paginator::split(const BandOut& band, int cut, bool force)
 {
     BandOut upper;
@@ -883,8 +925,7 @@ void Paginator::place(BandOut band, const Node* node, bool detail)
             if (detail) m_lastDetail = node;
             return;
         }
-        const int fresh = m_bodyBottom - m_bodyTop;
-        if (band.keepTogether && m_pageHasContent && band.height <= fresh) {
+        if (band.keepTogether && m_pageHasContent && band.height <= roomOnNewPage(node)) {
             finishPage(node);
             startPage(node);
             continue;
@@ -940,14 +981,44 @@ ReportDocument Paginator::run(const ReportData& data)
     const Node* current = bands.front().second;
     startPage(m_root.children.empty() ? &m_root : firstLeaf(m_root));
     bool breakPending = false;
-    // The height of the group footings that print right after band i,
-    // one after another.
-    const auto footingsAfter = [&](std::size_t i) {
+    // The room band j takes on the page it starts on: the whole of a band
+    // kept together, the first piece of one that may be split.
+    const auto roomOf = [&](std::size_t j) {
+        const auto& [b, n] = bands[j];
+        const bool groupBand = b->kind == BandKind::GroupHeader || b->kind == BandKind::GroupFooter;
+        return firstPiece(measure(*b, n, groupBand ? n : &m_root));
+    };
+    // A heading and what must stand under it on its page: the headings of
+    // the groups it opens with it, and the first row of the innermost (or,
+    // a group without rows, its footing).
+    const auto headedRun = [&](std::size_t i) {
         int height = 0;
+        for (std::size_t j = i; j < bands.size(); ++j) {
+            const ReportBand* b = bands[j].first;
+            if (j > i && b->pageBreakBefore) break;
+            const bool heading = b->kind == BandKind::GroupHeader;
+            if (prints(b)) {
+                height += heading ? measure(*b, bands[j].second, bands[j].second).height : roomOf(j);
+                if (!heading || b->pageBreakAfter) break;
+            }
+            if (b->kind == BandKind::GroupFooter || b->kind == BandKind::ReportFooter) break;
+        }
+        return height;
+    };
+    // The footings that print right after band i, one after another: the
+    // group footings that close there and, after the last row, with
+    // withReport the report's footing. A footing that may be split ends the
+    // run with its first piece.
+    const auto footingsAfter = [&](std::size_t i, bool withReport) {
+        int height = 0;
+        if (bands[i].first->pageBreakAfter) return 0;
         for (std::size_t j = i + 1; j < bands.size(); ++j) {
-            if (!prints(bands[j].first)) continue;
-            if (bands[j].first->kind != BandKind::GroupFooter) break;
-            height += measure(*bands[j].first, bands[j].second, bands[j].second).height;
+            const ReportBand* b = bands[j].first;
+            if (!prints(b)) continue;
+            if (b->kind != BandKind::GroupFooter && !(withReport && b->kind == BandKind::ReportFooter)) break;
+            if (b->pageBreakBefore) break;
+            height += roomOf(j);
+            if (!b->keepTogether || b->pageBreakAfter) break;
         }
         return height;
     };
@@ -968,32 +1039,35 @@ ReportDocument Paginator::run(const ReportData& data)
         const bool groupBand = band->kind == BandKind::GroupHeader || band->kind == BandKind::GroupFooter;
         const Node* scope = groupBand ? node : &m_root;
         if (band->kind == BandKind::GroupHeader && !isRoll() && m_pageHasContent) {
-            // A heading is not left alone at the foot of a page: it starts the
-            // next one unless the band after it fits below it.
-            int next = 0;
-            for (std::size_t j = i + 1; j < bands.size(); ++j) {
-                if (!prints(bands[j].first)) continue;
-                const bool nextGroup = bands[j].first->kind == BandKind::GroupHeader || bands[j].first->kind == BandKind::GroupFooter;
-                next = measure(*bands[j].first, bands[j].second, nextGroup ? bands[j].second : &m_root).height;
-                break;
-            }
-            const int heading = measure(*band, node, scope).height;
-            if (heading + next > m_bodyBottom - m_y && heading + next <= m_bodyBottom - m_bodyTop) {
+            // A heading never ends a page: it starts the next one unless the
+            // headings it opens with it and their first row fit below it.
+            const int run = headedRun(i);
+            if (run > m_bodyBottom - m_y && run <= roomOnNewPage(node)) {
                 finishPage(current);
                 startPage(node);
             }
         }
-        if (band->kind != BandKind::GroupFooter && !isRoll() && m_pageHasContent) {
-            // A group's footing is not left alone at the top of a page: its
-            // last row goes with it to the next one where they do not both
-            // fit below.
-            const int footings = footingsAfter(i);
-            if (footings > 0) {
-                const int own = measure(*band, node, scope).height;
-                if (own + footings > m_bodyBottom - m_y && own + footings <= m_bodyBottom - m_bodyTop) {
+        if (band->kind != BandKind::GroupFooter && band->kind != BandKind::ReportFooter && !isRoll() && m_pageHasContent) {
+            // A footing goes to a new page only with the last row of what it
+            // foots: the row moves with the footings after it where they do
+            // not all fit below. Where the report's footing and the group
+            // footings before it are together taller than a page, the row
+            // keeps at least with the group footings.
+            int own = -1;
+            int fresh = -1;
+            for (const bool withReport : {true, false}) {
+                const int footings = footingsAfter(i, withReport);
+                if (footings == 0) continue;
+                if (own < 0) {
+                    own = measure(*band, node, scope).height;
+                    fresh = roomOnNewPage(node);
+                }
+                if (own + footings > fresh) continue;
+                if (own + footings > m_bodyBottom - m_y) {
                     finishPage(current);
                     startPage(node);
                 }
+                break;
             }
         }
         if (band->kind == BandKind::GroupHeader) m_open[band->level] = nullptr;

@@ -33,8 +33,13 @@
 //
 // Groups on pages: a group's heading prints again at the top of a page only
 // where the page goes on with the group's rows (or, a row and its footing
-// being taller than a page, with its footing); a footing goes to the next
-// page with the group's last row rather than stand there alone.
+// being taller than a page, with its footing). No page holds a heading or a
+// footing alone: a heading never ends a page (it goes to the next with the
+// headings it opens and their first row, where those do not fit below it),
+// and a footing, a group's or the report's, goes to a new page only with
+// the last row of what it foots (the row goes with the footings after it,
+// where they do not all fit below it). Where they are together taller than
+// a new page has room for, they part as each band fits.
 //
 // Text: a growing item takes the lines its text needs and pushes every item
 // whose top is at or below its bottom down by its growth (items beside it

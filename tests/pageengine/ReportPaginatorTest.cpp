@@ -335,6 +335,107 @@ TEST(ReportPaginator, ForcedBreaksAndKeepTogether)
     }
 }
 
+// The detail rows printed on a page, by their "n".
+QStringList rowsOf(const ReportPage& page) { return textsOf(page, QStringLiteral("No")); }
+
+// A list whose body holds exactly 14 rows a page: A4 less margins of 1000
+// and column captions of 838 on every page, rows of 1000.
+ReportLayout fourteenRowsAPage()
+{
+    ReportLayout l(QStringLiteral("Lines"));
+    l.setMargins(1000, 1000, 1000, 1000);
+    l.pageHeader.set(QStringLiteral("PH"), 838).label(QStringLiteral("Caption"), QStringLiteral("Particulars"), 0, 0, 3000, 255);
+    l.detail.set(QStringLiteral("D"), 1000).field(QStringLiteral("No"), QStringLiteral("n"), 0, 100, 2000, 255);
+    return l;
+}
+
+TEST(ReportPaginator, AFootingGoesToANewPageOnlyWithTheLastRowOfWhatItFoots)
+{
+    struct Case {
+        const char* what;
+        int rows;
+        int subtotal;      // the height of a group footing under the rows, 0 for none
+        bool splittable;   // the report's footing may be split
+        QStringList lastPage; // the rows on the page of the totals
+    };
+    const Case cases[] = {
+        {"all fit with the totals", 11, 0, false, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}},
+        {"the totals do not fit under the last row", 12, 0, false, {"12"}},
+        {"the last row ends a full page", 14, 0, false, {"14"}},
+        {"the totals fit under the rows of the next page", 15, 0, false, {"15"}},
+        {"a group's footing and the totals do not fit", 11, 1000, false, {"11"}},
+        {"a footing that may be split starts under the last row", 12, 0, true, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportLayout l = fourteenRowsAPage();
+        if (c.subtotal > 0) {
+            ReportGroup& g = l.addGroup(QStringLiteral("g"));
+            g.footer.set(QStringLiteral("GF"), c.subtotal).label(QStringLiteral("Subtotal"), QStringLiteral("Subtotal"), 0, 0, 2000, 255);
+        }
+        ReportBand& f = l.reportFooter.set(QStringLiteral("RF"), 3000);
+        f.label(QStringLiteral("Totals"), QStringLiteral("Totals"), 0, 100, 2000, 255);
+        f.label(QStringLiteral("Signed"), QStringLiteral("Authorized Signatures"), 0, 2500, 3000, 255);
+        f.keepTogether = !c.splittable;
+        ReportData data;
+        for (int i = 1; i <= c.rows; ++i) data.append(row({{"n", i}, {"g", "A"}}));
+        const ReportDocument doc = ReportPaginator::paginate(l, data);
+        const int totals = doc.pageOf(QStringLiteral("Totals"));
+        ASSERT_GE(totals, 0);
+        EXPECT_EQ(rowsOf(doc.pages[totals]), c.lastPage);
+        if (c.subtotal > 0) {
+            EXPECT_EQ(doc.pageOf(QStringLiteral("Subtotal")), totals);
+        }
+        // No row is lost on the way.
+        QStringList printed;
+        for (const ReportPage& p : doc.pages) printed += rowsOf(p);
+        EXPECT_EQ(printed.size(), c.rows);
+    }
+
+    // Where the last row and the totals are together taller than a page,
+    // the totals start the next page as before.
+    ReportLayout l = fourteenRowsAPage();
+    l.reportFooter.set(QStringLiteral("RF"), 13500).label(QStringLiteral("Totals"), QStringLiteral("Totals"), 0, 100, 2000, 255);
+    const ReportDocument doc = ReportPaginator::paginate(l, {row({{"n", 1}}), row({{"n", 2}})});
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(rowsOf(doc.pages[0]), (QStringList{"1", "2"}));
+    EXPECT_EQ(doc.pageOf(QStringLiteral("Totals")), 1);
+}
+
+TEST(ReportPaginator, AGroupHeadingNeverEndsAPage)
+{
+    // Types of sub-types, each heading as tall as a row: type A's one
+    // sub-type has so many rows that type B's heading, or its heading and
+    // its sub-type's, come to the foot of page 1.
+    struct Case {
+        const char* what;
+        int rows; // in A1
+        const char* pageOneEnds; // the last text on page 1
+    };
+    const Case cases[] = {
+        {"B's heading fits, its sub-type's does not", 11, "11"},
+        {"B's and B1's headings fit, their first row does not", 10, "10"},
+        {"the page ends with A1's last row", 12, "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportLayout l = fourteenRowsAPage();
+        ReportGroup& types = l.addGroup(QStringLiteral("type"));
+        types.header.set(QStringLiteral("Type"), 1000).field(QStringLiteral("TypeName"), QStringLiteral("type"), 0, 100, 2000, 255);
+        ReportGroup& subs = l.addGroup(QStringLiteral("sub"));
+        subs.header.set(QStringLiteral("Sub"), 1000).field(QStringLiteral("SubName"), QStringLiteral("sub"), 200, 100, 2000, 255);
+        ReportData data;
+        for (int i = 1; i <= c.rows; ++i) data.append(row({{"type", "A"}, {"sub", "A1"}, {"n", i}}));
+        for (int i = 1; i <= 3; ++i) data.append(row({{"type", "B"}, {"sub", "B1"}, {"n", 100 + i}}));
+        const ReportDocument doc = ReportPaginator::paginate(l, data);
+        ASSERT_EQ(doc.pageCount(), 2);
+        EXPECT_EQ(doc.pages[0].strings().last(), QString::fromLatin1(c.pageOneEnds));
+        // Page 2 opens with B's heading in its turn, not printed again.
+        EXPECT_EQ(doc.pages[1].strings(), (QStringList{"Particulars", "B", "B1", "101", "102", "103"}));
+        for (const PageText& t : doc.pages[1].texts) EXPECT_FALSE(doc.isRepeat(t)) << t.text.toStdString();
+    }
+}
+
 TEST(ReportPaginator, TextLongerThanAPageContinuesOnTheNextPages)
 {
     ReportLayout l(QStringLiteral("Notes"));

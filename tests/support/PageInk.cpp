@@ -254,6 +254,13 @@ QStringList faults(const ReportDocument& doc)
             out << where + QStringLiteral("%1 (%2) ends cut: printed as %3").arg(quoted(t.text), t.name, quoted(p.lines.join(u'|')));
     }
 
+    out << placing(doc);
+    return out;
+}
+
+QStringList placing(const ReportDocument& doc)
+{
+    QStringList out;
     // Where each printed band's texts are: the pages, and its first text.
     QMap<int, QSet<int>> pagesOf;
     QMap<int, QString> firstText;
@@ -272,12 +279,28 @@ QStringList faults(const ReportDocument& doc)
         const PrintedBand& b = doc.bands[it.key()];
         if (b.kind == BandKind::ReportHeader || b.repeated) above[*it.value().begin()] += b.height;
     }
+    // What a page the group continues on prints again at its top: the
+    // height of each group's heading where it printed first.
+    QMap<int, int> headingHeight;
+    for (const PrintedBand& b : doc.bands) {
+        if (b.kind == BandKind::GroupHeader && !b.repeated && !b.groups.isEmpty() && !headingHeight.contains(b.groups.last()))
+            headingHeight.insert(b.groups.last(), b.height);
+    }
+    // Whether bands as tall as run stand on one page under the headings of
+    // the groups.
+    const auto fits = [&](int run, const QList<int>& groups) {
+        for (const int g : groups) run += headingHeight.value(g);
+        return run <= doc.bodyHeight;
+    };
     for (auto it = pagesOf.cbegin(); it != pagesOf.cend(); ++it) {
         if (it.value().size() < 2 || it.key() >= doc.bands.size()) continue;
         QList<int> pages(it.value().begin(), it.value().end());
         std::sort(pages.begin(), pages.end());
-        // Taller than the room its first page has for rows: it must be split.
-        if (doc.bands[it.key()].height > doc.bodyHeight - above.value(pages.first())) continue;
+        // Taller than the room its first page has for rows, or than a page
+        // under the headings its groups print again there: it must be split.
+        const PrintedBand& b = doc.bands[it.key()];
+        if (b.height > doc.bodyHeight - above.value(pages.first())) continue;
+        if (!fits(b.height, b.kind == BandKind::GroupHeader ? b.groups.mid(0, b.groups.size() - 1) : b.groups)) continue;
         out << QStringLiteral("a row of %1 is split across pages %2 and %3")
                    .arg(quoted(firstText.value(it.key())))
                    .arg(pages.first() + 1)
@@ -322,9 +345,30 @@ QStringList faults(const ReportDocument& doc)
             out << QStringLiteral("a group of level %1 continues on page %2 without its heading").arg(levelOf.value(group)).arg(page + 1);
     }
 
+    const auto isRow = [](const PrintedBand& b) {
+        return !b.repeated && (b.kind == BandKind::Detail || b.kind == BandKind::GroupHeader || b.kind == BandKind::GroupFooter);
+    };
+    // Whether a footing (a band) and what goes with it to a page, the last
+    // row before it and the footings between, stand together on one page
+    // under the headings the row's groups print again there. Where they do
+    // not, the footing may start a page without a row.
+    const auto keepsItsRow = [&](int footing) {
+        int run = doc.bands[footing].height;
+        for (int b = footing - 1; b >= 0; --b) {
+            const PrintedBand& before = doc.bands[b];
+            if (!isRow(before)) continue;
+            run += before.height;
+            if (before.kind == BandKind::GroupFooter) continue;
+            QList<int> groups = before.groups;
+            if (before.kind == BandKind::GroupHeader) groups.removeLast(); // the row is the heading itself
+            return fits(run, groups);
+        }
+        return true;
+    };
+
     // A heading printed again stands over rows of its group on its page, and
     // a group's footing under at least one of them (or under the heading it
-    // printed first).
+    // printed first), but where the footing cannot keep its last row.
     for (int p = 0; p < doc.pages.size(); ++p) {
         const QList<PageText>& texts = doc.pages[p].texts;
         const auto bandOf = [&doc](const PageText& t) { return t.band >= 0 && t.band < doc.bands.size() ? &doc.bands[t.band] : nullptr; };
@@ -339,20 +383,28 @@ QStringList faults(const ReportDocument& doc)
                 return below ? r.rect.top() >= top : r.rect.top() <= top;
             });
         };
+        // Whether the group's footing stands on the page without its last
+        // row, as it may where they do not fit one page together.
+        const auto footingAlone = [&](int group) {
+            return std::any_of(texts.begin(), texts.end(), [&](const PageText& r) {
+                const PrintedBand* b = bandOf(r);
+                return b && b->kind == BandKind::GroupFooter && b->groups.last() == group && !keepsItsRow(r.band);
+            });
+        };
         QSet<int> told;
         for (const PageText& t : texts) {
             const PrintedBand* b = bandOf(t);
             if (!b || told.contains(t.band)) continue;
             if (b->groups.isEmpty()) continue;
             const int group = b->groups.last();
-            if (b->kind == BandKind::GroupHeader && b->repeated && !groupHas(group, t.band, t.rect.top(), true)) {
+            if (b->kind == BandKind::GroupHeader && b->repeated && !groupHas(group, t.band, t.rect.top(), true) && !footingAlone(group)) {
                 told.insert(t.band);
                 out << QStringLiteral("the heading %1 of a group of level %2 is repeated on page %3 with no row of its group under it")
                            .arg(quoted(t.text))
                            .arg(b->level)
                            .arg(p + 1);
             }
-            if (b->kind == BandKind::GroupFooter && !groupHas(group, t.band, t.rect.top(), false)) {
+            if (b->kind == BandKind::GroupFooter && !groupHas(group, t.band, t.rect.top(), false) && keepsItsRow(t.band)) {
                 told.insert(t.band);
                 out << QStringLiteral("the footing %1 of a group of level %2 stands on page %3 without a row of its group")
                            .arg(quoted(t.text))
@@ -360,6 +412,62 @@ QStringList faults(const ReportDocument& doc)
                            .arg(p + 1);
             }
         }
+    }
+
+    // A heading never ends a page: where its group prints anything after it
+    // (a row, a heading under it, its footing), something of that stands
+    // under it on its page, unless the heading, the headings under it and
+    // their first row are together taller than a page has room for under
+    // the headings of the groups around it. The pages of each group's texts
+    // after its heading, by the band that printed them:
+    QMap<int, QList<std::pair<int, int>>> groupTexts; // group -> (band, page)
+    for (int p = 0; p < doc.pages.size(); ++p) {
+        for (const PageText& t : doc.pages[p].texts) {
+            if (t.band < 0 || t.band >= doc.bands.size() || doc.bands[t.band].repeated) continue;
+            for (const int group : doc.bands[t.band].groups) groupTexts[group].append({t.band, p});
+        }
+    }
+    for (auto it = pagesOf.cbegin(); it != pagesOf.cend(); ++it) {
+        if (it.key() >= doc.bands.size()) continue;
+        const PrintedBand& b = doc.bands[it.key()];
+        if (b.kind != BandKind::GroupHeader || b.repeated || b.groups.isEmpty()) continue;
+        const int page = *std::max_element(it.value().begin(), it.value().end());
+        bool after = false;
+        bool under = false;
+        for (const auto& [band, p] : groupTexts.value(b.groups.last())) {
+            if (band <= it.key()) continue;
+            after = true;
+            under = under || p == page;
+        }
+        if (!after || under) continue;
+        int run = 0;
+        for (int band = it.key(); band < doc.bands.size(); ++band) {
+            const PrintedBand& next = doc.bands[band];
+            if (next.repeated || !next.groups.contains(b.groups.last())) continue;
+            run += next.height;
+            if (next.kind != BandKind::GroupHeader) break;
+        }
+        if (fits(run, b.groups.mid(0, b.groups.size() - 1)))
+            out << QStringLiteral("the heading %1 of a group of level %2 ends page %3 with nothing of its group under it")
+                       .arg(quoted(firstText.value(it.key())))
+                       .arg(b.level)
+                       .arg(page + 1);
+    }
+
+    // The report's footing starts on a page with a row of the report above
+    // it, where the report printed rows: never on a page of its own under
+    // the page's heading (the column captions) alone, but where it cannot
+    // keep the last row.
+    QSet<int> rowPages;
+    for (auto it = pagesOf.cbegin(); it != pagesOf.cend(); ++it) {
+        if (it.key() < doc.bands.size() && isRow(doc.bands[it.key()])) rowPages.unite(it.value());
+    }
+    for (auto it = pagesOf.cbegin(); it != pagesOf.cend(); ++it) {
+        if (it.key() >= doc.bands.size() || doc.bands[it.key()].kind != BandKind::ReportFooter) continue;
+        const int page = *std::min_element(it.value().begin(), it.value().end());
+        const bool rowsBefore = std::any_of(rowPages.begin(), rowPages.end(), [page](int p) { return p < page; });
+        if (rowsBefore && !rowPages.contains(page) && keepsItsRow(it.key()))
+            out << QStringLiteral("the report's footing %1 stands on page %2 without a row above it").arg(quoted(firstText.value(it.key()))).arg(page + 1);
     }
     return out;
 }

@@ -13,7 +13,8 @@
 // with its place, and the runs are checked against one another, against the
 // columns they belong to, against the rules and box borders of the page and
 // against the paper. A document's bands are checked for rows split between
-// pages and for groups continued on a page without their heading.
+// pages, for groups continued on a page without their heading, and for a
+// heading or a footing left alone on a page.
 namespace pageink {
 
 // A run of text as the painter drew it, in twips.
@@ -45,7 +46,7 @@ inline constexpr double LeastGap = 30.0;
 // - "too small to read": drawn under ReadablePoints.
 QStringList faults(const ReportPage& page, int pageNumber);
 
-// Every fault of the document: those of each page, and
+// Every fault of the document: those of each page, those of placing(), and
 // - "is cut": a figure printed with less than all of it;
 // - "ends cut": any other text printed with less than all of it (drawn
 //   with an ellipsis, or elided; a text continued on the next page read
@@ -53,6 +54,10 @@ QStringList faults(const ReportPage& page, int pageNumber);
 //   code beside it that names the row (PageText::namedBy);
 // - "ends cut outside a list's row": such a name cut in a band that is no
 //   list's row (a detail);
+QStringList faults(const ReportDocument& doc);
+
+// The faults of where the bands fall on the pages, read from the bands of
+// the document's texts (nothing painted):
 // - "is split across pages": a row (a band no taller than the page it
 //   starts on) printed partly on one page and partly on the next;
 // - "continues on page N without its heading": a group's rows on a page
@@ -61,7 +66,13 @@ QStringList faults(const ReportPage& page, int pageNumber);
 //   printed again at the top of a page that holds nothing else of its
 //   group;
 // - "stands on page N without a row of its group": a group's footing on a
-//   page with none of its group's rows (nor its first heading) above it.
-QStringList faults(const ReportDocument& doc);
+//   page with none of its group's rows (nor its first heading) above it;
+// - "ends page N with nothing of its group under it": a group's heading
+//   whose group prints more after it (a row, a heading, its footing), none
+//   of it on the heading's page;
+// - "the report's footing ... stands on page N without a row above it": a
+//   page that starts the report's footing holding, besides, only the page's
+//   heading (its column captions), where rows printed before.
+QStringList placing(const ReportDocument& doc);
 
 } // namespace pageink

@@ -255,7 +255,7 @@ QVariant fieldValue(const ReportItem& i, int n)
 
 } // namespace
 
-ReportData rows(const ReportLayout& l)
+ReportData rows(const ReportLayout& l, int innermost)
 {
     QList<const ReportItem*> fields;
     for (const ReportBand* b : l.bands())
@@ -273,7 +273,7 @@ ReportData rows(const ReportLayout& l)
     };
     // Groups with a key split one list of rows; nested groups hold rows.
     const int groups = l.groupCount();
-    const int perGroup = groups == 0 ? 60 : 15;
+    const int perGroup = innermost > 0 ? innermost : groups == 0 ? 60 : 15;
     const std::function<ReportData(int)> level = [&](int depth) {
         ReportData out;
         if (depth >= groups) {

@@ -47,7 +47,9 @@ ReportRow widened(const ReportRow& row);
 
 // Rows carrying every field the layout names at its widest, enough of them
 // that the rows run over several pages: for each group level two groups,
-// the detail rows of each innermost group together some sixty.
-ReportData rows(const ReportLayout& layout);
+// the detail rows of each innermost group together some sixty. With
+// innermost, that many detail rows in each innermost group (in all, where
+// the layout has no groups).
+ReportData rows(const ReportLayout& layout, int innermost = 0);
 
 } // namespace widest

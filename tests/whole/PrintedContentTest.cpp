@@ -2,10 +2,11 @@
 // with the widest content it accepts (names at their longest, the largest
 // amounts, totals of twelve digits, rows enough for several pages), draws no
 // text over another, none running into its neighbour, none outside its
-// column, box or paper, no figure cut, no row split between pages and no
-// group continued without its heading. It is measured on what the painter
-// draws (support/PageInk.h); the placement of the columns themselves is
-// checked apart (LayoutPlacesTest).
+// column, box or paper, no figure cut, no row split between pages, no group
+// continued without its heading, and wherever its rows end, no heading or
+// footing left alone on a page. It is measured on what the painter draws
+// (support/PageInk.h); the placement of the columns themselves is checked
+// apart (LayoutPlacesTest).
 
 #include "pageengine/ReportPaginator.h"
 #include "support/LayoutDump.h"
@@ -54,6 +55,31 @@ TEST_P(PrintedContent, TheWidestContentStaysInsideItsColumnsBoxesAndPaperOnEvery
             if (!faults.contains(f)) faults << f;
         }
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+        return;
+    }
+    FAIL() << "no layout " << GetParam();
+}
+
+TEST_P(PrintedContent, NoPageHoldsAHeadingOrAFootingAloneWhereverTheRowsEnd)
+{
+    // The rows of each innermost group one more from one printing to the
+    // next, until they take two pages more than one row did (their end has
+    // then moved over a whole page): the report's footing, each group's
+    // footing and the next group's heading come to every place at the foot
+    // of a page.
+    layoutdump::Company company(Content::Widest);
+    for (const layoutdump::Entry& e : layoutdump::entries(Content::Widest)) {
+        if (e.name.toStdString() != GetParam()) continue;
+        const ReportLayout layout = layoutdump::built(e, company);
+        QStringList faults;
+        int pages = 0;
+        for (int rows = 1; rows <= 40; ++rows) {
+            const ReportDocument doc = ReportPaginator::paginate(layout, widest::rows(layout, rows), layoutdump::Day);
+            if (rows == 1) pages = doc.pageCount();
+            for (const QString& f : pageink::placing(doc)) faults << QStringLiteral("%1 rows: %2").arg(rows).arg(f);
+            if (doc.pageCount() > pages + 1) break;
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.mid(0, 20).join(u'\n').toStdString();
         return;
     }
     FAIL() << "no layout " << GetParam();
@@ -250,6 +276,47 @@ QList<Planted> planted()
         d.pages = {first, second};
         out.append({"a group's footing without a row of its group", d,
                     QStringLiteral("footing \u00abTotals\u00bb of a group of level 1 stands on page 2 without a row of its group")});
+    }
+    {
+        // A type's heading at the foot of page 1, its sub-type and accounts
+        // on page 2 under the heading printed again.
+        ReportDocument d;
+        d.bodyHeight = 14000;
+        d.bands = {PrintedBand{BandKind::GroupHeader, 1, {7}, 400, false}, PrintedBand{BandKind::Detail, 0, {7}, 255, false},
+                   PrintedBand{BandKind::GroupHeader, 1, {8}, 400, false}, PrintedBand{BandKind::GroupHeader, 1, {8}, 400, true},
+                   PrintedBand{BandKind::Detail, 0, {8}, 255, false}};
+        ReportPage first = a4();
+        ReportPage second = a4();
+        const QStringList texts{"Equity", "32001001 Capital", "Income", "Income", "40001001 Sales"};
+        const int tops[] = {1440, 1900, 15000, 1440, 1900};
+        for (int b = 0; b < texts.size(); ++b) {
+            PageText t = text("Text", texts[b], QRect(1000, tops[b], 4000, 255));
+            t.band = b;
+            (b < 3 ? first : second).texts << t;
+        }
+        d.pages = {first, second};
+        out.append({"a heading ending a page", d,
+                    QStringLiteral("heading \u00abIncome\u00bb of a group of level 1 ends page 1 with nothing of its group under it")});
+    }
+    {
+        // An invoice's totals on a page of their own under the column
+        // captions, its lines all on page 1.
+        ReportDocument d;
+        d.bodyHeight = 14000;
+        d.bands = {PrintedBand{BandKind::PageHeader, 0, {}, 800, false}, PrintedBand{BandKind::Detail, 0, {}, 310, false},
+                   PrintedBand{BandKind::Detail, 0, {}, 310, false}, PrintedBand{BandKind::PageHeader, 0, {}, 800, false},
+                   PrintedBand{BandKind::ReportFooter, 0, {}, 3459, false}};
+        ReportPage first = a4();
+        ReportPage second = a4();
+        const QStringList texts{"Particulars", "Walnut Chair", "Oak Table", "Particulars", "Totals"};
+        const int tops[] = {1000, 1800, 2110, 1000, 1800};
+        for (int b = 0; b < texts.size(); ++b) {
+            PageText t = text("Text", texts[b], QRect(1000, tops[b], 4000, 255));
+            t.band = b;
+            (b < 3 ? first : second).texts << t;
+        }
+        d.pages = {first, second};
+        out.append({"a page of captions and totals", d, QStringLiteral("report's footing \u00abTotals\u00bb stands on page 2 without a row above it")});
     }
     return out;
 }
