@@ -660,12 +660,15 @@ void ItemLineGrid::placeListAndPanel()
     if (at.x() + width + panelWidth > m_window->width()) at.setX(qMax(0, m_window->width() - width - panelWidth));
     m_list->showAt(at, width, height);
     if (panel) {
-        // As high as its lines need at that width (a long description
-        // wraps onto more of them).
-        const int panelHeight = m_stockBox->hasHeightForWidth() ? m_stockBox->heightForWidth(panelWidth) : m_stockBox->minimumSizeHint().height();
-        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(panelWidth, qMax(height, panelHeight))));
+        m_description->setMinimumHeight(0);
+        m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(panelWidth, qMax(height, m_stockBox->minimumSizeHint().height()))));
         m_stockBox->show();
         m_stockBox->raise();
+        // A long description wraps onto more lines at the panel's width: it
+        // keeps them all, and the panel grows to hold them.
+        m_stockBox->layout()->activate();
+        m_description->setMinimumHeight(m_description->heightForWidth(m_description->width()));
+        m_stockBox->resize(panelWidth, qMax(height, m_stockBox->minimumSizeHint().height()));
     }
 }
 
@@ -753,6 +756,10 @@ void ItemLineGrid::itemStockBalance()
     m_price->setText(Amount::fromVariant(data.value(m_model->config().priceColumn)).format(u"#,##0.00;(#,##0.00)"));
     m_category->setText(data.value(QStringLiteral("ItemCategory")).toString());
     m_description->setText(data.value(QStringLiteral("Description")).toString());
+    // The panel shown is placed again for a description of more or fewer
+    // lines.
+    if (m_stockBox->isVisible() && m_description->heightForWidth(m_description->width()) != m_description->minimumHeight())
+        placeListAndPanel();
     const QString party = partyCode ? partyCode() : QString();
     m_hisParty->setText(party.isEmpty() ? QStringLiteral("All Parties") : (partyName ? partyName() : QString()));
     try {
