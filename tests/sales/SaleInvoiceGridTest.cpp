@@ -183,9 +183,10 @@ TEST_F(SaleInvoiceGrid, TheItemListNarrowsShowsTheStockPanelAndFillsTheLine)
     EXPECT_EQ(ui::cell(const_cast<QTableView*>(history), 0, 2), QStringLiteral("Harbour Stores"));
     EXPECT_EQ(ui::cell(const_cast<QTableView*>(history), 0, 3), QStringLiteral("1.00"));
 
-    // Every caption, date, figure and the party's name of the history whole
-    // (each column sized to what it shows), numbers on the right, and the
-    // panel inside the window; so too with figures of nine digits.
+    // Every caption, date and figure of the history whole (each column
+    // sized to what it shows), numbers on the right, and the panel inside
+    // the window; so too with figures of nine digits. The party's name takes
+    // the room left, and shows whole on hover where that cuts it short.
     const auto whole = [&](const char* when) {
         SCOPED_TRACE(when);
         QFont bold = history->horizontalHeader()->font();
@@ -196,7 +197,10 @@ TEST_F(SaleInvoiceGrid, TheItemListNarrowsShowsTheStockPanelAndFillsTheLine)
             for (int r = 0; r < history->model()->rowCount(); ++r) {
                 const QModelIndex i = history->model()->index(r, c);
                 const QString text = i.data().toString();
-                EXPECT_GE(history->columnWidth(c), history->fontMetrics().horizontalAdvance(text) + 4) << text.toStdString();
+                if (c == 2 && history->columnWidth(c) < history->fontMetrics().horizontalAdvance(text) + 4)
+                    EXPECT_EQ(ui::tipAt(const_cast<QTableView*>(history), r, c), text);
+                else
+                    EXPECT_GE(history->columnWidth(c), history->fontMetrics().horizontalAdvance(text) + 4) << text.toStdString();
                 if (c >= 3) EXPECT_TRUE(i.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight) << text.toStdString();
             }
         }

@@ -1,7 +1,8 @@
 // Every registered window, opened in the main window maximized on a screen
 // of 1024 x 768, shows its frame, captions and figures whole: the window
 // inside the screen, each grid heading at least as wide as its caption in the
-// heading's own font (bold, as it is drawn once a row is selected), each
+// heading's own font (bold, as it is drawn once a row is selected; a heading
+// that wraps, as wide as its widest line laid out as it is drawn), each
 // label, button and figure box wide enough for its text, each column of
 // figures wide enough for its widest figure, and every column in view
 // without scrolling sideways. The company's rows have long names and large
@@ -14,16 +15,24 @@
 // of the window it was opened from, and, once open and left alone, rests.
 
 #include "app/Registrations.h"
+#include "cashbank/AllocationGrid.h"
+#include "cashbank/AllocationModel.h"
+#include "cashbank/CashBankVoucherForm.h"
+#include "cashbank/PendingInvoicePicker.h"
 #include "common/controls/DateTyping.h"
 #include "common/controls/FigureWidth.h"
+#include "common/controls/WholeCellText.h"
 #include "common/documents/DocumentEntryForm.h"
 #include "common/documents/FindDocumentForm.h"
+#include "common/documents/ItemLineGrid.h"
+#include "common/documents/PettyLineGrid.h"
 #include "common/controls/InputRefusal.h"
 #include "common/controls/ShortenedLabel.h"
 #include "common/session/Messages.h"
 #include "core/documents/EditableLineModel.h"
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
+#include "data/Sql.h"
 #include "frame/BusinessInfo.h"
 #include "frame/LoginService.h"
 #include "frame/MainMenus.h"
@@ -35,6 +44,8 @@
 #include "support/TempCompany.h"
 #include "support/WidestContent.h"
 #include "support/Widgets.h"
+#include "sales/SaleInvoicesSimple.h"
+#include "years/OpeningBalancesAcc.h"
 
 #include <gtest/gtest.h>
 
@@ -320,23 +331,26 @@ public:
                 QVariant align = model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
                 const int alignment = align.isValid() ? align.toInt() : int(head->defaultAlignment());
                 const bool wraps = alignment & Qt::TextWordWrap;
+                // The sort mark takes its room beside the caption.
+                const int mark = head->isSortIndicatorShown() && head->sortIndicatorSection() == c
+                                     ? head->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, head) + margin
+                                     : 0;
                 int need = 0;
                 if (wraps) {
-                    // A wrapping heading needs its widest word, and the
-                    // height of the lines it wraps into.
-                    for (const QString& word : caption.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-                        need = std::max(need, QFontMetrics(f).horizontalAdvance(word));
-                    need += 2 * margin;
-                    const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, std::max(1, width - 2 * margin), 1000),
-                                                                 Qt::TextWordWrap | Qt::AlignCenter, caption.trimmed());
+                    // A wrapping heading is laid out as it is drawn: broken
+                    // at its blanks into lines of the heading's width, its
+                    // leading blanks kept with the first word. A line wider
+                    // than that (a word too wide, or the blanks before it)
+                    // runs past the heading's edge and is cut there.
+                    const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, std::max(1, width - 2 * margin - mark), 1000),
+                                                                 Qt::TextWordWrap | Qt::AlignCenter, caption);
+                    need = r.width() + 2 * margin + mark;
                     if (r.height() > head->height())
                         fail(v, caption, QStringLiteral("%1 heading wraps to %2 px, is %3 px high").arg(grid).arg(r.height()).arg(head->height()));
                 } else {
                     // Drawn as it stands, leading blanks included.
-                    need = widestLine(QFontMetrics(f), caption) + 2 * margin;
+                    need = widestLine(QFontMetrics(f), caption) + 2 * margin + mark;
                 }
-                if (head->isSortIndicatorShown() && head->sortIndicatorSection() == c)
-                    need += head->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, head) + margin;
                 if (!caption.trimmed().isEmpty() && need > width)
                     fail(v, caption, QStringLiteral("%1 heading of column %2 needs %3 px, has %4").arg(grid).arg(c).arg(need).arg(width));
                 const int lines = caption.trimmed().count(QLatin1Char('\n')) + 1;
@@ -653,6 +667,146 @@ TEST_F(WholeWindows, AnItemChosenInTheWelcomeSearchShowsTheGoodsWindowInFrontWit
     QStringList findings;
     Audit(WindowNames::ModifyInventory, findings).frame(goods, p.screen()->availableGeometry());
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The pickers of open items, listing a party's invoices (bills) of large
+// amounts, show every heading whole, a heading that wraps as well (its
+// leading blanks stay with its first word), every figure whole and every
+// column in view.
+TEST_F(WholeWindows, ThePendingItemPickersShowEveryHeadingAndFigureWhole)
+{
+    MainWindow& p = start();
+    const QRect screen = p.screen()->availableGeometry();
+    const struct {
+        QString voucher;
+        qint64 party;
+        QString picker;
+    } cases[] = {
+        {WindowNames::CashReceipts, 12001002, PendingInvoicePicker::InvoicesName},
+        {WindowNames::BankPayments, 21001002, PendingInvoicePicker::BillsName},
+    };
+    QStringList findings;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picker.toStdString());
+        auto* w = qobject_cast<CashBankVoucherForm*>(p.host().open(c.voucher, menuMode(c.voucher)));
+        ASSERT_NE(w, nullptr);
+        ui::settle();
+        w->PartyCode->setFocus(Qt::TabFocusReason);
+        w->PartyCode->selectAll();
+        QTest::keyClicks(w->PartyCode, QString::number(c.party));
+        ui::leave(w->PartyCode);
+        w->AgingGrid->setFocus();
+        w->AgingGrid->setCurrentIndex(w->AgingGrid->model()->index(0, AllocationModel::ColInvoice));
+        ui::key(w->AgingGrid, Qt::Key_F4);
+        ui::settle();
+        auto* picker = qobject_cast<PendingInvoicePicker*>(p.host().find(c.picker));
+        ASSERT_NE(picker, nullptr);
+        ASSERT_EQ(ui::rowCount(picker->InvoicesGrid), 3);
+        Audit(c.picker, findings).all(picker, picker, screen, screen.intersected(picker->geometry()));
+        // A cell its column cuts short (a kind, a supplier's number) shows
+        // whole on hover.
+        QTableView* grid = picker->InvoicesGrid;
+        for (int r = 0; r < ui::rowCount(grid); ++r)
+            for (int col = 0; col < grid->model()->columnCount(); ++col)
+                if (WholeCellText::isCut(grid, grid->model()->index(r, col)))
+                    EXPECT_EQ(ui::tipAt(grid, r, col), ui::cell(grid, r, col));
+        closeWindow(c.picker, picker);
+        closeWindow(c.voucher, w);
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The stock panel beside a sale invoice's item list, over the purchases of
+// a customer whose name is as long as a name can be, of an item whose
+// category, sub-category and description are too: the panel stays inside
+// the window with the history's headings and figures whole and in view; the
+// names give way, cut short, and show whole on hover.
+TEST_F(WholeWindows, TheStockPanelKeepsItsFiguresInViewBesideTheLongestNames)
+{
+    const QSqlDatabase db = company.db();
+    const QString name = widest::words(255);
+    build::customer(db, build::Customer{12001003, name, Amount(), QString(), QString(), QString(), QString(), 0});
+    build::category(db, QStringLiteral("WIDE"), widest::words(255));
+    build::subCategory(db, QStringLiteral("WIDE1"), widest::words(100), QStringLiteral("WIDE"));
+    build::item(db, QStringLiteral("WIDE000001"), widest::words(255), QStringLiteral("WIDE"), QStringLiteral("WIDE1"));
+    Sql(db, QStringLiteral("UPDATE StockLevel3 SET Description = :d WHERE ItemCode = 'WIDE000001'"))
+        .bind(QStringLiteral(":d"), widest::words(255))
+        .exec();
+    for (int n = 0; n < 4; ++n) {
+        build::Document sale;
+        sale.type = TranSaleInvoice;
+        sale.docNo = 300001 + n;
+        sale.date = build::yearStart(db).addDays(5 + n);
+        sale.partyCode2 = 12001003;
+        sale.total = widest::RowAmount;
+        sale.text1 = name;
+        sale.stock = {build::StockLine{QStringLiteral("WIDE000001"), std::nullopt, widest::Price, widest::RowAmount, 1, QString(),
+                                       widest::Price, Amount(), QStringLiteral("Cartons")}};
+        build::document(db, sale);
+    }
+    MainWindow& p = start();
+    auto* w = qobject_cast<SaleInvoicesSimple*>(p.host().open(WindowNames::SaleInvoicesSimple, menuMode(WindowNames::SaleInvoicesSimple)));
+    ASSERT_NE(w, nullptr);
+    ui::settle();
+    w->PartyCodeTxt->setFocus(Qt::TabFocusReason);
+    w->PartyCodeTxt->selectAll();
+    QTest::keyClicks(w->PartyCodeTxt, QStringLiteral("12001003"));
+    ui::leave(w->PartyCodeTxt);
+    ui::typeInGrid(w->Grid, 0, ItemLineModel::ColItemCode, QStringLiteral("WIDE"), false);
+    ui::settle();
+    QFrame* panel = w->Grid->stockPanel();
+    ASSERT_TRUE(panel->isVisible());
+    auto* history = panel->findChild<QTableView*>(QStringLiteral("DetailGrid"));
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(ui::rowCount(history), 4);
+    ASSERT_EQ(ui::cell(history, 0, 2), name);
+
+    QStringList findings;
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const QWidget* area = p.mdiArea()->viewport();
+    const QRect room(area->mapToGlobal(QPoint(0, 0)), area->size());
+    const QRect shown = room.intersected(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    Audit audit(WindowNames::SaleInvoicesSimple, findings);
+    audit.inView(panel, shown);
+    audit.all(panel, sub, room, shown);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ui::tipAt(history, 0, 2), name);
+}
+
+// A cell's note stays with its cell as the user drags the window about,
+// and goes with the window.
+TEST_F(WholeWindows, ACellsNoteFollowsItsCellAsTheWindowMoves)
+{
+    MainWindow& p = start();
+    auto* w = qobject_cast<OpeningBalancesAcc*>(p.host().open(WindowNames::OpeningBalancesAcc, menuMode(WindowNames::OpeningBalancesAcc)));
+    ASSERT_NE(w, nullptr);
+    ui::settle();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    ASSERT_FALSE(sub->isMaximized());
+    ui::typeCell(w->Grid, 0, PettyLineModel::ColAccCode, QStringLiteral("zzz"));
+    ASSERT_EQ(shownInputRefusal(w), QStringLiteral("Account Code: no account has the code \"zzz\"."));
+    QPointer<QLabel> note;
+    for (QLabel* l : p.findChildren<QLabel*>(QStringLiteral("InputRefusal")))
+        if (l->isVisible()) note = l;
+    ASSERT_FALSE(note.isNull());
+    // Where the note stands from the cell it speaks of.
+    const QRect cell = w->Grid->visualRect(w->Grid->lines()->index(0, PettyLineModel::ColAccCode));
+    const auto fromCell = [&] { return note->mapToGlobal(QPoint(0, 0)) - w->Grid->viewport()->mapToGlobal(cell.bottomLeft()); };
+    const QPoint placed = fromCell();
+
+    sub->move(sub->pos() + QPoint(40, 25));
+    ui::settle();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(fromCell(), placed);
+    sub->move(sub->pos() - QPoint(30, 10));
+    ui::settle();
+    EXPECT_EQ(fromCell(), placed);
+
+    // The window closed: its note goes with it.
+    closeWindow(WindowNames::OpeningBalancesAcc, w);
+    EXPECT_TRUE(note.isNull() || !note->isVisible());
 }
 
 namespace {

@@ -83,6 +83,8 @@ public:
 
     void run();
 
+    int least(int column) const { return m_least.value(column); }
+
     void holdColumnWidth(int column, int width)
     {
         if (m_least.value(column) == width) return;
@@ -126,7 +128,7 @@ private:
     bool m_fitting = false;
 };
 
-Fitter* fitterOf(QTableView* grid) { return grid->findChild<Fitter*>(QStringLiteral("ColumnFit"), Qt::FindDirectChildrenOnly); }
+Fitter* fitterOf(const QTableView* grid) { return grid->findChild<Fitter*>(QStringLiteral("ColumnFit"), Qt::FindDirectChildrenOnly); }
 
 void Fitter::run()
 {
@@ -158,7 +160,7 @@ void Fitter::run()
             if (m_grid->isColumnHidden(c)) continue;
             const int current = m_grid->columnWidth(c);
             if (!m_applied.contains(c) || m_applied.value(c) != current) m_design[c] = current;
-            const int need = std::max({captionWidth(m_grid, c, wrapped), figureWidth(m_grid, c), m_least.value(c)});
+            const int need = std::max({captionWidth(m_grid, c, wrapped), figureWidth(m_grid, c), least(c)});
             const bool fixed = c == stretched
                                || (head->sectionResizeMode(c) != QHeaderView::Interactive && head->sectionResizeMode(c) != QHeaderView::Fixed);
             cols.append({c, std::max(m_design.value(c), need), need, fixed});
@@ -237,11 +239,18 @@ int captionWidth(const QTableView* grid, int column, bool wrapped)
     int widest = 0;
     const bool byWord = wrapped || wraps(grid, column);
     for (const QString& line : text.split(QLatin1Char('\n'))) {
-        if (byWord) {
-            for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) widest = std::max(widest, fm.horizontalAdvance(word));
-        } else {
+        if (!byWord) {
             widest = std::max(widest, fm.horizontalAdvance(line));
+            continue;
         }
+        // A wrapping heading breaks its lines at the blanks between words;
+        // the blanks before the first word are drawn with that word, on its
+        // line, and need their room as it does.
+        qsizetype lead = 0;
+        while (lead < line.size() && line.at(lead) == QLatin1Char(' ')) ++lead;
+        const QStringList words = line.mid(lead).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < words.size(); ++i)
+            widest = std::max(widest, fm.horizontalAdvance(i == 0 ? line.left(lead) + words.at(i) : words.at(i)));
     }
     int need = widest + 2 * headingMargin(grid) + 2;
     const QHeaderView* head = grid->horizontalHeader();
@@ -266,6 +275,23 @@ int figureWidth(const QTableView* grid, int column)
         widest = std::max(widest, QFontMetrics(f).horizontalAdvance(text) + margin);
     }
     return widest;
+}
+
+int columnNeed(const QTableView* grid, int column)
+{
+    const QHeaderView* head = grid->horizontalHeader();
+    const bool wrapped = (int(head->defaultAlignment()) & Qt::TextWordWrap) != 0;
+    const Fitter* f = fitterOf(grid);
+    return std::max({captionWidth(grid, column, wrapped), figureWidth(grid, column), f ? f->least(column) : 0});
+}
+
+int neededWidth(const QTableView* grid)
+{
+    if (!grid->model()) return 0;
+    int need = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (!grid->isColumnHidden(c)) need += columnNeed(grid, c);
+    return need;
 }
 
 void attach(QTableView* grid)

@@ -30,5 +30,12 @@ void holdColumnWidth(QTableView* grid, int column, int width);
 // figure needs (0 when it shows none).
 int captionWidth(const QTableView* grid, int column, bool wrapped = false);
 int figureWidth(const QTableView* grid, int column);
+// The least width of a column: what its caption (wrapped where the heading
+// wraps) and its widest figure need, and the width held for it. A column of
+// text needs no more than its caption: its longer texts give way, cut short,
+// and show whole on hover.
+int columnNeed(const QTableView* grid, int column);
+// The least width of the grid's shown columns together.
+int neededWidth(const QTableView* grid);
 
 } // namespace ColumnFit

@@ -1,38 +1,145 @@
 #include "common/controls/InputRefusal.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
 
 const QString NoteName = QStringLiteral("InputRefusal");
 
-QLabel* noteOf(const QWidget* window)
+// The window a note stands in: the child window of the main window's area
+// that holds the box (the note moves, hides and closes with it), else the
+// box's own window.
+QWidget* hostOf(const QWidget* w)
 {
-    return window ? window->findChild<QLabel*>(NoteName, Qt::FindDirectChildrenOnly) : nullptr;
+    for (auto* p = const_cast<QWidget*>(w); p; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<QMdiSubWindow*>(p)) return p;
+    return nullptr;
 }
 
-QLabel* makeNote(QWidget* window)
+// The note under the box or cell that refused. It stays under it while
+// the box, or anything between the box and the note's window, moves or
+// changes size (the window dragged inside the main window, the grid
+// scrolled under an open cell), and hides with them. When the box itself
+// goes (a cell's editor closed), the note stays with the place it stood
+// in.
+class Note : public QLabel {
+public:
+    explicit Note(QWidget* host)
+        : QLabel(host)
+    {
+        setObjectName(NoteName);
+        setWordWrap(true);
+        setFrameShape(QFrame::Box);
+        setMargin(4);
+        setAutoFillBackground(true);
+        setForegroundRole(QPalette::ToolTipText);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setPalette(QApplication::palette("QTipLabel"));
+        // The note shows and never takes a click or the focus from the box.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        m_timer.setObjectName(QStringLiteral("InputRefusalTimer"));
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(InputRefusal::ShownFor);
+        QObject::connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
+    }
+
+    void showAt(QWidget* at, const QString& reason, const QRect& area)
+    {
+        setText(reason);
+        follow(at, area);
+        place();
+        show();
+        raise();
+        m_timer.start();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (isVisible()) place();
+            break;
+        case QEvent::Hide:
+            if (watched == m_at) keepPlace();
+            else hide();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    // Watches the box and every widget between it and the note's window.
+    void follow(QWidget* at, const QRect& area)
+    {
+        for (const QPointer<QWidget>& w : std::as_const(m_watched))
+            if (w) w->removeEventFilter(this);
+        m_watched.clear();
+        if (m_at) QObject::disconnect(m_at, &QObject::destroyed, this, nullptr);
+        m_at = at;
+        m_area = area.isValid() ? area : at->rect();
+        for (QWidget* w = at; w && w != parentWidget(); w = w->parentWidget()) {
+            w->installEventFilter(this);
+            m_watched << w;
+        }
+        QObject::connect(at, &QObject::destroyed, this, [this] { keepPlace(); });
+    }
+
+    // The box is gone: the note keeps to where it stood, in the widget that
+    // held it.
+    void keepPlace()
+    {
+        if (!m_holder) return;
+        QWidget* holder = m_holder;
+        const QRect area = m_inHolder;
+        follow(holder, area);
+        if (isVisible()) place();
+    }
+
+    // Under the refusing box or cell, as wide as the text needs (at most the
+    // window), moved left and up as far as it takes to stay inside the
+    // window; above the box where there is no room under it.
+    void place()
+    {
+        QWidget* window = parentWidget();
+        if (!m_at || !window) return;
+        const QPoint topLeft = m_at->mapTo(window, m_area.topLeft());
+        const QPoint bottomLeft = m_at->mapTo(window, m_area.bottomLeft());
+        if (QWidget* holder = m_at->parentWidget(); holder && m_at != window) {
+            m_holder = holder;
+            m_inHolder = QRect(m_at->mapTo(holder, m_area.topLeft()), m_area.size());
+        }
+        const int room = qMax(80, window->width() - 8);
+        const int width = qMin(room, qMax(m_area.width(), fontMetrics().horizontalAdvance(text()) + 16));
+        setFixedWidth(width);
+        const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+        setFixedHeight(height);
+        const int x = qBound(4, bottomLeft.x(), qMax(4, window->width() - width - 4));
+        int y = bottomLeft.y() + 2;
+        if (y + height > window->height()) y = qMax(0, topLeft.y() - height - 2);
+        move(x, y);
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_at;
+    QRect m_area; // the part of m_at the note points to
+    QList<QPointer<QWidget>> m_watched;
+    // Where the box stands in the widget that holds it, for when it goes.
+    QPointer<QWidget> m_holder;
+    QRect m_inHolder;
+};
+
+Note* noteOf(const QWidget* host)
 {
-    auto* note = new QLabel(window);
-    note->setObjectName(NoteName);
-    note->setWordWrap(true);
-    note->setFrameShape(QFrame::Box);
-    note->setMargin(4);
-    note->setAutoFillBackground(true);
-    note->setForegroundRole(QPalette::ToolTipText);
-    note->setBackgroundRole(QPalette::ToolTipBase);
-    note->setPalette(QApplication::palette("QTipLabel"));
-    // The note shows and never takes a click or the focus from the box.
-    note->setAttribute(Qt::WA_TransparentForMouseEvents);
-    note->setFocusPolicy(Qt::NoFocus);
-    auto* timer = new QTimer(note);
-    timer->setObjectName(QStringLiteral("InputRefusalTimer"));
-    timer->setSingleShot(true);
-    timer->setInterval(InputRefusal::ShownFor);
-    QObject::connect(timer, &QTimer::timeout, note, &QWidget::hide);
-    return note;
+    return host ? dynamic_cast<Note*>(host->findChild<QLabel*>(NoteName, Qt::FindDirectChildrenOnly)) : nullptr;
 }
 
 } // namespace
@@ -41,40 +148,24 @@ void showInputRefusal(QWidget* at, const QString& reason, const QRect& area)
 {
     if (!at || reason.isEmpty()) return;
     QApplication::beep();
-    QWidget* window = at->window();
-    QLabel* note = noteOf(window);
-    if (!note) note = makeNote(window);
-    note->setText(reason);
-
-    // Under the refusing box or cell, as wide as the text needs (at most the
-    // window), moved left and up as far as it takes to stay inside the
-    // window; above the box where there is no room under it.
-    const QRect target = area.isValid() ? area : at->rect();
-    const QPoint topLeft = at->mapTo(window, target.topLeft());
-    const QPoint bottomLeft = at->mapTo(window, target.bottomLeft());
-    const int room = qMax(80, window->width() - 8);
-    const int width = qMin(room, qMax(target.width(), note->fontMetrics().horizontalAdvance(reason) + 16));
-    note->setFixedWidth(width);
-    const int height = note->heightForWidth(width) > 0 ? note->heightForWidth(width) : note->sizeHint().height();
-    note->setFixedHeight(height);
-    int x = qBound(4, bottomLeft.x(), qMax(4, window->width() - width - 4));
-    int y = bottomLeft.y() + 2;
-    if (y + height > window->height()) y = qMax(0, topLeft.y() - height - 2);
-    note->move(x, y);
-    note->show();
-    note->raise();
-    if (auto* timer = note->findChild<QTimer*>(QStringLiteral("InputRefusalTimer"))) timer->start();
+    QWidget* host = hostOf(at);
+    Note* note = noteOf(host);
+    if (!note) note = new Note(host);
+    // The next note takes the place of one another child window shows.
+    for (QLabel* other : at->window()->findChildren<QLabel*>(NoteName))
+        if (other != note) other->hide();
+    note->showAt(at, reason, area);
 }
 
 QString shownInputRefusal(const QWidget* window)
 {
-    const QLabel* note = noteOf(window ? window->window() : nullptr);
+    const Note* note = noteOf(hostOf(window));
     return note && note->isVisible() ? note->text() : QString();
 }
 
 void hideInputRefusal(const QWidget* window)
 {
-    if (QLabel* note = noteOf(window ? window->window() : nullptr)) note->hide();
+    if (Note* note = noteOf(hostOf(window))) note->hide();
 }
 
 namespace InputRefusal {

@@ -6,11 +6,13 @@
 class QWidget;
 
 // A refusal shown where the user typed: a beep and a short note in a
-// balloon just under the box or grid cell that refused (inside its
-// window), which goes after a few seconds or when the next note takes its
-// place. Boxes that drop a key or a pasted text, and cells that refuse a
-// value, say why through it rather than through a message box, which
-// would stop the typing at every key.
+// balloon just under the box or grid cell that refused (inside its window:
+// the child window of the main window that holds it, else its own), which
+// goes after a few seconds or when the next note takes its place. The note
+// keeps under its box or cell as the window is dragged about or the grid
+// scrolls, and hides and closes with them. Boxes that drop a key or a
+// pasted text, and cells that refuse a value, say why through it rather
+// than through a message box, which would stop the typing at every key.
 //
 //   showInputRefusal(box, InputRefusal::noNegative());
 //   showInputRefusal(grid->viewport(), reason, grid->visualRect(index));

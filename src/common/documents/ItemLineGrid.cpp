@@ -1,7 +1,9 @@
 #include "common/documents/ItemLineGrid.h"
 
 #include "common/session/CompanySettings.h"
+#include "common/controls/ColumnFit.h"
 #include "common/controls/Controls.h"
+#include "common/controls/ShortenedLabel.h"
 #include "core/documents/LineAmounts.h"
 #include "common/documents/LineGridEditing.h"
 #include "common/session/LoginContext.h"
@@ -171,10 +173,14 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
                                 m_model->config().priceCaption + u' ' + ctx.CurrencySymbol + u':', QStringLiteral("PriceCaption"));
     m_price = panelLabel(m_stockBox, QString(), QStringLiteral("SellingPrice"));
     m_stockBalance = panelLabel(m_stockBox, QString(), QStringLiteral("StockBalance"));
-    m_category = panelLabel(m_stockBox, QString(), QStringLiteral("ItemCategory"));
+    // A long category or party name gives way, cut short, and shows whole
+    // on hover: the panel keeps its width for the figures.
+    m_category = new ShortenedLabel(m_stockBox);
+    m_category->setObjectName(QStringLiteral("ItemCategory"));
     m_description = panelLabel(m_stockBox, QString(), QStringLiteral("ItemDescription"));
     m_description->setWordWrap(true);
-    m_hisParty = panelLabel(m_stockBox, QString(), QStringLiteral("HisParty"));
+    m_hisParty = new ShortenedLabel(m_stockBox);
+    m_hisParty->setObjectName(QStringLiteral("HisParty"));
     // The price at the left and the balance at the right share the top row,
     // which leaves the history grid the room for its rows.
     panel->addWidget(m_priceCaption, 0, 0);
@@ -197,14 +203,18 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
     m_detailGrid->setFocusPolicy(Qt::NoFocus);
     m_detailGrid->verticalHeader()->hide();
     // The history shows its four rows and six columns inside the panel:
-    // each column as wide as what it shows, the party's name taking the
-    // room left (fitHistoryColumns).
+    // each column as wide as its caption and figures, the party's name
+    // taking the room left (fitHistoryColumns).
     m_detailGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_detailGrid->horizontalHeader()->setSectionResizeMode(HistoryParty, QHeaderView::Stretch);
     m_detailGrid->verticalHeader()->setDefaultSectionSize(m_detailGrid->fontMetrics().height() + 2);
+    // Its four rows at most are all in view: no scroll bar takes room from
+    // the columns (fitHistoryColumns keeps the grid high enough for them in
+    // the rows' height the window's theme gives).
     m_detailGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_detailGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_detailGrid->setMinimumHeight(m_detailGrid->horizontalHeader()->sizeHint().height()
-                                   + 4 * m_detailGrid->verticalHeader()->defaultSectionSize() + 4);
+                                   + HistoryRows * m_detailGrid->verticalHeader()->defaultSectionSize() + 4);
     {
         // Wide enough for the number, the date and three figures of a
         // usual size, and a party's name of some twenty letters.
@@ -214,7 +224,7 @@ ItemLineGrid::ItemLineGrid(LoginContext& ctx, ItemLineConfig config, QWidget* wi
         int need = 0;
         for (int c = 0; c < m_history->columnCount(); ++c) {
             const int shown = c == HistoryParty ? 22 * cells.averageCharWidth() : cells.horizontalAdvance(usual[c]) + historyCellMargin();
-            need += qMax(shown, historyCaptionWidth(c));
+            need += qMax(shown, ColumnFit::captionWidth(m_detailGrid, c));
         }
         m_historyLeastWidth = need + 2 * m_detailGrid->frameWidth() + 2;
         m_detailGrid->setMinimumWidth(m_historyLeastWidth);
@@ -636,10 +646,13 @@ void ItemLineGrid::placeListAndPanel()
     int panelWidth = 0;
     if (panel) {
         m_stockBox->adjustSize();
-        m_panelPlacedFor = m_stockBox->sizeHint().width();
-        panelWidth = qMax(m_panelPlacedFor, Twips::toPixels(config.panelWidthTwips, m_window));
-        // Never so wide that the list beside it goes below half its width.
-        panelWidth = qMax(Twips::toPixels(config.panelWidthTwips, m_window), qMin(panelWidth, m_window->width() - width / 2));
+        m_panelPlacedFor = panelWish();
+        // As wide as it wishes, but never so wide that the list beside it
+        // goes below half its width, nor narrower than its figures need:
+        // a name longer than the room left gives way.
+        const int designed = Twips::toPixels(config.panelWidthTwips, m_window);
+        panelWidth = std::max({designed, m_stockBox->minimumSizeHint().width(),
+                               qMin(qMax(m_panelPlacedFor, designed), m_window->width() - width / 2)});
     }
     // List and panel stay inside the window: moved left as far as needed,
     // and the list narrower where the two are wider than the window.
@@ -647,9 +660,15 @@ void ItemLineGrid::placeListAndPanel()
     if (at.x() + width + panelWidth > m_window->width()) at.setX(qMax(0, m_window->width() - width - panelWidth));
     m_list->showAt(at, width, height);
     if (panel) {
+        m_description->setMinimumHeight(0);
         m_stockBox->setGeometry(QRect(at + QPoint(width, 0), QSize(panelWidth, qMax(height, m_stockBox->minimumSizeHint().height()))));
         m_stockBox->show();
         m_stockBox->raise();
+        // A long description wraps onto more lines at the panel's width: it
+        // keeps them all, and the panel grows to hold them.
+        m_stockBox->layout()->activate();
+        m_description->setMinimumHeight(m_description->heightForWidth(m_description->width()));
+        m_stockBox->resize(panelWidth, qMax(height, m_stockBox->minimumSizeHint().height()));
     }
 }
 
@@ -737,6 +756,10 @@ void ItemLineGrid::itemStockBalance()
     m_price->setText(Amount::fromVariant(data.value(m_model->config().priceColumn)).format(u"#,##0.00;(#,##0.00)"));
     m_category->setText(data.value(QStringLiteral("ItemCategory")).toString());
     m_description->setText(data.value(QStringLiteral("Description")).toString());
+    // The panel shown is placed again for a description of more or fewer
+    // lines.
+    if (m_stockBox->isVisible() && m_description->heightForWidth(m_description->width()) != m_description->minimumHeight())
+        placeListAndPanel();
     const QString party = partyCode ? partyCode() : QString();
     m_hisParty->setText(party.isEmpty() ? QStringLiteral("All Parties") : (partyName ? partyName() : QString()));
     try {
@@ -754,7 +777,7 @@ void ItemLineGrid::itemStockBalance()
                                      "WHERE f.ItemCode = :item AND t.TranType IN (%1) AND t.Cancel = 0 AND t.FYID = :fyid")
                           .arg(typeHolders.join(u", "), quantity, Columns::Trade::PartyName);
         if (!party.isEmpty()) sql += QStringLiteral(" AND t.%1 = :party").arg(Columns::Trade::Party);
-        sql += QStringLiteral(" ORDER BY t.TranDate DESC, t.DocNo LIMIT 4");
+        sql += QStringLiteral(" ORDER BY t.TranDate DESC, t.DocNo LIMIT %1").arg(HistoryRows);
         Sql q(m_ctx.ZELKconn, sql);
         q.bind(QStringLiteral(":item"), code).bind(QStringLiteral(":fyid"), m_ctx.FYID);
         for (int i = 0; i < types.size(); ++i) q.bind(typeHolders[i], types[i]);
@@ -787,34 +810,34 @@ int ItemLineGrid::historyCellMargin() const
     return 2 * (m_detailGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_detailGrid) + 1) + 2;
 }
 
-int ItemLineGrid::historyCaptionWidth(int column) const
-{
-    // As the heading draws it, in bold over a highlighted section.
-    QFont bold = m_detailGrid->horizontalHeader()->font();
-    bold.setBold(true);
-    const int margin = m_detailGrid->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr,
-                                                                               m_detailGrid->horizontalHeader());
-    return QFontMetrics(bold).horizontalAdvance(m_history->headerData(column, Qt::Horizontal).toString()) + 2 * margin + 2;
-}
-
 void ItemLineGrid::fitHistoryColumns()
 {
-    // Every column but the party's is as wide as its caption or its widest
-    // entry; the party's name takes the rest of the grid. The grid is made
-    // wide enough for all of it, and a panel already shown is placed again
-    // when what it shows no longer fits.
-    int need = 0;
-    for (int c = 0; c < m_history->columnCount(); ++c) {
-        int widest = historyCaptionWidth(c);
-        for (int r = 0; r < m_history->rowCount(); ++r) {
-            const QModelIndex i = m_history->index(r, c);
-            widest = qMax(widest, m_detailGrid->fontMetrics().horizontalAdvance(i.data().toString()) + historyCellMargin());
-        }
-        if (c != HistoryParty) m_detailGrid->setColumnWidth(c, widest);
-        need += widest;
-    }
-    m_detailGrid->setMinimumWidth(qMax(m_historyLeastWidth, need + 2 * m_detailGrid->frameWidth() + 2));
-    if (m_stockBox->isVisible() && m_stockBox->sizeHint().width() > m_panelPlacedFor) placeListAndPanel();
+    // Every column but the party's is as wide as its caption and its widest
+    // figure; the party's name takes the rest of the grid and, where it is
+    // longer, gives way as a name does in every grid (cut short, whole on
+    // hover). The grid is made wide enough for the figures; the panel asks
+    // for the names whole too, which the window may not have room for. A
+    // panel already shown is placed again when what it asks for grows.
+    const int frame = 2 * m_detailGrid->frameWidth() + 2;
+    int names = ColumnFit::columnNeed(m_detailGrid, HistoryParty);
+    for (int c = 0; c < m_history->columnCount(); ++c)
+        if (c != HistoryParty) m_detailGrid->setColumnWidth(c, ColumnFit::columnNeed(m_detailGrid, c));
+    for (int r = 0; r < m_history->rowCount(); ++r)
+        names = qMax(names, m_detailGrid->fontMetrics().horizontalAdvance(m_history->index(r, HistoryParty).data().toString())
+                                + historyCellMargin());
+    const int least = ColumnFit::neededWidth(m_detailGrid);
+    m_detailGrid->setMinimumWidth(qMax(m_historyLeastWidth, least + frame));
+    m_historyWish = least - ColumnFit::columnNeed(m_detailGrid, HistoryParty) + names + frame;
+    m_detailGrid->setMinimumHeight(m_detailGrid->horizontalHeader()->sizeHint().height()
+                                   + HistoryRows * m_detailGrid->verticalHeader()->defaultSectionSize() + 2 * m_detailGrid->frameWidth());
+    if (m_stockBox->isVisible() && panelWish() > m_panelPlacedFor) placeListAndPanel();
+}
+
+int ItemLineGrid::panelWish() const
+{
+    // Its labels whole, and the history's names whole beside its figures.
+    const int names = qMax(0, m_historyWish - m_detailGrid->minimumWidth());
+    return qMax(m_stockBox->sizeHint().width(), m_stockBox->minimumSizeHint().width() + names);
 }
 
 Amount ItemLineGrid::panelBalance(const QString& code) const

@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QStandardItemModel;
+class ShortenedLabel;
 
 // The line grid of a stock document: one row per item with its quantity,
 // unit, rate, discount and amounts, padded with blank slots. Editing the
@@ -134,11 +135,15 @@ private:
     void itemStockBalance();
     // The stock panel's history: its columns fitted to what they show.
     static constexpr int HistoryParty = 2; // the customer or vendor column
+    static constexpr int HistoryRows = 4;  // the latest documents it lists
     void fitHistoryColumns();
     int historyCellMargin() const;
-    int historyCaptionWidth(int column) const;
     int m_historyLeastWidth = 0; // the history's width for usual figures and names
-    int m_panelPlacedFor = 0;    // the panel's width hint when it was last placed
+    int m_historyWish = 0;       // the history's width with its names whole
+    int m_panelPlacedFor = 0;    // the panel's wish when it was last placed
+    // The width the panel asks for: its labels and the history's names
+    // whole beside the figures.
+    int panelWish() const;
     // The item's stock as the panel shows it: the lines alone, services
     // included, every location.
     Amount panelBalance(const QString& code) const;
@@ -183,9 +188,9 @@ private:
     QLabel* m_priceCaption;
     QLabel* m_price;
     QLabel* m_stockBalance;
-    QLabel* m_category;
+    ShortenedLabel* m_category;
     QLabel* m_description;
-    QLabel* m_hisParty;
+    ShortenedLabel* m_hisParty;
     QTableView* m_detailGrid;
     QStandardItemModel* m_history;
 
