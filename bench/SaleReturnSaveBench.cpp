@@ -104,9 +104,10 @@ void BM_SaveCreditNoteOfAnInvoiceOthersReturnedFrom(benchmark::State& state)
 BENCHMARK(BM_SaveCreditNoteOfAnInvoiceOthersReturnedFrom)->Unit(benchmark::kMillisecond)->Iterations(benchrun::iterations(200));
 
 // The same note as its window saves it: its line held to what the invoice
-// leaves it as it is typed, then saved; with argument 1 the note is worked
-// out again inside the save's transaction against what stands there, as the
-// window does, so that the two runs show what that costs.
+// leaves it as it is typed, then saved; with argument 1 the save first
+// checks, inside its transaction, that nothing the hold read was written
+// since (and would work the note out again if it were), as the window does,
+// so that the two runs show what that costs.
 void BM_SaveCreditNoteAsItsWindowDoes(benchmark::State& state)
 {
     TempCompany company;
@@ -135,6 +136,7 @@ void BM_SaveCreditNoteAsItsWindowDoes(benchmark::State& state)
                                  .scalar()
                                  .toLongLong();
         DocumentTotals::Boxes boxes;
+        QString basis;
         const auto draft = [&] {
             SaleReturn n = typed;
             n.lines = {lines.line(0)};
@@ -149,14 +151,15 @@ void BM_SaveCreditNoteAsItsWindowDoes(benchmark::State& state)
         };
         const auto hold = [&] {
             boxes = DocumentTotals::compute(rule, lines.sums(), DocumentTotals::Boxes(), typed.date, QString(), QString());
-            ReturnHold::holdCredit(boxes, lines, db, OpenItemTable::Receivable, [&] { return std::optional(draft()); }, 0, nullptr,
-                                   rule, typed.date, QString(), QString());
+            basis = ReturnHold::holdCredit(boxes, lines, db, OpenItemTable::Receivable, [&] { return std::optional(draft()); }, 0,
+                                           nullptr, rule, typed.date, QString(), QString());
         };
         hold();
         const DocumentPosting shown = draft();
         std::function<void()> inside;
         if (workedOutAgain) {
             inside = [&] {
+                if (!basis.isEmpty() && kind.heldBasis(db, shown) == basis) return;
                 hold();
                 if (const auto moved = kind.workedOutAgain(db, shown, draft())) throw DbError(DbError::Kind::Refused, *moved);
             };

@@ -369,7 +369,7 @@ void PurchaseDocumentForm::limitCredit(DocumentTotals::Boxes& boxes)
 {
     const qint64 own = RecordMode == 0 && openDocument() ? openDocument()->tranNo() : 0;
     const StoredDocument* stored = own ? &*openDocument() : nullptr;
-    ReturnHold::holdCredit(boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Payable, [this] { return postDocument(); },
+    m_heldBasis = ReturnHold::holdCredit(boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Payable, [this] { return postDocument(); },
                                 own, stored, m_totals->rule(), TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 

@@ -106,6 +106,9 @@ private:
     ReferenceLookup::Answer referenceLookup(std::optional<NamedDocuments::Target> named);
     // A debit note's totals held to what its bill charged.
     void limitCredit(DocumentTotals::Boxes& boxes);
+    QString heldBasis() const override { return m_heldBasis; }
+    // What the hold of the note's credit last read of other documents.
+    QString m_heldBasis;
 
     const PurchaseKind& m_kind;
     TotalsBoxes* m_totals = nullptr;

@@ -20,6 +20,7 @@ DocumentKind PurchaseKind::documentKind() const
     if (!isBill()) {
         k.writtenCheck = ReturnLimits::writtenCheck(OpenItemTable::Payable);
         k.workedOutAgain = ReturnLimits::workedOutAgain(OpenItemTable::Payable);
+        k.heldBasis = ReturnLimits::heldBasis(OpenItemTable::Payable);
     }
     return k;
 }

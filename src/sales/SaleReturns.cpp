@@ -60,6 +60,7 @@ DocumentKind SaleReturns::documentKind()
     // A note takes back no more than its invoice sold, as its save writes it.
     k.writtenCheck = ReturnLimits::writtenCheck(OpenItemTable::Receivable);
     k.workedOutAgain = ReturnLimits::workedOutAgain(OpenItemTable::Receivable);
+    k.heldBasis = ReturnLimits::heldBasis(OpenItemTable::Receivable);
     return k;
 }
 
@@ -245,7 +246,7 @@ void SaleReturns::limitCredit(::DocumentTotals::Boxes& boxes)
 {
     const qint64 own = RecordMode == 0 && openDocument() ? openDocument()->tranNo() : 0;
     const StoredDocument* stored = own ? &*openDocument() : nullptr;
-    ReturnHold::holdCredit(boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Receivable, [this] { return postDocument(); },
+    m_heldBasis = ReturnHold::holdCredit(boxes, *Grid->lines(), ctx().ZELKconn, OpenItemTable::Receivable, [this] { return postDocument(); },
                                 own, stored, m_totals, TrDate->date(), PartyCodeTxt->text(), ctx().CurrencyName);
 }
 

@@ -64,6 +64,9 @@ private:
     ReferenceLookup::Answer invoiceLookup(std::optional<NamedDocuments::Target> named);
     // The note's lines and totals held to what its invoice charged.
     void limitCredit(::DocumentTotals::Boxes& boxes);
+    QString heldBasis() const override { return m_heldBasis; }
+    // What the hold of the note's credit last read of other documents.
+    QString m_heldBasis;
 
     PartyBalanceBox* m_balance = nullptr;
 };

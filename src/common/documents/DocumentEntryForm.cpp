@@ -796,6 +796,9 @@ bool DocumentEntryForm::saveDocument()
         std::function<void()> workedOutAgain;
         if (kind().workedOutAgain) {
             workedOutAgain = [this, &posting] {
+                // Nothing they read was written since they were shown.
+                const QString shown = heldBasis();
+                if (!shown.isEmpty() && kind().heldBasis && kind().heldBasis(m_ctx.ZELKconn, posting) == shown) return;
                 DocumentTotals();
                 if (const std::optional<QString> moved = kind().workedOutAgain(m_ctx.ZELKconn, posting, postDocument()))
                     throw DbError(DbError::Kind::Refused, *moved);

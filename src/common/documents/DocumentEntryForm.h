@@ -189,6 +189,10 @@ protected:
     virtual void showDocument(const StoredDocument& doc) = 0;
     // Recomputes the window's totals.
     virtual void DocumentTotals() {}
+    // What the totals last read of other documents (DocumentKind::heldBasis
+    // as it was then); empty where they read none, or where the kind's
+    // totals read none.
+    virtual QString heldBasis() const { return {}; }
     // Ends an entry in progress before the checks. The engine itself ends
     // the cell edit of every ItemLineGrid of the window, and a value such a
     // cell refuses stops the save.

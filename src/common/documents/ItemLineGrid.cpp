@@ -667,9 +667,15 @@ void ItemLineGrid::placeListAndPanel()
         // A long description wraps onto more lines at the panel's width: it
         // keeps them all, and the panel grows to hold them.
         m_stockBox->layout()->activate();
-        m_description->setMinimumHeight(m_description->heightForWidth(m_description->width()));
+        m_description->setMinimumHeight(descriptionHeight());
         m_stockBox->resize(panelWidth, qMax(height, m_stockBox->minimumSizeHint().height()));
     }
+}
+
+int ItemLineGrid::descriptionHeight() const
+{
+    // A label without text to wrap has no height for a width (-1).
+    return qMax(0, m_description->heightForWidth(m_description->width()));
 }
 
 void ItemLineGrid::hideItemList()
@@ -758,7 +764,7 @@ void ItemLineGrid::itemStockBalance()
     m_description->setText(data.value(QStringLiteral("Description")).toString());
     // The panel shown is placed again for a description of more or fewer
     // lines.
-    if (m_stockBox->isVisible() && m_description->heightForWidth(m_description->width()) != m_description->minimumHeight())
+    if (m_stockBox->isVisible() && descriptionHeight() != m_description->minimumHeight())
         placeListAndPanel();
     const QString party = partyCode ? partyCode() : QString();
     m_hisParty->setText(party.isEmpty() ? QStringLiteral("All Parties") : (partyName ? partyName() : QString()));

@@ -129,6 +129,8 @@ private:
     void placeListAndPanel();
     void showListByKey(const QString& cellText);
     void endLineAfterPick(bool byMouse);
+    // The height the description needs at its width (0 for none).
+    int descriptionHeight() const;
     void hideItemList();
     void refreshItemList(const QString& text);
     void takeListItem();

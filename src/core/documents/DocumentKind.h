@@ -66,4 +66,9 @@ struct DocumentKind {
     // written check refused, the window works its totals out again too.
     std::function<std::optional<QString>(const QSqlDatabase& db, const DocumentPosting& shown, const DocumentPosting& now)>
         workedOutAgain;
+    // What those totals read of other documents as it stands (a version of
+    // each): where it is what the window's totals last read, nothing they
+    // read was written since, and the save takes them as shown without
+    // working them out again.
+    std::function<QString(const QSqlDatabase& db, const DocumentPosting& document)> heldBasis;
 };

@@ -49,10 +49,10 @@ bool asStored(const DocumentPosting& draft, const StoredDocument& stored, const 
 
 } // namespace
 
-void holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSqlDatabase& db, OpenItemTable side,
-                const std::function<std::optional<DocumentPosting>()>& draft, qint64 ownTranNo,
-                const StoredDocument* stored, const DocumentTotals::Rule& rule, const QDate& date, const QString& partyCode,
-                const QString& currencyName)
+QString holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSqlDatabase& db, OpenItemTable side,
+                   const std::function<std::optional<DocumentPosting>()>& draft, qint64 ownTranNo,
+                   const StoredDocument* stored, const DocumentTotals::Rule& rule, const QDate& date, const QString& partyCode,
+                   const QString& currencyName)
 {
     std::optional<ReturnLimits::Allowance> allowance;
     bool showStored = false;
@@ -90,9 +90,11 @@ void holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSqlDa
         // it stored counts as typed.
         const bool held = allowance && net == allowance->net && discount != Amount();
         boxes.typedDiscount = DocumentTotals::shown(held ? Amount() : discount);
-        return;
+        return allowance ? allowance->basis : QString();
     }
-    if (allowance) ReturnLimits::limitTotals(boxes, *allowance, rule, lines.sums(), date, partyCode, currencyName);
+    if (!allowance) return {};
+    ReturnLimits::limitTotals(boxes, *allowance, rule, lines.sums(), date, partyCode, currencyName);
+    return allowance->basis;
 }
 
 } // namespace ReturnHold

@@ -39,9 +39,12 @@ namespace ReturnHold {
 // where one changed, and the totals are held to the allowance. A note or a
 // database that cannot be read leaves the lines their own nets and the
 // boxes as they are: the save checks again.
-void holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSqlDatabase& db, OpenItemTable side,
-                const std::function<std::optional<DocumentPosting>()>& draft, qint64 ownTranNo,
-                const StoredDocument* stored, const DocumentTotals::Rule& rule, const QDate& date, const QString& partyCode,
-                const QString& currencyName);
+//
+// Returns what the hold read of other documents (ReturnLimits::basisNow
+// as it was), empty where it read none.
+QString holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSqlDatabase& db, OpenItemTable side,
+                   const std::function<std::optional<DocumentPosting>()>& draft, qint64 ownTranNo,
+                   const StoredDocument* stored, const DocumentTotals::Rule& rule, const QDate& date, const QString& partyCode,
+                   const QString& currencyName);
 
 } // namespace ReturnHold

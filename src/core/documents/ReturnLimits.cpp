@@ -345,17 +345,20 @@ constexpr Amount PriceSlack = Amount::fromCents(4);
 // that are held to it, and so are lines within PriceSlack below it (the
 // invoice's price, rounded on the return's own line), so that the return
 // that takes back all that is left of an item credits exactly what is left.
-// Lines further below credit their own values (a price of their own), and
-// so does every line of a rate adjustment. What an item's lines are held up
-// to is taken up by its last line; what they are held down from is taken
-// off its lines from the last, none below nothing.
+// Lines further below credit their own values (a price of their own). A
+// rate adjustment's lines credit their own values up to what is left of the
+// item's. What an item's lines are held up to is taken up by one line, what
+// they are held down from taken off its lines in turn, none below nothing:
+// first the lines with a discount of their own, then the others, each from
+// the last.
 //
-// An item held to its units' share charges their share of what the
-// invoice's lines of it charged (gross less discount) too: its last line
-// takes what its other lines leave of that (a charge), so that the
-// discounts of units returned one by one add up to the invoice line's. A
-// line held otherwise has no charge of its own: the discount that nets its
-// value is shown.
+// An item held to its units' share (or, for its last units, to what is left
+// of it) charges that share of what the invoice's lines of it charged
+// (gross less discount) too: the line that takes up the hold takes what
+// the item's other lines leave of that (a charge), so that the discounts of
+// units returned one by one add up to the invoice line's. A line held
+// otherwise has no charge of its own: the discount that nets its value is
+// shown.
 struct HeldLines {
     QList<Amount> values;
     QList<std::optional<Amount>> charges;
@@ -371,14 +374,23 @@ HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ow
     const Items own = linesOf(lines);
     const Others others = othersOf(returns, ownTranNo);
     // An item's lines, the last first.
+    // The lines of an item in the order they take what the hold moves: those
+    // with a discount of their own first (where the invoice's lines of the
+    // item sold at a discount, the note's rounding of its split quantities
+    // falls on that discount), then the others, each from the last; so a
+    // line typed without a discount keeps none.
     const auto rowsOf = [&](const QString& key) {
-        QList<qsizetype> rows;
-        for (qsizetype i = lines.size() - 1; i >= 0; --i)
-            if (lines[i].text(QStringLiteral("ItemCode")).trimmed().toUpper() == key) rows << i;
-        return rows;
+        QList<qsizetype> discounted;
+        QList<qsizetype> plain;
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            if (lines[i].text(QStringLiteral("ItemCode")).trimmed().toUpper() != key) continue;
+            if (lines[i].amount(QStringLiteral("DiscAmt")).isZero()) plain << i;
+            else discounted << i;
+        }
+        return discounted + plain;
     };
-    // Takes an amount off an item's lines from the last, none below nothing
-    // but the last.
+    // Takes an amount off an item's lines in that order, none below nothing
+    // but the first.
     const auto takeOff = [&](const QList<qsizetype>& rows, Amount excess) {
         for (const qsizetype i : rows) {
             const Amount taken = std::min(excess, std::max(values[i], Amount()));
@@ -411,7 +423,7 @@ HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ow
         else takeOff(rows, r.value - most);
         // The units' share of the item's charge, where the invoice's lines
         // of it show one (a charge below their value shows none) and the
-        // hold moved the item's last line alone.
+        // hold moved one line alone.
         if (most != share || s.charge < s.value) continue;
         bool othersKept = true;
         Amount othersCharge;
@@ -597,12 +609,40 @@ std::optional<QString> check(const QSqlDatabase& db, OpenItemTable table, qint64
          + QStringLiteral(" left.") + Nothing;
 }
 
+namespace {
+
+// What an allowance reads of other documents, as it stands: the invoice
+// (bill) named and every return that stands against it, each with its
+// version (which every write of a document raises).
+QString basisOf(const QSqlDatabase& db, const Side& side, qint64 named)
+{
+    KeptStatement kept(db, QStringLiteral("SELECT t.TranNo, t.Version FROM Transactions t WHERE t.Cancel = 0 AND (t.TranNo = :named "
+                                          "OR t.TranNo IN (SELECT a.TranNo FROM %1 a WHERE a.%2 = :named2 AND a.TranType = :type)) "
+                                          "ORDER BY t.TranNo")
+                               .arg(side.table(), NamedDocuments::Named));
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":named"), named).bind(QStringLiteral(":named2"), named).bind(QStringLiteral(":type"), side.returnType()).exec();
+    QString basis;
+    while (q.next()) basis += q.value(0).toString() + u':' + q.value(1).toString() + u';';
+    return basis;
+}
+
+} // namespace
+
+QString basisNow(const QSqlDatabase& db, OpenItemTable table, const DocumentPosting& draft)
+{
+    if (table == OpenItemTable::None) return {};
+    const std::optional<qint64> named = returnedBy(draft);
+    return named ? basisOf(db, sideOf(table), *named) : QString();
+}
+
 std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, const DocumentPosting& draft, qint64 ownTranNo)
 {
     if (table == OpenItemTable::None) return std::nullopt;
     const Side side = sideOf(table);
     const std::optional<qint64> named = returnedBy(draft);
     if (!named) return std::nullopt;
+    const QString basis = basisOf(db, side, *named);
     const std::optional<Sold> sold = soldUnder(db, side, *named);
     if (!sold) return std::nullopt;
     const bool rateAdjustment = ReturnNature::of(draft.header) == NoteKindRateAdjustment;
@@ -621,6 +661,7 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, 
     Allowance a = d->allowance;
     a.lineValues = values;
     a.lineCharges = heldLines.charges;
+    a.basis = basis;
     return a;
 }
 

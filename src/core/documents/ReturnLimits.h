@@ -77,6 +77,18 @@ inline auto workedOutAgain(OpenItemTable side)
     };
 }
 
+// What a return's allowance reads of other documents as it stands now (the
+// invoice or bill its header names and every return standing against it,
+// each at its version): the allowance's basis while none of them was
+// written since. Empty where the header names none.
+QString basisNow(const QSqlDatabase& db, OpenItemTable side, const DocumentPosting& draft);
+
+// basisNow as a document kind's heldBasis.
+inline auto heldBasis(OpenItemTable side)
+{
+    return [side](const QSqlDatabase& db, const DocumentPosting& draft) { return basisNow(db, side, draft); };
+}
+
 // The most a return may credit for what it takes back.
 struct Allowance {
     Amount net;            // VAT included
@@ -98,6 +110,8 @@ struct Allowance {
     // invoice's lines charged (gross less discount: its discount is its
     // gross less that); none where its discount follows its value.
     QList<std::optional<Amount>> lineCharges;
+    // What it was worked out from (basisNow when it was).
+    QString basis;
 };
 
 // The allowance of a return before it is saved, from the rows it would

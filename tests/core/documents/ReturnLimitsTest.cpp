@@ -99,6 +99,7 @@ public:
     struct Typed {
         std::unique_ptr<ItemLineModel> model;
         DocumentTotals::Boxes boxes;
+        QString basis;    // what the hold last read of other documents
         QString discount; // the additional discount typed
         bool rateAdjustment = false;
         qint64 docNo = 0;
@@ -119,7 +120,7 @@ public:
         DocumentTotals::Boxes in;
         in.Discount = t.discount;
         t.boxes = DocumentTotals::compute(m_rule, t.model->sums(), in, day(), QString(), QString());
-        ReturnHold::holdCredit(
+        t.basis = ReturnHold::holdCredit(
             t.boxes, *t.model, on, side(), [&] { return std::optional(notePosting(t)); }, own, stored, m_rule, day(), QString(),
             QString());
     }
@@ -136,6 +137,7 @@ public:
             n.tranNo = DocumentStore(on, kind(returnType()), 1)
                            .save(own, shownPosting, std::nullopt,
                                  [&] {
+                                     if (!t.basis.isEmpty() && ReturnLimits::basisNow(on, side(), shownPosting) == t.basis) return;
                                      hold(on, t, own, stored ? &*stored : nullptr);
                                      if (const auto moved = ReturnLimits::movedSince(on, side(), shownPosting, notePosting(t)))
                                          throw DbError(DbError::Kind::Refused, *moved);
