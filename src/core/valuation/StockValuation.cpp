@@ -52,8 +52,9 @@ bool beyondCutoff(const QDate& cutoff, const std::optional<QDate>& first) { retu
 // where an item has stock lines.
 QString sums(const QString& where, const QString& suffix, const QDate& cutoff, const std::optional<QDate>& first)
 {
+    // The location first: a line fails the other locations' columns at once.
     const QString moves = DocumentRules::Filter::movesStock(QStringLiteral("t"));
-    const QString held = where.isEmpty() ? moves : moves + QStringLiteral(" AND ") + where;
+    const QString held = where.isEmpty() ? moves : where + QStringLiteral(" AND ") + moves;
     if (!first) {
         // The pass reads the lines up to the date alone.
         return QStringLiteral("SUM(CASE WHEN %1 THEN COALESCE(f.StockIn, 0) - COALESCE(f.StockOut, 0) END) AS Q%2").arg(held, suffix);
@@ -146,9 +147,8 @@ std::optional<QList<ItemLines>> byListedLocation(const QSqlDatabase& db, int fyi
     for (int i = 0; i < locations.size(); ++i) listed << QStringLiteral(":l%1").arg(i);
     const QString moves = DocumentRules::Filter::movesStock(QStringLiteral("t"));
     QString columns = listed.isEmpty() ? QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END) AS Unlisted").arg(moves)
-                                       : QStringLiteral("SUM(CASE WHEN %1 THEN (CASE WHEN f.LocationID IN (%2) THEN 0 ELSE 1 END) "
-                                                        "ELSE 0 END) AS Unlisted")
-                                             .arg(moves, listed.join(QStringLiteral(", ")));
+                                       : QStringLiteral("SUM(CASE WHEN f.LocationID IN (%1) THEN 0 WHEN %2 THEN 1 ELSE 0 END) AS Unlisted")
+                                             .arg(listed.join(QStringLiteral(", ")), moves);
     for (int i = 0; i < locations.size(); ++i)
         columns += QStringLiteral(", ") + sums(QStringLiteral("f.LocationID = :l%1").arg(i), QString::number(i), cutoff, first);
     Sql q = pass(db, columns, false);
