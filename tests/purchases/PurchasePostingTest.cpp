@@ -318,7 +318,9 @@ TEST_F(PurchaseStore, ResavingKeepsWhoAddedItAndTheLinesKeys)
     EXPECT_EQ(rows(QStringLiteral("AgingCr"), tran), 1);
 }
 
-TEST_F(PurchaseStore, CancelledBillsAndBillsThatMoveNoStockStayOutOfTheWeightedAverageCost)
+// A cancelled bill stays out of the weighted average; a bill that moves no
+// stock (inward gate passes move it) prices its goods all the same.
+TEST_F(PurchaseStore, CancelledBillsStayOutOfTheWeightedAverageCostAndBillsThatMoveNoStockCount)
 {
     const auto rodBill = [&](const char* docNo, qint64 quantity, qint64 rate) {
         PurchaseDocument d = inYearBill("0.00", "262.50");
@@ -337,14 +339,15 @@ TEST_F(PurchaseStore, CancelledBillsAndBillsThatMoveNoStockStayOutOfTheWeightedA
     PurchaseDocument cancelled = rodBill("3", 10, 100);
     cancelled.cancelled = true;
     save(cancelled);
-    save(rodBill("4", 10, 100), 0, 1); // purchases set not to move stock
     EXPECT_EQ(cost(), Amount::fromCents(2875));
+    save(rodBill("4", 10, 100), 0, 1); // purchases set not to move stock: (250 + 900 + 1000) / 50
+    EXPECT_EQ(cost(), Amount::fromUnits(43));
 }
 
 // Opening stock 20 @ 9.00 and a bill of 12 @ 10.50: 32 units worth 306.00.
-// Goods sent back take their quantity and value out of the average; a
-// return that moves no stock, a cancelled one and one after the cut-off
-// leave it. The unit cost, the inventory balance and the balance sheet's
+// Goods sent back take their quantity and value out of the average,
+// whether the debit note moves the stock or not; a rate adjustment, a
+// cancelled return and one after the cut-off leave it. The unit cost, the inventory balance and the balance sheet's
 // stock all agree with the figures worked by hand.
 TEST_F(PurchaseStore, GoodsReturnedToTheSupplierLeaveTheWeightedAverageCost)
 {
@@ -355,7 +358,7 @@ TEST_F(PurchaseStore, GoodsReturnedToTheSupplierLeaveTheWeightedAverageCost)
         qint64 rateCents;
         bool cancelled;
         int returnedOn;      // day of the year
-        int invPB;           // purchases set not to move stock: the bill stays out too
+        int invPB;           // purchases set not to move stock: bill and return count all the same
         const char* cost;    // hand-worked, at the cut-off (day 10)
         const char* onHand;
         const char* value;
@@ -368,7 +371,8 @@ TEST_F(PurchaseStore, GoodsReturnedToTheSupplierLeaveTheWeightedAverageCost)
         {"rate adjustment", PurchaseDocument::RateAdjustment, 2, 1050, false, 6, 0, "9.5625", "32", "306"},
         {"cancelled return", PurchaseDocument::GoodsReturned, 2, 1050, true, 6, 0, "9.5625", "32", "306"},
         {"returned after the cut-off", PurchaseDocument::GoodsReturned, 2, 1050, false, 20, 0, "9.5625", "32", "306"},
-        {"purchases that move no stock", PurchaseDocument::GoodsReturned, 2, 1050, false, 6, 1, "9", "20", "180"},
+        // (180 + 126 - 21) / 30; the goods have not passed the gate.
+        {"purchases that move no stock", PurchaseDocument::GoodsReturned, 2, 1050, false, 6, 1, "9.5", "20", "190"},
     };
     const QDate cutOff = inYear(10);
     for (const Case& c : cases) {

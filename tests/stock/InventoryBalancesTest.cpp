@@ -307,3 +307,47 @@ TEST_F(InventoryBalancesWindow, TheSpreadsheetHoldsTheBalancesAndTheTotalValue)
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(xlsx::rows(xlsx::cells(opened[1])), (QList<int>{1, 2, 4}));
 }
+
+// Varnish costed by weighted average at 15.00: an opening stock of 10 @
+// 15.00, an inward gate pass of 5 on the 5th and its bill of 5 @ 18.00 on
+// the 8th. Whichever document the stock-movement setting makes move the
+// stock, the window shows 15 in hand at (150.00 + 90.00) / 15 = 16.00.
+TEST_F(InventoryBalancesWindow, TheBillPricesTheGoodsUnderEveryStockMovementSetting)
+{
+    build::item(db(), QStringLiteral("VAR"), QStringLiteral("Varnish"), QStringLiteral("GEN"), QStringLiteral("GEN01"), true,
+                Amount::fromUnits(15));
+    s.ctx.reloadInvList();
+    for (const int setting : {StockByIGPAndOGP, StockByIGPAndDC, StockByIGPAndInvoice, StockByBillAndOGP, StockByBillAndDC,
+                              StockByBillAndInvoice}) {
+        SCOPED_TRACE(setting);
+        const StockFlags flags = *StockFlags::fromCode(setting);
+        const auto varnish = [](const char* quantity, const char* value) {
+            return build::StockLine{QStringLiteral("VAR"), Amount::parse(QString::fromLatin1(quantity)), std::nullopt,
+                                    *Amount::parse(QString::fromLatin1(value))};
+        };
+        const QList<qint64> documents = {
+            build::document(db(), {.type = TranOpeningBalance, .date = jan(1), .stock = {varnish("10", "150")}}),
+            build::document(db(), {.type = TranInwardGatePass, .date = jan(5), .invLedger = flags.InvIGP != 0,
+                                   .stock = {varnish("5", "75")}}),
+            build::document(db(), {.type = TranPurchaseBill, .date = jan(8), .invLedger = flags.InvPB != 0,
+                                   .stock = {varnish("5", "90")}}),
+        };
+
+        InventoryBalances* w = openBalances();
+        ui::click(w, QStringLiteral("ViewBttn"));
+        s.messages.expectNone();
+        const int row = int(column(w->DetailGrid, InventoryBalanceModel::ColCode).indexOf(QStringLiteral("VAR")));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(ui::cell(w->DetailGrid, row, InventoryBalanceModel::ColOpening), QStringLiteral("15.00"));
+        EXPECT_EQ(ui::cell(w->DetailGrid, row, InventoryBalanceModel::ColClosing), QStringLiteral("15.00"));
+        EXPECT_EQ(ui::cell(w->DetailGrid, row, InventoryBalanceModel::ColCost), QStringLiteral("16.00"));
+        EXPECT_EQ(ui::cell(w->DetailGrid, row, InventoryBalanceModel::ColValue), QStringLiteral("240.00"));
+        EXPECT_EQ(w->InvValLbl->text(), QStringLiteral("216.00")); // beside the others' (24.00)
+
+        s.closeAllWindows();
+        for (const qint64 tranNo : documents) {
+            Sql remove(db(), QStringLiteral("DELETE FROM Transactions WHERE TranNo = :t"));
+            remove.bind(QStringLiteral(":t"), tranNo).exec();
+        }
+    }
+}

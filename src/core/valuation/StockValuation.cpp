@@ -44,29 +44,27 @@ struct ItemLines {
 // after its last), and so must keep them out of the closing side.
 bool beyondCutoff(const QDate& cutoff, const std::optional<QDate>& first) { return first && first->addDays(-1) > cutoff; }
 
-// The sums of the lines that meet `where` (a condition on f, or empty for
-// every line), as columns named with the suffix: the quantity up to the
-// date; with a period the in and out up to :cutoff and before :first. A sum
-// over no line is NULL, which tells where an item has lines.
+// The sums of the stock lines that meet `where` (a condition on f, or empty
+// for every line), as columns named with the suffix: the quantity up to the
+// date; with a period the in and out up to :cutoff and before :first. Only
+// the lines of documents that move stock are held; a pass reads the others
+// for the weighted average alone. A sum over no line is NULL, which tells
+// where an item has stock lines.
 QString sums(const QString& where, const QString& suffix, const QDate& cutoff, const std::optional<QDate>& first)
 {
-    const bool period = first.has_value();
-    const QString when = where.isEmpty() ? QString() : where + QStringLiteral(" AND ");
-    const QString upTo = beyondCutoff(cutoff, first) ? when + QStringLiteral("t.TranDate <= :cutoff") : where;
-    const QString in = upTo.isEmpty() ? QStringLiteral("COALESCE(f.StockIn, 0)")
-                                      : QStringLiteral("CASE WHEN %1 THEN COALESCE(f.StockIn, 0) END").arg(upTo);
-    const QString out = upTo.isEmpty() ? QStringLiteral("COALESCE(f.StockOut, 0)")
-                                       : QStringLiteral("CASE WHEN %1 THEN COALESCE(f.StockOut, 0) END").arg(upTo);
-    if (!period) {
+    // The location first: a line fails the other locations' columns at once.
+    const QString moves = DocumentRules::Filter::movesStock(QStringLiteral("t"));
+    const QString held = where.isEmpty() ? moves : where + QStringLiteral(" AND ") + moves;
+    if (!first) {
         // The pass reads the lines up to the date alone.
-        const QString quantity = QStringLiteral("COALESCE(f.StockIn, 0) - COALESCE(f.StockOut, 0)");
-        return where.isEmpty() ? QStringLiteral("SUM(%1) AS Q").arg(quantity)
-                               : QStringLiteral("SUM(CASE WHEN %1 THEN %2 END) AS Q%3").arg(where, quantity, suffix);
+        return QStringLiteral("SUM(CASE WHEN %1 THEN COALESCE(f.StockIn, 0) - COALESCE(f.StockOut, 0) END) AS Q%2").arg(held, suffix);
     }
-    return QStringLiteral("SUM(%1) AS InQ%3, SUM(%2) AS OutQ%3, "
-                          "SUM(CASE WHEN %4t.TranDate < :first THEN COALESCE(f.StockIn, 0) END) AS OpIn%3, "
-                          "SUM(CASE WHEN %4t.TranDate < :first THEN COALESCE(f.StockOut, 0) END) AS OpOut%3")
-        .arg(in, out, suffix, when);
+    const QString upTo = beyondCutoff(cutoff, first) ? held + QStringLiteral(" AND t.TranDate <= :cutoff") : held;
+    return QStringLiteral("SUM(CASE WHEN %1 THEN COALESCE(f.StockIn, 0) END) AS InQ%3, "
+                          "SUM(CASE WHEN %1 THEN COALESCE(f.StockOut, 0) END) AS OutQ%3, "
+                          "SUM(CASE WHEN %2 AND t.TranDate < :first THEN COALESCE(f.StockIn, 0) END) AS OpIn%3, "
+                          "SUM(CASE WHEN %2 AND t.TranDate < :first THEN COALESCE(f.StockOut, 0) END) AS OpOut%3")
+        .arg(upTo, held, suffix);
 }
 
 Sums sumsOf(const Sql& q, const QString& suffix, bool period)
@@ -86,9 +84,10 @@ Sums sumsOf(const Sql& q, const QString& suffix, bool period)
     return s;
 }
 
-// A pass over the year's lines that count up to :last, grouped by item
-// (and by the location too, byLocation): the item's own columns, what its cost
-// needs up to :cutoff (WeightedAverageCost), and `columns`. The lines are
+// A pass over the year's lines up to :last of the documents that move stock
+// or count in the weighted average, grouped by item (and by the location
+// too, byLocation): the item's own columns, what its cost needs up to
+// :cutoff (WeightedAverageCost), and `columns`. The lines are
 // walked in item order from the item index, which holds the quantities,
 // location and value, so the stock lines' table is not visited; CROSS JOIN
 // keeps the lines the outer loop (each document is then found by its key).
@@ -100,14 +99,14 @@ Sql pass(const QSqlDatabase& db, const QString& columns, bool byLocation)
                                   "FROM StockLevel3 s INNER JOIN (SELECT f.ItemCode AS Code%3, "
                                   "COUNT(%4) AS CostLines, SUM(%4) AS CostQuantity, SUM(%5) AS CostValue, %6 "
                                   "FROM StockFlow f CROSS JOIN Transactions t ON t.TranNo = f.TranNo "
-                                  "WHERE t.FYID = :fyid AND t.Cancel = 0 AND t.InvLedger = 0 AND t.TranDate <= :last "
+                                  "WHERE t.FYID = :fyid AND t.Cancel = 0 AND %9 AND t.TranDate <= :last "
                                   "GROUP BY f.ItemCode%7) x ON x.Code = s.ItemCode ORDER BY s.ItemCode%8")
                        .arg(WeightedAverageCost::averaged(QStringLiteral("s")), DocumentRules::Filter::notService(QStringLiteral("s")),
                             byLocation ? QStringLiteral(", %1 AS Location").arg(location) : QString(),
                             WeightedAverageCost::countedQuantity(QStringLiteral(":cutoff")),
                             WeightedAverageCost::countedValue(QStringLiteral(":cutoff")), columns,
                             byLocation ? QStringLiteral(", ") + location : QString(),
-                            byLocation ? QStringLiteral(", x.Location") : QString()));
+                            byLocation ? QStringLiteral(", x.Location") : QString(), WeightedAverageCost::movesStockOrCounts()));
 }
 
 void bindDates(Sql& q, int fyid, const QDate& cutoff, const std::optional<QDate>& first)
@@ -143,12 +142,13 @@ std::optional<QList<ItemLines>> byListedLocation(const QSqlDatabase& db, int fyi
     list.exec();
     while (list.next()) locations.append(list.value(0).toLongLong());
     if (locations.size() > MaxLocationColumns) return std::nullopt;
-    // The lines at no listed location, counted in one column.
+    // The stock lines at no listed location, counted in one column.
     QStringList listed;
     for (int i = 0; i < locations.size(); ++i) listed << QStringLiteral(":l%1").arg(i);
-    QString columns = listed.isEmpty() ? QStringLiteral("COUNT(*) AS Unlisted")
-                                       : QStringLiteral("SUM(CASE WHEN f.LocationID IN (%1) THEN 0 ELSE 1 END) AS Unlisted")
-                                             .arg(listed.join(QStringLiteral(", ")));
+    const QString moves = DocumentRules::Filter::movesStock(QStringLiteral("t"));
+    QString columns = listed.isEmpty() ? QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END) AS Unlisted").arg(moves)
+                                       : QStringLiteral("SUM(CASE WHEN f.LocationID IN (%1) THEN 0 WHEN %2 THEN 1 ELSE 0 END) AS Unlisted")
+                                             .arg(listed.join(QStringLiteral(", ")), moves);
     for (int i = 0; i < locations.size(); ++i)
         columns += QStringLiteral(", ") + sums(QStringLiteral("f.LocationID = :l%1").arg(i), QString::number(i), cutoff, first);
     Sql q = pass(db, columns, false);
@@ -189,6 +189,7 @@ QList<ItemLines> byAnyLocation(const QSqlDatabase& db, int fyid, const QDate& cu
             item.costValue += row.costValue;
         }
         Sums s = sumsOf(q, QString(), first.has_value());
+        if (!s.present) continue; // lines that count in the average alone
         s.location = q.integer(QStringLiteral("Location"));
         items.last().at.append(s);
     }

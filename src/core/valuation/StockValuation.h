@@ -59,7 +59,8 @@ public:
     // day is taken as it is). Throws DbError.
     static Valuation forPeriod(const QSqlDatabase& db, int fyid, const QDate& first, const QDate& last);
 
-    // The unit cost as of the date of an item with holdings, as
+    // The unit cost as of the date of an item with holdings (or with lines
+    // that count in its weighted average), as
     // WeightedAverageCost::Costs::asOf gives it; 0 for any other code.
     Amount cost(const QString& itemCode) const;
     // The item's value at one location, or over every location.

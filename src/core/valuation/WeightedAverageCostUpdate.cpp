@@ -1,6 +1,7 @@
 #include "core/valuation/WeightedAverageCostUpdate.h"
 
 #include "data/Codes.h"
+#include "data/Columns.h"
 #include "data/DocumentRules.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
@@ -20,6 +21,34 @@ QString countedKinds()
         .arg(int(TranProduction))
         .arg(int(TranAddAdjustment))
         .arg(int(TranPurchaseReturn));
+}
+// The kinds that carry the purchase price.
+QString pricedKinds()
+{
+    return QStringLiteral("%1, %2, %3").arg(int(TranSalesTaxPurchase)).arg(int(TranPurchaseBill)).arg(int(TranPurchaseReturn));
+}
+// Whether the lines of document t count, as SQL terms joined by AND (the
+// kind first, which an index on the kind serves). The bills carry the price
+// the goods were bought at, so they count whichever document kind the
+// stock-movement settings make move the stock: under inward gate passes the
+// bill moves none (the pass brings the goods in at the item's old cost and
+// never counts), yet its price is what the average is for, and goods billed
+// before they pass the gate count as bought. Goods sent back to the
+// supplier leave the average likewise, whatever document takes them out; a
+// rate adjustment returns no goods and does not count. The other counted
+// kinds (opening balance, production, add adjustment) count when they move
+// stock. A line of any other kind fails at the first term.
+QString countedDocument()
+{
+    return QStringLiteral("t.TranType IN (%1) AND (t.TranType IN (%2, %3) OR (t.TranType = %4 AND TRIM(COALESCE(t.%5, '')) <> '%6') "
+                          "OR (t.TranType NOT IN (%7) AND t.InvLedger = 0))")
+        .arg(countedKinds())
+        .arg(int(TranSalesTaxPurchase))
+        .arg(int(TranPurchaseBill))
+        .arg(int(TranPurchaseReturn))
+        .arg(Columns::Return::NoteKind)
+        .arg(int(NoteKindRateAdjustment))
+        .arg(pricedKinds());
 }
 QString lineQuantity()
 {
@@ -45,17 +74,17 @@ QString countedCosts(Bound bound)
                "ELSE 0 END AS Cost FROM ("
                "SELECT f.ItemCode AS ItemCode, SUM(%1) AS Quantity, SUM(%2) AS ItemValues "
                "FROM Transactions t INNER JOIN StockFlow f ON f.TranNo = t.TranNo "
-               "WHERE t.FYID = :fyid AND t.TranType IN (%3) AND t.TranDate %4 :cutoff "
-               "AND t.Cancel = 0 AND t.InvLedger = 0 AND %1 IS NOT NULL "
+               "WHERE t.FYID = :fyid AND %3 AND t.TranDate %4 :cutoff "
+               "AND t.Cancel = 0 AND %1 IS NOT NULL "
                "GROUP BY f.ItemCode) AS s")
-        .arg(lineQuantity(), lineValue(), countedKinds(), bound == Bound::UpTo ? QStringLiteral("<=") : QStringLiteral("<"));
+        .arg(lineQuantity(), lineValue(), countedDocument(), bound == Bound::UpTo ? QStringLiteral("<=") : QStringLiteral("<"));
 }
 
 // The condition under which a line counts, up to the date bound to
 // cutoffParameter.
 QString counts(const QString& cutoffParameter)
 {
-    return QStringLiteral("t.TranType IN (%1) AND t.TranDate <= %2 AND %3 IS NOT NULL").arg(countedKinds(), cutoffParameter, lineQuantity());
+    return QStringLiteral("%1 AND t.TranDate <= %2 AND %3 IS NOT NULL").arg(countedDocument(), cutoffParameter, lineQuantity());
 }
 
 QString key(const QString& code) { return code.trimmed().toCaseFolded(); }
@@ -70,6 +99,11 @@ QString countedQuantity(const QString& cutoffParameter)
 QString countedValue(const QString& cutoffParameter)
 {
     return QStringLiteral("(CASE WHEN %1 THEN %2 END)").arg(counts(cutoffParameter), lineValue());
+}
+
+QString movesStockOrCounts()
+{
+    return QStringLiteral("(t.InvLedger = 0 OR t.TranType IN (%1))").arg(pricedKinds());
 }
 
 // Where the average applies: items costed by weighted average outside the

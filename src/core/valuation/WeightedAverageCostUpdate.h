@@ -9,13 +9,22 @@
 
 // The unit cost of items costed by weighted average: the value of their
 // stock-in lines divided by their quantity (0 when the quantity is not
-// above 0), over the year's not-cancelled documents that move stock, of the
-// kinds that bring goods in at cost (opening balance, purchase with sales
-// tax, purchase bill, production, add adjustment), and never services.
-// Goods sent back to the supplier leave the average: the lines of a
-// purchase return that moves stock count with their quantity and value
-// taken off. The cost is taken to the ten-thousandth, rounded half away
-// from zero.
+// above 0), over the year's not-cancelled documents of the kinds that bring
+// goods in at cost (opening balance, purchase with sales tax, purchase
+// bill, production, add adjustment), and never services. Goods sent back to
+// the supplier leave the average: the lines of a purchase return of goods
+// count with their quantity and value taken off (a rate adjustment returns
+// no goods and does not count). The cost is taken to the ten-thousandth,
+// rounded half away from zero.
+//
+// The documents that carry the purchase price (purchase bills, purchases
+// with sales tax and the goods returned on them) count whichever document
+// kind the stock-movement settings make move the stock, whether they move
+// it themselves or not: when inward gate passes move stock, the pass brings
+// the goods in and the bill prices them, and goods billed before they pass
+// the gate count as bought. A gate pass never counts (it carries no price).
+// The other kinds count when they move stock (InvLedger = 0). What is in
+// stock follows the settings alone (StockValuation).
 //
 // Items with manual costing, and items without such a line, cost what
 // StockLevel3.ValuationCost2 holds. That column is the cost as of the
@@ -46,14 +55,18 @@ private:
 };
 
 // The same average for a query that walks the stock lines itself, with
-// the year's documents that are not cancelled and move stock as t
-// (Transactions) and their lines as f (StockFlow): a line's quantity and
-// value in the average, NULL for a line that does not count (another kind,
-// no quantity on its side, dated after the date the query binds to
-// cutoffParameter); SUM gives the item's quantity and value, and COUNT of
+// the year's documents that are not cancelled as t (Transactions) and
+// their lines as f (StockFlow): a line's quantity and value in the average,
+// NULL for a line that does not count (another kind, a document that does
+// not count, no quantity on its side, dated after the date the query binds
+// to cutoffParameter); SUM gives the item's quantity and value, and COUNT of
 // the quantity whether it has counted lines at all.
 QString countedQuantity(const QString& cutoffParameter);
 QString countedValue(const QString& cutoffParameter);
+// The documents such a query must read, as SQL on t: those that move stock
+// and those whose lines count in the average though they move none. The
+// query keeps its stock quantities to the documents that move stock.
+QString movesStockOrCounts();
 // Whether the average applies to the item of alias (StockLevel3), as SQL.
 QString averaged(const QString& alias);
 // The unit cost of summed quantity and value: value ÷ quantity to the

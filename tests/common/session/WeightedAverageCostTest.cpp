@@ -44,7 +44,7 @@ TEST(WeightedAverageCost, AveragesTheCountedStockInLines)
 }
 
 // Which lines enter the average: a table over document kinds and marks.
-TEST(WeightedAverageCost, LeavesOutCancelledNonStockAndUncountedKinds)
+TEST(WeightedAverageCost, LeavesOutCancelledAndUncountedKinds)
 {
     struct Case {
         const char* what;
@@ -60,7 +60,10 @@ TEST(WeightedAverageCost, LeavesOutCancelledNonStockAndUncountedKinds)
         {"production", TranProduction, false, false, true},
         {"add adjustment", TranAddAdjustment, false, false, true},
         {"cancelled purchase bill", TranPurchaseBill, true, false, false},
-        {"purchase bill that does not move stock", TranPurchaseBill, false, true, false},
+        // A bill prices the goods whatever document moves them.
+        {"purchase bill that does not move stock", TranPurchaseBill, false, true, true},
+        {"purchase with sales tax that does not move stock", TranSalesTaxPurchase, false, true, true},
+        {"add adjustment that does not move stock", TranAddAdjustment, false, true, false},
         {"sale return", TranSaleReturn, false, false, false},
         {"inward gate pass", TranInwardGatePass, false, false, false},
         {"transfer", TranInventoryTransfer, false, false, false},
