@@ -1,7 +1,8 @@
 #include "core/valuation/WeightedAverageCostUpdate.h"
 
+#include "core/documents/ReturnNature.h"
+
 #include "data/Codes.h"
-#include "data/Columns.h"
 #include "data/DocumentRules.h"
 #include "data/Sql.h"
 #include "data/WriteTransaction.h"
@@ -40,14 +41,13 @@ QString pricedKinds()
 // stock. A line of any other kind fails at the first term.
 QString countedDocument()
 {
-    return QStringLiteral("t.TranType IN (%1) AND (t.TranType IN (%2, %3) OR (t.TranType = %4 AND TRIM(COALESCE(t.%5, '')) <> '%6') "
-                          "OR (t.TranType NOT IN (%7) AND t.InvLedger = 0))")
+    return QStringLiteral("t.TranType IN (%1) AND (t.TranType IN (%2, %3) OR (t.TranType = %4 AND NOT (%5)) "
+                          "OR (t.TranType NOT IN (%6) AND t.InvLedger = 0))")
         .arg(countedKinds())
         .arg(int(TranSalesTaxPurchase))
         .arg(int(TranPurchaseBill))
         .arg(int(TranPurchaseReturn))
-        .arg(Columns::Return::NoteKind)
-        .arg(int(NoteKindRateAdjustment))
+        .arg(ReturnNature::rateAdjustment(QStringLiteral("t")))
         .arg(pricedKinds());
 }
 QString lineQuantity()
