@@ -66,38 +66,41 @@ SaleReturn note(qint64 docNo, qint64 invoiceNo, const QDate& invoiceDate, const 
 
 QDate invoiceDate(const QDate& start, qint64 n) { return start.addDays(int(n % 90)); }
 
-// The company of 2,000 invoices with three earlier notes each.
-void generate(const QSqlDatabase& db, DocumentStore& notes, const QDate& start, const PostingContext& ctx)
-{
-    WriteTransaction tx(db);
-    addItems(db);
-    build::account(db, Customer, QStringLiteral("Customer"));
-    DocumentStore invoices(db, SaleInvoicesSimple::documentKind(), 1);
-    for (int n = 1; n <= Invoices; ++n) invoices.save(0, SaleInvoicePosting::post(invoice(n, invoiceDate(start, n)), ctx));
-    // Three earlier notes of each invoice, of lines 1 to 3.
-    for (int n = 1; n <= Invoices; ++n)
-        for (int line = 1; line <= 3; ++line)
-            notes.save(0, build::withChosenItems(db, SaleReturnPosting::post(
-                                                         note(notes.nextDocNo(), n, invoiceDate(start, n), start.addDays(100), line), ctx)));
-    tx.commit();
-}
+// A company of 2,000 invoices with three earlier notes each, and the store
+// of its notes.
+struct Books {
+    TempCompany company;
+    QSqlDatabase db = company.db();
+    DocumentKind kind = SaleReturns::documentKind();
+    DocumentStore notes{db, kind, 1};
+    QDate start = build::yearStart(db);
+    PostingContext ctx = context(Currency);
+
+    Books()
+    {
+        WriteTransaction tx(db);
+        addItems(db);
+        build::account(db, Customer, QStringLiteral("Customer"));
+        DocumentStore invoices(db, SaleInvoicesSimple::documentKind(), 1);
+        for (int n = 1; n <= Invoices; ++n) invoices.save(0, SaleInvoicePosting::post(invoice(n, invoiceDate(start, n)), ctx));
+        // Three earlier notes of each invoice, of lines 1 to 3.
+        for (int n = 1; n <= Invoices; ++n)
+            for (int line = 1; line <= 3; ++line)
+                notes.save(0, build::withChosenItems(db, SaleReturnPosting::post(noteOf(n, line), ctx)));
+        tx.commit();
+    }
+    // A note of one unit of a line of invoice n, under the next number.
+    SaleReturn noteOf(qint64 n, int line) { return note(notes.nextDocNo(), n, invoiceDate(start, n), start.addDays(100), line); }
+};
 
 void BM_SaveCreditNoteOfAnInvoiceOthersReturnedFrom(benchmark::State& state)
 {
-    TempCompany company;
-    const QSqlDatabase db = company.db();
-    const DocumentKind kind = SaleReturns::documentKind();
-    DocumentStore notes(db, kind, 1);
-    const QDate start = build::yearStart(db);
-    const PostingContext ctx = context(Currency);
-    generate(db, notes, start, ctx);
+    Books books;
     waitForStart();
     qint64 invoiceNo = 0;
     for (auto _ : state) {
-        ++invoiceNo;
-        const DocumentPosting p = build::withChosenItems(
-            db, SaleReturnPosting::post(note(notes.nextDocNo(), invoiceNo, invoiceDate(start, invoiceNo), start.addDays(100), 4), ctx));
-        benchmark::DoNotOptimize(notes.save(0, p).tranNo);
+        const DocumentPosting p = build::withChosenItems(books.db, SaleReturnPosting::post(books.noteOf(++invoiceNo, 4), books.ctx));
+        benchmark::DoNotOptimize(books.notes.save(0, p).tranNo);
     }
     state.counters["invoices"] = Invoices;
 }
@@ -110,13 +113,11 @@ BENCHMARK(BM_SaveCreditNoteOfAnInvoiceOthersReturnedFrom)->Unit(benchmark::kMill
 // so that the two runs show what that costs.
 void BM_SaveCreditNoteAsItsWindowDoes(benchmark::State& state)
 {
-    TempCompany company;
-    const QSqlDatabase db = company.db();
-    const DocumentKind kind = SaleReturns::documentKind();
-    DocumentStore notes(db, kind, 1);
-    const QDate start = build::yearStart(db);
-    const PostingContext ctx = context(Currency);
-    generate(db, notes, start, ctx);
+    Books books;
+    const QSqlDatabase& db = books.db;
+    const DocumentKind& kind = books.kind;
+    DocumentStore& notes = books.notes;
+    const PostingContext& ctx = books.ctx;
     const bool workedOutAgain = state.range(0) != 0;
     DocumentTotals::Rule rule;
     rule.words = false;
@@ -124,7 +125,7 @@ void BM_SaveCreditNoteAsItsWindowDoes(benchmark::State& state)
     qint64 invoiceNo = 0;
     for (auto _ : state) {
         ++invoiceNo;
-        const SaleReturn typed = note(notes.nextDocNo(), invoiceNo, invoiceDate(start, invoiceNo), start.addDays(100), 4);
+        const SaleReturn typed = books.noteOf(invoiceNo, 4);
         ItemLineConfig config;
         config.quantityField = QStringLiteral("StockIn");
         ItemLineModel lines(config);
