@@ -2057,21 +2057,15 @@ TEST_F(ReturnedDocuments, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocum
     const Line rod75 = {"ROD", "Rod", "1", "40", "7.5"};
     const Line rods75 = {"ROD", "Rod", "2", "40", "7.5"};
     const Line lamp = {"LAMP", "Lamp", "1", "49.99"};
+    // Panel A sold on two lines, one of them at 2.5 % off; the first note
+    // takes its units from that line, the second the rest as sold.
+    const QList<Line> panels = {{"PA", "Panel A", "60", "49.95", "2.5"}, {"PB", "Panel B", "2", "10"}, {"PA", "Panel A", "9", "49.95"}};
+    const QList<Step> panelNotes = {
+        {Step::Goods, {{"PB", "Panel B", "1", "10"}, {"PA", "Panel A", "50.5", "49.95", "2.5"}}},
+        {Step::Goods, {{"PA", "Panel A", "9.5", "49.95", "2.5"}, {"PA", "Panel A", "9", "49.95"}, {"PB", "Panel B", "1", "10"}}}};
     const QList<Case> cases = {
-        {"invoice, an item sold at two prices, the rest typed as sold, VAT on top",
-         Sold::Invoice,
-         false,
-         {{"PA", "Panel A", "60", "49.95", "2.5"}, {"PB", "Panel B", "2", "10"}, {"PA", "Panel A", "9", "49.95"}},
-         "12.34",
-         {{Step::Goods, {{"PB", "Panel B", "1", "10"}, {"PA", "Panel A", "50.5", "49.95", "2.5"}}},
-          {Step::Goods, {{"PA", "Panel A", "9.5", "49.95", "2.5"}, {"PA", "Panel A", "9", "49.95"}, {"PB", "Panel B", "1", "10"}}}}},
-        {"invoice, an item sold at two prices, the rest typed as sold, VAT in prices",
-         Sold::Invoice,
-         true,
-         {{"PA", "Panel A", "60", "49.95", "2.5"}, {"PB", "Panel B", "2", "10"}, {"PA", "Panel A", "9", "49.95"}},
-         "12.34",
-         {{Step::Goods, {{"PB", "Panel B", "1", "10"}, {"PA", "Panel A", "50.5", "49.95", "2.5"}}},
-          {Step::Goods, {{"PA", "Panel A", "9.5", "49.95", "2.5"}, {"PA", "Panel A", "9", "49.95"}, {"PB", "Panel B", "1", "10"}}}}},
+        {"invoice, an item sold at two prices, the rest typed as sold, VAT on top", Sold::Invoice, false, panels, "12.34", panelNotes},
+        {"invoice, an item sold at two prices, the rest typed as sold, VAT in prices", Sold::Invoice, true, panels, "12.34", panelNotes},
         {"bill rounded, a rate adjustment, then every unit back",
          Sold::Bill,
          false,

@@ -13,14 +13,8 @@ namespace {
 
 const QString Long = QStringLiteral("Mediterranean Wholesale Warehousing and Worldwide Merchandise Company of the Western Waterfront");
 
-ReportRow row(std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    ReportRow r;
-    for (const auto& [name, value] : values) r.set(QString::fromLatin1(name), value);
-    return r;
-}
-
-QVariant money(qint64 cents) { return QVariant::fromValue(Amount::fromCents(cents)); }
+using pageink::money;
+using pageink::row;
 
 const PageText& only(const ReportDocument& doc, const char* item)
 {

@@ -1,5 +1,7 @@
 #include "support/LayoutDump.h"
 
+#include <gtest/gtest.h>
+
 #include "data/Amount.h"
 #include "pageengine/ReportPaginator.h"
 #include "support/Pictures.h"
@@ -150,6 +152,15 @@ ReportLayout built(const Entry& entry, Company& company)
     ReportLayout l = entry.build(ctx);
     if (entry.byLine) ReportHandOver::initialize(l, ctx, *entry.byLine);
     return l;
+}
+
+ReportLayout named(Company& company, const QString& name)
+{
+    for (const Entry& e : entries()) {
+        if (e.name == name) return built(e, company);
+    }
+    ADD_FAILURE() << "no layout " << name.toStdString();
+    return ReportLayout();
 }
 
 QString dump(const Entry& entry, Company& company)

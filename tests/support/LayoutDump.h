@@ -70,6 +70,10 @@ private:
 // hand-over's by-line included).
 ReportLayout built(const Entry& entry, Company& company);
 
+// The layout of the entry of that name, built as above (a test failure, and
+// an empty layout, where there is none).
+ReportLayout named(Company& company, const QString& name);
+
 // The text of one entry: the filled layout and its pages.
 QString dump(const Entry& entry, Company& company);
 

@@ -1,5 +1,6 @@
 #include "support/PageInk.h"
 
+#include "data/Amount.h"
 #include "pageengine/ReportPainter.h"
 
 #include <QFontMetricsF>
@@ -16,6 +17,16 @@
 #include <cmath>
 
 namespace pageink {
+
+ReportRow row(std::initializer_list<std::pair<const char*, QVariant>> values)
+{
+    ReportRow r;
+    for (const auto& [name, value] : values) r.set(QString::fromLatin1(name), value);
+    return r;
+}
+
+QVariant money(qint64 cents) { return QVariant::fromValue(Amount::fromCents(cents)); }
+
 
 namespace {
 

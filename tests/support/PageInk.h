@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/rows/ReportData.h"
 #include "pageengine/ReportPage.h"
 
 #include <QList>
+#include <QVariant>
+
+#include <initializer_list>
+#include <utility>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -16,6 +21,11 @@
 // pages, for groups continued on a page without their heading, and for a
 // heading or a footing left alone on a page.
 namespace pageink {
+
+// A row of named values for a test layout, and an amount in cents as a
+// row value.
+ReportRow row(std::initializer_list<std::pair<const char*, QVariant>> values);
+QVariant money(qint64 cents);
 
 // A run of text as the painter drew it, in twips.
 struct Run {

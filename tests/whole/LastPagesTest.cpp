@@ -20,23 +20,8 @@
 
 namespace {
 
-ReportRow row(std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    ReportRow r;
-    for (const auto& [name, value] : values) r.set(QString::fromLatin1(name), value);
-    return r;
-}
-
-QVariant money(qint64 cents) { return QVariant::fromValue(Amount::fromCents(cents)); }
-
-ReportLayout catalogued(layoutdump::Company& company, const QString& name)
-{
-    for (const layoutdump::Entry& e : layoutdump::entries()) {
-        if (e.name == name) return layoutdump::built(e, company);
-    }
-    ADD_FAILURE() << "no layout " << name.toStdString();
-    return ReportLayout();
-}
+using pageink::money;
+using pageink::row;
 
 // The furniture workshop's 26 lines: eight chairs whose description takes
 // three lines of the column, eighteen of two.
@@ -62,7 +47,7 @@ TEST(LastPages, ASaleInvoiceOfTwentySixLinesCarriesItsLastLinesOverWithTheTotals
     layoutdump::Company company;
     for (const char* name : {"Invoice", "Invoice0"}) {
         SCOPED_TRACE(name);
-        const ReportDocument doc = ReportPaginator::paginate(catalogued(company, QString::fromLatin1(name)), workshopLines(), layoutdump::Day);
+        const ReportDocument doc = ReportPaginator::paginate(layoutdump::named(company, QString::fromLatin1(name)), workshopLines(), layoutdump::Day);
         EXPECT_EQ(pageink::faults(doc), QStringList());
         const int totals = doc.pageOf(QStringLiteral("Totals  AED"));
         ASSERT_EQ(totals, doc.pageCount() - 1);
@@ -135,7 +120,7 @@ TEST(LastPages, ASixColumnTrialBalanceEndsNoPageWithATypeHeading)
             ASSERT_TRUE(desktop->installed) << "the locale " << GermanDesktop::Locale << " is not installed: scripts/setup generates it";
         }
         layoutdump::Company company;
-        const ReportLayout layout = catalogued(company, QStringLiteral("AccBalRpt"));
+        const ReportLayout layout = layoutdump::named(company, QStringLiteral("AccBalRpt"));
         // Nine customers brought "400 Income" to the foot of page 1; the
         // customers one more from one printing to the next bring each type's
         // heading there in turn.

@@ -14,23 +14,8 @@
 
 namespace {
 
-ReportRow row(std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    ReportRow r;
-    for (const auto& [name, value] : values) r.set(QString::fromLatin1(name), value);
-    return r;
-}
-
-QVariant money(qint64 cents) { return QVariant::fromValue(Amount::fromCents(cents)); }
-
-ReportLayout catalogued(layoutdump::Company& company, const QString& name)
-{
-    for (const layoutdump::Entry& e : layoutdump::entries()) {
-        if (e.name == name) return layoutdump::built(e, company);
-    }
-    ADD_FAILURE() << "no layout " << name.toStdString();
-    return ReportLayout();
-}
+using pageink::money;
+using pageink::row;
 
 struct Reported {
     const char* layout;
@@ -68,7 +53,7 @@ TEST(TextsOnPaper, EachTextReportedCutPrintsWholeOnItsLayout)
     layoutdump::Company company;
     for (const Reported& r : reported()) {
         SCOPED_TRACE(r.layout);
-        const ReportDocument doc = ReportPaginator::paginate(catalogued(company, QString::fromLatin1(r.layout)), r.rows, layoutdump::Day);
+        const ReportDocument doc = ReportPaginator::paginate(layoutdump::named(company, QString::fromLatin1(r.layout)), r.rows, layoutdump::Day);
         ASSERT_EQ(doc.pageCount(), 1);
         const QList<const PageText*> printed = doc.pages.first().named(QString::fromLatin1(r.item));
         ASSERT_EQ(printed.size(), 1);
@@ -85,7 +70,7 @@ TEST(TextsOnPaper, ASixColumnTrialBalanceRepeatsAHeadingOnlyOverAccountsOfItsGro
     // from one printing to the next, so that in one of them its last
     // account ends a page, in another the next sub-type's heading would.
     layoutdump::Company company;
-    const ReportLayout layout = catalogued(company, QStringLiteral("AccBalRpt"));
+    const ReportLayout layout = layoutdump::named(company, QStringLiteral("AccBalRpt"));
     int account = 0;
     const auto accounts = [&account](int count) {
         ReportData out;

@@ -357,6 +357,12 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
     const Line rod = {"ROD", "1", "40", "7.5"};
     const Line rods = {"ROD", "2", "40", "7.5"};
     const Line lamp = {"LAMP", "1", "49.99"};
+    // Notes 1 to 4 of rods and a lamp, note 2 cancelled and its rod taken
+    // back by note 5 with the rest, then note 4 cancelled.
+    const QList<Line> rodsAndLamps = {{"ROD", "5", "40", "7.5"}, {"LAMP", "2", "49.99", nullptr, "0.99"}};
+    const QList<Step> notesOfRodsAndLamps = {{Step::Goods, {rod}},       {Step::Goods, {rod}},         {Step::Goods, {lamp}},
+                                             {Step::Goods, {rods}},      {Step::Cancel, {}, 1},        {Step::Goods, {rods, lamp}},
+                                             {Step::Cancel, {}, 3}};
     const QList<Case> cases = {
         {"invoice, an item at two prices, the rest as sold, VAT on top", false, VatBasis::Added, panels, "12.34",
          {{Step::Goods, firstPanels}, {Step::Goods, restOfPanels}}},
@@ -386,35 +392,19 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
         {"invoice, VAT in prices, cancels and un-cancels",
          false,
          VatBasis::Included,
-         {{"ROD", "5", "40", "7.5"}, {"LAMP", "2", "49.99", nullptr, "0.99"}},
+         rodsAndLamps,
          "3.33",
-         {{Step::Goods, {rod}},
-          {Step::Goods, {rod}},
-          {Step::Goods, {lamp}},
-          {Step::Goods, {rods}},
-          {Step::Cancel, {}, 1},
-          {Step::Goods, {rods, lamp}},
-          {Step::Cancel, {}, 3},
-          {Step::SavedAgain, {}, 4, nullptr, true},
-          {Step::Cancel, {}, 4},
-          {Step::Uncancel, {}, 4, nullptr, true},
-          {Step::Uncancel, {}, 3},
-          {Step::Uncancel, {}, 4}}},
+         notesOfRodsAndLamps + QList<Step>{{Step::SavedAgain, {}, 4, nullptr, true},
+                                           {Step::Cancel, {}, 4},
+                                           {Step::Uncancel, {}, 4, nullptr, true},
+                                           {Step::Uncancel, {}, 3},
+                                           {Step::Uncancel, {}, 4}}},
         {"bill rounded, VAT in prices, cancels and un-cancels",
          true,
          VatBasis::Included,
-         {{"ROD", "5", "40", "7.5"}, {"LAMP", "2", "49.99", nullptr, "0.99"}},
+         rodsAndLamps,
          "3.33",
-         {{Step::Goods, {rod}},
-          {Step::Goods, {rod}},
-          {Step::Goods, {lamp}},
-          {Step::Goods, {rods}},
-          {Step::Cancel, {}, 1},
-          {Step::Goods, {rods, lamp}},
-          {Step::Cancel, {}, 3},
-          {Step::Cancel, {}, 4},
-          {Step::Uncancel, {}, 3},
-          {Step::Uncancel, {}, 4}}},
+         notesOfRodsAndLamps + QList<Step>{{Step::Cancel, {}, 4}, {Step::Uncancel, {}, 3}, {Step::Uncancel, {}, 4}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
