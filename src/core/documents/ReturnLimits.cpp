@@ -325,7 +325,9 @@ Amount unitsAllowance(const ItemSum& sold, const Others& others, const QString& 
 {
     ItemSum item = sold;
     if (ofCharge) item.value = sold.charge;
-    if (sold.quantity <= Amount() || others.units.value(key) + units != sold.quantity)
+    // Only a return that takes units back takes what is left with the last
+    // of them: one of no units is no item's last.
+    if (sold.quantity <= Amount() || units <= Amount() || others.units.value(key) + units != sold.quantity)
         return unitsShare(item, others.earlier.value(key), units);
     const ItemSum credited = others.credited.value(key);
     return item.value - (ofCharge ? credited.charge : credited.value);
@@ -445,6 +447,7 @@ struct Detail {
     Amount before; // what the other returns credited
     Amount left;   // the net total less that
     bool byShare = false;
+    bool noUnits = false; // it takes back (prices) no unit: it may credit nothing
 };
 
 // None where the invoice has no priced units to share its total by.
@@ -466,6 +469,12 @@ std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qi
         discountBefore += r.discount;
     }
     d.left = std::max(cents(s.net - d.before), Amount());
+    // A return of no unit (no line, or lines of no quantity) credits
+    // nothing, whatever the others left: a rate adjustment that prices
+    // none as much as a goods return that takes none back.
+    d.noUnits = std::none_of(lines.order.cbegin(), lines.order.cend(),
+                             [&](const QString& key) { return s.items.contains(key) && lines.value(key).quantity > Amount(); });
+    if (d.noUnits) return d;
     if (rateAdjustment) {
         d.allowance.net = d.left;
         return d;
@@ -595,6 +604,14 @@ std::optional<QString> check(const QSqlDatabase& db, OpenItemTable table, qint64
     const std::optional<Detail> d = detailOf(*sold, returns, tranNo, own->items, own->rateAdjustment);
     if (!d || cents(own->net) <= d->allowance.net) return std::nullopt;
     const QString& invoiceName = sold->name;
+    if (d->noUnits) {
+        return (own->rateAdjustment ? QStringLiteral("This rate adjustment prices no unit of ")
+                                    : payable ? QStringLiteral("This return sends back no unit of ")
+                                              : QStringLiteral("This return takes back no unit of "))
+             + invoiceName + QStringLiteral(" (none of its lines has a quantity), so it ")
+             + (payable ? QStringLiteral("debits") : QStringLiteral("credits")) + QStringLiteral(" nothing; its ") + figure(own->net)
+             + QStringLiteral(" is more than that.") + Nothing;
+    }
     if (d->byShare) {
         return invoiceName + QStringLiteral(" charged ") + figure(d->share) + QStringLiteral(" for what this return ")
              + (payable ? QStringLiteral("sends back") : QStringLiteral("takes back"))

@@ -149,6 +149,14 @@ public:
         return n;
     }
 
+    // A note saved with the figures it shows, as nothing it read was
+    // written since: only the save's own checks hold it.
+    Note saveAsShown(Typed& t)
+    {
+        t.basis = ReturnLimits::basisNow(db(), side(), notePosting(t));
+        return save(db(), t);
+    }
+
     // A stored note opened as its window shows it (its stored figures),
     // with the Cancel tick set or removed, and saved.
     Note saveAgain(qint64 tranNo, bool cancelled)
@@ -473,5 +481,58 @@ TEST(ReturnLimits, ANoteWorkedOutBeforeAnotherProgramSavesOneIsHeldAgainAtItsSav
         ASSERT_EQ(books.save(books.db(), mine).refusal, std::nullopt);
         const auto [standing, sold] = books.standingAgainstSold();
         EXPECT_EQ(standing, sold);
+    }
+}
+
+// Every unit of the document is back at prices of the notes' own below the
+// document's, so that some of its total is left: a note that takes back no
+// unit (no line at all, or a line of no quantity) is no note of the last
+// units. Worked out as its window works it out it credits nothing, and
+// saved with the rest of the total it is refused, on both sides and under
+// both VAT bases.
+TEST(ReturnLimits, ANoteThatTakesBackNoUnitCreditsNothing)
+{
+    struct Case {
+        const char* name;
+        bool payable;
+        VatBasis basis;
+        QList<Line> sold;
+        QList<Line> returned; // every unit, below the document's price
+        const char* left;     // what the returned notes leave of its net total
+        const char* leftVat;
+    };
+    const QList<Case> cases = {
+        {"invoice, VAT on top", false, VatBasis::Added, {{"ROD", "2", "40"}}, {{"ROD", "2", "30"}}, "21.00", "1.00"},
+        {"invoice, VAT in prices", false, VatBasis::Included, {{"ROD", "1", "40"}}, {{"ROD", "1", "30"}}, "10.00", "0.48"},
+        {"bill, VAT on top", true, VatBasis::Added, {{"LAMP", "1", "30"}}, {{"LAMP", "1", "20"}}, "10.50", "0.50"},
+        {"bill, VAT in prices", true, VatBasis::Included, {{"LAMP", "1", "40"}}, {{"LAMP", "1", "30"}}, "10.00", "0.48"},
+    };
+    for (const Case& c : cases) {
+        const QString item = QString::fromLatin1(c.sold.first().code);
+        for (const QList<Line>& nothing : {QList<Line>{}, QList<Line>{{c.sold.first().code, "0", c.sold.first().rate}}}) {
+            SCOPED_TRACE(std::string(c.name) + (nothing.isEmpty() ? ", no line" : ", a line of no quantity"));
+            for (const bool rateAdjustment : {false, true}) {
+                SCOPED_TRACE(rateAdjustment ? "rate adjustment" : "goods return");
+                Books books(c.payable, c.basis, false);
+                books.item(c.sold.first().code);
+                books.sell(c.sold, nullptr);
+                ASSERT_EQ(books.returned(c.returned).refusal, std::nullopt);
+
+                // As its window works it out and saves it: nothing.
+                const Books::Note empty = books.returned(nothing, rateAdjustment);
+                ASSERT_EQ(empty.refusal, std::nullopt) << empty.refusal->toStdString();
+                EXPECT_EQ(empty.shown, (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}));
+                EXPECT_EQ(books.creditOf(empty.tranNo).section(u'\n', 0, 0), QStringLiteral("0|0|0"));
+
+                // Saved with what the others left, as no window shows it: the
+                // save's own check refuses it, and stores nothing.
+                Books::Typed forged = books.typedReturn(books.db(), nothing, rateAdjustment);
+                forged.boxes.figures.net = A(c.left);
+                forged.boxes.figures.vat = A(c.leftVat);
+                const Books::Note refused = books.saveAsShown(forged);
+                ASSERT_TRUE(refused.refusal.has_value()) << "a note of no unit credited " << c.left;
+                EXPECT_EQ(refused.tranNo, 0);
+            }
+        }
     }
 }
