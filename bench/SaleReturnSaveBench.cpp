@@ -4,6 +4,7 @@
 // into a company that holds 2,000 such invoices and their notes.
 #include "core/documents/ReturnHold.h"
 #include "core/documents/ReturnLimits.h"
+#include "core/documents/WorkedOutAgain.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
 #include "data/NamedDocuments.h"
@@ -159,11 +160,10 @@ void BM_SaveCreditNoteAsItsWindowDoes(benchmark::State& state)
         const DocumentPosting shown = draft();
         std::function<void()> inside;
         if (workedOutAgain) {
-            inside = [&] {
-                if (!basis.isEmpty() && kind.heldBasis(db, shown) == basis) return;
+            inside = WorkedOutAgain::atSave(kind, db, shown, basis, [&] {
                 hold();
-                if (const auto moved = kind.workedOutAgain(db, shown, draft())) throw DbError(DbError::Kind::Refused, *moved);
-            };
+                return draft();
+            });
         }
         benchmark::DoNotOptimize(notes.save(0, shown, std::nullopt, inside).tranNo);
     }

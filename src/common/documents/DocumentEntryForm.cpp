@@ -16,6 +16,7 @@
 #include "common/session/RightsCheck.h"
 #include "common/controls/SelectAllOnFocus.h"
 #include "core/documents/AmountLimits.h"
+#include "core/documents/WorkedOutAgain.h"
 #include "common/documents/ItemLineGrid.h"
 #include "common/documents/LineGridEditing.h"
 #include "common/documents/PettyLineGrid.h"
@@ -791,19 +792,12 @@ bool DocumentEntryForm::saveDocument()
         // it was read.
         const bool stored = RecordMode == 0 && m_open;
         // Totals that read what other documents hold are worked out again
-        // against what stands inside the save's transaction; figures that
-        // moved since they were shown are not saved unseen.
-        std::function<void()> workedOutAgain;
-        if (kind().workedOutAgain) {
-            workedOutAgain = [this, &posting] {
-                // Nothing they read was written since they were shown.
-                const QString shown = heldBasis();
-                if (!shown.isEmpty() && kind().heldBasis && kind().heldBasis(m_ctx.ZELKconn, posting) == shown) return;
-                DocumentTotals();
-                if (const std::optional<QString> moved = kind().workedOutAgain(m_ctx.ZELKconn, posting, postDocument()))
-                    throw DbError(DbError::Kind::Refused, *moved);
-            };
-        }
+        // against what stands inside the save's transaction, and shown;
+        // figures that moved since they were shown are not saved unseen.
+        const std::function<void()> workedOutAgain = WorkedOutAgain::atSave(kind(), m_ctx.ZELKconn, posting, heldBasis(), [this] {
+            DocumentTotals();
+            return postDocument();
+        });
         const DocumentStore::SaveResult r = m_store.save(stored ? m_open->tranNo() : 0, posting,
                                                          stored ? std::optional(DocumentRead::of(*m_open)) : std::nullopt, workedOutAgain);
         if (r.duplicateNumber) {

@@ -462,6 +462,7 @@ bool DocumentStore::written(Writing& w, const std::function<qint64()>& write)
 
     OpenItemRule openItems(m_db, w.kind.openItems);
     ReturnLimits::SoldDocumentRule returned(m_db, w.kind.openItems, w.kind.tranType);
+    ReturnLimits::StandingRule standing(m_db, w.kind.openItems, w.kind.tranType);
     SettledDocumentRule settled(m_db, w.kind.openItems, w.kind.tranType);
     DocumentReferences::SaveRule references(
         m_db, w.kind, w.whole ? DocumentReferences::SaveRule::Written::Whole : DocumentReferences::SaveRule::Written::LinesAlone);
@@ -497,6 +498,12 @@ bool DocumentStore::written(Writing& w, const std::function<qint64()>& write)
              if (const std::optional<QString> refusal = w.kind.writtenCheck(m_db, w.tranNo))
                  throw DbError(DbError::Kind::Refused, *refusal);
          }},
+        // A return cancelled or un-cancelled leaves the returns of an
+        // invoice (bill) whose every unit is back no further from it.
+        {[&] {
+             if (w.whole) standing.note(w.tranNo, posting.header.yes(QStringLiteral("Cancel")));
+         },
+         [&] { standing.check(w.tranNo); }},
         // No invoice or bill is left open below zero. A new document
         // changes no row but its own, whose share the check works out; a
         // stored one's write may move others' rows, so every item its rows

@@ -27,6 +27,8 @@ struct ItemSum {
     Amount quantity;
     Amount value;
     Amount charge;
+    // Some line of it has a discount of its own.
+    bool discounted = false;
 };
 
 struct Items {
@@ -36,7 +38,8 @@ struct Items {
     ItemSum value(const QString& key) const { return sums.value(key); }
     bool contains(const QString& key) const { return sums.contains(key); }
 
-    void add(const QString& itemCode, const QString& itemName, Amount quantity, Amount value, Amount charge = Amount())
+    void add(const QString& itemCode, const QString& itemName, Amount quantity, Amount value, Amount charge = Amount(),
+             Amount discount = Amount())
     {
         const QString code = itemCode.trimmed();
         if (code.isEmpty()) return;
@@ -49,19 +52,20 @@ struct Items {
         s.quantity += quantity;
         s.value += value;
         s.charge += charge;
+        s.discounted = s.discounted || !discount.isZero();
     }
 };
 
 Items linesOf(const QSqlDatabase& db, qint64 tranNo)
 {
     Sql q(db, QStringLiteral("SELECT ItemCode, ItemName, COALESCE(StockIn, 0) + COALESCE(StockOut, 0), "
-                             "COALESCE(ItemValue, 0), COALESCE(GrossAmt, 0) - COALESCE(DiscAmt, 0) FROM StockFlow "
-                             "WHERE TranNo = :tran ORDER BY Serial, FlowId"));
+                             "COALESCE(ItemValue, 0), COALESCE(GrossAmt, 0) - COALESCE(DiscAmt, 0), COALESCE(DiscAmt, 0) "
+                             "FROM StockFlow WHERE TranNo = :tran ORDER BY Serial, FlowId"));
     q.bind(QStringLiteral(":tran"), tranNo).exec();
     Items items;
     while (q.next()) {
         items.add(q.value(0).toString(), q.value(1).toString(), Amount::fromVariant(q.value(2)), Amount::fromVariant(q.value(3)),
-                  Amount::fromVariant(q.value(4)));
+                  Amount::fromVariant(q.value(4)), Amount::fromVariant(q.value(5)));
     }
     return items;
 }
@@ -73,7 +77,7 @@ Items linesOf(const QList<RowValues>& lines)
     for (const RowValues& l : lines) {
         items.add(l.text(QStringLiteral("ItemCode")), l.text(QStringLiteral("ItemName")),
                   l.amount(QStringLiteral("StockIn")) + l.amount(QStringLiteral("StockOut")), l.amount(QStringLiteral("ItemValue")),
-                  l.amount(QStringLiteral("GrossAmt")) - l.amount(QStringLiteral("DiscAmt")));
+                  l.amount(QStringLiteral("GrossAmt")) - l.amount(QStringLiteral("DiscAmt")), l.amount(QStringLiteral("DiscAmt")));
     }
     return items;
 }
@@ -290,6 +294,8 @@ struct Others {
     QHash<QString, Amount> earlier;
     QHash<QString, Amount> units;
     Items credited;
+    Items goods; // what the other goods returns credited for each item
+    Amount goodsNet; // and in all
 };
 
 Others othersOf(const QList<Returned>& returns, qint64 ownTranNo)
@@ -302,8 +308,11 @@ Others othersOf(const QList<Returned>& returns, qint64 ownTranNo)
             o.credited.add(i.code, i.name, Amount(), i.value, i.charge);
         }
         if (r.rateAdjustment) continue;
+        o.goodsNet += r.net;
         for (const QString& key : r.items.order) {
-            const Amount quantity = r.items.value(key).quantity;
+            const ItemSum& i = r.items.sums[key];
+            o.goods.add(i.code, i.name, Amount(), i.value);
+            const Amount quantity = i.quantity;
             o.units[key] += quantity;
             if (ownTranNo == 0 || r.tranNo < ownTranNo) o.earlier[key] += quantity;
         }
@@ -331,6 +340,23 @@ Amount unitsAllowance(const ItemSum& sold, const Others& others, const QString& 
         return unitsShare(item, others.earlier.value(key), units);
     const ItemSum credited = others.credited.value(key);
     return item.value - (ofCharge ? credited.charge : credited.value);
+}
+
+// What a goods return's units of an item may credit as its save (and its
+// invoice's) checks it: their allowance (unitsAllowance), or where more,
+// what the goods returns standing together may credit for the units they
+// all take back (their share of the item's value) less what the others
+// credited. A note stored as the last of an item (so taking what was left)
+// is no longer the last once an earlier one is cancelled, and its share
+// as a middle one may be a cent below what it credits: it still saves
+// again, and is cancelled and un-cancelled, as it stood while the notes
+// together credit no more than their units were sold for. (What a window
+// holds a line to is its allowance: unitsAllowance.)
+Amount creditAllowed(const ItemSum& sold, const Others& others, const QString& key, Amount units)
+{
+    const Amount own = unitsAllowance(sold, others, key, units);
+    if (units <= Amount() || sold.quantity <= Amount()) return own;
+    return std::max(own, unitsValue(sold, others.units.value(key) + units) - others.goods.value(key).value);
 }
 
 // How far below its share a goods return's value may stand and still be the
@@ -364,6 +390,9 @@ constexpr Amount PriceSlack = Amount::fromCents(4);
 struct HeldLines {
     QList<Amount> values;
     QList<std::optional<Amount>> charges;
+    // Items at the invoice's price kept as typed (by item key): what their
+    // lines credit.
+    QHash<QString, Amount> kept;
 };
 
 HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ownTranNo, const QList<RowValues>& lines,
@@ -420,9 +449,26 @@ HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ow
         const Amount share = unitsAllowance(s, others, key, r.quantity);
         const Amount most = std::min(share, left);
         if (r.value < most - PriceSlack) continue;
+        // An item the invoice sold with no discount on any line of it, at
+        // its price but for the rounding of the note's own lines, takes no
+        // discount (nor a surcharge) on a line: where its value is what it
+        // charges (VAT on top) its lines stand as typed, and the cent or two
+        // falls on the note's totals (its additional discount, or its VAT);
+        // where its prices hold the VAT, the value is held within what the
+        // line charges, which stays its own gross.
+        const bool plainAtPrice = !s.discounted && r.value <= most + PriceSlack;
+        if (plainAtPrice && s.charge == s.value) {
+            held.kept.insert(key, r.value);
+            continue;
+        }
         const QList<qsizetype> rows = rowsOf(key);
         if (r.value < most) values[rows.first()] += most - r.value;
         else takeOff(rows, r.value - most);
+        if (plainAtPrice) {
+            const RowValues& l = lines[rows.first()];
+            held.charges[rows.first()] = l.amount(QStringLiteral("GrossAmt")) - l.amount(QStringLiteral("DiscAmt"));
+            continue;
+        }
         // The units' share of the item's charge, where the invoice's lines
         // of it show one (a charge below their value shows none) and the
         // hold moved one line alone.
@@ -450,9 +496,11 @@ struct Detail {
     bool noUnits = false; // it takes back (prices) no unit: it may credit nothing
 };
 
-// None where the invoice has no priced units to share its total by.
+// None where the invoice has no priced units to share its total by. kept:
+// the items whose lines stand as typed at the invoice's price
+// (HeldLines::kept), which are charged what they credit.
 std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qint64 ownTranNo, const Items& lines,
-                               bool rateAdjustment)
+                               bool rateAdjustment, const QHash<QString, Amount>& kept = {})
 {
     bool priced = false;
     for (const QString& key : s.items.order) priced = priced || s.items.value(key).quantity > Amount();
@@ -490,7 +538,8 @@ std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qi
         const Amount units = std::max(lines.value(key).quantity, Amount());
         upTo[key] += units;
         withOthers[key] += units;
-        if (s.items.contains(key)) charged += unitsAllowance(s.items.value(key), others, key, units);
+        if (!s.items.contains(key)) continue;
+        charged += kept.contains(key) ? kept.value(key) : unitsAllowance(s.items.value(key), others, key, units);
     }
     d.allowance.charged = cents(charged);
     // Its share of the net total: what the units taken back so far charged
@@ -511,9 +560,28 @@ std::optional<Detail> detailOf(const Sold& s, const QList<Returned>& returns, qi
         if (vat >= Amount() && vat <= d.left) {
             d.allowance.vat = vat;
             d.allowance.discount = s.discount - discountBefore;
+            Amount credited;
+            for (const ItemSum& i : std::as_const(others.credited.sums)) credited += i.value;
+            d.allowance.linesLeft = s.lineTotal - credited;
         }
     }
     return d;
+}
+
+// The most a stored return's net total may be as its save (and its
+// invoice's) checks it: its allowance, or for a goods return, where more,
+// what the goods returns standing together may credit for all the units
+// they take back (their share of the invoice's net total) less what the
+// others credited, up to what is left (as creditAllowed for its lines).
+Amount netAllowed(const Sold& s, const QList<Returned>& returns, qint64 ownTranNo, const Items& lines, bool rateAdjustment,
+                  const Detail& d)
+{
+    if (rateAdjustment || d.noUnits) return d.allowance.net;
+    const Others others = othersOf(returns, ownTranNo);
+    QHash<QString, Amount> units = others.units;
+    for (const QString& key : lines.order) units[key] += std::max(lines.value(key).quantity, Amount());
+    const Amount together = cents(chargeFor(s, units).net) - others.goodsNet;
+    return std::max(d.allowance.net, std::min(together, d.left));
 }
 
 Side sideOf(OpenItemTable table) { return Side{table == OpenItemTable::Payable}; }
@@ -559,7 +627,7 @@ std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QLi
         // A goods return credits no more for its units than the invoice
         // charged for them.
         if (!rateAdjustment && s.quantity > Amount()) {
-            const Amount charged = unitsAllowance(s, others, key, r.quantity);
+            const Amount charged = creditAllowed(s, others, key, r.quantity);
             if (cents(r.value) > charged) {
                 return invoiceName + QStringLiteral(" charged ") + figure(charged) + QStringLiteral(" for ") + r.quantity.toPlain()
                      + QStringLiteral(" of ") + itemName(s) + QStringLiteral("; this return's ") + figure(r.value)
@@ -602,7 +670,7 @@ std::optional<QString> check(const QSqlDatabase& db, OpenItemTable table, qint64
     // Its net total (after its own rounding, discount and VAT) is no more
     // than the invoice charged for what it takes back.
     const std::optional<Detail> d = detailOf(*sold, returns, tranNo, own->items, own->rateAdjustment);
-    if (!d || cents(own->net) <= d->allowance.net) return std::nullopt;
+    if (!d || cents(own->net) <= netAllowed(*sold, returns, tranNo, own->items, own->rateAdjustment, *d)) return std::nullopt;
     const QString& invoiceName = sold->name;
     if (d->noUnits) {
         return (own->rateAdjustment ? QStringLiteral("This rate adjustment prices no unit of ")
@@ -673,7 +741,7 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, 
     // Lines the save refuses on their own are left as they stand: the
     // refusal says what is wrong with them.
     if (lineRefusal(side, *sold, returns, ownTranNo, lines, rateAdjustment)) return std::nullopt;
-    const std::optional<Detail> d = detailOf(*sold, returns, ownTranNo, lines, rateAdjustment);
+    const std::optional<Detail> d = detailOf(*sold, returns, ownTranNo, lines, rateAdjustment, heldLines.kept);
     if (!d) return std::nullopt;
     Allowance a = d->allowance;
     a.lineValues = values;
@@ -682,8 +750,21 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, 
     return a;
 }
 
+namespace {
+
+// A basis read back: the version of each document it names.
+QHash<qint64, qint64> versionsIn(const QString& basis)
+{
+    QHash<qint64, qint64> versions;
+    for (const QString& entry : basis.split(u';', Qt::SkipEmptyParts))
+        versions.insert(entry.section(u':', 0, 0).toLongLong(), entry.section(u':', 1, 1).toLongLong());
+    return versions;
+}
+
+} // namespace
+
 std::optional<QString> movedSince(const QSqlDatabase& db, OpenItemTable table, const DocumentPosting& shown,
-                                  const DocumentPosting& now)
+                                  const DocumentPosting& now, const QString& shownBasis)
 {
     if (table == OpenItemTable::None) return std::nullopt;
     bool same = shown.lines.size() == now.lines.size();
@@ -696,8 +777,28 @@ std::optional<QString> movedSince(const QSqlDatabase& db, OpenItemTable table, c
     if (same) return std::nullopt;
     const Side side = sideOf(table);
     QString invoice = side.payable ? QStringLiteral("its bill") : QStringLiteral("its invoice");
+    // What moved them: the invoice (bill) itself, the other returns of it,
+    // or both, as the versions read then and now tell; where the figures
+    // shown had read nothing, either.
+    bool invoiceChanged = shownBasis.isEmpty();
+    bool returnsChanged = shownBasis.isEmpty();
     if (const std::optional<qint64> named = returnedBy(now)) {
         if (const std::optional<Sold> sold = soldUnder(db, side, *named)) invoice = sold->name;
+        if (!shownBasis.isEmpty()) {
+            QHash<qint64, qint64> then = versionsIn(shownBasis);
+            QHash<qint64, qint64> is = versionsIn(basisOf(db, side, *named));
+            invoiceChanged = then.take(*named) != is.take(*named);
+            returnsChanged = then != is;
+        }
+    }
+    QString what;
+    if (invoiceChanged && returnsChanged) {
+        what = shownBasis.isEmpty() ? invoice + QStringLiteral(" or another return of it was changed")
+                                    : invoice + QStringLiteral(" was changed, and another return of it saved or cancelled,");
+    } else if (invoiceChanged) {
+        what = invoice + QStringLiteral(" was changed");
+    } else {
+        what = QStringLiteral("Another return of ") + invoice + QStringLiteral(" was saved or cancelled");
     }
     // Its totals as they were shown and as they are now: gross + VAT = net.
     const auto totals = [](const DocumentPosting& p) {
@@ -707,8 +808,7 @@ std::optional<QString> movedSince(const QSqlDatabase& db, OpenItemTable table, c
     };
     const QString was = totals(shown);
     const QString is = totals(now);
-    return QStringLiteral("Another return of ") + invoice
-         + QStringLiteral(" was saved or cancelled since this return's figures were worked out: ")
+    return what + QStringLiteral(" since this return's figures were worked out: ")
          + (is == was ? QStringLiteral("its lines now credit other figures (") + is + u')'
                       : QStringLiteral("its totals are now ") + is + QStringLiteral(", where they were ") + was)
          + QStringLiteral(". Check the figures it shows now and save again.") + Nothing;
@@ -731,8 +831,15 @@ void limitTotals(DocumentTotals::Boxes& b, const Allowance& a, const DocumentTot
         // left of the bill's rounding.
         held->vat = *a.vat;
         held->gross = held->net - *a.vat;
+        // Its lines credit what the others left of the invoice's lines (at
+        // its prices): its discount is what they left of the invoice's.
+        // Lines of a price of their own, or kept at the invoice's price but
+        // for their rounding, credit other figures: its discount is what
+        // its line total leaves above its gross total, so that its rows
+        // add up.
+        const bool linesLeft = a.discount && a.linesLeft && cents(*f.lineTotal) == cents(*a.linesLeft);
         if (rule.basis != DocumentTotals::VatBasis::Inside && rule.basis != DocumentTotals::VatBasis::InsideAtPrices)
-            held->discount = a.discount ? *a.discount : *f.lineTotal - held->gross;
+            held->discount = linesLeft ? *a.discount : *f.lineTotal - held->gross;
     }
     // Goods returned at the invoice's own value credit their share, with
     // the discount that is their share of what the invoice took off; a
@@ -750,6 +857,89 @@ Amount shownDiscount(const RowValues& header, const QList<RowValues>& lines)
     Amount values;
     for (const RowValues& l : lines) values += l.amount(QStringLiteral("ItemValue"));
     return values.roundedToCents() - (header.amount(QStringLiteral("TrAmount")) - header.amount(Columns::Trade::Vat));
+}
+
+namespace {
+
+// Where every unit the invoice sold is back by the goods returns standing
+// against it: what they all credit (every return's net total), and the
+// last goods return saved; none while some unit is not back.
+struct AllBack {
+    Amount credited;
+    const Returned* last = nullptr;
+};
+
+std::optional<AllBack> allBack(const Sold& sold, const QList<Returned>& returns)
+{
+    const Others all = othersOf(returns, 0);
+    if (!chargeFor(sold, all.units).all) return std::nullopt;
+    AllBack a;
+    for (const Returned& r : returns) {
+        a.credited += r.net;
+        if (!r.rateAdjustment && !r.items.order.isEmpty()) a.last = &r;
+    }
+    return a;
+}
+
+// The document a stored return's header names, cancelled or not.
+qint64 namedBy(const QSqlDatabase& db, qint64 tranNo)
+{
+    Sql q(db, QStringLiteral("SELECT COALESCE(%1, 0) FROM Transactions WHERE TranNo = :tran").arg(NamedDocuments::Named));
+    q.bind(QStringLiteral(":tran"), tranNo);
+    return q.scalar().toLongLong();
+}
+
+} // namespace
+
+StandingRule::StandingRule(QSqlDatabase db, OpenItemTable side, int tranType)
+    : m_db(std::move(db))
+    , m_side(side)
+    , m_applies(side != OpenItemTable::None && sideOf(side).returnType() == tranType)
+{
+}
+
+void StandingRule::note(qint64 tranNo, bool cancelled)
+{
+    m_named = 0;
+    if (!m_applies || tranNo == 0) return;
+    Sql q(m_db, QStringLiteral("SELECT Cancel FROM Transactions WHERE TranNo = :tran"));
+    q.bind(QStringLiteral(":tran"), tranNo);
+    const QVariant was = q.scalar();
+    if (!was.isValid() || (was.toInt() != 0) == cancelled) return;
+    const Side side = sideOf(m_side);
+    const qint64 named = namedBy(m_db, tranNo);
+    const std::optional<Sold> sold = named ? soldUnder(m_db, side, named) : std::nullopt;
+    if (!sold) return;
+    const std::optional<AllBack> before = allBack(*sold, returnsUnder(m_db, side, named));
+    if (!before) return;
+    m_named = named;
+    m_before = before->credited;
+    m_cancelling = cancelled;
+}
+
+void StandingRule::check(qint64 tranNo) const
+{
+    if (m_named == 0) return;
+    const Side side = sideOf(m_side);
+    const std::optional<Sold> sold = soldUnder(m_db, side, m_named);
+    if (!sold) return;
+    const QList<Returned> returns = returnsUnder(m_db, side, m_named);
+    const std::optional<AllBack> after = allBack(*sold, returns);
+    if (!after || !after->last || after->last->tranNo <= tranNo) return;
+    // No further from what the invoice charged than before.
+    const Amount apartBefore = sold->net - m_before;
+    const Amount apartAfter = sold->net - after->credited;
+    if (std::max(apartAfter, -apartAfter) <= std::max(apartBefore, -apartBefore)) return;
+    const bool payable = side.payable;
+    throw DbError(DbError::Kind::Refused,
+                  after->last->name + (payable ? QStringLiteral(" sent back the last units of ") : QStringLiteral(" took back the last units of "))
+                      + sold->name + (payable ? QStringLiteral(" after this return, and debited ") : QStringLiteral(" after this return, and credited "))
+                      + QStringLiteral("what the returns standing then left of it: ")
+                      + (m_cancelling ? QStringLiteral("cancelling") : QStringLiteral("un-cancelling"))
+                      + QStringLiteral(" this return would leave every unit back and its returns ")
+                      + (payable ? QStringLiteral("debiting ") : QStringLiteral("crediting ")) + figure(after->credited)
+                      + (payable ? QStringLiteral(" where the bill charged ") : QStringLiteral(" where the invoice charged "))
+                      + figure(sold->net) + QStringLiteral(". Cancel ") + after->last->name + QStringLiteral(" first.") + Nothing);
 }
 
 SoldDocumentRule::SoldDocumentRule(QSqlDatabase db, OpenItemTable side, int tranType)
@@ -824,7 +1014,7 @@ QHash<QString, SoldDocumentRule::Fault> SoldDocumentRule::faults(qint64 tranNo) 
             // Per unit, no less than the return credited for it.
             if (s.quantity > Amount() && line.quantity <= s.quantity) {
                 const Others others = othersOf(returns, r.tranNo);
-                const Amount charged = unitsAllowance(s, others, k, line.quantity);
+                const Amount charged = creditAllowed(s, others, k, line.quantity);
                 if (cents(line.value) > charged) {
                     found.insert(QStringLiteral("2|") + item + QStringLiteral("|%1").arg(r.tranNo, 12, 10, QChar(u'0')),
                                  {cents(line.value) - charged,
@@ -859,7 +1049,7 @@ QHash<QString, SoldDocumentRule::Fault> SoldDocumentRule::faults(qint64 tranNo) 
     }
     for (const Returned& r : returns) {
         const std::optional<Detail> d = detailOf(sold, returns, r.tranNo, r.items, r.rateAdjustment);
-        if (!d || cents(r.net) <= d->allowance.net) continue;
+        if (!d || cents(r.net) <= netAllowed(sold, returns, r.tranNo, r.items, r.rateAdjustment, *d)) continue;
         const QString id = QStringLiteral("4|%1").arg(r.tranNo, 12, 10, QChar(u'0'));
         if (d->byShare) {
             found.insert(id, {cents(r.net) - d->allowance.net,

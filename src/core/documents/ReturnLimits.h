@@ -62,18 +62,20 @@ inline auto writtenCheck(OpenItemTable side)
 
 // Whether a return worked out again inside its save's transaction (now)
 // credits what its window showed (shown): its net total, VAT and
-// additional discount, and each line's value and discount. Where another
-// login's return (or this login's, in another window) was saved or
-// cancelled meanwhile and moved them, the refusal says so: nothing is
-// saved, and the window shows what it may credit now.
+// additional discount, and each line's value and discount. Where they moved
+// the refusal says what moved them, from what the shown figures had read
+// (shownBasis, basisNow as it was) and what stands now: the invoice (bill)
+// itself changed, or another return of it (another login's, or this
+// login's in another window) saved or cancelled. Nothing is saved, and the
+// window shows what it may credit now.
 std::optional<QString> movedSince(const QSqlDatabase& db, OpenItemTable side, const DocumentPosting& shown,
-                                  const DocumentPosting& now);
+                                  const DocumentPosting& now, const QString& shownBasis);
 
 // The comparison as a document kind's workedOutAgain.
 inline auto workedOutAgain(OpenItemTable side)
 {
-    return [side](const QSqlDatabase& db, const DocumentPosting& shown, const DocumentPosting& now) {
-        return movedSince(db, side, shown, now);
+    return [side](const QSqlDatabase& db, const DocumentPosting& shown, const DocumentPosting& now, const QString& shownBasis) {
+        return movedSince(db, side, shown, now, shownBasis);
     };
 }
 
@@ -100,6 +102,9 @@ struct Allowance {
     // With the VAT left, the additional discount left: the invoice's less
     // what the other returns stored.
     std::optional<Amount> discount;
+    // With them, what the others left of the invoice's line total: where
+    // the return's lines credit that, its discount is the one left.
+    std::optional<Amount> linesLeft;
     Amount charged;        // what the invoice's lines charged for the units taken back
     bool rateAdjustment = false;
     // What each of the note's lines credits, in their order: a goods
@@ -143,6 +148,35 @@ void limitTotals(DocumentTotals::Boxes& boxes, const Allowance& allowance, const
 // up whatever discount it stored (a note of an older program kept none
 // beside a total held to its share).
 Amount shownDiscount(const RowValues& header, const QList<RowValues>& lines);
+
+// A cancel or un-cancel of a return, kept by the store for every save of
+// one: noted before the write, checked after it. Where every unit of its
+// invoice (bill) is back, and a goods return saved after it took back the
+// last of them (crediting what the returns standing then left), the change
+// is refused, naming that later return, when it would leave the standing
+// returns crediting further from what the invoice charged than they did:
+// a rate adjustment cancelled under a note that took the rest would leave
+// the invoice open with every unit back.
+class StandingRule {
+public:
+    // A rule for documents of one type; any type but the side's returns
+    // refuses nothing.
+    StandingRule(QSqlDatabase db, OpenItemTable side, int tranType);
+
+    // tranNo: the stored return (0 for a new one, whose save is no
+    // cancel); cancelled: whether it is written cancelled.
+    void note(qint64 tranNo, bool cancelled);
+    // Throws DbError (Refused).
+    void check(qint64 tranNo) const;
+
+private:
+    QSqlDatabase m_db;
+    OpenItemTable m_side;
+    bool m_applies = false;
+    qint64 m_named = 0; // the invoice (bill), where the save changes the return's standing
+    Amount m_before;    // what the standing returns credited before
+    bool m_cancelling = false;
+};
 
 // The invoice's side, kept by the store for every save of an invoice, till
 // sale or bill: noted before the write, checked after it (once the rows

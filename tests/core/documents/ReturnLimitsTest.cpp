@@ -4,6 +4,7 @@
 #include "core/documents/ReturnLimits.h"
 #include "core/documents/ReturnNature.h"
 #include "core/documents/TradePosting.h"
+#include "core/documents/WorkedOutAgain.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
 #include "data/DbError.h"
@@ -24,6 +25,15 @@ constexpr qint64 Vendor = 21001003;
 
 Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
 QString figure(Amount a) { return a.format(u"0.00"); }
+
+// The figures a note's boxes show (line total, discount, gross total, VAT,
+// net total), a figure in brackets below zero.
+QList<Amount> shownFigures(const QStringList& shown)
+{
+    QList<Amount> f;
+    for (const QString& text : shown) f << Amount::parse(text).value_or(Amount::fromUnits(-999999));
+    return f;
+}
 
 // A line as typed: item, quantity and rate, and where given a discount
 // rate or a discount.
@@ -62,8 +72,14 @@ public:
     void item(const char* code) { build::item(db(), QString::fromLatin1(code), QStringLiteral("Item ") + QString::fromLatin1(code)); }
 
     // The document of the lines less an additional discount, on account.
-    void sell(const QList<Line>& lines, const char* discount)
+    void sell(const QList<Line>& lines, const char* discount) { sellOn(db(), lines, discount); }
+    // The document saved again on a connection with another additional
+    // discount, as another program changes it.
+    void resell(const QSqlDatabase& on, const char* discount) { sellOn(on, m_soldLines, discount); }
+
+    void sellOn(const QSqlDatabase& on, const QList<Line>& lines, const char* discount)
     {
+        m_soldLines = lines;
         ItemLineModel model(config());
         DocumentTotals::Boxes boxes = typed(model, lines, discount);
         const int type = m_payable ? TranPurchaseBill : TranSaleInvoice;
@@ -76,7 +92,7 @@ public:
         a.trAmount = *boxes.figures.net;
         if (m_payable) a.vendorInvNo = QStringLiteral("V-1");
         p.settlements = {TradePosting::openItem(a, 1)};
-        m_sold = DocumentStore(db(), kind(type), 1).save(0, p).tranNo;
+        m_sold = DocumentStore(on, kind(type), 1).save(m_sold, p).tranNo;
         m_soldItem = Sql(db(), QStringLiteral("SELECT Serial FROM %1 WHERE TranNo = %2").arg(table()).arg(m_sold)).scalar().toLongLong();
     }
 
@@ -89,9 +105,9 @@ public:
     // A return of the lines typed and held on a connection, then saved on
     // it (moved: the refusal of a save that works the note out again
     // against returns another connection saved meanwhile).
-    Note returned(const QList<Line>& lines, bool rateAdjustment = false)
+    Note returned(const QList<Line>& lines, bool rateAdjustment = false, const char* discount = nullptr)
     {
-        Typed t = typedReturn(db(), lines, rateAdjustment);
+        Typed t = typedReturn(db(), lines, rateAdjustment, discount);
         return save(db(), t);
     }
 
@@ -104,12 +120,13 @@ public:
         bool rateAdjustment = false;
         qint64 docNo = 0;
     };
-    Typed typedReturn(const QSqlDatabase& on, const QList<Line>& lines, bool rateAdjustment)
+    Typed typedReturn(const QSqlDatabase& on, const QList<Line>& lines, bool rateAdjustment, const char* discount = nullptr)
     {
         Typed t;
         t.model = std::make_unique<ItemLineModel>(config(true));
         t.rateAdjustment = rateAdjustment;
-        t.boxes = typed(*t.model, lines, nullptr);
+        t.boxes = typed(*t.model, lines, discount);
+        if (discount) t.discount = QString::fromLatin1(discount);
         hold(on, t, 0, nullptr);
         return t;
     }
@@ -134,14 +151,14 @@ public:
         std::optional<StoredDocument> stored;
         if (own) stored = DocumentStore(on, kind(returnType()), 1).load(own);
         try {
-            n.tranNo = DocumentStore(on, kind(returnType()), 1)
+            const DocumentKind returns = kind(returnType());
+            n.tranNo = DocumentStore(on, returns, 1)
                            .save(own, shownPosting, std::nullopt,
-                                 [&] {
-                                     if (!t.basis.isEmpty() && ReturnLimits::basisNow(on, side(), shownPosting) == t.basis) return;
-                                     hold(on, t, own, stored ? &*stored : nullptr);
-                                     if (const auto moved = ReturnLimits::movedSince(on, side(), shownPosting, notePosting(t)))
-                                         throw DbError(DbError::Kind::Refused, *moved);
-                                 })
+                                 WorkedOutAgain::atSave(returns, on, shownPosting, t.basis,
+                                                        [&] {
+                                                            hold(on, t, own, stored ? &*stored : nullptr);
+                                                            return notePosting(t);
+                                                        }))
                            .tranNo;
         } catch (const DbError& e) {
             n.refusal = e.message();
@@ -244,6 +261,7 @@ private:
         if (type == returnType()) {
             k.writtenCheck = ReturnLimits::writtenCheck(side());
             k.workedOutAgain = ReturnLimits::workedOutAgain(side());
+            k.heldBasis = ReturnLimits::heldBasis(side());
         }
         return k;
     }
@@ -328,6 +346,7 @@ private:
     DocumentTotals::Rule m_rule;
     qint64 m_sold = 0;
     qint64 m_soldItem = 0;
+    QList<Line> m_soldLines;
     bool m_cancel = false;
 };
 
@@ -350,6 +369,9 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
         int note = -1;             // the note cancelled, un-cancelled or saved again
         const char* net = nullptr; // what the note credits (shown and stored)
         bool refused = false;      // its save is refused, nothing stored
+        const char* discount = nullptr; // the additional discount typed on the note
+        const char* says = nullptr;     // what its refusal names
+        const char* stored = nullptr;   // its lines as stored: 0|gross|discount|value, a row each
     };
     struct Case {
         const char* name;
@@ -358,6 +380,10 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
         QList<Line> sold;
         const char* discount;
         QList<Step> steps;
+        // Every unit back, the standing notes equal the document in each
+        // figure; else (a note at a price of its own, an item whose
+        // notes' rounding falls on their totals) in net total and VAT.
+        bool exactly = true;
     };
     const QList<Line> panels = {{"PA", "60", "49.95", "2.5"}, {"PB", "2", "10"}, {"PA", "9", "49.95"}};
     const QList<Line> firstPanels = {{"PB", "1", "10"}, {"PA", "50.5", "49.95", "2.5"}};
@@ -371,7 +397,67 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
     const QList<Step> notesOfRodsAndLamps = {{Step::Goods, {rod}},       {Step::Goods, {rod}},         {Step::Goods, {lamp}},
                                              {Step::Goods, {rods}},      {Step::Cancel, {}, 1},        {Step::Goods, {rods, lamp}},
                                              {Step::Cancel, {}, 3}};
+    const Line rodAsSold = {"ROD", "1", "40"};
+    const QList<Line> everyLens = {{"IT11", "1.75", "456.65"}, {"IT01", "6", "62.89"}};
     const QList<Case> cases = {
+        {"invoice, VAT in prices, a rate adjustment cancelled under the note that took the rest",
+         false,
+         VatBasis::Included,
+         everyLens,
+         nullptr,
+         {{Step::Rate, {{"IT11", "1.75", "434.88"}}, -1, "761.04"},
+          {Step::Goods, everyLens, -1, "415.44"},
+          {Step::Cancel, {}, 0, nullptr, true, nullptr,
+           "Sale Return No. 2 took back the last units of Sale Invoice No. 1 after this return, and credited what the returns "
+           "standing then left of it: cancelling this return would leave every unit back and its returns crediting 415.44 where "
+           "the invoice charged 1176.48. Cancel Sale Return No. 2 first. Nothing was saved."}}},
+        {"bill rounded, a rate adjustment cancelled under the note that took the rest",
+         true,
+         VatBasis::Added,
+         everyLens,
+         nullptr,
+         {{Step::Rate, {{"IT11", "1.75", "434.88"}}}, {Step::Goods, everyLens}, {Step::Cancel, {}, 0, nullptr, true, nullptr, "Cancel Purchase Return No. 2 first."}}},
+        {"invoice, VAT in prices, the last note of an item saved again and un-cancelled after an earlier one is cancelled",
+         false,
+         VatBasis::Included,
+         {{"ROD", "3", "40", nullptr, "1"}},
+         "5",
+         {{Step::Goods, {rodAsSold}, -1, "37.92"},
+          {Step::Goods, {rodAsSold}, -1, "37.92"},
+          {Step::Goods, {rodAsSold}, -1, "37.91"},
+          {Step::Cancel, {}, 0},
+          {Step::SavedAgain, {}, 2},
+          {Step::Cancel, {}, 2},
+          {Step::Uncancel, {}, 2},
+          {Step::Uncancel, {}, 0}}},
+        {"bill rounded, VAT in prices, the last note of an item saved again and un-cancelled after an earlier one is cancelled",
+         true,
+         VatBasis::Included,
+         {{"ROD", "3", "40", nullptr, "1"}},
+         "5",
+         {{Step::Goods, {rodAsSold}},
+          {Step::Goods, {rodAsSold}},
+          {Step::Goods, {rodAsSold}},
+          {Step::Cancel, {}, 0},
+          {Step::SavedAgain, {}, 2},
+          {Step::Cancel, {}, 2},
+          {Step::Uncancel, {}, 2},
+          {Step::Uncancel, {}, 0}}},
+        {"invoice, VAT in prices, the rest after a note at a price of its own below",
+         false,
+         VatBasis::Included,
+         {{"IT24", "2", "36.38"}},
+         "11.29",
+         {{Step::Goods, {{"IT24", "1", "34.63"}}, -1, "30.46", false, "3.97"}, {Step::Goods, {{"IT24", "1", "36.38"}}, -1, "30.45"}},
+         false},
+        {"invoice, an item sold without a discount: the notes' rounding falls on their totals",
+         false,
+         VatBasis::Added,
+         {{"BIG", "5", "15432.1234"}},
+         nullptr,
+         {{Step::Goods, {{"BIG", "4", "15432.1234"}}, -1, "64814.92", false, nullptr, nullptr, "0|61728.49|0|61728.49"},
+          {Step::Goods, {{"BIG", "1", "15432.1234"}}, -1, "16203.73", false, nullptr, nullptr, "0|15432.12|0|15432.12"}},
+         false},
         {"invoice, an item at two prices, the rest as sold, VAT on top", false, VatBasis::Added, panels, "12.34",
          {{Step::Goods, firstPanels}, {Step::Goods, restOfPanels}}},
         {"invoice, an item at two prices, the rest as sold, VAT in prices", false, VatBasis::Included, panels, "12.34",
@@ -417,7 +503,7 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Books books(c.payable, c.basis, c.payable);
-        for (const char* code : {"PA", "PB", "IT16", "IT03", "LAMP", "ROD"}) books.item(code);
+        for (const char* code : {"PA", "PB", "IT16", "IT03", "LAMP", "ROD", "IT11", "IT01", "IT24", "BIG"}) books.item(code);
         books.sell(c.sold, c.discount);
         QList<qint64> notes;
         for (const Step& step : c.steps) {
@@ -425,7 +511,7 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
             switch (step.what) {
             case Step::Goods:
             case Step::Rate: {
-                const Books::Note n = books.returned(step.lines, step.what == Step::Rate);
+                const Books::Note n = books.returned(step.lines, step.what == Step::Rate, step.discount);
                 if (step.refused) {
                     EXPECT_TRUE(n.refusal.has_value()) << n.shown.join(u' ').toStdString();
                     break;
@@ -436,6 +522,18 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
                     EXPECT_EQ(n.shown.value(4), QString::fromLatin1(step.net));
                 }
                 EXPECT_EQ(books.creditOf(n.tranNo).section(u'|', 0, 0), A(n.shown.value(4).toLatin1()).toPlain());
+                if (step.stored) {
+                    EXPECT_EQ(books.creditOf(n.tranNo).section(u'\n', 1), QString::fromLatin1(step.stored));
+                }
+                // Its rows add up: line total less discount is the gross
+                // total, and with the VAT the net total (but on a bill
+                // rounded to a whole amount, whose rounding stands in no
+                // box).
+                if (!c.payable) {
+                    const QList<Amount> f = shownFigures(n.shown);
+                    EXPECT_EQ(f[0] - f[1], f[2]) << n.shown.join(u' ').toStdString();
+                    EXPECT_EQ(f[2] + f[3], f[4]) << n.shown.join(u' ').toStdString();
+                }
                 break;
             }
             case Step::Cancel:
@@ -445,6 +543,9 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
                 const QString before = books.creditOf(note);
                 const Books::Note n = books.saveAgain(note, step.what == Step::Cancel);
                 EXPECT_EQ(n.refusal.has_value(), step.refused) << (n.refusal ? n.refusal->toStdString() : std::string());
+                if (step.says) {
+                    EXPECT_TRUE(n.refusal && n.refusal->contains(QString::fromLatin1(step.says))) << (n.refusal ? n.refusal->toStdString() : std::string());
+                }
                 // Nothing but the cancel changes.
                 EXPECT_EQ(books.creditOf(note), before) << n.shown.join(u' ').toStdString();
                 break;
@@ -453,7 +554,11 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
         }
         // Every unit is back.
         const auto [standing, sold] = books.standingAgainstSold();
-        EXPECT_EQ(standing, sold);
+        if (c.exactly) {
+            EXPECT_EQ(standing, sold);
+        } else {
+            EXPECT_EQ(standing.section(QStringLiteral(", "), 0, 1), sold.section(QStringLiteral(", "), 0, 1));
+        }
     }
 }
 
@@ -481,6 +586,47 @@ TEST(ReturnLimits, ANoteWorkedOutBeforeAnotherProgramSavesOneIsHeldAgainAtItsSav
         ASSERT_EQ(books.save(books.db(), mine).refusal, std::nullopt);
         const auto [standing, sold] = books.standingAgainstSold();
         EXPECT_EQ(standing, sold);
+    }
+}
+
+// What moved a note's figures, as its save's refusal names it: the
+// document itself changed by another program (its additional discount),
+// another return of it saved, or both.
+TEST(ReturnLimits, TheRefusalOfANoteWhoseFiguresMovedNamesWhatMovedThem)
+{
+    for (const bool payable : {false, true}) {
+        const QString document = payable ? QStringLiteral("Purchase Bill No. 1") : QStringLiteral("Sale Invoice No. 1");
+        struct Case {
+            const char* name;
+            bool documentChanged;
+            bool returnSaved;
+            QString moved;
+        };
+        const QList<Case> cases = {
+            {"the document changed", true, false, document + QStringLiteral(" was changed since")},
+            {"another return saved", false, true, QStringLiteral("Another return of ") + document + QStringLiteral(" was saved or cancelled since")},
+            {"both", true, true, document + QStringLiteral(" was changed, and another return of it saved or cancelled, since")},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(payable ? "debit notes, " : "credit notes, ") + c.name);
+            Books books(payable, VatBasis::Added, false);
+            books.item("ROD");
+            books.sell({{"ROD", "3", "40", "7.5"}}, "2");
+            // Typed as the second note: the other's makes it the last.
+            ASSERT_EQ(books.returned({{"ROD", "1", "40", "7.5"}}).refusal, std::nullopt);
+            Books::Typed mine = books.typedReturn(books.db(), {{"ROD", "1", "40", "7.5"}}, false);
+            if (c.documentChanged) books.resell(books.other(), "0.03");
+            if (c.returnSaved) {
+                Books::Typed theirs = books.typedReturn(books.other(), {{"ROD", "1", "40", "7.5"}}, false);
+                ASSERT_EQ(books.save(books.other(), theirs).refusal, std::nullopt);
+            }
+            const Books::Note refused = books.save(books.db(), mine);
+            ASSERT_TRUE(refused.refusal.has_value()) << refused.shown.join(u' ').toStdString();
+            EXPECT_TRUE(refused.refusal->startsWith(c.moved + QStringLiteral(" this return's figures were worked out: its totals are now ")))
+                << refused.refusal->toStdString();
+            // Shown again, it saves.
+            EXPECT_EQ(books.save(books.db(), mine).refusal, std::nullopt);
+        }
     }
 }
 
