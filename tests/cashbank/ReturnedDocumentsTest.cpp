@@ -2319,3 +2319,83 @@ TEST_F(ReturnedDocuments, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocum
     }
     UserSettings::setPriceIncludesVat(true);
 }
+
+// Two logins on one company: a note typed in one while the other changes,
+// in its own window, the invoice (bill) the note returns (its additional
+// discount): the note's save is refused naming that document, not another
+// return, nothing is saved, and the note shows what it may credit now,
+// which its next save stores. And once every unit is back at prices below
+// the document's, a note of no line credits nothing, in its window and in
+// the store. Credit notes and debit notes.
+TEST_F(ReturnedDocuments, ANoteRefusedAfterAnotherLoginChangedItsDocumentNamesItAndANoteOfNoLineCreditsNothing)
+{
+    UserSettings::setPriceIncludesVat(false);
+    stockRods();
+    for (const bool purchase : {false, true}) {
+        SCOPED_TRACE(purchase ? "debit notes" : "credit notes");
+        const qint64 soldNo = typedSold(purchase ? Sold::Bill : Sold::Invoice, {{"ROD", "Rod", "3", "40"}}, "2");
+        const int soldType = purchase ? TranPurchaseBill : TranSaleInvoice;
+        const qint64 soldTran = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(soldType));
+        const int type = purchase ? TranPurchaseReturn : TranSaleReturn;
+        const QList<Line> one = {{"ROD", "Rod", "1", "40"}};
+        const auto notes = [&] { return count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(type)); };
+        QWidget* first = typedNote(purchase, soldNo, one);
+        ui::click(first, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+
+        auto* mine = qobject_cast<DocumentEntryForm*>(typedNote(purchase, soldNo, one));
+        ASSERT_NE(mine, nullptr);
+        const QString shownBefore = mine->findChild<QLineEdit*>(QStringLiteral("NetTotal"))->text();
+        DocumentEntryForm* theirs = nullptr;
+        if (purchase) theirs = new PurchaseDocumentForm(secondLogin(), PurchaseKind::bill());
+        else theirs = new SaleInvoicesSimple(secondLogin());
+        theirs->setAttribute(Qt::WA_DeleteOnClose);
+        m_windows << theirs;
+        theirs->EditingRecord(soldTran);
+        ASSERT_TRUE(ui::showActive(theirs));
+        ui::type(theirs, QStringLiteral("Discount"), QStringLiteral("0.03"));
+        ui::leave(theirs->findChild<QWidget*>(QStringLiteral("Discount")));
+        ui::click(theirs, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+
+        ASSERT_TRUE(ui::showActive(mine));
+        const qint64 before = notes();
+        ui::click(mine, QStringLiteral("SaveBttn"));
+        const ScriptedMessages::Box refused = s.messages.take();
+        const QString soldName = (purchase ? QStringLiteral("Purchase Bill No. ") : QStringLiteral("Sale Invoice No. ")) + QString::number(soldNo);
+        EXPECT_TRUE(refused.text.startsWith(soldName + QStringLiteral(" was changed since this return's figures were worked out: ")))
+            << refused.text.toStdString();
+        EXPECT_EQ(notes(), before);
+        const QString shownNow = mine->findChild<QLineEdit*>(QStringLiteral("NetTotal"))->text();
+        EXPECT_NE(shownNow, shownBefore);
+        ui::click(mine, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(notes(), before + 1);
+        EXPECT_EQ(shown(stored(QStringLiteral("SELECT TrAmount FROM Transactions WHERE TranNo = (SELECT MAX(TranNo) FROM Transactions "
+                                              "WHERE TranType = %1)")
+                                   .arg(type))),
+                  shownNow);
+        s.closeAllWindows();
+
+        // The last rod back at a price of its own below: some of the
+        // document is left, which a note of no line does not take.
+        QWidget* last = typedNote(purchase, soldNo, {{"ROD", "Rod", "1", "30"}});
+        ui::click(last, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        auto* empty = qobject_cast<DocumentEntryForm*>(typedNote(purchase, soldNo, {}));
+        ASSERT_NE(empty, nullptr);
+        for (const char* box : {"TExc", "Discount", "GTotal", "Carriage", "NetTotal"})
+            EXPECT_EQ(empty->findChild<QLineEdit*>(QString::fromLatin1(box))->text(), QStringLiteral("0.00")) << box;
+        ui::click(empty, QStringLiteral("SaveBttn"));
+        while (!s.messages.empty()) ADD_FAILURE() << s.messages.take().text.toStdString();
+        EXPECT_EQ(stored(QStringLiteral("SELECT COALESCE(SUM(TrAmount), 0) FROM Transactions WHERE TranType = %1 AND TranNo NOT IN "
+                                        "(SELECT TranNo FROM StockFlow)")
+                             .arg(type)),
+                  Amount());
+        s.closeAllWindows();
+        expectRuleHolds(purchase ? "debit notes" : "credit notes");
+    }
+    UserSettings::setPriceIncludesVat(true);
+}

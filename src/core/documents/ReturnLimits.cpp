@@ -450,13 +450,15 @@ HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ow
         const Amount most = std::min(share, left);
         if (r.value < most - PriceSlack) continue;
         // An item the invoice sold with no discount on any line of it, at
-        // its price but for the rounding of the note's own lines, takes no
-        // discount (nor a surcharge) on a line: where its value is what it
-        // charges (VAT on top) its lines stand as typed, and the cent or two
-        // falls on the note's totals (its additional discount, or its VAT);
-        // where its prices hold the VAT, the value is held within what the
-        // line charges, which stays its own gross.
-        const bool plainAtPrice = !s.discounted && r.value <= most + PriceSlack;
+        // its price but for the rounding of the note's own lines a cent or
+        // two below what it may credit, takes no surcharge (a discount below
+        // zero) on a line: where its value is what it charges (VAT on top)
+        // its lines stand as typed, and the cents fall on the note's totals
+        // (its additional discount, or its VAT); where its prices hold the
+        // VAT, the value is held up within what the line charges, which
+        // stays its own gross. (Lines above it are held down to it, as any
+        // line credits no more than the invoice charged for its units.)
+        const bool plainAtPrice = !s.discounted && r.value <= most;
         if (plainAtPrice && s.charge == s.value) {
             held.kept.insert(key, r.value);
             continue;

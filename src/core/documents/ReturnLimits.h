@@ -38,7 +38,18 @@
 // took their units from, so that once every unit is back the standing
 // returns credit the invoice exactly. A rate adjustment takes nothing back:
 // it prices units goods returns took back too, and credits no more than is
-// left of each item's value and of the invoice.
+// left of each item's value and of the invoice. A return that takes back
+// (or prices) no unit, with no line or lines of no quantity, credits
+// nothing, whatever the others left.
+//
+// A stored return is checked as it stands among the others: its units of
+// an item, and its net total, may credit what the goods returns standing
+// together may credit for all their units less what the others credited,
+// where that is more than its own share (a note saved as the last of an
+// item stays sound once an earlier one is cancelled). A cancel or
+// un-cancel that would leave the returns of an invoice whose every unit is
+// back further from what it charged, under a later note that took the last
+// units, is refused (StandingRule).
 //
 // The invoice, for its part, is not saved selling less of an item than its
 // goods returns took back, charging less for the units they took back than
