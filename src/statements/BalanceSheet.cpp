@@ -58,7 +58,7 @@ void BalanceSheet::onView()
 {
     const QDate today = QDate::currentDate();
     const BalanceSheetQuery::Choice c = choice();
-    StatementDate = BalanceSheetQuery::statementDate(c, today, m_ctx.FYEnd);
+    StatementDate = BalanceSheetQuery::statementDate(c, today, m_ctx.FYStart, m_ctx.FYEnd);
     PreviewBttn->setEnabled(false);
     Timer1.start();
 }

@@ -12,10 +12,10 @@ namespace BalanceSheetQuery {
 
 const QString ProfitCaption = QStringLiteral("Profit / (Loss) For The Period");
 
-QDate statementDate(const Choice& choice, const QDate& today, const QDate& fyEnd)
+QDate statementDate(const Choice& choice, const QDate& today, const QDate& fyStart, const QDate& fyEnd)
 {
     if (choice.onDate) return choice.DateOn;
-    return today > fyEnd ? fyEnd : today;
+    return ClosingStockPosting::toDateDay(today, fyStart, fyEnd);
 }
 
 QString BalOnDate(const Choice& choice, const QDate& today)

@@ -8,6 +8,11 @@
 
 namespace ClosingStockPosting {
 
+QDate toDateDay(const QDate& today, const QDate& fyStart, const QDate& fyEnd)
+{
+    return today >= fyStart && today <= fyEnd ? today : fyEnd;
+}
+
 Amount stockValue(const QSqlDatabase& db, int fyid, const QDate& date, Bound bound)
 {
     return StockValuation::Valuation::asOf(db, fyid, date, bound).total();

@@ -89,7 +89,7 @@ void IncomeStatement::PostIncomeStatementStock()
     Timer1.stop();
     try {
         ClosingStock = IncomeStatementQuery::postClosingStock(m_ctx.ZELKconn, m_ctx.FYID, choice(), QDate::currentDate(),
-                                                              m_ctx.FYEnd, m_ctx.ZELKUser);
+                                                              m_ctx.FYStart, m_ctx.FYEnd, m_ctx.ZELKUser);
     } catch (const DbError& e) {
         failed(e);
         return;

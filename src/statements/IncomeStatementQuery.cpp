@@ -8,10 +8,10 @@
 
 namespace IncomeStatementQuery {
 
-QDate closingDate(const Choice& choice, const QDate& today, const QDate& fyEnd)
+QDate closingDate(const Choice& choice, const QDate& today, const QDate& fyStart, const QDate& fyEnd)
 {
     switch (choice.mode) {
-    case Mode::ToDate: return today > fyEnd ? fyEnd : today;
+    case Mode::ToDate: return ClosingStockPosting::toDateDay(today, fyStart, fyEnd);
     case Mode::UpTo: return choice.DateUpto;
     case Mode::Period: return choice.DateTo;
     }
@@ -30,18 +30,20 @@ QString PLSPeriod(const Choice& choice, const QDate& today)
     return QString();
 }
 
-Amount closingAmount(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today, const QDate& fyEnd)
+Amount closingAmount(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today, const QDate& fyStart,
+                     const QDate& fyEnd)
 {
-    const Amount closing = ClosingStockPosting::stockValue(db, fyid, closingDate(choice, today, fyEnd));
+    const Amount closing = ClosingStockPosting::stockValue(db, fyid, closingDate(choice, today, fyStart, fyEnd));
     if (choice.mode != Mode::Period) return closing;
     return closing - ClosingStockPosting::stockValue(db, fyid, choice.DateFrom, ClosingStockPosting::Bound::Before);
 }
 
 ClosingStockPosting::Pair postClosingStock(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today,
-                                           const QDate& fyEnd, int user)
+                                           const QDate& fyStart, const QDate& fyEnd, int user)
 {
     WriteTransaction tx(db);
-    const ClosingStockPosting::Pair pair{closingDate(choice, today, fyEnd), closingAmount(db, fyid, choice, today, fyEnd)};
+    const ClosingStockPosting::Pair pair{closingDate(choice, today, fyStart, fyEnd),
+                                         closingAmount(db, fyid, choice, today, fyStart, fyEnd)};
     ClosingStockPosting::post(db, fyid, pair.date, pair.amount, fyEnd, user);
     tx.commit();
     return pair;

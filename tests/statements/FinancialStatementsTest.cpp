@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Year from 1 January: opening cash 1,000 against equity; on 12 January 15
@@ -96,6 +98,23 @@ protected:
         w->PostIncomeStatementStock();
         w->Timer2.stop();
         w->ShowIncomeStatement();
+    }
+};
+
+// The same books in a year that begins after today, as when the user works
+// early in the next year.
+class StatementsOfALaterYear : public FinancialStatements {
+protected:
+    void SetUp() override
+    {
+        const int year = QDate::currentDate().year() + 1;
+        Sql(db(), QStringLiteral("UPDATE FinancialYear SET FinancialYearStart = '%1-01-01', FinancialYearEnd = '%1-12-31' "
+                                 "WHERE FYID = 1")
+                      .arg(year))
+            .exec();
+        s.ctx.FYStart = QDate(year, 1, 1);
+        s.ctx.FYEnd = QDate(year, 12, 31);
+        FinancialStatements::SetUp();
     }
 };
 
@@ -207,8 +226,8 @@ TEST_F(FinancialStatements, BalanceSheetProfitLineFollowsTheIncomeSides)
 }
 
 // To date: every posting of the year counts, also those after the day the
-// stock is valued at; the stock is dated today, or the year's last day once
-// today is later. On a date: that date for everything.
+// stock is valued at; the stock is dated today, or the year's last day when
+// today lies outside the year. On a date: that date for everything.
 TEST_F(FinancialStatements, BalanceSheetDatesOfEachChoice)
 {
     const QDate end = s.ctx.FYEnd;
@@ -227,7 +246,7 @@ TEST_F(FinancialStatements, BalanceSheetDatesOfEachChoice)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(BalanceSheetQuery::statementDate(c.choice, c.today, end), c.statement);
+        EXPECT_EQ(BalanceSheetQuery::statementDate(c.choice, c.today, start, end), c.statement);
         EXPECT_EQ(BalanceSheetQuery::BalOnDate(c.choice, c.today), QStringLiteral("As On  ") + Dates::headingFormat(c.heading));
     }
     // A posting late in the year counts to date but not on an earlier date.
@@ -475,7 +494,7 @@ TEST_F(FinancialStatements, IncomeStatementDatesOfEachChoice)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(IncomeStatementQuery::closingDate(c.choice, c.today, end), c.closing);
+        EXPECT_EQ(IncomeStatementQuery::closingDate(c.choice, c.today, start, end), c.closing);
         EXPECT_EQ(IncomeStatementQuery::PLSPeriod(c.choice, c.today), c.heading);
     }
     // To date counts the whole year, up to a date only the days to it.
@@ -483,6 +502,48 @@ TEST_F(FinancialStatements, IncomeStatementDatesOfEachChoice)
     EXPECT_EQ(IncomeStatementQuery::netProfit(IncomeStatementQuery::report(db(), 1, toDate)), Amount::fromUnits(270));
     EXPECT_EQ(IncomeStatementQuery::netProfit(IncomeStatementQuery::report(db(), 1, {Mode::UpTo, day(1, 20), {}, {}})),
               Amount::fromUnits(200));
+}
+
+// --- a year that begins after today -------------------------------------
+
+// To date counts every document of the year, so both statements take the
+// stock the year ends with (7 of A at 20.00), not the stock of today, a day
+// before the year begins: stock 140 and a profit of 500 - 300 + 140.
+TEST_F(StatementsOfALaterYear, ToDateTakesTheStockTheYearEndsWith)
+{
+    ASSERT_LT(QDate::currentDate(), s.ctx.FYStart);
+    const QString yearEndPair = iso(s.ctx.FYEnd) + QStringLiteral(" 1400000 1400000");
+
+    auto* sheet = open<BalanceSheet>(WindowNames::BalanceSheet, RightBalanceSheet);
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->Period[0]->isChecked());
+    ui::click(sheet, QStringLiteral("PreviewBttn"));
+    runSteps(sheet);
+    EXPECT_EQ(closingPair(), yearEndPair);
+    const QList<BalanceSheetQuery::Line>& lines = sheet->lines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first().Balance, Amount::fromUnits(340));
+    const auto stock = std::find_if(lines.begin(), lines.end(), [](const BalanceSheetQuery::Line& l) { return l.TypeID == AccTypeStock; });
+    ASSERT_NE(stock, lines.end());
+    EXPECT_EQ(stock->Balance, Amount::fromUnits(140));
+    ReportViewer* v = viewerFor(QStringLiteral("BalSheet"));
+    ASSERT_TRUE(v);
+    QStringList sides;
+    for (const QStringList& page : printed(v, QStringLiteral("Function2"))) sides << page;
+    EXPECT_EQ(sides, (QStringList{"1,340", "1,340"}));
+    s.host->close(ReportHandOver::ViewerWindow);
+
+    auto* income = open<IncomeStatement>(WindowNames::IncomeStatement, RightIncomeStatement);
+    ASSERT_TRUE(income);
+    ASSERT_TRUE(income->Period[0]->isChecked());
+    ui::click(income, QStringLiteral("PreviewBttn"));
+    runSteps(income);
+    EXPECT_EQ(closingPair(), yearEndPair);
+    v = viewerFor(QStringLiteral("IncStatement"));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(printed(v, QStringLiteral("Diff"))[0], (QStringList{"500", "(160)", "0"}));
+    EXPECT_EQ(printed(v, QStringLiteral("Function2"))[0], (QStringList{"340"}));
+    s.messages.expectNone();
 }
 
 } // namespace

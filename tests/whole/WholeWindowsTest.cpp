@@ -41,10 +41,13 @@
 #include "inventory/ModifyInventory.h"
 #include "inventory/SearchItem.h"
 #include "support/Builders.h"
+#include "support/GermanDesktop.h"
 #include "support/TempCompany.h"
 #include "support/WidestContent.h"
 #include "support/Widgets.h"
 #include "sales/SaleInvoicesSimple.h"
+#include "statements/AccBalances.h"
+#include "statements/PartyBalances.h"
 #include "years/OpeningBalancesAcc.h"
 
 #include <gtest/gtest.h>
@@ -123,9 +126,9 @@ const std::map<QString, QString>& controlExceptions()
 const QRegularExpression& figurePattern()
 {
     // Amounts, quantities, numbers, dates and times as the grids and boxes
-    // show them.
-    static const QRegularExpression re(
-        QStringLiteral(R"(^\(?-?[0-9][0-9,]*(\.[0-9]+)?\)?$|^[0-9]{1,2}[-/][0-9]{1,2}[-/][0-9]{2,4}( [0-9]{1,2}:[0-9]{2}(:[0-9]{2})?)?$)"));
+    // show them; a balance with its side ("12.50 Credit", "7.00  Debit").
+    static const QRegularExpression re(QStringLiteral(
+        R"(^\(?-?[0-9][0-9,]*(\.[0-9]+)?\)?( +(Debit|Credit))?$|^[0-9]{1,2}[-/][0-9]{1,2}[-/][0-9]{2,4}( [0-9]{1,2}:[0-9]{2}(:[0-9]{2})?)?$)"));
     return re;
 }
 
@@ -1177,6 +1180,78 @@ TEST_F(WholeWindows, EveryTotalsBoxShowsTheLargestTotalWhole)
         closeWindow(name, w);
     }
     EXPECT_GT(windows, 20);
+    EXPECT_GT(boxes, 50);
+    EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The figure boxes of the report windows under a German desktop at 1024 x
+// 768: the customers' balances end on a total closing balance of
+// 100,000,000.20 Credit (a customer paid 3,062,962,963.50 against the
+// 2,962,962,963.30 the other owes), and that box, as every figure box of
+// every window once its report is shown, shows its figure whole, the side
+// word included.
+TEST_F(WholeWindows, EveryReportsFigureBoxesShowTheirFiguresWholeUnderAGermanDesktop)
+{
+    GermanDesktop desktop;
+    ASSERT_TRUE(desktop.installed) << "the locale " << GermanDesktop::Locale << " is not installed: scripts/setup generates it";
+    const QSqlDatabase db = company.db();
+    build::customer(db, build::Customer{12001003, QStringLiteral("Coastal Builders Merchants"), Amount(), QString(), QString(),
+                                        QString(), QString(), 0});
+    const Amount paid = Amount::fromCents(306296296350);
+    build::Document receipt;
+    receipt.type = TranCashReceipt;
+    receipt.docNo = 400001;
+    receipt.date = build::yearStart(db).addDays(25);
+    receipt.partyCode = 12001003;
+    receipt.partyCode2 = AccCashInHand;
+    receipt.total = paid;
+    receipt.postings = {{AccCashInHand, paid, std::nullopt}, {12001003, std::nullopt, paid}};
+    build::document(db, receipt);
+    MainWindow& p = start();
+
+    auto* balances = qobject_cast<PartyBalances*>(p.host().open(WindowNames::CustomerBalances, menuMode(WindowNames::CustomerBalances)));
+    ASSERT_NE(balances, nullptr);
+    ui::settle();
+    ASSERT_EQ(balances->CloseBalance->text(), QStringLiteral("100000000.20 Credit "));
+    closeWindow(WindowNames::CustomerBalances, balances);
+
+    QStringList findings;
+    int boxes = 0;
+    const auto audit = [&](const QString& name, QWidget* w) {
+        for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+            if (!isFigureBox(e) || !e->isVisible() || e->text().trimmed().isEmpty()) continue;
+            ++boxes;
+            Audit(name, findings).figureBox(e);
+        }
+    };
+    for (const QString& name : p.host().names()) {
+        if (exceptions().count(name)) continue;
+        QWidget* w = p.host().open(name, menuMode(name));
+        ui::settle();
+        if (!w) continue;
+        if (auto* trial = qobject_cast<AccBalances*>(w)) {
+            // Both forms, each shown by the step its press arms.
+            for (QRadioButton* form : trial->TrialOpt) {
+                form->click();
+                trial->ViewBttn->click();
+                ui::fireNow(trial->Timer1);
+                ui::settle();
+                audit(name, w);
+            }
+        } else {
+            for (QPushButton* b : w->findChildren<QPushButton*>()) {
+                if (withoutMnemonic(b->text()) == QStringLiteral("Display") && b->isVisible() && b->isEnabled()) {
+                    b->click();
+                    ui::settle();
+                    break;
+                }
+            }
+            ui::settle();
+            audit(name, w);
+        }
+        messages.shown.clear();
+        closeWindow(name, w);
+    }
     EXPECT_GT(boxes, 50);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings:\n" << findings.join(QLatin1Char('\n')).toStdString();
 }

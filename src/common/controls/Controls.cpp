@@ -1,6 +1,7 @@
 #include "common/controls/Controls.h"
 
 #include "common/controls/DateTyping.h"
+#include "common/controls/FigureWidth.h"
 #include "common/controls/FormTheme.h"
 
 #include <QComboBox>
@@ -66,6 +67,8 @@ QLineEdit* makeAmountBox(const QString& name, QWidget* parent)
     e->setAlignment(Qt::AlignRight);
     e->setFocusPolicy(Qt::NoFocus);
     showReadOnlyLook(e);
+    // However large the figure the window works out, it shows whole.
+    holdShownFigure(e);
     return e;
 }
 

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 class FigureWidthFilter : public QObject {
@@ -17,6 +19,7 @@ public:
     {
         setObjectName(QStringLiteral("FigureWidthFilter"));
         box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this] { hold(); });
         hold();
     }
 
@@ -35,9 +38,12 @@ public:
 private:
     void hold()
     {
-        // The text, its margins, and the frame and inner margins of the box.
+        // The wider of the room held and the figure shown, its margins, and
+        // the frame and inner margins of the box.
+        const QFontMetrics fm(m_box->font());
         const QMargins m = m_box->textMargins();
-        const int need = QFontMetrics(m_box->font()).horizontalAdvance(m_widest) + m.left() + m.right() + (m_box->hasFrame() ? 10 : 6);
+        const int text = std::max(fm.horizontalAdvance(m_widest), fm.horizontalAdvance(m_box->text()));
+        const int need = text + m.left() + m.right() + (m_box->hasFrame() ? 10 : 6);
         if (m_box->minimumWidth() < need) m_box->setMinimumWidth(need);
     }
 
@@ -62,6 +68,13 @@ void holdWidestFigure(QLineEdit* box, const QString& widest)
         return;
     }
     new FigureWidthFilter(box, widest);
+}
+
+void holdShownFigure(QLineEdit* box)
+{
+    if (!box) return;
+    if (box->findChild<FigureWidthFilter*>(QStringLiteral("FigureWidthFilter"), Qt::FindDirectChildrenOnly)) return;
+    new FigureWidthFilter(box, QString());
 }
 
 void holdWidestFigures(QWidget* window, const QString& widest)
