@@ -4,9 +4,9 @@
 //
 // The application object hands the desktop's language to the C library
 // (setlocale with LANG and LC_*), and under a language that writes a decimal
-// comma printf then writes "8400,61". The spreadsheet library writes every
-// number and column width of a workbook with printf, and a workbook holding
-// "8400,61" is broken. Qt's own conversions (QString::number, QLocale) do
+// comma printf then writes "8400,61". The spreadsheet library writes the
+// column widths of a workbook (and would write its numbers) with printf,
+// and a workbook holding "12,57" is broken. Qt's own conversions (QString::number, QLocale) do
 // not read the C library's locale, so the program loses nothing by it.
 namespace NumericLocale {
 

@@ -308,6 +308,63 @@ TEST_F(InventoryBalancesWindow, TheSpreadsheetHoldsTheBalancesAndTheTotalValue)
     EXPECT_EQ(xlsx::rows(xlsx::cells(opened[1])), (QList<int>{1, 2, 4}));
 }
 
+// Oil: 100 bought at 70.40 before the period, 1.60 sold in it, 98.40 left
+// worth 6,927.36; 2.50 of Exact bought at 3,360.244, worth 8,400.61. Each
+// figure goes into the sheet in the digits the window shows (the library
+// alone would write 98.40000000000001, 70.40000000000001 and
+// 8400.610000000001), as a number in its column's format.
+TEST_F(InventoryBalancesWindow, TheSpreadsheetHoldsEachFigureInTheDigitsShown)
+{
+    const auto priced = [this](const char* item, const char* quantity, const char* rate, bool out = false) {
+        build::StockLine l = out ? ItemLedgerFixture::out(quantity) : in(quantity);
+        l.item = QString::fromLatin1(item);
+        l.rate = *Amount::parse(QString::fromLatin1(rate));
+        l.value = *(l.in ? l.in : l.out) * l.rate;
+        return l;
+    };
+    build::item(db(), QStringLiteral("OIL"), QStringLiteral("Oil"), QStringLiteral("GEN"), QStringLiteral("GEN01"), true,
+                Amount::fromCents(7040));
+    build::item(db(), QStringLiteral("EXA"), QStringLiteral("Exact"), QStringLiteral("GEN"), QStringLiteral("GEN01"), true,
+                Amount::fromRaw(33602440));
+    s.ctx.reloadInvList();
+    stockDocument(TranPurchaseBill, jan(5), {priced("OIL", "100", "70.4"), priced("EXA", "2.5", "3360.244")});
+    stockDocument(TranSaleInvoice, jan(15), {priced("OIL", "1.6", "70.4", true)});
+
+    InventoryBalances* w = openBalances();
+    ui::click(w, QStringLiteral("ExcelBttn"));
+    s.messages.expectNone();
+    ASSERT_EQ(opened.size(), 1);
+    const auto cells = xlsx::cells(opened[0]);
+    const auto rowOf = [&cells](const QString& item) {
+        for (int row = 5; cells.contains(QStringLiteral("B%1").arg(row)); ++row)
+            if (cells.value(QStringLiteral("A%1").arg(row)).value.toString() == item) return row;
+        return 0;
+    };
+    // The cells' digits as the file holds them, C to I: opening, in, out,
+    // closing, unit, cost, value.
+    const auto held = [&cells](int row) {
+        QStringList out;
+        for (const QChar col : QStringLiteral("CDEFGHI")) {
+            const xlsx::Cell c = cells.value(col + QString::number(row));
+            out << (c.number ? c.text : QStringLiteral("text ") + c.value.toString());
+        }
+        return out;
+    };
+    EXPECT_EQ(held(rowOf(QStringLiteral("OIL"))), (QStringList{"100", "0", "1.6", "98.4", "text Pcs", "70.4", "6927.36"}));
+    EXPECT_EQ(held(rowOf(QStringLiteral("EXA"))), (QStringList{"2.5", "0", "0", "2.5", "text Pcs", "3360.244", "8400.61"}));
+    const int oil = rowOf(QStringLiteral("OIL"));
+    EXPECT_EQ(cells.value(QStringLiteral("F%1").arg(oil)).format, QStringLiteral("0.00##"));
+    EXPECT_EQ(cells.value(QStringLiteral("I%1").arg(oil)).format, QStringLiteral("0.00"));
+    // The total value of the window's box, -24.00 of the other items with
+    // these two.
+    EXPECT_EQ(w->InvValLbl->text(), QStringLiteral("15303.97"));
+    int last = 5;
+    while (cells.contains(QStringLiteral("A%1").arg(last + 1))) ++last;
+    const xlsx::Cell total = cells.value(QStringLiteral("I%1").arg(last + 2));
+    EXPECT_TRUE(total.number && total.bold);
+    EXPECT_EQ(total.text, QStringLiteral("15303.97"));
+}
+
 // Varnish costed by weighted average at 15.00: an opening stock of 10 @
 // 15.00, an inward gate pass of 5 on the 5th and its bill of 5 @ 18.00 on
 // the 8th. Whichever document the stock-movement setting makes move the

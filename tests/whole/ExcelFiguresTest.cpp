@@ -298,9 +298,9 @@ TEST_F(ExcelFigures, EveryExportReadsBackAsTheFiguresShown)
         s.messages.expectNone();
         ASSERT_EQ(opened.size(), before + 1);
         const QMap<QString, xlsx::Cell> cells = xlsx::cells(opened.last());
-        // Every number reads back as a figure of the decimals its column
-        // shows: money to the cent, quantities, rates and costs to four
-        // places, codes, counts and dates whole.
+        // Every number is written, and reads back, as a figure of the
+        // decimals its column shows: money to the cent, quantities, rates
+        // and costs to four places, codes, counts and dates whole.
         int numbers = 0;
         for (auto it = cells.begin(); it != cells.end(); ++it) {
             if (!it.value().number) continue;
@@ -311,6 +311,9 @@ TEST_F(ExcelFigures, EveryExportReadsBackAsTheFiguresShown)
             EXPECT_TRUE(read && v == QString::number(v, 'f', most).toDouble())
                 << it.key().toStdString() << " reads " << QString::number(v, 'g', 17).toStdString() << " (format "
                 << it.value().format.toStdString() << ")";
+            const qsizetype point = it.value().text.indexOf(u'.');
+            EXPECT_LE(point < 0 ? 0 : it.value().text.size() - point - 1, most)
+                << it.key().toStdString() << " holds " << it.value().text.toStdString();
         }
         EXPECT_GT(numbers, 0);
         const QSet<QString> shown = shownFigures(w);

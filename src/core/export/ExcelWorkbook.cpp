@@ -1,5 +1,6 @@
 #include "core/export/ExcelWorkbook.h"
 
+#include "core/export/ZipMember.h"
 #include "data/Amount.h"
 #include "data/OutputFiles.h"
 
@@ -7,10 +8,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QDir>
+#include <QHash>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
+#include <charconv>
 #include <cmath>
 
 namespace ExcelExport {
@@ -28,20 +31,72 @@ struct Formats {
     lxw_format* boldHeld = nullptr;
 };
 
+// The digits a number cell holds: the shortest decimal that reads back as
+// the value ("98.4"), with a decimal point whatever the locale. The library
+// prints sixteen significant digits ("%.16G"), and for many figures of two
+// or four decimals those carry a tail ("98.40000000000001",
+// "9.449999999999999") that a spreadsheet program shows as the cell's value.
+QByteArray shortestDigits(double value)
+{
+    if (value == 0) return QByteArrayLiteral("0"); // never "-0"
+    char text[400]; // the longest double in fixed notation fits
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return QByteArray(text, r.ptr - text);
+}
+
+// The worksheet's member in the workbook's archive.
+const QString SheetMember = QStringLiteral("xl/worksheets/sheet1.xml");
+
+// The sheet's XML with each listed cell's digits (by its address, "B5") in
+// place of the library's.
+QByteArray withDigits(const QByteArray& xml, const QHash<QByteArray, QByteArray>& cells)
+{
+    // The library writes a number cell as <c r="B5" s="3"><v>98.40000000000001</v></c>.
+    static const QByteArray cellStart = QByteArrayLiteral("<c r=\"");
+    static const QByteArray valueStart = QByteArrayLiteral("<v>");
+    static const QByteArray valueEnd = QByteArrayLiteral("</v>");
+    QByteArray out;
+    out.reserve(xml.size());
+    qsizetype copied = 0; // xml up to here is in out
+    for (qsizetype at = xml.indexOf(cellStart); at >= 0; at = xml.indexOf(cellStart, at + 1)) {
+        const qsizetype ref = at + cellStart.size();
+        const qsizetype refEnd = xml.indexOf('"', ref);
+        const qsizetype tagEnd = xml.indexOf('>', ref);
+        if (refEnd < 0 || tagEnd < 0) break;
+        const auto cell = cells.constFind(xml.sliced(ref, refEnd - ref));
+        if (cell == cells.cend() || !QByteArrayView(xml).sliced(tagEnd + 1).startsWith(valueStart)) continue;
+        const qsizetype digitsAt = tagEnd + 1 + valueStart.size();
+        const qsizetype digitsEnd = xml.indexOf(valueEnd, digitsAt);
+        if (digitsEnd < 0) break;
+        out += xml.sliced(copied, digitsAt - copied);
+        out += *cell;
+        copied = digitsEnd;
+    }
+    out += xml.sliced(copied);
+    return out;
+}
+
 // Writes the cells of one worksheet.
 struct CellWriter {
     lxw_worksheet* ws = nullptr;
     Formats f;
+    // The digits of every number cell written, by its address.
+    QHash<QByteArray, QByteArray> digits;
 
-    // A number cell holding the double nearest the decimal ("-8400.61"):
-    // libxlsxwriter writes it with enough digits that a reader parsing them
-    // gets that very double back, so the cell shows the decimal.
+    // A number cell holding the decimal ("-8400.61"): the double nearest
+    // it, in the shortest digits that read back as that double.
     lxw_error number(int row, int col, const QString& decimal, lxw_format* format)
     {
         bool ok = false;
         const double value = decimal.toDouble(&ok); // Qt's own reading: always a decimal point
         if (!ok || !std::isfinite(value)) return LXW_ERROR_PARAMETER_VALIDATION;
-        return worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), value, format);
+        const lxw_error e = worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), value, format);
+        if (e == LXW_NO_ERROR) {
+            char at[LXW_MAX_CELL_NAME_LENGTH];
+            lxw_rowcol_to_cell(at, lxw_row_t(row), lxw_col_t(col));
+            digits.insert(QByteArray(at), shortestDigits(value));
+        }
+        return e;
     }
 
     lxw_error value(int row, int col, const QVariant& v, Decimals decimals, bool bold)
@@ -66,9 +121,12 @@ struct CellWriter {
         case QMetaType::UInt:
         case QMetaType::ULongLong: return number(row, col, QString::number(v.toULongLong()), bold ? f.heading : nullptr);
         case QMetaType::Double: {
+            // Arithmetic outside the program's amounts: the fifteen
+            // significant digits a spreadsheet program shows of it, so that
+            // 0.1 + 0.2 is written as 0.3.
             const double d = v.toDouble();
             if (!std::isfinite(d)) break;
-            return worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), d, bold ? f.heading : nullptr);
+            return number(row, col, QString::number(d, 'g', 15), bold ? f.heading : nullptr);
         }
         default: break;
         }
@@ -145,6 +203,10 @@ std::optional<QString> writeWorkbook(const Sheet& sheet, const QString& path)
     const lxw_error closed = workbook_close(wb);
     if (e != LXW_NO_ERROR) return failure(e);
     if (closed != LXW_NO_ERROR) return failure(closed);
+    // The numbers' own digits in place of the library's.
+    const QString rewritten =
+        ZipMember::rewrite(path, SheetMember, [&w](const QByteArray& xml) { return withDigits(xml, w.digits); });
+    if (!rewritten.isEmpty()) return rewritten;
     return std::nullopt;
 }
 

@@ -21,9 +21,11 @@
 // Dates are written as dates, amounts as numbers (see Decimals), empty
 // values as empty cells; a total whose text reads as a number ("(x)" is
 // negative) is written as that number, any other as text. A number cell
-// holds the double nearest the figure ("8400.61"), in digits that read back
-// as that double; the digits follow the C library's numeric conventions,
-// which every program of ours sets to C at start-up (NumericLocale).
+// holds the figure as the shortest decimal that reads back as the double
+// nearest it ("98.4", never "98.40000000000001"), with a decimal point
+// whatever the desktop's language. The column widths follow the C
+// library's numeric conventions, which every program of ours sets to C at
+// start-up (NumericLocale).
 namespace ExcelExport {
 
 // How a column writes its amounts.

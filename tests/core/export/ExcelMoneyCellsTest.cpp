@@ -18,8 +18,10 @@ namespace {
 QVariant money(std::int64_t raw) { return QVariant::fromValue(Amount::fromRaw(raw)); }
 Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
 
-// Whether the cell reads back, as a spreadsheet program reads it, as the
-// figure ("2159.32": the double nearest it; "(none)": no cell at all).
+// Whether the cell is a number written as the figure ("2159.32": the
+// shortest decimal that reads back as the double nearest the figure), and
+// reads back, as a spreadsheet program reads it, as that double; "(none)":
+// no cell at all.
 ::testing::AssertionResult reads(const QMap<QString, xlsx::Cell>& cells, const QString& at, const QString& figure)
 {
     if (figure == u"(none)") {
@@ -30,6 +32,8 @@ Amount A(const char* text) { return *Amount::parse(QString::fromLatin1(text)); }
     const xlsx::Cell& c = cells[at];
     if (!c.number || c.value.typeId() != QMetaType::Double)
         return ::testing::AssertionFailure() << at.toStdString() << " is no number that reads: " << c.text.toStdString();
+    if (c.text != figure)
+        return ::testing::AssertionFailure() << at.toStdString() << " holds " << c.text.toStdString() << ", not " << figure.toStdString();
     const double read = c.value.toDouble();
     if (read == figure.toDouble()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << at.toStdString() << " reads " << QString::number(read, 'g', 17).toStdString() << ", not "
@@ -107,11 +111,11 @@ TEST(ExcelMoneyCells, AmountsAreWrittenToTheCentAsShownSoColumnsFootToTheirTotal
     EXPECT_NEAR(creditSum, 14458.12, 1e-9);
 }
 
-// Every number cell reads back, as a spreadsheet program parses it, as the
-// very figure the program holds: money to the cent and quantities, rates
-// and unit costs with the decimals the program holds, in the rows and in
-// the totals (the doubles nearest 8400.61, 716.32 and 9.45 among them, whose
-// sixteen digits are not those decimals).
+// Every number cell holds, and reads back as, the very figure the program
+// holds: money to the cent and quantities, rates and unit costs with the
+// decimals the program holds, in the rows and in the totals. The cell holds
+// the figure's own digits, not the sixteen significant digits of the double
+// nearest it (98.40000000000001, 9.449999999999999, 99999999999.99001).
 TEST(ExcelMoneyCells, EveryNumberReadsBackAsTheFigureItStandsFor)
 {
     const Amount maxAmount = Amount::fromRaw(std::numeric_limits<std::int64_t>::max());
@@ -125,20 +129,29 @@ TEST(ExcelMoneyCells, EveryNumberReadsBackAsTheFigureItStandsFor)
         {"8400.61", QVariant::fromValue(A("8400.61")), "8400.61", "8400.61"},
         {"716.32", QVariant::fromValue(A("716.32")), "716.32", "716.32"},
         {"9.45", QVariant::fromValue(A("9.45")), "9.45", "9.45"},
+        // A closing stock as the inventory balances reach it.
+        {"100 less 1.6", QVariant::fromValue(A("100") - A("1.6")), "98.4", "98.4"},
+        {"70.4", QVariant::fromValue(A("70.4")), "70.4", "70.4"},
+        {"a negative 70.4", QVariant::fromValue(A("-70.4")), "-70.4", "-70.4"},
+        {"a four-decimal quantity", QVariant::fromValue(A("98.4001")), "98.4", "98.4001"},
+        {"a large figure", QVariant::fromValue(A("98765432.1")), "98765432.1", "98765432.1"},
+        {"the largest line", QVariant::fromValue(Amount::lineLimit()), "99999999999.99", "99999999999.99"},
         {"0.1 + 0.2 summed as amounts", QVariant::fromValue(A("0.1") + A("0.2")), "0.3", "0.3"},
         {"a unit cost of four decimals", QVariant::fromValue(A("3360.2445")), "3360.24", "3360.2445"},
         {"a rate that rounds up to the cent", QVariant::fromValue(A("2.345")), "2.35", "2.345"},
         {"the smallest quantity", QVariant::fromValue(A("0.0001")), "0", "0.0001"},
         {"the largest document total", QVariant::fromValue(Amount::totalLimit()), "999999999999.99", "999999999999.99"},
-        {"the largest amount held", QVariant::fromValue(maxAmount), "922337203685477.58", "922337203685477.5807"},
+        // Beyond the fifteen digits a double holds: the shortest digits of
+        // the double nearest both figures.
+        {"the largest amount held", QVariant::fromValue(maxAmount), "922337203685477.6", "922337203685477.6"},
         {"a negative amount", QVariant::fromValue(A("-8400.61")), "-8400.61", "-8400.61"},
         {"a negative cent", QVariant::fromValue(A("-0.01")), "-0.01", "-0.01"},
         {"a negative four-decimal cost", QVariant::fromValue(A("-9.4449")), "-9.44", "-9.4449"},
         {"zero", QVariant::fromValue(Amount()), "0", "0"},
         {"an account code", QVariant::fromValue<qlonglong>(13001001), "13001001", "13001001"},
         {"a count", QVariant(7), "7", "7"},
-        // A double of arithmetic outside the program's amounts keeps the
-        // sixteen significant digits a spreadsheet shows of it.
+        // A double of arithmetic outside the program's amounts is written
+        // in the fifteen significant digits a spreadsheet shows of it.
         {"a double 0.1 + 0.2", QVariant(0.1 + 0.2), "0.3", "0.3"},
     };
     ExcelExport::Sheet sheet;
@@ -151,12 +164,13 @@ TEST(ExcelMoneyCells, EveryNumberReadsBackAsTheFigureItStandsFor)
         sheet.rows.append(row);
     }
     // The totals boxes' texts, the negative one in parentheses.
-    sheet.totals = {{QStringLiteral("amount"), QStringLiteral("(8,400.61)")}, {QStringLiteral("cost"), QStringLiteral("1,716.3245")}};
+    sheet.totals = {{QStringLiteral("amount"), QStringLiteral("(8,400.61)")}, {QStringLiteral("cost"), QStringLiteral("98.4001")}};
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("figures.xlsx"));
     ASSERT_EQ(ExcelExport::write(sheet, path), std::nullopt);
+    EXPECT_TRUE(unzip({QStringLiteral("-tq"), path}).contains("No errors detected"));
     const QMap<QString, xlsx::Cell> cells = xlsx::cells(path);
     int row = 5;
     for (const Case& c : cases) {
@@ -173,16 +187,16 @@ TEST(ExcelMoneyCells, EveryNumberReadsBackAsTheFigureItStandsFor)
     const QString totalRow = QString::number(row + 1);
     EXPECT_TRUE(reads(cells, u'A' + totalRow, QStringLiteral("-8400.61")));
     EXPECT_EQ(cells.value(u'A' + totalRow).format, QStringLiteral("0.00"));
-    EXPECT_TRUE(reads(cells, u'B' + totalRow, QStringLiteral("1716.3245")));
+    EXPECT_TRUE(reads(cells, u'B' + totalRow, QStringLiteral("98.4001")));
     EXPECT_EQ(cells.value(u'B' + totalRow).format, QStringLiteral("0.00##"));
     EXPECT_TRUE(cells.value(u'A' + totalRow).bold);
     EXPECT_TRUE(cells.value(u'B' + totalRow).bold);
 }
 
 // A user whose desktop writes a decimal comma gets a workbook a spreadsheet
-// program reads: the numbers and the column widths keep their decimal
-// point, because the program sets the C library's numbers to C as it
-// starts, whatever the desktop's language.
+// program reads: the numbers keep their decimal point and their own digits,
+// and the column widths their decimal point because the program sets the C
+// library's numbers to C as it starts, whatever the desktop's language.
 TEST(ExcelMoneyCells, AnExportUnderACommaDecimalLanguageReadsBackAsTheFiguresShown)
 {
     const GermanDesktop german;
