@@ -84,6 +84,9 @@ PurchaseDocument billOf(const StoredDocument& source, const Context& c)
 std::optional<Refusal> refusal(const StoredDocument& source, const Context& context)
 {
     const PurchaseDocument bill = billOf(source, DocumentConversion::fromSource(context, source));
+    // A total below zero first: the retail vendor's refusal would blame the
+    // vendor for it.
+    if (auto r = DocumentConversion::totalBelowZero(bill.netTotal, typeOf(source), TranPurchaseBill)) return r;
     return PurchaseChecks::retailBalance(true, bill.partyCode, bill.balance);
 }
 

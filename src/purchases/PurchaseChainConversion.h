@@ -33,8 +33,9 @@ DocumentConversion::Plan toPurchaseBill(const StoredDocument& source, const QStr
                                         const Context& context);
 
 // What the bill window would refuse of the bill made from the source (its
-// header and lines, stored or as its window is about to save them): a bill
-// of the retail purchase vendor left to pay (PurchaseChecks::retailBalance).
+// header and lines, stored or as its window is about to save them): a net
+// total below zero (DocumentConversion::totalBelowZero), then a bill of the
+// retail purchase vendor left to pay (PurchaseChecks::retailBalance).
 std::optional<Refusal> refusal(const StoredDocument& source, const Context& context);
 
 // What a converted bill takes from its source beyond the vendor, terms,

@@ -7,6 +7,7 @@
 #include "common/session/LoginContext.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
+#include "data/DbError.h"
 #include "data/Dates.h"
 #include "sales/SaleInvoice.h"
 #include "sales/SaleInvoicePosting.h"
@@ -128,20 +129,18 @@ DocumentConversion::Plan toGatePass(const StoredDocument& challan, const Context
             DocumentConversion::Names::Source};
 }
 
-DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSource& f, qint64 number, const Context& c)
-{
-    const RowValues& s = source.header;
-    const qint64 customer = s.integer(Columns::Trade::Party);
+namespace {
 
-    // The invoice as its window holds the same customer and lines typed into
-    // it: priced and totalled by the invoice's own rule, so the customer
-    // pays the same by every route and the window opened on it shows what it
-    // stores (the walk-in customer pays it whole at once).
+// The invoice as its window holds the same customer and lines typed into
+// it: priced and totalled by the invoice's own rule, so the customer pays
+// the same by every route and the window opened on it shows what it stores
+// (the walk-in customer pays it whole at once).
+SaleInvoice invoiceOf(const StoredDocument& source, const Context& c)
+{
     SaleInvoice inv;
-    inv.docNo = QString::number(number);
     inv.date = c.date;
-    inv.partyCode = QString::number(customer);
-    inv.partyName = s.text(Columns::Trade::PartyName);
+    inv.partyCode = QString::number(source.header.integer(Columns::Trade::Party));
+    inv.partyName = source.header.text(Columns::Trade::PartyName);
     inv.incomeCode = QString::number(AccSales);
     inv.incomeName = QStringLiteral("Sales");
     const DocumentConversion::Priced priced =
@@ -153,6 +152,23 @@ DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSour
     // it (its debit account box starts empty: cash in hand); an invoice on
     // account names no account.
     if (inv.received > Amount()) inv.debitAccount = QString::number(SaleInvoicePosting::DefaultDebitAccount);
+    return inv;
+}
+
+} // namespace
+
+std::optional<Refusal> refusal(const StoredDocument& source, const Context& context)
+{
+    const SaleInvoice inv = invoiceOf(source, DocumentConversion::fromSource(context, source));
+    return DocumentConversion::totalBelowZero(inv.netTotal, typeOf(source), TranSaleInvoice);
+}
+
+DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSource& f, qint64 number, const Context& c)
+{
+    const RowValues& s = source.header;
+    const qint64 customer = s.integer(Columns::Trade::Party);
+    SaleInvoice inv = invoiceOf(source, c);
+    inv.docNo = QString::number(number);
 
     DocumentPosting p;
     p.header = convertedHeader(TranSaleInvoice, number, s, c, c.invLedger != 0, f.location);
@@ -174,7 +190,7 @@ DocumentPosting convertedInvoice(const StoredDocument& source, const InvoiceSour
 
     p.lines = DocumentConversion::copyLines(source.lines, f.location, f.job,
                                             f.serials ? QStringList{QStringLiteral("ProductSerials")} : QStringList{});
-    DocumentConversion::setPricedAmounts(p.lines, priced.lines);
+    DocumentConversion::setPricedAmounts(p.lines, inv.lines);
 
     // Posted as the invoice window posts the same figures.
     p.ledger = SaleInvoicePosting::ledger(inv, c.currencySymbol);
@@ -219,6 +235,8 @@ DocumentConversion::Plan toSaleInvoice(const StoredDocument& source, const Conte
             markColumn = Columns::Trade::ThirdMark;
         }
     }
+    // An invoice its window would refuse is not made.
+    if (const std::optional<Refusal> r = refusal(source, context)) throw DbError(DbError::Kind::Refused, r->text);
     return {kindOf(TranSaleInvoice, OpenItemTable::Receivable),
             [source, f, c](qint64 number) { return convertedInvoice(source, f, number, c); },
             [markColumn](qint64 number) { return markText(markColumn, TranSaleInvoice, number); }, names};

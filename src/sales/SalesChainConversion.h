@@ -1,10 +1,13 @@
 #pragma once
 
 #include "common/documents/DocumentConversionSteps.h"
+#include "core/rows/MasterData.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 class LoginContext;
 
@@ -52,8 +55,14 @@ DocumentConversion::Plan toGatePass(const StoredDocument& challan, const Context
 // A quotation, sale order, delivery challan or outward gate pass into a
 // sale invoice (convertedInvoice); marked "Invoice No. n" in the
 // quotation's Text11, the order's and the challan's Text10, the gate pass's
-// Text9.
+// Text9. Throws DbError (Refused, with refusal()'s text) for an invoice its
+// window would refuse.
 DocumentConversion::Plan toSaleInvoice(const StoredDocument& source, const Context& context);
+
+// What the invoice window would refuse of the invoice made from the source
+// (its header and lines, stored or as its window is about to save them): a
+// net total below zero (DocumentConversion::totalBelowZero).
+std::optional<Refusal> refusal(const StoredDocument& source, const Context& context);
 
 // What a converted sale invoice takes from its source beyond the customer,
 // terms, remarks, total and lines.

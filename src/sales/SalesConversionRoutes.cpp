@@ -31,11 +31,16 @@ DocumentEntryForm::ConversionRoute route(LoginContext& ctx, Target target, const
                          [login](const StoredDocument& saved) {
                              return SalesChainConversion::toGatePass(saved, SalesChainConversion::contextOf(*login, login->InvOGP));
                          });
-    case Target::SaleInvoice:
-        return routeInto(source, afterSave, RightSaleInvoices, WindowNames::SaleInvoicesSimple,
-                         [login](const StoredDocument& saved) {
-                             return SalesChainConversion::toSaleInvoice(saved, SalesChainConversion::contextOf(*login, login->InvSI));
-                         });
+    case Target::SaleInvoice: {
+        DocumentEntryForm::ConversionRoute r =
+            routeInto(source, afterSave, RightSaleInvoices, WindowNames::SaleInvoicesSimple, [login](const StoredDocument& saved) {
+                return SalesChainConversion::toSaleInvoice(saved, SalesChainConversion::contextOf(*login, login->InvSI));
+            });
+        r.refusal = [login](const StoredDocument& source) {
+            return SalesChainConversion::refusal(source, SalesChainConversion::contextOf(*login, login->InvSI));
+        };
+        return r;
+    }
     }
     return {};
 }

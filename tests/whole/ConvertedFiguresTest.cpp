@@ -6,7 +6,8 @@
 // unchanged in total and words, and is never dated before its source. An
 // invoice made for the walk-in customer is received in full as its window
 // shows it, and every converted invoice and bill saves again unchanged; a
-// bill for the retail purchase vendor is refused as its window refuses it.
+// bill for the retail purchase vendor is refused as its window refuses it,
+// and so is an invoice or bill whose total would be below zero.
 
 #include "app/Registrations.h"
 #include "common/documents/DocumentConversionSteps.h"
@@ -113,12 +114,24 @@ protected:
             .toString();
     }
 
-    // A stored document of its type: 2 pens at 25.04 and 3 pots of ink at
-    // 1.005 (3.02), 53.10 in all, and the total its own window stores for
-    // them (rounded to a whole amount but on a sale order); for the party
-    // given (0: Harbour Stores on the sale side, Acme Supply on the
-    // purchase side).
-    qint64 source(int type, const QDate& date = QDate::currentDate(), qint64 party = 0, const QString& partyName = {})
+    // A line of a stored source: units of an item at a rate.
+    struct Line {
+        const char* item;
+        qint64 units;
+        Amount rate;
+    };
+    // 2 pens at 25.04 and 3 pots of ink at 1.005 (3.02), 53.10 in all.
+    static QList<Line> standardLines()
+    {
+        return {{"PEN", 2, Amount::fromCents(2504)}, {"INK", 3, *Amount::parse(QStringLiteral("1.005"))}};
+    }
+
+    // A stored document of its type with the lines given, and the total its
+    // own window stores for them (rounded to a whole amount but on a sale
+    // order); for the party given (0: Harbour Stores on the sale side, Acme
+    // Supply on the purchase side).
+    qint64 source(int type, const QDate& date = QDate::currentDate(), qint64 party = 0, const QString& partyName = {},
+                  const QList<Line>& lines = standardLines())
     {
         const bool purchase = type == TranPurchaseOrder || type == TranInwardGatePass;
         build::Document d;
@@ -127,16 +140,16 @@ protected:
         d.partyCode = d.partyCode2 = party != 0 ? party : purchase ? Vendor : Customer;
         d.text1 = party != 0 ? partyName : purchase ? QStringLiteral("Acme Supply") : QStringLiteral("Harbour Stores");
         d.invLedger = type != TranDeliveryChallan && type != TranOutwardGatePass && type != TranInwardGatePass;
-        d.total = type == TranSaleOrder ? Amount::fromCents(5310) : Amount::fromUnits(53);
         if (type == TranSaleOrder) d.d1 = QStringLiteral("PO-1"); // the customer's reference its window requires
         if (type == TranSaleInvoice) d.partyCode = AccSales;      // sold on the income account
-        const auto line = [&](const char* item, qint64 units, Amount rate, Amount value) {
-            const Amount q = Amount::fromUnits(units);
-            return build::StockLine{QString::fromLatin1(item), purchase ? std::optional(q) : std::nullopt,
-                                    purchase ? std::nullopt : std::optional(q), value, 1, QString(), rate};
-        };
-        d.stock = {line("PEN", 2, Amount::fromCents(2504), Amount::fromCents(5008)),
-                   line("INK", 3, *Amount::parse(QStringLiteral("1.005")), Amount::fromCents(302))};
+        for (const Line& l : lines) {
+            const Amount q = Amount::fromUnits(l.units);
+            const Amount value = (q * l.rate).roundedToCents();
+            d.total += value;
+            d.stock.append(build::StockLine{QString::fromLatin1(l.item), purchase ? std::optional(q) : std::nullopt,
+                                            purchase ? std::nullopt : std::optional(q), value, 1, QString(), l.rate});
+        }
+        if (type != TranSaleOrder) d.total = d.total.rounded(0);
         return build::document(db(), d);
     }
 
@@ -474,6 +487,81 @@ TEST_F(ConvertedFigures, ABillConvertedForAVendorStoresWhatItsWindowShowsAndTheR
             EXPECT_NE(text(made, "Version"), version);
             EXPECT_EQ(written(made, "AgingCr"), before);
             EXPECT_THAT(check::openItemsAgainstLedger(db()), ::testing::IsEmpty());
+            s.closeAllWindows();
+        }
+    }
+}
+
+// Every route into a sale invoice or a purchase bill, from a source whose
+// lines total below zero (two pens taken back) and from one whose lines
+// total exactly zero (two pens sold, two taken back). Below zero the
+// invoice or bill, which its own window would refuse to save, is not made:
+// the button refuses it with a message that says the source's total is
+// below zero, before the source is saved, and the route's plan is refused
+// with the same message. At zero the target is made, its entries balance
+// and nothing stays open.
+TEST_F(ConvertedFigures, ASourceTotallingBelowZeroIsRefusedOnEveryRouteIntoAnInvoiceOrABill)
+{
+    stockUp();
+    const Amount rate = Amount::fromCents(2504);
+    for (const WindowRoute& r : windowRoutes()) {
+        if (r.target != TranSaleInvoice && r.target != TranPurchaseBill) continue;
+        for (const bool belowZero : {true, false}) {
+            SCOPED_TRACE(std::string(r.name) + (belowZero ? ", below zero" : ", zero"));
+            const QList<Line> lines =
+                belowZero ? QList<Line>{{"PEN", -2, rate}} : QList<Line>{{"PEN", 2, rate}, {"PEN", -2, rate}};
+            const qint64 from = source(r.source, QDate::currentDate(), 0, {}, lines);
+            const bool invoice = r.target == TranSaleInvoice;
+            if (!belowZero) {
+                const qint64 made = convertInWindow(r, from);
+                ASSERT_GT(made, 0);
+                EXPECT_EQ(amount(made, "TrAmount").toString2(), QStringLiteral("0.00"));
+                EXPECT_EQ(Sql(db(), QStringLiteral("SELECT COALESCE(SUM(Debit), 0) = COALESCE(SUM(Credit), 0) "
+                                                   "FROM SubTransactions WHERE TranNo = %1")
+                                        .arg(made))
+                              .scalar()
+                              .toInt(),
+                          1);
+                EXPECT_EQ(leftOpen(made, invoice ? "AgingDr" : "AgingCr").toString2(), QStringLiteral("0.00"));
+                EXPECT_THAT(check::openItemsAgainstLedger(db()), ::testing::IsEmpty());
+                s.closeAllWindows();
+                continue;
+            }
+
+            // The invoice would come to the pens' -50.08 (VAT in the
+            // prices); the bill to their whole amount, -50, and its VAT.
+            const QString refusal = QStringLiteral("This %1's total is below zero: the %2 made from it would have a net total of "
+                                                   "%3. A net total cannot be less than zero.")
+                                        .arg(tranTypeName(r.source).toLower(), tranTypeName(r.target).toLower(),
+                                             invoice ? QStringLiteral("-50.08") : QStringLiteral("-52.50"));
+            DocumentKind kind;
+            kind.tranType = r.source;
+            const std::optional<StoredDocument> stored = DocumentStore(db(), kind, 1).load(from);
+            ASSERT_TRUE(stored.has_value());
+            try {
+                if (invoice) SalesChainConversion::toSaleInvoice(*stored, DocumentConversion::contextOf(s.ctx));
+                else PurchaseChainConversion::toPurchaseBill(*stored, QString(), DocumentConversion::contextOf(s.ctx));
+                ADD_FAILURE() << "a target below zero was planned";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.kind(), DbError::Kind::Refused);
+                EXPECT_EQ(e.message(), refusal);
+            }
+
+            const auto targets = [&] {
+                return Sql(db(), QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(r.target))
+                    .scalar()
+                    .toLongLong();
+            };
+            const qint64 targetsBefore = targets();
+            const QString version = text(from, "Version");
+            QWidget* w = OpenDocumentWindow(s.ctx, r.sourceWindow, r.sourceRight, from);
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(ui::showActive(w));
+            ui::click(w, QString::fromLatin1(r.button));
+            s.messages.expectInformation(refusal, QStringLiteral("Cannot Save"));
+            EXPECT_FALSE(r.timer(w)->isActive());
+            EXPECT_EQ(text(from, "Version"), version);
+            EXPECT_EQ(targets(), targetsBefore);
             s.closeAllWindows();
         }
     }

@@ -1,5 +1,6 @@
 #include "core/documents/DocumentConversion.h"
 
+#include "core/documents/DocumentChecks.h"
 #include "core/documents/DocumentRows.h"
 #include "core/documents/DocumentStore.h"
 #include "core/documents/LineAmounts.h"
@@ -134,6 +135,15 @@ void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced)
             .set(QStringLiteral("DiscAmt"), l.discount.value_or(Amount()))
             .set(QStringLiteral("ItemValue"), l.net.value_or(Amount()));
     }
+}
+
+std::optional<Refusal> totalBelowZero(Amount targetNetTotal, int sourceType, int targetType)
+{
+    if (targetNetTotal >= Amount()) return std::nullopt;
+    return DocumentChecks::cannotSave(
+        QStringLiteral("This %1's total is below zero: the %2 made from it would have a net total of %3. A net total "
+                       "cannot be less than zero.")
+            .arg(tranTypeName(sourceType).toLower(), tranTypeName(targetType).toLower(), targetNetTotal.toString2()));
 }
 
 QList<RowValues> copyLines(const QList<RowValues>& stored, qint64 location, qint64 job, const QStringList& furtherColumns)

@@ -3,6 +3,7 @@
 #include "core/documents/DocumentKind.h"
 #include "core/documents/DocumentPosting.h"
 #include "core/documents/DocumentTotals.h"
+#include "core/rows/MasterData.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // A stored document turned into the next document of its chain: the source
 // is saved first by its window; then the whole target (header and lines,
@@ -113,6 +115,13 @@ struct Priced {
 Priced price(const QList<RowValues>& stored, const QString& quantityField, const DocumentTotals::Rule& rule,
              const QDate& date, const QString& partyCode);
 void setPricedAmounts(QList<RowValues>& rows, const QList<ItemLine>& priced);
+
+// The refusal of a converted trade document (a sale invoice, a purchase
+// bill) whose net total, priced so, is below zero: its own window refuses
+// to save such a total, nothing of it could stay open below zero, and its
+// entries would not balance. The message says that the source's total is
+// below zero and what the target would have come to; none at 0 or above.
+std::optional<Refusal> totalBelowZero(Amount targetNetTotal, int sourceType, int targetType);
 
 // The total a target's own window gives its lines, under the rule of the
 // target's kind with nothing typed into its boxes, written into the target's
