@@ -2,6 +2,7 @@
 
 #include "common/controls/Controls.h"
 #include "common/controls/FormTheme.h"
+#include "common/controls/InputRefusal.h"
 #include "common/session/LoginContext.h"
 #include "common/session/Messages.h"
 #include "common/controls/Twips.h"
@@ -90,8 +91,9 @@ protected:
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
             const QWidget* to = QApplication::focusWidget();
             if (to && (to == m_grid || m_grid->isAncestorOf(to))) {
-                showCellRefusal(editor, why + QStringLiteral(" The cell keeps what it held."));
+                // The value goes with its editor; the note stays on the cell.
                 emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+                showInputRefusal(m_grid, index, why + QStringLiteral(" The cell keeps what it held."));
             } else {
                 showCellRefusal(editor, why);
             }

@@ -1,10 +1,14 @@
 #include "common/controls/InputRefusal.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPersistentModelIndex>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -21,12 +25,33 @@ QWidget* hostOf(const QWidget* w)
     return nullptr;
 }
 
-// The note under the box or cell that refused. It stays under it while
+// The grid whose open cell editor the box is (or is inside of), and the
+// editor's cell; no grid when the box edits no cell.
+std::pair<QAbstractItemView*, QModelIndex> cellEditedBy(QWidget* box)
+{
+    for (QWidget* w = box; w; w = w->parentWidget()) {
+        QWidget* viewport = w->parentWidget();
+        auto* grid = viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+        if (!grid || grid->viewport() != viewport) continue;
+        // An editor stands on its cell, which is the current one as a rule.
+        for (const QModelIndex& index : {grid->indexAt(w->geometry().center()), grid->currentIndex()})
+            if (index.isValid() && grid->indexWidget(index) == w) return {grid, index};
+        return {};
+    }
+    return {};
+}
+
+// The note under the box or cell that refused, from the refusal until its
+// time is up or it ends otherwise. A box's note stays under the box while
 // the box, or anything between the box and the note's window, moves or
-// changes size (the window dragged inside the main window, the grid
-// scrolled under an open cell), and hides with them. When the box itself
-// goes (a cell's editor closed), the note stays with the place it stood
-// in.
+// changes size, and ends when one of them is hidden or the box goes. A
+// cell's note stays under the cell: the grid's viewport and what holds it
+// are watched as a box's are, and the grid's scrolling, its headers'
+// sections and its model's lines move the cell inside the viewport. It is
+// out of sight while no part of the cell is in the viewport (the window is
+// laid out again in steps as it changes size, columns fitted last: a cell
+// may leave the viewport for a moment), and ends as its line goes or the
+// editor open on the cell when it showed closes.
 class Note : public QLabel {
 public:
     explicit Note(QWidget* host)
@@ -46,17 +71,61 @@ public:
         m_timer.setObjectName(QStringLiteral("InputRefusalTimer"));
         m_timer.setSingleShot(true);
         m_timer.setInterval(InputRefusal::ShownFor);
-        QObject::connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { end(); });
     }
 
-    void showAt(QWidget* at, const QString& reason, const QRect& area)
+    void showAt(QWidget* at, const QString& reason)
     {
-        setText(reason);
-        follow(at, area);
-        place();
-        show();
-        raise();
-        m_timer.start();
+        if (const auto [grid, index] = cellEditedBy(at); grid) {
+            showAtCell(grid, index, reason);
+            return;
+        }
+        unfollow();
+        m_at = at;
+        watchUpFrom(at);
+        showText(reason);
+    }
+
+    void showAtCell(QAbstractItemView* grid, const QModelIndex& index, const QString& reason)
+    {
+        unfollow();
+        m_grid = grid;
+        m_cell = index;
+        // The value waiting in the cell's open editor is what the note is
+        // about: it ends with the editor.
+        m_at = grid->indexWidget(index);
+        if (m_at) {
+            m_at->installEventFilter(this);
+            m_watched << m_at;
+        }
+        watchUpFrom(grid->viewport());
+        for (const QScrollBar* bar : {grid->horizontalScrollBar(), grid->verticalScrollBar()})
+            m_links << QObject::connect(bar, &QScrollBar::valueChanged, this, [this] { place(); });
+        for (const QHeaderView* header : grid->findChildren<QHeaderView*>(Qt::FindDirectChildrenOnly)) {
+            m_links << QObject::connect(header, &QHeaderView::sectionResized, this, [this] { place(); });
+            m_links << QObject::connect(header, &QHeaderView::sectionMoved, this, [this] { place(); });
+        }
+        // Lines put in or taken out above the cell move it once the grid
+        // has taken them in.
+        if (const QAbstractItemModel* model = grid->model()) {
+            const auto placeLater = [this] { QMetaObject::invokeMethod(this, [this] { place(); }, Qt::QueuedConnection); };
+            m_links << QObject::connect(model, &QAbstractItemModel::rowsInserted, this, placeLater);
+            m_links << QObject::connect(model, &QAbstractItemModel::rowsRemoved, this, placeLater);
+            m_links << QObject::connect(model, &QAbstractItemModel::rowsMoved, this, placeLater);
+            m_links << QObject::connect(model, &QAbstractItemModel::layoutChanged, this, placeLater);
+            m_links << QObject::connect(model, &QAbstractItemModel::modelReset, this, placeLater);
+        }
+        showText(reason);
+    }
+
+    // The note goes: its time is up, another note took its place, or what
+    // it stood by went.
+    void end()
+    {
+        m_open = false;
+        m_timer.stop();
+        unfollow();
+        hide();
     }
 
 protected:
@@ -64,12 +133,13 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Move:
-        case QEvent::Resize:
-            if (isVisible()) place();
-            break;
+        case QEvent::Resize: place(); break;
+        // The box, the cell's editor (closed), the grid or what holds them
+        // hidden: the note ends. Hidden only with the window (a child window
+        // hides itself while it is maximised or restored), they come back
+        // with it, and so does the note, which the window holds.
         case QEvent::Hide:
-            if (watched == m_at) keepPlace();
-            else hide();
+            if (static_cast<QWidget*>(watched)->isHidden()) end();
             break;
         default: break;
         }
@@ -77,64 +147,88 @@ protected:
     }
 
 private:
-    // Watches the box and every widget between it and the note's window.
-    void follow(QWidget* at, const QRect& area)
+    void showText(const QString& reason)
+    {
+        setText(reason);
+        m_open = true;
+        m_timer.start();
+        place();
+        raise();
+    }
+
+    // Watches the widget and every widget between it and the note's window;
+    // the box (or the cell's editor) going ends the note.
+    void watchUpFrom(QWidget* from)
+    {
+        for (QWidget* w = from; w && w != parentWidget(); w = w->parentWidget()) {
+            w->installEventFilter(this);
+            m_watched << w;
+        }
+        if (m_at) m_links << QObject::connect(m_at, &QObject::destroyed, this, [this] { end(); });
+    }
+
+    void unfollow()
     {
         for (const QPointer<QWidget>& w : std::as_const(m_watched))
             if (w) w->removeEventFilter(this);
         m_watched.clear();
-        if (m_at) QObject::disconnect(m_at, &QObject::destroyed, this, nullptr);
-        m_at = at;
-        m_area = area.isValid() ? area : at->rect();
-        for (QWidget* w = at; w && w != parentWidget(); w = w->parentWidget()) {
-            w->installEventFilter(this);
-            m_watched << w;
-        }
-        QObject::connect(at, &QObject::destroyed, this, [this] { keepPlace(); });
+        for (const QMetaObject::Connection& link : std::as_const(m_links)) QObject::disconnect(link);
+        m_links.clear();
+        m_at = nullptr;
+        m_grid = nullptr;
+        m_cell = QPersistentModelIndex();
     }
 
-    // The box is gone: the note keeps to where it stood, in the widget that
-    // held it.
-    void keepPlace()
-    {
-        if (!m_holder) return;
-        QWidget* holder = m_holder;
-        const QRect area = m_inHolder;
-        follow(holder, area);
-        if (isVisible()) place();
-    }
-
-    // Under the refusing box or cell, as wide as the text needs (at most the
-    // window), moved left and up as far as it takes to stay inside the
-    // window; above the box where there is no room under it.
+    // Under the refusing box or cell (the part of the cell in sight), as
+    // wide as the text needs (at most the window), moved left and up as far
+    // as it takes to stay inside the window; above the box where there is
+    // no room under it.
     void place()
     {
         QWidget* window = parentWidget();
-        if (!m_at || !window) return;
-        const QPoint topLeft = m_at->mapTo(window, m_area.topLeft());
-        const QPoint bottomLeft = m_at->mapTo(window, m_area.bottomLeft());
-        if (QWidget* holder = m_at->parentWidget(); holder && m_at != window) {
-            m_holder = holder;
-            m_inHolder = QRect(m_at->mapTo(holder, m_area.topLeft()), m_area.size());
+        if (!m_open || !window) return;
+        QRect area;
+        if (m_grid) {
+            if (!m_cell.isValid()) {
+                end();
+                return;
+            }
+            QWidget* viewport = m_grid->viewport();
+            const QRect inSight = m_grid->visualRect(m_cell).intersected(viewport->rect());
+            if (inSight.isEmpty()) {
+                hide();
+                return;
+            }
+            area = QRect(viewport->mapTo(window, inSight.topLeft()), inSight.size());
+        } else if (m_at) {
+            area = QRect(m_at->mapTo(window, QPoint(0, 0)), m_at->size());
+        } else {
+            end();
+            return;
         }
         const int room = qMax(80, window->width() - 8);
-        const int width = qMin(room, qMax(m_area.width(), fontMetrics().horizontalAdvance(text()) + 16));
+        const int width = qMin(room, qMax(area.width(), fontMetrics().horizontalAdvance(text()) + 16));
         setFixedWidth(width);
         const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
         setFixedHeight(height);
-        const int x = qBound(4, bottomLeft.x(), qMax(4, window->width() - width - 4));
-        int y = bottomLeft.y() + 2;
-        if (y + height > window->height()) y = qMax(0, topLeft.y() - height - 2);
+        const int x = qBound(4, area.left(), qMax(4, window->width() - width - 4));
+        int y = area.bottom() + 2;
+        if (y + height > window->height()) y = qMax(0, area.top() - height - 2);
         move(x, y);
+        show();
     }
 
     QTimer m_timer;
+    // From the refusal until the note ends (shown, or waiting for its cell
+    // to come back in sight).
+    bool m_open = false;
+    // The box that refused; for a cell, the editor open on it, if any.
     QPointer<QWidget> m_at;
-    QRect m_area; // the part of m_at the note points to
+    // The grid and cell that refused.
+    QPointer<QAbstractItemView> m_grid;
+    QPersistentModelIndex m_cell;
     QList<QPointer<QWidget>> m_watched;
-    // Where the box stands in the widget that holds it, for when it goes.
-    QPointer<QWidget> m_holder;
-    QRect m_inHolder;
+    QList<QMetaObject::Connection> m_links;
 };
 
 Note* noteOf(const QWidget* host)
@@ -142,19 +236,32 @@ Note* noteOf(const QWidget* host)
     return host ? dynamic_cast<Note*>(host->findChild<QLabel*>(NoteName, Qt::FindDirectChildrenOnly)) : nullptr;
 }
 
-} // namespace
-
-void showInputRefusal(QWidget* at, const QString& reason, const QRect& area)
+// The note of the window the widget is in, made on its first refusal; the
+// notes other child windows show end, as this one takes their place.
+Note* noteFor(QWidget* at)
 {
-    if (!at || reason.isEmpty()) return;
     QApplication::beep();
     QWidget* host = hostOf(at);
     Note* note = noteOf(host);
     if (!note) note = new Note(host);
-    // The next note takes the place of one another child window shows.
     for (QLabel* other : at->window()->findChildren<QLabel*>(NoteName))
-        if (other != note) other->hide();
-    note->showAt(at, reason, area);
+        if (auto* n = dynamic_cast<Note*>(other); n && n != note) n->end();
+    return note;
+}
+
+} // namespace
+
+void showInputRefusal(QWidget* at, const QString& reason)
+{
+    if (!at || reason.isEmpty()) return;
+    noteFor(at)->showAt(at, reason);
+}
+
+void showInputRefusal(const QAbstractItemView* grid, const QModelIndex& index, const QString& reason)
+{
+    if (!grid || !index.isValid() || reason.isEmpty()) return;
+    auto* view = const_cast<QAbstractItemView*>(grid);
+    noteFor(view)->showAtCell(view, index, reason);
 }
 
 QString shownInputRefusal(const QWidget* window)
@@ -165,7 +272,7 @@ QString shownInputRefusal(const QWidget* window)
 
 void hideInputRefusal(const QWidget* window)
 {
-    if (Note* note = noteOf(hostOf(window))) note->hide();
+    if (Note* note = noteOf(hostOf(window))) note->end();
 }
 
 namespace InputRefusal {

@@ -1,24 +1,35 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
 
+class QAbstractItemView;
+class QModelIndex;
 class QWidget;
 
 // A refusal shown where the user typed: a beep and a short note in a
 // balloon just under the box or grid cell that refused (inside its window:
 // the child window of the main window that holds it, else its own), which
-// goes after a few seconds or when the next note takes its place. The note
-// keeps under its box or cell as the window is dragged about or the grid
-// scrolls, and hides and closes with them. Boxes that drop a key or a
-// pasted text, and cells that refuse a value, say why through it rather
-// than through a message box, which would stop the typing at every key.
+// goes after a few seconds or when the next note takes its place. Boxes
+// that drop a key or a pasted text, and cells that refuse a value, say why
+// through it rather than through a message box, which would stop the typing
+// at every key.
 //
+// A box's note keeps under the box as the window is dragged about, and ends
+// when the box is hidden or goes.
 //   showInputRefusal(box, InputRefusal::noNegative());
-//   showInputRefusal(grid->viewport(), reason, grid->visualRect(index));
-// area: the part of at the note points to (at's own coordinates); the
-// whole of at when empty.
-void showInputRefusal(QWidget* at, const QString& reason, const QRect& area = QRect());
+void showInputRefusal(QWidget* at, const QString& reason);
+
+// A grid cell's note (also a box's, when the box is a cell's open editor)
+// keeps under the cell wherever the grid shows it: as the grid scrolls, its
+// columns or rows change size, or the window is resized, maximised,
+// restored or moved. While no part of the cell is in sight, neither is the
+// note (it comes back with the cell, if its time is not up); it ends when
+// the cell's line goes. Shown while an editor is open on the cell, it is
+// about the value waiting there and ends as that editor closes: the value
+// taken, or put back (Esc). Shown on a cell without an editor (a cell that
+// takes no typing, a refused value the cell has let go), it goes by itself.
+//   showInputRefusal(grid, grid->currentIndex(), reason);
+void showInputRefusal(const QAbstractItemView* grid, const QModelIndex& index, const QString& reason);
 
 // The note the window shows now; empty when none.
 QString shownInputRefusal(const QWidget* window);

@@ -168,8 +168,9 @@ void LineCellDelegate::leaveEditor(QLineEdit* editor, const QModelIndex& index, 
     }
     const QWidget* to = QApplication::focusWidget();
     if (to && (to == grid || grid->isAncestorOf(to))) {
-        showCellRefusal(editor, why + QStringLiteral(" The cell keeps what it held."));
+        // The value goes with its editor; the note stays on the cell.
         emit closeEditor(editor, NoHint);
+        showInputRefusal(grid, index, why + QStringLiteral(" The cell keeps what it held."));
         return;
     }
     showCellRefusal(editor, why);
@@ -233,7 +234,7 @@ public:
         if (!index.isValid() || m_grid->isColumnHidden(index.column()) || cellTakesTyping(index)) return false;
         QString why = index.data(CellRefusal::NotTypedRole).toString();
         if (why.isEmpty()) why = CellRefusal::notTyped(m_grid->model()->headerData(index.column(), Qt::Horizontal).toString().trimmed());
-        showInputRefusal(m_grid->viewport(), why, m_grid->visualRect(index));
+        showInputRefusal(m_grid, index, why);
         return true;
     }
 

@@ -117,7 +117,8 @@ private:
 // cell opened and left as it was is no refused value, whatever its rule.
 bool untouched(const QLineEdit* editor, const QModelIndex& index);
 
-// Shows why a cell refuses the value in its editor, beside the cell.
+// Shows why a cell refuses the value in its editor, under the cell, for as
+// long as the editor stays open on the value (showInputRefusal).
 void showCellRefusal(QLineEdit* editor, const QString& reason);
 
 // The first value waiting in an open cell editor of a line grid inside the

@@ -108,7 +108,7 @@ void PettyLineGrid::takeListAccount()
     // An account the grid bars is refused beside its cell, as when typed.
     const QVariantMap data = m_list->currentData();
     if (!m_model->setAccount(row, code, data.value(QStringLiteral("AccName")).toString(), data.value(QStringLiteral("AccKey")).toLongLong()))
-        showInputRefusal(viewport(), m_model->barredRefusal(code), visualRect(m_model->index(row, PettyLineModel::ColAccCode)));
+        showInputRefusal(this, m_model->index(row, PettyLineModel::ColAccCode), m_model->barredRefusal(code));
 }
 
 bool PettyLineGrid::editorKeyPressed(const QModelIndex& index, QKeyEvent* event)
