@@ -12,6 +12,7 @@
 #include <cmath>
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -988,23 +989,6 @@ ReportDocument Paginator::run(const ReportData& data)
         const bool groupBand = b->kind == BandKind::GroupHeader || b->kind == BandKind::GroupFooter;
         return firstPiece(measure(*b, n, groupBand ? n : &m_root));
     };
-    // A heading and what must stand under it on its page: the headings of
-    // the groups it opens with it, and the first row of the innermost (or,
-    // a group without rows, its footing).
-    const auto headedRun = [&](std::size_t i) {
-        int height = 0;
-        for (std::size_t j = i; j < bands.size(); ++j) {
-            const ReportBand* b = bands[j].first;
-            if (j > i && b->pageBreakBefore) break;
-            const bool heading = b->kind == BandKind::GroupHeader;
-            if (prints(b)) {
-                height += heading ? measure(*b, bands[j].second, bands[j].second).height : roomOf(j);
-                if (!heading || b->pageBreakAfter) break;
-            }
-            if (b->kind == BandKind::GroupFooter || b->kind == BandKind::ReportFooter) break;
-        }
-        return height;
-    };
     // The footings that print right after band i, one after another: the
     // group footings that close there and, after the last row, with
     // withReport the report's footing. A footing that may be split ends the
@@ -1019,6 +1003,56 @@ ReportDocument Paginator::run(const ReportData& data)
             if (b->pageBreakBefore) break;
             height += roomOf(j);
             if (!b->keepTogether || b->pageBreakAfter) break;
+        }
+        return height;
+    };
+    // A footing goes to a new page only with the last row of what it foots
+    // (band i: a row, or the heading of a group without rows): the room the
+    // row takes on a new page together with the footings after it, the
+    // report's with them where all fit the room a new page has for rows
+    // (fresh(), asked only where footings follow), else the group footings
+    // alone. 0 where no footing follows the row or none fits with it.
+    const auto keptWithFootings = [&](std::size_t i, const auto& fresh) {
+        int own = -1;
+        int room = 0;
+        for (const bool withReport : {true, false}) {
+            const int footings = footingsAfter(i, withReport);
+            if (footings == 0) continue;
+            if (own < 0) {
+                const auto& [b, n] = bands[i];
+                own = measure(*b, n, b->kind == BandKind::GroupHeader ? n : &m_root).height;
+                room = fresh();
+            }
+            if (own + footings <= room) return own + footings;
+        }
+        return 0;
+    };
+    // A heading and what must stand under it on its page: the headings of
+    // the groups it opens with it, and the first row of the innermost (or,
+    // a group without rows, its footing), with the footings that row takes
+    // along to a new page. fresh(): the room for rows of a new page started
+    // at the heading.
+    const auto headedRun = [&](std::size_t i, const auto& fresh) {
+        int height = 0;
+        int repeated = 0; // of the headings so far, what a new page under them prints again
+        // The room for rows of a new page under the headings so far.
+        const auto under = [&] { return fresh() - repeated; };
+        for (std::size_t j = i; j < bands.size(); ++j) {
+            const ReportBand* b = bands[j].first;
+            if (j > i && b->pageBreakBefore) break;
+            if (prints(b)) {
+                if (b->kind == BandKind::Detail) {
+                    const int kept = keptWithFootings(j, under);
+                    return height + (kept > 0 ? kept : roomOf(j));
+                }
+                if (b->kind != BandKind::GroupHeader) return height + roomOf(j);
+                if (const int kept = keptWithFootings(j, under)) return height + kept;
+                const int own = measure(*b, bands[j].second, bands[j].second).height;
+                height += own;
+                if (b->repeatOnNewPage) repeated += own;
+                if (b->pageBreakAfter) break;
+            }
+            if (b->kind == BandKind::GroupFooter || b->kind == BandKind::ReportFooter) break;
         }
         return height;
     };
@@ -1040,34 +1074,29 @@ ReportDocument Paginator::run(const ReportData& data)
         const Node* scope = groupBand ? node : &m_root;
         if (band->kind == BandKind::GroupHeader && !isRoll() && m_pageHasContent) {
             // A heading never ends a page: it starts the next one unless the
-            // headings it opens with it and their first row fit below it.
-            const int run = headedRun(i);
-            if (run > m_bodyBottom - m_y && run <= roomOnNewPage(node)) {
+            // headings it opens with it, their first row and the footings
+            // that row takes along fit below it.
+            std::optional<int> room;
+            const auto fresh = [&] {
+                if (!room) room = roomOnNewPage(node);
+                return *room;
+            };
+            const int run = headedRun(i, fresh);
+            if (run > m_bodyBottom - m_y && run <= fresh()) {
                 finishPage(current);
                 startPage(node);
             }
         }
         if (band->kind != BandKind::GroupFooter && band->kind != BandKind::ReportFooter && !isRoll() && m_pageHasContent) {
-            // A footing goes to a new page only with the last row of what it
-            // foots: the row moves with the footings after it where they do
-            // not all fit below. Where the report's footing and the group
-            // footings before it are together taller than a page, the row
-            // keeps at least with the group footings.
-            int own = -1;
-            int fresh = -1;
-            for (const bool withReport : {true, false}) {
-                const int footings = footingsAfter(i, withReport);
-                if (footings == 0) continue;
-                if (own < 0) {
-                    own = measure(*band, node, scope).height;
-                    fresh = roomOnNewPage(node);
-                }
-                if (own + footings > fresh) continue;
-                if (own + footings > m_bodyBottom - m_y) {
-                    finishPage(current);
-                    startPage(node);
-                }
-                break;
+            // The last row of what a footing foots moves to a new page with
+            // the footings after it where they do not all fit below. Where
+            // the report's footing and the group footings before it are
+            // together taller than a page, the row keeps at least with the
+            // group footings.
+            const int kept = keptWithFootings(i, [&] { return roomOnNewPage(node); });
+            if (kept > 0 && kept > m_bodyBottom - m_y) {
+                finishPage(current);
+                startPage(node);
             }
         }
         if (band->kind == BandKind::GroupHeader) m_open[band->level] = nullptr;

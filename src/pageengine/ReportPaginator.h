@@ -38,8 +38,9 @@
 // headings it opens and their first row, where those do not fit below it),
 // and a footing, a group's or the report's, goes to a new page only with
 // the last row of what it foots (the row goes with the footings after it,
-// where they do not all fit below it). Where they are together taller than
-// a new page has room for, they part as each band fits.
+// where they do not all fit below it, and so do the headings over it where
+// it is their group's first row). Where they are together taller than a
+// new page has room for, they part as each band fits.
 //
 // Text: a growing item takes the lines its text needs and pushes every item
 // whose top is at or below its bottom down by its growth (items beside it

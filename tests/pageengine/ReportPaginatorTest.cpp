@@ -1,5 +1,6 @@
 #include "data/Amount.h"
 #include "pageengine/ReportPaginator.h"
+#include "support/PageInk.h"
 
 #include <gtest/gtest.h>
 
@@ -432,6 +433,52 @@ TEST(ReportPaginator, AGroupHeadingNeverEndsAPage)
         EXPECT_EQ(doc.pages[0].strings().last(), QString::fromLatin1(c.pageOneEnds));
         // Page 2 opens with B's heading in its turn, not printed again.
         EXPECT_EQ(doc.pages[1].strings(), (QStringList{"Particulars", "B", "B1", "101", "102", "103"}));
+        for (const PageText& t : doc.pages[1].texts) EXPECT_FALSE(doc.isRepeat(t)) << t.text.toStdString();
+    }
+}
+
+TEST(ReportPaginator, AGroupOfOneRowKeepsItsHeadingWhereItsFootingTakesTheRowAlong)
+{
+    // Sub-groups with a footing (and, nested, types above them), headings,
+    // rows and footings each as tall as a row: A1's rows bring B1, whose one
+    // row ends its group, to the foot of page 1, where its row cannot keep
+    // its footings and goes with them to page 2. The headings go along.
+    struct Case {
+        const char* what;
+        int rows;           // in A1
+        bool types;         // types above the sub-groups
+        bool totals;        // the report's footing
+        QStringList pageTwo; // empty where all fits page 1
+    };
+    const Case cases[] = {
+        {"B1's heading, row and footing fit", 9, false, false, {}},
+        {"B1's footing does not fit under its row", 10, false, false, {"Particulars", "B1", "101", "Subtotal"}},
+        {"the report's footing does not fit under B1's", 9, false, true, {"Particulars", "B1", "101", "Subtotal", "Totals"}},
+        {"B's and B1's headings go with B1's row", 8, true, false, {"Particulars", "B", "B1", "101", "Subtotal"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportLayout l = fourteenRowsAPage();
+        if (c.types) {
+            ReportGroup& types = l.addGroup(QStringLiteral("type"));
+            types.header.set(QStringLiteral("Type"), 1000).field(QStringLiteral("TypeName"), QStringLiteral("type"), 0, 100, 2000, 255);
+        }
+        ReportGroup& subs = l.addGroup(QStringLiteral("sub"));
+        subs.header.set(QStringLiteral("Sub"), 1000).field(QStringLiteral("SubName"), QStringLiteral("sub"), 200, 100, 2000, 255);
+        subs.footer.set(QStringLiteral("SubEnd"), 1000).label(QStringLiteral("Subtotal"), QStringLiteral("Subtotal"), 200, 100, 2000, 255);
+        if (c.totals) {
+            l.reportFooter.set(QStringLiteral("RF"), 1000).label(QStringLiteral("Totals"), QStringLiteral("Totals"), 0, 100, 2000, 255);
+        }
+        ReportData data;
+        for (int i = 1; i <= c.rows; ++i) data.append(row({{"type", "A"}, {"sub", "A1"}, {"n", i}}));
+        data.append(row({{"type", "B"}, {"sub", "B1"}, {"n", 101}}));
+        const ReportDocument doc = ReportPaginator::paginate(l, data);
+        ASSERT_EQ(doc.pageCount(), c.pageTwo.isEmpty() ? 1 : 2);
+        EXPECT_EQ(pageink::placing(doc), QStringList());
+        if (c.pageTwo.isEmpty()) continue;
+        EXPECT_EQ(doc.pages[0].strings().last(), QStringLiteral("Subtotal"));
+        // Page 2 opens with B1's heading in its turn, not printed again.
+        EXPECT_EQ(doc.pages[1].strings(), c.pageTwo);
         for (const PageText& t : doc.pages[1].texts) EXPECT_FALSE(doc.isRepeat(t)) << t.text.toStdString();
     }
 }

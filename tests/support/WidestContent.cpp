@@ -255,7 +255,19 @@ QVariant fieldValue(const ReportItem& i, int n)
 
 } // namespace
 
-ReportData rows(const ReportLayout& l, int innermost)
+namespace {
+
+// A value for a field that prints on one line: a date, else the figure 1.
+QVariant shortValue(const ReportItem& i, int n)
+{
+    if (i.format.kind == ValueFormat::Kind::Date) return QDate(2026, 12, 28).addDays(n % 3);
+    return QVariant::fromValue(Amount::fromUnits(1));
+}
+
+// Two groups at each level of the layout, the innermost holding first rows
+// in the first and later in each after it; with firstShort the first's rows
+// hold short values.
+ReportData groupedRows(const ReportLayout& l, int first, int later, bool firstShort)
 {
     QList<const ReportItem*> fields;
     for (const ReportBand* b : l.bands())
@@ -263,27 +275,28 @@ ReportData rows(const ReportLayout& l, int innermost)
             if (!i.field.isEmpty()) fields.append(&i);
     int counter = 0;
     QList<int> keys(l.groupCount() + 1, 0); // the run of each keyed group level
-    const auto row = [&] {
+    const auto row = [&](bool short_) {
         ReportRow r;
         ++counter;
-        for (const ReportItem* i : fields) r.set(i->field, fieldValue(*i, counter));
+        for (const ReportItem* i : fields) r.set(i->field, short_ ? shortValue(*i, counter) : fieldValue(*i, counter));
         for (int g = 1; g <= l.groupCount(); ++g)
             if (!l.group(g).keyField.isEmpty()) r.set(l.group(g).keyField, QStringLiteral("%1 %2").arg(words(60)).arg(keys[g]));
         return r;
     };
     // Groups with a key split one list of rows; nested groups hold rows.
     const int groups = l.groupCount();
-    const int perGroup = innermost > 0 ? innermost : groups == 0 ? 60 : 15;
+    bool firstGroup = true;
     const std::function<ReportData(int)> level = [&](int depth) {
         ReportData out;
         if (depth >= groups) {
-            for (int k = 0; k < perGroup; ++k) out.append(row());
+            for (int k = 0; k < (firstGroup ? first : later); ++k) out.append(row(firstGroup && firstShort));
+            firstGroup = false;
             return out;
         }
         for (int k = 0; k < 2; ++k) {
             ++keys[depth + 1];
             if (l.group(depth + 1).keyField.isEmpty()) {
-                ReportRow r = row();
+                ReportRow r = row(false);
                 r.children = level(depth + 1);
                 out.append(r);
             } else {
@@ -294,5 +307,15 @@ ReportData rows(const ReportLayout& l, int innermost)
     };
     return level(0);
 }
+
+} // namespace
+
+ReportData rows(const ReportLayout& l, int innermost)
+{
+    const int perGroup = innermost > 0 ? innermost : l.groupCount() == 0 ? 60 : 15;
+    return groupedRows(l, perGroup, perGroup, false);
+}
+
+ReportData oneRowGroupsAfter(const ReportLayout& l, int shortRows) { return groupedRows(l, shortRows, 1, true); }
 
 } // namespace widest

@@ -52,4 +52,11 @@ ReportRow widened(const ReportRow& row);
 // the layout has no groups).
 ReportData rows(const ReportLayout& layout, int innermost = 0);
 
+// Rows that bring groups of one row to every place at the foot of a page:
+// as rows() makes them, but the first innermost group holds that many rows
+// whose fields each print on one line (a date or the figure 1: each row as
+// short as the layout prints one), and every innermost group after it one
+// row.
+ReportData oneRowGroupsAfter(const ReportLayout& layout, int shortRows);
+
 } // namespace widest

@@ -66,7 +66,10 @@ TEST_P(PrintedContent, NoPageHoldsAHeadingOrAFootingAloneWhereverTheRowsEnd)
     // next, until they take two pages more than one row did (their end has
     // then moved over a whole page): the report's footing, each group's
     // footing and the next group's heading come to every place at the foot
-    // of a page.
+    // of a page. Then the same with short rows (as short as a row prints)
+    // in the first innermost group alone and one row in each group after
+    // it: a group of one row comes with its heading and its footing to
+    // every place that a row's height tells apart.
     layoutdump::Company company(Content::Widest);
     for (const layoutdump::Entry& e : layoutdump::entries(Content::Widest)) {
         if (e.name.toStdString() != GetParam()) continue;
@@ -77,6 +80,12 @@ TEST_P(PrintedContent, NoPageHoldsAHeadingOrAFootingAloneWhereverTheRowsEnd)
             const ReportDocument doc = ReportPaginator::paginate(layout, widest::rows(layout, rows), layoutdump::Day);
             if (rows == 1) pages = doc.pageCount();
             for (const QString& f : pageink::placing(doc)) faults << QStringLiteral("%1 rows: %2").arg(rows).arg(f);
+            if (doc.pageCount() > pages + 1) break;
+        }
+        for (int rows = 1; layout.groupCount() > 0 && rows <= 300; ++rows) {
+            const ReportDocument doc = ReportPaginator::paginate(layout, widest::oneRowGroupsAfter(layout, rows), layoutdump::Day);
+            if (rows == 1) pages = doc.pageCount();
+            for (const QString& f : pageink::placing(doc)) faults << QStringLiteral("%1 short rows first: %2").arg(rows).arg(f);
             if (doc.pageCount() > pages + 1) break;
         }
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.mid(0, 20).join(u'\n').toStdString();
