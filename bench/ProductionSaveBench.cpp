@@ -3,6 +3,7 @@
 // into a company that already holds 100,000 runs (each of 4 components)
 // generated the same way.
 #include "data/Codes.h"
+#include "data/Shares.h"
 #include "data/WriteTransaction.h"
 #include "production/Production.h"
 #include "production/ProductionPosting.h"
@@ -24,7 +25,7 @@ ItemLine itemLine(const QString& code, Amount quantity, Amount rate)
     l.quantity = quantity;
     l.unit = QStringLiteral("Pcs");
     l.rate = rate;
-    l.gross = (quantity * rate).roundedToCents();
+    l.gross = Shares::atPrice(quantity, rate);
     l.discount = Amount();
     l.net = l.gross;
     return l;

@@ -81,8 +81,10 @@ public:
     // The value to bind to an INTEGER amount column.
     QVariant toVariant() const { return QVariant::fromValue<qlonglong>(m_raw); }
 
-    // Quantity × rate and the like: the exact product rounded half away from
-    // zero to ten-thousandths.
+    // A quantity scaled by a factor (a bill's quantity per unit times the
+    // units made): the exact product rounded half away from zero to
+    // ten-thousandths. A quantity at a price, which becomes money, is
+    // Shares::atPrice, rounded once to the cent.
     Amount operator*(Amount other) const;
     Amount operator*(std::int64_t factor) const { return Amount(checkedMul(m_raw, factor)); }
     // this ÷ divisor, rounded half away from zero; 0 when the divisor is 0.

@@ -26,6 +26,12 @@ Amount of(Amount amount, Amount part, Amount whole)
     return Amount::fromCents(divideRoundHalfAway(product(amount, part), divisor(whole, Amount::Scale / 100)));
 }
 
+Amount atPrice(Amount quantity, Amount price)
+{
+    // The product counts hundred-millionths; a cent is a million of them.
+    return Amount::fromCents(divideRoundHalfAway(product(quantity, price), Amount::Scale * (Amount::Scale / 100)));
+}
+
 Amount wholeHalfEven(Amount amount, Amount part, Amount whole)
 {
     if (whole.isZero()) return Amount();

@@ -114,12 +114,6 @@ void Sql::run(const QSqlDatabase& db, const QString& text)
 
 namespace SqlText {
 
-QString mulAmounts(const QString& a, const QString& b)
-{
-    const QString p = QStringLiteral("(COALESCE(%1,0) * COALESCE(%2,0))").arg(a, b);
-    return QStringLiteral("CAST((%1 + CASE WHEN %1 < 0 THEN -5000 ELSE 5000 END) / 10000 AS INTEGER)").arg(p);
-}
-
 QString escapeLike(const QString& typed)
 {
     QString out;

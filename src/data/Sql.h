@@ -63,9 +63,6 @@ private:
 // SQL snippets shared by the queries of every area.
 namespace SqlText {
 
-// (a × b) of two amount columns or expressions, rounded half away from zero
-// back to ten-thousandths.
-QString mulAmounts(const QString& a, const QString& b);
 // Escapes % and _ (and the escape character itself) in typed text that is
 // used with LIKE ... ESCAPE '\'.
 QString escapeLike(const QString& typed);

@@ -2,6 +2,7 @@
 
 #include "data/Codes.h"
 #include "data/Columns.h"
+#include "data/Shares.h"
 #include "data/Sql.h"
 
 namespace ProductionImport {
@@ -28,8 +29,11 @@ Plan read(const QSqlDatabase& db, const QString& productCode, Amount quantity)
     bool first = true;
     while (q.next()) {
         if (first) {
-            p.labour = quantity * q.amount(Columns::BillOfMaterial::Labour);
-            p.overhead = quantity * q.amount(Columns::BillOfMaterial::Overhead);
+            // The bill's labour and overhead are for one unit: the run's
+            // are the quantity at those prices, to the cent as the boxes
+            // show them.
+            p.labour = Shares::atPrice(quantity, q.amount(Columns::BillOfMaterial::Labour));
+            p.overhead = Shares::atPrice(quantity, q.amount(Columns::BillOfMaterial::Overhead));
             first = false;
         }
         ItemLine l;
@@ -38,11 +42,13 @@ Plan read(const QSqlDatabase& db, const QString& productCode, Amount quantity)
         l.itemName = q.text(QStringLiteral("ItemName"));
         l.unit = q.text(QStringLiteral("Unit"));
         l.rate = q.amount(QStringLiteral("Rate"));
+        // A quantity scaled by the units made, kept to four decimals as
+        // every quantity is.
         l.quantity = quantity * q.amount(QStringLiteral("StockOut"));
         // The amount is the imported quantity at the bill's rate, to the cent,
         // as a typed line's: scaling the bill's amount (already to the cent)
         // would scale its rounding too.
-        l.gross = (*l.quantity * *l.rate).roundedToCents();
+        l.gross = Shares::atPrice(*l.quantity, *l.rate);
         l.discountRate = Amount();
         l.discount = Amount();
         l.net = l.gross;

@@ -1,10 +1,11 @@
 #include "reports/ItemProfitQuery.h"
 
 #include "core/documents/ReturnNature.h"
-#include "core/valuation/StockValuation.h"
+#include "core/valuation/WeightedAverageCostUpdate.h"
 #include "data/Amount.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
+#include "data/Shares.h"
 #include "data/Sql.h"
 
 namespace ItemProfitQuery {
@@ -56,7 +57,7 @@ ReportData read(const QSqlDatabase& db, const Selection& s)
         const Amount cost = costs.of(r.value(QStringLiteral("ItemCode")).toString());
         r.set(QStringLiteral("ValuationCost2"), QVariant::fromValue(cost));
         const Amount value = r.value(QStringLiteral("SaleValue")).value<Amount>();
-        const Amount total = StockValuation::value(qty, cost);
+        const Amount total = Shares::atPrice(qty, cost);
         r.set(QStringLiteral("TtlCost"), QVariant::fromValue(total));
         r.set(QStringLiteral("Profit"), QVariant::fromValue(value - total));
     }

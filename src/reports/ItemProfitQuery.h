@@ -17,8 +17,8 @@
 // nothing is stored).
 //
 // A row has ItemCode, ItemName, QtySold, Unit, SaleValue, ValuationCost2,
-// CatID, SubCatID, TtlCost (cost × quantity, to the cent as every stock
-// value is, StockValuation) and Profit (value − cost);
+// CatID, SubCatID, TtlCost (the quantity at the cost, to the cent as every
+// stock value is, Shares::atPrice) and Profit (value − cost);
 // the amounts are Amount values, an item without a cost counts 0.
 // Listed, by code: the items whose net quantity is not 0, and those whose
 // counted lines hold a rate adjustment (a price allowed in the period on

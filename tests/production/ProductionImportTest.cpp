@@ -105,6 +105,24 @@ TEST_F(ProductionImportWindow, AnImportedLineCostsItsQuantityAtItsRateToTheCent)
     }
 }
 
+// For a fractional quantity made, an imported line, the labour and the
+// overhead are each the quantity at the bill's price rounded once to the
+// cent: 1.5 units at 6.6633 are 9.99495, so 9.99 (not 9.9950 and then
+// 10.00), and 1.5 at 1.2233 are 1.83495, so 1.83.
+TEST_F(ProductionImportWindow, TheLinesLabourAndOverheadOfAFractionalRunAreEachRoundedOnce)
+{
+    bill(1, QStringLiteral("CHAIR"), {itemLine(QStringLiteral("PEN01"), "1", "6.6633")}, "6.6633", "1.2233");
+    Production* w = openRun();
+    line(w->GridOut, 0, QStringLiteral("CHAIR"), QStringLiteral("1.5"));
+    ui::click(w, QStringLiteral("ImportBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(components(w), QStringList{QStringLiteral("PEN01:1.5:9.99")});
+    EXPECT_EQ(w->TotL->text(), QStringLiteral("9.99"));
+    EXPECT_EQ(w->TotFOH->text(), QStringLiteral("1.83"));
+    EXPECT_EQ(w->TotCOP->text(), QStringLiteral("21.81"));
+    EXPECT_EQ(product(w), QStringLiteral("1.5:14.54:21.81"));
+}
+
 // A bill of materials may carry a labour cost below zero: the imported run
 // counts it in its cost, posts it on the debit side and saves balanced.
 TEST_F(ProductionImportWindow, ANegativeChargeOfTheBillIsDebitedAndTheRunBalances)

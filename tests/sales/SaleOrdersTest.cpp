@@ -271,3 +271,76 @@ TEST_F(SaleOrderOperator, TheOrdersRightAndACancelledQuotationAreRefusedBeforeAn
     EXPECT_EQ(documents(TranQuotation), 0);
     EXPECT_EQ(documents(TranSaleOrder), 0);
 }
+
+// A line's amount is its quantity at its rate rounded once to the cent: 1.5
+// at 6.6633 is 9.99495, so the Amount cell, the order's total and the store
+// show 9.99 (not 9.9950 and then 10.00), and the invoice made of the order
+// charges and posts 9.99. An order stored with the amount rounded twice
+// keeps its 10.00 while opened and saved unchanged, and takes the one
+// rounding once its line is edited.
+TEST_F(SaleOrderWindow, ALinesAmountIsItsQuantityAtItsRateRoundedOnceFromTheCellToThePosting)
+{
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    stock.stock = {{QStringLiteral("PEN01"), Amount::fromUnits(10), std::nullopt, Amount::fromUnits(10), 1}};
+    build::document(db(), stock);
+    const Amount quantity = *Amount::parse(QStringLiteral("1.5"));
+    const Amount rate = *Amount::parse(QStringLiteral("6.6633"));
+
+    SaleOrders* w = open();
+    ui::type(w, QStringLiteral("D1"), QStringLiteral("PO-77"));
+    chooseCustomer(w, Harbour);
+    addLine(w, 0, QStringLiteral("PEN01"), QStringLiteral("1.5"));
+    cell(w, 0, ItemLineModel::ColRate, QStringLiteral("6.6633"));
+    EXPECT_EQ(ui::cell(w->Grid, 0, ItemLineModel::ColGross), QStringLiteral("9.99"));
+    EXPECT_EQ(w->TExc->text(), QStringLiteral("9.99"));
+    ui::click(w, QStringLiteral("ConvertBttn4"));
+    EXPECT_TRUE(ui::waitFor([w] { return !w->ConvertTimerInvoiceSimple.isActive(); }));
+    ui::settle();
+    s.messages.expectNone();
+
+    const qint64 order = last(TranSaleOrder);
+    ASSERT_EQ(lines(order).size(), 1);
+    EXPECT_EQ(lines(order)[0].amount(QStringLiteral("GrossAmt")), Amount::fromCents(999));
+    EXPECT_EQ(header(order).amount(QStringLiteral("TrAmount")), Amount::fromCents(999));
+    const qint64 invoice = last(TranSaleInvoice);
+    ASSERT_GT(invoice, order);
+    EXPECT_EQ(lines(invoice)[0].amount(QStringLiteral("GrossAmt")), Amount::fromCents(999));
+    EXPECT_EQ(header(invoice).amount(QStringLiteral("TrAmount")), Amount::fromCents(999));
+    QStringList posted;
+    for (const RowValues& r : stored::rows(db(), QStringLiteral("SubTransactions"), invoice))
+        posted << r.text(QStringLiteral("AccCode")) + u':' + r.amount(QStringLiteral("Debit")).toString2() + u':'
+                      + r.amount(QStringLiteral("Credit")).toString2();
+    EXPECT_EQ(posted, (QStringList{QStringLiteral("%1:9.99:0.00").arg(Harbour), QStringLiteral("%1:0.00:9.51").arg(AccSales),
+                                   QStringLiteral("%1:0.00:0.48").arg(AccOutputVAT)}));
+    s.closeAllWindows();
+
+    // Stored before, at 10.00.
+    build::Document older;
+    older.type = TranSaleOrder;
+    older.invLedger = true;
+    older.partyCode = older.partyCode2 = Harbour;
+    older.text1 = QStringLiteral("Harbour Stores");
+    older.d1 = QStringLiteral("PO-12");
+    older.total = Amount::fromUnits(10);
+    older.stock = {{QStringLiteral("PEN01"), std::nullopt, quantity, Amount::fromUnits(10), 1, QString(), rate}};
+    const qint64 stored = build::document(db(), older);
+    auto* again = qobject_cast<SaleOrders*>(OpenDocumentWindow(s.ctx, SaleOrders::Name, SaleOrders::ViewRight, stored));
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(ui::showActive(again));
+    EXPECT_EQ(ui::cell(again->Grid, 0, ItemLineModel::ColGross), QStringLiteral("10.00"));
+    EXPECT_EQ(again->TExc->text(), QStringLiteral("10.00"));
+    ui::click(again, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(lines(stored)[0].amount(QStringLiteral("GrossAmt")), Amount::fromUnits(10));
+    EXPECT_EQ(header(stored).amount(QStringLiteral("TrAmount")), Amount::fromUnits(10));
+
+    again->EditingRecord(stored);
+    cell(again, 0, ItemLineModel::ColQuantity, QStringLiteral("1.5"));
+    EXPECT_EQ(ui::cell(again->Grid, 0, ItemLineModel::ColGross), QStringLiteral("9.99"));
+    EXPECT_EQ(again->TExc->text(), QStringLiteral("9.99"));
+    ui::click(again, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    EXPECT_EQ(lines(stored)[0].amount(QStringLiteral("GrossAmt")), Amount::fromCents(999));
+    EXPECT_EQ(header(stored).amount(QStringLiteral("TrAmount")), Amount::fromCents(999));
+}

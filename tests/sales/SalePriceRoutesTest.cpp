@@ -8,6 +8,7 @@
 #include "purchases/PurchaseKind.h"
 #include "purchases/PurchasesWindows.h"
 #include "data/Codes.h"
+#include "data/Shares.h"
 #include "reports/ItemProfitQuery.h"
 #include "reports/RegisterQuery.h"
 #include "reports/FilterClauses.h"
@@ -97,7 +98,7 @@ protected:
                 Sql(db(), QStringLiteral("SELECT SellingPrice FROM StockLevel3 WHERE ItemCode = '%1'").arg(QString::fromLatin1(l.item)))
                     .scalar());
             const Amount quantity = *Amount::parse(QString::fromLatin1(l.quantity));
-            q.stock.append({QString::fromLatin1(l.item), std::nullopt, quantity, (quantity * rate).roundedToCents(), 1, QString(), rate});
+            q.stock.append({QString::fromLatin1(l.item), std::nullopt, quantity, Shares::atPrice(quantity, rate), 1, QString(), rate});
         }
         qint64 source = build::document(db(), q);
         const auto context = SalesChainConversion::contextOf(s.ctx);

@@ -1,6 +1,7 @@
 #include "InventoryBalancesFixture.h"
 
 #include "core/valuation/WeightedAverageCostUpdate.h"
+#include "data/Shares.h"
 #include "stock/ItemLedgerQuery.h"
 
 #include <QRandomGenerator>
@@ -105,7 +106,7 @@ TEST_F(InventoryBalanceQueryTest, AGeneratedCompanyAgreesWithTheLedgersAndTheYea
             Amount total;
             for (const auto& r : rows) {
                 EXPECT_EQ(r.ValuationCost2, costs.of(r.ItemCode)) << r.ItemCode.toStdString();
-                EXPECT_EQ(r.ItemValues, (r.ClBal * r.ValuationCost2).roundedToCents()) << r.ItemCode.toStdString();
+                EXPECT_EQ(r.ItemValues, Shares::atPrice(r.ClBal, r.ValuationCost2)) << r.ItemCode.toStdString();
                 EXPECT_EQ(r.OpBal + r.QtyIn - r.QtyOut, r.ClBal) << r.ItemCode.toStdString();
                 const ItemLedger l = ItemLedgerQuery::read(db(), 1, r.ItemCode, std::make_pair(sel.from, end), location);
                 EXPECT_EQ(l.closing, r.ClBal) << r.ItemCode.toStdString();

@@ -5,6 +5,7 @@
 #include "data/Codes.h"
 #include "data/DocumentRules.h"
 #include "data/RightIds.h"
+#include "data/Shares.h"
 #include "data/Sql.h"
 #include "stock/StockWindows.h"
 #include "support/Builders.h"
@@ -105,7 +106,7 @@ inline ItemLine itemLine(const QString& code, const char* quantity, const char* 
     l.unit = QStringLiteral("Pcs");
     l.quantity = Amount::parse(QString::fromLatin1(quantity));
     l.rate = Amount::parse(QString::fromLatin1(rate));
-    l.gross = (*l.quantity * *l.rate).roundedToCents();
+    l.gross = Shares::atPrice(*l.quantity, *l.rate);
     l.discount = Amount();
     l.net = l.gross;
     return l;

@@ -13,6 +13,7 @@
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/RightIds.h"
+#include "data/Shares.h"
 #include "journal/AccLedgers.h"
 #include "purchases/PurchaseKind.h"
 #include "purchases/PurchasePosting.h"
@@ -336,7 +337,7 @@ TEST_F(ExcelFigures, EveryExportReadsBackAsTheFiguresShown)
                 };
                 if (!at('H')) continue;
                 ASSERT_TRUE(at('F') && at('I')) << "row " << row;
-                const Amount value = (*at('F') * *at('H')).roundedToCents();
+                const Amount value = Shares::atPrice(*at('F'), *at('H'));
                 EXPECT_EQ(value.toPlain(), at('I')->toPlain()) << "row " << row << ": " << at('F')->toPlain().toStdString() << " at "
                                                                << at('H')->toPlain().toStdString();
             }

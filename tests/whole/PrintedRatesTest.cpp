@@ -6,6 +6,7 @@
 // windows print them.
 
 #include "data/Amount.h"
+#include "data/Shares.h"
 #include "pageengine/ReportPaginator.h"
 #include "support/LayoutDump.h"
 
@@ -168,7 +169,7 @@ TEST(PrintedRates, EveryLayoutPrintsRatesCostsAndQuantitiesAsStoredAndItsLinesAd
             ReportRow row;
             if (!quantity.isEmpty()) row.set(quantity, QVariant::fromValue(q));
             if (!rate.isEmpty()) row.set(rate, QVariant::fromValue(r));
-            if (!amount.isEmpty()) row.set(amount, QVariant::fromValue((q * r).roundedToCents()));
+            if (!amount.isEmpty()) row.set(amount, QVariant::fromValue(Shares::atPrice(q, r)));
             rows.append(row);
             quantities += q;
         }
@@ -203,7 +204,7 @@ TEST(PrintedRates, EveryLayoutPrintsRatesCostsAndQuantitiesAsStoredAndItsLinesAd
             const QStringList a = column(amount).value(0);
             ASSERT_EQ(a.size(), qsizetype(std::size(lines)));
             for (qsizetype i = 0; i < a.size(); ++i)
-                EXPECT_EQ(readBack(a[i]), (readBack(q[i]) * readBack(r[i])).roundedToCents())
+                EXPECT_EQ(readBack(a[i]), Shares::atPrice(readBack(q[i]), readBack(r[i])))
                     << q[i].toStdString() << " x " << r[i].toStdString() << " printed " << a[i].toStdString();
         }
         // A sum of quantities is the sum of those printed above it.

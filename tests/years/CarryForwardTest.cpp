@@ -5,6 +5,7 @@
 #include "common/session/WindowNames.h"
 #include "data/Codes.h"
 #include "data/DbError.h"
+#include "data/Shares.h"
 #include "data/YearHeaders.h"
 #include "support/DbFaults.h"
 #include "statements/BalanceSheetQuery.h"
@@ -159,7 +160,7 @@ protected:
             const QString item = q.value(0).toString();
             const Amount quantity = Amount::fromVariant(q.value(2));
             const Amount rate = costs.of(item);
-            const Amount value = (quantity * rate).roundedToCents();
+            const Amount value = Shares::atPrice(quantity, rate);
             total += value;
             out << QStringLiteral("%1@%2=%3x%4=%5/%5/0").arg(item).arg(q.value(1).toLongLong()).arg(quantity.raw()).arg(rate.raw())
                        .arg(value.raw());

@@ -17,7 +17,7 @@ LineAmounts LineAmounts::compute(std::optional<Amount> quantity, std::optional<A
 {
     LineAmounts l;
     try {
-        l.gross = (quantity.value_or(Amount()) * rate.value_or(Amount())).roundedToCents();
+        l.gross = Shares::atPrice(quantity.value_or(Amount()), rate.value_or(Amount()));
         // A discount rate gives gross × rate ÷ 100 rounded once to the cent
         // (1.00 at 0.4951 % is 0.004951, so 0.00). A typed discount counts to
         // the cent the grid shows of it: the line's net, its sums and its

@@ -4,7 +4,9 @@
 
 #include <optional>
 
-// The arithmetic of one item line: gross = quantity × rate to the cent; a
+// The arithmetic of one item line: gross = quantity × rate, exact and
+// rounded once to the cent, half away from zero (Shares::atPrice: 1.5 at
+// 6.6633 is 9.99495, so 9.99, never 9.9950 and then 10.00); a
 // discount rate, when given, makes the discount that percentage of the gross,
 // gross × rate ÷ 100 rounded once to the cent, half away from zero (else the
 // typed discount, to the cent: 1.255 counts 1.26, as the grid shows it); the

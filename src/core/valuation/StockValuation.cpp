@@ -1,10 +1,10 @@
 #include "core/valuation/StockValuation.h"
 
 #include "data/DocumentRules.h"
+#include "data/Shares.h"
 #include "data/Sql.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace StockValuation {
@@ -198,17 +198,6 @@ QList<ItemLines> byAnyLocation(const QSqlDatabase& db, int fyid, const QDate& cu
 
 } // namespace
 
-Amount value(Amount quantity, Amount unitCost)
-{
-    // The product is in hundred-millionths; a cent is a million of them.
-    const __int128 product = (__int128)quantity.raw() * unitCost.raw();
-    constexpr __int128 cent = 1'000'000;
-    const __int128 magnitude = product < 0 ? -product : product;
-    const __int128 cents = (magnitude + cent / 2) / cent;
-    if (cents > std::numeric_limits<std::int64_t>::max() / 100) throw AmountOverflow();
-    return Amount::fromCents(product < 0 ? -std::int64_t(cents) : std::int64_t(cents));
-}
-
 Valuation Valuation::asOf(const QSqlDatabase& db, int fyid, const QDate& date, Bound bound)
 {
     // Dates are whole days: "before the date" is "on or before the day
@@ -243,7 +232,7 @@ Valuation Valuation::read(const QSqlDatabase& db, int fyid, const QDate& cutoff,
             h.itemCode = item.code;
             h.locationId = s.location;
             h.quantity = s.quantity;
-            h.value = value(h.quantity, cost);
+            h.value = Shares::atPrice(h.quantity, cost);
             h.service = item.service;
             h.openingIn = s.openingIn;
             h.openingOut = s.openingOut;

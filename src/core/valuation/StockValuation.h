@@ -18,24 +18,21 @@
 //
 // A quantity is valued at its item's unit cost as of the date
 // (WeightedAverageCost::Costs::asOf), the exact product rounded once to the
-// cent, half away from zero. Stock is valued per item and location: an
-// item's value over every location, a location's total and the whole are
-// sums of those cents, so the parts always add up to the whole and every
-// report of one date shows the same figure to the penny.
+// cent, half away from zero (Shares::atPrice, as a line's gross). Stock is
+// valued per item and location: an item's value over every location, a
+// location's total and the whole are sums of those cents, so the parts
+// always add up to the whole and every report of one date shows the same
+// figure to the penny.
 namespace StockValuation {
 
 using Bound = WeightedAverageCost::Bound;
-
-// quantity × unit cost to the cent, half away from zero (one rounding of
-// the exact product). Throws AmountOverflow.
-Amount value(Amount quantity, Amount unitCost);
 
 // One item's stock at one location.
 struct Holding {
     QString itemCode; // as the item list holds it
     qint64 locationId = 0;
     Amount quantity;  // in less out
-    Amount value;     // value(quantity, the item's unit cost)
+    Amount value;     // the quantity at the item's unit cost
     bool service = false;
     // Of a period's valuation (Valuation::forPeriod): what came in and went
     // out before its first day, and up to its last.

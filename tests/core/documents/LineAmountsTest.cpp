@@ -4,12 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
 Amount A(const char* s) { return *Amount::parse(QString::fromLatin1(s)); }
 std::optional<Amount> maybe(const char* s) { return s ? std::optional(A(s)) : std::nullopt; }
+
+// quantity × rate to the cent worked out by hand, from the digits: both
+// counted in ten-thousandths, their product has eight decimals; the cents
+// are its digits up to the sixth from the end, one more where the first
+// digit dropped is 5 or over, and the sign is the product's.
+std::int64_t centsByHand(std::int64_t quantity, std::int64_t rate)
+{
+    const std::int64_t product = quantity * rate;
+    std::string digits = std::to_string(product < 0 ? -product : product);
+    if (digits.size() < 7) digits.insert(0, 7 - digits.size(), '0');
+    std::int64_t cents = std::stoll(digits.substr(0, digits.size() - 6));
+    if (digits[digits.size() - 6] >= '5') ++cents;
+    return product < 0 ? -cents : cents;
+}
 
 } // namespace
 
@@ -96,4 +114,71 @@ TEST(LineAmounts, ADiscountFromARateAndEveryOtherPercentageAreRoundedOnce)
         {"50 % of 6.9999 to a whole amount", Shares::wholeHalfEven(A("6.9999"), A("50"), Shares::Hundred), "3"},
     };
     for (const auto& c : others) EXPECT_EQ(c.figure, A(c.expected)) << c.what;
+}
+
+// A line's gross is quantity × rate exact, rounded once, half away from
+// zero, to the cent: never the product first taken to four decimals and that
+// rounded again (1.5 at 6.6633 is 9.99495, so 9.99, not 9.9950 and then
+// 10.00). Stock valued at its unit cost is the same product.
+TEST(LineAmounts, AGrossIsTheExactProductRoundedOnceToTheCent)
+{
+    const struct {
+        const char* quantity;
+        const char* rate;
+        const char* gross;
+    } cases[] = {
+        {"1.5", "6.6633", "9.99"},
+        {"3.5", "1.2557", "4.39"},
+        {"-1.5", "6.6633", "-9.99"},
+        {"-3.5", "1.2557", "-4.39"},
+        // An exact half cent goes away from zero; a hair below it does not.
+        {"0.5", "0.01", "0.01"},
+        {"-0.5", "0.01", "-0.01"},
+        {"1.5", "6.67", "10.01"},
+        {"0.0001", "50", "0.01"},
+        {"0.0001", "49.9999", "0.00"},
+        {"0.5", "0.0099", "0.00"},
+        {"0.5", "0.0101", "0.01"},
+        {"-0.5", "0.0101", "-0.01"},
+        // Stock at its cost.
+        {"7", "12.3457", "86.42"},
+        {"1", "1.005", "1.01"},
+        {"-1", "1.005", "-1.01"},
+        {"3", "0.125", "0.38"},
+        {"0", "37.9625", "0.00"},
+        {"48", "37.9625", "1822.20"},
+        {"2.5", "-1.01", "-2.53"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.quantity) + " x " + c.rate;
+        EXPECT_EQ(LineAmounts::compute(A(c.quantity), A(c.rate), std::nullopt, std::nullopt, false).gross, A(c.gross)) << what;
+        EXPECT_EQ(Shares::atPrice(A(c.quantity), A(c.rate)), A(c.gross)) << what;
+    }
+    EXPECT_THROW(Shares::atPrice(Amount::fromRaw(std::numeric_limits<std::int64_t>::max()), A("2")), AmountOverflow);
+
+    // Fractional quantities (eighths, and thirds to four decimals), some
+    // negative, at four-decimal rates, each against its cents worked out by
+    // hand. The table holds products whose four decimals would round up
+    // across the half cent (….xx495 to ….xx50), where rounding twice is a
+    // cent off.
+    std::vector<std::int64_t> quantities;
+    for (std::int64_t k = 1; k <= 80; ++k) quantities.push_back(k % 3 == 0 ? -1250 * k : 1250 * k);
+    for (std::int64_t k = 1; k <= 30; ++k) quantities.push_back(3333 * k);
+    int acrossTheHalf = 0;
+    std::vector<std::string> wrong;
+    for (const std::int64_t q : quantities) {
+        for (std::int64_t j = 0; j < 1000; ++j) {
+            const std::int64_t r = 1 + 7919 * j;
+            // What the product holds below the cent, in hundred-millionths.
+            const std::int64_t belowTheCent = (q < 0 ? -q : q) * r % 1'000'000;
+            if (belowTheCent >= 495'000 && belowTheCent < 500'000) ++acrossTheHalf;
+            const Amount gross = LineAmounts::compute(Amount::fromRaw(q), Amount::fromRaw(r), std::nullopt, std::nullopt, false).gross;
+            const Amount byHand = Amount::fromCents(centsByHand(q, r));
+            if (gross != byHand)
+                wrong.push_back(Amount::fromRaw(q).toPlain().toStdString() + " x " + Amount::fromRaw(r).toPlain().toStdString()
+                                + " gave " + gross.toString2().toStdString() + ", by hand " + byHand.toString2().toStdString());
+        }
+    }
+    EXPECT_GT(acrossTheHalf, 100);
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " lines a cent off, the first " << wrong.front();
 }

@@ -10,25 +10,6 @@ namespace {
 
 Amount A(const char* s) { return *Amount::parse(QString::fromLatin1(s)); }
 
-// Quantity × cost goes to the cent in one rounding of the exact product,
-// half away from zero (never to the ten-thousandth first: 0.5 × 0.0099 is
-// 0.00495, not 0.0050 and then 0.01).
-TEST(StockValuation, AValueIsTheExactProductRoundedOnceToTheCent)
-{
-    const struct {
-        const char* quantity;
-        const char* cost;
-        const char* value;
-    } cases[] = {
-        {"7", "12.3457", "86.42"},   {"1", "1.005", "1.01"},     {"-1", "1.005", "-1.01"}, {"3", "0.125", "0.38"},
-        {"0.5", "0.0099", "0"},      {"0.5", "0.0101", "0.01"},  {"-0.5", "0.0101", "-0.01"}, {"0", "37.9625", "0"},
-        {"48", "37.9625", "1822.2"}, {"2.5", "-1.01", "-2.53"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(StockValuation::value(A(c.quantity), A(c.cost)).toPlain(), A(c.value).toPlain()) << c.quantity << " x " << c.cost;
-    EXPECT_THROW(StockValuation::value(Amount::fromRaw(std::numeric_limits<std::int64_t>::max()), A("2")), AmountOverflow);
-}
-
 // The stock of a date per item and location: the value of each holding to
 // the cent, an item's and a location's value and the whole as sums of them;
 // services are valued but never count in the books' total.
