@@ -107,13 +107,7 @@ class StatementsOfALaterYear : public FinancialStatements {
 protected:
     void SetUp() override
     {
-        const int year = QDate::currentDate().year() + 1;
-        Sql(db(), QStringLiteral("UPDATE FinancialYear SET FinancialYearStart = '%1-01-01', FinancialYearEnd = '%1-12-31' "
-                                 "WHERE FYID = 1")
-                      .arg(year))
-            .exec();
-        s.ctx.FYStart = QDate(year, 1, 1);
-        s.ctx.FYEnd = QDate(year, 12, 31);
+        s.moveLoginYearTo(QDate::currentDate().year() + 1);
         FinancialStatements::SetUp();
     }
 };

@@ -119,6 +119,16 @@ void TestSession::refuse(int rightId, int user)
     q.bind(QStringLiteral(":id"), rightId).exec();
 }
 
+void TestSession::moveLoginYearTo(int year)
+{
+    Sql(db(), QStringLiteral("UPDATE FinancialYear SET FinancialYearStart = '%1-01-01', FinancialYearEnd = '%1-12-31' "
+                             "WHERE FYID = 1")
+                  .arg(year))
+        .exec();
+    ctx.FYStart = QDate(year, 1, 1);
+    ctx.FYEnd = QDate(year, 12, 31);
+}
+
 void TestSession::allow(int rightId, int user)
 {
     const int u = user < 0 ? ctx.ZELKUser : user;

@@ -39,6 +39,10 @@ public:
     // Ticks an operator's cell: the right is refused to that user.
     void refuse(int rightId, int user = -1);
     void allow(int rightId, int user = -1);
+    // The login year (FYID 1) becomes the calendar year given, in the
+    // company and in the login, as when the user works in a year that
+    // begins after today (or ended before it).
+    void moveLoginYearTo(int year);
     // Windows shown modally so far (their registry names).
     QStringList modalOpened;
 

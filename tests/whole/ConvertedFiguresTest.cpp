@@ -320,12 +320,7 @@ TEST_F(ConvertedFigures, EveryRoutesTargetIsSavedAgainUnchangedAndNeverDatedBefo
 {
     // The login year is next year's: today lies before it.
     const int year = QDate::currentDate().year() + 1;
-    Sql(db(), QStringLiteral("UPDATE FinancialYear SET FinancialYearStart = '%1-01-01', FinancialYearEnd = '%1-12-31' "
-                             "WHERE FYID = 1")
-                  .arg(year))
-        .exec();
-    s.ctx.FYStart = QDate(year, 1, 1);
-    s.ctx.FYEnd = QDate(year, 12, 31);
+    s.moveLoginYearTo(year);
     const QDate sourceDate(year, 1, 5);
     stockUp();
 

@@ -150,6 +150,20 @@ QString withoutMnemonic(QString text)
     return text;
 }
 
+// A report window shows what it found: its "Display" button pressed, where
+// it has one, and the events it posts run.
+void pressDisplay(QWidget* w)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (withoutMnemonic(b->text()) == QStringLiteral("Display") && b->isVisible() && b->isEnabled()) {
+            b->click();
+            ui::settle();
+            break;
+        }
+    }
+    ui::settle();
+}
+
 int widestLine(const QFontMetrics& fm, const QString& text)
 {
     int w = 0;
@@ -576,14 +590,7 @@ TEST_F(WholeWindows, EveryWindowShowsItsCaptionsAndFiguresWholeAt1024x768)
         }
         if (const QString where = inFront(w); !where.isEmpty()) findings << QStringLiteral("%1 | - | - | %2").arg(name, where);
         // A report shows what it found.
-        for (QPushButton* b : w->findChildren<QPushButton*>()) {
-            if (withoutMnemonic(b->text()) == QStringLiteral("Display") && b->isVisible() && b->isEnabled()) {
-                b->click();
-                ui::settle();
-                break;
-            }
-        }
-        ui::settle();
+        pressDisplay(w);
         // The main window stays on the screen whatever window it holds: a
         // window manager gives it no less than its least size.
         const QSize least = p.minimumSize().expandedTo(p.minimumSizeHint());
@@ -1239,14 +1246,7 @@ TEST_F(WholeWindows, EveryReportsFigureBoxesShowTheirFiguresWholeUnderAGermanDes
                 audit(name, w);
             }
         } else {
-            for (QPushButton* b : w->findChildren<QPushButton*>()) {
-                if (withoutMnemonic(b->text()) == QStringLiteral("Display") && b->isVisible() && b->isEnabled()) {
-                    b->click();
-                    ui::settle();
-                    break;
-                }
-            }
-            ui::settle();
+            pressDisplay(w);
             audit(name, w);
         }
         messages.shown.clear();
