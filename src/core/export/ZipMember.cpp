@@ -180,6 +180,23 @@ std::optional<QString> read(const QByteArray& b, Archive& archive)
     return std::nullopt;
 }
 
+// The fields a member's local header and its central directory entry share,
+// in the order both hold them: the version needed, flags, method, time and
+// date, checksum, sizes and the name's length (and no extra field).
+void putDescription(QByteArray& out, const Entry& e)
+{
+    put16(out, e.needed);
+    put16(out, e.flags);
+    put16(out, e.method);
+    put16(out, e.time);
+    put16(out, e.date);
+    put32(out, e.crc);
+    put32(out, std::uint32_t(e.data.size()));
+    put32(out, e.size);
+    put16(out, std::uint16_t(e.name.size()));
+    put16(out, 0); // no extra field
+}
+
 QByteArray written(const Archive& archive)
 {
     QByteArray out;
@@ -187,16 +204,7 @@ QByteArray written(const Archive& archive)
     for (const Entry& e : archive.entries) {
         offsets << std::uint32_t(out.size());
         put32(out, LocalSignature);
-        put16(out, e.needed);
-        put16(out, e.flags);
-        put16(out, e.method);
-        put16(out, e.time);
-        put16(out, e.date);
-        put32(out, e.crc);
-        put32(out, std::uint32_t(e.data.size()));
-        put32(out, e.size);
-        put16(out, std::uint16_t(e.name.size()));
-        put16(out, 0); // no extra field
+        putDescription(out, e);
         out += e.name;
         out += e.data;
     }
@@ -205,16 +213,7 @@ QByteArray written(const Archive& archive)
         const Entry& e = archive.entries[i];
         put32(out, CentralSignature);
         put16(out, e.madeBy);
-        put16(out, e.needed);
-        put16(out, e.flags);
-        put16(out, e.method);
-        put16(out, e.time);
-        put16(out, e.date);
-        put32(out, e.crc);
-        put32(out, std::uint32_t(e.data.size()));
-        put32(out, e.size);
-        put16(out, std::uint16_t(e.name.size()));
-        put16(out, 0); // no extra field
+        putDescription(out, e);
         put16(out, 0); // no comment
         put16(out, 0); // first disk
         put16(out, e.internalAttributes);
