@@ -179,6 +179,20 @@ protected:
         QString targetWindow;
         const char* totalBox;
     };
+    // The route's button on its stored source, opened in its window, is
+    // refused with the text given: no conversion is started and the source
+    // is not saved again.
+    void expectRefusedAtItsButton(const WindowRoute& r, qint64 from, const QString& refusal)
+    {
+        const QString version = text(from, "Version");
+        QWidget* w = OpenDocumentWindow(s.ctx, r.sourceWindow, r.sourceRight, from);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(ui::showActive(w));
+        ui::click(w, QString::fromLatin1(r.button));
+        s.messages.expectInformation(refusal, QStringLiteral("Cannot Save"));
+        EXPECT_FALSE(r.timer(w)->isActive());
+        EXPECT_EQ(text(from, "Version"), version);
+    }
     template <class W>
     static std::function<QTimer*(QWidget*)> timerOf(QTimer W::*timer)
     {
@@ -439,14 +453,7 @@ TEST_F(ConvertedFigures, ABillConvertedForAVendorStoresWhatItsWindowShowsAndTheR
                     EXPECT_EQ(e.message(), retailRefusal);
                 }
 
-                const QString version = text(from, "Version");
-                QWidget* w = OpenDocumentWindow(s.ctx, r.sourceWindow, r.sourceRight, from);
-                ASSERT_NE(w, nullptr);
-                ASSERT_TRUE(ui::showActive(w));
-                ui::click(w, QString::fromLatin1(r.button));
-                s.messages.expectInformation(retailRefusal, QStringLiteral("Cannot Save"));
-                EXPECT_FALSE(r.timer(w)->isActive());
-                EXPECT_EQ(text(from, "Version"), version);
+                expectRefusedAtItsButton(r, from, retailRefusal);
                 EXPECT_EQ(Sql(db(), QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1 AND PartyCode2 = %2")
                                         .arg(TranPurchaseBill)
                                         .arg(vendor))
@@ -548,14 +555,7 @@ TEST_F(ConvertedFigures, ASourceTotallingBelowZeroIsRefusedOnEveryRouteIntoAnInv
                     .toLongLong();
             };
             const qint64 targetsBefore = targets();
-            const QString version = text(from, "Version");
-            QWidget* w = OpenDocumentWindow(s.ctx, r.sourceWindow, r.sourceRight, from);
-            ASSERT_NE(w, nullptr);
-            ASSERT_TRUE(ui::showActive(w));
-            ui::click(w, QString::fromLatin1(r.button));
-            s.messages.expectInformation(refusal, QStringLiteral("Cannot Save"));
-            EXPECT_FALSE(r.timer(w)->isActive());
-            EXPECT_EQ(text(from, "Version"), version);
+            expectRefusedAtItsButton(r, from, refusal);
             EXPECT_EQ(targets(), targetsBefore);
             s.closeAllWindows();
         }
