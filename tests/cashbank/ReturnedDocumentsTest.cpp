@@ -1391,10 +1391,10 @@ TEST_F(ReturnedDocuments, ACreditNoteReopenedAndSavedUnchangedStoresWhatItStored
 // the note out again against what stands then, is refused saying that its
 // figures moved, and the window then shows the share left to it, which the
 // next save stores. A stored note whose invoice no longer takes what it
-// stored (the third unit's 37.70, reopened once the second note is
-// cancelled) is refused as it stands and keeps showing what it stored; its
-// discount typed a cent higher, it saves the share. Credit notes and debit
-// notes.
+// stored (the third unit's 37.70: the second note is not cancelled under
+// it, but once it is cancelled the second is, and it is un-cancelled) is
+// refused as it stands and keeps showing what it stored; its discount
+// typed a cent higher, it saves the share. Credit notes and debit notes.
 TEST_F(ReturnedDocuments, AReturnTypedWhileAnotherLoginSavesOneCreditsTheShareLeftToIt)
 {
     UserSettings::setPriceIncludesVat(false);
@@ -1450,17 +1450,37 @@ TEST_F(ReturnedDocuments, AReturnTypedWhileAnotherLoginSavesOneCreditsTheShareLe
         s.closeAllWindows();
         const qint64 third = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(type));
         ASSERT_EQ(lastValue(), A("37.70"));
-        QWidget* cancelled = reopenedNote(second, purchase);
-        ASSERT_NE(cancelled, nullptr);
-        cancelled->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(true);
-        ui::click(cancelled, QStringLiteral("SaveBttn"));
+        const auto cancelled = [&](qint64 tran, bool cancel) {
+            QWidget* w = reopenedNote(tran, purchase);
+            EXPECT_NE(w, nullptr);
+            if (w) {
+                w->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(cancel);
+                ui::click(w, QStringLiteral("SaveBttn"));
+            }
+            return qobject_cast<DocumentEntryForm*>(w);
+        };
+        // The third took the last unit after the second: the second stands
+        // while the third does.
+        const QString noteName = purchase ? QStringLiteral("Purchase Return No. 3") : QStringLiteral("Sale Return No. 3");
+        cancelled(second, true);
+        s.messages.expectInformation(noteName + (purchase ? QStringLiteral(" sent back") : QStringLiteral(" took back"))
+                                         + QStringLiteral(" the last units of ") + soldName + QStringLiteral(" after this return, and ")
+                                         + (purchase ? QStringLiteral("debited") : QStringLiteral("credited"))
+                                         + QStringLiteral(" what the returns standing then left of it: cancelling this return "
+                                                          "would change what that was worked out from. Cancel ")
+                                         + noteName + QStringLiteral(" first. Nothing was saved."),
+                                     QStringLiteral("Cannot Save"));
+        s.closeAllWindows();
+        cancelled(third, true);
         s.messages.expectNone();
         s.closeAllWindows();
-        auto* reopened = qobject_cast<DocumentEntryForm*>(reopenedNote(third, purchase));
+        cancelled(second, true);
+        s.messages.expectNone();
+        s.closeAllWindows();
+        // The third un-cancelled as it stands is refused, and goes on
+        // showing what it stores.
+        auto* reopened = cancelled(third, false);
         ASSERT_NE(reopened, nullptr);
-        // Refused as it stands, it goes on showing what it stores.
-        EXPECT_EQ(lineNet(reopened), QStringLiteral("37.70"));
-        ui::click(reopened, QStringLiteral("SaveBttn"));
         s.messages.expectInformation(soldName + QStringLiteral(" charged 37.69 for 1 of Rod (ROD); this return's 37.70 for them is "
                                                                "more than that. Nothing was saved."),
                                      QStringLiteral("Cannot Save"));
@@ -1884,17 +1904,18 @@ TEST_F(ReturnedDocuments, ReturnsThatTakeBackEveryUnitCreditExactlyWhatTheDocume
          {{{"ROD", "Rod", "3", "40"}}, {{"BOX", "Tool Box", "3", "105", "10"}}}},
         {"till sale, VAT in prices, unit by unit", Sold::Till, true, {{"ROD", "Rod", "3", "13.37"}}, nullptr, {{{"ROD", "Rod", "1", "13.37"}}, {{"ROD", "Rod", "1", "13.37"}}, {{"ROD", "Rod", "1", "13.37"}}}},
         // Bill D-101: 487.24 rounded to 487.00, + 24.35 = 511.35. The note
-        // of a lamp and a box (its share, 111.0636, to the cent) cancelled
-        // once the third took what was left (372.10), and its units
-        // returned again: the new note takes what is left, 111.06.
+        // of a lamp and a box takes its share, 111.0636, to the cent; the
+        // third what was left (372.10). The third cancelled (the others
+        // stand while it does) and its units returned again: the new note
+        // takes what is left, 372.10.
         {"bill, VAT on top, rounded, a note cancelled between",
          Sold::Bill,
          false,
          {{"LAMP", "Lamp", "3", "30", "10"}, {"BOX", "Tool Box", "2", "80", nullptr, "1.26"}, {"ROD", "Rod", "10", "25"}},
          "2.5",
          {{lamp}, {lamp, boxLess126}, {lamp, boxLess126, rods10}},
-         1,
-         {"28.19", "111.06", "372.10", "111.06"}},
+         2,
+         {"28.19", "111.06", "372.10", "372.10"}},
         // 30,262.99 rounded up to 30,263.00, + 1,513.15: panel PA (8,885.72)
         // returned after PB is no less than its share rounded to the cent,
         // 9,330.01 (its own figures), with no discount of its own.
@@ -2094,9 +2115,12 @@ TEST_F(ReturnedDocuments, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocum
           {Step::Goods, {rods75}},
           {Step::Cancel, {}, 1},
           {Step::Goods, {rods75, lamp}},
-          {Step::Cancel, {}, 3},
-          {Step::SavedAgain, {}, 4, nullptr, true},
+          // Note 5 took back the last units after note 4: note 4 stands
+          // while it does.
+          {Step::Cancel, {}, 3, nullptr, true},
+          {Step::SavedAgain, {}, 4},
           {Step::Cancel, {}, 4},
+          {Step::Cancel, {}, 3},
           {Step::Uncancel, {}, 3},
           {Step::Uncancel, {}, 4}}},
         {"bill rounded, a note cancelled, its units returned again, un-cancelled",
@@ -2107,8 +2131,13 @@ TEST_F(ReturnedDocuments, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocum
          {{Step::Goods, {{"LAMP", "Lamp", "1", "30", "10"}}, -1, "28.19"},
           {Step::Goods, {{"LAMP", "Lamp", "1", "30", "10"}, {"BOX", "Tool Box", "1", "80"}}, -1, "111.06"},
           {Step::Goods, {{"LAMP", "Lamp", "1", "30", "10"}, {"BOX", "Tool Box", "1", "80"}, {"ROD", "Rod", "10", "25"}}, -1, "372.10"},
+          // Note 3 took back the last units after note 2: note 2 stands
+          // while it does.
+          {Step::Cancel, {}, 1, nullptr, true},
+          {Step::Cancel, {}, 2},
           {Step::Cancel, {}, 1},
           {Step::Goods, {{"LAMP", "Lamp", "1", "30", "10"}, {"BOX", "Tool Box", "1", "80"}}, -1, "111.06"},
+          {Step::Uncancel, {}, 2, "372.10"},
           {Step::Uncancel, {}, 1, "111.06", true},
           {Step::Cancel, {}, 3},
           {Step::Uncancel, {}, 1, "111.06"}}},
@@ -2224,8 +2253,10 @@ TEST_F(ReturnedDocuments, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocum
                     EXPECT_EQ(totalsShown(w), shownBefore);
                     EXPECT_EQ(creditOf(note), before);
                     // Cancelled again as it stood.
-                    w->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(true);
-                    ui::click(w, QStringLiteral("SaveBttn"));
+                    if (step.what == Step::Uncancel) {
+                        w->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(true);
+                        ui::click(w, QStringLiteral("SaveBttn"));
+                    }
                 }
                 s.messages.expectNone();
                 s.closeAllWindows();
@@ -2318,6 +2349,86 @@ TEST_F(ReturnedDocuments, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocum
         }
     }
     UserSettings::setPriceIncludesVat(true);
+}
+
+// A note that took back the last units after others holds them in their
+// windows: the rate adjustment before it is not deleted (refused before the
+// question), nor the first note cancelled from another login's window; the
+// refusal names the note that took the rest, and nothing changes. Once that
+// note is cancelled, the others are deleted and cancelled freely.
+TEST_F(ReturnedDocuments, AReturnThatTookTheRestHoldsTheOthersInTheirWindows)
+{
+    stockRods();
+    for (const bool purchase : {false, true}) {
+        SCOPED_TRACE(purchase ? "debit notes" : "credit notes");
+        const int returnType = purchase ? TranPurchaseReturn : TranSaleReturn;
+        const qint64 soldNo = typedSold(purchase ? Sold::Bill : Sold::Invoice, {{"ROD", "Rod", "2", "10"}});
+        QList<qint64> notes;
+        for (const bool rate : {false, true, false}) {
+            QWidget* w = purchase ? static_cast<QWidget*>(typedDebitNote(s.ctx, soldNo, {})) : typedCreditNote(s.ctx, soldNo, Abc, {});
+            if (rate) w->findChild<QComboBox*>(QStringLiteral("NoteType"))->setCurrentIndex(NoteKindRateAdjustment);
+            typeLines(w->findChild<ItemLineGrid*>(), {rate ? Line{"ROD", "Rod", "2", "2"} : Line{"ROD", "Rod", "1", "10"}});
+            ui::click(w, QStringLiteral("SaveBttn"));
+            s.messages.expectNone();
+            s.closeAllWindows();
+            notes << count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(returnType));
+        }
+        const auto nameOf = [&](qint64 tran) {
+            return tranTypeName(returnType) + QStringLiteral(" No. ")
+                 + QString::number(count(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(tran)));
+        };
+        const QString taker = nameOf(notes[2]);
+        const QString refusal = taker + (purchase ? QStringLiteral(" sent back") : QStringLiteral(" took back"))
+                              + QStringLiteral(" the last units of ") + (purchase ? QStringLiteral("Purchase Bill") : QStringLiteral("Sale Invoice"))
+                              + QStringLiteral(" No. %1 after this return, and ").arg(soldNo)
+                              + (purchase ? QStringLiteral("debited") : QStringLiteral("credited"))
+                              + QStringLiteral(" what the returns standing then left of it: %1 this return would change what that was "
+                                               "worked out from. Cancel ")
+                              + taker + QStringLiteral(" first.");
+        const auto states = [&] {
+            QStringList all;
+            for (const qint64 n : std::as_const(notes)) all << stateOf(n);
+            return all;
+        };
+        const QStringList before = states();
+
+        QWidget* rate = reopenedNote(notes[1], purchase);
+        ASSERT_NE(rate, nullptr);
+        ui::click(rate, QStringLiteral("DelBttn"));
+        s.messages.expectInformation(refusal.arg(QStringLiteral("deleting")), QStringLiteral("Cannot Delete"));
+        s.closeAllWindows();
+
+        DocumentEntryForm* theirs = nullptr;
+        if (purchase) theirs = new PurchaseDocumentForm(secondLogin(), PurchaseKind::purchaseReturn());
+        else theirs = new SaleReturns(secondLogin());
+        theirs->setAttribute(Qt::WA_DeleteOnClose);
+        m_windows << theirs;
+        theirs->EditingRecord(notes[0]);
+        ASSERT_TRUE(ui::showActive(theirs));
+        theirs->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(true);
+        ui::click(theirs, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(refusal.arg(QStringLiteral("cancelling")) + QStringLiteral(" Nothing was saved."),
+                                     QStringLiteral("Cannot Save"));
+        theirs->close();
+        EXPECT_EQ(states(), before);
+
+        // The note that took the rest cancelled, the others go.
+        QWidget* last = reopenedNote(notes[2], purchase);
+        ASSERT_NE(last, nullptr);
+        last->findChild<QCheckBox*>(QStringLiteral("CancelOption"))->setChecked(true);
+        ui::click(last, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        rate = reopenedNote(notes[1], purchase);
+        ASSERT_NE(rate, nullptr);
+        s.messages.answerYes();
+        ui::click(rate, QStringLiteral("DelBttn"));
+        EXPECT_EQ(s.messages.take().kind, ScriptedMessages::Kind::Question);
+        s.messages.expectNone();
+        s.closeAllWindows();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranNo = %1").arg(notes[1])), 0);
+        expectRuleHolds("the rate adjustment deleted once the last note is cancelled");
+    }
 }
 
 // Two logins on one company: a note typed in one while the other changes,

@@ -462,7 +462,7 @@ bool DocumentStore::written(Writing& w, const std::function<qint64()>& write)
 
     OpenItemRule openItems(m_db, w.kind.openItems);
     ReturnLimits::SoldDocumentRule returned(m_db, w.kind.openItems, w.kind.tranType);
-    ReturnLimits::StandingRule standing(m_db, w.kind.openItems, w.kind.tranType);
+    ReturnLimits::RestRule rest(m_db, w.kind.openItems, w.kind.tranType);
     SettledDocumentRule settled(m_db, w.kind.openItems, w.kind.tranType);
     DocumentReferences::SaveRule references(
         m_db, w.kind, w.whole ? DocumentReferences::SaveRule::Written::Whole : DocumentReferences::SaveRule::Written::LinesAlone);
@@ -488,6 +488,11 @@ bool DocumentStore::written(Writing& w, const std::function<qint64()>& write)
         {[&] { references.before(w.tranNo, posting); }, [&] { references.after(w.tranNo); }},
         // An invoice (bill) that others settle stays open to them.
         {[&] { settled.note(w.tranNo); }, [&] { settled.check(w.tranNo, posting.header.yes(QStringLiteral("Cancel"))); }},
+        // While a return that took the last units of an item after others
+        // stands, they and the invoice (bill) keep what it was worked out
+        // from.
+        {[&] { rest.note(w.tranNo, w.whole ? posting.header.integer(NamedDocuments::Named) : 0); },
+         [&] { rest.check(w.tranNo); }},
         // An invoice, till sale or bill sells no less than its returns took
         // back (ReturnLimits).
         {[&] { returned.note(w.tranNo); }, [&] { returned.check(w.tranNo); }},
@@ -498,12 +503,6 @@ bool DocumentStore::written(Writing& w, const std::function<qint64()>& write)
              if (const std::optional<QString> refusal = w.kind.writtenCheck(m_db, w.tranNo))
                  throw DbError(DbError::Kind::Refused, *refusal);
          }},
-        // A return cancelled or un-cancelled leaves the returns of an
-        // invoice (bill) whose every unit is back no further from it.
-        {[&] {
-             if (w.whole) standing.note(w.tranNo, posting.header.yes(QStringLiteral("Cancel")));
-         },
-         [&] { standing.check(w.tranNo); }},
         // No invoice or bill is left open below zero. A new document
         // changes no row but its own, whose share the check works out; a
         // stored one's write may move others' rows, so every item its rows
@@ -646,12 +645,16 @@ std::optional<QString> DocumentStore::deleteRefusal(qint64 tranNo) const
     // voucher's settlement, saved or cancelled) stays while they do: its
     // number given to a later document would name that one in them.
     // Cancelled, it keeps its number.
-    return DocumentReferences::deleteRefusal(m_db, tranNo, documentName(storedDocNo(tranNo)));
+    if (std::optional<QString> named = DocumentReferences::deleteRefusal(m_db, tranNo, documentName(storedDocNo(tranNo))))
+        return named;
+    // A return saved before the one that took the rest of what it credits.
+    return ReturnLimits::RestRule::removalRefusal(m_db, m_kind.openItems, m_kind.tranType, tranNo, true);
 }
 
 std::optional<QString> DocumentStore::cancelRefusal(qint64 tranNo) const
 {
-    return settledRefusal(tranNo, QStringLiteral("cancelled"));
+    if (std::optional<QString> settled = settledRefusal(tranNo, QStringLiteral("cancelled"))) return settled;
+    return ReturnLimits::RestRule::removalRefusal(m_db, m_kind.openItems, m_kind.tranType, tranNo, false);
 }
 
 void DocumentStore::remove(qint64 tranNo, const std::optional<DocumentRead>& asRead)

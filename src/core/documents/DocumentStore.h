@@ -75,7 +75,11 @@ public:
     //
     // An invoice, till sale or bill is refused when it sells less than the
     // returns naming it took back, or charges less for it than they credited
-    // (ReturnLimits::SoldDocumentRule). What a document names (a return's
+    // (ReturnLimits::SoldDocumentRule). While a return that took the last
+    // units of an item after others stands, a save that moves what it was
+    // worked out from (the others' figures or standing, the invoice's or
+    // bill's figures) is refused naming it (ReturnLimits::RestRule). What a
+    // document names (a return's
     // invoice or bill, a converted document's source, an open-item row's
     // invoice or bill) it names by identity, and a save is refused, naming
     // both, when that document is gone or no longer shows what the reference
@@ -131,7 +135,9 @@ public:
     // every document that does); none when it may. Nor is a document deleted
     // that any other names, saved or cancelled (a return its invoice, a bill
     // its purchase order, a cancelled receipt its invoice): the message names
-    // them.
+    // them. Nor is a return deleted or cancelled while a return that took
+    // the last units after it stands on what it credits
+    // (ReturnLimits::RestRule).
     std::optional<QString> deleteRefusal(qint64 tranNo) const;
     std::optional<QString> cancelRefusal(qint64 tranNo) const;
 

@@ -863,27 +863,102 @@ Amount shownDiscount(const RowValues& header, const QList<RowValues>& lines)
 
 namespace {
 
-// Where every unit the invoice sold is back by the goods returns standing
-// against it: what they all credit (every return's net total), and the
-// last goods return saved; none while some unit is not back.
-struct AllBack {
-    Amount credited;
-    const Returned* last = nullptr;
+// The returns that took back the last units of an item (or of the whole
+// invoice) after others, as they stand now: of each item every unit of
+// which the standing goods returns took back, the last of those returns
+// saved that took units of it (it credited what the others left of the
+// item), where another return crediting the item was saved before it; of
+// the whole invoice, every unit of every item back, the last goods return
+// saved, where another return was saved before it (it credited what the
+// others left of the net total, the VAT and the additional discount). A
+// return of no unit takes no last units; a rate adjustment takes none.
+struct Taker {
+    const Returned* taker = nullptr;
+    QStringList items; // the item keys it took the last units of
+    bool whole = false;
 };
 
-std::optional<AllBack> allBack(const Sold& sold, const QList<Returned>& returns)
+QList<Taker> takersOf(const Sold& sold, const QList<Returned>& returns)
 {
-    const Others all = othersOf(returns, 0);
-    if (!chargeFor(sold, all.units).all) return std::nullopt;
-    AllBack a;
+    QHash<QString, Amount> back;
+    QHash<QString, const Returned*> last;
+    const Returned* lastOfAll = nullptr;
     for (const Returned& r : returns) {
-        a.credited += r.net;
-        if (!r.rateAdjustment && !r.items.order.isEmpty()) a.last = &r;
+        if (r.rateAdjustment) continue;
+        for (const QString& key : r.items.order) {
+            const Amount units = r.items.sums[key].quantity;
+            back[key] += units;
+            if (units <= Amount()) continue;
+            if (!last.value(key) || last.value(key)->tranNo < r.tranNo) last[key] = &r;
+            if (sold.items.contains(key) && (!lastOfAll || lastOfAll->tranNo < r.tranNo)) lastOfAll = &r;
+        }
     }
-    return a;
+    // Whether a return saved before the taker credits the item (any item).
+    const auto creditedBefore = [&](const Returned* taker, const QString& key) {
+        return std::any_of(returns.cbegin(), returns.cend(), [&](const Returned& r) {
+            if (r.tranNo >= taker->tranNo) return false;
+            if (key.isEmpty()) return true;
+            const ItemSum i = r.items.value(key);
+            return r.items.contains(key) && (!i.quantity.isZero() || !i.value.isZero());
+        });
+    };
+    QList<Taker> takers;
+    const auto takerFor = [&](const Returned* r) -> Taker& {
+        for (Taker& t : takers)
+            if (t.taker == r) return t;
+        takers.append(Taker{r, {}, false});
+        return takers.last();
+    };
+    bool everyUnit = lastOfAll != nullptr;
+    for (const QString& key : sold.items.order) {
+        const ItemSum s = sold.items.value(key);
+        if (s.quantity <= Amount()) continue;
+        if (back.value(key) < s.quantity || !last.value(key)) {
+            everyUnit = false;
+            continue;
+        }
+        if (creditedBefore(last.value(key), key)) takerFor(last.value(key)).items << key;
+    }
+    if (everyUnit && creditedBefore(lastOfAll, QString())) takerFor(lastOfAll).whole = true;
+    return takers;
 }
 
-// The document a stored return's header names, cancelled or not.
+// What a taker's credit was worked out from, as the documents stand: of each
+// item it took the last units of, the invoice's line figures and those of
+// the returns saved before it; of the whole invoice, its totals and every
+// figure of the returns saved before it. Empty where the invoice no longer
+// stands.
+QString takenFrom(const std::optional<Sold>& sold, const QList<Returned>& returns, const Taker& t)
+{
+    if (!sold) return {};
+    const auto item = [](const ItemSum& i) {
+        return i.quantity.toPlain() + u'/' + i.value.toPlain() + u'/' + i.charge.toPlain() + u';';
+    };
+    QString basis;
+    QStringList keys = t.items;
+    if (t.whole) keys = sold->items.order;
+    keys.sort();
+    for (const QString& key : std::as_const(keys)) {
+        basis += QStringLiteral("I:") + key + u'=' + item(sold->items.value(key));
+        for (const Returned& r : returns) {
+            if (r.tranNo >= t.taker->tranNo || !r.items.contains(key)) continue;
+            basis += QString::number(r.tranNo) + u':' + key + u'=' + item(r.items.value(key));
+        }
+    }
+    if (t.whole) {
+        basis += QStringLiteral("I=") + sold->net.toPlain() + u'/' + sold->vat.toPlain() + u'/' + sold->discount.toPlain() + u';';
+        for (const Returned& r : returns) {
+            if (r.tranNo >= t.taker->tranNo) continue;
+            basis += QString::number(r.tranNo) + u'=' + r.net.toPlain() + u'/' + r.vat.toPlain() + u'/' + r.discount.toPlain() + u';';
+            for (const QString& key : r.items.order) {
+                if (!keys.contains(key)) basis += QString::number(r.tranNo) + u':' + key + u'=' + item(r.items.value(key));
+            }
+        }
+    }
+    return basis;
+}
+
+// The document a stored return's header names, cancelled or not (0: none).
 qint64 namedBy(const QSqlDatabase& db, qint64 tranNo)
 {
     Sql q(db, QStringLiteral("SELECT COALESCE(%1, 0) FROM Transactions WHERE TranNo = :tran").arg(NamedDocuments::Named));
@@ -891,57 +966,123 @@ qint64 namedBy(const QSqlDatabase& db, qint64 tranNo)
     return q.scalar().toLongLong();
 }
 
+// Whether the document stands (false: cancelled or gone).
+bool stands(const QSqlDatabase& db, qint64 tranNo)
+{
+    Sql q(db, QStringLiteral("SELECT Cancel FROM Transactions WHERE TranNo = :tran"));
+    q.bind(QStringLiteral(":tran"), tranNo);
+    const QVariant cancel = q.scalar();
+    return cancel.isValid() && cancel.toInt() == 0;
+}
+
+// Why a change that moves what a taker's credit was worked out from is
+// refused: a change of one of the returns saved before it (doing: what the
+// change does to it), or of the invoice (bill) itself (doing empty).
+QString takenRestRefusal(const Side& side, const QString& soldName, const QString& takerName, const QString& items,
+                         const QString& doing)
+{
+    const bool payable = side.payable;
+    const QString tookBack = payable ? QStringLiteral(" sent back the last units of ") : QStringLiteral(" took back the last units of ");
+    const QString credited = payable ? QStringLiteral(", and debited what ") : QStringLiteral(", and credited what ");
+    const QString cancelFirst = QStringLiteral(" would change what that was worked out from. Cancel ") + takerName + QStringLiteral(" first.");
+    if (!doing.isEmpty()) {
+        return takerName + tookBack + soldName + QStringLiteral(" after this return") + credited
+             + QStringLiteral("the returns standing then left of it: ") + doing + cancelFirst;
+    }
+    const QString document = payable ? QStringLiteral("this bill") : QStringLiteral("this invoice");
+    return takerName + tookBack + (items.isEmpty() ? document : items + QStringLiteral(" of ") + document)
+         + QStringLiteral(" after other returns") + credited + QStringLiteral("they left of it: changing ") + document
+         + QStringLiteral("'s figures") + cancelFirst;
+}
+
+// The items a taker took the last units of, by name ("" for the whole
+// document).
+QString takenItems(const Sold& sold, const Taker& t)
+{
+    if (t.whole) return {};
+    QStringList names;
+    for (const QString& key : t.items) names << itemName(sold.items.value(key));
+    return listed(names);
+}
+
 } // namespace
 
-StandingRule::StandingRule(QSqlDatabase db, OpenItemTable side, int tranType)
+RestRule::RestRule(QSqlDatabase db, OpenItemTable side, int tranType)
     : m_db(std::move(db))
     , m_side(side)
-    , m_applies(side != OpenItemTable::None && sideOf(side).returnType() == tranType)
+    , m_returns(side != OpenItemTable::None && sideOf(side).returnType() == tranType)
+    , m_sold(side != OpenItemTable::None && sideOf(side).soldTypes().contains(tranType))
 {
 }
 
-void StandingRule::note(qint64 tranNo, bool cancelled)
+void RestRule::note(qint64 tranNo, qint64 draftNamed)
 {
-    m_named = 0;
-    if (!m_applies || tranNo == 0) return;
-    Sql q(m_db, QStringLiteral("SELECT Cancel FROM Transactions WHERE TranNo = :tran"));
-    q.bind(QStringLiteral(":tran"), tranNo);
-    const QVariant was = q.scalar();
-    if (!was.isValid() || (was.toInt() != 0) == cancelled) return;
+    m_held.clear();
+    // A new document is saved after every taker: it moves none of what
+    // they were worked out from.
+    if (tranNo == 0 || (!m_returns && !m_sold)) return;
+    m_stood = stands(m_db, tranNo);
     const Side side = sideOf(m_side);
-    const qint64 named = namedBy(m_db, tranNo);
-    const std::optional<Sold> sold = named ? soldUnder(m_db, side, named) : std::nullopt;
-    if (!sold) return;
-    const std::optional<AllBack> before = allBack(*sold, returnsUnder(m_db, side, named));
-    if (!before) return;
-    m_named = named;
-    m_before = before->credited;
-    m_cancelling = cancelled;
+    QList<qint64> named;
+    if (m_sold) named << tranNo;
+    else named << namedBy(m_db, tranNo) << draftNamed;
+    for (const qint64 invoice : std::as_const(named)) {
+        if (invoice <= 0 || std::any_of(m_held.cbegin(), m_held.cend(), [&](const Held& h) { return h.invoice == invoice; }))
+            continue;
+        const std::optional<Sold> sold = soldUnder(m_db, side, invoice);
+        if (!sold) continue;
+        const QList<Returned> returns = returnsUnder(m_db, side, invoice);
+        for (const Taker& t : takersOf(*sold, returns)) {
+            // The taker itself is worked out anew at its own save.
+            if (m_returns && t.taker->tranNo == tranNo) continue;
+            m_held << Held{invoice, t.taker->tranNo, t.items, t.whole, takenFrom(sold, returns, t), sold->name, t.taker->name,
+                           takenItems(*sold, t)};
+        }
+    }
 }
 
-void StandingRule::check(qint64 tranNo) const
+void RestRule::check(qint64 tranNo) const
 {
-    if (m_named == 0) return;
+    if (m_held.isEmpty()) return;
     const Side side = sideOf(m_side);
-    const std::optional<Sold> sold = soldUnder(m_db, side, m_named);
-    if (!sold) return;
-    const QList<Returned> returns = returnsUnder(m_db, side, m_named);
-    const std::optional<AllBack> after = allBack(*sold, returns);
-    if (!after || !after->last || after->last->tranNo <= tranNo) return;
-    // No further from what the invoice charged than before.
-    const Amount apartBefore = sold->net - m_before;
-    const Amount apartAfter = sold->net - after->credited;
-    if (std::max(apartAfter, -apartAfter) <= std::max(apartBefore, -apartBefore)) return;
-    const bool payable = side.payable;
-    throw DbError(DbError::Kind::Refused,
-                  after->last->name + (payable ? QStringLiteral(" sent back the last units of ") : QStringLiteral(" took back the last units of "))
-                      + sold->name + (payable ? QStringLiteral(" after this return, and debited ") : QStringLiteral(" after this return, and credited "))
-                      + QStringLiteral("what the returns standing then left of it: ")
-                      + (m_cancelling ? QStringLiteral("cancelling") : QStringLiteral("un-cancelling"))
-                      + QStringLiteral(" this return would leave every unit back and its returns ")
-                      + (payable ? QStringLiteral("debiting ") : QStringLiteral("crediting ")) + figure(after->credited)
-                      + (payable ? QStringLiteral(" where the bill charged ") : QStringLiteral(" where the invoice charged "))
-                      + figure(sold->net) + QStringLiteral(". Cancel ") + after->last->name + QStringLiteral(" first.") + Nothing);
+    for (const Held& h : m_held) {
+        const std::optional<Sold> sold = soldUnder(m_db, side, h.invoice);
+        const QList<Returned> returns = returnsUnder(m_db, side, h.invoice);
+        const auto taker = std::find_if(returns.cbegin(), returns.cend(), [&](const Returned& r) { return r.tranNo == h.taker; });
+        if (taker != returns.cend() && takenFrom(sold, returns, Taker{&*taker, h.items, h.whole}) == h.basis) continue;
+        QString doing;
+        if (m_returns) {
+            const bool standsNow = stands(m_db, tranNo);
+            doing = !m_stood && standsNow ? QStringLiteral("un-cancelling this return")
+                  : m_stood && !standsNow ? QStringLiteral("cancelling this return")
+                                          : QStringLiteral("changing this return's figures");
+        }
+        throw DbError(DbError::Kind::Refused, takenRestRefusal(side, h.soldName, h.takerName, h.itemNames, doing) + Nothing);
+    }
+}
+
+std::optional<QString> RestRule::removalRefusal(const QSqlDatabase& db, OpenItemTable table, int tranType, qint64 tranNo,
+                                                bool deleting)
+{
+    if (table == OpenItemTable::None) return std::nullopt;
+    const Side side = sideOf(table);
+    if (side.returnType() != tranType) return std::nullopt;
+    // A cancelled return counts for nothing already.
+    if (!stands(db, tranNo)) return std::nullopt;
+    const qint64 invoice = namedBy(db, tranNo);
+    const std::optional<Sold> sold = invoice > 0 ? soldUnder(db, side, invoice) : std::nullopt;
+    if (!sold) return std::nullopt;
+    const QList<Returned> returns = returnsUnder(db, side, invoice);
+    QList<Returned> without;
+    for (const Returned& r : returns)
+        if (r.tranNo != tranNo) without << r;
+    for (const Taker& t : takersOf(*sold, returns)) {
+        if (t.taker->tranNo == tranNo) continue;
+        if (takenFrom(sold, returns, t) == takenFrom(sold, without, t)) continue;
+        return takenRestRefusal(side, sold->name, t.taker->name, takenItems(*sold, t),
+                                deleting ? QStringLiteral("deleting this return") : QStringLiteral("cancelling this return"));
+    }
+    return std::nullopt;
 }
 
 SoldDocumentRule::SoldDocumentRule(QSqlDatabase db, OpenItemTable side, int tranType)

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -45,11 +46,9 @@
 // A stored return is checked as it stands among the others: its units of
 // an item, and its net total, may credit what the goods returns standing
 // together may credit for all their units less what the others credited,
-// where that is more than its own share (a note saved as the last of an
-// item stays sound once an earlier one is cancelled). A cancel or
-// un-cancel that would leave the returns of an invoice whose every unit is
-// back further from what it charged, under a later note that took the last
-// units, is refused (StandingRule).
+// where that is more than its own share. While a return that took the last
+// units of an item after others stands, they and the invoice keep what it
+// was worked out from (RestRule).
 //
 // The invoice, for its part, is not saved selling less of an item than its
 // goods returns took back, charging less for the units they took back than
@@ -160,33 +159,62 @@ void limitTotals(DocumentTotals::Boxes& boxes, const Allowance& allowance, const
 // beside a total held to its share).
 Amount shownDiscount(const RowValues& header, const QList<RowValues>& lines);
 
-// A cancel or un-cancel of a return, kept by the store for every save of
-// one: noted before the write, checked after it. Where every unit of its
-// invoice (bill) is back, and a goods return saved after it took back the
-// last of them (crediting what the returns standing then left), the change
-// is refused, naming that later return, when it would leave the standing
-// returns crediting further from what the invoice charged than they did:
-// a rate adjustment cancelled under a note that took the rest would leave
-// the invoice open with every unit back.
-class StandingRule {
+// The return that took the rest holds what it was worked out from. A goods
+// return that takes back the last units of an item after other returns of
+// it credits what they left of the item (and, the last units of the whole
+// invoice, what they left of its net total, VAT and additional discount):
+// that is sound only while they stand as they were. So while such a return
+// stands, the returns saved before it that credit the item (every return
+// saved before it, for the last units of the whole invoice) keep their
+// figures and their standing, and the invoice (bill) its figures of the
+// item (of every item, and its totals): a save, cancel, un-cancel or
+// delete that would move them is refused, naming the return that took the
+// rest. Once that return is cancelled the others change freely; saved or
+// un-cancelled again, its own save checks it against what stands then. A
+// return of no unit, or a rate adjustment, takes no last units; a return
+// that took every unit of an item alone holds nothing.
+//
+// Kept by the store for every write of a return or of an invoice, till
+// sale or bill: noted before the write, checked after it, inside its
+// transaction, so that two logins are refused alike.
+class RestRule {
 public:
-    // A rule for documents of one type; any type but the side's returns
-    // refuses nothing.
-    StandingRule(QSqlDatabase db, OpenItemTable side, int tranType);
+    // A rule for documents of one type; any type but the side's returns and
+    // the documents they name refuses nothing.
+    RestRule(QSqlDatabase db, OpenItemTable side, int tranType);
 
-    // tranNo: the stored return (0 for a new one, whose save is no
-    // cancel); cancelled: whether it is written cancelled.
-    void note(qint64 tranNo, bool cancelled);
-    // Throws DbError (Refused).
+    // tranNo: the stored document (0 for a new one: it is saved after every
+    // return that took a rest, and moves nothing they were worked out from);
+    // draftNamed: the document a return's draft names (0 for none).
+    void note(qint64 tranNo, qint64 draftNamed = 0);
+    // Throws DbError (Refused) naming the return that took the rest.
     void check(qint64 tranNo) const;
 
+    // Why deleting (deleting true) or cancelling the stored document, a
+    // return, would be refused: it stands before a return that took the
+    // rest of what it credits. None when it may.
+    static std::optional<QString> removalRefusal(const QSqlDatabase& db, OpenItemTable side, int tranType, qint64 tranNo,
+                                                 bool deleting);
+
 private:
+    // What a return that took a rest was worked out from, before the write.
+    struct Held {
+        qint64 invoice = 0;
+        qint64 taker = 0;
+        QStringList items; // item keys
+        bool whole = false;
+        QString basis;
+        QString soldName;
+        QString takerName;
+        QString itemNames; // empty for the whole document
+    };
+
     QSqlDatabase m_db;
     OpenItemTable m_side;
-    bool m_applies = false;
-    qint64 m_named = 0; // the invoice (bill), where the save changes the return's standing
-    Amount m_before;    // what the standing returns credited before
-    bool m_cancelling = false;
+    bool m_returns = false; // the side's returns
+    bool m_sold = false;    // the documents they name
+    bool m_stood = false;   // the document stood before the write
+    QList<Held> m_held;
 };
 
 // The invoice's side, kept by the store for every save of an invoice, till

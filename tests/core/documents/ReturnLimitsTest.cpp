@@ -176,9 +176,10 @@ public:
 
     // A stored note opened as its window shows it (its stored figures),
     // with the Cancel tick set or removed, and saved.
-    Note saveAgain(qint64 tranNo, bool cancelled)
+    Note saveAgain(qint64 tranNo, bool cancelled) { return saveAgainOn(db(), tranNo, cancelled); }
+    Note saveAgainOn(const QSqlDatabase& on, qint64 tranNo, bool cancelled)
     {
-        const StoredDocument stored = *DocumentStore(db(), kind(returnType()), 1).load(tranNo);
+        const StoredDocument stored = *DocumentStore(on, kind(returnType()), 1).load(tranNo);
         Typed t;
         t.model = std::make_unique<ItemLineModel>(config(true));
         t.model->setStored(stored.lines);
@@ -186,10 +187,59 @@ public:
         t.docNo = stored.docNo();
         t.discount = DocumentTotals::shown(stored.header.amount(Columns::Trade::Discount));
         m_cancel = cancelled;
-        hold(db(), t, tranNo, &stored);
-        Note n = save(db(), t, tranNo);
+        hold(on, t, tranNo, &stored);
+        Note n = save(on, t, tranNo);
         m_cancel = false;
         return n;
+    }
+
+    // A stored note with its lines typed anew (standing), held and saved as
+    // its window does.
+    Note retyped(qint64 tranNo, const QList<Line>& lines)
+    {
+        const StoredDocument stored = *DocumentStore(db(), kind(returnType()), 1).load(tranNo);
+        Typed t;
+        t.model = std::make_unique<ItemLineModel>(config(true));
+        t.rateAdjustment = ReturnNature::of(stored.header) == NoteKindRateAdjustment;
+        t.docNo = stored.docNo();
+        t.boxes = typed(*t.model, lines, nullptr);
+        hold(db(), t, tranNo, &stored);
+        return save(db(), t, tranNo);
+    }
+
+    // A stored note deleted as its window deletes it: the store's refusal
+    // first, then the delete.
+    std::optional<QString> removed(qint64 tranNo)
+    {
+        DocumentStore store(db(), kind(returnType()), 1);
+        try {
+            if (std::optional<QString> refusal = store.deleteRefusal(tranNo)) return refusal;
+            store.remove(tranNo);
+        } catch (const DbError& e) {
+            return e.message();
+        }
+        return std::nullopt;
+    }
+
+    // The document saved again with other lines or another additional
+    // discount; its refusal, if any.
+    std::optional<QString> resold(const QList<Line>& lines, const char* discount)
+    {
+        const QList<Line> before = m_soldLines;
+        try {
+            sellOn(db(), lines, discount);
+        } catch (const DbError& e) {
+            m_soldLines = before;
+            return e.message();
+        }
+        return std::nullopt;
+    }
+
+    // The name a stored note goes by ("Sale Return No. 3").
+    QString nameOf(qint64 tranNo) const
+    {
+        return tranTypeName(returnType()) + QStringLiteral(" No. ")
+             + Sql(db(), QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = %1").arg(tranNo)).scalar().toString();
     }
 
     // What a stored note stores of its credit.
@@ -396,7 +446,7 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
     const QList<Line> rodsAndLamps = {{"ROD", "5", "40", "7.5"}, {"LAMP", "2", "49.99", nullptr, "0.99"}};
     const QList<Step> notesOfRodsAndLamps = {{Step::Goods, {rod}},       {Step::Goods, {rod}},         {Step::Goods, {lamp}},
                                              {Step::Goods, {rods}},      {Step::Cancel, {}, 1},        {Step::Goods, {rods, lamp}},
-                                             {Step::Cancel, {}, 3}};
+                                             {Step::Cancel, {}, 3, nullptr, true, nullptr, "Return No. 5 first."}};
     const Line rodAsSold = {"ROD", "1", "40"};
     const QList<Line> everyLens = {{"IT11", "1.75", "456.65"}, {"IT01", "6", "62.89"}};
     const QList<Case> cases = {
@@ -409,15 +459,15 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
           {Step::Goods, everyLens, -1, "415.44"},
           {Step::Cancel, {}, 0, nullptr, true, nullptr,
            "Sale Return No. 2 took back the last units of Sale Invoice No. 1 after this return, and credited what the returns "
-           "standing then left of it: cancelling this return would leave every unit back and its returns crediting 415.44 where "
-           "the invoice charged 1176.48. Cancel Sale Return No. 2 first. Nothing was saved."}}},
+           "standing then left of it: cancelling this return would change what that was worked out from. Cancel Sale Return "
+           "No. 2 first. Nothing was saved."}}},
         {"bill rounded, a rate adjustment cancelled under the note that took the rest",
          true,
          VatBasis::Added,
          everyLens,
          nullptr,
          {{Step::Rate, {{"IT11", "1.75", "434.88"}}}, {Step::Goods, everyLens}, {Step::Cancel, {}, 0, nullptr, true, nullptr, "Cancel Purchase Return No. 2 first."}}},
-        {"invoice, VAT in prices, the last note of an item saved again and un-cancelled after an earlier one is cancelled",
+        {"invoice, VAT in prices, the last note of an item saved again, cancelled, and un-cancelled after an earlier one",
          false,
          VatBasis::Included,
          {{"ROD", "3", "40", nullptr, "1"}},
@@ -425,12 +475,13 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
          {{Step::Goods, {rodAsSold}, -1, "37.92"},
           {Step::Goods, {rodAsSold}, -1, "37.92"},
           {Step::Goods, {rodAsSold}, -1, "37.91"},
-          {Step::Cancel, {}, 0},
+          {Step::Cancel, {}, 0, nullptr, true, nullptr, "Return No. 3 first."},
           {Step::SavedAgain, {}, 2},
           {Step::Cancel, {}, 2},
+          {Step::Cancel, {}, 0},
           {Step::Uncancel, {}, 2},
           {Step::Uncancel, {}, 0}}},
-        {"bill rounded, VAT in prices, the last note of an item saved again and un-cancelled after an earlier one is cancelled",
+        {"bill rounded, VAT in prices, the last note of an item saved again, cancelled, and un-cancelled after an earlier one",
          true,
          VatBasis::Included,
          {{"ROD", "3", "40", nullptr, "1"}},
@@ -438,9 +489,10 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
          {{Step::Goods, {rodAsSold}},
           {Step::Goods, {rodAsSold}},
           {Step::Goods, {rodAsSold}},
-          {Step::Cancel, {}, 0},
+          {Step::Cancel, {}, 0, nullptr, true, nullptr, "Return No. 3 first."},
           {Step::SavedAgain, {}, 2},
           {Step::Cancel, {}, 2},
+          {Step::Cancel, {}, 0},
           {Step::Uncancel, {}, 2},
           {Step::Uncancel, {}, 0}}},
         {"invoice, VAT in prices, the rest after a note at a price of its own below",
@@ -488,9 +540,9 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
          VatBasis::Included,
          rodsAndLamps,
          "3.33",
-         notesOfRodsAndLamps + QList<Step>{{Step::SavedAgain, {}, 4, nullptr, true},
+         notesOfRodsAndLamps + QList<Step>{{Step::SavedAgain, {}, 4},
                                            {Step::Cancel, {}, 4},
-                                           {Step::Uncancel, {}, 4, nullptr, true},
+                                           {Step::Cancel, {}, 3},
                                            {Step::Uncancel, {}, 3},
                                            {Step::Uncancel, {}, 4}}},
         {"bill rounded, VAT in prices, cancels and un-cancels",
@@ -498,7 +550,7 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
          VatBasis::Included,
          rodsAndLamps,
          "3.33",
-         notesOfRodsAndLamps + QList<Step>{{Step::Cancel, {}, 4}, {Step::Uncancel, {}, 3}, {Step::Uncancel, {}, 4}}},
+         notesOfRodsAndLamps + QList<Step>{{Step::Cancel, {}, 4}, {Step::Cancel, {}, 3}, {Step::Uncancel, {}, 3}, {Step::Uncancel, {}, 4}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -678,6 +730,160 @@ TEST(ReturnLimits, ANoteThatTakesBackNoUnitCreditsNothing)
                 const Books::Note refused = books.saveAsShown(forged);
                 ASSERT_TRUE(refused.refusal.has_value()) << "a note of no unit credited " << c.left;
                 EXPECT_EQ(refused.tranNo, 0);
+            }
+        }
+    }
+}
+
+// A goods return that takes back the last units of an item after other
+// returns credits what they left of it: while it stands they keep their
+// figures and standing and the document its figures, by every route (a
+// delete, a cancel, an un-cancel, a rate or quantity edited down, the
+// document saved with other figures, another program's cancel), and each
+// change is refused naming it. Once it is cancelled the others change
+// freely; typed again it takes what they leave then, so that every unit
+// back, the standing returns credit exactly what the document charged. A
+// return that took every unit alone, or one of no unit, holds nothing.
+// Both sides, both VAT bases.
+TEST(ReturnLimits, AReturnThatTookTheRestHoldsTheOthersAndTheDocument)
+{
+    struct Step {
+        enum What { Goods, Rate, Cancel, Uncancel, Delete, Retype, Resell, OtherCancel } what;
+        int note = -1;              // the note changed
+        QList<Line> lines = {};     // what is typed (a new note, a note typed anew, the document)
+        int refusedBy = -1;         // refused naming this note ("Cancel … first.")
+        const char* discount = nullptr; // the document's additional discount, saved again
+    };
+    struct Scenario {
+        const char* name;
+        QList<Line> sold;
+        QList<Step> steps;
+    };
+    const Line w1 = {"W1", "1", "10"};
+    const QList<Line> w1Sold = {{"W1", "2", "10"}};
+    // Note 0 takes back one unit, note 1 prices both two less, note 2 takes
+    // back the last unit and credits what the two left.
+    const QList<Step> w1Notes = {{Step::Goods, -1, {w1}}, {Step::Rate, -1, {{"W1", "2", "2"}}}, {Step::Goods, -1, {w1}}};
+    const QList<Scenario> scenarios = {
+        {"every route under the note that took the rest",
+         w1Sold,
+         w1Notes
+             + QList<Step>{
+                 {Step::Delete, 1, {}, 2},
+                 {Step::Cancel, 1, {}, 2},
+                 {Step::Cancel, 0, {}, 2},
+                 {Step::Delete, 0, {}, 2},
+                 {Step::OtherCancel, 0, {}, 2},
+                 {Step::OtherCancel, 1, {}, 2},
+                 {Step::Retype, 1, {{"W1", "2", "0.5"}}, 2},
+                 {Step::Retype, 1, {{"W1", "0", "2"}}, 2},
+                 {Step::Retype, 0, {{"W1", "1", "8"}}, 2},
+                 {Step::Resell, -1, {{"W1", "2", "11"}}, 2},
+                 // The note that took the rest itself is saved again, then
+                 // cancelled: the others change freely.
+                 {Step::Uncancel, 2},
+                 {Step::Cancel, 2},
+                 {Step::Cancel, 1},
+                 {Step::Cancel, 0},
+                 {Step::Uncancel, 0},
+                 {Step::Delete, 1},
+                 // Typed again it takes what the others leave now.
+                 {Step::Retype, 2, {w1}},
+             }},
+        {"a note at a price of its own cancelled under the rest",
+         {{"W2", "3", "10"}},
+         {{Step::Goods, -1, {{"W2", "1", "5"}}},
+          {Step::Goods, -1, {{"W2", "1", "10"}}},
+          {Step::Goods, -1, {{"W2", "1", "15"}}},
+          {Step::Cancel, 0, {}, 2},
+          {Step::Cancel, 1, {}, 2},
+          {Step::Retype, 0, {{"W2", "1", "4"}}, 2},
+          {Step::Cancel, 2},
+          {Step::Cancel, 0},
+          {Step::Retype, 2, {{"W2", "1", "10"}}},
+          {Step::Goods, -1, {{"W2", "1", "10"}}}}},
+        {"a rate adjustment after a return of every unit at a price of its own, and a note of no unit",
+         {{"ROD", "2", "40"}},
+         {{Step::Goods, -1, {{"ROD", "2", "30"}}},
+          {Step::Rate, -1, {{"ROD", "2", "10"}}},
+          {Step::Goods, -1, {{"ROD", "0", "40"}}},
+          {Step::Cancel, 1},
+          {Step::Uncancel, 1}}},
+        {"the last units of the whole document, another item's return before it",
+         {{"W1", "2", "10"}, {"W2", "1", "10"}},
+         {{Step::Goods, -1, {{"W1", "2", "10"}}},
+          {Step::Goods, -1, {{"W2", "1", "10"}}},
+          {Step::Cancel, 0, {}, 1},
+          {Step::Resell, -1, {{"W1", "2", "10"}, {"W2", "1", "11"}}, 1},
+          {Step::Cancel, 1},
+          {Step::Cancel, 0},
+          {Step::Resell, -1, {{"W1", "2", "10"}, {"W2", "1", "11"}}},
+          // Returned anew, the last takes what the first leaves.
+          {Step::Goods, -1, {{"W1", "2", "10"}}},
+          {Step::Goods, -1, {{"W2", "1", "11"}}}}},
+        {"a return of an item not yet all back changes freely beside the rest of another",
+         {{"W1", "2", "10"}, {"W2", "2", "10"}},
+         {{Step::Goods, -1, {w1}},
+          {Step::Goods, -1, {w1}},
+          {Step::Goods, -1, {{"W2", "1", "10"}}},
+          {Step::Retype, 2, {{"W2", "1", "9"}}},
+          {Step::Cancel, 2},
+          {Step::Cancel, 0, {}, 1},
+          {Step::Retype, 2, {{"W2", "1", "10"}}},
+          {Step::Goods, -1, {{"W2", "1", "10"}}}}},
+    };
+    for (const bool payable : {false, true}) {
+        for (const VatBasis basis : {VatBasis::Added, VatBasis::Included}) {
+            for (const Scenario& c : scenarios) {
+                SCOPED_TRACE(std::string(payable ? "debit notes, " : "credit notes, ")
+                             + (basis == VatBasis::Added ? "VAT on top, " : "VAT in prices, ") + c.name);
+                Books books(payable, basis, false);
+                for (const char* code : {"W1", "W2", "ROD"}) books.item(code);
+                books.sell(c.sold, nullptr);
+                QList<qint64> notes;
+                for (qsizetype i = 0; i < c.steps.size(); ++i) {
+                    const Step& step = c.steps[i];
+                    SCOPED_TRACE(i);
+                    // What every note and the document store before the step.
+                    const auto stored = [&] {
+                        QStringList all{books.creditOf(books.sold())};
+                        for (const qint64 n : std::as_const(notes))
+                            all << books.creditOf(n)
+                                       + Sql(books.db(), QStringLiteral("SELECT COALESCE(SUM(Cancel), -1) FROM Transactions WHERE TranNo = %1").arg(n))
+                                             .scalar()
+                                             .toString();
+                        return all;
+                    };
+                    const QStringList before = stored();
+                    std::optional<QString> refusal;
+                    switch (step.what) {
+                    case Step::Goods:
+                    case Step::Rate: {
+                        const Books::Note n = books.returned(step.lines, step.what == Step::Rate);
+                        refusal = n.refusal;
+                        if (!n.refusal) notes << n.tranNo;
+                        break;
+                    }
+                    case Step::Cancel:
+                    case Step::Uncancel: refusal = books.saveAgain(notes[step.note], step.what == Step::Cancel).refusal; break;
+                    case Step::OtherCancel: refusal = books.saveAgainOn(books.other(), notes[step.note], true).refusal; break;
+                    case Step::Delete: refusal = books.removed(notes[step.note]); break;
+                    case Step::Retype: refusal = books.retyped(notes[step.note], step.lines).refusal; break;
+                    case Step::Resell: refusal = books.resold(step.lines, step.discount); break;
+                    }
+                    if (step.refusedBy < 0) {
+                        EXPECT_EQ(refusal, std::nullopt) << refusal->toStdString();
+                        continue;
+                    }
+                    ASSERT_TRUE(refusal.has_value());
+                    EXPECT_TRUE(refusal->contains(QStringLiteral("Cancel ") + books.nameOf(notes[step.refusedBy]) + QStringLiteral(" first.")))
+                        << refusal->toStdString();
+                    EXPECT_EQ(stored(), before);
+                }
+                // Every unit back, the standing notes credit the document
+                // exactly.
+                const auto [standing, sold] = books.standingAgainstSold();
+                EXPECT_EQ(standing, sold);
             }
         }
     }
