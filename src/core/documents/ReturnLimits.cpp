@@ -975,6 +975,18 @@ bool stands(const QSqlDatabase& db, qint64 tranNo)
     return cancel.isValid() && cancel.toInt() == 0;
 }
 
+// Whether every line of an item on a return is at a rate some line of the
+// invoice (bill) sold it at: held to what the invoice charged, not at a
+// price of its own.
+bool atSoldRates(const QSqlDatabase& db, qint64 sold, qint64 note, const QString& key)
+{
+    Sql q(db, QStringLiteral("SELECT COUNT(*) FROM StockFlow n WHERE n.TranNo = :note AND UPPER(TRIM(n.ItemCode)) = :key "
+                             "AND NOT EXISTS (SELECT 1 FROM StockFlow s WHERE s.TranNo = :sold AND UPPER(TRIM(s.ItemCode)) = :key2 "
+                             "AND s.Rate = n.Rate)"));
+    q.bind(QStringLiteral(":note"), note).bind(QStringLiteral(":key"), key).bind(QStringLiteral(":sold"), sold).bind(QStringLiteral(":key2"), key);
+    return q.scalar().toLongLong() == 0;
+}
+
 // Why a change that moves what a taker's credit was worked out from is
 // refused: a change of one of the returns saved before it (doing: what the
 // change does to it), or of the invoice (bill) itself (doing empty).
@@ -1018,6 +1030,7 @@ RestRule::RestRule(QSqlDatabase db, OpenItemTable side, int tranType)
 void RestRule::note(qint64 tranNo, qint64 draftNamed)
 {
     m_held.clear();
+    m_stood = true;
     // A new document is saved after every taker: it moves none of what
     // they were worked out from.
     if (tranNo == 0 || (!m_returns && !m_sold)) return;
@@ -1043,6 +1056,7 @@ void RestRule::note(qint64 tranNo, qint64 draftNamed)
 
 void RestRule::check(qint64 tranNo) const
 {
+    if (m_returns && !m_stood && stands(m_db, tranNo)) checkUncancelled(tranNo);
     if (m_held.isEmpty()) return;
     const Side side = sideOf(m_side);
     for (const Held& h : m_held) {
@@ -1058,6 +1072,54 @@ void RestRule::check(qint64 tranNo) const
                                           : QStringLiteral("changing this return's figures");
         }
         throw DbError(DbError::Kind::Refused, takenRestRefusal(side, h.soldName, h.takerName, h.itemNames, doing) + Nothing);
+    }
+}
+
+void RestRule::checkUncancelled(qint64 tranNo) const
+{
+    const Side side = sideOf(m_side);
+    const qint64 invoice = namedBy(m_db, tranNo);
+    const std::optional<Sold> sold = invoice > 0 ? soldUnder(m_db, side, invoice) : std::nullopt;
+    if (!sold) return;
+    const QList<Returned> returns = returnsUnder(m_db, side, invoice);
+    for (const Taker& t : takersOf(*sold, returns)) {
+        if (t.taker->tranNo != tranNo) continue;
+        // What it and the others credit of an item, or of the whole.
+        const auto credits = [&](const QString& key) {
+            std::pair<Amount, Amount> own; // its own, the others'
+            for (const Returned& r : returns) {
+                const Amount c = key.isEmpty() ? r.net : r.items.value(key).value;
+                (r.tranNo == tranNo ? own.first : own.second) += c;
+            }
+            return own;
+        };
+        const auto refuse = [&](const QString& what, Amount charged, Amount credit, Amount others) {
+            const bool payable = side.payable;
+            throw DbError(DbError::Kind::Refused,
+                          (payable ? QStringLiteral("This return would send back the last units of ")
+                                   : QStringLiteral("This return would take back the last units of "))
+                              + what + QStringLiteral(" again, after other returns, at ")
+                              + (payable ? QStringLiteral("the bill's") : QStringLiteral("the invoice's"))
+                              + QStringLiteral(" prices, and ") + (payable ? QStringLiteral("debit ") : QStringLiteral("credit "))
+                              + figure(credit) + QStringLiteral(" where they leave ") + figure(charged - others)
+                              + QStringLiteral(" of it: what it was worked out from changed while it was cancelled. Enter a new "
+                                               "return for its units instead.")
+                              + Nothing);
+        };
+        bool allAtPrice = true;
+        for (const QString& key : sold->items.order) {
+            if (!t.taker->items.contains(key)) continue;
+            const bool atPrice = atSoldRates(m_db, sold->tranNo, tranNo, key);
+            allAtPrice = allAtPrice && atPrice;
+            if (!atPrice || !t.items.contains(key)) continue;
+            const auto [own, others] = credits(key);
+            const ItemSum s = sold->items.value(key);
+            if (cents(own + others) != cents(s.value)) refuse(itemName(s) + QStringLiteral(" of ") + sold->name, s.value, own, others);
+        }
+        if (t.whole && allAtPrice) {
+            const auto [own, others] = credits(QString());
+            if (cents(own + others) != cents(sold->net)) refuse(sold->name, sold->net, own, others);
+        }
     }
 }
 

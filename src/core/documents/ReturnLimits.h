@@ -170,7 +170,9 @@ Amount shownDiscount(const RowValues& header, const QList<RowValues>& lines);
 // item (of every item, and its totals): a save, cancel, un-cancel or
 // delete that would move them is refused, naming the return that took the
 // rest. Once that return is cancelled the others change freely; saved or
-// un-cancelled again, its own save checks it against what stands then. A
+// un-cancelled again, its own save checks it against what stands then: un-
+// cancelled at the invoice's prices, it takes back the last units again
+// only while it credits exactly what the others leave (checkUncancelled). A
 // return of no unit, or a rate adjustment, takes no last units; a return
 // that took every unit of an item alone holds nothing.
 //
@@ -197,6 +199,12 @@ public:
                                                  bool deleting);
 
 private:
+    // A return un-cancelled that takes back the last units of an item (of
+    // the whole document) after others again, at the invoice's prices,
+    // credits exactly what they leave: else what it was worked out from
+    // changed while it was cancelled, and it is refused.
+    void checkUncancelled(qint64 tranNo) const;
+
     // What a return that took a rest was worked out from, before the write.
     struct Held {
         qint64 invoice = 0;

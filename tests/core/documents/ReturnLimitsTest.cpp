@@ -753,6 +753,7 @@ TEST(ReturnLimits, AReturnThatTookTheRestHoldsTheOthersAndTheDocument)
         QList<Line> lines = {};     // what is typed (a new note, a note typed anew, the document)
         int refusedBy = -1;         // refused naming this note ("Cancel … first.")
         const char* discount = nullptr; // the document's additional discount, saved again
+        const char* says = nullptr;     // refused saying this
     };
     struct Scenario {
         const char* name;
@@ -779,15 +780,21 @@ TEST(ReturnLimits, AReturnThatTookTheRestHoldsTheOthersAndTheDocument)
                  {Step::Retype, 1, {{"W1", "0", "2"}}, 2},
                  {Step::Retype, 0, {{"W1", "1", "8"}}, 2},
                  {Step::Resell, -1, {{"W1", "2", "11"}}, 2},
-                 // The note that took the rest itself is saved again, then
-                 // cancelled: the others change freely.
+                 // The note that took the rest itself is saved again, and
+                 // cancelled and un-cancelled as it stood; cancelled, the
+                 // others change freely.
+                 {Step::Uncancel, 2},
+                 {Step::Cancel, 2},
                  {Step::Uncancel, 2},
                  {Step::Cancel, 2},
                  {Step::Cancel, 1},
                  {Step::Cancel, 0},
                  {Step::Uncancel, 0},
                  {Step::Delete, 1},
-                 // Typed again it takes what the others leave now.
+                 // Un-cancelled as it stood it would take the last unit at
+                 // the document's price for less than is left; typed again
+                 // it takes what the others leave now.
+                 {Step::Uncancel, 2, {}, -1, nullptr, "what it was worked out from changed while it was cancelled"},
                  {Step::Retype, 2, {w1}},
              }},
         {"a note at a price of its own cancelled under the rest",
@@ -871,13 +878,14 @@ TEST(ReturnLimits, AReturnThatTookTheRestHoldsTheOthersAndTheDocument)
                     case Step::Retype: refusal = books.retyped(notes[step.note], step.lines).refusal; break;
                     case Step::Resell: refusal = books.resold(step.lines, step.discount); break;
                     }
-                    if (step.refusedBy < 0) {
+                    if (step.refusedBy < 0 && !step.says) {
                         EXPECT_EQ(refusal, std::nullopt) << refusal->toStdString();
                         continue;
                     }
                     ASSERT_TRUE(refusal.has_value());
-                    EXPECT_TRUE(refusal->contains(QStringLiteral("Cancel ") + books.nameOf(notes[step.refusedBy]) + QStringLiteral(" first.")))
-                        << refusal->toStdString();
+                    const QString says = step.says ? QString::fromLatin1(step.says)
+                                                   : QStringLiteral("Cancel ") + books.nameOf(notes[step.refusedBy]) + QStringLiteral(" first.");
+                    EXPECT_TRUE(refusal->contains(says)) << refusal->toStdString();
                     EXPECT_EQ(stored(), before);
                 }
                 // Every unit back, the standing notes credit the document
