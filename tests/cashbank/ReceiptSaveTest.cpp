@@ -406,3 +406,55 @@ TEST_F(ReceiptSave, TheDateTypedOverAnotherIsTheDateSaved)
     EXPECT_EQ(scalar(QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = 38")).toString(),
               typed.toString(Qt::ISODate));
 }
+
+TEST_F(ReceiptSave, AnAdvanceStaysWhileAnotherReceiptAdjustsItAndNoMoreIsAdjustedThanStands)
+{
+    saleInvoice(8, A("134.99"), 3);
+    CashBankVoucherForm* w = open(WindowNames::CashReceipts);
+    // Receipt 1: 10.00 as an advance; receipt 2: 5.00 of it adjusted
+    // against invoice 8, no money.
+    chooseAccount(w->BankCode, AccCashInHand);
+    chooseAccount(w->PartyCode, Abc);
+    ui::type(w, QStringLiteral("AdvTxt"), QStringLiteral("10"));
+    ui::leave(w->AdvTxt);
+    ui::click(w, QStringLiteral("SaveBttn"));
+    s.messages.expectNone();
+    const qint64 advance = w->LastSavedTranNo;
+    const auto adjusting = [&](const char* amount) {
+        chooseAccount(w->BankCode, AccCashInHand);
+        chooseAccount(w->PartyCode, Abc);
+        cellText(w, 0, AllocationModel::ColInvoice, "8");
+        cellText(w, 0, AllocationModel::ColTotal, amount);
+        cellText(w, 0, AllocationModel::ColAdvAdj, amount);
+        ui::key(w->Desc, Qt::Key_S, Qt::ControlModifier);
+    };
+    adjusting("5");
+    s.messages.expectNone();
+    EXPECT_EQ(balance(8), A("129.99"));
+
+    // A third adjusting 10.00 is told what stands, and keeps its input.
+    const QList<qint64> before = tables();
+    adjusting("10");
+    s.messages.expectInformation(QStringLiteral("ABC Traders has 5.00 of advance standing; Cash Receipt No. 3 would adjust 10.00 of "
+                                                "advance against invoices, more than that. Nothing was saved."),
+                                 DbError::RefusedTitle);
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(w->RecordMode, -1);
+    EXPECT_EQ(w->AgingGrid->allocation()->rows()[0].invoice, QStringLiteral("8"));
+    EXPECT_EQ(ui::child<QLineEdit>(w, QStringLiteral("AdvAdj"))->text(), QStringLiteral("10.00"));
+
+    // Receipt 1 cancelled: refused, naming receipt 2; nothing changes.
+    ui::click(w, QStringLiteral("CancelBttn"));
+    ASSERT_EQ(reopen(advance, WindowNames::CashReceipts), w);
+    ui::tick(w, QStringLiteral("CancelOption"));
+    ui::key(w->Desc, Qt::Key_S, Qt::ControlModifier);
+    s.messages.expectInformation(QStringLiteral("The advance of Cash Receipt No. 1 from ABC Traders (10.00) is adjusted against "
+                                                "invoices by Cash Receipt No. 2; Cash Receipt No. 1 cannot be cancelled. Take the "
+                                                "advance adjusted off that document, or cancel that document, first. Nothing was saved."),
+                                 DbError::RefusedTitle);
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(count(QStringLiteral("SELECT Cancel FROM Transactions WHERE TranNo = %1").arg(advance)), 0);
+    EXPECT_EQ(balance(8), A("129.99"));
+    EXPECT_EQ(w->RecordMode, 0);
+    EXPECT_TRUE(w->CancelOption->isChecked());
+}

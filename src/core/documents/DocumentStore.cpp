@@ -1,5 +1,6 @@
 #include "core/documents/DocumentStore.h"
 
+#include "core/documents/AdvanceRule.h"
 #include "core/documents/AmountLimits.h"
 #include "core/documents/DocumentRead.h"
 #include "core/documents/DocumentReferences.h"
@@ -464,6 +465,7 @@ bool DocumentStore::written(Writing& w, const std::function<qint64()>& write)
     ReturnLimits::SoldDocumentRule returned(m_db, w.kind.openItems, w.kind.tranType);
     ReturnLimits::RestRule rest(m_db, w.kind.openItems, w.kind.tranType);
     SettledDocumentRule settled(m_db, w.kind.openItems, w.kind.tranType);
+    AdvanceRule advances(m_db, w.kind.openItems);
     DocumentReferences::SaveRule references(
         m_db, w.kind, w.whole ? DocumentReferences::SaveRule::Written::Whole : DocumentReferences::SaveRule::Written::LinesAlone);
     // The rules of every write, a whole document's or a scope of its lines
@@ -515,6 +517,8 @@ bool DocumentStore::written(Writing& w, const std::function<qint64()>& write)
              if (isNew) openItems.noteNewDocument(w.tranNo);
              openItems.check(w.tranNo);
          }},
+        // A party's advances adjusted never exceed its advances standing.
+        {[&] { advances.note(w.tranNo); }, [&] { advances.check(w.tranNo); }},
         // Every master it names is on record.
         {{}, [&] { requireNamedMasters(w.tranNo, w.docNo); }},
     };
@@ -664,11 +668,14 @@ void DocumentStore::remove(qint64 tranNo, const std::optional<DocumentRead>& asR
     if (const std::optional<QString> refusal = deleteRefusal(tranNo)) throw DbError(DbError::Kind::Refused, *refusal);
     OpenItemRule rule(m_db, m_kind.openItems);
     rule.noteDocument(tranNo);
+    AdvanceRule advances(m_db, m_kind.openItems);
+    advances.note(tranNo);
     Sql q(m_db, QStringLiteral("DELETE FROM Transactions WHERE TranNo = :tran AND TranType = :type"));
     q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
     // The marks it left on the documents it was made from go with it.
     if (q.rowsAffected() > 0) DocumentReferences::removed(m_db, tranNo);
     rule.check(tranNo);
+    advances.check(tranNo);
     tx.commit();
 }
 
@@ -679,6 +686,8 @@ void DocumentStore::cancel(qint64 tranNo, const std::optional<DocumentRead>& asR
     if (const std::optional<QString> refusal = cancelRefusal(tranNo)) throw DbError(DbError::Kind::Refused, *refusal);
     OpenItemRule rule(m_db, m_kind.openItems);
     rule.noteDocument(tranNo);
+    AdvanceRule advances(m_db, m_kind.openItems);
+    advances.note(tranNo);
     Sql q(m_db, QStringLiteral("UPDATE Transactions SET Cancel = 1 WHERE TranNo = :tran AND TranType = :type"));
     q.bind(QStringLiteral(":tran"), tranNo).bind(QStringLiteral(":type"), m_kind.tranType).exec();
     const QString openItems = openItemTable();
@@ -687,6 +696,7 @@ void DocumentStore::cancel(qint64 tranNo, const std::optional<DocumentRead>& asR
         drop.bind(QStringLiteral(":tran"), tranNo).exec();
     }
     rule.check(tranNo);
+    advances.check(tranNo);
     tx.commit();
 }
 
