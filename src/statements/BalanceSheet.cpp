@@ -56,9 +56,7 @@ BalanceSheetQuery::Choice BalanceSheet::choice() const
 
 void BalanceSheet::onView()
 {
-    const QDate today = QDate::currentDate();
-    const BalanceSheetQuery::Choice c = choice();
-    StatementDate = BalanceSheetQuery::statementDate(c, today, m_ctx.FYStart, m_ctx.FYEnd);
+    StatementDate = BalanceSheetQuery::statementDate(choice(), m_ctx.FYEnd);
     PreviewBttn->setEnabled(false);
     Timer1.start();
 }

@@ -12,10 +12,9 @@ namespace BalanceSheetQuery {
 
 const QString ProfitCaption = QStringLiteral("Profit / (Loss) For The Period");
 
-QDate statementDate(const Choice& choice, const QDate& today, const QDate& fyStart, const QDate& fyEnd)
+QDate statementDate(const Choice& choice, const QDate& fyEnd)
 {
-    if (choice.onDate) return choice.DateOn;
-    return ClosingStockPosting::toDateDay(today, fyStart, fyEnd);
+    return choice.onDate ? choice.DateOn : ClosingStockPosting::toDateDay(fyEnd);
 }
 
 QString BalOnDate(const Choice& choice, const QDate& today)

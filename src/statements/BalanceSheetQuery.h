@@ -29,9 +29,9 @@ struct Choice {
 };
 
 // The date the closing stock is posted for, and its unit costs taken as
-// of: to date, the day ClosingStockPosting::toDateDay gives; on a date,
-// that date.
-QDate statementDate(const Choice& choice, const QDate& today, const QDate& fyStart, const QDate& fyEnd);
+// of: to date, the day ClosingStockPosting::toDateDay gives (the year's
+// last day); on a date, that date.
+QDate statementDate(const Choice& choice, const QDate& fyEnd);
 // The layout's heading: "As On  " and today or the chosen date.
 QString BalOnDate(const Choice& choice, const QDate& today);
 

@@ -8,10 +8,7 @@
 
 namespace ClosingStockPosting {
 
-QDate toDateDay(const QDate& today, const QDate& fyStart, const QDate& fyEnd)
-{
-    return today >= fyStart && today <= fyEnd ? today : fyEnd;
-}
+QDate toDateDay(const QDate& fyEnd) { return fyEnd; }
 
 Amount stockValue(const QSqlDatabase& db, int fyid, const QDate& date, Bound bound)
 {

@@ -19,12 +19,13 @@ namespace ClosingStockPosting {
 
 using Bound = WeightedAverageCost::Bound;
 
-// The day a statement "to date" takes its closing stock at: today while
-// today lies within the year (both ends included), else the year's last
-// day. To date counts every document of the year, so on a day before the
-// year begins (working early in the next year) as after it ends, the stock
-// is the year's stock at its end, not the stock of a day outside it.
-QDate toDateDay(const QDate& today, const QDate& fyStart, const QDate& fyEnd);
+// The day a statement "to date" takes its closing stock at: the year's
+// last day, whatever today is. To date counts every document of the year,
+// those dated after today too, so its stock must count them as well: a bill
+// dated after today would otherwise enter the costs without its goods
+// entering the stock. When nothing is dated after today, the stock at the
+// year's end is the stock of today.
+QDate toDateDay(const QDate& fyEnd);
 
 // The closing-stock pair of one statement run: the date it is posted for
 // and the amount of each of its two lines.

@@ -88,8 +88,7 @@ void IncomeStatement::PostIncomeStatementStock()
 {
     Timer1.stop();
     try {
-        ClosingStock = IncomeStatementQuery::postClosingStock(m_ctx.ZELKconn, m_ctx.FYID, choice(), QDate::currentDate(),
-                                                              m_ctx.FYStart, m_ctx.FYEnd, m_ctx.ZELKUser);
+        ClosingStock = IncomeStatementQuery::postClosingStock(m_ctx.ZELKconn, m_ctx.FYID, choice(), m_ctx.FYEnd, m_ctx.ZELKUser);
     } catch (const DbError& e) {
         failed(e);
         return;

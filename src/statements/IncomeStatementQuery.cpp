@@ -8,14 +8,11 @@
 
 namespace IncomeStatementQuery {
 
-QDate closingDate(const Choice& choice, const QDate& today, const QDate& fyStart, const QDate& fyEnd)
+QDate closingDate(const Choice& choice, const QDate& fyEnd)
 {
-    switch (choice.mode) {
-    case Mode::ToDate: return ClosingStockPosting::toDateDay(today, fyStart, fyEnd);
-    case Mode::UpTo: return choice.DateUpto;
-    case Mode::Period: return choice.DateTo;
-    }
-    return today;
+    if (choice.mode == Mode::UpTo) return choice.DateUpto;
+    if (choice.mode == Mode::Period) return choice.DateTo;
+    return ClosingStockPosting::toDateDay(fyEnd);
 }
 
 QString PLSPeriod(const Choice& choice, const QDate& today)
@@ -30,20 +27,17 @@ QString PLSPeriod(const Choice& choice, const QDate& today)
     return QString();
 }
 
-Amount closingAmount(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today, const QDate& fyStart,
-                     const QDate& fyEnd)
+Amount closingAmount(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& fyEnd)
 {
-    const Amount closing = ClosingStockPosting::stockValue(db, fyid, closingDate(choice, today, fyStart, fyEnd));
+    const Amount closing = ClosingStockPosting::stockValue(db, fyid, closingDate(choice, fyEnd));
     if (choice.mode != Mode::Period) return closing;
     return closing - ClosingStockPosting::stockValue(db, fyid, choice.DateFrom, ClosingStockPosting::Bound::Before);
 }
 
-ClosingStockPosting::Pair postClosingStock(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today,
-                                           const QDate& fyStart, const QDate& fyEnd, int user)
+ClosingStockPosting::Pair postClosingStock(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& fyEnd, int user)
 {
     WriteTransaction tx(db);
-    const ClosingStockPosting::Pair pair{closingDate(choice, today, fyStart, fyEnd),
-                                         closingAmount(db, fyid, choice, today, fyStart, fyEnd)};
+    const ClosingStockPosting::Pair pair{closingDate(choice, fyEnd), closingAmount(db, fyid, choice, fyEnd)};
     ClosingStockPosting::post(db, fyid, pair.date, pair.amount, fyEnd, user);
     tx.commit();
     return pair;

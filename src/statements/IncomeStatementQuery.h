@@ -17,8 +17,8 @@
 namespace IncomeStatementQuery {
 
 enum class Mode {
-    ToDate, // every posting of the year; stock and costs to today (the
-            // year's last day when today lies outside the year)
+    ToDate, // every posting of the year; stock and costs to the year's
+            // last day
     UpTo,   // postings dated on or before DateUpto
     Period, // postings dated from DateFrom to DateTo
 };
@@ -31,9 +31,9 @@ struct Choice {
 };
 
 // The date the closing stock is posted for, and its unit costs taken as
-// of: to date, the day ClosingStockPosting::toDateDay gives; else DateUpto
-// or DateTo.
-QDate closingDate(const Choice& choice, const QDate& today, const QDate& fyStart, const QDate& fyEnd);
+// of: to date, the day ClosingStockPosting::toDateDay gives (the year's
+// last day); else DateUpto or DateTo.
+QDate closingDate(const Choice& choice, const QDate& fyEnd);
 // The layout's period heading (PLSPeriod).
 QString PLSPeriod(const Choice& choice, const QDate& today);
 
@@ -41,13 +41,11 @@ QString PLSPeriod(const Choice& choice, const QDate& today);
 // closing date at the costs as of that day, or for a period that value less
 // the value of the stock before DateFrom at the costs before that day.
 // Throws DbError.
-Amount closingAmount(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today, const QDate& fyStart,
-                     const QDate& fyEnd);
+Amount closingAmount(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& fyEnd);
 
 // Reads the amount and posts it for the closing date, in one transaction.
 // Returns the pair posted. Throws DbError (nothing is posted then).
-ClosingStockPosting::Pair postClosingStock(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& today,
-                                           const QDate& fyStart, const QDate& fyEnd, int user);
+ClosingStockPosting::Pair postClosingStock(const QSqlDatabase& db, int fyid, const Choice& choice, const QDate& fyEnd, int user);
 
 // The data the layout binds: sides 3 and 4 (FSID, FSType), their natures
 // (NatureID, AccNatureTop, FSID), and under each nature every main type of

@@ -52,31 +52,6 @@ protected:
     QString iso(const QDate& d) const { return d.toString(Qt::ISODate); }
 };
 
-// To date the stock is today's while today lies within the year, and the
-// year's last day's on any day outside it: before the year begins as after
-// it ends.
-TEST(ClosingStockToDate, TodayWithinTheYearElseTheYearsLastDay)
-{
-    const QDate first(2026, 4, 1);
-    const QDate last(2027, 3, 31);
-    const struct {
-        const char* what;
-        QDate today;
-        QDate stock;
-    } cases[] = {
-        {"months before the year", QDate(2025, 12, 20), last},
-        {"the day before the year", first.addDays(-1), last},
-        {"the year's first day", first, first},
-        {"within the year", QDate(2026, 11, 5), QDate(2026, 11, 5)},
-        {"the year's last day", last, last},
-        {"after the year", last.addDays(1), last},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(ClosingStockPosting::toDateDay(c.today, first, last), c.stock);
-    }
-}
-
 TEST_F(ClosingStock, ValuesOnlyStockThatCountsAndPostsBothSides)
 {
     EXPECT_EQ(post(day(1, 31)), Amount::fromUnits(140));

@@ -112,6 +112,20 @@ protected:
     }
 };
 
+// A year of twelve months from the first of the month five months back, so
+// that days after today lie inside it whatever today is; it has books of its
+// own (the test builds them).
+class StatementsOfAYearAroundToday : public FinancialStatements {
+protected:
+    void SetUp() override
+    {
+        const QDate today = QDate::currentDate();
+        const QDate first = QDate(today.year(), today.month(), 1).addMonths(-5);
+        s.moveLoginYear(first, first.addYears(1).addDays(-1));
+        StatementsFixture::SetUp();
+    }
+};
+
 // --- balance sheet ------------------------------------------------------
 
 TEST_F(FinancialStatements, BalanceSheetOpensToDateWithThePickerOff)
@@ -219,9 +233,9 @@ TEST_F(FinancialStatements, BalanceSheetProfitLineFollowsTheIncomeSides)
     EXPECT_TRUE(doc.pages[1].contains(QStringLiteral("(560)")));
 }
 
-// To date: every posting of the year counts, also those after the day the
-// stock is valued at; the stock is dated today, or the year's last day when
-// today lies outside the year. On a date: that date for everything.
+// To date: every posting of the year counts and the stock is taken at the
+// year's last day, whatever today is; the heading shows today. On a date:
+// that date for everything.
 TEST_F(FinancialStatements, BalanceSheetDatesOfEachChoice)
 {
     const QDate end = s.ctx.FYEnd;
@@ -233,14 +247,17 @@ TEST_F(FinancialStatements, BalanceSheetDatesOfEachChoice)
         QDate heading;
     };
     const QList<Case> cases = {
-        {"to date within the year", {false, day(3, 1)}, day(6, 10), day(6, 10), day(6, 10)},
+        {"to date before the year", {false, day(3, 1)}, start.addDays(-20), end, start.addDays(-20)},
+        {"to date on the year's first day", {false, day(3, 1)}, start, end, start},
+        {"to date within the year", {false, day(3, 1)}, day(6, 10), end, day(6, 10)},
+        {"to date on the year's last day", {false, day(3, 1)}, end, end, end},
         {"to date after the year", {false, day(3, 1)}, end.addDays(40), end, end.addDays(40)},
         {"on a date", {true, day(3, 1)}, day(6, 10), day(3, 1), day(3, 1)},
         {"on a date outside the year", {true, end.addDays(5)}, day(6, 10), end.addDays(5), end.addDays(5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(BalanceSheetQuery::statementDate(c.choice, c.today, start, end), c.statement);
+        EXPECT_EQ(BalanceSheetQuery::statementDate(c.choice, end), c.statement);
         EXPECT_EQ(BalanceSheetQuery::BalOnDate(c.choice, c.today), QStringLiteral("As On  ") + Dates::headingFormat(c.heading));
     }
     // A posting late in the year counts to date but not on an earlier date.
@@ -479,7 +496,8 @@ TEST_F(FinancialStatements, IncomeStatementDatesOfEachChoice)
     const IncomeStatementQuery::Choice period{Mode::Period, day(2, 1), day(3, 1), day(4, 1)};
     const QString endedOn = QStringLiteral("For The Period Ended On  ");
     const QList<Case> cases = {
-        {"to date", toDate, day(6, 10), day(6, 10), endedOn + Dates::headingFormat(day(6, 10))},
+        {"to date before the year", toDate, start.addDays(-20), end, endedOn + Dates::headingFormat(start.addDays(-20))},
+        {"to date within the year", toDate, day(6, 10), end, endedOn + Dates::headingFormat(day(6, 10))},
         {"to date after the year", toDate, late, end, endedOn + Dates::headingFormat(late)},
         {"up to", upTo, late, day(2, 1), endedOn + Dates::headingFormat(day(2, 1))},
         {"period", period, late, day(4, 1),
@@ -488,7 +506,7 @@ TEST_F(FinancialStatements, IncomeStatementDatesOfEachChoice)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(IncomeStatementQuery::closingDate(c.choice, c.today, start, end), c.closing);
+        EXPECT_EQ(IncomeStatementQuery::closingDate(c.choice, end), c.closing);
         EXPECT_EQ(IncomeStatementQuery::PLSPeriod(c.choice, c.today), c.heading);
     }
     // To date counts the whole year, up to a date only the days to it.
@@ -537,6 +555,76 @@ TEST_F(StatementsOfALaterYear, ToDateTakesTheStockTheYearEndsWith)
     ASSERT_TRUE(v);
     EXPECT_EQ(printed(v, QStringLiteral("Diff"))[0], (QStringList{"500", "(160)", "0"}));
     EXPECT_EQ(printed(v, QStringLiteral("Function2"))[0], (QStringList{"340"}));
+    s.messages.expectNone();
+}
+
+// --- a document dated after today ---------------------------------------
+
+// Opening cash 1,000; 15 of A bought at 20.00 and 8 sold for 500 before
+// today; then a bill dated after today, inside the year, of 10 more at
+// 30.00. To date counts the bill in the balances, so both statements take
+// the stock the year ends with, its goods included (17 of A at the average
+// 24.00: 408, a profit of 500 - 600 + 408), and show what they show up to
+// the year's last day; the heading still names today.
+TEST_F(StatementsOfAYearAroundToday, ToDateCountsADocumentDatedAfterTodayInTheStockAsUpToTheYearsEnd)
+{
+    const QDate today = QDate::currentDate();
+    const QDate end = s.ctx.FYEnd;
+    ASSERT_LT(today.addDays(11), end);
+    build::item(db(), QStringLiteral("A"), QStringLiteral("Item A"));
+    entry(start.addDays(-1), AccCashInHand, AccAccumulatedPL, 1000, TranOpeningBalance);
+    trade(TranPurchaseBill, start.addDays(11), QStringLiteral("A"), 15, 0, 300, AccPurchases, AccCashInHand);
+    trade(TranSaleInvoice, start.addDays(19), QStringLiteral("A"), 0, 8, 500, AccWalkInCustomer, AccSales);
+    trade(TranPurchaseBill, today.addDays(11), QStringLiteral("A"), 10, 0, 300, AccPurchases, AccCashInHand);
+    const QString yearEndPair = iso(end) + QStringLiteral(" 4080000 4080000");
+
+    auto* sheet = open<BalanceSheet>(WindowNames::BalanceSheet, RightBalanceSheet);
+    ASSERT_TRUE(sheet);
+    QList<QList<BalanceSheetQuery::Line>> sheets;
+    QStringList sheetHeadings;
+    for (const char* option : {"Period0", "Period1"}) {
+        SCOPED_TRACE(option);
+        ui::tick(sheet, QString::fromLatin1(option));
+        sheet->DateOn->setDate(end);
+        ui::click(sheet, QStringLiteral("PreviewBttn"));
+        runSteps(sheet);
+        EXPECT_EQ(closingPair(), yearEndPair);
+        sheets << sheet->lines();
+        sheetHeadings << sheet->BalOnDate;
+        ASSERT_TRUE(viewerFor(QStringLiteral("BalSheet")));
+        s.host->close(ReportHandOver::ViewerWindow);
+    }
+    EXPECT_EQ(sheetHeadings, (QStringList{QStringLiteral("As On  ") + Dates::headingFormat(today),
+                                          QStringLiteral("As On  ") + Dates::headingFormat(end)}));
+    ASSERT_FALSE(sheets[0].isEmpty());
+    EXPECT_EQ(sheets[0].first().Balance, Amount::fromUnits(308));
+    const auto stock = std::find_if(sheets[0].begin(), sheets[0].end(),
+                                    [](const BalanceSheetQuery::Line& l) { return l.TypeID == AccTypeStock; });
+    ASSERT_NE(stock, sheets[0].end());
+    EXPECT_EQ(stock->Balance, Amount::fromUnits(408));
+    EXPECT_EQ(sheets[0], sheets[1]);
+
+    auto* income = open<IncomeStatement>(WindowNames::IncomeStatement, RightIncomeStatement);
+    ASSERT_TRUE(income);
+    QList<QList<QStringList>> statements;
+    QStringList headings;
+    for (const char* option : {"Period0", "Period1"}) {
+        SCOPED_TRACE(option);
+        ui::tick(income, QString::fromLatin1(option));
+        income->DateUpto->setDate(end);
+        ui::click(income, QStringLiteral("PreviewBttn"));
+        runSteps(income);
+        EXPECT_EQ(closingPair(), yearEndPair);
+        ReportViewer* v = viewerFor(QStringLiteral("IncStatement"));
+        ASSERT_TRUE(v);
+        statements << QList<QStringList>{printed(v, QStringLiteral("Diff"))[0], printed(v, QStringLiteral("Function2"))[0]};
+        headings << income->PLSPeriod;
+        s.host->close(ReportHandOver::ViewerWindow);
+    }
+    EXPECT_EQ(statements[0], (QList<QStringList>{{"500", "(192)", "0"}, {"308"}}));
+    EXPECT_EQ(statements[0], statements[1]);
+    const QString endedOn = QStringLiteral("For The Period Ended On  ");
+    EXPECT_EQ(headings, (QStringList{endedOn + Dates::headingFormat(today), endedOn + Dates::headingFormat(end)}));
     s.messages.expectNone();
 }
 

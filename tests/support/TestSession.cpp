@@ -119,14 +119,16 @@ void TestSession::refuse(int rightId, int user)
     q.bind(QStringLiteral(":id"), rightId).exec();
 }
 
-void TestSession::moveLoginYearTo(int year)
+void TestSession::moveLoginYearTo(int year) { moveLoginYear(QDate(year, 1, 1), QDate(year, 12, 31)); }
+
+void TestSession::moveLoginYear(const QDate& first, const QDate& last)
 {
-    Sql(db(), QStringLiteral("UPDATE FinancialYear SET FinancialYearStart = '%1-01-01', FinancialYearEnd = '%1-12-31' "
-                             "WHERE FYID = 1")
-                  .arg(year))
+    Sql(db(), QStringLiteral("UPDATE FinancialYear SET FinancialYearStart = :first, FinancialYearEnd = :last WHERE FYID = 1"))
+        .bind(QStringLiteral(":first"), first)
+        .bind(QStringLiteral(":last"), last)
         .exec();
-    ctx.FYStart = QDate(year, 1, 1);
-    ctx.FYEnd = QDate(year, 12, 31);
+    ctx.FYStart = first;
+    ctx.FYEnd = last;
 }
 
 void TestSession::allow(int rightId, int user)

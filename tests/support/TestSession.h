@@ -43,6 +43,8 @@ public:
     // company and in the login, as when the user works in a year that
     // begins after today (or ended before it).
     void moveLoginYearTo(int year);
+    // The login year (FYID 1) runs from first to last instead.
+    void moveLoginYear(const QDate& first, const QDate& last);
     // Windows shown modally so far (their registry names).
     QStringList modalOpened;
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -42,7 +43,10 @@ std::pair<QAbstractItemView*, QModelIndex> cellEditedBy(QWidget* box)
 }
 
 // The note under the box or cell that refused, from the refusal until its
-// time is up or it ends otherwise. A box's note stays under the box while
+// time is up or it ends otherwise; a note about a value waiting in a cell's
+// open editor has no time: it lasts as long as the value waits there (the
+// value stays refused: a save would say why), and ends as the editor closes
+// or the value is typed over. A box's note stays under the box while
 // the box, or anything between the box and the note's window, moves or
 // changes size, and ends when one of them is hidden or the box goes. A
 // cell's note stays under the cell: the grid's viewport and what holds it
@@ -92,11 +96,13 @@ public:
         m_grid = grid;
         m_cell = index;
         // The value waiting in the cell's open editor is what the note is
-        // about: it ends with the editor.
+        // about: it ends with the editor, or as the value is typed over.
         m_at = grid->indexWidget(index);
         if (m_at) {
             m_at->installEventFilter(this);
             m_watched << m_at;
+            if (const auto* box = qobject_cast<QLineEdit*>(m_at.data()))
+                m_links << QObject::connect(box, &QLineEdit::textEdited, this, [this] { end(); });
         }
         watchUpFrom(grid->viewport());
         for (const QScrollBar* bar : {grid->horizontalScrollBar(), grid->verticalScrollBar()})
@@ -115,7 +121,7 @@ public:
             m_links << QObject::connect(model, &QAbstractItemModel::layoutChanged, this, placeLater);
             m_links << QObject::connect(model, &QAbstractItemModel::modelReset, this, placeLater);
         }
-        showText(reason);
+        showText(reason, /*timed*/ !m_at);
     }
 
     // The note goes: its time is up, another note took its place, or what
@@ -147,11 +153,14 @@ protected:
     }
 
 private:
-    void showText(const QString& reason)
+    void showText(const QString& reason, bool timed = true)
     {
         setText(reason);
         m_open = true;
-        m_timer.start();
+        if (timed)
+            m_timer.start();
+        else
+            m_timer.stop();
         place();
         raise();
     }
@@ -218,7 +227,9 @@ private:
         show();
     }
 
-    QTimer m_timer;
+    // Runs while a timed note shows (a child of the note, so that tests
+    // can find it by its name).
+    QTimer m_timer{this};
     // From the refusal until the note ends (shown, or waiting for its cell
     // to come back in sight).
     bool m_open = false;

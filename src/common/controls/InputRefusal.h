@@ -9,10 +9,11 @@ class QWidget;
 // A refusal shown where the user typed: a beep and a short note in a
 // balloon just under the box or grid cell that refused (inside its window:
 // the child window of the main window that holds it, else its own), which
-// goes after a few seconds or when the next note takes its place. Boxes
-// that drop a key or a pasted text, and cells that refuse a value, say why
-// through it rather than through a message box, which would stop the typing
-// at every key.
+// goes after a few seconds or when the next note takes its place (a note
+// about a refused value waiting in a cell's editor stays while the value
+// does: below). Boxes that drop a key or a pasted text, and cells that
+// refuse a value, say why through it rather than through a message box,
+// which would stop the typing at every key.
 //
 // A box's note keeps under the box as the window is dragged about, and ends
 // when the box is hidden or goes.
@@ -25,9 +26,11 @@ void showInputRefusal(QWidget* at, const QString& reason);
 // restored or moved. While no part of the cell is in sight, neither is the
 // note (it comes back with the cell, if its time is not up); it ends when
 // the cell's line goes. Shown while an editor is open on the cell, it is
-// about the value waiting there and ends as that editor closes: the value
-// taken, or put back (Esc). Shown on a cell without an editor (a cell that
-// takes no typing, a refused value the cell has let go), it goes by itself.
+// about the value waiting there: it has no time, and ends as that editor
+// closes (the value taken, or put back with Esc) or the value is typed over,
+// wherever the focus has gone meanwhile. Shown on a cell without an editor
+// (a cell that takes no typing, a refused value the cell has let go), it
+// goes by itself.
 //   showInputRefusal(grid, grid->currentIndex(), reason);
 void showInputRefusal(const QAbstractItemView* grid, const QModelIndex& index, const QString& reason);
 
