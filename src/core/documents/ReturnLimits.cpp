@@ -878,6 +878,16 @@ struct Taker {
     bool whole = false;
 };
 
+// Whether a return credits anything of an item (key empty: of anything):
+// a note of no unit and no figure counts for nothing.
+bool creditsAny(const Returned& r, const QString& key)
+{
+    const auto item = [](const ItemSum& i) { return !i.quantity.isZero() || !i.value.isZero() || !i.charge.isZero(); };
+    if (!key.isEmpty()) return r.items.contains(key) && item(r.items.value(key));
+    return !r.net.isZero() || !r.vat.isZero() || !r.discount.isZero()
+        || std::any_of(r.items.sums.cbegin(), r.items.sums.cend(), item);
+}
+
 QList<Taker> takersOf(const Sold& sold, const QList<Returned>& returns)
 {
     QHash<QString, Amount> back;
@@ -893,14 +903,10 @@ QList<Taker> takersOf(const Sold& sold, const QList<Returned>& returns)
             if (sold.items.contains(key) && (!lastOfAll || lastOfAll->tranNo < r.tranNo)) lastOfAll = &r;
         }
     }
-    // Whether a return saved before the taker credits the item (any item).
+    // Whether a return saved before the taker credits the item (anything).
     const auto creditedBefore = [&](const Returned* taker, const QString& key) {
-        return std::any_of(returns.cbegin(), returns.cend(), [&](const Returned& r) {
-            if (r.tranNo >= taker->tranNo) return false;
-            if (key.isEmpty()) return true;
-            const ItemSum i = r.items.value(key);
-            return r.items.contains(key) && (!i.quantity.isZero() || !i.value.isZero());
-        });
+        return std::any_of(returns.cbegin(), returns.cend(),
+                           [&](const Returned& r) { return r.tranNo < taker->tranNo && creditsAny(r, key); });
     };
     QList<Taker> takers;
     const auto takerFor = [&](const Returned* r) -> Taker& {
@@ -941,14 +947,14 @@ QString takenFrom(const std::optional<Sold>& sold, const QList<Returned>& return
     for (const QString& key : std::as_const(keys)) {
         basis += QStringLiteral("I:") + key + u'=' + item(sold->items.value(key));
         for (const Returned& r : returns) {
-            if (r.tranNo >= t.taker->tranNo || !r.items.contains(key)) continue;
+            if (r.tranNo >= t.taker->tranNo || !creditsAny(r, key)) continue;
             basis += QString::number(r.tranNo) + u':' + key + u'=' + item(r.items.value(key));
         }
     }
     if (t.whole) {
         basis += QStringLiteral("I=") + sold->net.toPlain() + u'/' + sold->vat.toPlain() + u'/' + sold->discount.toPlain() + u';';
         for (const Returned& r : returns) {
-            if (r.tranNo >= t.taker->tranNo) continue;
+            if (r.tranNo >= t.taker->tranNo || !creditsAny(r, QString())) continue;
             basis += QString::number(r.tranNo) + u'=' + r.net.toPlain() + u'/' + r.vat.toPlain() + u'/' + r.discount.toPlain() + u';';
             for (const QString& key : r.items.order) {
                 if (!keys.contains(key)) basis += QString::number(r.tranNo) + u':' + key + u'=' + item(r.items.value(key));
