@@ -1,8 +1,10 @@
 #include "OpenItemsFixture.h"
 
+#include "core/documents/CellRefusal.h"
 #include "core/documents/DocumentConversion.h"
 #include "core/documents/LineAmounts.h"
 #include "core/documents/ReturnLimits.h"
+#include "common/documents/LineGridEditing.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/TradeLayoutBands.h"
 #include "data/Dates.h"
@@ -2396,6 +2398,47 @@ TEST_F(ReturnedDocuments, ANoteRefusedAfterAnotherLoginChangedItsDocumentNamesIt
                   Amount());
         s.closeAllWindows();
         expectRuleHolds(purchase ? "debit notes" : "credit notes");
+    }
+    UserSettings::setPriceIncludesVat(true);
+}
+
+// A return takes goods back: typed in either return window, a box below
+// zero beside the rods is refused in its quantity cell, the save names the
+// line and stores nothing, and the box put back as it was the note saves.
+TEST_F(ReturnedDocuments, AReturnWindowRefusesAQuantityBelowZeroInItsCell)
+{
+    UserSettings::setPriceIncludesVat(false);
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    stock.stock = {{QStringLiteral("ROD"), A("100"), std::nullopt, Amount()}, {QStringLiteral("BOX"), A("100"), std::nullopt, Amount()}};
+    build::document(db(), stock);
+    for (const bool purchase : {false, true}) {
+        SCOPED_TRACE(purchase ? "debit note" : "credit note");
+        const qint64 soldNo = typedSold(purchase ? Sold::Bill : Sold::Invoice, {{"ROD", "Rod", "4", "25"}, {"BOX", "Tool Box", "1", "80"}});
+        const int type = purchase ? TranPurchaseReturn : TranSaleReturn;
+        const auto notes = [&] { return count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(type)); };
+        const qint64 before = notes();
+        QWidget* w = typedNote(purchase, soldNo, {{"ROD", "Rod", "4", "25"}, {"BOX", "Tool Box", "1", "80"}});
+        auto* grid = w->findChild<ItemLineGrid*>();
+        ui::typeInGrid(grid, 1, ItemLineModel::ColQuantity, QStringLiteral("-1"));
+        const std::optional<RefusedCell> refused = refusedCellIn(w);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->reason, QStringLiteral("Quantity: -1 is below 0, the smallest this cell takes."));
+        EXPECT_EQ(grid->lines()->line(1).quantity, A("1"));
+
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(CellRefusal::stopsSave(1, refused->reason), QStringLiteral("Cannot Save"));
+        EXPECT_EQ(notes(), before);
+
+        ui::key(refused->editor, Qt::Key_Escape);
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(notes(), before + 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = (SELECT MAX(TranNo) FROM Transactions WHERE "
+                                       "TranType = %1) AND COALESCE(StockIn, 0) + COALESCE(StockOut, 0) < 0")
+                            .arg(type)),
+                  0);
+        s.closeAllWindows();
     }
     UserSettings::setPriceIncludesVat(true);
 }

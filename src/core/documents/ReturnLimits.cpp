@@ -1,5 +1,6 @@
 #include "core/documents/ReturnLimits.h"
 
+#include "core/documents/AmountLimits.h"
 #include "core/documents/ReturnNature.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
@@ -650,6 +651,29 @@ std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QLi
     return std::nullopt;
 }
 
+// A return takes units back (sends them back): the first of its lines, as
+// it stands, whose quantity is below zero would bring units in at whatever
+// value it gives them, and is refused by its place and item. A line of no
+// quantity credits nothing and stands.
+std::optional<QString> lineBelowZero(const QSqlDatabase& db, const Side& side, qint64 tranNo)
+{
+    KeptStatement kept(db, QStringLiteral("SELECT f.ItemCode, COALESCE(f.StockIn, 0) + COALESCE(f.StockOut, 0) FROM StockFlow f "
+                                          "INNER JOIN Transactions t ON t.TranNo = f.TranNo WHERE f.TranNo = :tran AND t.Cancel = 0 "
+                                          "ORDER BY f.Serial, f.FlowId"));
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":tran"), tranNo).exec();
+    for (int row = 0; q.next(); ++row) {
+        const Amount quantity = Amount::fromVariant(q.value(1));
+        if (!quantity.isNegative()) continue;
+        return QStringLiteral("The quantity of ") + AmountLimits::itemLine(row, q.value(0).toString().trimmed()) + QStringLiteral(", ")
+             + quantity.toPlain()
+             + (side.payable ? QStringLiteral(", is below zero: a return only sends goods back (a quantity of 0 debits nothing).")
+                             : QStringLiteral(", is below zero: a return only takes goods back (a quantity of 0 credits nothing)."))
+             + Nothing;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QString> check(const QSqlDatabase& db, OpenItemTable table, qint64 tranNo)
@@ -657,6 +681,7 @@ std::optional<QString> check(const QSqlDatabase& db, OpenItemTable table, qint64
     if (table == OpenItemTable::None) return std::nullopt;
     const Side side = sideOf(table);
     const bool payable = side.payable;
+    if (std::optional<QString> below = lineBelowZero(db, side, tranNo)) return below;
 
     // The return's own open item names the invoice it returns.
     const std::optional<qint64> named = returnedBy(db, side, tranNo);

@@ -233,6 +233,12 @@ public:
         return {figures(standing), figures(ofSold)};
     }
 
+    // How many returns of the side are stored.
+    qint64 notes() const
+    {
+        return Sql(db(), QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(returnType())).scalar().toLongLong();
+    }
+
     void setCancelled(qint64 tranNo, bool cancelled)
     {
         Sql(db(), QStringLiteral("UPDATE Transactions SET Cancel = %1 WHERE TranNo = %2").arg(cancelled ? 1 : 0).arg(tranNo)).exec();
@@ -679,6 +685,48 @@ TEST(ReturnLimits, ANoteThatTakesBackNoUnitCreditsNothing)
                 ASSERT_TRUE(refused.refusal.has_value()) << "a note of no unit credited " << c.left;
                 EXPECT_EQ(refused.tranNo, 0);
             }
+        }
+    }
+}
+
+// A return takes goods back: a line below zero would bring them in (a box
+// into stock at no cost through a debit note, and a later note could then
+// send back more boxes than the document sold). Its save is refused naming
+// the line, also where another line of its item keeps the item's sum above
+// zero, for a rate adjustment too; a line of no quantity stands.
+TEST(ReturnLimits, AReturnLineBelowZeroIsRefusedNamingItsLine)
+{
+    struct Case {
+        const char* name;
+        QList<Line> lines;
+        bool rateAdjustment;
+        const char* line; // the line the refusal names; none: saved
+    };
+    const QList<Case> cases = {
+        {"a box brought in at no cost", {{"ROD", "4", "25"}, {"BOX", "-1", "0"}}, false, "line 2 (item BOX), -1"},
+        {"below zero beside a line of its item", {{"ROD", "3", "25"}, {"BOX", "1", "80"}, {"ROD", "-1", "25"}}, false,
+         "line 3 (item ROD), -1"},
+        {"a rate adjustment", {{"BOX", "-0.5", "10"}}, true, "line 1 (item BOX), -0.5"},
+        {"a line of no quantity", {{"ROD", "1", "25"}, {"BOX", "0", "80"}}, false, nullptr},
+    };
+    for (const bool payable : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(payable ? "debit note, " : "credit note, ") + c.name);
+            Books books(payable, VatBasis::Added, false);
+            books.item("ROD");
+            books.item("BOX");
+            books.sell({{"ROD", "4", "25"}, {"BOX", "1", "80"}}, nullptr);
+            const Books::Note n = books.returned(c.lines, c.rateAdjustment);
+            if (!c.line) {
+                EXPECT_EQ(n.refusal, std::nullopt) << n.refusal->toStdString();
+                EXPECT_EQ(books.notes(), 1);
+                continue;
+            }
+            EXPECT_EQ(n.refusal, QStringLiteral("The quantity of %1, is below zero: a return only %2 (a quantity of 0 %3 nothing). "
+                                                "Nothing was saved.")
+                                     .arg(QString::fromLatin1(c.line), payable ? QStringLiteral("sends goods back") : QStringLiteral("takes goods back"),
+                                          payable ? QStringLiteral("debits") : QStringLiteral("credits")));
+            EXPECT_EQ(books.notes(), 0);
         }
     }
 }
