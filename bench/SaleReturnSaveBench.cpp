@@ -160,7 +160,7 @@ void BM_SaveCreditNoteAsItsWindowDoes(benchmark::State& state)
         const DocumentPosting shown = draft();
         std::function<void()> inside;
         if (workedOutAgain) {
-            inside = WorkedOutAgain::atSave(kind, db, shown, basis, [&] {
+            inside = WorkedOutAgain::atSave(kind, db, shown, basis, 0, [&] {
                 hold();
                 return draft();
             });

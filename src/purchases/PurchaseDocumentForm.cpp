@@ -124,6 +124,7 @@ PurchaseDocumentForm::PurchaseDocumentForm(LoginContext& ctx, const PurchaseKind
     lines.lineSlots = kind.lineSlots;
     lines.stockPanel = kind.stockPanel;
     lines.listItemsAlone = !kind.isBill(); // the return's list reads the items alone
+    lines.quantityNotBelowZero = !kind.isBill(); // a debit note only sends goods back
     lines.priceCaption = QStringLiteral("Purchase Price");
     lines.historyTypes = {TranPurchaseBill};
     lines.historyCaptions = {QStringLiteral("  Bill No."), QStringLiteral("     Date"), QStringLiteral("Vendor"),

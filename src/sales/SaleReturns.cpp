@@ -74,6 +74,7 @@ SaleInvoiceForm::Setup SaleReturns::setup()
     s.lines.listItemsAlone = true;
     s.lines.shortStockWarning = false;
     s.lines.stockHistory = false;
+    s.lines.quantityNotBelowZero = true; // a credit note only takes goods back
     // The credit note credits what its lines charge, to the cent, as the
     // returned invoice did (no rounding to a whole amount); the walk-in
     // customer is always refunded the whole note.

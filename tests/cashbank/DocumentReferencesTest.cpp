@@ -1465,3 +1465,68 @@ TEST_F(References, ASettlementRefusedNamesItsItemAsTheDocumentThatHoldsIt)
         EXPECT_EQ(rowCounts(), counts);
     }
 }
+
+// A return's number names the document it takes back from: a number that
+// names no invoice (bill) of its party is refused, whatever the return
+// credits (no line, a line of no quantity, a figure refunded whole or not),
+// naming the number; nothing is stored. Cancelled, it is stored (an older
+// note of such a number is cancelled so).
+TEST_F(References, AReturnWhoseNumberNamesNoDocumentIsRefusedWhateverItCredits)
+{
+    saleInvoice(1);
+    purchaseBill(1);
+    struct Case {
+        const char* name;
+        const char* quantity; // none: no line
+        const char* refund;
+        bool cancelled = false;
+    };
+    const QList<Case> cases = {
+        {"no line", nullptr, "0"},
+        {"a line of no quantity", "0", "0"},
+        {"a figure", "1", "0"},
+        {"a figure refunded whole", "1", "105"},
+        {"a figure, cancelled", "1", "0", true},
+    };
+    for (const bool payable : {false, true}) {
+        const int type = payable ? TranPurchaseReturn : TranSaleReturn;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(payable ? "debit note, " : "credit note, ") + c.name);
+            const qint64 docNo = DocumentStore(db(), storeKind(type), 1).nextDocNo();
+            const auto noLine = [&](auto& note) {
+                if (c.quantity) return;
+                note.lines.clear();
+                note.grossTotal = note.carriage = note.netTotal = note.received = note.balance = Amount();
+            };
+            const qint64 before = count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(type));
+            const QString refusal = refusalOf([&] {
+                if (payable) {
+                    PurchaseDocument note = debitNote(docNo, Xyz, "XYZ Supplies", 99, QStringLiteral("V-99"), day(20),
+                                                      c.quantity ? c.quantity : "1", "100", c.refund);
+                    noLine(note);
+                    note.cancelled = c.cancelled;
+                    saveDebitNote(note);
+                } else {
+                    SaleReturn note = creditNote(docNo, Abc, "ABC Traders", 99, c.quantity ? c.quantity : "1", "100", 5, c.refund);
+                    noLine(note);
+                    note.cancelled = c.cancelled;
+                    saveCreditNote(note);
+                }
+            });
+            const qint64 after = count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(type));
+            if (c.cancelled) {
+                EXPECT_EQ(refusal, QString());
+                EXPECT_EQ(after, before + 1);
+                continue;
+            }
+            EXPECT_EQ(refusal, payable ? QStringLiteral("Purchase Return No. %1 names Purchase Bill No. 99, but no bill of this vendor has "
+                                                        "that number this year. Nothing was saved; type the number of the bill it returns.")
+                                             .arg(docNo)
+                                       : QStringLiteral("Sale Return No. %1 names Sale Invoice No. 99, but no invoice of this customer has "
+                                                        "that number this year. Nothing was saved; type the number of the invoice it "
+                                                        "returns.")
+                                             .arg(docNo));
+            EXPECT_EQ(after, before);
+        }
+    }
+}

@@ -1,8 +1,10 @@
 #include "OpenItemsFixture.h"
 
+#include "core/documents/CellRefusal.h"
 #include "core/documents/DocumentConversion.h"
 #include "core/documents/LineAmounts.h"
 #include "core/documents/ReturnLimits.h"
+#include "common/documents/LineGridEditing.h"
 #include "common/printing/ReportHandOver.h"
 #include "common/printing/TradeLayoutBands.h"
 #include "data/Dates.h"
@@ -2505,6 +2507,98 @@ TEST_F(ReturnedDocuments, ANoteRefusedAfterAnotherLoginChangedItsDocumentNamesIt
                                         "(SELECT TranNo FROM StockFlow)")
                              .arg(type)),
                   Amount());
+        s.closeAllWindows();
+        expectRuleHolds(purchase ? "debit notes" : "credit notes");
+    }
+    UserSettings::setPriceIncludesVat(true);
+}
+
+// A return takes goods back: typed in either return window, a box below
+// zero beside the rods is refused in its quantity cell, the save names the
+// line and stores nothing, and the box put back as it was the note saves.
+TEST_F(ReturnedDocuments, AReturnWindowRefusesAQuantityBelowZeroInItsCell)
+{
+    UserSettings::setPriceIncludesVat(false);
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    stock.stock = {{QStringLiteral("ROD"), A("100"), std::nullopt, Amount()}, {QStringLiteral("BOX"), A("100"), std::nullopt, Amount()}};
+    build::document(db(), stock);
+    for (const bool purchase : {false, true}) {
+        SCOPED_TRACE(purchase ? "debit note" : "credit note");
+        const qint64 soldNo = typedSold(purchase ? Sold::Bill : Sold::Invoice, {{"ROD", "Rod", "4", "25"}, {"BOX", "Tool Box", "1", "80"}});
+        const int type = purchase ? TranPurchaseReturn : TranSaleReturn;
+        const auto notes = [&] { return count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(type)); };
+        const qint64 before = notes();
+        QWidget* w = typedNote(purchase, soldNo, {{"ROD", "Rod", "4", "25"}, {"BOX", "Tool Box", "1", "80"}});
+        auto* grid = w->findChild<ItemLineGrid*>();
+        ui::typeInGrid(grid, 1, ItemLineModel::ColQuantity, QStringLiteral("-1"));
+        const std::optional<RefusedCell> refused = refusedCellIn(w);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->reason, QStringLiteral("Quantity: -1 is below 0, the smallest this cell takes."));
+        EXPECT_EQ(grid->lines()->line(1).quantity, A("1"));
+
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(CellRefusal::stopsSave(1, refused->reason), QStringLiteral("Cannot Save"));
+        EXPECT_EQ(notes(), before);
+
+        ui::key(refused->editor, Qt::Key_Escape);
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        EXPECT_EQ(notes(), before + 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM StockFlow WHERE TranNo = (SELECT MAX(TranNo) FROM Transactions WHERE "
+                                       "TranType = %1) AND COALESCE(StockIn, 0) + COALESCE(StockOut, 0) < 0")
+                            .arg(type)),
+                  0);
+        s.closeAllWindows();
+    }
+    UserSettings::setPriceIncludesVat(true);
+}
+
+// Two logins take back the last rods of one document at once: the window
+// that saves second is told that no rod is left to take back (not to check
+// its figures), shows no credit for them, and stores nothing however often
+// it saves.
+TEST_F(ReturnedDocuments, AReturnWhoseUnitsAnotherLoginTookBackSaysNoneIsLeftAndCreditsNothing)
+{
+    UserSettings::setPriceIncludesVat(false);
+    stockRods();
+    for (const bool purchase : {false, true}) {
+        SCOPED_TRACE(purchase ? "debit notes" : "credit notes");
+        const qint64 soldNo = typedSold(purchase ? Sold::Bill : Sold::Invoice, {{"ROD", "Rod", "2", "40", nullptr, "6.91"}});
+        const QString soldName = (purchase ? QStringLiteral("Purchase Bill No. ") : QStringLiteral("Sale Invoice No. ")) + QString::number(soldNo);
+        const int type = purchase ? TranPurchaseReturn : TranSaleReturn;
+        const auto notes = [&] { return count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(type)); };
+        const QList<Line> both = {{"ROD", "Rod", "2", "40"}};
+        const auto typed = [&](LoginContext& login) -> DocumentEntryForm* {
+            if (purchase) return typedDebitNote(login, soldNo, both);
+            return typedCreditNote(login, soldNo, Abc, both);
+        };
+        DocumentEntryForm* mine = typed(s.ctx);
+        const auto* net = mine->findChild<QLineEdit*>(QStringLiteral("NetTotal"));
+        ASSERT_NE(net->text(), QStringLiteral("0.00"));
+        ui::type(mine, QStringLiteral("DocNo"), QString::number(mine->findChild<QLineEdit*>(QStringLiteral("DocNo"))->text().toLongLong() + 1));
+        DocumentEntryForm* theirs = typed(secondLogin());
+        ui::click(theirs, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        const qint64 stored = notes();
+
+        ASSERT_TRUE(ui::showActive(mine));
+        ui::click(mine, QStringLiteral("SaveBttn"));
+        s.messages.expectInformation(QStringLiteral("Another return of ") + soldName
+                                         + QStringLiteral(" was saved or cancelled since this return's figures were worked out. No unit of "
+                                                          "Rod (ROD) is left of ")
+                                         + soldName
+                                         + (purchase ? QStringLiteral(" to send back: it bought 2, and its other returns sent back 2 of them; "
+                                                                      "this return cannot send back 2. Nothing was saved.")
+                                                     : QStringLiteral(" to take back: it sold 2, and its other returns took back 2 of them; "
+                                                                      "this return cannot take back 2. Nothing was saved.")),
+                                     QStringLiteral("Cannot Save"));
+        EXPECT_EQ(net->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(mine->findChild<ItemLineGrid*>()->model()->index(0, ItemLineModel::ColNet).data().toString(), QStringLiteral("0.00"));
+        ui::click(mine, QStringLiteral("SaveBttn"));
+        EXPECT_FALSE(s.messages.take().text.isEmpty());
+        s.messages.expectNone();
+        EXPECT_EQ(notes(), stored);
         s.closeAllWindows();
         expectRuleHolds(purchase ? "debit notes" : "credit notes");
     }

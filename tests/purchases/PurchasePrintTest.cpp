@@ -89,7 +89,15 @@ protected:
         DocumentPosting p = PurchasePosting::post(d, PostingContext{1, 1, QDateTime::currentDateTime(), 0, QStringLiteral("$")});
         p.ledger = {}; // a negative total has no balanced entries: the print reads the header and lines only
         p.settlements = {};
-        const auto saved = store.load(store.save(0, build::withChosenItems(db(), build::withItemKeys(db(), p))).tranNo);
+        // A debit note with a line below zero, naming no bill of the vendor,
+        // is refused at its save; one an older program stored prints as it
+        // stands: saved cancelled, it is taken out of cancellation as that
+        // program left it.
+        const bool olderNote = !d.bill && !d.cancelled;
+        if (olderNote) p.header.set(QStringLiteral("Cancel"), 1);
+        const qint64 tran = store.save(0, build::withChosenItems(db(), build::withItemKeys(db(), p))).tranNo;
+        if (olderNote) Sql(db(), QStringLiteral("UPDATE Transactions SET Cancel = 0 WHERE TranNo = %1").arg(tran)).exec();
+        const auto saved = store.load(tran);
         EXPECT_TRUE(saved.has_value());
         return saved.value_or(StoredDocument{});
     }

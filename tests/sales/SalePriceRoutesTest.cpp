@@ -233,8 +233,7 @@ TEST_F(SalePriceRoutes, AStoredSaleKeepsEveryFigureWhenOpenedAndSavedAgainUnderT
         std::function<void(SaleInvoiceForm*)> save;
     };
     const auto click = [](SaleInvoiceForm* w) { ui::click(w, QStringLiteral("SaveBttn")); };
-    // A note refunded in full settles nothing of the invoice it names (none
-    // of this company's).
+    // A note refunded in full settles nothing of the invoice it names.
     const auto refund = [](SaleInvoiceForm* w) {
         ui::type(w, QStringLiteral("Received"), w->NetTotal->text());
         ui::leave(w->Received);
@@ -246,17 +245,36 @@ TEST_F(SalePriceRoutes, AStoredSaleKeepsEveryFigureWhenOpenedAndSavedAgainUnderT
         ui::keys(w->Received, w->NetTotal->text());
         ui::key(w->Received, Qt::Key_Return);
     };
+    const QList<Line> lines = {{"TIN05", "500"}, {"MUG04", "2", "10"}};
+    // Harbour's invoice of the tins and mugs a note takes back, typed and
+    // paid in full in its window under the setting in effect; its number.
+    const auto soldToHarbour = [&] {
+        auto* sold = qobject_cast<SaleInvoiceForm*>(s.host->open(SaleInvoicesSimple::Name, OpenMode::Child, SaleInvoicesSimple::ViewRight));
+        EXPECT_TRUE(sold && ui::showActive(sold));
+        if (!sold) return QString();
+        chooseCustomer(sold, Harbour);
+        typeLines(sold, lines);
+        ui::type(sold, QStringLiteral("Received"), sold->NetTotal->text());
+        ui::leave(sold->Received);
+        ui::click(sold, QStringLiteral("SaveBttn"));
+        sold->close();
+        return scalar(QStringLiteral("SELECT DocNo FROM Transactions WHERE TranNo = (SELECT MAX(TranNo) FROM Transactions WHERE "
+                                     "TranType = %1)")
+                          .arg(TranSaleInvoice))
+            .toString();
+    };
     const QList<Kind> kinds = {
         {"SaleInvoicesSimple", SaleInvoicesSimple::ViewRight, TranSaleInvoice, [](SaleInvoiceForm*) {}, click},
         {"SaleInvoicesPOS", SaleInvoicesPOS::ViewRight, TranSaleInvoice, [](SaleInvoiceForm*) {}, tender},
         {"SaleReturns", SaleReturns::ViewRight, TranSaleReturn,
-         [](SaleInvoiceForm* w) {
-             ui::type(w, QStringLiteral("D1"), QStringLiteral("9"));
+         [&](SaleInvoiceForm* w) {
+             const QString invoiceNo = soldToHarbour();
+             ASSERT_TRUE(ui::showActive(w));
+             ui::type(w, QStringLiteral("D1"), invoiceNo);
              chooseCustomer(w, Harbour);
          },
          refund},
     };
-    const QList<Line> lines = {{"TIN05", "500"}, {"MUG04", "2", "10"}};
     for (const Kind& k : kinds) {
         for (const bool savedWithVatInPrices : {true, false}) {
             const std::string label = std::string(k.window) + (savedWithVatInPrices ? ", saved with VAT in prices" : ", saved without");

@@ -122,8 +122,16 @@ TEST_F(LineSigns, EveryItemGridRefusesANegativeRateAndValuesANegativeQuantityNeg
                 EXPECT_EQ(grid->lines()->line(0).rate, Amount::fromUnits(20));
             }
 
-            // A negative quantity is taken, and the line is worth as much
-            // below zero as the goods it takes back.
+            // A return only takes goods back: its quantity cell refuses a
+            // quantity below zero.
+            if (g.window == WindowNames::SaleReturns || g.window == WindowNames::PurchaseReturns) {
+                EXPECT_EQ(typeRefused(grid, 0, ItemLineModel::ColQuantity, QStringLiteral("-3")),
+                          QStringLiteral("Quantity: -3 is below 0, the smallest this cell takes."));
+                EXPECT_EQ(grid->lines()->line(0).quantity, Amount::fromUnits(2));
+                continue;
+            }
+            // Elsewhere a negative quantity is taken, and the line is worth
+            // as much below zero as the goods it takes back.
             EXPECT_EQ(typeRefused(grid, 0, ItemLineModel::ColQuantity, QStringLiteral("-3")), QString());
             const ItemLine& l = grid->lines()->line(0);
             EXPECT_EQ(l.quantity, Amount::fromUnits(-3));

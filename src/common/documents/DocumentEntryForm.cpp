@@ -794,10 +794,11 @@ bool DocumentEntryForm::saveDocument()
         // Totals that read what other documents hold are worked out again
         // against what stands inside the save's transaction, and shown;
         // figures that moved since they were shown are not saved unseen.
-        const std::function<void()> workedOutAgain = WorkedOutAgain::atSave(kind(), m_ctx.ZELKconn, posting, heldBasis(), [this] {
-            DocumentTotals();
-            return postDocument();
-        });
+        const std::function<void()> workedOutAgain =
+            WorkedOutAgain::atSave(kind(), m_ctx.ZELKconn, posting, heldBasis(), stored ? m_open->tranNo() : 0, [this] {
+                DocumentTotals();
+                return postDocument();
+            });
         const DocumentStore::SaveResult r = m_store.save(stored ? m_open->tranNo() : 0, posting,
                                                          stored ? std::optional(DocumentRead::of(*m_open)) : std::nullopt, workedOutAgain);
         if (r.duplicateNumber) {

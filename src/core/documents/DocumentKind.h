@@ -62,12 +62,13 @@ struct DocumentKind {
     // inside the save's write transaction, against what stands there, and
     // this compares the document as it was shown with the one worked out
     // again (shownBasis: what its totals had read, heldBasis as it was
-    // then): a refusal (saying what moved) stops the save, nothing written,
-    // and the window shows the figures it may save now. After a save the
-    // written check refused, the window works its totals out again too.
+    // then; ownTranNo: the stored document saved again, 0 for a new one): a
+    // refusal (saying what moved) stops the save, nothing written, and the
+    // window shows the figures it may save now. After a save the written
+    // check refused, the window works its totals out again too.
     // WorkedOutAgain::atSave decides when this runs.
     std::function<std::optional<QString>(const QSqlDatabase& db, const DocumentPosting& shown, const DocumentPosting& now,
-                                         const QString& shownBasis)>
+                                         const QString& shownBasis, qint64 ownTranNo)>
         workedOutAgain;
     // What those totals read of other documents as it stands (a version of
     // each): where it is what the window's totals last read, nothing they

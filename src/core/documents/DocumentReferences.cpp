@@ -304,6 +304,19 @@ QStringList namesOf(const QList<Namer>& namers, bool settlingOnly)
            + (wasCancelled ? QStringLiteral("leave the %1 cancelled.") : QStringLiteral("cancel the %1.")).arg(noun(selfType)) + Nothing);
 }
 
+// A return that stands on a number naming no invoice (bill) of its party:
+// its writer's look-up found none, and nothing is taken back from nothing,
+// whatever the return credits.
+[[noreturn]] void refuseNamingNothing(const QString& self, const NamedDocuments::Reference& r, const QString& number)
+{
+    const int namedType = r.named.last();
+    const QString again = QStringLiteral(" Nothing was saved; type the number of the %1 it returns.").arg(noun(namedType));
+    if (number.isEmpty()) refuse(self + QStringLiteral(" names no ") + noun(namedType) + u'.' + again);
+    refuse(self + QStringLiteral(" names ") + tranTypeName(namedType) + QStringLiteral(" No. ") + number + QStringLiteral(", but no ")
+           + noun(namedType) + (r.payable() ? QStringLiteral(" of this vendor") : QStringLiteral(" of this customer"))
+           + QStringLiteral(" has that number this year.") + again);
+}
+
 // What names the document or item is moving to another party or year.
 void refuseMove(const QString& name, const QList<Namer>& namers)
 {
@@ -903,6 +916,7 @@ void SaveRule::nameReference(qint64 tranNo, DocumentPosting& posting)
     }
     if (c.unnamed) refuseUnnamed(self, QStringLiteral("the reference to ") + asShown, noun(namedType) + QStringLiteral(" it was chosen for"));
     if (c.unsure && live) refuseUnsure(self, asShown, namedType, m_kind.tranType, m_cancelledBefore);
+    if (r->isReturn() && live && c.document && *c.document == 0) refuseNamingNothing(self, *r, h.text(r->number).trimmed());
     if (c.check) c = checkReference(m_db, self, *r, shown, asShown, c);
     // A cancelled invoice (bill) sold nothing a return could take back.
     if (c.document && *c.document > 0 && r->isReturn() && live) {

@@ -51,7 +51,9 @@ public:
     // or a settlement that stands, when it names nothing it can be sure of
     // (an upgrade could not place it). A return is
     // refused when the invoice or bill it names is cancelled (and it is
-    // not), and when it is dated before it. A whole document's own items
+    // not), when it is dated before it, and, unless it is cancelled, when
+    // its number names no invoice or bill (its writer's look-up found none),
+    // whatever it credits. A whole document's own items
     // keep their rows in order; of lines written alone, a row without its
     // key is a new item, never the row of a stored one. As a named document:
     // its key and its items' keys, as what names them knows them.

@@ -182,7 +182,10 @@ QString ItemLineModel::refusal(int row, int column, const QString& text, const L
         return CellRefusal::notFound(caption, QStringLiteral("item has the code"), text);
     case ColItemName:
     case ColPacking: return text.size() <= 250 ? QString() : CellRefusal::tooLong(caption, 250);
-    case ColQuantity: return within(MaxValue);
+    case ColQuantity:
+        if (const QString r = within(MaxValue); !r.isEmpty()) return r;
+        if (m_config.quantityNotBelowZero && number(text)->isNegative()) return CellRefusal::belowLimit(caption, text, QStringLiteral("0"));
+        return {};
     // A rate is never negative: a line's value then has its quantity's
     // sign, so that stock and money move the same way.
     case ColRate:

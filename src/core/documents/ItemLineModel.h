@@ -119,6 +119,9 @@ struct ItemLineConfig {
     bool stockHistory = true;      // the panel lists the item's recent documents
     // The quantity a chosen item brings into its line.
     Amount chosenQuantity;
+    // A quantity below zero is refused (a return's lines only take goods
+    // back); else a line of a negative quantity takes goods the other way.
+    bool quantityNotBelowZero = false;
     // The till's keys: a typed or scanned code and Enter go on to the next
     // line's Item Code; a pick from the list ends at the end of the line
     // (with the barcode-scanner setting on, or by a double-click) or just

@@ -55,6 +55,9 @@ QString holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSq
                    const QString& currencyName)
 {
     std::optional<ReturnLimits::Allowance> allowance;
+    std::optional<ReturnLimits::UnitsShort> unitsShort;
+    QString shortBasis;
+    qsizetype noteLines = 0;
     bool showStored = false;
     const bool linesChanged = lines.holdNets([&] {
         QList<std::optional<ItemLineModel::Held>> figures;
@@ -62,15 +65,31 @@ QString holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSq
             if (const std::optional<DocumentPosting> note = draft()) {
                 showStored = stored && asStored(*note, *stored, boxes, date);
                 allowance = ReturnLimits::allowance(db, side, *note, ownTranNo);
+                noteLines = note->lines.size();
+                if (!allowance && !showStored) {
+                    unitsShort = ReturnLimits::unitsShort(db, side, *note, ownTranNo);
+                    if (unitsShort) shortBasis = ReturnLimits::basisNow(db, side, *note);
+                }
             }
         } catch (const DbError&) {
             allowance.reset();
+            unitsShort.reset();
         } catch (const AmountOverflow&) {
             allowance.reset();
+            unitsShort.reset();
         }
         if (allowance && !showStored) {
             for (qsizetype i = 0; i < allowance->lineValues.size(); ++i)
                 figures << ItemLineModel::Held{allowance->lineValues[i], allowance->lineCharges.value(i)};
+        }
+        // Units none of which (or too few) is left to take back credit
+        // nothing: their lines show no credit, the others their own nets,
+        // until the note takes back what is left (its save says why).
+        if (unitsShort) {
+            for (qsizetype i = 0; i < noteLines; ++i) {
+                if (unitsShort->lines.contains(i)) figures << ItemLineModel::Held{Amount(), Amount()};
+                else figures << std::nullopt;
+            }
         }
         return figures;
     }, DocumentTotals::linesLeaveVatOut(rule.basis, date));
@@ -92,6 +111,7 @@ QString holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSq
         boxes.typedDiscount = DocumentTotals::shown(held ? Amount() : discount);
         return allowance ? allowance->basis : QString();
     }
+    if (unitsShort) return shortBasis;
     if (!allowance) return {};
     ReturnLimits::limitTotals(boxes, *allowance, rule, lines.sums(), date, partyCode, currencyName);
     return allowance->basis;

@@ -36,9 +36,13 @@ namespace ReturnHold {
 // shows what it credits (at the invoice's price, its share: the last units
 // of an item exactly what the other returns left of it, its discount its
 // share of the invoice line's), the boxes are computed again from the lines
-// where one changed, and the totals are held to the allowance. A note or a
-// database that cannot be read leaves the lines their own nets and the
-// boxes as they are: the save checks again.
+// where one changed, and the totals are held to the allowance. A goods
+// return that takes back units of an item none of which (or too few) is
+// left of its invoice because other returns took them back
+// (ReturnLimits::unitsShort) shows no credit on the lines of that item,
+// its other lines their own nets. A note or a database that cannot be read
+// leaves the lines their own nets and the boxes as they are: the save
+// checks again.
 //
 // Returns what the hold read of other documents (ReturnLimits::basisNow
 // as it was), empty where it read none.

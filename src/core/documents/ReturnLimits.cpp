@@ -1,5 +1,6 @@
 #include "core/documents/ReturnLimits.h"
 
+#include "core/documents/AmountLimits.h"
 #include "core/documents/ReturnNature.h"
 #include "data/Codes.h"
 #include "data/Columns.h"
@@ -650,6 +651,29 @@ std::optional<QString> lineRefusal(const Side& side, const Sold& sold, const QLi
     return std::nullopt;
 }
 
+// A return takes units back (sends them back): the first of its lines, as
+// it stands, whose quantity is below zero would bring units in at whatever
+// value it gives them, and is refused by its place and item. A line of no
+// quantity credits nothing and stands.
+std::optional<QString> lineBelowZero(const QSqlDatabase& db, const Side& side, qint64 tranNo)
+{
+    KeptStatement kept(db, QStringLiteral("SELECT f.ItemCode, COALESCE(f.StockIn, 0) + COALESCE(f.StockOut, 0) FROM StockFlow f "
+                                          "INNER JOIN Transactions t ON t.TranNo = f.TranNo WHERE f.TranNo = :tran AND t.Cancel = 0 "
+                                          "ORDER BY f.Serial, f.FlowId"));
+    Sql& q = *kept;
+    q.bind(QStringLiteral(":tran"), tranNo).exec();
+    for (int row = 0; q.next(); ++row) {
+        const Amount quantity = Amount::fromVariant(q.value(1));
+        if (!quantity.isNegative()) continue;
+        return QStringLiteral("The quantity of ") + AmountLimits::itemLine(row, q.value(0).toString().trimmed()) + QStringLiteral(", ")
+             + quantity.toPlain()
+             + (side.payable ? QStringLiteral(", is below zero: a return only sends goods back (a quantity of 0 debits nothing).")
+                             : QStringLiteral(", is below zero: a return only takes goods back (a quantity of 0 credits nothing)."))
+             + Nothing;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QString> check(const QSqlDatabase& db, OpenItemTable table, qint64 tranNo)
@@ -657,6 +681,7 @@ std::optional<QString> check(const QSqlDatabase& db, OpenItemTable table, qint64
     if (table == OpenItemTable::None) return std::nullopt;
     const Side side = sideOf(table);
     const bool payable = side.payable;
+    if (std::optional<QString> below = lineBelowZero(db, side, tranNo)) return below;
 
     // The return's own open item names the invoice it returns.
     const std::optional<qint64> named = returnedBy(db, side, tranNo);
@@ -763,10 +788,56 @@ QHash<qint64, qint64> versionsIn(const QString& basis)
     return versions;
 }
 
+// How many units of an item the invoice (bill) has left to take back, as a
+// refusal says it: none, or fewer than the return takes back.
+QString unitsLeftText(const Side& side, const Sold& sold, const ItemSum& item, Amount taken, Amount wanted)
+{
+    const bool payable = side.payable;
+    const Amount left = std::max(item.quantity - taken, Amount());
+    QString text = left.isZero() ? QStringLiteral("No unit of ") + itemName(item) + QStringLiteral(" is left of ")
+                                 : QStringLiteral("Only ") + left.toPlain() + QStringLiteral(" of ") + itemName(item)
+                                       + (left > Amount::fromUnits(1) ? QStringLiteral(" are left of ") : QStringLiteral(" is left of "));
+    text += sold.name + (payable ? QStringLiteral(" to send back: it bought ") : QStringLiteral(" to take back: it sold "))
+          + item.quantity.toPlain();
+    if (!taken.isZero())
+        text += (payable ? QStringLiteral(", and its other returns sent back ") : QStringLiteral(", and its other returns took back "))
+              + taken.toPlain() + QStringLiteral(" of them");
+    return text + (payable ? QStringLiteral("; this return cannot send back ") : QStringLiteral("; this return cannot take back "))
+         + wanted.toPlain() + u'.';
+}
+
 } // namespace
 
+std::optional<UnitsShort> unitsShort(const QSqlDatabase& db, OpenItemTable table, const DocumentPosting& note, qint64 ownTranNo)
+{
+    if (table == OpenItemTable::None || ReturnNature::of(note.header) == NoteKindRateAdjustment) return std::nullopt;
+    const std::optional<qint64> named = returnedBy(note);
+    if (!named) return std::nullopt;
+    const Side side = sideOf(table);
+    const std::optional<Sold> sold = soldUnder(db, side, *named);
+    if (!sold) return std::nullopt;
+    const Others others = othersOf(returnsUnder(db, side, *named), ownTranNo);
+    const Items own = linesOf(note.lines);
+    UnitsShort found;
+    for (const QString& key : own.order) {
+        if (!sold->items.contains(key)) continue;
+        const ItemSum item = sold->items.value(key);
+        const Amount taken = others.units.value(key);
+        const Amount wanted = own.value(key).quantity;
+        // Units the invoice never sold are refused as such at the save;
+        // here the other returns took those it did.
+        if (taken <= Amount() || wanted <= item.quantity - taken) continue;
+        if (found.text.isEmpty()) found.text = unitsLeftText(side, *sold, item, taken, wanted);
+        for (qsizetype i = 0; i < note.lines.size(); ++i) {
+            if (note.lines[i].text(QStringLiteral("ItemCode")).trimmed().toUpper() == key) found.lines << i;
+        }
+    }
+    if (found.lines.isEmpty()) return std::nullopt;
+    return found;
+}
+
 std::optional<QString> movedSince(const QSqlDatabase& db, OpenItemTable table, const DocumentPosting& shown,
-                                  const DocumentPosting& now, const QString& shownBasis)
+                                  const DocumentPosting& now, const QString& shownBasis, qint64 ownTranNo)
 {
     if (table == OpenItemTable::None) return std::nullopt;
     bool same = shown.lines.size() == now.lines.size();
@@ -802,6 +873,10 @@ std::optional<QString> movedSince(const QSqlDatabase& db, OpenItemTable table, c
     } else {
         what = QStringLiteral("Another return of ") + invoice + QStringLiteral(" was saved or cancelled");
     }
+    // Units another program took back meanwhile are no longer this
+    // return's to take: it says so, not that its figures moved.
+    if (const std::optional<UnitsShort> gone = unitsShort(db, table, now, ownTranNo))
+        return what + QStringLiteral(" since this return's figures were worked out. ") + gone->text + Nothing;
     // Its totals as they were shown and as they are now: gross + VAT = net.
     const auto totals = [](const DocumentPosting& p) {
         const Amount net = p.header.amount(QStringLiteral("TrAmount"));

@@ -76,18 +76,37 @@ inline auto writtenCheck(OpenItemTable side)
 // the refusal says what moved them, from what the shown figures had read
 // (shownBasis, basisNow as it was) and what stands now: the invoice (bill)
 // itself changed, or another return of it (another login's, or this
-// login's in another window) saved or cancelled. Nothing is saved, and the
-// window shows what it may credit now.
+// login's in another window) saved or cancelled. Where that left too few
+// units of an item for the return (unitsShort; ownTranNo: the stored return
+// saved again, 0 for a new one), it says so; otherwise it asks to check the
+// figures shown. Nothing is saved, and the window shows what it may credit
+// now.
 std::optional<QString> movedSince(const QSqlDatabase& db, OpenItemTable side, const DocumentPosting& shown,
-                                  const DocumentPosting& now, const QString& shownBasis);
+                                  const DocumentPosting& now, const QString& shownBasis, qint64 ownTranNo);
 
 // The comparison as a document kind's workedOutAgain.
 inline auto workedOutAgain(OpenItemTable side)
 {
-    return [side](const QSqlDatabase& db, const DocumentPosting& shown, const DocumentPosting& now, const QString& shownBasis) {
-        return movedSince(db, side, shown, now, shownBasis);
-    };
+    return [side](const QSqlDatabase& db, const DocumentPosting& shown, const DocumentPosting& now, const QString& shownBasis,
+                  qint64 ownTranNo) { return movedSince(db, side, shown, now, shownBasis, ownTranNo); };
 }
+
+// A goods return that takes back more units of an item than its invoice
+// (bill) has left because other goods returns standing against it took
+// some back (another login took the last of them since it was typed): why
+// it cannot, naming the first such item, the invoice and how many are left;
+// and the places of its lines of every such item, which credit nothing
+// while so (ReturnHold). None where every item it takes back has the units
+// left or no other return took any of it (more units than the invoice sold
+// are the save's refusal alone), for a rate adjustment, and where it names
+// no standing invoice.
+// note: the return as it would be written; ownTranNo: the stored return
+// saved again (0 for a new one).
+struct UnitsShort {
+    QString text;
+    QList<qsizetype> lines;
+};
+std::optional<UnitsShort> unitsShort(const QSqlDatabase& db, OpenItemTable side, const DocumentPosting& note, qint64 ownTranNo);
 
 // What a return's allowance reads of other documents as it stands now (the
 // invoice or bill its header names and every return standing against it,

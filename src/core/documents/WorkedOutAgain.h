@@ -24,9 +24,9 @@ namespace WorkedOutAgain {
 // document as it would be saved now; where its figures differ from those
 // shown the save is refused (DbError, Refused) with the kind's text saying
 // what moved, nothing is saved, and the figures worked out stay shown for
-// the next save. The kind and the shown document are the caller's, and
-// outlive the save.
+// the next save. ownTranNo: the stored document saved (0 for a new one).
+// The kind and the shown document are the caller's, and outlive the save.
 std::function<void()> atSave(const DocumentKind& kind, const QSqlDatabase& db, const DocumentPosting& shown,
-                             const QString& shownBasis, std::function<DocumentPosting()> workOut);
+                             const QString& shownBasis, qint64 ownTranNo, std::function<DocumentPosting()> workOut);
 
 } // namespace WorkedOutAgain

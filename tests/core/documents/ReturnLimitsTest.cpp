@@ -154,7 +154,7 @@ public:
             const DocumentKind returns = kind(returnType());
             n.tranNo = DocumentStore(on, returns, 1)
                            .save(own, shownPosting, std::nullopt,
-                                 WorkedOutAgain::atSave(returns, on, shownPosting, t.basis,
+                                 WorkedOutAgain::atSave(returns, on, shownPosting, t.basis, own,
                                                         [&] {
                                                             hold(on, t, own, stored ? &*stored : nullptr);
                                                             return notePosting(t);
@@ -281,6 +281,12 @@ public:
             return out.join(QStringLiteral(", "));
         };
         return {figures(standing), figures(ofSold)};
+    }
+
+    // How many returns of the side are stored.
+    qint64 notes() const
+    {
+        return Sql(db(), QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(returnType())).scalar().toLongLong();
     }
 
     void setCancelled(qint64 tranNo, bool cancelled)
@@ -901,6 +907,101 @@ TEST(ReturnLimits, AReturnThatTookTheRestHoldsTheOthersAndTheDocument)
                 const auto [standing, sold] = books.standingAgainstSold();
                 EXPECT_EQ(standing, sold);
             }
+        }
+    }
+}
+
+// A return takes goods back: a line below zero would bring them in (a box
+// into stock at no cost through a debit note, and a later note could then
+// send back more boxes than the document sold). Its save is refused naming
+// the line, also where another line of its item keeps the item's sum above
+// zero, for a rate adjustment too; a line of no quantity stands.
+TEST(ReturnLimits, AReturnLineBelowZeroIsRefusedNamingItsLine)
+{
+    struct Case {
+        const char* name;
+        QList<Line> lines;
+        bool rateAdjustment;
+        const char* line; // the line the refusal names; none: saved
+    };
+    const QList<Case> cases = {
+        {"a box brought in at no cost", {{"ROD", "4", "25"}, {"BOX", "-1", "0"}}, false, "line 2 (item BOX), -1"},
+        {"below zero beside a line of its item", {{"ROD", "3", "25"}, {"BOX", "1", "80"}, {"ROD", "-1", "25"}}, false,
+         "line 3 (item ROD), -1"},
+        {"a rate adjustment", {{"BOX", "-0.5", "10"}}, true, "line 1 (item BOX), -0.5"},
+        {"a line of no quantity", {{"ROD", "1", "25"}, {"BOX", "0", "80"}}, false, nullptr},
+    };
+    for (const bool payable : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(payable ? "debit note, " : "credit note, ") + c.name);
+            Books books(payable, VatBasis::Added, false);
+            books.item("ROD");
+            books.item("BOX");
+            books.sell({{"ROD", "4", "25"}, {"BOX", "1", "80"}}, nullptr);
+            const Books::Note n = books.returned(c.lines, c.rateAdjustment);
+            if (!c.line) {
+                EXPECT_EQ(n.refusal, std::nullopt) << n.refusal->toStdString();
+                EXPECT_EQ(books.notes(), 1);
+                continue;
+            }
+            EXPECT_EQ(n.refusal, QStringLiteral("The quantity of %1, is below zero: a return only %2 (a quantity of 0 %3 nothing). "
+                                                "Nothing was saved.")
+                                     .arg(QString::fromLatin1(c.line), payable ? QStringLiteral("sends goods back") : QStringLiteral("takes goods back"),
+                                          payable ? QStringLiteral("debits") : QStringLiteral("credits")));
+            EXPECT_EQ(books.notes(), 0);
+        }
+    }
+}
+
+// Two programs take back the last units of one document at once: the one
+// saved second is refused saying how many of the item are left (none, or
+// fewer than it takes back), not asking to check figures it cannot save;
+// worked out again it credits nothing for those units, and its next save is
+// refused too.
+TEST(ReturnLimits, UnitsAnotherProgramTookBackAreNamedAsGoneAndCreditNothing)
+{
+    struct Case {
+        const char* name;
+        const char* before; // the rods a note took back before both were typed
+        const char* theirs; // the rods the other program takes back
+        const char* mine;
+        const char* left; // what the refusal says of the rods left
+    };
+    const QList<Case> cases = {
+        {"none left", "1", "2", "1", "No unit of Item ROD (ROD) is left of %1 to %2: it %3 3, and its other returns %4 3 of them; this "
+                                     "return cannot %2 1."},
+        {"too few left", nullptr, "2", "1.5", "Only 1 of Item ROD (ROD) is left of %1 to %2: it %3 3, and its other returns %4 2 of "
+                                              "them; this return cannot %2 1.5."},
+    };
+    for (const bool payable : {false, true}) {
+        const QString document = payable ? QStringLiteral("Purchase Bill No. 1") : QStringLiteral("Sale Invoice No. 1");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(payable ? "debit notes, " : "credit notes, ") + c.name);
+            Books books(payable, VatBasis::Added, false);
+            books.item("ROD");
+            books.sell({{"ROD", "3", "40", "7.5"}}, "5");
+            if (c.before) {
+                ASSERT_EQ(books.returned({{"ROD", c.before, "40", "7.5"}}).refusal, std::nullopt);
+            }
+            Books::Typed mine = books.typedReturn(books.db(), {{"ROD", c.mine, "40", "7.5"}}, false);
+            ASSERT_NE(mine.boxes.NetTotal, QStringLiteral("0.00"));
+            Books::Typed theirs = books.typedReturn(books.other(), {{"ROD", c.theirs, "40", "7.5"}}, false);
+            ASSERT_EQ(books.save(books.other(), theirs).refusal, std::nullopt);
+            const qint64 stored = books.notes();
+
+            const Books::Note refused = books.save(books.db(), mine);
+            EXPECT_EQ(refused.refusal, QStringLiteral("Another return of %1 was saved or cancelled since this return's figures were "
+                                                      "worked out. ")
+                                               .arg(document)
+                                           + QString::fromLatin1(c.left).arg(document, payable ? QStringLiteral("send back") : QStringLiteral("take back"),
+                                                                             payable ? QStringLiteral("bought") : QStringLiteral("sold"),
+                                                                             payable ? QStringLiteral("sent back") : QStringLiteral("took back"))
+                                           + QStringLiteral(" Nothing was saved."));
+            // Shown now: no credit for rods it cannot take back.
+            EXPECT_EQ(mine.boxes.NetTotal, QStringLiteral("0.00"));
+            EXPECT_EQ(mine.model->line(0).net, Amount());
+            EXPECT_TRUE(books.save(books.db(), mine).refusal.has_value());
+            EXPECT_EQ(books.notes(), stored);
         }
     }
 }
