@@ -70,7 +70,8 @@ QString holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSq
         }
         if (allowance && !showStored) {
             for (qsizetype i = 0; i < allowance->lineValues.size(); ++i)
-                figures << ItemLineModel::Held{allowance->lineValues[i], allowance->lineCharges.value(i)};
+                figures << ItemLineModel::Held{allowance->lineValues[i], allowance->lineCharges.value(i),
+                                               allowance->lineGrosses.value(i)};
         }
         return figures;
     }, DocumentTotals::linesLeaveVatOut(rule.basis, date));
