@@ -2433,6 +2433,76 @@ TEST_F(ReturnedDocuments, AReturnThatTookTheRestHoldsTheOthersInTheirWindows)
     }
 }
 
+// An invoice of rods at 15,432.1234 (1.5 of them: 23,148.19, no discount),
+// tool boxes and nuts less 1,234.56, VAT on top, returned on two credit
+// notes typed in their window: the first takes back 0.5 rod (7,716.06) and
+// a box, the second the rest. Its row of the rod shows what the first left
+// of the invoice line, 15,432.13 (1 at 15,432.1234 would be 15,432.12), no
+// discount, and stores it; the notes give back the rods' line and the
+// additional discount to the cent, the items sold show nothing left, and
+// the note opened again saves what it stored.
+TEST_F(ReturnedDocuments, TheNoteOfTheLastUnitsOfASplitLineTakesWhatIsLeftOfItsGross)
+{
+    UserSettings::setPriceIncludesVat(false);
+    build::Document stock;
+    stock.type = TranPurchaseBill;
+    for (const char* code : {"ROD", "BOX", "NUT"}) stock.stock << build::StockLine{QString::fromLatin1(code), A("100"), std::nullopt, Amount()};
+    build::document(db(), stock);
+    const qint64 invoiceNo = typedSold(Sold::Invoice,
+                                       {{"ROD", "Rod", "1.5", "15432.1234"}, {"BOX", "Tool Box", "3", "12.3456"},
+                                        {"NUT", "Nut", "4", "1.2345", "10"}},
+                                       "1234.56");
+    const qint64 invoice = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(TranSaleInvoice));
+    const auto note = [&](const QList<Line>& lines) {
+        SaleReturns* w = typedCreditNote(s.ctx, invoiceNo, Abc, lines);
+        const QStringList row = {w->Grid->model()->index(0, ItemLineModel::ColGross).data().toString(),
+                                 w->Grid->model()->index(0, ItemLineModel::ColDiscount).data().toString(),
+                                 w->Grid->model()->index(0, ItemLineModel::ColNet).data().toString()};
+        const QStringList shown = totalsShown(w);
+        const auto figure = [&](int i) { return A(shown[i].toLatin1()); };
+        EXPECT_EQ(figure(0) - figure(1), figure(2)) << shown.join(u' ').toStdString();
+        EXPECT_EQ(figure(2) + figure(3), figure(4)) << shown.join(u' ').toStdString();
+        ui::click(w, QStringLiteral("SaveBttn"));
+        s.messages.expectNone();
+        s.closeAllWindows();
+        return row;
+    };
+    EXPECT_EQ(note({{"ROD", "Rod", "0.5", "15432.1234"}, {"BOX", "Tool Box", "1", "12.3456"}}),
+              (QStringList{"7716.06", "0.00", "7716.06"}));
+    EXPECT_EQ(note({{"ROD", "Rod", "1", "15432.1234"}, {"BOX", "Tool Box", "2", "12.3456"}, {"NUT", "Nut", "4", "1.2345", "10"}}),
+              (QStringList{"15432.13", "0.00", "15432.13"}));
+    const qint64 last = count(QStringLiteral("SELECT MAX(TranNo) FROM Transactions WHERE TranType = %1").arg(TranSaleReturn));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT printf('%.4f|%.2f|%.2f|%.2f', Rate / 10000.0, GrossAmt / 10000.0, DiscAmt / 10000.0, "
+                                    "ItemValue / 10000.0) FROM StockFlow WHERE TranNo = %1 AND ItemCode = 'ROD'")
+                         .arg(last))
+                  .toString(),
+              QStringLiteral("15432.1234|15432.13|0.00|15432.13"));
+
+    // The rods' line and the additional discount come back to the cent.
+    const auto rods = [&](const QString& which) {
+        return scalar(QStringLiteral("SELECT printf('%.2f|%.2f|%.2f', SUM(f.GrossAmt) / 10000.0, SUM(f.DiscAmt) / 10000.0, "
+                                     "SUM(f.ItemValue) / 10000.0) FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
+                                     "WHERE f.ItemCode = 'ROD' AND ")
+                      + which)
+            .toString();
+    };
+    EXPECT_EQ(rods(QStringLiteral("t.TranType = %1").arg(TranSaleReturn)), rods(QStringLiteral("t.TranNo = %1").arg(invoice)));
+    EXPECT_EQ(rods(QStringLiteral("t.TranNo = %1").arg(invoice)), QStringLiteral("23148.19|0.00|23148.19"));
+    for (const char* figure : {"TrAmount", "Discount", "Carriage"}) {
+        SCOPED_TRACE(figure);
+        EXPECT_EQ(stored(QStringLiteral("SELECT SUM(%1) FROM Transactions WHERE TranType = %2").arg(QString::fromLatin1(figure)).arg(TranSaleReturn)),
+                  stored(QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = %2").arg(QString::fromLatin1(figure)).arg(invoice)));
+    }
+    // Items Sale Summary: nothing left of any item.
+    for (const ItemQuery::Row& r : ItemQuery::read(db(), 1, ReportSide::sale(), FilterValues{})) {
+        EXPECT_EQ(r.Quantity, Amount()) << r.ItemCode.toStdString();
+        EXPECT_EQ(r.ItemValues, Amount()) << r.ItemCode.toStdString();
+    }
+    expectSavedUnchanged(last, false);
+    expectRuleHolds("a line split over two notes");
+    UserSettings::setPriceIncludesVat(true);
+}
+
 // Two logins on one company: a note typed in one while the other changes,
 // in its own window, the invoice (bill) the note returns (its additional
 // discount): the note's save is refused naming that document, not another

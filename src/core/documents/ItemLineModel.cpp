@@ -329,16 +329,17 @@ bool ItemLineModel::holdNets(const std::function<QList<std::optional<Held>>()>& 
 {
     const bool vatOut = pricesIncludeVat && m_config.vatInclusive;
     struct Shown {
-        std::optional<Amount> discountRate, discount, net;
+        std::optional<Amount> discountRate, discount, net, gross;
         bool operator==(const Shown&) const = default;
     };
     QList<Shown> shown;
     for (ItemLine& l : m_lines) {
-        shown << Shown{l.discountRate, l.discount, l.net};
+        shown << Shown{l.discountRate, l.discount, l.net, l.gross};
         if (l.own) {
             l.discountRate = l.own->discountRate;
             l.discount = l.own->discount;
             l.net = l.own->net;
+            l.gross = l.own->gross;
         }
         l.own.reset();
     }
@@ -354,16 +355,18 @@ bool ItemLineModel::holdNets(const std::function<QList<std::optional<Held>>()>& 
             // the charge is the net itself, with it no less than the net.
             std::optional<Amount> charge = figure->charge;
             if (charge && (vatOut ? *charge < figure->net : *charge != figure->net)) charge.reset();
+            const Amount gross = figure->gross.value_or(*l.gross);
             const std::optional<Amount> discount = Amount::checked(
-                [&] { return *l.gross - (charge ? *charge : LineAmounts::chargeNetting(figure->net, vatOut)); });
-            if (discount && (figure->net != l.net || (charge && discount != l.discount))) {
-                l.own = ItemLine::Own{l.discountRate, l.discount, l.net};
+                [&] { return gross - (charge ? *charge : LineAmounts::chargeNetting(figure->net, vatOut)); });
+            if (discount && (figure->net != l.net || gross != *l.gross || (charge && discount != l.discount))) {
+                l.own = ItemLine::Own{l.discountRate, l.discount, l.net, l.gross};
                 l.discountRate.reset();
                 l.discount = discount;
                 l.net = figure->net;
+                l.gross = gross;
             }
         }
-        if (Shown{l.discountRate, l.discount, l.net} != shown[row]) {
+        if (Shown{l.discountRate, l.discount, l.net, l.gross} != shown[row]) {
             any = true;
             emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
         }

@@ -33,14 +33,15 @@ struct ItemLine {
     std::optional<Amount> discountRate;
     std::optional<Amount> discount;
     std::optional<Amount> net;
-    // The line's own discount rate, discount and net, while a return holds
-    // its net to what its invoice charged (ItemLineModel::holdNets) with the
-    // discount that nets it; none otherwise. Every change of the line's
-    // figures lets the hold go.
+    // The line's own discount rate, discount, net and gross, while a return
+    // holds its net to what its invoice charged (ItemLineModel::holdNets)
+    // with the discount that nets it; none otherwise. Every change of the
+    // line's figures lets the hold go.
     struct Own {
         std::optional<Amount> discountRate;
         std::optional<Amount> discount;
         std::optional<Amount> net;
+        std::optional<Amount> gross;
     };
     std::optional<Own> own;
     // Quantity × rate is beyond what the program holds: the amounts show
@@ -231,13 +232,16 @@ public:
     // charge of its own, shows the discount (an amount, its rate cleared)
     // that makes its figures add up as they do on any line: its gross less
     // the charge given, else less the charge that nets its value
-    // (pricesIncludeVat: as the line's own were computed); the line reads
-    // the same when its document is opened again. A line whose figures
-    // shown change is redrawn; true when any did. linesChanged is not
-    // emitted: the totals that hold the lines are the ones running.
+    // (pricesIncludeVat: as the line's own were computed); a gross given
+    // (the rest of its invoice line's, not quantity × rate) stands in its
+    // gross first. The line reads the same when its document is opened
+    // again. A line whose figures shown change is redrawn; true when any
+    // did. linesChanged is not emitted: the totals that hold the lines are
+    // the ones running.
     struct Held {
         Amount net;
         std::optional<Amount> charge; // gross less discount
+        std::optional<Amount> gross;
     };
     bool holdNets(const std::function<QList<std::optional<Held>>()>& held, bool pricesIncludeVat);
     // Removes lines (the grid's row deletion); blank slots stay, and the

@@ -80,7 +80,8 @@ QString holdCredit(DocumentTotals::Boxes& boxes, ItemLineModel& lines, const QSq
         }
         if (allowance && !showStored) {
             for (qsizetype i = 0; i < allowance->lineValues.size(); ++i)
-                figures << ItemLineModel::Held{allowance->lineValues[i], allowance->lineCharges.value(i)};
+                figures << ItemLineModel::Held{allowance->lineValues[i], allowance->lineCharges.value(i),
+                                               allowance->lineGrosses.value(i)};
         }
         // Units none of which (or too few) is left to take back credit
         // nothing: their lines show no credit, the others their own nets,

@@ -19,15 +19,16 @@ namespace ReturnLimits {
 
 namespace {
 
-// One item of a document's lines: its quantity, value and charge (gross
-// less discount: the value with the VAT its prices hold) summed over its
-// lines (codes compared without regard to case or surrounding blanks).
+// One item of a document's lines: its quantity, value, charge (gross less
+// discount: the value with the VAT its prices hold) and discount summed over
+// its lines (codes compared without regard to case or surrounding blanks).
 struct ItemSum {
     QString code;
     QString name;
     Amount quantity;
     Amount value;
     Amount charge;
+    Amount discount;
     // Some line of it has a discount of its own.
     bool discounted = false;
 };
@@ -53,6 +54,7 @@ struct Items {
         s.quantity += quantity;
         s.value += value;
         s.charge += charge;
+        s.discount += discount;
         s.discounted = s.discounted || !discount.isZero();
     }
 };
@@ -295,7 +297,7 @@ struct Others {
     QHash<QString, Amount> earlier;
     QHash<QString, Amount> units;
     Items credited;
-    Items goods; // what the other goods returns credited for each item
+    Items goods; // what the other goods returns credited for each item (their lines' figures)
     Amount goodsNet; // and in all
 };
 
@@ -306,13 +308,13 @@ Others othersOf(const QList<Returned>& returns, qint64 ownTranNo)
         if (r.tranNo == ownTranNo) continue;
         for (const QString& key : r.items.order) {
             const ItemSum& i = r.items.sums[key];
-            o.credited.add(i.code, i.name, Amount(), i.value, i.charge);
+            o.credited.add(i.code, i.name, Amount(), i.value, i.charge, i.discount);
         }
         if (r.rateAdjustment) continue;
         o.goodsNet += r.net;
         for (const QString& key : r.items.order) {
             const ItemSum& i = r.items.sums[key];
-            o.goods.add(i.code, i.name, Amount(), i.value);
+            o.goods.add(i.code, i.name, Amount(), i.value, i.charge, i.discount);
             const Amount quantity = i.quantity;
             o.units[key] += quantity;
             if (ownTranNo == 0 || r.tranNo < ownTranNo) o.earlier[key] += quantity;
@@ -387,14 +389,53 @@ constexpr Amount PriceSlack = Amount::fromCents(4);
 // the item's other lines leave of that (a charge), so that the discounts of
 // units returned one by one add up to the invoice line's. A line held
 // otherwise has no charge of its own: the discount that nets its value is
-// shown.
+// shown. The line that takes the hold of an item's last units takes what
+// is left of its gross too (heldGross), so that once every unit is back the
+// item's gross, discount and value come back to the cent as the invoice's
+// lines sold it.
 struct HeldLines {
     QList<Amount> values;
     QList<std::optional<Amount>> charges;
+    // A gross other than quantity × rate (heldGross).
+    QList<std::optional<Amount>> grosses;
     // Items at the invoice's price kept as typed (by item key): what their
     // lines credit.
     QHash<QString, Amount> kept;
 };
+
+// Whether a goods return's units of an item are its last, the other goods
+// returns standing: it takes what the others left of the item.
+bool lastUnits(const ItemSum& sold, const Others& others, const QString& key, Amount units)
+{
+    return sold.quantity > Amount() && units > Amount() && others.units.value(key) + units == sold.quantity;
+}
+
+// The gross of the line that takes the hold of an item at the invoice's
+// price, where it is not its quantity × rate: none (as typed) but
+//  - for the item's last units, what the other goods returns left of the
+//    item's gross (the invoice's lines' gross less theirs) less the note's
+//    other lines of it: quantities split over notes round their grosses
+//    apart (1.5 at 15,432.1234 is 23,148.19, while 0.5 and 1 at it are
+//    7,716.06 and 15,432.12), and the line of the last units takes the cent
+//    (15,432.13), as its value and charge take what is left of theirs;
+//  - for a line of an item the invoice sold with no discount, held below
+//    what it typed, its charge: it takes the cent off its gross and shows
+//    no discount, so that the item's notes keep none and the last takes
+//    none below zero.
+// No gross below the charge: a line shows no discount below zero (should
+// the others have shown more discount than the invoice's lines had, the
+// last units' gross is their charge).
+std::optional<Amount> heldGross(const ItemSum& sold, const Others& others, const QString& key, Amount units, Amount charge,
+                                Amount othersGross, bool heldDown)
+{
+    if (lastUnits(sold, others, key, units)) {
+        const ItemSum goods = others.goods.value(key);
+        const Amount left = sold.charge + sold.discount - goods.charge - goods.discount - othersGross;
+        return std::max(left, charge);
+    }
+    if (!sold.discounted && heldDown) return charge;
+    return std::nullopt;
+}
 
 HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ownTranNo, const QList<RowValues>& lines,
                      bool rateAdjustment)
@@ -403,6 +444,7 @@ HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ow
     QList<Amount>& values = held.values;
     for (const RowValues& l : lines) values << l.amount(QStringLiteral("ItemValue"));
     held.charges.resize(lines.size());
+    held.grosses.resize(lines.size());
     const Items own = linesOf(lines);
     const Others others = othersOf(returns, ownTranNo);
     // An item's lines, the last first.
@@ -458,8 +500,10 @@ HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ow
         // (its additional discount, or its VAT); where its prices hold the
         // VAT, the value is held up within what the line charges, which
         // stays its own gross. (Lines above it are held down to it, as any
-        // line credits no more than the invoice charged for its units.)
-        const bool plainAtPrice = !s.discounted && r.value <= most;
+        // line credits no more than the invoice charged for its units.) Its
+        // last units take what is left of it in their gross (heldGross).
+        const bool last = lastUnits(s, others, key, r.quantity);
+        const bool plainAtPrice = !s.discounted && r.value <= most && !last;
         if (plainAtPrice && s.charge == s.value) {
             held.kept.insert(key, r.value);
             continue;
@@ -478,13 +522,17 @@ HeldLines heldValues(const Sold& sold, const QList<Returned>& returns, qint64 ow
         if (most != share || s.charge < s.value) continue;
         bool othersKept = true;
         Amount othersCharge;
+        Amount othersGross;
         for (const qsizetype i : std::as_const(rows)) {
             if (i == rows.first()) continue;
             othersKept = othersKept && values[i] == lines[i].amount(QStringLiteral("ItemValue"));
             othersCharge += lines[i].amount(QStringLiteral("GrossAmt")) - lines[i].amount(QStringLiteral("DiscAmt"));
+            othersGross += lines[i].amount(QStringLiteral("GrossAmt"));
         }
         if (!othersKept) continue;
-        held.charges[rows.first()] = unitsAllowance(s, others, key, r.quantity, true) - othersCharge;
+        const Amount charge = unitsAllowance(s, others, key, r.quantity, true) - othersCharge;
+        held.charges[rows.first()] = charge;
+        held.grosses[rows.first()] = heldGross(s, others, key, r.quantity, charge, othersGross, r.value > most);
     }
     return held;
 }
@@ -773,6 +821,7 @@ std::optional<Allowance> allowance(const QSqlDatabase& db, OpenItemTable table, 
     Allowance a = d->allowance;
     a.lineValues = values;
     a.lineCharges = heldLines.charges;
+    a.lineGrosses = heldLines.grosses;
     a.basis = basis;
     return a;
 }

@@ -144,6 +144,13 @@ struct Allowance {
     // invoice's lines charged (gross less discount: its discount is its
     // gross less that); none where its discount follows its value.
     QList<std::optional<Amount>> lineCharges;
+    // The gross of a line where it is not its quantity × rate: the line
+    // that takes back an item's last units at the invoice's price takes
+    // what the other returns left of the item's gross (quantities split
+    // over notes round their grosses apart by a cent), so that every unit
+    // back, the notes give back the item's gross, discount and value
+    // exactly; none where it stays quantity × rate.
+    QList<std::optional<Amount>> lineGrosses;
     // What it was worked out from (basisNow when it was).
     QString basis;
 };

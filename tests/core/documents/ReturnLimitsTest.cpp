@@ -261,8 +261,8 @@ public:
 
     // The standing returns against the document, summed, beside the
     // document's own figures: net total, VAT, additional discount, and the
-    // value of each item.
-    std::pair<QString, QString> standingAgainstSold() const
+    // value of each item (ofLines: its gross, discount and value).
+    std::pair<QString, QString> standingAgainstSold(bool ofLines = false) const
     {
         const QString standing = QStringLiteral("t.TranType = %1 AND t.Cancel = 0").arg(returnType());
         const QString ofSold = QStringLiteral("t.TranNo = %1").arg(m_sold);
@@ -273,11 +273,18 @@ public:
             h.next();
             out << QStringLiteral("net ") + figure(Amount::fromVariant(h.value(0))) << QStringLiteral("VAT ") + figure(Amount::fromVariant(h.value(1)))
                 << QStringLiteral("discount ") + figure(Amount::fromVariant(h.value(2)));
-            Sql l(db(), QStringLiteral("SELECT f.ItemCode, SUM(f.ItemValue) FROM StockFlow f JOIN Transactions t ON t.TranNo = f.TranNo "
-                                       "WHERE %1 GROUP BY f.ItemCode ORDER BY f.ItemCode")
+            Sql l(db(), QStringLiteral("SELECT f.ItemCode, SUM(f.ItemValue), SUM(f.GrossAmt), SUM(f.DiscAmt) FROM StockFlow f "
+                                       "JOIN Transactions t ON t.TranNo = f.TranNo WHERE %1 GROUP BY f.ItemCode ORDER BY f.ItemCode")
                             .arg(which));
             l.exec();
-            while (l.next()) out << l.value(0).toString() + u' ' + figure(Amount::fromVariant(l.value(1)));
+            while (l.next()) {
+                QString item = l.value(0).toString();
+                if (ofLines) {
+                    item += QStringLiteral(" gross ") + figure(Amount::fromVariant(l.value(2))) + QStringLiteral(" discount ")
+                          + figure(Amount::fromVariant(l.value(3))) + QStringLiteral(" value");
+                }
+                out << item + u' ' + figure(Amount::fromVariant(l.value(1)));
+            }
             return out.join(QStringLiteral(", "));
         };
         return {figures(standing), figures(ofSold)};
@@ -287,6 +294,15 @@ public:
     qint64 notes() const
     {
         return Sql(db(), QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = %1").arg(returnType())).scalar().toLongLong();
+    }
+
+    // The least discount of a line of the standing returns.
+    Amount leastLineDiscount() const
+    {
+        return Amount::fromVariant(Sql(db(), QStringLiteral("SELECT MIN(f.DiscAmt) FROM StockFlow f JOIN Transactions t ON "
+                                                            "t.TranNo = f.TranNo WHERE t.TranType = %1 AND t.Cancel = 0")
+                                                 .arg(returnType()))
+                                       .scalar());
     }
 
     void setCancelled(qint64 tranNo, bool cancelled)
@@ -437,8 +453,8 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
         const char* discount;
         QList<Step> steps;
         // Every unit back, the standing notes equal the document in each
-        // figure; else (a note at a price of its own, an item whose
-        // notes' rounding falls on their totals) in net total and VAT.
+        // figure; else (a note at a price of its own) in net total and
+        // VAT.
         bool exactly = true;
     };
     const QList<Line> panels = {{"PA", "60", "49.95", "2.5"}, {"PB", "2", "10"}, {"PA", "9", "49.95"}};
@@ -508,14 +524,16 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
          "11.29",
          {{Step::Goods, {{"IT24", "1", "34.63"}}, -1, "30.46", false, "3.97"}, {Step::Goods, {{"IT24", "1", "36.38"}}, -1, "30.45"}},
          false},
-        {"invoice, an item sold without a discount: the notes' rounding falls on their totals",
+        // 5 at 15,432.1234 is 77,160.62; 4 at it are 61,728.49 (a cent
+        // below their share, which the first note's totals take), 1 is
+        // 15,432.12: the note of the last takes the rest of the gross.
+        {"invoice, an item sold without a discount: the note of its last units takes the rest of its gross",
          false,
          VatBasis::Added,
          {{"BIG", "5", "15432.1234"}},
          nullptr,
          {{Step::Goods, {{"BIG", "4", "15432.1234"}}, -1, "64814.92", false, nullptr, nullptr, "0|61728.49|0|61728.49"},
-          {Step::Goods, {{"BIG", "1", "15432.1234"}}, -1, "16203.73", false, nullptr, nullptr, "0|15432.12|0|15432.12"}},
-         false},
+          {Step::Goods, {{"BIG", "1", "15432.1234"}}, -1, "16203.73", false, nullptr, nullptr, "0|15432.13|0|15432.13"}}},
         {"invoice, an item at two prices, the rest as sold, VAT on top", false, VatBasis::Added, panels, "12.34",
          {{Step::Goods, firstPanels}, {Step::Goods, restOfPanels}}},
         {"invoice, an item at two prices, the rest as sold, VAT in prices", false, VatBasis::Included, panels, "12.34",
@@ -616,6 +634,69 @@ TEST(ReturnLimits, TheStandingReturnsOfEveryUnitCreditExactlyWhatTheDocumentSold
             EXPECT_EQ(standing, sold);
         } else {
             EXPECT_EQ(standing.section(QStringLiteral(", "), 0, 1), sold.section(QStringLiteral(", "), 0, 1));
+        }
+    }
+}
+
+// Every unit of a document back through notes of split quantities at its
+// prices (four-decimal rates, so that the notes' grosses round apart from
+// the document line's: 1.5 at 15,432.1234 is 23,148.19, while 0.5 and 1 at
+// it are 7,716.06 and 15,432.12), with and without line discounts and an
+// additional discount, on both sides and under both VAT bases (a bill
+// rounded to a whole amount): the note of the last units takes what the
+// others left of each item in its line's gross, discount and value, so
+// that the standing notes give back the document to the cent in every
+// figure; no line shows a discount below zero, each note's rows add up,
+// and the last note opened again saves what it stored.
+TEST(ReturnLimits, NotesOfSplitQuantitiesGiveBackEveryCentOfTheDocumentOnceEveryUnitIsBack)
+{
+    struct Split {
+        const char* sold;           // the quantity of 0001 the document sells
+        QList<const char*> notes;   // what each note takes back of it
+    };
+    const QList<Split> splits = {{"1.5", {"0.5", "1"}}, {"2.3", {"1.5", "0.125", "0.675"}}};
+    for (const bool payable : {false, true}) {
+        for (const VatBasis basis : {VatBasis::Added, VatBasis::Included}) {
+            for (const Split& split : splits) {
+                for (const bool discounted : {false, true}) {
+                    for (const char* additional : {static_cast<const char*>(nullptr), "1234.56"}) {
+                        SCOPED_TRACE(QStringLiteral("%1, %2, %3 in %4 notes, %5line discounts, additional discount %6")
+                                         .arg(payable ? QStringLiteral("bill rounded") : QStringLiteral("invoice"),
+                                              basis == VatBasis::Added ? QStringLiteral("VAT on top") : QStringLiteral("VAT in prices"),
+                                              QString::fromLatin1(split.sold), QString::number(split.notes.size()),
+                                              discounted ? QString() : QStringLiteral("no "),
+                                              additional ? QString::fromLatin1(additional) : QStringLiteral("none"))
+                                         .toStdString());
+                        Books books(payable, basis, payable);
+                        books.item("0001");
+                        books.item("0002");
+                        const char* drumRate = discounted ? "2.5" : nullptr;
+                        const char* boltRate = discounted ? "3.3" : nullptr;
+                        books.sell({{"0001", split.sold, "15432.1234", drumRate}, {"0002", "7", "3.4567", boltRate}}, additional);
+                        qint64 last = 0;
+                        for (qsizetype n = 0; n < split.notes.size(); ++n) {
+                            QList<Line> lines = {{"0001", split.notes[n], "15432.1234", drumRate}};
+                            if (n == 0) lines << Line{"0002", "2.5", "3.4567", boltRate};
+                            if (n == split.notes.size() - 1) lines << Line{"0002", "4.5", "3.4567", boltRate};
+                            const Books::Note note = books.returned(lines);
+                            ASSERT_EQ(note.refusal, std::nullopt) << note.refusal->toStdString();
+                            // Its rows add up (on a rounded bill the rounding
+                            // stands between line total less discount and
+                            // gross total).
+                            const QList<Amount> f = shownFigures(note.shown);
+                            if (!payable) EXPECT_EQ(f[0] - f[1], f[2]) << note.shown.join(u' ').toStdString();
+                            EXPECT_EQ(f[2] + f[3], f[4]) << note.shown.join(u' ').toStdString();
+                            last = note.tranNo;
+                        }
+                        const auto [standing, sold] = books.standingAgainstSold(true);
+                        EXPECT_EQ(standing, sold);
+                        EXPECT_GE(books.leastLineDiscount(), Amount());
+                        const QString stored = books.creditOf(last);
+                        EXPECT_EQ(books.saveAgain(last, false).refusal, std::nullopt);
+                        EXPECT_EQ(books.creditOf(last), stored);
+                    }
+                }
+            }
         }
     }
 }
