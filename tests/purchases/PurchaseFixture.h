@@ -89,24 +89,24 @@ protected:
     // The bill a debit note that fillHeader types returns, stored once:
     // Alpha Traders' sales-tax purchase 17 (vendor invoice INV-204) of 40 ROD
     // at 25, open for 1,050.00, so that the note's settlement has a bill to
-    // settle.
-    void billToReturn()
+    // settle; or, given, another vendor's purchase of another number.
+    void billToReturn(qint64 docNo = 17, qint64 vendor = Alpha, const QString& vendorName = QStringLiteral("Alpha Traders"))
     {
-        if (scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 21 AND DocNo = 17")).toLongLong() > 0)
+        if (scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TranType = 21 AND DocNo = %1").arg(docNo)).toLongLong() > 0)
             return;
         build::Document d;
         d.type = TranSalesTaxPurchase;
-        d.docNo = 17;
+        d.docNo = docNo;
         d.date = inYear(2);
         d.partyCode = AccPurchases;
-        d.partyCode2 = Alpha;
+        d.partyCode2 = vendor;
         d.d1 = QStringLiteral("INV-204");
         d.total = Amount::fromUnits(1050);
-        d.text1 = QStringLiteral("Alpha Traders");
+        d.text1 = vendorName;
         d.stock = {{QStringLiteral("ROD"), Amount::fromUnits(40), std::nullopt, Amount::fromUnits(1000)}};
-        d.postings = {{AccPurchases, Amount::fromUnits(1050), std::nullopt}, {Alpha, std::nullopt, Amount::fromUnits(1050)}};
+        d.postings = {{AccPurchases, Amount::fromUnits(1050), std::nullopt}, {vendor, std::nullopt, Amount::fromUnits(1050)}};
         const qint64 tran = build::document(db(), d);
-        build::openItemRow(db(), {tran, 17, QStringLiteral("INV-204"), d.date, Alpha, TranSalesTaxPurchase, Amount::fromUnits(1050)},
+        build::openItemRow(db(), {tran, docNo, QStringLiteral("INV-204"), d.date, vendor, TranSalesTaxPurchase, Amount::fromUnits(1050)},
                            true);
     }
     // A stored document's header and its lines in serial order.

@@ -21,25 +21,6 @@ protected:
         ui::type(w, QStringLiteral("Received"), paid);
         ui::leave(w->Received);
     }
-    // The retail vendor's sales-tax purchase 18 (vendor invoice INV-204) of
-    // 40 ROD, on account (not one of the documents counted).
-    void retailBill()
-    {
-        build::Document d;
-        d.type = TranSalesTaxPurchase;
-        d.docNo = 18;
-        d.date = inYear(2);
-        d.partyCode = AccPurchases;
-        d.partyCode2 = AccRetailPurchase;
-        d.d1 = QStringLiteral("INV-204");
-        d.total = Amount::fromUnits(1050);
-        d.text1 = QStringLiteral("Retail Purchase Vendor");
-        d.stock = {{QStringLiteral("ROD"), Amount::fromUnits(40), std::nullopt, Amount::fromUnits(1000)}};
-        d.postings = {{AccPurchases, Amount::fromUnits(1050), std::nullopt}, {AccRetailPurchase, std::nullopt, Amount::fromUnits(1050)}};
-        const qint64 tran = build::document(db(), d);
-        build::openItemRow(db(), {tran, 18, QStringLiteral("INV-204"), d.date, AccRetailPurchase, TranSalesTaxPurchase, Amount::fromUnits(1050)},
-                           true);
-    }
 };
 
 } // namespace
@@ -96,7 +77,8 @@ TEST_P(PurchaseSave, AnAmountPaidUpToTheNetTotalPassesAndTheRetailVendorOnlyWhen
     // Alpha's bill 17 is no bill of the retail vendor: the note names the
     // retail vendor's own bill 18.
     if (!kind().isBill()) {
-        retailBill();
+        // The retail vendor's purchase 18, on account.
+        billToReturn(18, AccRetailPurchase, QStringLiteral("Retail Purchase Vendor"));
         ui::type(w, QStringLiteral("D2"), QStringLiteral("18"));
     }
     ui::click(w, QStringLiteral("SaveBttn"));
